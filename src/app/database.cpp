@@ -1,0 +1,42 @@
+#include "app/database.h"
+
+#include "app/modEncryption.h"
+#include "database/demodata.h"
+#include "database/procedures.h"
+#include "database/schema.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/migrations.h"
+
+namespace app {
+
+std::unique_ptr<db::Connection> openDatabase(const platform::InstallationSettings &settings, bool *createdDemo)
+{
+    auto cn = std::make_unique<db::Connection>(&database::procedures());
+    try {
+        cn->open(settings.database);
+    } catch (const db::Error &e) {
+        const QString setting = settings.database.driver == db::Driver::SQLite
+                                    ? QStringLiteral("Database/Folder")
+                                    : QStringLiteral("Database/Host, Database/Port, Database/Name and Database/User");
+        throw db::Error(QStringLiteral("%1\nCheck the setting %2 in %3.")
+                            .arg(e.message(), setting, platform::InstallationSettings::filePath()));
+    }
+    db::migrate(*cn, database::migrations());
+    bool demo = false;
+    if (settings.databaseIsDefault && database::isEmpty(*cn)) {
+        const QString key = settings.cipherKey;
+        const int start = settings.cipherStart;
+        db::Transaction tx(*cn);
+        database::fillDemoData(*cn, [&](const QString &password) {
+            return modEncryption::PasswordCipher(QStringLiteral("E"), key, password, start);
+        });
+        tx.commit();
+        demo = true;
+    }
+    if (createdDemo)
+        *createdDemo = demo;
+    return cn;
+}
+
+} // namespace app

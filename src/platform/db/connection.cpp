@@ -1,0 +1,275 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/dialect.h"
+#include "platform/db/error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+
+namespace db {
+
+namespace {
+
+QString nextConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("solvanta-%1").arg(++counter);
+}
+
+QString driverText(const QSqlError &e)
+{
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.driverText().trimmed();
+    return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+}
+
+} // namespace
+
+Connection::Connection(const ProcedureRegistry *procedures) : m_procedures(procedures) {}
+
+Connection::~Connection()
+{
+    Close();
+}
+
+void Connection::open(const Config &config)
+{
+    Close();
+    m_config = config;
+    m_name = nextConnectionName();
+    if (config.driver == Driver::SQLite) {
+        if (!QDir().mkpath(config.folder))
+            throw Error(QStringLiteral("Cannot create the database folder %1.")
+                            .arg(QDir::toNativeSeparators(config.folder)));
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        const QString main = QDir(config.folder).filePath(OwnDatabase + QStringLiteral(".sqlite"));
+        m_db.setDatabaseName(main);
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!m_db.open()) {
+            const QString why = driverText(m_db.lastError());
+            Close();
+            throw Error(QStringLiteral("Cannot open the database %1 (%2): %3")
+                            .arg(OwnDatabase, QDir::toNativeSeparators(main), why));
+        }
+        for (const QString &name : siblingDatabases()) {
+            const QString file = QDir(config.folder).filePath(name + QStringLiteral(".sqlite"));
+            QSqlQuery q(m_db);
+            q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(name));
+            q.addBindValue(file);
+            if (!q.exec()) {
+                const QString why = driverText(q.lastError());
+                Close();
+                throw Error(QStringLiteral("Cannot open the database %1 (%2): %3")
+                                .arg(name, QDir::toNativeSeparators(file), why));
+            }
+        }
+        Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    } else {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            throw Error(QStringLiteral("The PostgreSQL driver of Qt (QPSQL) is not installed."));
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+        m_db.setHostName(config.host);
+        m_db.setPort(config.port);
+        m_db.setDatabaseName(config.database);
+        m_db.setUserName(config.user);
+        m_db.setPassword(config.password);
+        if (!m_db.open()) {
+            const QString why = driverText(m_db.lastError());
+            Close();
+            throw Error(QStringLiteral("Cannot reach the %1: %2").arg(config.describe(), why));
+        }
+        Execute(QStringLiteral("SET client_min_messages TO warning"));
+        Execute(QStringLiteral("SET search_path TO %1, public").arg(dialect::schemaName(OwnDatabase)));
+    }
+}
+
+void Connection::Close()
+{
+    if (m_name.isEmpty())
+        return;
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+    m_name.clear();
+    m_depth = 0;
+}
+
+bool Connection::isOpen() const
+{
+    return !m_name.isEmpty() && m_db.isOpen();
+}
+
+QString Connection::ConnectionString() const
+{
+    if (m_config.driver == Driver::SQLite)
+        return QStringLiteral("Provider=SQLite;Data Source=%1;Initial Catalog=%2")
+            .arg(QDir::toNativeSeparators(m_config.folder), m_defaultDatabase);
+    return QStringLiteral("Provider=PostgreSQL;Data Source=%1:%2;Database=%3;User ID=%4;Initial Catalog=%5")
+        .arg(m_config.host)
+        .arg(m_config.port)
+        .arg(m_config.database, m_config.user, m_defaultDatabase);
+}
+
+QSqlQuery Connection::prepare(const QString &sql)
+{
+    if (!isOpen())
+        throw Error(QStringLiteral("Operation is not allowed when the object is closed."), sql);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    const QString text = dialect::translate(m_config.driver, sql);
+    if (!q.prepare(text))
+        throw Error(driverText(q.lastError()), sql);
+    return q;
+}
+
+// A statement without values is sent as it is: PostgreSQL prepares only queries and
+// changes of rows, not definitions or settings.
+QSqlQuery Connection::direct(const QString &sql)
+{
+    if (!isOpen())
+        throw Error(QStringLiteral("Operation is not allowed when the object is closed."), sql);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.exec(dialect::translate(m_config.driver, sql)))
+        throw Error(driverText(q.lastError()), sql);
+    return q;
+}
+
+void Connection::exec(QSqlQuery &q, const QString &sql)
+{
+    if (!q.exec())
+        throw Error(driverText(q.lastError()), sql);
+}
+
+int Connection::Execute(const QString &sql, const Params &params)
+{
+    if (params.empty())
+        return direct(sql).numRowsAffected();
+    QSqlQuery q = prepare(sql);
+    for (const auto &[name, value] : params)
+        q.bindValue(name, dialect::bindable(m_config.driver, value));
+    exec(q, sql);
+    return q.numRowsAffected();
+}
+
+int Connection::Execute(const QString &sql, const QVariantList &positional)
+{
+    if (positional.isEmpty())
+        return direct(sql).numRowsAffected();
+    QSqlQuery q = prepare(sql);
+    for (const QVariant &value : positional)
+        q.addBindValue(dialect::bindable(m_config.driver, value));
+    exec(q, sql);
+    return q.numRowsAffected();
+}
+
+static Recordset readAll(QSqlQuery &q)
+{
+    QStringList columns;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        columns << rec.fieldName(i);
+    std::vector<QVariantList> rows;
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant v = q.value(i);
+            row << (v.isNull() ? QVariant() : v);
+        }
+        rows.push_back(std::move(row));
+    }
+    return Recordset(std::move(columns), std::move(rows));
+}
+
+Recordset Connection::Open(const QString &sql, const Params &params)
+{
+    if (params.empty()) {
+        QSqlQuery q = direct(sql);
+        return readAll(q);
+    }
+    QSqlQuery q = prepare(sql);
+    for (const auto &[name, value] : params)
+        q.bindValue(name, dialect::bindable(m_config.driver, value));
+    exec(q, sql);
+    return readAll(q);
+}
+
+Recordset Connection::Open(const QString &sql, const QVariantList &positional)
+{
+    if (positional.isEmpty()) {
+        QSqlQuery q = direct(sql);
+        return readAll(q);
+    }
+    QSqlQuery q = prepare(sql);
+    for (const QVariant &value : positional)
+        q.addBindValue(dialect::bindable(m_config.driver, value));
+    exec(q, sql);
+    return readAll(q);
+}
+
+Recordset Connection::Call(const QString &procedure, const QVariantList &args)
+{
+    if (!m_procedures)
+        throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
+    const Procedure &body = m_procedures->find(procedure);
+    return body(*this, ProcArgs(args));
+}
+
+void Connection::begin()
+{
+    if (m_depth == 0) {
+        if (!m_db.transaction())
+            throw Error(QStringLiteral("Cannot begin a transaction: %1").arg(driverText(m_db.lastError())));
+    } else {
+        Execute(QStringLiteral("SAVEPOINT sv%1").arg(m_depth));
+    }
+    ++m_depth;
+}
+
+void Connection::commit()
+{
+    if (m_depth <= 0)
+        throw Error(QStringLiteral("No transaction is active."));
+    if (m_depth == 1) {
+        if (!m_db.commit())
+            throw Error(QStringLiteral("Cannot commit the transaction: %1").arg(driverText(m_db.lastError())));
+    } else {
+        Execute(QStringLiteral("RELEASE SAVEPOINT sv%1").arg(m_depth - 1));
+    }
+    --m_depth;
+}
+
+void Connection::rollback() noexcept
+{
+    if (m_depth <= 0)
+        return;
+    try {
+        if (m_depth == 1) {
+            m_db.rollback();
+        } else {
+            Execute(QStringLiteral("ROLLBACK TO SAVEPOINT sv%1").arg(m_depth - 1));
+            Execute(QStringLiteral("RELEASE SAVEPOINT sv%1").arg(m_depth - 1));
+        }
+    } catch (...) {
+    }
+    --m_depth;
+}
+
+QDateTime Connection::serverNow()
+{
+    const Recordset r = Open(QStringLiteral("SELECT {NOW} AS ServerDate"));
+    QDateTime dt = toDateTime(r.value(0, 0));
+    const QTime t = dt.time();
+    dt.setTime(QTime(t.hour(), t.minute(), t.second()));
+    return dt;
+}
+
+} // namespace db

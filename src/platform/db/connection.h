@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/db/config.h"
+#include "platform/db/procedures.h"
+#include "platform/db/recordset.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
+
+namespace db {
+
+// Named values for a statement: {{":idNum", idNum}, {":user", code}}.
+using Params = std::vector<std::pair<QString, QVariant>>;
+
+// The one database connection of a run. Statements are sent with bound values only;
+// every failure throws db::Error with the statement and the driver's text.
+class Connection
+{
+public:
+    explicit Connection(const ProcedureRegistry *procedures = nullptr);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens the databases of the configuration: SQLite files are created when missing
+    // and attached by their names; PostgreSQL schemas are used as they are.
+    void open(const Config &config);
+    void Close();
+    bool isOpen() const;
+    int State() const { return isOpen() ? 1 : 0; } // 1 open, 0 closed, as callers test it
+
+    Driver driver() const { return m_config.driver; }
+    const Config &config() const { return m_config; }
+    // What the connection is, for components and messages: never with a password.
+    QString ConnectionString() const;
+
+    // Kept for the callers that set them; the own database is always the default one.
+    QString DefaultDatabase() const { return m_defaultDatabase; }
+    void setDefaultDatabase(const QString &name) { m_defaultDatabase = name; }
+    int CommandTimeout() const { return m_commandTimeout; }
+    void setCommandTimeout(int seconds) { m_commandTimeout = seconds; }
+
+    // Runs one statement; answers the number of rows it changed.
+    int Execute(const QString &sql, const Params &params = {});
+    int Execute(const QString &sql, const QVariantList &positional);
+    // Runs one query and answers all its rows.
+    Recordset Open(const QString &sql, const Params &params = {});
+    Recordset Open(const QString &sql, const QVariantList &positional);
+    // Calls a registered stored procedure with positional arguments.
+    Recordset Call(const QString &procedure, const QVariantList &args = {});
+
+    // Transactions; a transaction begun inside another becomes a savepoint of it.
+    void begin();
+    void commit();
+    void rollback() noexcept;
+    bool inTransaction() const { return m_depth > 0; }
+
+    QDateTime serverNow(); // the database server's local date and time, whole seconds
+    QSqlDatabase &qt() { return m_db; }
+    const ProcedureRegistry *procedures() const { return m_procedures; }
+    void setProcedures(const ProcedureRegistry *procedures) { m_procedures = procedures; }
+
+private:
+    QSqlQuery prepare(const QString &sql);
+    QSqlQuery direct(const QString &sql);
+    void exec(QSqlQuery &q, const QString &sql);
+
+    const ProcedureRegistry *m_procedures = nullptr;
+    Config m_config;
+    QSqlDatabase m_db;
+    QString m_name;
+    QString m_defaultDatabase = OwnDatabase;
+    int m_commandTimeout = 30;
+    int m_depth = 0;
+};
+
+// Commits on commit(), rolls back when it leaves scope without one.
+class Transaction
+{
+public:
+    explicit Transaction(Connection &cn) : m_cn(cn) { m_cn.begin(); }
+    ~Transaction()
+    {
+        if (!m_done)
+            m_cn.rollback();
+    }
+    void commit()
+    {
+        m_cn.commit();
+        m_done = true;
+    }
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Connection &m_cn;
+    bool m_done = false;
+};
+
+} // namespace db

@@ -1,0 +1,84 @@
+#include "platform/db/migrations.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/error.h"
+
+#include <algorithm>
+#include <map>
+
+namespace db {
+
+namespace {
+
+QString qualified(const Connection &cn, const QString &database, const QString &table)
+{
+    if (cn.driver() == Driver::SQLite)
+        return (database.compare(OwnDatabase, Qt::CaseInsensitive) == 0 ? QStringLiteral("main") : database)
+               + QLatin1Char('.') + table;
+    return dialect::schemaName(database) + QLatin1Char('.') + table;
+}
+
+void ensureVersionTable(Connection &cn, const QString &database)
+{
+    if (cn.driver() == Driver::PostgreSQL)
+        cn.Execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(dialect::schemaName(database)));
+    cn.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (number INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+                              "applied_at TIMESTAMP NOT NULL)")
+                   .arg(qualified(cn, database, QStringLiteral("schema_migrations"))));
+}
+
+} // namespace
+
+int schemaVersion(Connection &cn, const QString &database)
+{
+    ensureVersionTable(cn, database);
+    const Recordset r = cn.Open(QStringLiteral("SELECT COALESCE(MAX(number), 0) FROM %1")
+                                    .arg(qualified(cn, database, QStringLiteral("schema_migrations"))));
+    return int(toInt(r.value(0, 0)));
+}
+
+int migrate(Connection &cn, const std::vector<Migration> &migrations)
+{
+    std::map<QString, std::vector<const Migration *>> byDatabase;
+    for (const Migration &m : migrations)
+        byDatabase[m.database].push_back(&m);
+
+    int applied = 0;
+    // The sibling databases first: the own database's steps may refer to them.
+    std::vector<QString> order;
+    for (const QString &name : siblingDatabases())
+        if (byDatabase.count(name))
+            order.push_back(name);
+    for (const auto &[name, list] : byDatabase)
+        if (std::find(order.begin(), order.end(), name) == order.end())
+            order.push_back(name);
+
+    for (const QString &database : order) {
+        auto &steps = byDatabase[database];
+        std::sort(steps.begin(), steps.end(), [](auto *a, auto *b) { return a->number < b->number; });
+        const int current = schemaVersion(cn, database);
+        for (const Migration *m : steps) {
+            if (m->number <= current)
+                continue;
+            try {
+                Transaction tx(cn);
+                m->apply(cn);
+                cn.Execute(QStringLiteral("INSERT INTO %1 (number, name, applied_at) VALUES (?, ?, {NOW})")
+                               .arg(qualified(cn, database, QStringLiteral("schema_migrations"))),
+                           QVariantList{m->number, m->name});
+                tx.commit();
+            } catch (const Error &e) {
+                throw Error(QStringLiteral("Migration %1 %2 \"%3\" failed and was rolled back: %4")
+                                .arg(database)
+                                .arg(m->number, 4, 10, QLatin1Char('0'))
+                                .arg(m->name, e.message()),
+                            e.statement());
+            }
+            ++applied;
+        }
+    }
+    return applied;
+}
+
+} // namespace db

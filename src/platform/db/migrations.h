@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace db {
+
+class Connection;
+
+// One numbered step of one database's schema. Numbers rise per database; a step that
+// has landed is never edited: a change is a new step.
+struct Migration
+{
+    QString database; // "Solvanta", "Patient_Data", …
+    int number = 0;
+    QString name;
+    std::function<void(Connection &)> apply;
+};
+
+// Applies, database by database and in number order, every step not yet recorded in that
+// database's schema_migrations table. Each step runs in its own transaction: a failing
+// step leaves nothing behind and throws db::Error naming the database, number and name.
+// Answers how many steps were applied.
+int migrate(Connection &cn, const std::vector<Migration> &migrations);
+
+// The highest step applied to a database (0 for none).
+int schemaVersion(Connection &cn, const QString &database);
+
+} // namespace db

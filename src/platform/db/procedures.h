@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/recordset.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+namespace db {
+
+class Connection;
+
+// Positional arguments of a stored procedure, read leniently as the old calls passed them:
+// a missing argument reads as Null.
+class ProcArgs
+{
+public:
+    ProcArgs() = default;
+    ProcArgs(QVariantList values) : m_values(std::move(values)) {}
+    int size() const { return int(m_values.size()); }
+    QVariant value(int i) const { return m_values.value(i); }
+    QString text(int i) const { return Recordset::toText(value(i)); }
+    QString trimmed(int i) const { return text(i).trimmed(); }
+    double number(int i) const;
+    bool isNull(int i) const { return Recordset::isNullValue(value(i)); }
+    const QVariantList &values() const { return m_values; }
+
+private:
+    QVariantList m_values;
+};
+
+// A stored procedure's body: a C++ function that runs portable statements on the
+// connection it is given and answers its result rows (an empty Recordset when it has none).
+using Procedure = std::function<Recordset(Connection &, const ProcArgs &)>;
+
+// Procedures by name. Names are matched without regard to case, as the database server
+// matched them; a name that is not registered is an error, never a statement.
+class ProcedureRegistry
+{
+public:
+    void add(const QString &name, Procedure body);
+    bool contains(const QString &name) const;
+    const Procedure &find(const QString &name) const; // throws db::Error for an unknown name
+    QStringList names() const;
+
+private:
+    QHash<QString, Procedure> m_procedures; // key: lower-case name
+};
+
+} // namespace db

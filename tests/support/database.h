@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/db/connection.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace support {
+
+enum class Backend { SQLite, PostgreSQL };
+
+// The backends a database test runs on: SQLite always, PostgreSQL too. Without a server
+// (SOLVANTA_TEST_PG unset) the PostgreSQL cases are reported as skipped.
+//   INSTANTIATE_TEST_SUITE_P(Db, MyTest, support::backends(), support::backendName);
+testing::internal::ParamGenerator<Backend> backends();
+std::string backendName(const testing::TestParamInfo<Backend> &info);
+
+// libpq keywords of the test server ("host=127.0.0.1 port=5432 user=postgres dbname=postgres"),
+// from SOLVANTA_TEST_PG; empty when none is given.
+QString postgresKeywords();
+
+// A fresh database of its own for one test: on SQLite a temporary folder of files, on
+// PostgreSQL a new database copied from a migrated template. Every schema step is applied
+// and the stored procedures are registered. Dropped at the end of the test.
+class TempDatabase
+{
+public:
+    explicit TempDatabase(Backend backend = Backend::SQLite, const std::function<void(db::Connection &)> &fill = {});
+    ~TempDatabase();
+    TempDatabase(const TempDatabase &) = delete;
+    TempDatabase &operator=(const TempDatabase &) = delete;
+
+    db::Connection &cn() { return *m_cn; }
+    Backend backend() const { return m_backend; }
+    const db::Config &config() const { return m_config; }
+
+    int count(const QString &table, const QString &where = {}, const QVariantList &args = {});
+    QVariant scalar(const QString &sql, const QVariantList &args = {});
+
+private:
+    Backend m_backend;
+    QTemporaryDir m_dir;
+    db::Config m_config;
+    QString m_pgDatabase;
+    std::unique_ptr<db::Connection> m_cn;
+};
+
+// A test fixture parameterised by backend; skips itself on PostgreSQL without a server.
+class DatabaseTest : public testing::TestWithParam<Backend>
+{
+protected:
+    void SetUp() override;
+    void TearDown() override { m_db.reset(); }
+    TempDatabase &db() { return *m_db; }
+    db::Connection &cn() { return m_db->cn(); }
+
+private:
+    std::unique_ptr<TempDatabase> m_db;
+};
+
+} // namespace support
