@@ -1,16 +1,19 @@
 #include "database/demodata.h"
 
+#include "database/demo/demo.h"
 #include "platform/db/connection.h"
 
 namespace database {
 
 bool isEmpty(db::Connection &cn)
 {
-    return true;
+    return demo::isEmpty(cn);
 }
 
 void fillDemoData(db::Connection &cn, const std::function<QString(const QString &)> &encipher)
 {
+    demo::fillFoundation(cn, encipher);
+    demo::fillClaims(cn);
 }
 
 } // namespace database

@@ -1,11 +1,16 @@
 #include "database/procedures.h"
 
+#include "database/procedures/procedures.h"
+
 namespace database {
 
 const db::ProcedureRegistry &procedures()
 {
     static const db::ProcedureRegistry registry = [] {
         db::ProcedureRegistry r;
+        procs::registerFoundation(r);
+        procs::registerClaims(r);
+        procs::registerSession(r);
         return r;
     }();
     return registry;

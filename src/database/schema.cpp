@@ -1,6 +1,6 @@
 #include "database/schema.h"
 
-#include "platform/db/connection.h"
+#include "database/migrations/migrations.h"
 
 namespace database {
 
@@ -8,6 +8,8 @@ const std::vector<db::Migration> &migrations()
 {
     static const std::vector<db::Migration> all = [] {
         std::vector<db::Migration> m;
+        steps::addFoundation(m);
+        steps::addClaims(m);
         return m;
     }();
     return all;
