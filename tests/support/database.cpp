@@ -26,38 +26,43 @@ std::string backendName(const testing::TestParamInfo<Backend> &info)
 
 namespace {
 
-// The migrated template database of this test run, made once per process.
-QString pgTemplate(const db::Config &admin)
+// One migrated template database per schema version, shared by every test process of a
+// run (CTest runs each test in a process of its own). Creation is serialised with an
+// advisory lock; a new test database is a copy of the template.
+constexpr qint64 TemplateLock = 0x501AA7A;
+
+QString templateName()
+{
+    QString steps;
+    for (const db::Migration &m : database::migrations())
+        steps += QStringLiteral("%1/%2/%3;").arg(m.database).arg(m.number).arg(m.name);
+    return QStringLiteral("solvanta_tpl_%1").arg(qHash(steps), 8, 16, QLatin1Char('0'));
+}
+
+QString pgTemplate(db::Connection &admin, const db::Config &adminConfig)
 {
     static QString name;
     if (!name.isEmpty())
         return name;
-    const QString candidate = QStringLiteral("solvanta_tpl_%1_%2")
-                                  .arg(QCoreApplication::applicationPid())
-                                  .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
-    {
-        db::Connection cn;
-        cn.open(admin);
-        cn.Execute(QStringLiteral("CREATE DATABASE %1").arg(candidate));
-    }
-    {
-        db::Config c = admin;
-        c.database = candidate;
-        db::Connection cn(&database::procedures());
-        cn.open(c);
-        db::migrate(cn, database::migrations());
+    const QString candidate = templateName();
+    const bool exists = db::toInt(admin.Open(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"),
+                                             QVariantList{candidate})
+                                      .value(0, 0))
+                        > 0;
+    if (!exists) {
+        const QString building = candidate + QStringLiteral("_new");
+        admin.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(building));
+        admin.Execute(QStringLiteral("CREATE DATABASE %1").arg(building));
+        {
+            db::Config c = adminConfig;
+            c.database = building;
+            db::Connection cn(&database::procedures());
+            cn.open(c);
+            db::migrate(cn, database::migrations());
+        }
+        admin.Execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, candidate));
     }
     name = candidate;
-    // Dropped when the test binary ends.
-    std::atexit([] {
-        db::Config c = db::Config::postgresFromKeywords(postgresKeywords());
-        try {
-            db::Connection cn;
-            cn.open(c);
-            cn.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
-        } catch (...) {
-        }
-    });
     return name;
 }
 
@@ -72,12 +77,19 @@ TempDatabase::TempDatabase(Backend backend, const std::function<void(db::Connect
         db::migrate(*m_cn, database::migrations());
     } else {
         const db::Config admin = db::Config::postgresFromKeywords(postgresKeywords());
-        const QString tpl = pgTemplate(admin);
         m_pgDatabase = QStringLiteral("solvanta_t_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
         {
             db::Connection cn;
             cn.open(admin);
-            cn.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_pgDatabase, tpl));
+            cn.Open(QStringLiteral("SELECT pg_advisory_lock(?)"), QVariantList{TemplateLock});
+            try {
+                const QString tpl = pgTemplate(cn, admin);
+                cn.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_pgDatabase, tpl));
+            } catch (...) {
+                cn.Open(QStringLiteral("SELECT pg_advisory_unlock(?)"), QVariantList{TemplateLock});
+                throw;
+            }
+            cn.Open(QStringLiteral("SELECT pg_advisory_unlock(?)"), QVariantList{TemplateLock});
         }
         m_config = admin;
         m_config.database = m_pgDatabase;
