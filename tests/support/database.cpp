@@ -24,6 +24,11 @@ std::string backendName(const testing::TestParamInfo<Backend> &info)
     return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
 }
 
+void PrintTo(Backend backend, std::ostream *os)
+{
+    *os << (backend == Backend::SQLite ? "SQLite" : "PostgreSQL");
+}
+
 namespace {
 
 // One migrated template database per schema version, shared by every test process of a

@@ -19,6 +19,7 @@ enum class Backend { SQLite, PostgreSQL };
 //   INSTANTIATE_TEST_SUITE_P(Db, MyTest, support::backends(), support::backendName);
 testing::internal::ParamGenerator<Backend> backends();
 std::string backendName(const testing::TestParamInfo<Backend> &info);
+void PrintTo(Backend backend, std::ostream *os); // "SQLite" / "PostgreSQL" in test names and failures
 
 // libpq keywords of the test server ("host=127.0.0.1 port=5432 user=postgres dbname=postgres"),
 // from SOLVANTA_TEST_PG; empty when none is given.
