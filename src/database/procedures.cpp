@@ -11,6 +11,9 @@ const db::ProcedureRegistry &procedures()
         procs::registerFoundation(r);
         procs::registerClaims(r);
         procs::registerSession(r);
+        procs::registerAdmin(r);
+        procs::registerMainWindow(r);
+        procs::registerReports(r);
         return r;
     }();
     return registry;

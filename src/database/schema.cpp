@@ -10,6 +10,10 @@ const std::vector<db::Migration> &migrations()
         std::vector<db::Migration> m;
         steps::addFoundation(m);
         steps::addClaims(m);
+        steps::addSession(m);
+        steps::addAdmin(m);
+        steps::addMainWindow(m);
+        steps::addReports(m);
         return m;
     }();
     return all;

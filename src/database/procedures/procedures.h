@@ -10,5 +10,8 @@ namespace database::procs {
 void registerFoundation(db::ProcedureRegistry &r); // settings, hospital information
 void registerClaims(db::ProcedureRegistry &r);     // claim record, patients, doctors, members
 void registerSession(db::ProcedureRegistry &r);    // the shared queries of start-up and every screen
+void registerAdmin(db::ProcedureRegistry &r);      // user rights, signatories
+void registerMainWindow(db::ProcedureRegistry &r); // the main window's lists and pickers
+void registerReports(db::ProcedureRegistry &r);    // report preparations of the viewers
 
 } // namespace database::procs

@@ -1,0 +1,11 @@
+#include "database/migrations/migrations.h"
+
+#include "platform/db/connection.h"
+
+namespace database::steps {
+
+void addReports(std::vector<db::Migration> &out)
+{
+}
+
+} // namespace database::steps

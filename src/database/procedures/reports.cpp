@@ -1,0 +1,9 @@
+#include "database/procedures/procedures.h"
+
+namespace database::procs {
+
+void registerReports(db::ProcedureRegistry &r)
+{
+}
+
+} // namespace database::procs
