@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,16 @@ public:
     // Runs one query and answers all its rows.
     Recordset Open(const QString &sql, const Params &params = {});
     Recordset Open(const QString &sql, const QVariantList &positional);
+    // Named values written in place, {{":user", code}}: without these a single pair would
+    // read as either a Params or a one-element QVariantList.
+    int Execute(const QString &sql, std::initializer_list<std::pair<QString, QVariant>> params)
+    {
+        return Execute(sql, Params(params));
+    }
+    Recordset Open(const QString &sql, std::initializer_list<std::pair<QString, QVariant>> params)
+    {
+        return Open(sql, Params(params));
+    }
     // Calls a registered stored procedure with positional arguments.
     Recordset Call(const QString &procedure, const QVariantList &args = {});
 

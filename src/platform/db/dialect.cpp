@@ -42,6 +42,10 @@ QVariant bindable(Driver, const QVariant &value)
     }
     case QMetaType::Bool:
         return QVariant(value.toBool() ? 1 : 0);
+    case QMetaType::QString:
+        // A text is a text even when it was never set (an empty box, a Null read as text):
+        // the drivers would send a null QString as Null. Null is an invalid QVariant.
+        return value.toString().isNull() ? QVariant(QStringLiteral("")) : value;
     default:
         return value;
     }

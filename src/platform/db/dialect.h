@@ -18,7 +18,8 @@ namespace db::dialect {
 QString translate(Driver driver, const QString &sql);
 
 // A value as it is bound: dates and times travel as "yyyy-MM-dd HH:mm:ss" text to both
-// databases (no time-zone conversion by a driver), Booleans as 1/0.
+// databases (no time-zone conversion by a driver), Booleans as 1/0. Null is an invalid
+// QVariant (or an invalid date); any QString, a null one too, is bound as text ("" for empty).
 QVariant bindable(Driver driver, const QVariant &value);
 
 // Case-insensitive LIKE: "ILIKE" in PostgreSQL, "LIKE" in SQLite (already so for ASCII).

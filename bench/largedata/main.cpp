@@ -1,0 +1,124 @@
+// solvanta_largedata: fills a database with many patients and confinements for the benchmarks.
+//
+//   solvanta_largedata --sqlite FOLDER [options]
+//   solvanta_largedata --postgres "host=... port=... dbname=... user=..." [options]
+//     --patients N       patients to add (default 10000, at most 1000000)
+//     --confinements N   confinements to add (default 1.5 per patient, at most 1000000)
+//     --seed N           seed of the made-up data (default 20090405)
+//     --batch N          rows per transaction (default 5000)
+// The schema steps are applied first. A PostgreSQL password may be given among the keywords
+// or through PGPASSWORD; it is never printed.
+#include "largedata.h"
+
+#include "database/procedures.h"
+#include "database/schema.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/migrations.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 most = 1000000;
+
+int usage(const char *why)
+{
+    if (why)
+        std::fprintf(stderr, "%s\n\n", why);
+    std::fprintf(stderr, "usage: solvanta_largedata (--sqlite FOLDER | --postgres \"KEYWORDS\") [--patients N] "
+                         "[--confinements N] [--seed N] [--batch N]\n");
+    return 2;
+}
+
+bool readCount(const QString &text, qint64 low, qint64 high, qint64 &out)
+{
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok);
+    if (!ok || v < low || v > high)
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+
+    db::Config config;
+    bool haveTarget = false;
+    largedata::Options options;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return usage(nullptr);
+        if (i + 1 >= args.size())
+            return usage(qPrintable(QStringLiteral("%1 needs a value.").arg(a)));
+        const QString value = args.at(++i);
+        qint64 n = 0;
+        if (a == QLatin1String("--sqlite")) {
+            config = db::Config::sqlite(value);
+            haveTarget = true;
+        } else if (a == QLatin1String("--postgres")) {
+            config = db::Config::postgresFromKeywords(value);
+            if (config.password.isEmpty())
+                config.password = qEnvironmentVariable("PGPASSWORD");
+            haveTarget = true;
+        } else if (a == QLatin1String("--patients")) {
+            if (!readCount(value, 1, most, n))
+                return usage("--patients takes a whole number from 1 to 1000000.");
+            options.patients = n;
+        } else if (a == QLatin1String("--confinements")) {
+            if (!readCount(value, 1, most, n))
+                return usage("--confinements takes a whole number from 1 to 1000000.");
+            options.confinements = n;
+        } else if (a == QLatin1String("--seed")) {
+            bool ok = false;
+            options.seed = value.toULongLong(&ok);
+            if (!ok)
+                return usage("--seed takes a whole number.");
+        } else if (a == QLatin1String("--batch")) {
+            if (!readCount(value, 1, most, n))
+                return usage("--batch takes a whole number from 1 to 1000000.");
+            options.batch = int(n);
+        } else {
+            return usage(qPrintable(QStringLiteral("Unknown option %1.").arg(a)));
+        }
+    }
+    if (!haveTarget)
+        return usage("Name the database with --sqlite or --postgres.");
+    if (options.confinements == 0)
+        options.confinements = qMin(most, options.patients + options.patients / 2);
+
+    try {
+        db::Connection cn(&database::procedures());
+        cn.open(config);
+        std::fprintf(stderr, "Filling the %s\n", qPrintable(config.describe()));
+        db::migrate(cn, database::migrations());
+
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = largedata::fill(cn, options, [&](const QString &what, qint64 done, qint64 total) {
+            const double seconds = qMax<qint64>(1, timer.elapsed()) / 1000.0;
+            std::fprintf(stderr, "\r%-13s %9lld / %-9lld %5.1f%%  %.0f s", qPrintable(what), done, total,
+                         100.0 * double(done) / double(qMax<qint64>(1, total)), seconds);
+            if (done == total)
+                std::fputc('\n', stderr);
+            std::fflush(stderr);
+        });
+        for (const QString &s : result.skipped)
+            std::fprintf(stderr, "skipped %s\n", qPrintable(s));
+        std::printf("%lld patients, %lld admissions, %lld out-patient visits in %.1f s\n", result.patients,
+                    result.admissions, result.visits, timer.elapsed() / 1000.0);
+        return 0;
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "\n%s\n", qPrintable(e.message()));
+        return 1;
+    }
+}

@@ -1,0 +1,106 @@
+#include "support/database.h"
+
+#include "largedata.h"
+#include "platform/db/error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::DatabaseTest;
+using support::TempDatabase;
+
+class LargeData : public DatabaseTest
+{
+protected:
+    // Several batches, the last one short; a batch of 60 sends 50 rows in one statement and
+    // the rest one by one.
+    static largedata::Options small(std::uint64_t seed, int batch = 60)
+    {
+        largedata::Options o;
+        o.patients = 130;
+        o.confinements = 170;
+        o.seed = seed;
+        o.batch = batch;
+        return o;
+    }
+
+    // Every generated row, in key order, as one text.
+    static QString digest(TempDatabase &d)
+    {
+        QString out;
+        const char *const queries[] = {
+            "SELECT HospNum, LastName, FirstName, MiddleName, Sex, BirthDate FROM Patient_Data.tbMaster ORDER BY "
+            "HospNum",
+            "SELECT IDNum, HospNum, AdmDate, DcrDate, AccountNum, IsChemo FROM Patient_Data.tbPatient ORDER BY IDNum",
+            "SELECT IDNum, HospNum, AdmDate, DcrDate, HemoNum, ERNum FROM Patient_Data.tbOutPatient ORDER BY IDNum",
+            "SELECT IDNum, HospNum, AdmDate, LastName FROM Solvanta.tbMedPatient ORDER BY IDNum",
+        };
+        for (const char *sql : queries) {
+            const db::Recordset r = d.cn().Open(QString::fromLatin1(sql));
+            for (const QVariantList &row : r.rows()) {
+                for (const QVariant &v : row)
+                    out += (db::toDateTime(v).isValid() && v.toString().size() >= 10
+                                ? db::toDateTime(v).toString(Qt::ISODate)
+                                : db::Recordset::toText(v)) +
+                           QLatin1Char('|');
+                out += QLatin1Char('\n');
+            }
+        }
+        return out;
+    }
+};
+
+TEST_P(LargeData, the_same_seed_gives_the_same_rows)
+{
+    qint64 lastDone = 0, lastTotal = -1;
+    const auto result = largedata::fill(cn(), small(7), [&](const QString &, qint64 done, qint64 total) {
+        lastDone = done;
+        lastTotal = total;
+    });
+    EXPECT_TRUE(result.skipped.isEmpty()) << result.skipped.join("; ").toStdString();
+    EXPECT_EQ(result.patients, 130);
+    EXPECT_EQ(result.admissions + result.visits, 170);
+    EXPECT_EQ(lastDone, lastTotal);
+    EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbMaster")), 130);
+    EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbPatient")), result.admissions);
+    EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("IDNum LIKE '%B'")),
+              result.visits);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedPatient")), 170);
+    // Every confinement belongs to a generated patient.
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedPatient"),
+                         QStringLiteral("HospNum NOT IN (SELECT HospNum FROM Patient_Data.tbMaster)")),
+              0);
+
+    // Batching does not change the rows.
+    TempDatabase again(GetParam());
+    largedata::fill(again.cn(), small(7, 7));
+    EXPECT_EQ(digest(again), digest(db()));
+
+    TempDatabase other(GetParam());
+    largedata::fill(other.cn(), small(8));
+    EXPECT_NE(digest(other), digest(db()));
+}
+
+TEST_P(LargeData, a_database_already_filled_is_refused_and_keeps_its_rows)
+{
+    largedata::fill(cn(), small(7));
+    EXPECT_THROW(largedata::fill(cn(), small(7)), db::Error);
+    EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbMaster")), 130);
+}
+
+TEST_P(LargeData, a_table_the_schema_lacks_is_skipped_and_named)
+{
+    cn().Execute(QStringLiteral("DROP TABLE Patient_Data.tbOutPatient"));
+    const auto result = largedata::fill(cn(), small(7));
+    ASSERT_EQ(result.skipped.size(), 1);
+    EXPECT_TRUE(result.skipped.at(0).startsWith(QLatin1String("Patient_Data.tbOutPatient")))
+        << result.skipped.at(0).toStdString();
+    EXPECT_EQ(result.visits, 0);
+    EXPECT_GT(result.admissions, 0);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedPatient")), 170);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, LargeData, support::backends(), support::backendName);
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "support/database.h"
+
+#include "database/schema.h"
+#include "platform/db/error.h"
+#include "platform/db/migrations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using support::DatabaseTest;
+
+class Schema : public DatabaseTest
+{
+};
+
+// The highest step written for each database.
+std::map<QString, int> latestSteps()
+{
+    std::map<QString, int> latest;
+    for (const db::Migration &m : database::migrations())
+        latest[m.database] = std::max(latest[m.database], m.number);
+    return latest;
+}
+
+TEST_P(Schema, every_database_is_at_its_latest_step_and_migrating_again_changes_nothing)
+{
+    const auto latest = latestSteps();
+    for (const QString &name : db::allDatabases()) {
+        ASSERT_TRUE(latest.count(name)) << "no schema step for " << name.toStdString();
+        EXPECT_EQ(db::schemaVersion(cn(), name), latest.at(name)) << name.toStdString();
+    }
+    EXPECT_EQ(db::migrate(cn(), database::migrations()), 0);
+    for (const auto &[name, number] : latest)
+        EXPECT_EQ(db::schemaVersion(cn(), name), number) << name.toStdString();
+}
+
+TEST_P(Schema, step_numbers_are_unique_per_database)
+{
+    std::map<std::pair<QString, int>, QString> seen;
+    for (const db::Migration &m : database::migrations()) {
+        const auto key = std::make_pair(m.database, m.number);
+        EXPECT_FALSE(seen.count(key)) << m.database.toStdString() << " step " << m.number << " \""
+                                      << m.name.toStdString() << "\" repeats \"" << seen[key].toStdString() << "\"";
+        seen[key] = m.name;
+    }
+}
+
+// The tables the settings, users, rates and shared queries read, each by the name the
+// statements use, with a column the lookups rely on.
+TEST_P(Schema, the_foundation_tables_answer_by_their_cross_database_names)
+{
+    const char *const tables[][2] = {
+        {"Solvanta.tbMedHospital", "PCF"},
+        {"tbMedHospital", "HospitalCode"},
+        {"tbMedLogs", "Remarks"},
+        {"tbMedMenu", "MenuID"},
+        {"tbMedUserSetting", "EmployeeID"},
+        {"tbReportsDescription", "Description"},
+        {"tbMedSignatory", "Capacity"},
+        {"tbMedORRates", "RUVRate"},
+        {"tbMedNewORRates", "AppliedDate"},
+        {"tbMedNewRates", "RoomAndBoard"},
+        {"tbMedSOA", "IDNum"},
+        {"tbMedicOutDischarges", "DateDischarges"},
+        {"tbMedForm1", "Cancelled"},
+        {"Medic_Compensable", "isDistribute"},
+        {"Medic_DumpCompensable", "UserID"},
+        {"tbMedLateSubmission", "LateSubmission"},
+        {"tbMedPettyCash", "PaymentFor"},
+        {"tbMedDoctorPFPaymentLog", "DocCode"},
+        {"tbMedPurgeLog", "PurgedDate"},
+        {"Patient_Data.tbHospitalInfo", "ClientName"},
+        {"Build_File.tbcoBuildFileSetting", "isAllowUserVerification"},
+        {"Password.tbPasswordMain", "Right_Code2"},
+        {"Password.tbPasswordMaster", "Initial"},
+        {"Billing.tbCashORMaster", "CheckAmount"},
+        {"Billing.tbCashLumpSum", "RefNum"},
+        {"Station.tbNurseDischargeNotice", "OperationDate"},
+        {"Inventory.TBINVSTOCKCARD", "Quantity"},
+        {"REPORTS.tbAdmissionLogbook", "LogDate"},
+        {"REPORTS.tbERLogbook", "LogDate"},
+    };
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t[0]);
+        EXPECT_NO_THROW(cn().Open(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(t[1]), QLatin1String(t[0]))));
+    }
+}
+
+// The log's three columns are filled in table order, without naming them.
+TEST_P(Schema, the_transaction_log_takes_its_three_values_in_table_order)
+{
+    cn().Execute(QStringLiteral("INSERT INTO tbMedLogs VALUES (?, ?, {NOW})"),
+                 QVariantList{QStringLiteral("ADMIN"), QStringLiteral("Save Doctor's Payment")});
+    const db::Recordset r = cn().Open(QStringLiteral("SELECT UserID, Remarks, LogDate FROM tbMedLogs"));
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.text("UserID"), "ADMIN");
+    EXPECT_EQ(r.text("Remarks"), "Save Doctor's Payment");
+    EXPECT_TRUE(db::toDateTime(r.Fields("LogDate")).isValid());
+}
+
+db::Migration step(const char *database, int number, const char *name, std::function<void(db::Connection &)> apply)
+{
+    return {QString::fromLatin1(database), number, QString::fromLatin1(name), std::move(apply)};
+}
+
+TEST_P(Schema, a_failing_step_rolls_back_names_itself_and_keeps_the_steps_before_it)
+{
+    const std::vector<db::Migration> steps{
+        step("Station", 900, "probe table",
+             [](db::Connection &c) { c.Execute(QStringLiteral("CREATE TABLE Station.tbProbeA (Code TEXT)")); }),
+        step("Station", 901, "broken probe",
+             [](db::Connection &c) {
+                 c.Execute(QStringLiteral("CREATE TABLE Station.tbProbeB (Code TEXT)"));
+                 c.Execute(QStringLiteral("INSERT INTO Station.tbProbeB (Code) VALUES ('kept?')"));
+                 c.Execute(QStringLiteral("INSERT INTO Station.tbNoSuchTable (Code) VALUES ('x')"));
+             }),
+        step("Station", 902, "never reached",
+             [](db::Connection &c) { c.Execute(QStringLiteral("CREATE TABLE Station.tbProbeC (Code TEXT)")); }),
+    };
+    try {
+        db::migrate(cn(), steps);
+        FAIL() << "the broken step did not fail";
+    } catch (const db::Error &e) {
+        const QString text = e.message();
+        EXPECT_TRUE(text.contains(QLatin1String("Station"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("0901"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("\"broken probe\""))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("rolled back"))) << text.toStdString();
+    }
+    EXPECT_FALSE(cn().inTransaction());
+    EXPECT_EQ(db::schemaVersion(cn(), QStringLiteral("Station")), 900);
+    EXPECT_NO_THROW(cn().Open(QStringLiteral("SELECT Code FROM Station.tbProbeA")));
+    EXPECT_THROW(cn().Open(QStringLiteral("SELECT Code FROM Station.tbProbeB")), db::Error);
+    EXPECT_THROW(cn().Open(QStringLiteral("SELECT Code FROM Station.tbProbeC")), db::Error);
+
+    // Mended, the list goes on from the failed step.
+    std::vector<db::Migration> mended = steps;
+    mended[1].apply = [](db::Connection &c) { c.Execute(QStringLiteral("CREATE TABLE Station.tbProbeB (Code TEXT)")); };
+    EXPECT_EQ(db::migrate(cn(), mended), 2);
+    EXPECT_EQ(db::schemaVersion(cn(), QStringLiteral("Station")), 902);
+    EXPECT_EQ(db().count(QStringLiteral("Station.tbProbeB")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, Schema, support::backends(), support::backendName);
+
+} // namespace
