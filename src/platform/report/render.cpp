@@ -1,0 +1,699 @@
+#include "platform/report/render.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/report/format.h"
+#include "platform/report/formula.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace report {
+
+namespace render_impl {
+
+// Rows of the report's query, read forward only so that a long report never holds all
+// of its rows at once.
+class RowSource
+{
+public:
+    explicit RowSource(Report &report) : m_report(report)
+    {
+        const Definition &def = report.definition();
+        if (!def.hasQuery) {
+            m_single = true;
+            return;
+        }
+        db::Connection *cn = report.connection();
+        if (!cn || !cn->isOpen())
+            throw Error(QStringLiteral("The report %1 reads data but has no open database connection.").arg(def.file));
+        QString sql = def.query.sql;
+        static const QRegularExpression ref(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
+        QString out;
+        qsizetype last = 0;
+        for (auto it = ref.globalMatch(sql); it.hasNext();) {
+            const auto m = it.next();
+            ReportTable *t = report.Database().find(m.captured(1));
+            out += sql.mid(last, m.capturedStart() - last);
+            out += t->qualifiedName();
+            last = m.capturedEnd();
+        }
+        out += sql.mid(last);
+        sql = db::dialect::translate(cn->driver(), out);
+        m_query.emplace(cn->qt());
+        m_query->setForwardOnly(true);
+        if (!m_query->prepare(sql))
+            fail(m_query->lastError().text());
+        for (const auto &[placeholder, param] : def.query.binds) {
+            ReportParameter *p = report.ParameterFields().find(param);
+            QVariant v = p ? p->value() : QVariant();
+            if (v.typeId() == QMetaType::QVariantList) // several values: the query takes the first
+                v = v.toList().value(0);
+            m_query->bindValue(placeholder, db::dialect::bindable(cn->driver(), v));
+        }
+        if (!m_query->exec())
+            fail(m_query->lastError().text());
+        const QSqlRecord rec = m_query->record();
+        for (int i = 0; i < rec.count(); ++i)
+            m_columns << rec.fieldName(i);
+    }
+
+    bool next(QVariantList &row)
+    {
+        if (m_single) {
+            if (m_done)
+                return false;
+            m_done = true;
+            row.clear();
+            return true;
+        }
+        if (!m_query->next()) {
+            if (m_query->lastError().isValid())
+                fail(m_query->lastError().text());
+            return false;
+        }
+        row.resize(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i) {
+            const QVariant v = m_query->value(i);
+            row[i] = v.isNull() ? QVariant() : v;
+        }
+        return true;
+    }
+
+    const QStringList &columns() const { return m_columns; }
+
+private:
+    [[noreturn]] void fail(const QString &why) const
+    {
+        const Definition &def = m_report.definition();
+        throw Error(QStringLiteral("%1:%2: the query failed: %3").arg(def.file).arg(def.query.line).arg(why));
+    }
+
+    Report &m_report;
+    std::optional<QSqlQuery> m_query;
+    QStringList m_columns;
+    bool m_single = false;
+    bool m_done = false;
+};
+
+class RenderScope final : public Scope
+{
+public:
+    explicit RenderScope(Report &report) : m_report(report) {}
+
+    void setColumns(const QStringList &columns)
+    {
+        m_columnIndex.clear();
+        for (int i = 0; i < columns.size(); ++i)
+            m_columnIndex.insert(columns[i].toUpper(), i);
+    }
+    void setRow(const QVariantList *row) { m_row = row; }
+    void setPage(int page) { m_page = page; }
+
+    QVariant parameter(const QString &name) override
+    {
+        ReportParameter *p = m_report.ParameterFields().find(name);
+        if (!p)
+            throw Error(QStringLiteral("The report %1 has no parameter field %2.").arg(m_report.fileName(), name));
+        return p->value();
+    }
+
+    QVariant formula(const QString &name) override
+    {
+        ReportFormula *f = m_report.FormulaFields().find(name);
+        if (!f)
+            throw Error(QStringLiteral("The report %1 has no formula %2.").arg(m_report.fileName(), name));
+        if (m_evaluating.contains(nameKey(name)))
+            throw Error(QStringLiteral("The formula %1 refers to itself.").arg(name));
+        m_evaluating.insert(nameKey(name));
+        struct Done
+        {
+            std::set<QString> &set;
+            QString key;
+            ~Done() { set.erase(key); }
+        } done{m_evaluating, nameKey(name)};
+        return expression(f->Text()).evaluate(*this);
+    }
+
+    QVariant column(const QString &name) override
+    {
+        if (!m_row || m_row->isEmpty())
+            return QVariant();
+        const auto it = m_columnIndex.constFind(name.trimmed().toUpper());
+        if (it == m_columnIndex.constEnd())
+            throw Error(QStringLiteral("The query of %1 gives no column %2.").arg(m_report.fileName(), name));
+        return m_row->value(*it);
+    }
+
+    QVariant name(const QString &name) override
+    {
+        const QString key = name.toUpper();
+        if (key == QLatin1String("PAGENUMBER"))
+            return m_page;
+        if (key == QLatin1String("SUMMARYTEXT1"))
+            return m_report.SummaryText1();
+        if (key == QLatin1String("SUMMARYTEXT2"))
+            return m_report.SummaryText2();
+        if (key == QLatin1String("PRINTDATE"))
+            return m_report.PrintDate();
+        const auto it = m_variables.constFind(key);
+        if (it != m_variables.constEnd())
+            return *it;
+        throw Error(QStringLiteral("The report %1 knows no name %2.").arg(m_report.fileName(), name));
+    }
+
+    void assign(const QString &name, const QVariant &value) override { m_variables.insert(name.toUpper(), value); }
+
+    const Expression &expression(const QString &text)
+    {
+        auto it = m_cache.find(text);
+        if (it == m_cache.end())
+            it = m_cache.emplace(text, Expression::parse(text)).first;
+        return it->second;
+    }
+
+    QVariant evaluate(const QString &text) { return expression(text).evaluate(*this); }
+
+    // Runs every formula once, in the file's order, so that the variables they declare
+    // exist before any band asks for them.
+    void declareVariables()
+    {
+        for (ReportFormula &f : m_report.FormulaFields())
+            formula(f.Name());
+    }
+
+private:
+    Report &m_report;
+    const QVariantList *m_row = nullptr;
+    QHash<QString, int> m_columnIndex;
+    QHash<QString, QVariant> m_variables;
+    std::map<QString, Expression> m_cache;
+    std::set<QString> m_evaluating;
+    int m_page = 0;
+};
+
+struct Accumulator
+{
+    double sum = 0;
+    qint64 count = 0;
+};
+
+class Layout
+{
+public:
+    Layout(Report &report, PageSink &sink) : m_report(report), m_def(report.definition()), m_sink(sink), m_scope(report)
+    {
+        collectTotals(m_def.pageFooter);
+        collectTotals(m_def.reportFooter);
+        for (const Group &g : m_def.groups)
+            collectTotals(g.footer);
+    }
+
+    // The whole report, page after page.
+    int run()
+    {
+        RowSource rows(m_report);
+        m_scope.setColumns(rows.columns());
+        m_scope.declareVariables();
+
+        QVariantList current, previous;
+        std::vector<QString> keys(m_def.groups.size()), previousKeys;
+        bool first = true;
+        while (rows.next(current)) {
+            m_scope.setRow(&current);
+            for (size_t g = 0; g < m_def.groups.size(); ++g)
+                keys[g] = plainText(m_scope.evaluate(m_def.groups[g].expression));
+            size_t changed = 0;
+            if (!first) {
+                changed = m_def.groups.size();
+                for (size_t g = 0; g < m_def.groups.size(); ++g)
+                    if (keys[g] != previousKeys[g]) {
+                        changed = g;
+                        break;
+                    }
+                if (changed < m_def.groups.size()) {
+                    m_scope.setRow(&previous);
+                    for (size_t g = m_def.groups.size(); g-- > changed;) {
+                        place(m_def.groups[g].footer);
+                        if (m_def.groups[g].newPageAfter && m_open)
+                            closePage();
+                    }
+                    m_scope.setRow(&current);
+                }
+            }
+            for (size_t g = changed; g < m_def.groups.size(); ++g)
+                place(m_def.groups[g].header);
+            accumulate();
+            place(m_def.detail);
+            previous = current;
+            previousKeys = keys;
+            first = false;
+        }
+        m_scope.setRow(first ? nullptr : &previous);
+        if (!first)
+            for (size_t g = m_def.groups.size(); g-- > 0;)
+                place(m_def.groups[g].footer);
+        if (!m_open)
+            openPage();
+        place(m_def.reportFooter);
+        closePage();
+        return m_page;
+    }
+
+    // The detail rows only, for the spreadsheet export.
+    void visit(const std::function<void(const std::vector<DetailColumn> &)> &columns,
+               const std::function<void(const QVariantList &)> &row)
+    {
+        std::vector<const Item *> fields;
+        for (const Item &it : m_def.detail.items)
+            if (it.kind == ItemKind::Field)
+                fields.push_back(&it);
+        std::stable_sort(fields.begin(), fields.end(), [](const Item *a, const Item *b) { return a->x < b->x; });
+        std::vector<DetailColumn> cols;
+        for (const Item *it : fields) {
+            QString caption = it->caption;
+            if (caption.isEmpty()) {
+                caption = it->text;
+                caption.remove(QRegularExpression(QStringLiteral("[{}?@]")));
+            }
+            cols.push_back({caption, it->format});
+        }
+        columns(cols);
+
+        RowSource rows(m_report);
+        m_scope.setColumns(rows.columns());
+        m_scope.declareVariables();
+        QVariantList current, values;
+        while (rows.next(current)) {
+            m_scope.setRow(&current);
+            values.clear();
+            for (const Item *it : fields)
+                values.push_back(m_scope.evaluate(it->text));
+            row(values);
+        }
+    }
+
+    // A subreport drawn inside a rectangle of its parent's page: its header, every row's
+    // detail and its footer, as far as the rectangle reaches.
+    void runInline(const QRect &area, const QString &prefix)
+    {
+        m_prefix = prefix;
+        m_originX = area.left();
+        m_y = area.top();
+        m_limit = area.bottom() + 1;
+        RowSource rows(m_report);
+        m_scope.setColumns(rows.columns());
+        m_scope.declareVariables();
+        QVariantList current, previous;
+        bool any = false;
+        placeInline(m_def.reportHeader);
+        while (rows.next(current)) {
+            m_scope.setRow(&current);
+            accumulate();
+            if (!placeInline(m_def.detail))
+                return;
+            previous = current;
+            any = true;
+        }
+        m_scope.setRow(any ? &previous : nullptr);
+        placeInline(m_def.reportFooter);
+    }
+
+    void setPageNumber(int page) { m_page = page; }
+
+private:
+    void collectTotals(const Band &band)
+    {
+        for (const Item &it : band.items)
+            if (it.aggregate != Aggregate::None)
+                m_totals.emplace(&it, Accumulator());
+    }
+
+    void accumulate()
+    {
+        for (auto &[item, acc] : m_totals) {
+            const QVariant v = m_scope.evaluate(item->text);
+            ++acc.count;
+            acc.sum += v.toDouble();
+        }
+    }
+
+    int bodyBottom() const
+    {
+        return m_def.page.height - m_def.page.bottom - (m_def.pageFooter.present ? m_def.pageFooter.height : 0);
+    }
+
+    bool visible(const Band &band)
+    {
+        return band.present && (band.visible.isEmpty() || truthOf(m_scope.evaluate(band.visible)));
+    }
+
+    void openPage()
+    {
+        ++m_page;
+        m_scope.setPage(m_page);
+        m_sink.beginPage(m_page);
+        m_open = true;
+        m_y = m_def.page.top;
+        if (m_page == 1 && visible(m_def.reportHeader)) {
+            draw(m_def.reportHeader, m_def.page.left, m_y);
+            m_y += m_def.reportHeader.height;
+        }
+        if (visible(m_def.pageHeader)) {
+            draw(m_def.pageHeader, m_def.page.left, m_y);
+            m_y += m_def.pageHeader.height;
+        }
+        m_bodyTop = m_y;
+    }
+
+    void closePage()
+    {
+        if (visible(m_def.pageFooter))
+            draw(m_def.pageFooter, m_def.page.left, m_def.page.height - m_def.page.bottom - m_def.pageFooter.height);
+        m_sink.endPage();
+        m_open = false;
+    }
+
+    void place(const Band &band)
+    {
+        if (!visible(band))
+            return;
+        if (!m_open)
+            openPage();
+        else if (m_y + band.height > bodyBottom() && m_y > m_bodyTop) {
+            closePage();
+            openPage();
+        }
+        draw(band, m_def.page.left, m_y);
+        m_y += band.height;
+    }
+
+    bool placeInline(const Band &band)
+    {
+        if (!visible(band))
+            return true;
+        if (m_y + band.height > m_limit)
+            return false;
+        draw(band, m_originX, m_y);
+        m_y += band.height;
+        return true;
+    }
+
+    void draw(const Band &band, int left, int top)
+    {
+        const QString bandName = m_prefix + band.name;
+        for (const Item &it : band.items) {
+            if (!it.visible.isEmpty() && !truthOf(m_scope.evaluate(it.visible)))
+                continue;
+            const QRect rect(left + it.x, top + it.y, it.w, it.h);
+            switch (it.kind) {
+            case ItemKind::Text:
+                m_sink.text(bandName, rect, it.text, it);
+                break;
+            case ItemKind::Field: {
+                QVariant v;
+                auto total = m_totals.find(&it);
+                if (total != m_totals.end()) {
+                    v = it.aggregate == Aggregate::Sum ? QVariant(total->second.sum) : QVariant(total->second.count);
+                    total->second = Accumulator();
+                } else {
+                    v = m_scope.evaluate(it.text);
+                }
+                m_sink.text(bandName, rect, formatValue(v, it.format), it);
+                break;
+            }
+            case ItemKind::Line:
+                m_sink.line(bandName, QPoint(left + it.x, top + it.y), QPoint(left + it.x2, top + it.y2), it.penWidth);
+                break;
+            case ItemKind::Box:
+                m_sink.box(bandName, rect, it.penWidth);
+                break;
+            case ItemKind::Picture:
+                m_sink.picture(bandName, rect, QFileInfo(m_def.file).dir().filePath(it.text));
+                break;
+            case ItemKind::Barcode:
+                m_sink.barcode(bandName, rect, it.symbology, plainText(m_scope.evaluate(it.text)));
+                break;
+            case ItemKind::Subreport: {
+                const std::shared_ptr<Report> sub = m_report.OpenSubreport(it.text);
+                Layout inner(*sub, m_sink);
+                inner.setPageNumber(m_page);
+                inner.runInline(rect, bandName + QStringLiteral("/") + it.text + QStringLiteral("/"));
+                break;
+            }
+            }
+        }
+    }
+
+    Report &m_report;
+    const Definition &m_def;
+    PageSink &m_sink;
+    RenderScope m_scope;
+    std::map<const Item *, Accumulator> m_totals;
+    int m_page = 0;
+    bool m_open = false;
+    int m_y = 0;
+    int m_bodyTop = 0;
+    QString m_prefix;
+    int m_originX = 0;
+    int m_limit = 0;
+};
+
+QString escaped(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    t.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    t.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+class DumpSink final : public PageSink
+{
+public:
+    void beginPage(int number) override { m_out += QStringLiteral("page %1\n").arg(number); }
+    void endPage() override {}
+    void text(const QString &band, const QRect &r, const QString &text, const Item &item) override
+    {
+        QString font = QStringLiteral("%1 %2").arg(item.font.family).arg(item.font.size);
+        if (item.font.bold)
+            font += QStringLiteral(" bold");
+        if (item.font.italic)
+            font += QStringLiteral(" italic");
+        m_out += QStringLiteral("  %1 %2 %3,%4 %5x%6 [%7] %8\n")
+                     .arg(band, item.kind == ItemKind::Field ? QStringLiteral("field") : QStringLiteral("text"))
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(font, escaped(text));
+    }
+    void line(const QString &band, const QPoint &a, const QPoint &b, int width) override
+    {
+        m_out += QStringLiteral("  %1 line %2,%3-%4,%5 width %6\n")
+                     .arg(band)
+                     .arg(a.x())
+                     .arg(a.y())
+                     .arg(b.x())
+                     .arg(b.y())
+                     .arg(width);
+    }
+    void box(const QString &band, const QRect &r, int width) override
+    {
+        m_out += QStringLiteral("  %1 box %2,%3 %4x%5 width %6\n")
+                     .arg(band)
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(width);
+    }
+    void picture(const QString &band, const QRect &r, const QString &file) override
+    {
+        m_out += QStringLiteral("  %1 picture %2,%3 %4x%5 %6\n")
+                     .arg(band)
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(QFileInfo(file).fileName());
+    }
+    void barcode(const QString &band, const QRect &r, const QString &symbology, const QString &data) override
+    {
+        m_out += QStringLiteral("  %1 barcode %2,%3 %4x%5 %6 %7\n")
+                     .arg(band)
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(symbology, escaped(data));
+    }
+    QString result() const { return m_out; }
+
+private:
+    QString m_out;
+};
+
+// Draws on a paged device (PDF writer, printer, the preview's printer) in twips.
+class PainterSink final : public PageSink
+{
+public:
+    PainterSink(QPainter &painter, QPagedPaintDevice &device) : m_painter(painter), m_device(device) {}
+
+    void beginPage(int number) override
+    {
+        if (number == 1) {
+            if (!m_painter.begin(&m_device))
+                throw Error(QStringLiteral("The report cannot be drawn on this printer or file."));
+        } else if (!m_device.newPage()) {
+            throw Error(QStringLiteral("The printer or file refused a new page."));
+        }
+        m_painter.resetTransform();
+        m_painter.scale(m_device.logicalDpiX() / 1440.0, m_device.logicalDpiY() / 1440.0);
+    }
+    void endPage() override {}
+
+    void text(const QString &, const QRect &r, const QString &text, const Item &item) override
+    {
+        if (text.isEmpty())
+            return;
+        QFont f(item.font.family);
+        f.setPixelSize(qMax(1, qRound(item.font.size * 20))); // 20 twips to a point
+        f.setBold(item.font.bold);
+        f.setItalic(item.font.italic);
+        f.setUnderline(item.font.underline);
+        m_painter.setFont(f);
+        m_painter.setPen(Qt::black);
+        int flags = Qt::AlignTop;
+        flags |= item.align == Align::Center  ? Qt::AlignHCenter
+                 : item.align == Align::Right ? Qt::AlignRight
+                                              : Qt::AlignLeft;
+        if (item.wrap)
+            flags |= Qt::TextWordWrap;
+        m_painter.drawText(r, flags, text);
+    }
+    void line(const QString &, const QPoint &a, const QPoint &b, int width) override
+    {
+        m_painter.setPen(QPen(Qt::black, width));
+        m_painter.drawLine(a, b);
+    }
+    void box(const QString &, const QRect &r, int width) override
+    {
+        m_painter.setPen(QPen(Qt::black, width));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(r);
+    }
+    void picture(const QString &, const QRect &r, const QString &file) override
+    {
+        QImage img(file);
+        if (img.isNull())
+            throw Error(QStringLiteral("The picture %1 cannot be read.").arg(file));
+        m_painter.drawImage(r, img);
+    }
+    void barcode(const QString &, const QRect &r, const QString &symbology, const QString &data) override
+    {
+        if (data.isEmpty())
+            return;
+        drawBarcode(m_painter, r, symbology, data);
+    }
+
+private:
+    QPainter &m_painter;
+    QPagedPaintDevice &m_device;
+};
+
+} // namespace render_impl
+
+int render(Report &report, PageSink &sink)
+{
+    render_impl::Layout layout(report, sink);
+    return layout.run();
+}
+
+QString dump(Report &report)
+{
+    render_impl::DumpSink sink;
+    render(report, sink);
+    return sink.result();
+}
+
+QPageLayout pageLayoutOf(const Definition &definition)
+{
+    const PageSetup &p = definition.page;
+    const bool landscape = p.width > p.height;
+    const QSizeF portrait =
+        landscape ? QSizeF(p.height / 1440.0, p.width / 1440.0) : QSizeF(p.width / 1440.0, p.height / 1440.0);
+    return QPageLayout(QPageSize(portrait, QPageSize::Inch), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+}
+
+int writePdf(Report &report, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(QStringLiteral("The file %1 cannot be written: %2").arg(path, file.errorString()));
+    QPdfWriter writer(&file);
+    writer.setResolution(1440);
+    writer.setCreator(QStringLiteral("Solvanta"));
+    writer.setTitle(report.definition().name);
+    writer.setPageLayout(pageLayoutOf(report.definition()));
+    QPainter painter;
+    render_impl::PainterSink sink(painter, writer);
+    int pages = 0;
+    try {
+        pages = render(report, sink);
+    } catch (...) {
+        if (painter.isActive())
+            painter.end();
+        file.cancelWriting();
+        throw;
+    }
+    painter.end();
+    if (!file.commit())
+        throw Error(QStringLiteral("The file %1 cannot be written: %2").arg(path, file.errorString()));
+    return pages;
+}
+
+int print(Report &report, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayoutOf(report.definition()));
+    QPainter painter;
+    render_impl::PainterSink sink(painter, printer);
+    int pages = 0;
+    try {
+        pages = render(report, sink);
+    } catch (...) {
+        if (painter.isActive())
+            painter.end();
+        throw;
+    }
+    painter.end();
+    return pages;
+}
+
+void visitDetailRows(Report &report, const std::function<void(const std::vector<DetailColumn> &)> &columns,
+                     const std::function<void(const QVariantList &)> &row)
+{
+    render_impl::DumpSink unused;
+    render_impl::Layout layout(report, unused);
+    layout.visit(columns, row);
+}
+
+} // namespace report

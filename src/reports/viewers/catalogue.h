@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+#include <map>
+
+namespace reports {
+
+class ReportLoad;
+
+// A viewer's report catalogue: report number -> the branch that sets the caption, opens
+// the report file, fills its parameters and opens its subreports. Later catalogues add
+// their branches; a number without a branch fails the load.
+template<class Viewer> class Catalogue
+{
+public:
+    using Entry = std::function<void(Viewer &viewer, ReportLoad &load)>;
+
+    void add(int number, Entry entry) { m_entries[number] = std::move(entry); }
+    void remove(int number) { m_entries.erase(number); }
+    bool contains(int number) const { return m_entries.count(number) > 0; }
+    const Entry *find(int number) const
+    {
+        const auto it = m_entries.find(number);
+        return it == m_entries.end() ? nullptr : &it->second;
+    }
+
+    // An entry for the length of a scope (tests add their own).
+    class Scoped
+    {
+    public:
+        Scoped(Catalogue &catalogue, int number, Entry entry) : m_catalogue(catalogue), m_number(number)
+        {
+            m_catalogue.add(number, std::move(entry));
+        }
+        ~Scoped() { m_catalogue.remove(m_number); }
+        Q_DISABLE_COPY_MOVE(Scoped)
+
+    private:
+        Catalogue &m_catalogue;
+        int m_number;
+    };
+
+private:
+    std::map<int, Entry> m_entries;
+};
+
+} // namespace reports

@@ -1,0 +1,24 @@
+#include "reports/viewers/frmView.h"
+#include "reports/viewers/frmView2.h"
+#include "reports/viewers/frmView3.h"
+
+// Where the catalogue issues add each viewer's report numbers: one call per catalogue
+// file, e.g. addClaimDocumentReports(catalogue).
+namespace reports {
+
+void addMainViewerEntries(Catalogue<frmView> &catalogue)
+{
+    Q_UNUSED(catalogue);
+}
+
+void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
+{
+    Q_UNUSED(catalogue);
+}
+
+void addThirdViewerEntries(Catalogue<frmView3> &catalogue)
+{
+    Q_UNUSED(catalogue);
+}
+
+} // namespace reports

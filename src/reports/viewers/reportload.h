@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/report/engine.h"
+#include "reports/viewers/viewercontext.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace reports {
+
+// Parameter names of a catalogue entry with their values, in the entry's order. Names are
+// written as the catalogue gives them: upper case, "@" included where the report has it.
+using ParameterValues = std::vector<std::pair<QString, QVariant>>;
+
+// The engine objects of one viewer load and the steps a catalogue entry takes with them:
+// caption, open, header texts, parameters, subreports, target database.
+class ReportLoad
+{
+public:
+    static constexpr int SubreportSlots = 7;
+
+    ReportLoad(const ViewerContext &context, std::function<void(const QString &)> setCaption);
+
+    const ViewerContext &context() const { return m_context; }
+
+    void setCaption(const QString &caption) { m_setCaption(caption); }
+    // Opens the named file of the reports folder (".rpt" added when the name lacks it); it
+    // becomes the load's report. A load opens one main report.
+    report::Report &OpenReport(const QString &fileName);
+    // SummaryText1 = hospital name, SummaryText2 = its first address line.
+    void setHeaderTexts();
+    void setFirstHeaderText();
+
+    // The parameter walk: each field of the report, in its own order, by its trimmed and
+    // upper-cased name; the first equal name of `names` gives the value; `clientNames` (a
+    // second list for certain clients) is tried after it. Other fields keep what they have.
+    static void fillParameters(report::Report &report, const ParameterValues &names,
+                               const ParameterValues &clientNames = {});
+
+    // Opens a subreport of the load's report into slot 1 to 7.
+    report::Report &OpenSubreport(int slot, const QString &name);
+
+    QString targetDatabase() const { return m_target; }
+    void setTargetDatabase(const QString &name) { m_target = name; }
+
+    report::Report *report() const { return m_report.get(); }
+    std::shared_ptr<report::Report> reportHandle() const { return m_report; }
+    report::Report *subreport(int slot) const;
+
+    // Points every table at the target database and logs it on: main-report tables with
+    // the report log-on user, subreport tables with the signed-in user's log-on name.
+    // A location without "." is an error.
+    void relocateTables();
+
+private:
+    void relocate(report::Report &report, const QString &user);
+
+    const ViewerContext &m_context;
+    std::function<void(const QString &)> m_setCaption;
+    std::unique_ptr<report::ReportEngine> m_engine;
+    std::shared_ptr<report::Report> m_report;
+    std::array<std::shared_ptr<report::Report>, SubreportSlots> m_subreports;
+    QString m_target;
+};
+
+} // namespace reports

@@ -1,0 +1,144 @@
+// Renders one report definition without the screens, to check a report from a terminal.
+//
+//   solvanta_render [--sqlite FOLDER | --postgres "host=... dbname=... user=..."]
+//                   [--set NAME=VALUE]... [--add NAME=VALUE]... [--formula NAME=TEXT]...
+//                   [--header1 TEXT] [--header2 TEXT]
+//                   (--pdf FILE | --xlsx FILE | --dump) REPORT.rpt
+//
+// NAME may name a subreport's field as "Subreport/NAME". --add gives a field one more
+// value (printed one per line). Exit status: 0 done, 1 the report failed, 2 bad usage.
+
+#include "platform/db/connection.h"
+#include "platform/report/engine.h"
+#include "platform/report/render.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+
+namespace render_tool {
+
+int usage(const QString &why)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    std::fprintf(stderr, "usage: solvanta_render [--sqlite FOLDER | --postgres KEYWORDS] [--set NAME=VALUE]... "
+                         "[--add NAME=VALUE]... [--formula NAME=TEXT]... [--header1 TEXT] [--header2 TEXT] "
+                         "(--pdf FILE | --xlsx FILE | --dump) REPORT.rpt\n");
+    return 2;
+}
+
+struct Assignment
+{
+    QString kind; // set, add, formula
+    QString name;
+    QString value;
+};
+
+// The report a "Subreport/NAME" points into, and the field name within it.
+report::Report &target(report::Report &main, QString &name)
+{
+    const int slash = int(name.indexOf(QLatin1Char('/')));
+    if (slash < 0)
+        return main;
+    report::Report &sub = *main.OpenSubreport(name.left(slash));
+    name = name.mid(slash + 1);
+    return sub;
+}
+
+} // namespace render_tool
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    using render_tool::usage;
+
+    std::unique_ptr<db::Config> config;
+    std::vector<render_tool::Assignment> assignments;
+    QString header1, header2, pdf, xlsx, file;
+    bool dump = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const bool takesValue = a.startsWith(QLatin1String("--")) && a != QLatin1String("--dump");
+        if (takesValue && i + 1 >= args.size())
+            return usage(QStringLiteral("%1 needs a value.").arg(a));
+        if (a == QLatin1String("--sqlite"))
+            config = std::make_unique<db::Config>(db::Config::sqlite(args[++i]));
+        else if (a == QLatin1String("--postgres"))
+            config = std::make_unique<db::Config>(db::Config::postgresFromKeywords(args[++i]));
+        else if (a == QLatin1String("--set") || a == QLatin1String("--add") || a == QLatin1String("--formula")) {
+            const QString v = args[++i];
+            const int eq = int(v.indexOf(QLatin1Char('=')));
+            if (eq <= 0)
+                return usage(QStringLiteral("%1 takes NAME=VALUE, not \"%2\".").arg(a, v));
+            assignments.push_back({a.mid(2), v.left(eq), v.mid(eq + 1)});
+        } else if (a == QLatin1String("--header1"))
+            header1 = args[++i];
+        else if (a == QLatin1String("--header2"))
+            header2 = args[++i];
+        else if (a == QLatin1String("--pdf"))
+            pdf = args[++i];
+        else if (a == QLatin1String("--xlsx"))
+            xlsx = args[++i];
+        else if (a == QLatin1String("--dump"))
+            dump = true;
+        else if (a.startsWith(QLatin1String("--")))
+            return usage(QStringLiteral("Unknown option %1.").arg(a));
+        else if (file.isEmpty())
+            file = a;
+        else
+            return usage(QStringLiteral("Name one report file."));
+    }
+    if (file.isEmpty())
+        return usage(QStringLiteral("Name the report file."));
+    if (int(!pdf.isEmpty()) + int(!xlsx.isEmpty()) + int(dump) != 1)
+        return usage(QStringLiteral("Choose one of --pdf, --xlsx and --dump."));
+
+    try {
+        db::Connection cn;
+        if (config)
+            cn.open(*config);
+        report::ReportEngine engine(config ? &cn : nullptr);
+        auto r = engine.OpenReport(file);
+        r->setSummaryText1(header1);
+        r->setSummaryText2(header2);
+        for (const auto &a : assignments) {
+            QString name = a.name;
+            report::Report &into = render_tool::target(*r, name);
+            if (a.kind == QLatin1String("formula")) {
+                report::ReportFormula *f = into.FormulaFields().find(name);
+                if (!f)
+                    throw report::Error(QStringLiteral("The report has no formula %1.").arg(name));
+                f->setText(a.value);
+                continue;
+            }
+            report::ReportParameter *p = into.ParameterFields().find(name);
+            if (!p)
+                throw report::Error(QStringLiteral("The report has no parameter field %1.").arg(name));
+            if (a.kind == QLatin1String("add"))
+                p->AddValue(a.value);
+            else
+                p->SetValue(a.value);
+        }
+        if (dump) {
+            std::fputs(report::dump(*r).toUtf8().constData(), stdout);
+        } else if (!pdf.isEmpty()) {
+            const int pages = report::writePdf(*r, pdf);
+            std::fprintf(stderr, "%d pages written to %s\n", pages, qPrintable(pdf));
+        } else {
+            r->ExportOptions().DiskFileName = xlsx;
+            r->ExportOptions().DestinationType = report::DestinationDiskFile;
+            r->ExportOptions().FormatType = report::FormatSpreadsheet;
+            r->Export();
+            std::fprintf(stderr, "detail rows written to %s\n", qPrintable(xlsx));
+        }
+        return 0;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
