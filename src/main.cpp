@@ -1,5 +1,6 @@
-#include "app/database.h"
-#include "platform/db/connection.h"
+#include "app/modTemp.h"
+#include "app/startup.h"
+#include "mainwindow/frmSolvanta.h"
 #include "platform/db/error.h"
 #include "platform/settings/installation.h"
 #include "platform/ui/msgbox.h"
@@ -8,6 +9,24 @@
 
 #include <cstdio>
 
+namespace program_impl {
+
+bool anyWindowOpen()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    ui::msgBox(message, ui::Critical, QStringLiteral("ERROR"));
+}
+
+} // namespace program_impl
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -15,21 +34,22 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("SOLVANTA"));
     QApplication::setApplicationVersion(QStringLiteral(SOLVANTA_VERSION));
 
+    app::StartupParts &parts = app::startupParts();
+    parts.components = app::standardComponents();
+    parts.closePatientConnection = app::closeStandardPatientConnection;
+    parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
+
     try {
-        const auto settings = platform::InstallationSettings::load();
-        bool demo = false;
-        auto cn = app::openDatabase(settings, &demo);
-        const QString text = demo ? QStringLiteral("The demonstration database was created in %1.")
-                                        .arg(settings.database.describe())
-                                  : QStringLiteral("Connected to the %1.").arg(settings.database.describe());
-        ui::msgBox(text, ui::Information, QStringLiteral("MESSAGE"));
-        return 0;
+        modTemp::Main();
+        if (!program_impl::anyWindowOpen())
+            return 0; // sign-in given up: the program ends without a word
+        return QApplication::exec();
     } catch (const platform::SettingsError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        ui::msgBox(e.message(), ui::Critical, QStringLiteral("ERROR"));
+        program_impl::fail(e.message());
     } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        ui::msgBox(e.message(), ui::Critical, QStringLiteral("ERROR"));
+        program_impl::fail(e.message());
+    } catch (const std::exception &e) {
+        program_impl::fail(QString::fromLocal8Bit(e.what()));
     }
     return 1;
 }

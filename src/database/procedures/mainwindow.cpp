@@ -1,9 +1,385 @@
 #include "database/procedures/procedures.h"
 
+#include "platform/db/dialect.h"
+#include "platform/db/error.h"
+#include "platform/values/dates.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <algorithm>
+
+// The main window's lists and notifications and the pickers' searches. Rows are read with
+// bound values and shaped here: names joined, dates as "MM/dd/yyyy", so both databases give the
+// same texts.
 namespace database::procs {
+
+namespace mainwindow_procs {
+
+// "Last, First Middle"; the parts that hold nothing are left out.
+QString joinName(const QVariant &last, const QVariant &first, const QVariant &middle)
+{
+    const QString l = db::Recordset::toText(last).trimmed();
+    const QString f = db::Recordset::toText(first).trimmed();
+    const QString m = db::Recordset::toText(middle).trimmed();
+    QString name = l;
+    if (!f.isEmpty() || !m.isEmpty())
+        name += QStringLiteral(", ") + QStringList{f, m}.join(QLatin1Char(' ')).trimmed();
+    return name;
+}
+
+QString fullName(const db::Recordset &r, int row, const char *last, const char *first, const char *middle)
+{
+    return joinName(r.value(row, QLatin1String(last)), r.value(row, QLatin1String(first)),
+                    r.value(row, QLatin1String(middle)));
+}
+
+// "MM/dd/yyyy" of a stored date. SQLite gives ISO text, read as text: a long list must not pay a
+// local-time conversion per cell.
+QString dateCell(const QVariant &v)
+{
+    if (db::Recordset::isNullValue(v))
+        return {};
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString text = v.toString();
+        const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
+        if (d.isValid())
+            return values::dateText(d);
+    }
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return values::dateText(v.toDateTime().date());
+    if (v.metaType().id() == QMetaType::QDate)
+        return values::dateText(v.toDate());
+    return values::dateText(db::toDate(v));
+}
+
+QString text(const db::Recordset &r, int row, const char *field)
+{
+    return db::Recordset::toText(r.value(row, QLatin1String(field)));
+}
+
+// The start of the server's day, and of the next one.
+std::pair<QDateTime, QDateTime> today(db::Connection &cn)
+{
+    const QDate d = cn.serverNow().date();
+    return {QDateTime(d, QTime(0, 0)), QDateTime(d.addDays(1), QTime(0, 0))};
+}
+
+// Confinement kinds by the number's last character: digits admissions, "B" visits, "D" direct filings.
+enum class Kind { Any, InPatient, OutPatient, Direct };
+
+void kindFilter(Kind kind, QString &sql, QVariantList &args, const QString &column)
+{
+    switch (kind) {
+    case Kind::Any:
+        return;
+    case Kind::InPatient:
+        sql += QStringLiteral(" AND %1 NOT LIKE ? AND %1 NOT LIKE ?").arg(column);
+        args << QStringLiteral("%B") << QStringLiteral("%D");
+        return;
+    case Kind::OutPatient:
+        sql += QStringLiteral(" AND %1 LIKE ?").arg(column);
+        args << QStringLiteral("%B");
+        return;
+    case Kind::Direct:
+        sql += QStringLiteral(" AND %1 LIKE ?").arg(column);
+        args << QStringLiteral("%D");
+        return;
+    }
+}
+
+void sexFilter(int code, QString &sql, QVariantList &args)
+{
+    if (code == 2 || code == 3) {
+        sql += QStringLiteral(" AND UPPER(p.Sex) LIKE ?");
+        args << (code == 2 ? QStringLiteral("M%") : QStringLiteral("F%"));
+    }
+}
+
+// The text search of a list: a number searches confinement numbers, anything else last names.
+void searchFilter(db::Connection &cn, const QString &search, bool byNumber, QString &sql, QVariantList &args)
+{
+    const QString t = search.trimmed();
+    if (t.isEmpty())
+        return;
+    sql += QStringLiteral(" AND %1 %2 ?")
+               .arg(byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("p.LastName"),
+                    db::dialect::likeCaseInsensitive(cn.driver()));
+    args << t + QLatin1Char('%');
+}
+
+// List N: computed claims. Columns: name, number, account, date computed, computed by, hospital
+// number, and the cash-medicine flag ("True"/"False") that the credit memo print reads.
+db::Recordset computedList(db::Connection &cn, const db::ProcArgs &a, bool byNumber)
+{
+    QString sql = QStringLiteral(R"(
+        SELECT p.LastName, p.FirstName, p.MiddleName, a.IDNum, a.HospNum AS ActualHospNum, p.HospNum,
+               COALESCE(ip.AccountNum, op.AccountNum) AS AccountNum, a.DateComputed, a.UserID, p.isCashMeds
+          FROM Solvanta.tbMedActual a
+          JOIN Solvanta.tbMedPatient p ON p.IDNum = a.IDNum
+          LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = a.IDNum
+          LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = a.IDNum
+         WHERE 1 = 1)");
+    QVariantList args;
+    searchFilter(cn, a.text(0), byNumber, sql, args);
+    sexFilter(a.trimmed(1).toInt(), sql, args);
+    const int type = a.trimmed(2).toInt();
+    kindFilter(type == 1   ? Kind::InPatient
+               : type == 2 ? Kind::OutPatient
+                           : Kind::Any,
+               sql, args, QStringLiteral("a.IDNum"));
+    if (a.trimmed(3) == QLatin1String("1")) {
+        const auto [from, to] = today(cn);
+        sql += QStringLiteral(" AND a.DateComputed >= ? AND a.DateComputed < ?");
+        args << from << to;
+    }
+    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, a.IDNum");
+    const db::Recordset r = cn.Open(sql, args);
+    // Columns by position, as selected above: a long list is shaped without name look-ups.
+    enum { Last, First, Middle, IdNum, ActualHospNum, HospNum, Account, Computed, User, CashMeds };
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(r.rowCount()));
+    for (const QVariantList &v : r.rows()) {
+        QString hospNum = db::Recordset::toText(v.at(HospNum));
+        if (hospNum.isEmpty())
+            hospNum = db::Recordset::toText(v.at(ActualHospNum));
+        rows.push_back({joinName(v.at(Last), v.at(First), v.at(Middle)), db::Recordset::toText(v.at(IdNum)),
+                        db::Recordset::toText(v.at(Account)), dateCell(v.at(Computed)),
+                        db::Recordset::toText(v.at(User)), hospNum,
+                        db::toBool(v.at(CashMeds)) ? QStringLiteral("True") : QStringLiteral("False")});
+    }
+    return db::Recordset({QStringLiteral("Patient Name"), QStringLiteral("Admission #"), QStringLiteral("Account #"),
+                          QStringLiteral("Date Computed"), QStringLiteral("Computed by"), QStringLiteral("HospNum"),
+                          QStringLiteral("Flag")},
+                         std::move(rows));
+}
+
+// List R: computed claims and direct filings. Arguments: search, type mode (1 all, 2 one type),
+// type position (the membership type's code), patient type (1 I.P., 2 O.P., 3 direct), with payments.
+db::Recordset postedList(db::Connection &cn, const db::ProcArgs &a, bool byNumber)
+{
+    QString sql = QStringLiteral(R"(
+        SELECT p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.AdmDate, p.DcrDate, p.IDNum,
+               p.TransDate, p.RefiledDate
+          FROM Solvanta.tbMedPatient p
+         WHERE (p.IDNum LIKE ? OR EXISTS (SELECT 1 FROM Solvanta.tbMedActual a WHERE a.IDNum = p.IDNum)))");
+    QVariantList args{QStringLiteral("%D")};
+    searchFilter(cn, a.text(0), byNumber, sql, args);
+    if (db::toInt(a.value(1)) == 2) {
+        sql += QStringLiteral(" AND p.MemberType = ?");
+        args << a.trimmed(2);
+    }
+    const int type = a.trimmed(3).toInt();
+    kindFilter(type == 1   ? Kind::InPatient
+               : type == 2 ? Kind::OutPatient
+               : type == 3 ? Kind::Direct
+                           : Kind::Any,
+               sql, args, QStringLiteral("p.IDNum"));
+    sql += db::toInt(a.value(4)) == 1
+               ? QStringLiteral(" AND EXISTS (SELECT 1 FROM Solvanta.tbMedPayment y WHERE y.IDNum = p.IDNum)")
+               : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Solvanta.tbMedPayment y WHERE y.IDNum = p.IDNum)");
+    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
+    const db::Recordset r = cn.Open(sql, args);
+    enum { Last, First, Middle, Member, Admitted, Discharged, IdNum, Transmitted, Refiled };
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(r.rowCount()));
+    for (const QVariantList &v : r.rows())
+        rows.push_back({joinName(v.at(Last), v.at(First), v.at(Middle)), db::Recordset::toText(v.at(Member)),
+                        dateCell(v.at(Admitted)), dateCell(v.at(Discharged)), db::Recordset::toText(v.at(IdNum)),
+                        dateCell(v.at(Transmitted)), dateCell(v.at(Refiled))});
+    return db::Recordset({QStringLiteral("Patient Name"), QStringLiteral("Member Number"), QStringLiteral("Admitted"),
+                          QStringLiteral("Discharged"), QStringLiteral("Admission #"), QStringLiteral("Transmittal"),
+                          QStringLiteral("Refiled")},
+                         std::move(rows));
+}
+
+// Returned to the hospital and not refiled since.
+db::Recordset checkRTHClaims(db::Connection &cn, const db::ProcArgs &)
+{
+    return cn.Open(QStringLiteral(
+        "SELECT IDNum FROM Solvanta.tbMedPatient WHERE isTagRTH = 1 AND RefiledDate IS NULL ORDER BY IDNum"));
+}
+
+// Claims must reach the insurer within 60 days of discharge; untransmitted claims discharged 45 to
+// 60 days ago are nearly elapsed.
+constexpr int FilingDays = 60;
+constexpr int WarningDays = 15;
+
+db::Recordset checkNearlyElapsedClaims(db::Connection &cn, const db::ProcArgs &)
+{
+    const QDate today = cn.serverNow().date();
+    const QDateTime oldest(today.addDays(-FilingDays), QTime(0, 0));
+    const QDateTime newest(today.addDays(-(FilingDays - WarningDays) + 1), QTime(0, 0));
+    return cn.Open(QStringLiteral(R"(
+        SELECT IDNum, DcrDate FROM Solvanta.tbMedPatient
+         WHERE TransDate IS NULL AND DcrDate >= ? AND DcrDate < ?
+         ORDER BY DcrDate, IDNum)"),
+                   QVariantList{oldest, newest});
+}
+
+// Takes a direct filing out with its claim rows. Only numbers of direct filings ("D" at the end)
+// are taken, so an admission or visit can never be deleted through this call.
+db::Recordset deleteDirectFiling(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString idNum = a.trimmed(0);
+    if (!idNum.endsWith(QLatin1Char('D')))
+        return {};
+    static const char *const tables[] = {"tbMedDiagnosis",    "tbMedClaimDoctors", "tbMedClaim",  "tbMedRelationship",
+                                         "tbMedActualDoctor", "tbMedActual",       "tbMedPatient"};
+    db::Transaction tx(cn);
+    for (const char *table : tables)
+        cn.Execute(QStringLiteral("DELETE FROM Solvanta.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                   QVariantList{idNum});
+    tx.commit();
+    return {};
+}
+
+// The patient list picker: claims discharged in the period whose number, member number or last
+// name begins with the text. Arguments: text, start and end "MM/dd/yyyy", 0 for claims without a
+// payment only, 1 for all.
+db::Recordset listPatientsByDischarges(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QDate start = values::parseDate(a.text(1));
+    const QDate end = values::parseDate(a.text(2));
+    if (!start.isValid() || !end.isValid())
+        throw db::Error(QStringLiteral("The discharge period \"%1\" to \"%2\" is not a pair of dates (MM/dd/yyyy).")
+                            .arg(a.text(1), a.text(2)));
+    const QString like = db::dialect::likeCaseInsensitive(cn.driver());
+    QString sql = QStringLiteral(R"(
+        SELECT p.IDNum, p.MemberLastName, p.MemberFirstName, p.MemberMiddleName, p.LastName, p.FirstName,
+               p.MiddleName, p.AdmDate, p.DcrDate
+          FROM Solvanta.tbMedPatient p
+         WHERE p.DcrDate >= ? AND p.DcrDate < ?)");
+    QVariantList args{QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))};
+    const QString t = a.text(0).trimmed();
+    if (!t.isEmpty()) {
+        sql += QStringLiteral(" AND (p.IDNum %1 ? OR p.MemberNumber %1 ? OR p.LastName %1 ? OR p.MemberLastName %1 ?)")
+                   .arg(like);
+        const QString prefix = t + QLatin1Char('%');
+        args << prefix << prefix << prefix << prefix;
+    }
+    if (db::toInt(a.value(3)) == 0)
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Solvanta.tbMedPayment y WHERE y.IDNum = p.IDNum)");
+    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
+    const db::Recordset r = cn.Open(sql, args);
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        QString member = fullName(r, i, "MemberLastName", "MemberFirstName", "MemberMiddleName");
+        if (member.isEmpty())
+            member = fullName(r, i, "LastName", "FirstName", "MiddleName");
+        const QString confinement =
+            QStringLiteral("%1 %2 - %3")
+                .arg(fullName(r, i, "LastName", "FirstName", "MiddleName"),
+                     dateCell(r.value(i, QStringLiteral("AdmDate"))), dateCell(r.value(i, QStringLiteral("DcrDate"))));
+        rows.push_back({text(r, i, "IDNum"), member, confinement});
+    }
+    return db::Recordset({QStringLiteral("IDNum"), QStringLiteral("Name of Member"), QStringLiteral("Confinement")},
+                         std::move(rows));
+}
+
+// The patient search: admissions and visits of the hospital's patient module. The code is
+// (kind - 1) * 3 + type: kinds 1 advanced (number, hospital number or last name), 2 confinement
+// number, 3 last name; types 1 both, 2 admissions, 3 visits. An empty text finds nothing.
+db::Recordset getPatientList(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QStringList columns{QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("IDNum"),
+                              QStringLiteral("AdmDate"), QStringLiteral("DcrDate"),     QStringLiteral("AccountNum")};
+    const QString t = a.text(0).trimmed();
+    const int code = a.trimmed(1).toInt();
+    if (t.isEmpty() || code < 1 || code > 9)
+        return db::Recordset(columns, {});
+    const int kind = (code - 1) / 3;
+    const int type = (code - 1) % 3;
+    const QString like = db::dialect::likeCaseInsensitive(cn.driver());
+    const QString prefix = t + QLatin1Char('%');
+
+    std::vector<QVariantList> rows;
+    auto read = [&](const char *table) {
+        QString sql = QStringLiteral(R"(
+            SELECT c.HospNum, m.LastName, m.FirstName, m.MiddleName, c.IDNum, c.AdmDate, c.DcrDate, c.AccountNum
+              FROM Patient_Data.%1 c
+              LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = c.HospNum
+             WHERE )")
+                          .arg(QLatin1String(table));
+        QVariantList args;
+        if (kind == 0) {
+            sql += QStringLiteral("(c.IDNum %1 ? OR c.HospNum %1 ? OR m.LastName %1 ?)").arg(like);
+            args << prefix << prefix << prefix;
+        } else {
+            sql += QStringLiteral("%1 %2 ?").arg(kind == 1 ? QStringLiteral("c.IDNum") : QStringLiteral("m.LastName"),
+                                                 like);
+            args << prefix;
+        }
+        const db::Recordset r = cn.Open(sql, args);
+        for (int i = 0; i < r.rowCount(); ++i)
+            rows.push_back({text(r, i, "HospNum"), fullName(r, i, "LastName", "FirstName", "MiddleName"),
+                            text(r, i, "IDNum"), dateCell(r.value(i, QStringLiteral("AdmDate"))),
+                            dateCell(r.value(i, QStringLiteral("DcrDate"))), text(r, i, "AccountNum")});
+    };
+    if (type != 2)
+        read("tbPatient");
+    if (type != 1)
+        read("tbOutPatient");
+    std::stable_sort(rows.begin(), rows.end(), [](const QVariantList &x, const QVariantList &y) {
+        return x.at(1).toString() < y.at(1).toString();
+    });
+    return db::Recordset(columns, std::move(rows));
+}
+
+// Packages by code: the one package of exactly that code, else those whose code or description
+// begins with it (every active package for an empty code). Columns "Description", then "code".
+db::Recordset searchPackage(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString code = a.text(0).trimmed();
+    db::Recordset r;
+    if (!code.isEmpty())
+        r = cn.Open(QStringLiteral(R"(SELECT Package AS "Description", PackageID AS "code" FROM Solvanta.tbMedPackage
+                                      WHERE Status = 1 AND PackageID = ?)"),
+                    QVariantList{code});
+    if (r.rowCount() == 1)
+        return r;
+    const QString like = db::dialect::likeCaseInsensitive(cn.driver());
+    return cn.Open(QStringLiteral(R"(SELECT Package AS "Description", PackageID AS "code" FROM Solvanta.tbMedPackage
+                                     WHERE Status = 1 AND (PackageID %1 ? OR Package %1 ?)
+                                     ORDER BY Package, PackageID)")
+                       .arg(like),
+                   QVariantList{code + QLatin1Char('%'), code + QLatin1Char('%')});
+}
+
+// The totals of a computed claim for Parts III and IV: the insurer's share of the hospital
+// charges and the doctors' fees. No row when the claim was never computed.
+db::Recordset deductionAndPF(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(QStringLiteral(R"(
+        SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)
+                   AS "TotalSolvanta",
+               (SELECT COALESCE(SUM(d.Actual), 0) FROM Solvanta.tbMedActualDoctor d WHERE d.IDNum = a.IDNum)
+                   AS "TotalPF"
+          FROM Solvanta.tbMedActual a
+         WHERE a.IDNum = ?)"),
+                   QVariantList{a.trimmed(0)});
+}
+
+} // namespace mainwindow_procs
 
 void registerMainWindow(db::ProcedureRegistry &r)
 {
+    using namespace mainwindow_procs;
+    r.add(QStringLiteral("Medic_PatientComputedInOutList"),
+          [](db::Connection &cn, const db::ProcArgs &a) { return computedList(cn, a, false); });
+    r.add(QStringLiteral("Medic_PatientComputedListInOutByID"),
+          [](db::Connection &cn, const db::ProcArgs &a) { return computedList(cn, a, true); });
+    r.add(QStringLiteral("Medic_PatientPostedIPList"),
+          [](db::Connection &cn, const db::ProcArgs &a) { return postedList(cn, a, false); });
+    r.add(QStringLiteral("Medic_PatientPostedListIPByID"),
+          [](db::Connection &cn, const db::ProcArgs &a) { return postedList(cn, a, true); });
+    r.add(QStringLiteral("Medic_CheckRTHClaims"), checkRTHClaims);
+    r.add(QStringLiteral("Medic_CheckNearlyElapsedClaims"), checkNearlyElapsedClaims);
+    r.add(QStringLiteral("Medic_DeleteDirectFiling"), deleteDirectFiling);
+    r.add(QStringLiteral("Medic_ListPatients_ByDischarges"), listPatientsByDischarges);
+    r.add(QStringLiteral("Medic_GetPatientList"), getPatientList);
+    r.add(QStringLiteral("sp_Adm_SearchPackage"), searchPackage);
+    r.add(QStringLiteral("Medic_GetDeductionAndPF"), deductionAndPF);
 }
 
 } // namespace database::procs

@@ -1,0 +1,109 @@
+// Loads the main window's list of computed claims with 100,000 generated claims, as Search
+// does (the procedure, the binding, the hidden flag column and the colouring by claim state),
+// then scrolls it; prints each step's time. The window stays responsive when the whole load
+// is a few seconds of one blocking call and scrolling needs no further work.
+//   bench_mainlists [rows]      (offscreen unless QT_QPA_PLATFORM is set)
+
+#include "app/clsSessionUser.h"
+#include "database/procedures.h"
+#include "database/schema.h"
+#include "mainwindow/mainLists.h"
+#include "platform/components/claiminfo.h"
+#include "platform/db/connection.h"
+#include "platform/db/migrations.h"
+#include "platform/ui/flexgrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace bench_mainlists {
+
+// Claims computed today, every tenth transmitted and every seventh filed.
+void generate(db::Connection &cn, int rows)
+{
+    const QDateTime now = cn.serverNow();
+    db::Transaction tx(cn);
+    for (int i = 0; i < rows; ++i) {
+        const QString idNum = QString::number(70000001 + i);
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, Sex, "
+                                  "TransDate, isFiled, isCashMeds) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   QVariantList{idNum, QString::number(50000001 + i / 2),
+                                QStringLiteral("LAST%1").arg(i % 5000, 4, 10, QLatin1Char('0')),
+                                QStringLiteral("FIRST%1").arg(i), i % 2 ? QStringLiteral("M") : QStringLiteral("F"),
+                                i % 10 == 0 ? QVariant(now) : QVariant(), i % 7 == 0 ? 1 : 0, i % 3 == 0 ? 1 : 0});
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed) "
+                                  "VALUES (?, ?, 'EMP1', ?)"),
+                   QVariantList{idNum, QString::number(50000001 + i / 2), now});
+    }
+    tx.commit();
+}
+
+} // namespace bench_mainlists
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+
+    QTemporaryDir dir;
+    db::Connection cn(&database::procedures());
+    cn.open(db::Config::sqlite(dir.path()));
+    db::migrate(cn, database::migrations());
+    QElapsedTimer t;
+    t.start();
+    bench_mainlists::generate(cn, rows);
+    std::printf("generate %d claims: %lld ms\n", rows, static_cast<long long>(t.restart()));
+
+    app::setSession(UserSession::clsSessionUser::signedIn(cn, QStringLiteral("EMP1")));
+    ClaimInfo::instance().Connect(cn);
+    QTabWidget tabs;
+    for (int k = 0; k < 5; ++k)
+        tabs.addTab(new QWidget(&tabs), QString::number(k));
+    auto *lists = new MainLists(&tabs);
+    lists->fillTypes({});
+    tabs.resize(1200, 800);
+    tabs.show();
+    tabs.setCurrentIndex(3);
+    QApplication::processEvents();
+    t.restart();
+
+    lists->chkRecent->setChecked(true);
+    const db::Recordset direct = cn.Call(QStringLiteral("Medic_PatientComputedInOutList"),
+                                         {QString(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+    std::printf("the list procedure alone (%d rows): %lld ms\n", direct.rowCount(),
+                static_cast<long long>(t.restart()));
+    {
+        ui::FlexGrid grid;
+        grid.setFixedCols(0);
+        grid.setRedraw(false);
+        grid.setDataSource(direct);
+        grid.setRedraw(true);
+        std::printf("binding alone: %lld ms\n", static_cast<long long>(t.restart()));
+    }
+    lists->LoadLists(3);
+    QApplication::processEvents();
+    const qint64 load = t.restart();
+    std::printf("load list N (%d rows shown): %lld ms\n", lists->list(3)->Rows() - 1, static_cast<long long>(load));
+
+    QScrollBar *bar = lists->list(3)->verticalScrollBar();
+    for (int step = 0; step <= 100; ++step) {
+        bar->setValue(bar->maximum() * step / 100);
+        QApplication::processEvents();
+    }
+    std::printf("scroll through in 100 steps: %lld ms\n", static_cast<long long>(t.restart()));
+
+    lists->LoadLists(4);
+    QApplication::processEvents();
+    std::printf("load list R (%d rows shown): %lld ms\n", lists->list(4)->Rows() - 1,
+                static_cast<long long>(t.restart()));
+    app::setSession(nullptr);
+    return 0;
+}

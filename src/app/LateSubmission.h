@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/db/error.h"
+
+#include <QString>
+
+namespace app {
+
+// A database error raised again by a class for its caller, with the class's source text.
+class SourcedError : public db::Error
+{
+public:
+    SourcedError(const db::Error &e, QString source)
+        : db::Error(e.message(), e.statement()), m_source(std::move(source))
+    {}
+    QString source() const { return m_source; }
+
+private:
+    QString m_source;
+};
+
+} // namespace app
+
+// The late-submission mark of a claim and whether billing has computed its bill. The
+// confinement number is trimmed before use.
+class LateSubmission
+{
+public:
+    bool IsLate(const QString &idNum) const; // the class's LateSubmission
+    bool ComputationInBilling(const QString &idNum) const;
+    void UpdateLateSubmission(const QString &idNum, bool late) const;
+};
+
+LateSubmission &lateSubmission(); // the one shared instance
+
+// Three shared writes of other screens: a petty cash voucher, a permanent purge and a
+// doctor's fee payment.
+class AdditionalClass
+{
+public:
+    void InsertPettycash(const QString &idNum, const QString &orNumber, const QString &datePaid,
+                         const QString &paymentFor, const QString &entry) const;
+    void PurgeData(const QString &admissionNumber) const;
+    // True when the payment was saved; any failure answers false and leaves nothing saved.
+    bool SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode, double amount,
+                           const QString &datePaid, double taxWithheld, double net, const QString &userCode) const;
+};
+
+AdditionalClass &additionalClass(); // the one shared instance

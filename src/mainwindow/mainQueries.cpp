@@ -1,0 +1,185 @@
+#include "mainwindow/mainQueries.h"
+
+#include "platform/db/connection.h"
+#include "platform/values/number.h"
+
+#include <algorithm>
+
+namespace mainQueries {
+
+QString hospNumOfIdNum(db::Connection &cn, const QString &idNum)
+{
+    const QString sql = values::isAllDigits(idNum)
+                            ? QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?")
+                            : QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?");
+    const db::Recordset r = cn.Open(sql, QVariantList{idNum});
+    return r.rowCount() ? db::Recordset::toText(r.value(0, 0)) : QString();
+}
+
+QString ptbFlag(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT isPTB FROM Solvanta.tbMedActual WHERE IDNum = ?"), QVariantList{idNum});
+    if (r.rowCount() == 0)
+        return {};
+    return r.isNull(QStringLiteral("isPTB")) ? QStringLiteral("Y") : r.text(QStringLiteral("isPTB"));
+}
+
+bool hasForm1(db::Connection &cn, const QString &idNum)
+{
+    return cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedForm1 WHERE IDNum = ?"), QVariantList{idNum})
+               .rowCount() > 0;
+}
+
+bool procedureHasRows(db::Connection &cn, const QString &procedure)
+{
+    return cn.Call(procedure).RecordCount() > 0;
+}
+
+namespace mainqueries_impl {
+
+QString table(bool outPatient)
+{
+    return outPatient ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient");
+}
+
+QString column(Therapy therapy)
+{
+    switch (therapy) {
+    case Therapy::Hemodialysis:
+        return QStringLiteral("IsHemodialysis");
+    case Therapy::Radiotherapy:
+        return QStringLiteral("IsRadiotherapy");
+    case Therapy::Chemo:
+        return QStringLiteral("IsChemo");
+    }
+    return {};
+}
+
+} // namespace mainqueries_impl
+
+std::optional<TherapyFlags> therapyFlags(db::Connection &cn, const QString &idNum, bool outPatient)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT IsHemodialysis, IsRadiotherapy, IsChemo FROM %1 WHERE IDNum = ?")
+                    .arg(mainqueries_impl::table(outPatient)),
+                QVariantList{idNum});
+    if (r.rowCount() == 0)
+        return std::nullopt;
+    return TherapyFlags{db::toBool(r.Fields(QStringLiteral("IsHemodialysis"))),
+                        db::toBool(r.Fields(QStringLiteral("IsRadiotherapy"))),
+                        db::toBool(r.Fields(QStringLiteral("IsChemo")))};
+}
+
+void setTherapyFlag(db::Connection &cn, const QString &idNum, bool outPatient, Therapy therapy, bool on)
+{
+    // Table and column come from the fixed lists above, never from input.
+    cn.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?")
+                   .arg(mainqueries_impl::table(outPatient), mainqueries_impl::column(therapy)),
+               QVariantList{on ? 1 : 0, idNum});
+}
+
+HospNumAndRoom hospNumAndRoom(db::Connection &cn, const QString &trimmedIdNum)
+{
+    if (values::isAllDigits(trimmedIdNum)) {
+        const db::Recordset r =
+            cn.Open(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                    QVariantList{trimmedIdNum});
+        if (r.rowCount() == 0)
+            return {};
+        return {r.text(QStringLiteral("HospNum")), r.text(QStringLiteral("RoomID"))};
+    }
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                                    QVariantList{trimmedIdNum});
+    if (r.rowCount() == 0)
+        return {};
+    return {r.text(QStringLiteral("HospNum")), QStringLiteral("OPD")};
+}
+
+QStringList membershipTypes(db::Connection &cn)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT Name FROM Solvanta.tbMedType ORDER BY Code"));
+    QStringList out;
+    for (int i = 0; i < r.rowCount(); ++i)
+        out << db::Recordset::toText(r.value(i, 0));
+    return out;
+}
+
+} // namespace mainQueries
+
+namespace mainQueries {
+
+namespace mainqueries_impl {
+
+const char *const packageColumns =
+    "p.PackageID, p.Package, p.Amount, p.PF, p.MedRoomBoard, p.HCIPercentage, p.PFPercentage, p.canMultiple";
+
+} // namespace mainqueries_impl
+
+db::Recordset caseRatePackages(db::Connection &cn, bool secondOnly, int limit)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPackage p WHERE p.Status = 1 AND p.isACR = 1")
+                      .arg(QLatin1String(mainqueries_impl::packageColumns));
+    if (secondOnly)
+        sql += QStringLiteral(" AND p.isAllowSecondCR = 1");
+    const db::Recordset all = cn.Open(sql);
+    // Ordered by the number the text holds; read here so a stray text key never fails the query.
+    std::vector<QVariantList> rows = all.rows();
+    std::stable_sort(rows.begin(), rows.end(), [](const QVariantList &a, const QVariantList &b) {
+        return values::val(db::Recordset::toText(a.at(0))) < values::val(db::Recordset::toText(b.at(0)));
+    });
+    if (int(rows.size()) > limit)
+        rows.resize(size_t(limit));
+    return db::Recordset(all.fieldNames(), std::move(rows));
+}
+
+db::Recordset searchCaseRatePackages(db::Connection &cn, PackageSearch kind, const QString &text)
+{
+    const QString columns = QLatin1String(mainqueries_impl::packageColumns);
+    QString sql;
+    switch (kind) {
+    case PackageSearch::Description:
+        sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPackage p WHERE p.Status = 1 AND p.isACR = 1 "
+                             "AND p.Package LIKE ?")
+                  .arg(columns);
+        break;
+    case PackageSearch::IcdCode:
+        sql = QStringLiteral("SELECT DISTINCT %1 FROM Solvanta.tbMedPackage p JOIN Solvanta.tbMed_MedicalCaseRates c "
+                             "ON c.PackageID = p.PackageID WHERE p.Status = 1 AND p.isACR = 1 AND c.ICDCode LIKE ?")
+                  .arg(columns);
+        break;
+    case PackageSearch::RvsCode:
+        sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPackage p JOIN Solvanta.tbMed_Procedures r "
+                             "ON r.PackageID = p.PackageID WHERE p.Status = 1 AND p.isACR = 1 AND r.RVSCode LIKE ?")
+                  .arg(columns);
+        break;
+    }
+    return cn.Open(sql, QVariantList{text + QLatin1Char('%')});
+}
+
+} // namespace mainQueries
+
+namespace mainQueries {
+
+QSet<QString> form1Numbers(db::Connection &cn)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedForm1"));
+    QSet<QString> out;
+    out.reserve(r.rowCount());
+    for (const QVariantList &row : r.rows())
+        out.insert(db::Recordset::toText(row.at(0)).trimmed());
+    return out;
+}
+
+QHash<QString, ClaimState> claimStates(db::Connection &cn)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT IDNum, TransDate, isFiled FROM Solvanta.tbMedPatient"));
+    QHash<QString, ClaimState> out;
+    out.reserve(r.rowCount());
+    for (const QVariantList &row : r.rows())
+        out.insert(db::Recordset::toText(row.at(0)).trimmed(),
+                   {!db::Recordset::isNullValue(row.at(1)), db::toInt(row.at(2)) == 1});
+    return out;
+}
+
+} // namespace mainQueries

@@ -1,0 +1,127 @@
+#include "mainwindow/screenRequests.h"
+
+#include "platform/ui/form.h"
+#include "reports/viewers/frmView.h"
+#include "reports/viewers/frmView2.h"
+#include "reports/viewers/frmView3.h"
+
+#include <QHash>
+
+namespace screenRequests {
+
+namespace screenrequests_impl {
+
+QHash<QString, Opener> &openers()
+{
+    static QHash<QString, Opener> map;
+    return map;
+}
+
+QString text(const QVariantMap &p, const char *name)
+{
+    return p.value(QLatin1String(name)).toString();
+}
+
+// The request values the main window sends; a value not in the request is left as the last
+// request left it.
+template<class V> void setCommon(V &v, const QVariantMap &p)
+{
+    if (p.contains(QStringLiteral("WhatReport")))
+        v.setWhatReport(qint16(p.value(QStringLiteral("WhatReport")).toInt()));
+    if (p.contains(QStringLiteral("ReportType")))
+        v.setReportType(qint16(p.value(QStringLiteral("ReportType")).toInt()));
+    if (p.contains(QStringLiteral("IdNum")))
+        v.setIdNum(text(p, "IdNum"));
+}
+
+template<class V> void setClaimValues(V &v, const QVariantMap &p)
+{
+    if (p.contains(QStringLiteral("UserID")))
+        v.setUserID(text(p, "UserID"));
+    if (p.contains(QStringLiteral("PatientName")))
+        v.setPatientName(text(p, "PatientName"));
+    if (p.contains(QStringLiteral("TotalDeduction")))
+        v.setTotalDeduction(text(p, "TotalDeduction"));
+    if (p.contains(QStringLiteral("TotalPF")))
+        v.setTotalPF(text(p, "TotalPF"));
+    if (p.contains(QStringLiteral("HospNum")))
+        v.setHospNum(text(p, "HospNum"));
+    if (p.contains(QStringLiteral("RoomID")))
+        v.setRoomID(text(p, "RoomID"));
+    if (p.contains(QStringLiteral("MedicType")))
+        v.setMedicType(text(p, "MedicType"));
+    if (p.contains(QStringLiteral("Title")))
+        v.setTitle(text(p, "Title"));
+    if (p.contains(QStringLiteral("Signatory")))
+        v.setSignatory(text(p, "Signatory"));
+    if (p.contains(QStringLiteral("OffCap")))
+        v.setOffCap(text(p, "OffCap"));
+}
+
+template<class V> Result show(V &v, const Request &r)
+{
+    if (r.modal) {
+        ui::showModal(v);
+    } else {
+        // A modeless viewer still open from an earlier request reloads for this one.
+        if (v.isVisible())
+            v.close();
+        v.show();
+        v.raise();
+    }
+    return {true, {}};
+}
+
+} // namespace screenrequests_impl
+
+void registerScreen(const QString &screen, Opener opener)
+{
+    screenrequests_impl::openers().insert(screen, std::move(opener));
+}
+
+void unregisterScreen(const QString &screen)
+{
+    screenrequests_impl::openers().remove(screen);
+}
+
+bool available(const QString &screen)
+{
+    return screenrequests_impl::openers().contains(screen);
+}
+
+Result open(const Request &request)
+{
+    const auto it = screenrequests_impl::openers().constFind(request.screen);
+    if (it == screenrequests_impl::openers().cend())
+        return {};
+    return it.value()(request);
+}
+
+void registerViewers()
+{
+    using namespace screenrequests_impl;
+    // A name registered already (a test's stand-in) keeps its opener.
+    auto add = [](const QString &name, Opener opener) {
+        if (!available(name))
+            registerScreen(name, std::move(opener));
+    };
+    add(QStringLiteral("frmView"), [](const Request &r) {
+        frmView &v = ui::single<frmView>();
+        setCommon(v, r.properties);
+        setClaimValues(v, r.properties);
+        return show(v, r);
+    });
+    add(QStringLiteral("frmView2"), [](const Request &r) {
+        frmView2 &v = ui::single<frmView2>();
+        setCommon(v, r.properties);
+        setClaimValues(v, r.properties);
+        return show(v, r);
+    });
+    add(QStringLiteral("frmView3"), [](const Request &r) {
+        frmView3 &v = ui::single<frmView3>();
+        setCommon(v, r.properties);
+        return show(v, r);
+    });
+}
+
+} // namespace screenRequests

@@ -1,0 +1,122 @@
+#include "sessionfixture.h"
+
+#include "app/frmSplash.h"
+#include "app/startup.h"
+#include "database/demodata.h"
+#include "mainwindow/frmSolvanta.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainShell : public apptest::SessionTest
+{
+protected:
+    void TearDown() override
+    {
+        if (mainWindowExists())
+            releaseMainWindow();
+        ui::single<frmSplash>().setFormType(QString());
+        ui::releaseScreens();
+        apptest::SessionTest::TearDown();
+    }
+};
+
+TEST_P(MainShell, has_five_tabs_six_status_panels_and_the_lock_entry)
+{
+    frmSolvanta &w = mainWindow();
+    EXPECT_EQ(w.findChild<QTabWidget *>(QStringLiteral("ssTabMed"))->count(), 5);
+    EXPECT_EQ(w.statusBar()->findChildren<QLabel *>().size(), 6);
+    EXPECT_EQ(w.mnuLock->text(), QStringLiteral("&Lock"));
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("ZELKRA PhilHealth v.")));
+    w.setIdNum(QStringLiteral("1001"));
+    EXPECT_EQ(app::run().CurrentIdNum, QStringLiteral("1001"));
+}
+
+TEST_P(MainShell, answering_no_to_the_close_question_keeps_the_program_running)
+{
+    frmSolvanta &w = mainWindow();
+    w.show();
+    messages.answer(ui::Answer::No);
+    w.close();
+    ASSERT_EQ(messages.shownCount(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Are you sure to close the Solvanta program?"));
+    EXPECT_EQ(messages.last().title, QStringLiteral("MESSAGE"));
+    EXPECT_EQ(messages.last().style, ui::Question | ui::YesNo);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(app::sessionConnected());
+    w.hide();
+}
+
+TEST_P(MainShell, answering_yes_shuts_down_and_releases_the_session)
+{
+    frmSolvanta &w = mainWindow();
+    w.show();
+    messages.answer(ui::Answer::Yes);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(app::hasSession());
+}
+
+TEST_P(MainShell, lock_shows_the_splash_as_the_lock_screen)
+{
+    frmSolvanta &w = mainWindow();
+    support::ModalScript modal;
+    QString type;
+    modal.then([&](QDialog &d) {
+        type = static_cast<frmSplash &>(d).FormType();
+        static_cast<frmSplash &>(d).setFormType(QString()); // let the test close it
+    });
+    w.mnuLock->trigger();
+    EXPECT_EQ(modal.shownNames(), QStringList{QStringLiteral("frmSplash")});
+    EXPECT_EQ(type, QStringLiteral("StandBy"));
+}
+
+TEST_P(MainShell, returned_claims_timer_asks_nothing_while_the_session_is_not_signed_in)
+{
+    frmSolvanta &w = mainWindow();
+    app::setSession(std::make_unique<UserSession::clsSessionUser>()); // as after a failed UNLOCK
+    EXPECT_NO_THROW(w.TimerRTH_Timer());
+    EXPECT_EQ(messages.shownCount(), 0);
+}
+
+TEST_P(MainShell, the_program_starts_on_the_demonstration_database_with_the_real_window)
+{
+    database::fillDemoData(cn(), [](const QString &password) {
+        return modEncryption::PasswordCipher(QStringLiteral("E"), apptest::TestKey, password, apptest::TestStart);
+    });
+    app::setSession(nullptr);
+    app::StartupParts &parts = app::startupParts();
+    parts.components = app::standardComponents();
+    parts.closePatientConnection = app::closeStandardPatientConnection;
+    parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
+    support::ModalScript modal;
+    modal.then([](QDialog &d) {
+        support::child<QLineEdit>(d, QStringLiteral("txtUserID"))->setText(QStringLiteral("CLERK"));
+        support::child<QLineEdit>(d, QStringLiteral("txtPassword"))->setText(QStringLiteral("clerk123"));
+        support::child<QPushButton>(d, QStringLiteral("cmdOK"))->click();
+    });
+    modTemp::Main();
+    ASSERT_TRUE(mainWindowExists());
+    frmSolvanta &w = mainWindow();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.sbPanels[1]->text(), QStringLiteral("MR"));
+    EXPECT_EQ(app::clientCode(), QStringLiteral("DEMO"));
+    EXPECT_EQ(app::run().Company, QStringLiteral("MERCY VALLEY GENERAL HOSPITAL"));
+    EXPECT_FALSE(ui::single<frmSplash>().isVisible());
+    messages.answer(ui::Answer::Yes);
+    w.close();
+    EXPECT_FALSE(app::hasSession());
+    app::startupParts() = app::StartupParts{};
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, MainShell, support::backends(), support::backendName);
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modEncryption.h"
+#include "app/modTemp.h"
+#include "support/database.h"
+#include "support/messages.h"
+#include "support/screens.h"
+
+namespace apptest {
+
+// A test cipher, not the installations' one.
+inline const QString TestKey = QStringLiteral("TESTKEY");
+constexpr int TestStart = 0x30;
+
+inline platform::InstallationSettings testSettings(const db::Config &database)
+{
+    platform::InstallationSettings s;
+    s.database = database;
+    s.databaseIsDefault = false;
+    s.cipherKey = TestKey;
+    s.cipherStart = TestStart;
+    return s;
+}
+
+// A fresh database, a signed-in session of user EMP1 on it and the program's values back
+// at their start.
+class SessionTest : public support::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        support::DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        app::resetRun();
+        mdlMembers::resetState();
+        modTemp::form2BirthDate().clear();
+        app::setInstallation(testSettings(db().config()));
+        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("EMP1")));
+    }
+    void TearDown() override
+    {
+        app::setSession(nullptr);
+        support::DatabaseTest::TearDown();
+    }
+
+    void exec(const QString &sql, const QVariantList &args = {}) { cn().Execute(sql, args); }
+
+    // A user of the password database with a password stored as the user-accounts module does.
+    void addUser(const QString &id, const QString &password, const QString &dept, const QString &right1,
+                 const QString &right2, const QString &lastName = {}, const QString &initial = {})
+    {
+        exec(QStringLiteral("INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, "
+                            "Right_Code2, LastName) VALUES (?, ?, ?, ?, ?, ?)"),
+             {id, modEncryption::PasswordCipher(QStringLiteral("E"), TestKey, password, TestStart), dept, right1,
+              right2, lastName});
+        if (!initial.isNull())
+            exec(QStringLiteral(
+                     "INSERT INTO Password.tbPasswordMaster (EmployeeID, Initial, LastName) VALUES (?, ?, ?)"),
+                 {id, initial, lastName});
+    }
+
+    support::MessageScript messages;
+};
+
+} // namespace apptest

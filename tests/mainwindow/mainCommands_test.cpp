@@ -1,0 +1,251 @@
+#include "support/database.h"
+#include "support/messages.h"
+
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "mainwindow/mainCommands.h"
+#include "mainwindow/mainLists.h"
+#include "mainwindow/pickedPatient.h"
+#include "mainwindow/screenRequests.h"
+#include "platform/components/claiminfo.h"
+#include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
+
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Records every screen a command opens; computation screens answer SavedEntry as told.
+class Commands : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app::resetRun();
+        app::hospital().FormsImplementationDate = QDateTime(QDate(2010, 3, 1), QTime(0, 0));
+        app::hospital().ACRFormsImplementationDate = QDateTime(QDate(2011, 9, 1), QTime(0, 0));
+        app::setSession(UserSession::clsSessionUser::signedIn(db.cn(), QStringLiteral("EMP1")));
+        ClaimInfo::instance().Connect(db.cn());
+        for (int k = 0; k < 5; ++k)
+            tabs.addTab(new QWidget(&tabs), QString::number(k));
+        lists = new MainLists(&tabs);
+        lists->fillTypes({});
+        commands = std::make_unique<MainCommands>(
+            *lists,
+            MainCommands::Hooks{[this](const QString &s) { statuses << s; },
+                                [this](bool mcp, bool on) { cf3 << (mcp ? "MCP" : "NonMCP") << (on ? "on" : "off"); },
+                                {}});
+        for (const char *name : {"frmEntryACR", "frmEntry", "frmOldEntry", "frmDirect", "frmPaymentList", "frmReason",
+                                 "frmDeferredClaims", "frmMedComputation", "frmMedComputationNew",
+                                 "frmMedComputationACR", "frmMedComputationOP", "frmMedComputationOPNew",
+                                 "frmMedComputationOPACR", "frmForm1Entry", "frmView", "frmView2", "frmMaternity"})
+            screenRequests::registerScreen(QString::fromLatin1(name), [this](const screenRequests::Request &r) {
+                opened.push_back(r);
+                return screenRequests::Result{true, {{QStringLiteral("SavedEntry"), saved}}};
+            });
+    }
+    void TearDown() override
+    {
+        for (const screenRequests::Request &r : opened)
+            screenRequests::unregisterScreen(r.screen);
+        app::setSession(nullptr);
+        app::resetRun();
+    }
+
+    void exec(const QString &sql, const QVariantList &args = {}) { db.cn().Execute(sql, args); }
+    // An admission with its claim computed today.
+    void computedAdmission(const QString &idNum, const QDate &admitted)
+    {
+        exec(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName) VALUES (?, 'CRUZ')"),
+             {QStringLiteral("H") + idNum});
+        exec(QStringLiteral(
+                 "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, RoomID) VALUES (?, ?, ?, 'W1')"),
+             {idNum, QStringLiteral("H") + idNum, QDateTime(admitted, QTime(8, 0))});
+        exec(QStringLiteral(
+                 "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, AdmDate) VALUES (?, ?, 'CRUZ', ?)"),
+             {idNum, QStringLiteral("H") + idNum, QDateTime(admitted, QTime(8, 0))});
+        exec(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, MedRoomBoard, "
+                            "MedDrug) VALUES (?, ?, 'COMP', ?, 1000, 234.5)"),
+             {idNum, QStringLiteral("H") + idNum, db.cn().serverNow()});
+    }
+    void showComputed()
+    {
+        tabs.setCurrentIndex(3);
+        lists->LoadLists(3);
+    }
+
+    support::TempDatabase db;
+    support::MessageScript messages;
+    QTabWidget tabs;
+    MainLists *lists = nullptr;
+    std::unique_ptr<MainCommands> commands;
+    std::vector<screenRequests::Request> opened;
+    bool saved = false;
+    QStringList statuses, cf3;
+};
+
+TEST_F(Commands, data_entry_opens_the_entry_screen_of_the_admission_date)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    computedAdmission(QStringLiteral("1002"), QDate(2010, 2, 28));
+    showComputed();
+    commands->mnuSolvantaDataEntry_Click();
+    lists->list(3)->setRow(2);
+    commands->mnuSolvantaDataEntry_Click();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("frmEntryACR"));
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("IdNum")), QStringLiteral("1001"));
+    EXPECT_EQ(opened[1].screen, QStringLiteral("frmOldEntry"));
+    EXPECT_EQ(app::run().CurrentIdNum, QStringLiteral("1002"));
+}
+
+TEST_F(Commands, data_entry_without_admission_date_says_error_and_opens_nothing)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    exec(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = NULL"));
+    showComputed();
+    commands->mnuSolvantaDataEntry_Click();
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(messages.shownCount(), 1);
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("ERROR : ")));
+}
+
+TEST_F(Commands, direct_filing_on_list_r_starts_a_new_filing)
+{
+    tabs.setCurrentIndex(4);
+    commands->mnuDirect_Click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("frmDirect"));
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("IdNum")), QStringLiteral("NEW"));
+}
+
+TEST_F(Commands, payment_entry_refuses_direct_filers_except_for_twz)
+{
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName) VALUES ('7D', 'CRUZ')"));
+    tabs.setCurrentIndex(4);
+    lists->optPT[2]->setChecked(true);
+    lists->LoadLists(4);
+    commands->mnuPaymentEntry_Click();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("You can't post payments for direct filers."));
+    app::run().ClientCode = QStringLiteral("TWZ");
+    commands->mnuPaymentEntry_Click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("frmPaymentList"));
+}
+
+TEST_F(Commands, a_saved_computation_takes_the_row_out_of_list_n)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    computedAdmission(QStringLiteral("1002"), QDate(2011, 9, 2));
+    showComputed();
+    saved = false;
+    commands->mnuAutomaticComputation_Click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("frmMedComputationACR"));
+    EXPECT_EQ(lists->list(3)->Rows(), 3) << "not saved: the list stays";
+    saved = true;
+    commands->mnuAutomaticComputation_Click();
+    EXPECT_EQ(lists->list(3)->Rows(), 2);
+}
+
+TEST_F(Commands, reason_and_returned_claims_refuse_with_their_messages)
+{
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName) VALUES ('7D', 'CRUZ')"));
+    tabs.setCurrentIndex(4);
+    lists->optPT[2]->setChecked(true);
+    lists->LoadLists(4);
+    commands->mnuReason_Click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("You can't post reason for direct filers."));
+    commands->mnuRTHClaims_Click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Patient claim was not yet transmitted!"));
+    EXPECT_TRUE(opened.empty());
+    tabs.setCurrentIndex(1);
+    messages.clear();
+    commands->mnuRTHClaims_Click();
+    EXPECT_EQ(messages.shownCount(), 0) << "nothing on list F";
+}
+
+TEST_F(Commands, form1_entry_sets_both_picked_numbers_and_opens_modeless)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    showComputed();
+    commands->mnuForm1_Click();
+    EXPECT_EQ(pickedPatient::hospNum(), QStringLiteral("1001"));
+    EXPECT_EQ(pickedPatient::idNum(), QStringLiteral("1001"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(opened[0].modal);
+}
+
+TEST_F(Commands, parts_three_and_four_case_rate_format_requests_report_73_with_the_totals)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    exec(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, LGRP) VALUES ('RB', '1')"));
+    exec(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', 'RB', 500)"));
+    showComputed();
+    commands->partsThreeAndFour(2);
+    ASSERT_EQ(opened.size(), 1u);
+    const screenRequests::Request &r = opened.back();
+    EXPECT_EQ(r.screen, QStringLiteral("frmView"));
+    EXPECT_EQ(r.properties.value(QStringLiteral("WhatReport")).toInt(), 73);
+    EXPECT_EQ(r.properties.value(QStringLiteral("UserID")), QStringLiteral("COMP"));
+    EXPECT_EQ(r.properties.value(QStringLiteral("TotalDeduction")), QStringLiteral("1,234.50"));
+    EXPECT_EQ(r.properties.value(QStringLiteral("TotalPF")), QString()) << "0 goes as empty text";
+    EXPECT_EQ(r.properties.value(QStringLiteral("RoomID")), QStringLiteral("W1"));
+}
+
+TEST_F(Commands, parts_three_and_four_do_nothing_on_list_r)
+{
+    tabs.setCurrentIndex(4);
+    commands->partsThreeAndFour(1);
+    commands->ShowChargesReport();
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Commands, soa_complete_requests_report_21_variant_2_with_progress)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    showComputed();
+    statuses.clear();
+    commands->mnuSOAComplete_Click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("WhatReport")).toInt(), 21);
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("ReportType")).toInt(), 2);
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("Generating Report"), QString()}));
+    commands->mnuPHIC_Click();
+    EXPECT_FALSE(opened.back().modal) << "PHIC Summary leaves the viewer beside the window";
+}
+
+TEST_F(Commands, claim_form_3_reads_list_n_whatever_the_tab_and_disables_its_entry)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    showComputed();
+    tabs.setCurrentIndex(0);
+    app::run().ServerDate = QDateTime(QDate(2012, 1, 1), QTime(0, 0));
+    commands->claimForm3(true);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("WhatReport")).toInt(), 64);
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("ReportType")).toInt(), 3);
+    EXPECT_EQ(cf3, (QStringList{QStringLiteral("MCP"), QStringLiteral("off")}));
+}
+
+TEST_F(Commands, part_v_standard_on_list_n_sets_the_current_number)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2009, 1, 1));
+    showComputed();
+    commands->mnuPartVStandard_Click();
+    EXPECT_EQ(app::run().CurrentIdNum, QStringLiteral("1001"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("MedicType")), QStringLiteral("2"));
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("Title")), QStringLiteral("Y"));
+    app::run().ClientCode = QStringLiteral("ZURKA");
+    commands->mnuPartVStandard_Click();
+    EXPECT_EQ(opened.size(), 1u) << "ZURKA prints nothing for an admission before the forms date";
+}
+
+} // namespace
