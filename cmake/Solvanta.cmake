@@ -30,6 +30,6 @@ function(solvanta_test name)
     target_link_libraries(${name} PRIVATE testsupport)
     solvanta_target_defaults(${name})
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QString> <QVariant> <QWidget>)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

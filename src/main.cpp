@@ -1,6 +1,12 @@
+#include "admin/UserSetting.h"
+#include "admin/frmHospInfo.h"
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "app/startup.h"
+#include "mainwindow/ListPatients.h"
 #include "mainwindow/frmSolvanta.h"
+#include "reports/viewers/viewercontext.h"
 #include "platform/db/error.h"
 #include "platform/settings/installation.h"
 #include "platform/ui/msgbox.h"
@@ -25,6 +31,23 @@ void fail(const QString &message)
     ui::msgBox(message, ui::Critical, QStringLiteral("ERROR"));
 }
 
+// The report viewers read the signed-in user and the hospital's header texts; both change
+// at UNLOCK, so they are taken again whenever the menu rights are applied.
+void refreshViewerContext()
+{
+    reports::ViewerContext &context = reports::viewerContext();
+    UserSession::clsSessionUser &user = app::session();
+    context.connection = user.Connected() ? &user.SQLConnection() : nullptr;
+    context.company = app::run().Company;
+    context.address1 = app::run().Address1;
+    context.clientCode = app::clientCode();
+    context.employeeName = user.EmployeeName();
+    context.employeeCode = user.EmployeeCode();
+    context.userID = user.UserID();
+    context.reportLogOnUser = app::installation().reportLogOnUser;
+    context.exportFolder = app::installation().exportFolder;
+}
+
 } // namespace program_impl
 
 int main(int argc, char *argv[])
@@ -38,6 +61,20 @@ int main(int argc, char *argv[])
     parts.components = app::standardComponents();
     parts.closePatientConnection = app::closeStandardPatientConnection;
     parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
+    admin::installMenuProcedures();
+    parts.menuProcedures[0] = [first = parts.menuProcedures[0]] {
+        program_impl::refreshViewerContext();
+        if (first)
+            first();
+    };
+    admin::setPackageSearch([](const QString &code, QString *found, QString *description) {
+        static ListPatients search;
+        if (!search.SearchPackage(code))
+            return false;
+        *found = search.code();
+        *description = search.Description();
+        return true;
+    });
 
     try {
         modTemp::Main();
