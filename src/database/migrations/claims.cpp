@@ -1,4 +1,5 @@
 #include "database/migrations/migrations.h"
+#include "database/migrations/steps.h"
 
 #include "platform/db/connection.h"
 
@@ -10,28 +11,6 @@
 namespace database::steps {
 
 namespace claims_steps {
-
-void run(db::Connection &cn, std::initializer_list<const char *> statements)
-{
-    for (const char *sql : statements)
-        cn.Execute(QString::fromUtf8(sql));
-}
-
-// SQLite names the database on the index, PostgreSQL the schema on the table.
-void index(db::Connection &cn, const QString &database, const QString &name, const QString &table,
-           const QString &columns)
-{
-    if (cn.driver() == db::Driver::SQLite)
-        cn.Execute(QStringLiteral("CREATE INDEX %1.%2 ON %3 (%4)").arg(database, name, table, columns));
-    else
-        cn.Execute(QStringLiteral("CREATE INDEX %2 ON %1.%3 (%4)").arg(database, name, table, columns));
-}
-
-void add(std::vector<db::Migration> &out, const char *database, int number, const char *name,
-         std::function<void(db::Connection &)> apply)
-{
-    out.push_back({QString::fromLatin1(database), number, QString::fromLatin1(name), std::move(apply)});
-}
 
 // ---- Solvanta ------------------------------------------------------------------------------
 
@@ -240,11 +219,11 @@ void claimRecord(db::Connection &cn)
             UserID TEXT,
             PrintDate TIMESTAMP))"});
     const QString own = QStringLiteral("Solvanta");
-    index(cn, own, QStringLiteral("ixMedPaymentIDNum"), QStringLiteral("tbMedPayment"), QStringLiteral("IDNum"));
-    index(cn, own, QStringLiteral("ixMedDoctorsIDNum"), QStringLiteral("tbMedDoctors"),
-          QStringLiteral("IDNum, DocCode"));
-    index(cn, own, QStringLiteral("ixMedActualDoctorIDNum"), QStringLiteral("tbMedActualDoctor"),
-          QStringLiteral("IDNum"));
+    createIndex(cn, own, QStringLiteral("ixMedPaymentIDNum"), QStringLiteral("tbMedPayment"), QStringLiteral("IDNum"));
+    createIndex(cn, own, QStringLiteral("ixMedDoctorsIDNum"), QStringLiteral("tbMedDoctors"),
+                QStringLiteral("IDNum, DocCode"));
+    createIndex(cn, own, QStringLiteral("ixMedActualDoctorIDNum"), QStringLiteral("tbMedActualDoctor"),
+                QStringLiteral("IDNum"));
 }
 
 void membersAndReference(db::Connection &cn)
@@ -404,10 +383,10 @@ void patients(db::Connection &cn)
              R"(CREATE TABLE Patient_Data.tbCompany (
             AccountNum TEXT PRIMARY KEY,
             Company TEXT))"});
-    index(cn, QStringLiteral("Patient_Data"), QStringLiteral("ixPatientHospNum"), QStringLiteral("tbPatient"),
-          QStringLiteral("HospNum"));
-    index(cn, QStringLiteral("Patient_Data"), QStringLiteral("ixOutPatientHospNum"), QStringLiteral("tbOutPatient"),
-          QStringLiteral("HospNum"));
+    createIndex(cn, QStringLiteral("Patient_Data"), QStringLiteral("ixPatientHospNum"), QStringLiteral("tbPatient"),
+                QStringLiteral("HospNum"));
+    createIndex(cn, QStringLiteral("Patient_Data"), QStringLiteral("ixOutPatientHospNum"),
+                QStringLiteral("tbOutPatient"), QStringLiteral("HospNum"));
 }
 
 // ---- Billing -------------------------------------------------------------------------------
@@ -439,10 +418,10 @@ void bills(db::Connection &cn)
             ItemID TEXT,
             RevenueID TEXT,
             HMO NUMERIC(18,2) DEFAULT 0))"});
-    index(cn, QStringLiteral("Billing"), QStringLiteral("ixDailyBillIDNum"), QStringLiteral("tbBillDailyBill"),
-          QStringLiteral("IDNum"));
-    index(cn, QStringLiteral("Billing"), QStringLiteral("ixOPDailyOutIDNum"), QStringLiteral("tbBillOPDailyOut"),
-          QStringLiteral("IDNum"));
+    createIndex(cn, QStringLiteral("Billing"), QStringLiteral("ixDailyBillIDNum"), QStringLiteral("tbBillDailyBill"),
+                QStringLiteral("IDNum"));
+    createIndex(cn, QStringLiteral("Billing"), QStringLiteral("ixOPDailyOutIDNum"), QStringLiteral("tbBillOPDailyOut"),
+                QStringLiteral("IDNum"));
 }
 
 // ---- Build_File ----------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "database/migrations/migrations.h"
+#include "database/migrations/steps.h"
 
 #include "platform/db/connection.h"
 
@@ -12,29 +13,6 @@
 namespace database::steps {
 
 namespace foundation_steps {
-
-void run(db::Connection &cn, std::initializer_list<const char *> statements)
-{
-    for (const char *sql : statements)
-        cn.Execute(QString::fromUtf8(sql));
-}
-
-// An index of a sibling database's table. SQLite names the database on the index and not on
-// the table; PostgreSQL names the schema on the table and puts the index beside it.
-void index(db::Connection &cn, const QString &database, const QString &name, const QString &table,
-           const QString &columns)
-{
-    if (cn.driver() == db::Driver::SQLite)
-        cn.Execute(QStringLiteral("CREATE INDEX %1.%2 ON %3 (%4)").arg(database, name, table, columns));
-    else
-        cn.Execute(QStringLiteral("CREATE INDEX %2 ON %1.%3 (%4)").arg(database, name, table, columns));
-}
-
-void add(std::vector<db::Migration> &out, const char *database, int number, const char *name,
-         std::function<void(db::Connection &)> apply)
-{
-    out.push_back({QString::fromLatin1(database), number, QString::fromLatin1(name), std::move(apply)});
-}
 
 // ---- Solvanta ------------------------------------------------------------------------------
 
@@ -304,8 +282,8 @@ void passwordDatabase(db::Connection &cn)
                     FirstName TEXT,
                     MiddleName TEXT))",
             });
-    index(cn, QStringLiteral("Password"), QStringLiteral("ixPasswordMainEmployee"), QStringLiteral("tbPasswordMain"),
-          QStringLiteral("EmployeeID"));
+    createIndex(cn, QStringLiteral("Password"), QStringLiteral("ixPasswordMainEmployee"),
+                QStringLiteral("tbPasswordMain"), QStringLiteral("EmployeeID"));
 }
 
 void cashierReceipts(db::Connection &cn)
@@ -327,10 +305,10 @@ void cashierReceipts(db::Connection &cn)
                     PaymentFrom TEXT,
                     Amount NUMERIC(18,2)))",
             });
-    index(cn, QStringLiteral("Billing"), QStringLiteral("ixCashORMasterRefNum"), QStringLiteral("tbCashORMaster"),
-          QStringLiteral("RefNum"));
-    index(cn, QStringLiteral("Billing"), QStringLiteral("ixCashLumpSumRefNum"), QStringLiteral("tbCashLumpSum"),
-          QStringLiteral("RefNum"));
+    createIndex(cn, QStringLiteral("Billing"), QStringLiteral("ixCashORMasterRefNum"), QStringLiteral("tbCashORMaster"),
+                QStringLiteral("RefNum"));
+    createIndex(cn, QStringLiteral("Billing"), QStringLiteral("ixCashLumpSumRefNum"), QStringLiteral("tbCashLumpSum"),
+                QStringLiteral("RefNum"));
 }
 
 void nurseDischargeNotice(db::Connection &cn)
@@ -340,8 +318,8 @@ void nurseDischargeNotice(db::Connection &cn)
                     IDNum TEXT NOT NULL,
                     NoticeDate TIMESTAMP,
                     OperationDate TIMESTAMP))"});
-    index(cn, QStringLiteral("Station"), QStringLiteral("ixNurseDischargeNoticeIDNum"),
-          QStringLiteral("tbNurseDischargeNotice"), QStringLiteral("IDNum"));
+    createIndex(cn, QStringLiteral("Station"), QStringLiteral("ixNurseDischargeNoticeIDNum"),
+                QStringLiteral("tbNurseDischargeNotice"), QStringLiteral("IDNum"));
 }
 
 void stockCard(db::Connection &cn)
@@ -357,8 +335,8 @@ void stockCard(db::Connection &cn)
                     PackageID TEXT,
                     Status TEXT,
                     Quantity NUMERIC(18,2)))"});
-    index(cn, QStringLiteral("Inventory"), QStringLiteral("ixInvStockCardIDNum"), QStringLiteral("TBINVSTOCKCARD"),
-          QStringLiteral("IDNUM"));
+    createIndex(cn, QStringLiteral("Inventory"), QStringLiteral("ixInvStockCardIDNum"),
+                QStringLiteral("TBINVSTOCKCARD"), QStringLiteral("IDNUM"));
 }
 
 void logbooks(db::Connection &cn)
@@ -376,8 +354,8 @@ void logbooks(db::Connection &cn)
                     Doctor TEXT,
                     Remarks TEXT))")
                        .arg(QLatin1String(table)));
-        index(cn, QStringLiteral("REPORTS"), QStringLiteral("ix%1Date").arg(QLatin1String(table)), QLatin1String(table),
-              QStringLiteral("LogDate"));
+        createIndex(cn, QStringLiteral("REPORTS"), QStringLiteral("ix%1Date").arg(QLatin1String(table)),
+                    QLatin1String(table), QStringLiteral("LogDate"));
     }
 }
 
@@ -385,7 +363,6 @@ void logbooks(db::Connection &cn)
 
 void addFoundation(std::vector<db::Migration> &out)
 {
-    using foundation_steps::add;
     add(out, "Solvanta", 1, "hospital settings", foundation_steps::hospitalSettings);
     add(out, "Solvanta", 2, "users, rights, logs and signatories", foundation_steps::usersAndRights);
     add(out, "Solvanta", 3, "operating-room rates and benefit schedule", foundation_steps::rates);

@@ -332,14 +332,7 @@ void FlexGrid::setForeColorSel(const QColor &c)
 QRect FlexGrid::currentCellRect() const
 {
     checkCell(m_row, m_col);
-    if (m_row < m_model->headerRows()) {
-        const QHeaderView *h = horizontalHeader();
-        return {h->x() + h->sectionViewportPosition(m_col), h->y(), h->sectionSize(m_col), h->height()};
-    }
-    const QModelIndex idx = m_model->cellIndex(m_row, m_col);
-    return QRect(columnViewportPosition(idx.column()), rowViewportPosition(idx.row()), columnWidth(idx.column()),
-                 rowHeight(idx.row()))
-        .translated(viewport()->pos());
+    return gridCellRect(*this, *m_model, m_row, m_col);
 }
 
 int FlexGrid::CellLeft() const

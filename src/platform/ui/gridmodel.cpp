@@ -1,5 +1,8 @@
 #include "platform/ui/gridmodel.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include "platform/db/recordset.h"
 
 #include <QFont>
@@ -547,6 +550,18 @@ int vbKeyAscii(int key, const QString &text)
         return 0;
     const char16_t c = text.at(0).unicode();
     return c >= 0x20 && c != 0x7F ? int(c) : 0;
+}
+
+QRect gridCellRect(const QTableView &view, const GridModel &model, int row, int col)
+{
+    if (row < model.headerRows()) {
+        const QHeaderView *h = view.horizontalHeader();
+        return {h->x() + h->sectionViewportPosition(col), h->y(), h->sectionSize(col), h->height()};
+    }
+    const QModelIndex idx = model.cellIndex(row, col);
+    return QRect(view.columnViewportPosition(idx.column()), view.rowViewportPosition(idx.row()),
+                 view.columnWidth(idx.column()), view.rowHeight(idx.row()))
+        .translated(view.viewport()->pos());
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QPixmap>
@@ -9,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QTableView;
 
 namespace ui {
 
@@ -160,5 +164,9 @@ private:
     int m_shownRows = 0;         // the shape the view knows, while frozen
     int m_shownCols = 0;
 };
+
+// Where a grid cell lies in the grid widget, in pixels: a header-row cell on the header,
+// any other on the viewport. Both grids place overlay boxes by it.
+QRect gridCellRect(const QTableView &view, const GridModel &model, int row, int col);
 
 } // namespace ui
