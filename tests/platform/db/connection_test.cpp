@@ -1,6 +1,7 @@
 #include "support/database.h"
 
 #include "platform/db/error.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -280,3 +281,29 @@ TEST_P(Connection, the_connection_string_never_carries_the_password)
 INSTANTIATE_TEST_SUITE_P(Db, Connection, support::backends(), support::backendName);
 
 } // namespace
+
+namespace rows_test {
+
+using support::DatabaseTest;
+namespace rows = support::rows;
+
+class RowBuilders : public DatabaseTest {};
+
+// The builders write where the screens read: an all-digit number is an admission, "B" a visit.
+TEST_P(RowBuilders, put_admissions_and_visits_in_their_tables)
+{
+    rows::add(cn(), rows::Patient{});
+    rows::add(cn(), rows::Confinement{});
+    rows::Confinement visit;
+    visit.idNum = QStringLiteral("2001B");
+    rows::add(cn(), visit);
+    rows::add(cn(), rows::Claim{});
+    EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("IDNum = '1001'")), 1);
+    EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("IDNum = '2001B'")), 1);
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT DcrDate FROM Patient_Data.tbPatient")).isNull());
+    EXPECT_EQ(db::toDate(db().scalar(QStringLiteral("SELECT AdmDate FROM tbMedPatient"))), QDate(2014, 3, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, RowBuilders, support::backends(), support::backendName);
+
+} // namespace rows_test
