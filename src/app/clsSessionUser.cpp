@@ -45,14 +45,10 @@ void clsSessionUser::adoptConnection(std::unique_ptr<db::Connection> cn)
 void clsSessionUser::ShowMain()
 {
     m_connected = false;
-    if (!m_cn) {
-        try {
-            adoptConnection(app::openDatabase(m_haveSettings ? m_settings : app::installation()));
-        } catch (const std::exception &e) {
-            ui::showError(e);
-            return;
-        }
-    }
+    // A database that cannot be opened is not a login given up: the error, which names the
+    // database and the setting to change, reaches the caller (at start the program ends non-zero).
+    if (!m_cn)
+        adoptConnection(app::openDatabase(m_haveSettings ? m_settings : app::installation()));
     frmLogin login(*this);
     ui::showModal(login);
     if (!login.SignedIn())

@@ -104,6 +104,23 @@ TEST_P(StartUp, cancelling_the_login_ends_with_nothing_shown)
     EXPECT_EQ(messages.shownCount(), 0);
 }
 
+TEST_P(StartUp, a_database_that_cannot_be_reached_is_named_with_its_setting_and_no_login_shows)
+{
+    platform::InstallationSettings unreachable = apptest::testSettings(db::Config::postgresFromKeywords(
+        QStringLiteral("host=127.0.0.1 port=1 dbname=none user=nobody password=not-shown")));
+    app::setInstallation(unreachable);
+    support::ModalScript modal;
+    try {
+        modTemp::Main();
+        FAIL() << "start-up went on without a database";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Database/Host"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("not-shown")));
+    }
+    EXPECT_EQ(modal.shownCount(), 0);
+    EXPECT_FALSE(app::sessionConnected());
+}
+
 TEST_P(StartUp, a_user_of_another_department_is_refused_and_may_try_again)
 {
     support::ModalScript modal;
