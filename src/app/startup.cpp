@@ -11,6 +11,7 @@
 #include "platform/components/lookups.h"
 #include "platform/components/patientlib.h"
 #include "platform/components/pickers.h"
+#include "platform/components/zelkra.h"
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,11 @@ void Main()
     codeSearch.SearchMode = true;
     codeSearch.Initialize_Classes();
     codeSearch.setConnection(s.SQLConnection());
+
+    // The shared classes get the signed-in user (code and name only) and the program's folder.
+    ZelkraClasses::clsZelkra &shared = ZelkraClasses::clsZelkra::instance();
+    shared.ZelkraUser = EClaimsUser{s.EmployeeCode(), s.EmployeeName()};
+    shared.EXEPath = QCoreApplication::applicationDirPath();
 
     frmSplash &splash = ui::single<frmSplash>();
     splash.setFormType(QString());

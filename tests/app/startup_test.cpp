@@ -2,6 +2,7 @@
 
 #include "app/frmSplash.h"
 #include "app/startup.h"
+#include "platform/components/zelkra.h"
 #include "database/demodata.h"
 
 #include <QApplication>
@@ -153,6 +154,7 @@ TEST_P(StartUp, a_successful_start_loads_settings_then_the_main_window_then_the_
     EXPECT_FALSE(splash().isVisible());
     EXPECT_TRUE(m_main->widget.isVisible());
     EXPECT_EQ(app::session().SQLConnection().CommandTimeout(), 120);
+    EXPECT_EQ(ZelkraClasses::clsZelkra::instance().ZelkraUser.EmployeeCode, QStringLiteral("CLERK"));
     m_main->widget.hide();
 }
 
