@@ -1,5 +1,6 @@
 #include "support/database.h"
 #include "support/messages.h"
+#include "support/screens.h"
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
@@ -81,6 +82,7 @@ protected:
 
     support::TempDatabase db;
     support::MessageScript messages;
+    support::ModalScript modals; // a real modal screen would wait for a user
     QTabWidget tabs;
     MainLists *lists = nullptr;
     std::unique_ptr<MainCommands> commands;
@@ -246,6 +248,58 @@ TEST_F(Commands, part_v_standard_on_list_n_sets_the_current_number)
     app::run().ClientCode = QStringLiteral("ZURKA");
     commands->mnuPartVStandard_Click();
     EXPECT_EQ(opened.size(), 1u) << "ZURKA prints nothing for an admission before the forms date";
+}
+
+TEST_F(Commands, claim_form_2_pads_the_final_diagnoses_prints_and_records_the_print)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES "
+                        "('1001', 1, 'DENGUE'), ('1001', 2, 'ANEMIA')"));
+    int diagnosesAtPrint = -1;
+    screenRequests::Request print;
+    screenRequests::registerScreen(QStringLiteral("modTemp.PrintForm2"), [&](const screenRequests::Request &r) {
+        print = r;
+        diagnosesAtPrint = ClaimInfo::instance().Diagnosis().FinalList().Count();
+        return screenRequests::Result{true, {}};
+    });
+    tabs.setCurrentIndex(4);
+    lists->LoadLists(4);
+    ASSERT_EQ(lists->selectedIdNum(4), QStringLiteral("1001"));
+    statuses.clear();
+    commands->printForm2(4);
+    screenRequests::unregisterScreen(QStringLiteral("modTemp.PrintForm2"));
+    EXPECT_EQ(diagnosesAtPrint, 5);
+    EXPECT_EQ(print.properties.value(QStringLiteral("Kind")).toInt(), 4);
+    EXPECT_EQ(print.properties.value(QStringLiteral("IdNum")), QStringLiteral("1001"));
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("Generating Form II (Pre-printed)..."), QString()}));
+    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedClaimPrintLog"), QStringLiteral("IDNum = '1001'")), 1);
+}
+
+TEST_F(Commands, claim_form_2_does_nothing_away_from_list_r)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    showComputed();
+    commands->printForm2(4);
+    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedClaimPrintLog")), 0);
+    EXPECT_TRUE(statuses.isEmpty());
+}
+
+TEST_F(Commands, standard_format_new_prints_kind_8_from_the_forms_date_on)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    QList<int> kinds;
+    screenRequests::registerScreen(QStringLiteral("modTemp.PrintForm2"), [&](const screenRequests::Request &r) {
+        kinds << r.properties.value(QStringLiteral("Kind")).toInt();
+        return screenRequests::Result{true, {}};
+    });
+    tabs.setCurrentIndex(4);
+    lists->LoadLists(4);
+    app::run().ServerDate = app::hospital().FormsImplementationDate;
+    commands->mnuSFNew_Click();
+    app::run().ServerDate = app::hospital().FormsImplementationDate.addSecs(-1);
+    commands->mnuSFNew_Click();
+    screenRequests::unregisterScreen(QStringLiteral("modTemp.PrintForm2"));
+    EXPECT_EQ(kinds, (QList<int>{8, 3}));
 }
 
 } // namespace

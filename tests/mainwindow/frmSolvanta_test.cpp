@@ -1,0 +1,281 @@
+#include "support/database.h"
+#include "support/messages.h"
+#include "support/screens.h"
+
+#include "admin/UserSetting.h"
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "mainwindow/frmSolvanta.h"
+#include "mainwindow/mainLists.h"
+#include "mainwindow/screenRequests.h"
+#include "platform/components/claiminfo.h"
+#include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class MainWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app::resetRun();
+        admin::rightFlags().clear();
+        app::setSession(UserSession::clsSessionUser::signedIn(db.cn(), QStringLiteral("EMP1")));
+        ClaimInfo::instance().Connect(db.cn());
+        db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedType (Code, Name) VALUES (1, 'SSS'), (2, 'GSIS')"));
+    }
+    void TearDown() override
+    {
+        for (const QString &name : registered)
+            screenRequests::unregisterScreen(name);
+        window.reset();
+        ui::releaseScreens();
+        admin::rightFlags().clear();
+        app::setSession(nullptr);
+        app::resetRun();
+    }
+    frmSolvanta &open()
+    {
+        window = std::make_unique<frmSolvanta>();
+        window->load();
+        return *window;
+    }
+    void record(const QString &screen)
+    {
+        registered << screen;
+        screenRequests::registerScreen(screen, [this](const screenRequests::Request &r) {
+            opened.push_back(r);
+            return screenRequests::Result{true, {}};
+        });
+    }
+    void grant(admin::RightFlag flag) { admin::rightFlags().set(flag, true); }
+
+    support::TempDatabase db;
+    support::MessageScript messages;
+    support::ModalScript modals; // a real modal screen would wait for a user
+    std::unique_ptr<frmSolvanta> window;
+    std::vector<screenRequests::Request> opened;
+    QStringList registered;
+};
+
+TEST_F(MainWindow, has_every_entry_of_the_menu_table)
+{
+    open();
+    EXPECT_EQ(admin::missingMenuEntries(admin::MenuWindow::Main), QStringList{});
+}
+
+TEST_F(MainWindow, loading_fills_the_type_filter_and_applies_the_client_rules)
+{
+    frmSolvanta &w = open();
+    QComboBox *type = support::child<QComboBox>(w, QStringLiteral("cmbType"));
+    ASSERT_EQ(type->count(), 3);
+    EXPECT_EQ(type->itemText(0), QStringLiteral("ALL"));
+    EXPECT_EQ(type->itemText(2), QStringLiteral("GSIS"));
+    EXPECT_EQ(type->currentIndex(), 0);
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("ZELKRA PhilHealth v.")));
+    EXPECT_TRUE(support::child<QPushButton>(w, QStringLiteral("cmdPrintCM"))->isHidden());
+    EXPECT_FALSE(w.entry(QStringLiteral("mnuSlashing"))->isVisible());
+    EXPECT_FALSE(w.entry(QStringLiteral("mnuReason"))->isEnabled());
+    EXPECT_FALSE(w.TimerRTH->isActive());
+    EXPECT_TRUE(w.findChild<QToolButton *>(QStringLiteral("btnRTH"))->isHidden());
+    EXPECT_EQ(w.lists->list(0)->Rows(), 2) << "loading loads no list";
+}
+
+TEST_F(MainWindow, zpof_sees_print_cm_and_tqrw_the_pharmacy_slashing)
+{
+    app::run().ClientCode = QStringLiteral("ZPOF");
+    EXPECT_FALSE(support::child<QPushButton>(open(), QStringLiteral("cmdPrintCM"))->isHidden());
+    window.reset();
+    app::run().ClientCode = QStringLiteral("TQRW");
+    frmSolvanta &w = open();
+    EXPECT_TRUE(support::child<QPushButton>(w, QStringLiteral("cmdPrintCM"))->isHidden());
+    EXPECT_TRUE(w.entry(QStringLiteral("mnuSlashing"))->isVisible());
+}
+
+TEST_F(MainWindow, toolbar_and_menus_follow_the_tab_and_the_rights)
+{
+    grant(admin::RightFlag::UnderpaymentReason);
+    grant(admin::RightFlag::PaymentEntry);
+    grant(admin::RightFlag::TransmittalReport);
+    frmSolvanta &w = open();
+    w.ssTabMed->setCurrentIndex(4);
+    EXPECT_TRUE(w.button(7)->isEnabled());
+    EXPECT_TRUE(w.entry(QStringLiteral("mnuPaymentEntry"))->isEnabled());
+    EXPECT_FALSE(w.button(11)->isEnabled()) << "button 11 follows the Claim Form II right";
+    EXPECT_FALSE(w.entry(QStringLiteral("mnuSolvantaClaim"))->isEnabled());
+    EXPECT_TRUE(w.entry(QStringLiteral("mnuReason"))->isEnabled());
+    EXPECT_TRUE(w.button(12)->isEnabled());
+    EXPECT_FALSE(w.button(5)->isEnabled());
+    w.ssTabMed->setCurrentIndex(1);
+    EXPECT_FALSE(w.entry(QStringLiteral("mnuReason"))->isEnabled());
+    EXPECT_FALSE(w.button(7)->isEnabled());
+    EXPECT_TRUE(w.button(12)->isEnabled());
+    EXPECT_TRUE(w.ssTabMed->widget(1)->isEnabled());
+    EXPECT_FALSE(w.ssTabMed->widget(4)->isEnabled());
+
+    grant(admin::RightFlag::ClaimFormII);
+    w.ssTabMed->setCurrentIndex(4);
+    EXPECT_TRUE(w.button(11)->isEnabled());
+    EXPECT_TRUE(w.entry(QStringLiteral("mnuSolvantaClaim"))->isEnabled());
+}
+
+TEST_F(MainWindow, zq_data_entry_on_list_b_needs_the_data_entry_right)
+{
+    app::run().ClientCode = QStringLiteral("ZQ");
+    frmSolvanta &w = open();
+    w.EnableDisableOptions(0);
+    EXPECT_FALSE(w.button(3)->isEnabled());
+    grant(admin::RightFlag::DataEntry);
+    w.EnableDisableOptions(0);
+    EXPECT_TRUE(w.button(3)->isEnabled());
+    EXPECT_TRUE(w.entry(QStringLiteral("mnuSolvantaDataEntry"))->isEnabled());
+}
+
+TEST_F(MainWindow, a_tab_change_unticks_the_therapy_boxes_without_writing)
+{
+    frmSolvanta &w = open();
+    w.lists->chkHemo->setChecked(true);
+    w.ssTabMed->setCurrentIndex(2);
+    EXPECT_FALSE(w.lists->chkHemo->isChecked());
+}
+
+TEST_F(MainWindow, auto_search_twice_leaves_the_search_buttons_enabled)
+{
+    frmSolvanta &w = open();
+    QAction *autoSearch = w.entry(QStringLiteral("mnuAutoSearch"));
+    autoSearch->trigger();
+    EXPECT_TRUE(autoSearch->isChecked());
+    EXPECT_FALSE(w.lists->cmdSearch[0]->isEnabled());
+    autoSearch->trigger();
+    EXPECT_FALSE(autoSearch->isChecked());
+    // The other tabs' frames are disabled; the buttons' own state is what the entry set.
+    for (QPushButton *b : w.lists->cmdSearch)
+        EXPECT_FALSE(b->testAttribute(Qt::WA_ForceDisabled)) << b->objectName().toStdString();
+}
+
+TEST_F(MainWindow, returned_claims_show_a_blinking_button)
+{
+    app::hospital().isAllowShowRTHClaims = true;
+    db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, isTagRTH) VALUES ('1001', 1)"));
+    frmSolvanta &w = open();
+    EXPECT_TRUE(w.TimerRTH->isActive());
+    EXPECT_EQ(w.TimerRTH->interval(), 55000);
+    w.TimerRTH_Timer();
+    EXPECT_FALSE(w.btnRTH->isHidden());
+    EXPECT_TRUE(w.TimerImg2->isActive());
+    QList<int> pictures;
+    for (int i = 0; i < 4; ++i) {
+        w.TimerImg2_Timer();
+        pictures << w.btnRTH->property("picture").toInt();
+    }
+    EXPECT_EQ(pictures, (QList<int>{1, 2, 1, 2})) << "the last of the three pictures is never shown";
+    db.cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isTagRTH = 0"));
+    w.TimerRTH_Timer();
+    EXPECT_TRUE(w.btnRTH->isHidden());
+    EXPECT_FALSE(w.TimerImg2->isActive());
+}
+
+TEST_F(MainWindow, nearly_elapsed_claims_are_checked_at_load_and_after_their_list)
+{
+    app::hospital().isAllowShowElapsedClaims = true;
+    const QDateTime discharged(db.cn().serverNow().date().addDays(-50), QTime(9, 0));
+    db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, DcrDate) VALUES ('1001', ?)"),
+                    {discharged});
+    record(QStringLiteral("frmNearlyElapsedClaims"));
+    frmSolvanta &w = open();
+    EXPECT_FALSE(w.btnNotification->isHidden());
+    EXPECT_TRUE(w.timerImg->isActive());
+    db.cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TransDate = ?"), {discharged});
+    w.btnNotification_Click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(w.btnNotification->isHidden());
+    EXPECT_FALSE(w.timerImg->isActive());
+}
+
+TEST_F(MainWindow, escape_asks_before_closing_and_no_keeps_it_open)
+{
+    frmSolvanta &w = open();
+    w.show();
+    messages.answer(ui::Answer::No);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ASSERT_EQ(messages.shownCount(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Are you sure to close the Solvanta program?"));
+    EXPECT_TRUE(w.isVisible());
+    w.hide();
+}
+
+TEST_F(MainWindow, print_cm_requests_the_credit_memo_of_a_flagged_row)
+{
+    app::run().ClientCode = QStringLiteral("ZPOF");
+    db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, isCashMeds) VALUES "
+                                   "('1001', 'ABAD', 1), ('1002', 'BONA', 0)"));
+    db.cn().Execute(
+        QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, DateComputed) VALUES ('1001', ?), ('1002', ?)"),
+        {db.cn().serverNow(), db.cn().serverNow()});
+    frmSolvanta &w = open();
+    record(QStringLiteral("frmView3"));
+    w.ssTabMed->setCurrentIndex(3);
+    w.lists->LoadLists(3);
+    w.lists->list(3)->setRow(2);
+    w.cmdPrintCM_Click();
+    EXPECT_TRUE(opened.empty()) << "a row whose last column is not True prints nothing";
+    w.lists->list(3)->setRow(1);
+    support::child<QPushButton>(w, QStringLiteral("cmdPrintCM"))->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("WhatReport")).toInt(), 18);
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("IdNum")), QStringLiteral("1001"));
+}
+
+TEST_F(MainWindow, toolbar_button_3_runs_data_entry_like_its_menu)
+{
+    grant(admin::RightFlag::DataEntry);
+    record(QStringLiteral("frmDirect"));
+    db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName) VALUES ('7D', 'ABAD')"));
+    frmSolvanta &w = open();
+    w.ssTabMed->setCurrentIndex(4);
+    w.lists->optPT[2]->setChecked(true);
+    w.lists->LoadLists(4);
+    w.button(3)->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("frmDirect"));
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("IdNum")), QStringLiteral("7D"));
+}
+
+TEST_F(MainWindow, a_click_on_list_n_enables_both_claim_form_3_entries_again)
+{
+    db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName) VALUES ('1001', 'ABAD')"));
+    db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, DateComputed) VALUES ('1001', ?)"),
+                    {db.cn().serverNow()});
+    app::hospital().FormsImplementationDate = QDateTime(QDate(2010, 3, 1), QTime(0, 0));
+    app::run().ServerDate = QDateTime(QDate(2009, 1, 1), QTime(0, 0));
+    frmSolvanta &w = open();
+    record(QStringLiteral("frmClaimForm3"));
+    QAction *mcp = w.entry(QStringLiteral("mnuCF3MCP"));
+    QAction *other = w.entry(QStringLiteral("mnuCF3NonMCP"));
+    w.ssTabMed->setCurrentIndex(3);
+    w.lists->LoadLists(3);
+    mcp->trigger();
+    EXPECT_FALSE(mcp->isEnabled());
+    EXPECT_TRUE(other->isEnabled());
+    ASSERT_EQ(opened.size(), 1u) << "before the forms date the Claim Form 3 dialog opens";
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("IdNum")), QStringLiteral("1001"));
+    emit w.lists->list(3)->Click();
+    EXPECT_TRUE(mcp->isEnabled());
+}
+
+} // namespace
