@@ -140,6 +140,7 @@ frmSolvanta::frmSolvanta(QWidget *parent) : QMainWindow(parent)
             [this](int tab) { ui::guard([this, tab] { ssTabMed_Click(tab); }); });
     connect(lists->printCM(), &QPushButton::clicked, this, [this] { ui::guard([this] { cmdPrintCM_Click(); }); });
     screenRequests::registerViewers();
+    screenRequests::registerLandedScreens();
     admin::setMenuWindow(admin::MenuWindow::Main, this);
 }
 

@@ -1,5 +1,11 @@
 #include "mainwindow/screenRequests.h"
 
+#include "admin/frmHospInfo.h"
+#include "admin/frmSignatory.h"
+#include "admin/frmUserSetting.h"
+#include "app/clsSessionUser.h"
+#include "platform/components/zelkra.h"
+
 #include "platform/ui/form.h"
 #include "reports/viewers/frmView.h"
 #include "reports/viewers/frmView2.h"
@@ -121,6 +127,31 @@ void registerViewers()
         frmView3 &v = ui::single<frmView3>();
         setCommon(v, r.properties);
         return show(v, r);
+    });
+}
+
+void registerLandedScreens()
+{
+    auto add = [](const QString &name, Opener opener) {
+        if (!available(name))
+            registerScreen(name, std::move(opener));
+    };
+    add(QStringLiteral("frmHospInfo"),
+        [](const Request &r) { return screenrequests_impl::show(ui::single<frmHospInfo>(), r); });
+    add(QStringLiteral("frmSignatory"),
+        [](const Request &r) { return screenrequests_impl::show(ui::single<frmSignatory>(), r); });
+    add(QStringLiteral("frmUserSetting"),
+        [](const Request &r) { return screenrequests_impl::show(ui::single<frmUserSetting>(), r); });
+    add(QStringLiteral("ResultsViewer.clsPatientResults"), [](const Request &r) {
+        if (!app::sessionConnected())
+            return Result{};
+        // A new viewer object per command, given the user's code and name only.
+        ResultsViewer::clsPatientResults viewer(app::session().SQLConnection());
+        viewer.mvarIDNum = r.properties.value(QStringLiteral("mvarIDNum")).toString();
+        viewer.mvarHospNum = r.properties.value(QStringLiteral("mvarHospNum")).toString();
+        viewer.user = EClaimsUser{app::session().EmployeeCode(), app::session().EmployeeName()};
+        viewer.ShowForm();
+        return Result{true, {}};
     });
 }
 

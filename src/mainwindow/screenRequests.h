@@ -32,5 +32,8 @@ Result open(const Request &request);
 
 // The report viewers frmView, frmView2 and frmView3 under their names (done once by the window).
 void registerViewers();
+// The screens of the subsystems that have landed before the main window's: the rights, hospital
+// information and signatory editors, and the examination-results viewer (done once by the window).
+void registerLandedScreens();
 
 } // namespace screenRequests

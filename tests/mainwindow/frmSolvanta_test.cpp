@@ -279,3 +279,16 @@ TEST_F(MainWindow, a_click_on_list_n_enables_both_claim_form_3_entries_again)
 }
 
 } // namespace
+
+namespace {
+
+// The options of the rights subsystem open their screens from the main window.
+TEST_F(MainWindow, hospital_information_and_signatories_open_from_options)
+{
+    frmSolvanta &w = open();
+    w.entry(QStringLiteral("mnuHospitalInfo"))->trigger();
+    w.entry(QStringLiteral("mnuSignatories"))->trigger();
+    EXPECT_EQ(modals.shownNames(), (QStringList{QStringLiteral("frmHospInfo"), QStringLiteral("frmSignatory")}));
+}
+
+} // namespace
