@@ -1,6 +1,9 @@
 #include "platform/ui/gridmodel.h"
 
+#include "platform/values/dates.h"
+
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include "platform/db/recordset.h"
@@ -122,6 +125,26 @@ GridModel::Row GridModel::boundRow(const QVariantList &values)
 }
 
 // A bound row becomes texts when one of its cells is written.
+namespace gridmodel_impl {
+
+// A value of a bound result as the grid shows it. Dates and times read back from either
+// database (a date-time, or ISO text from SQLite) show as the screens write them,
+// "MM/dd/yyyy", with the time only when there is one.
+QString boundText(const QVariant &value)
+{
+    static const QRegularExpression isoDate(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}( \d{2}:\d{2}:\d{2}(\.\d+)?)?$)"));
+    const bool isDate = value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate ||
+                        (value.typeId() == QMetaType::QString && isoDate.match(value.toString()).hasMatch());
+    if (!isDate)
+        return db::Recordset::toText(value);
+    const QDateTime dt = db::toDateTime(value);
+    if (!dt.isValid())
+        return db::Recordset::toText(value);
+    return dt.time() == QTime(0, 0) ? values::dateText(dt.date()) : values::dateTimeText(dt);
+}
+
+} // namespace gridmodel_impl
+
 void GridModel::unbind(Row &r) const
 {
     if (!r.isBound)
@@ -129,7 +152,7 @@ void GridModel::unbind(Row &r) const
     r.cells.assign(size_t(m_cols), QString());
     const int end = std::min({m_boundFrom + int(r.bound.size()), m_boundLimit, m_cols});
     for (int c = std::max(0, m_boundFrom); c < end; ++c)
-        r.cells[size_t(c)] = db::Recordset::toText(r.bound.at(c - m_boundFrom));
+        r.cells[size_t(c)] = gridmodel_impl::boundText(r.bound.at(c - m_boundFrom));
     r.bound = QVariantList();
     r.isBound = false;
 }
@@ -234,7 +257,7 @@ QString GridModel::text(int row, int col) const
     const int k = col - m_boundFrom;
     if (k < 0 || k >= r.bound.size() || col >= m_boundLimit)
         return {};
-    return db::Recordset::toText(r.bound.at(k));
+    return gridmodel_impl::boundText(r.bound.at(k));
 }
 
 void GridModel::setText(int row, int col, const QString &text)

@@ -161,6 +161,20 @@ db::Recordset patients()
                           {QStringLiteral("P-3"), QStringLiteral("Reyes"), QVariant()}});
 }
 
+// Dates come back as ISO text from SQLite and as date-times from PostgreSQL; both show as the
+// screens write dates, and other texts are left alone.
+TEST(FlexGridFill, dates_of_either_database_show_as_month_day_year)
+{
+    ui::FlexGrid g;
+    g.setFixedCols(0);
+    g.setDataSource(db::Recordset({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+                                  {{QStringLiteral("2024-04-01 00:00:00"),
+                                    QDateTime(QDate(2024, 4, 1), QTime(13, 5, 9)), QStringLiteral("2024-04-01x")}}));
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("04/01/2024"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("04/01/2024 13:05:09"));
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("2024-04-01x"));
+}
+
 TEST(FlexGridFill, data_source_puts_field_k_after_the_fixed_column_with_names_as_header)
 {
     FlexGrid g; // one fixed row, one fixed column
