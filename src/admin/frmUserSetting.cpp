@@ -278,19 +278,19 @@ void frmUserSetting::sstUserSetting_Click(int index)
 
 void frmUserSetting::layoutRightsGrid(int tab)
 {
-    const usersetting_form::RightsTab &spec = usersetting_form::rightsTabs[tab];
+    const usersetting_form::RightsTab &rights = usersetting_form::rightsTabs[tab];
     ui::FlexGrid *grid = m_grids[size_t(tab)];
     // Four columns whatever the result brought; the captions are set cell by cell so the
     // hidden state column keeps its values.
     grid->setCols(4);
-    const std::vector<ui::GridCaption> captions = ui::parseFormatString(QString::fromLatin1(spec.format));
+    const std::vector<ui::GridCaption> captions = ui::parseFormatString(QString::fromLatin1(rights.format));
     for (int c = 0; c < 4; ++c) {
         const bool has = c < int(captions.size());
         grid->setTextMatrix(0, c, has ? captions[size_t(c)].text : QString());
         if (has && captions[size_t(c)].hasAlignment)
             grid->setColAlignment(c, captions[size_t(c)].alignment);
     }
-    const int widths[] = {400, 1000, spec.descriptionWidth, 0};
+    const int widths[] = {400, 1000, rights.descriptionWidth, 0};
     for (int c = 0; c < 4; ++c)
         grid->setColWidth(c, widths[c]);
 }
@@ -333,9 +333,9 @@ void frmUserSetting::LoadMenus()
                                     &frmUserSetting::grdLogbooks_Init, &frmUserSetting::grdSpecialButtons_Init};
     db::Connection &cn = admin::connection();
     for (int t = 0; t < RightsTabs; ++t) {
-        const usersetting_form::RightsTab &spec = usersetting_form::rightsTabs[t];
+        const usersetting_form::RightsTab &rights = usersetting_form::rightsTabs[t];
         const db::Recordset rs =
-            adminQueries::userMenu(cn, m_employeeId, QString::fromLatin1(spec.group), QString::fromLatin1(spec.level));
+            adminQueries::userMenu(cn, m_employeeId, QString::fromLatin1(rights.group), QString::fromLatin1(rights.level));
         // A tab without rows is emptied: the rights of the employee chosen before must not
         // be shown, nor saved, as this employee's.
         if (rs.rowCount() > 0)
