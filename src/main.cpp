@@ -1,11 +1,20 @@
 #include "admin/UserSetting.h"
 #include "admin/frmHospInfo.h"
+#include "claimform/screens.h"
+#include "confinement/screens.h"
+#include "entry/screens.h"
+#include "reference/screens.h"
+#include "computation/screens.h"
+#include "slashing/screens.h"
+#include "transmittal/screens.h"
+#include "payments/screens.h"
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "app/startup.h"
 #include "mainwindow/ListPatients.h"
 #include "mainwindow/frmSolvanta.h"
+#include "reports/screens.h"
 #include "reports/viewers/viewercontext.h"
 #include "platform/db/error.h"
 #include "platform/settings/installation.h"
@@ -48,6 +57,20 @@ void refreshViewerContext()
     context.exportFolder = app::installation().exportFolder;
 }
 
+// Every subsystem's screens, by name, for the others to open.
+void registerScreens()
+{
+    reports::registerScreens();
+    claimform::registerScreens();
+    confinement::registerScreens();
+    entry::registerScreens();
+    reference::registerScreens();
+    computation::registerScreens();
+    slashing::registerScreens();
+    transmittal::registerScreens();
+    payments::registerScreens();
+}
+
 } // namespace program_impl
 
 int main(int argc, char *argv[])
@@ -76,6 +99,7 @@ int main(int argc, char *argv[])
         return true;
     });
 
+    program_impl::registerScreens();
     try {
         modTemp::Main();
         if (!program_impl::anyWindowOpen())

@@ -14,6 +14,14 @@ void fillDemoData(db::Connection &cn, const std::function<QString(const QString 
 {
     demo::fillFoundation(cn, encipher);
     demo::fillClaims(cn);
+    demo::fillClaimForm(cn);
+    demo::fillConfinement(cn);
+    demo::fillEntry(cn);
+    demo::fillReference(cn);
+    demo::fillComputation(cn);
+    demo::fillSlashing(cn);
+    demo::fillTransmittal(cn);
+    demo::fillPayments(cn);
 }
 
 } // namespace database

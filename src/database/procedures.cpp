@@ -14,6 +14,14 @@ const db::ProcedureRegistry &procedures()
         procs::registerAdmin(r);
         procs::registerMainWindow(r);
         procs::registerReports(r);
+        procs::registerClaimForm(r);
+        procs::registerConfinement(r);
+        procs::registerEntry(r);
+        procs::registerReference(r);
+        procs::registerComputation(r);
+        procs::registerSlashing(r);
+        procs::registerTransmittal(r);
+        procs::registerPayments(r);
         return r;
     }();
     return registry;

@@ -14,6 +14,14 @@ const std::vector<db::Migration> &migrations()
         steps::addAdmin(m);
         steps::addMainWindow(m);
         steps::addReports(m);
+        steps::addClaimForm(m);
+        steps::addConfinement(m);
+        steps::addEntry(m);
+        steps::addReference(m);
+        steps::addComputation(m);
+        steps::addSlashing(m);
+        steps::addTransmittal(m);
+        steps::addPayments(m);
         return m;
     }();
     return all;

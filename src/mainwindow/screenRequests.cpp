@@ -11,17 +11,9 @@
 #include "reports/viewers/frmView2.h"
 #include "reports/viewers/frmView3.h"
 
-#include <QHash>
-
 namespace screenRequests {
 
 namespace screenrequests_impl {
-
-QHash<QString, Opener> &openers()
-{
-    static QHash<QString, Opener> map;
-    return map;
-}
 
 QString text(const QVariantMap &p, const char *name)
 {
@@ -64,53 +56,13 @@ template<class V> void setClaimValues(V &v, const QVariantMap &p)
         v.setOffCap(text(p, "OffCap"));
 }
 
-template<class V> Result show(V &v, const Request &r)
-{
-    if (r.modal) {
-        ui::showModal(v);
-    } else {
-        // A modeless viewer still open from an earlier request reloads for this one.
-        if (v.isVisible())
-            v.close();
-        v.show();
-        v.raise();
-    }
-    return {true, {}};
-}
-
 } // namespace screenrequests_impl
-
-void registerScreen(const QString &screen, Opener opener)
-{
-    screenrequests_impl::openers().insert(screen, std::move(opener));
-}
-
-void unregisterScreen(const QString &screen)
-{
-    screenrequests_impl::openers().remove(screen);
-}
-
-bool available(const QString &screen)
-{
-    return screenrequests_impl::openers().contains(screen);
-}
-
-Result open(const Request &request)
-{
-    const auto it = screenrequests_impl::openers().constFind(request.screen);
-    if (it == screenrequests_impl::openers().cend())
-        return {};
-    return it.value()(request);
-}
 
 void registerViewers()
 {
     using namespace screenrequests_impl;
     // A name registered already (a test's stand-in) keeps its opener.
-    auto add = [](const QString &name, Opener opener) {
-        if (!available(name))
-            registerScreen(name, std::move(opener));
-    };
+    const auto add = registerIfFree;
     add(QStringLiteral("frmView"), [](const Request &r) {
         frmView &v = ui::single<frmView>();
         setCommon(v, r.properties);
@@ -132,16 +84,13 @@ void registerViewers()
 
 void registerLandedScreens()
 {
-    auto add = [](const QString &name, Opener opener) {
-        if (!available(name))
-            registerScreen(name, std::move(opener));
-    };
+    const auto add = registerIfFree;
     add(QStringLiteral("frmHospInfo"),
-        [](const Request &r) { return screenrequests_impl::show(ui::single<frmHospInfo>(), r); });
+        [](const Request &r) { return show(ui::single<frmHospInfo>(), r); });
     add(QStringLiteral("frmSignatory"),
-        [](const Request &r) { return screenrequests_impl::show(ui::single<frmSignatory>(), r); });
+        [](const Request &r) { return show(ui::single<frmSignatory>(), r); });
     add(QStringLiteral("frmUserSetting"),
-        [](const Request &r) { return screenrequests_impl::show(ui::single<frmUserSetting>(), r); });
+        [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
     add(QStringLiteral("ResultsViewer.clsPatientResults"), [](const Request &r) {
         if (!app::sessionConnected())
             return Result{};

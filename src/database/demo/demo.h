@@ -14,5 +14,13 @@ namespace database::demo {
 bool isEmpty(db::Connection &cn); // no hospital settings row yet
 void fillFoundation(db::Connection &cn, const std::function<QString(const QString &)> &encipher);
 void fillClaims(db::Connection &cn); // patients, confinements, visits, bills, doctors, members
+void fillClaimForm(db::Connection &cn);
+void fillConfinement(db::Connection &cn);
+void fillEntry(db::Connection &cn);
+void fillReference(db::Connection &cn);
+void fillComputation(db::Connection &cn);
+void fillSlashing(db::Connection &cn);
+void fillTransmittal(db::Connection &cn);
+void fillPayments(db::Connection &cn);
 
 } // namespace database::demo

@@ -11,8 +11,18 @@
 //   session    200 .. 299   start-up and shared queries
 //   admin      300 .. 399   user rights, signatories
 //   mainwindow 400 .. 499   the main window's lists and pickers
-//   reports    500 .. 599   report viewers and their work tables
-// A later area takes the next free hundred and is added to database::migrations().
+//   reports    500 .. 599   report viewers and their work tables; 1500.. reports and logbooks;
+//                           1600.. the mandatory report
+//   claimform  600 .. 699   Claim Form 2 assembly and printing
+//   confinement 700 .. 799  confinement details
+//   entry      800 .. 899   case-rate entry; 1400.. direct filing; 1700.. single-package entry;
+//                           1800.. oldest entry
+//   reference  900 .. 999   benefit reference data, allocation, classification
+//   computation 1000 .. 1099 case-rate computation; 1900 .. 2299 the dated and earliest
+//                           computations, a hundred each
+//   slashing  1100 .. 1199  slashing and medication checks
+//   transmittal 1200 .. 1299 transmittals
+//   payments  1300 .. 1399  payments and claim follow-up
 namespace database::steps {
 
 void addFoundation(std::vector<db::Migration> &out);
@@ -21,5 +31,13 @@ void addSession(std::vector<db::Migration> &out);
 void addAdmin(std::vector<db::Migration> &out);
 void addMainWindow(std::vector<db::Migration> &out);
 void addReports(std::vector<db::Migration> &out);
+void addClaimForm(std::vector<db::Migration> &out);
+void addConfinement(std::vector<db::Migration> &out);
+void addEntry(std::vector<db::Migration> &out);
+void addReference(std::vector<db::Migration> &out);
+void addComputation(std::vector<db::Migration> &out);
+void addSlashing(std::vector<db::Migration> &out);
+void addTransmittal(std::vector<db::Migration> &out);
+void addPayments(std::vector<db::Migration> &out);
 
 } // namespace database::steps

@@ -13,5 +13,13 @@ void registerSession(db::ProcedureRegistry &r);    // the shared queries of star
 void registerAdmin(db::ProcedureRegistry &r);      // user rights, signatories
 void registerMainWindow(db::ProcedureRegistry &r); // the main window's lists and pickers
 void registerReports(db::ProcedureRegistry &r);    // report preparations of the viewers
+void registerClaimForm(db::ProcedureRegistry &r);
+void registerConfinement(db::ProcedureRegistry &r);
+void registerEntry(db::ProcedureRegistry &r);
+void registerReference(db::ProcedureRegistry &r);
+void registerComputation(db::ProcedureRegistry &r);
+void registerSlashing(db::ProcedureRegistry &r);
+void registerTransmittal(db::ProcedureRegistry &r);
+void registerPayments(db::ProcedureRegistry &r);
 
 } // namespace database::procs

@@ -1,0 +1,11 @@
+#include "reports/screens.h"
+
+#include "platform/ui/screenRequests.h"
+
+namespace reports {
+
+void registerScreens()
+{
+}
+
+} // namespace reports

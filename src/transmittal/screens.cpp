@@ -1,0 +1,11 @@
+#include "transmittal/screens.h"
+
+#include "platform/ui/screenRequests.h"
+
+namespace transmittal {
+
+void registerScreens()
+{
+}
+
+} // namespace transmittal
