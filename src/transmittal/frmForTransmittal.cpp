@@ -193,7 +193,7 @@ void frmForTransmittal::Grid_Init()
     grdForTransmittal->setCols(6);
     grdForTransmittal->setFormatString(QStringLiteral("|<Adm # |<Patient Name |^Confinement Date |^Member Number"));
     grdForTransmittal->setCols(6);
-    const int widths[] = {250, 1200, 2500, 2500, 1500, 0};
+    const int widths[] = {250, 1400, 2500, 2500, 1500, 0}; // the number wider than 1200, which cut it off
     for (int c = 0; c < 6; ++c)
         grdForTransmittal->setColWidth(c, widths[c]);
 }

@@ -306,7 +306,8 @@ void frmTransmittalByBatch::formatList(ui::FlexGrid *grid, const QString &lastHe
     grid->setFormatString(
         QStringLiteral("|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |") + lastHeading +
         QStringLiteral("|<Voluntary"));
-    const int widths[] = {300, 1000, 2500, 2000, 1500, 2500, 0, 0};
+    // Wider than the old 1000 and 2000 twips for the number and the stay, which were cut off.
+    const int widths[] = {300, 1400, 2500, 2800, 1500, 2500, 0, 0};
     for (int c = 0; c < 8; ++c)
         grid->setColWidth(c, widths[c]);
 }

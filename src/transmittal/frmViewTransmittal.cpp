@@ -219,10 +219,21 @@ void frmViewTransmittal::Grid_Init()
 void frmViewTransmittal::prepareReceived()
 {
     ui::FlexGrid *g = grdPHICReceived;
+    // The captions are written into the header row: a format string would cut the list to its
+    // eight captions and lose the two flag columns.
     g->setCols(10);
-    g->setFormatString(QStringLiteral(" |<Adm. # |<Patient Name |< Member Name |< Member Number |<Date Transmitted |"
-                                      "< Member Type |< PHIC Received"));
-    g->setCols(10);
+    const char *captions[] = {" ",
+                              "Adm. # ",
+                              "Patient Name ",
+                              " Member Name ",
+                              " Member Number ",
+                              "Date Transmitted ",
+                              " Member Type ",
+                              " PHIC Received",
+                              "",
+                              ""};
+    for (int c = 0; c < 10; ++c)
+        g->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
     const int widths[] = {300, 800, 2500, 2500, 1500, 1500, 1500, 1500, 0, 0};
     for (int c = 0; c < 10; ++c)
         g->setColWidth(c, widths[c]);

@@ -28,16 +28,15 @@ void add(db::Connection &cn, const Claim &c)
 {
     const QDateTime admitted(QDate(2026, 1, 5), QTime(8, 0));
     const QVariant when = c.transmitted.isValid() ? QVariant(QDateTime(c.transmitted, QTime(0, 0))) : QVariant();
-    cn.Execute(
-        QStringLiteral(
-            "INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, FirstName, MiddleName, AdmDate, "
-            "DcrDate, MemberNumber, MemberType, isFiled, TrackingNumber, TransDate, TransBatch, "
-            "TagTransmittal, BatchType, TransmittalNum) VALUES (?, ?, 'JUAN', 'S', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        QVariantList{c.idNum, c.lastName, admitted, admitted.addDays(4), c.memberNumber, c.memberType, c.filed ? 1 : 0,
-                     c.trackingNumber.isEmpty() ? QVariant() : QVariant(c.trackingNumber), when,
-                     when.isValid() ? QVariant(QStringLiteral("1")) : QVariant(), when.isValid() ? 1 : 0,
-                     when.isValid() ? QVariant(QStringLiteral("O")) : QVariant(),
-                     c.transmittalNum.isEmpty() ? QVariant() : QVariant(c.transmittalNum)});
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, FirstName, MiddleName, AdmDate, "
+                              "DcrDate, MemberNumber, MemberType, isFiled, TrackingNumber, TransDate, TransBatch, "
+                              "TagTransmittal, BatchType, TransmittalNum, isTBDotsPatient) "
+                              "VALUES (?, ?, 'JUAN', 'S', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               QVariantList{c.idNum, c.lastName, admitted, admitted.addDays(4), c.memberNumber, c.memberType,
+                            c.filed ? 1 : 0, c.trackingNumber.isEmpty() ? QVariant() : QVariant(c.trackingNumber), when,
+                            when.isValid() ? QVariant(QStringLiteral("1")) : QVariant(), when.isValid() ? 1 : 0,
+                            when.isValid() ? QVariant(QStringLiteral("O")) : QVariant(),
+                            c.transmittalNum.isEmpty() ? QVariant() : QVariant(c.transmittalNum), c.tbDots ? 1 : 0});
     if (!c.packageId.isEmpty())
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, PackageID) VALUES (?, ?)"),
                    QVariantList{c.idNum, c.packageId});
@@ -62,6 +61,10 @@ void Screens::SetUp()
         letters.push_back(r.properties);
         return screenRequests::Result{true, {}};
     });
+    screenRequests::registerScreen(QStringLiteral("frmView2"), [this](const screenRequests::Request &r) {
+        letters.push_back(r.properties);
+        return screenRequests::Result{true, {}};
+    });
     screenRequests::registerScreen(QStringLiteral("frmTransmittalByBatch"), [this](const screenRequests::Request &r) {
         handOffs.push_back(r.properties);
         return screenRequests::Result{true, {}};
@@ -71,6 +74,7 @@ void Screens::SetUp()
 void Screens::TearDown()
 {
     screenRequests::unregisterScreen(QStringLiteral("frmView"));
+    screenRequests::unregisterScreen(QStringLiteral("frmView2"));
     screenRequests::unregisterScreen(QStringLiteral("frmTransmittalByBatch"));
     ui::releaseScreens();
     app::setSession(nullptr);

@@ -27,6 +27,7 @@ struct Claim
     bool filed = true;
     QString lastName = QStringLiteral("DELA CRUZ");
     QString memberNumber = QStringLiteral("0312345678");
+    bool tbDots = false;
 };
 void add(db::Connection &cn, const Claim &c);
 
