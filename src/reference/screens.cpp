@@ -1,6 +1,7 @@
 #include "reference/screens.h"
 
 #include "platform/ui/screenRequests.h"
+#include "reference/frmBuildCaseRate.h"
 #include "reference/frmBuildFileLogs.h"
 #include "reference/frmBuildFiles.h"
 #include "reference/frmMedType.h"
@@ -30,6 +31,9 @@ void registerScreens()
     });
     screenRequests::registerScreen(QStringLiteral("frmBuildFileLogs"), [](const Request &r) {
         return screenRequests::show(ui::single<frmBuildFileLogs>(), r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmBuildCaseRate"), [](const Request &r) {
+        return screenRequests::show(ui::single<frmBuildCaseRate>(), r);
     });
     // The computation screens read the picked procedure's code and points back.
     screenRequests::registerScreen(QStringLiteral("frmRVS"), [](const Request &r) {

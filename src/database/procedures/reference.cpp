@@ -165,11 +165,11 @@ db::Recordset getBuildFileLog(db::Connection &cn, const db::ProcArgs &a)
     rows.reserve(size_t(r.rowCount()));
     for (int i = 0; i < r.rowCount(); ++i) {
         const QString user = r.value(i, QStringLiteral("UserName")).toString();
-        rows.push_back(
-            {r.value(i, QStringLiteral("Code")), db::Recordset::toText(r.value(i, QStringLiteral("ItemName"))),
-             db::toDateTime(r.value(i, QStringLiteral("LogDate"))).toString(QStringLiteral("MM/dd/yyyy hh:mm AP")),
-             user.isEmpty() ? r.value(i, QStringLiteral("EmployeeID")) : QVariant(user),
-             r.value(i, QStringLiteral("Description"))});
+        rows.push_back({r.value(i, QStringLiteral("Code")),
+                        db::Recordset::toText(r.value(i, QStringLiteral("ItemName"))),
+                        db::toDateTime(r.value(i, QStringLiteral("LogDate"))).toString(QStringLiteral("MM/dd/yyyy")),
+                        user.isEmpty() ? r.value(i, QStringLiteral("EmployeeID")) : QVariant(user),
+                        r.value(i, QStringLiteral("Description"))});
     }
     return db::Recordset({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Change Date"),
                           QStringLiteral("User Name"), QStringLiteral("Remarks")},
