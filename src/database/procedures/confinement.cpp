@@ -1,10 +1,272 @@
 #include "database/procedures/procedures.h"
 
+#include "platform/db/error.h"
+
+#include <QDate>
+#include <QDateTime>
+
 // Procedures of confinement details: Form 1, member records, clinical records, a confinement's doctors.
 namespace database::procs {
 
+namespace confinement_procs {
+
+db::Params idParam(const db::ProcArgs &a)
+{
+    return {{QStringLiteral(":idNum"), a.trimmed(0)}};
+}
+
+// ---- admitting membership type
+
+db::Recordset getAdmSolvantaType(db::Connection &cn, const db::ProcArgs &a)
+{
+    // Codes match the table's without regard to case, as the server compared them.
+    return cn.Open(QStringLiteral(R"(
+        SELECT t.Code AS code, COALESCE(p.PHICDescription, '') AS Description
+          FROM Solvanta.tbMedAdmSolvantaType t
+          LEFT JOIN Solvanta.tbAdmPHICTable p ON UPPER(p.PHICCode) = UPPER(t.Code)
+         WHERE t.IDNum = :idNum AND COALESCE(t.Code, '') <> '')"),
+                   idParam(a));
+}
+
+db::Recordset updateAdmSolvantaType(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Params p{{QStringLiteral(":code"), a.trimmed(1).toUpper()}, {QStringLiteral(":idNum"), a.trimmed(0)}};
+    db::Transaction tx(cn);
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedAdmSolvantaType SET Code = :code, UpdatedDate = {NOW} "
+                                  "WHERE IDNum = :idNum"),
+                   p) == 0)
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedAdmSolvantaType (Code, IDNum, UpdatedDate) "
+                                  "VALUES (:code, :idNum, {NOW})"),
+                   p);
+    tx.commit();
+    return {};
+}
+
+// ---- quality objective: (confinement, user name, stage, member number, employee code)
+
+db::Recordset updateQualityObjective(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString stage = a.trimmed(2);
+    QString user, date;
+    if (stage == QLatin1String("1")) {
+        user = QStringLiteral("Form1User");
+        date = QStringLiteral("Form1Date");
+    } else if (stage == QLatin1String("2")) {
+        user = QStringLiteral("ComputationUser");
+        date = QStringLiteral("ComputationDate");
+    } else if (stage == QLatin1String("3")) {
+        user = QStringLiteral("ClaimFormUser");
+        date = QStringLiteral("ClaimFormDate");
+    } else {
+        return {};
+    }
+    const QString idNum = a.trimmed(0);
+    db::Transaction tx(cn);
+    if (cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbQualityObjective WHERE IDNum = ?"), QVariantList{idNum})
+            .Eof())
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbQualityObjective (IDNum) VALUES (?)"), QVariantList{idNum});
+    // The column names come from the fixed list above, never from the arguments.
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbQualityObjective SET %1 = :user, %2 = {NOW}, EmployeeCode = :emp, "
+                              "MemberNumber = CASE WHEN :member = '' THEN MemberNumber ELSE :member2 END "
+                              "WHERE IDNum = :idNum")
+                   .arg(user, date),
+               {{QStringLiteral(":user"), a.trimmed(1)},
+                {QStringLiteral(":emp"), a.trimmed(4)},
+                {QStringLiteral(":member"), a.trimmed(3)},
+                {QStringLiteral(":member2"), a.trimmed(3)},
+                {QStringLiteral(":idNum"), idNum}});
+    tx.commit();
+    return {};
+}
+
+// ---- medical records
+
+db::Recordset getDiagnosisNew(db::Connection &cn, const db::ProcArgs &a)
+{
+    // Every coded line with the confinement's written diagnoses; a confinement with written
+    // diagnoses only answers one row without codes.
+    const db::Params p{{QStringLiteral(":id1"), a.trimmed(0)},
+                       {QStringLiteral(":id2"), a.trimmed(0)},
+                       {QStringLiteral(":id3"), a.trimmed(0)}};
+    db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT COALESCE(h.AdmDiagnosis, '') AS AdmDiagnosis, COALESCE(h.FinalDiagnosis, '') AS FinalDiagnosis,
+               COALESCE(d.ICDDiagnosis, '') AS ICDDiagnosis, COALESCE(d.ICDDescription, '') AS ICDDescription,
+               COALESCE(d.ICDCode, '') AS ICDCode
+          FROM Patient_Data.tbMRDiagnosis d
+          LEFT JOIN (SELECT IDNum, AdmDiagnosis, FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = :id1
+                     UNION ALL
+                     SELECT IDNum, '' AS AdmDiagnosis, Findings AS FinalDiagnosis
+                       FROM Patient_Data.tbOutPatientHistory WHERE IDNum = :id2) h ON h.IDNum = d.IDNum
+         WHERE d.IDNum = :id3
+         ORDER BY d.LineNo)"),
+                              p);
+    if (r.rowCount() > 0)
+        return r;
+    return cn.Open(QStringLiteral(R"(
+        SELECT COALESCE(AdmDiagnosis, '') AS AdmDiagnosis, COALESCE(FinalDiagnosis, '') AS FinalDiagnosis,
+               '' AS ICDDiagnosis, '' AS ICDDescription, '' AS ICDCode
+          FROM Patient_Data.tbPatientHistory WHERE IDNum = :id1
+        UNION ALL
+        SELECT '' AS AdmDiagnosis, COALESCE(Findings, '') AS FinalDiagnosis,
+               '' AS ICDDiagnosis, '' AS ICDDescription, '' AS ICDCode
+          FROM Patient_Data.tbOutPatientHistory WHERE IDNum = :id2)"),
+                   {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}});
+}
+
+db::Recordset getWrittenProcedure(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(
+        QStringLiteral("SELECT COALESCE(Procedures, '') AS Procedures FROM Patient_Data.tbMRWrittenProcedure "
+                       "WHERE IDNum = :idNum"),
+        idParam(a));
+}
+
+db::Recordset getICDProcedure(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(QStringLiteral("SELECT COALESCE(RVSCode, '') AS RVSCode, COALESCE(Description, '') AS Description "
+                                  "FROM Patient_Data.tbMRProcedure WHERE IDNum = :idNum ORDER BY LineNo"),
+                   idParam(a));
+}
+
+// ---- a confinement's doctors, their roles and order
+
+// The doctors of a confinement: those of the computation (tbMedDoctors, with their role and
+// order) and those recorded with an actual fee only, in the clerk's order.
+const char *confinementDoctors = R"(
+    SELECT d.DocCode AS DoctorID, COALESCE(d.DocType, '') AS DocType, COALESCE(d.OrderNum, '') AS OrderNum,
+           COALESCE(d.ActualPF, 0) AS ActualPF, COALESCE(d.SolvantaPF, 0) AS SolvantaPF, d.DoctorsID AS Seq
+      FROM Solvanta.tbMedDoctors d
+     WHERE d.IDNum = :id1
+    UNION ALL
+    SELECT a.DoctorID, '' AS DocType, '' AS OrderNum, COALESCE(a.Actual, 0) AS ActualPF, 0 AS SolvantaPF,
+           1000000 + a.ActualDoctorID AS Seq
+      FROM Solvanta.tbMedActualDoctor a
+     WHERE a.IDNum = :id2 AND COALESCE(a.DoctorID, '') <> ''
+       AND NOT EXISTS (SELECT 1 FROM Solvanta.tbMedDoctors x WHERE x.IDNum = a.IDNum AND x.DocCode = a.DoctorID))";
+
+QString orderedDoctors(const QString &select)
+{
+    return select.arg(QString::fromLatin1(confinementDoctors)) +
+           QStringLiteral(" ORDER BY CASE WHEN q.OrderNum = '' THEN 1 ELSE 0 END, "
+                          "LENGTH(q.OrderNum), q.OrderNum, q.Seq");
+}
+
+db::Params twice(const db::ProcArgs &a)
+{
+    return {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}};
+}
+
+db::Recordset listActualDoctor(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(orderedDoctors(QStringLiteral("SELECT q.DocType, q.DoctorID, q.OrderNum, q.ActualPF, q.SolvantaPF "
+                                                 "FROM (%1) q")),
+                   twice(a));
+}
+
+db::Recordset getDoctorType(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(orderedDoctors(QStringLiteral(R"(
+        SELECT q.DoctorID AS "DoctorID",
+               TRIM(COALESCE(c.LastName, '') || ', ' || COALESCE(c.FirstName, '') || ' ' || COALESCE(c.MiddleName, ''))
+                   AS "DoctorName",
+               q.ActualPF AS "Amount", q.SolvantaPF AS "Solvanta", q.OrderNum AS "Order"
+          FROM (%1) q LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = q.DoctorID)")),
+                   twice(a));
+}
+
+// (confinement, doctor, role slot, order): an empty slot keeps the doctor's stored role.
+db::Recordset updateDoctorType(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Params p{{QStringLiteral(":slot"), a.trimmed(2)},
+                       {QStringLiteral(":slot2"), a.trimmed(2)},
+                       {QStringLiteral(":order"), a.trimmed(3)},
+                       {QStringLiteral(":idNum"), a.trimmed(0)},
+                       {QStringLiteral(":doc"), a.trimmed(1)}};
+    db::Transaction tx(cn);
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET DocType = CASE WHEN :slot = '' THEN DocType "
+                                  "ELSE :slot2 END, OrderNum = :order WHERE IDNum = :idNum AND DocCode = :doc"),
+                   p) == 0 &&
+        !a.trimmed(1).isEmpty())
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (DocType, OrderNum, IDNum, DocCode) "
+                                  "VALUES (NULLIF(:slot, ''), :order, :idNum, :doc)"),
+                   {{QStringLiteral(":slot"), a.trimmed(2)},
+                    {QStringLiteral(":order"), a.trimmed(3)},
+                    {QStringLiteral(":idNum"), a.trimmed(0)},
+                    {QStringLiteral(":doc"), a.trimmed(1)}});
+    tx.commit();
+    return {};
+}
+
+// A doctor's name from the doctors' master, "" for an unknown code.
+db::Recordset getDrName(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+                QVariantList{a.trimmed(0)});
+    QString name;
+    if (!r.Eof()) {
+        name = r.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") +
+               r.text(QStringLiteral("FirstName")).trimmed();
+        const QString middle = r.text(QStringLiteral("MiddleName")).trimmed();
+        if (!middle.isEmpty())
+            name += QLatin1Char(' ') + middle;
+    }
+    return db::Recordset(QStringList{QStringLiteral("DoctorName")}, {QVariantList{name}});
+}
+
+// ---- doctors' service dates: (confinement, date "MM/dd/yyyy", order, doctor, group)
+
+db::Recordset saveOPServices(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QDate date = QDate::fromString(a.trimmed(1), QStringLiteral("MM/dd/yyyy"));
+    if (!date.isValid())
+        throw db::Error(QStringLiteral("Invalid Date Format: ") + a.trimmed(1));
+    const db::Params key{{QStringLiteral(":idNum"), a.trimmed(0)},
+                         {QStringLiteral(":doc"), a.trimmed(3)},
+                         {QStringLiteral(":order"), a.trimmed(2).toInt()}};
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedicOutDischarges WHERE IDNum = :idNum AND DocID = :doc "
+                              "AND OrderNum = :order"),
+               key);
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
+                              "GroupNum) VALUES (?, ?, ?, ?, ?)"),
+               QVariantList{a.trimmed(0), a.trimmed(3), a.trimmed(2).toInt(), QDateTime(date, QTime(0, 0)),
+                            a.trimmed(4).toInt()});
+    tx.commit();
+    return {};
+}
+
+// The doctors of a confinement with what the insurer's payment gave each: (confinement, "1", "").
+db::Recordset doctorListPatient(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(QStringLiteral(R"(
+        SELECT d.DocCode AS "DoctorID",
+               TRIM(COALESCE(c.LastName, '') || ', ' || COALESCE(c.FirstName, '') || ' ' || COALESCE(c.MiddleName, ''))
+                   AS "Doctor",
+               COALESCE(d.SolvantaPF, 0) AS "Amount", d.Payment AS "Payment", d.WTax AS "W/Tax", d.Net AS "NET"
+          FROM Solvanta.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode
+         WHERE d.IDNum = :idNum
+         ORDER BY d.DoctorsID)"),
+                   idParam(a));
+}
+
+} // namespace confinement_procs
+
 void registerConfinement(db::ProcedureRegistry &r)
 {
+    using namespace confinement_procs;
+    r.add(QStringLiteral("Medic_GetAdmSolvantaType"), getAdmSolvantaType);
+    r.add(QStringLiteral("Medic_UpdateAdmSolvantaType"), updateAdmSolvantaType);
+    r.add(QStringLiteral("sp_Medic_UpdateQualityObjective"), updateQualityObjective);
+    r.add(QStringLiteral("Medic_GetDiagnosisNew"), getDiagnosisNew);
+    r.add(QStringLiteral("Medic_GetWrittenProcedure"), getWrittenProcedure);
+    r.add(QStringLiteral("Medic_GetICDProcedure"), getICDProcedure);
+    r.add(QStringLiteral("Medic_ListActualDoctor"), listActualDoctor);
+    r.add(QStringLiteral("Medic_GetDoctorType"), getDoctorType);
+    r.add(QStringLiteral("Medic_UpdateDoctorType"), updateDoctorType);
+    r.add(QStringLiteral("fn_GetDrName"), getDrName);
+    r.add(QStringLiteral("Medic_SaveOPServices"), saveOPServices);
+    r.add(QStringLiteral("Medic_DoctorList_Patient"), doctorListPatient);
 }
 
 } // namespace database::procs
