@@ -4,6 +4,7 @@
 #include "confinement/frmDoctorListPatient.h"
 #include "confinement/frmDoctorServices.h"
 #include "confinement/frmDoctorType.h"
+#include "confinement/frmForm1Entry.h"
 #include "confinement/frmProcedures.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/screenRequests.h"
@@ -49,6 +50,16 @@ void registerScreens()
         f.setIdNum(text(r, "IdNum"));
         f.setGrdDoctors(
             qobject_cast<ui::GridEntry *>(r.properties.value(QStringLiteral("GrdDoctors")).value<QObject *>()));
+        return show(f, r);
+    });
+    // Modeless and single: a second command brings it forward and loads nothing.
+    registerScreen(QStringLiteral("frmForm1Entry"), [](const Request &r) {
+        frmForm1Entry &f = ui::single<frmForm1Entry>();
+        if (f.isVisible()) {
+            f.raise();
+            f.activateWindow();
+            return Result{true, {}};
+        }
         return show(f, r);
     });
     registerScreen(QStringLiteral("frmDoctorListPatient"), [](const Request &r) {

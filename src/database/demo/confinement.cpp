@@ -112,6 +112,25 @@ void serviceDates(db::Connection &cn)
              {QStringLiteral("2024000402B"), t(r.doc), r.order, QDateTime(r.date, QTime(0, 0))});
 }
 
+// Form 1 of the three saved claims; the second one cancelled.
+void form1(db::Connection &cn)
+{
+    const struct
+    {
+        const char *idNum, *member, *cancelled, *remarks;
+        QDate received;
+    } rows[] = {{"2008000101", "0312345678", "0", "", QDate(2008, 6, 16)},
+                {"2010000201", "0323456789", "1", "MEMBER NOT QUALIFIED: LACKING CONTRIBUTIONS", QDate(2010, 5, 9)},
+                {"2024000302", "0345678901", "0", "", QDate(2024, 2, 11)}};
+    for (const auto &r : rows)
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedForm1 (IDNum, MemberNumber, UserID, EntryDate, Cancelled, CancelledRemarks, "
+             "CancelledBy, CancelledDate) VALUES (?, ?, 'CLERK', ?, ?, ?, ?, ?)",
+             {t(r.idNum), t(r.member), QDateTime(r.received, QTime(9, 0)), t(r.cancelled), t(r.remarks),
+              *r.cancelled == '1' ? QVariant(QStringLiteral("CLERK")) : QVariant(),
+              *r.cancelled == '1' ? QVariant(QDateTime(r.received.addDays(2), QTime(14, 0))) : QVariant()});
+}
+
 } // namespace confinement_demo
 
 // Demonstration rows of confinement details: Form 1, member records, clinical records, a confinement's doctors.
@@ -122,6 +141,7 @@ void fillConfinement(db::Connection &cn)
     medicalRecords(cn);
     doctors(cn);
     serviceDates(cn);
+    form1(cn);
 }
 
 } // namespace database::demo

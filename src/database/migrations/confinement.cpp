@@ -66,6 +66,8 @@ void admittingTypesAndStages(db::Connection &cn)
                    {"EmployeeCode", "TEXT"}};
     for (const auto &c : columns)
         addColumn(cn, QStringLiteral("tbQualityObjective"), QString::fromLatin1(c.name), QString::fromLatin1(c.type));
+    // The member a Form 1 names.
+    addColumn(cn, QStringLiteral("tbMedForm1"), QStringLiteral("MemberNumber"), QStringLiteral("TEXT"));
     // The order a clerk gives each doctor of a confinement; DocType holds the role it gives.
     addColumn(cn, QStringLiteral("tbMedDoctors"), QStringLiteral("OrderNum"), QStringLiteral("TEXT"));
 }

@@ -1,5 +1,6 @@
 #include "database/procedures/procedures.h"
 
+#include "platform/components/patientlib.h"
 #include "platform/db/error.h"
 
 #include <QDate>
@@ -250,6 +251,193 @@ db::Recordset doctorListPatient(db::Connection &cn, const db::ProcArgs &a)
                    idParam(a));
 }
 
+// ---- Form 1
+
+QString dateText(const QVariant &v)
+{
+    const QDateTime d = db::toDateTime(v);
+    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+QString personName(const db::Recordset &r, int row)
+{
+    QString name = r.value(row, QStringLiteral("LastName")).toString().trimmed() + QStringLiteral(", ") +
+                   r.value(row, QStringLiteral("FirstName")).toString().trimmed();
+    const QString middle = r.value(row, QStringLiteral("MiddleName")).toString().trimmed();
+    if (!middle.isEmpty())
+        name += QLatin1Char(' ') + middle;
+    return name;
+}
+
+// The patient frame of Form 1: an admission or an out-patient visit of that number.
+db::Recordset getForm1PatientInfo(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT c.IDNum, c.HospNum, c.AdmDate, c.DcrDate, c.RoomID, m.LastName, m.FirstName, m.MiddleName, m.BirthDate,
+               (SELECT t.Code FROM Solvanta.tbMedAdmSolvantaType t WHERE t.IDNum = c.IDNum) AS SolvantaType
+          FROM (SELECT IDNum, HospNum, AdmDate, DcrDate, RoomID FROM Patient_Data.tbPatient WHERE IDNum = :id1
+                UNION ALL
+                SELECT IDNum, HospNum, AdmDate, DcrDate, '' AS RoomID FROM Patient_Data.tbOutPatient
+                 WHERE IDNum = :id2) c
+          LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = c.HospNum)"),
+                                    {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}});
+    const QStringList columns{QStringLiteral("Patient Name"), QStringLiteral("Confinement"), QStringLiteral("HospNum"),
+                              QStringLiteral("IdNum"),        QStringLiteral("BirthDate"),   QStringLiteral("Age"),
+                              QStringLiteral("RoomID"),       QStringLiteral("SolvantaType")};
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QDateTime adm = db::toDateTime(r.value(i, QStringLiteral("AdmDate")));
+        const QDate birth = db::toDate(r.value(i, QStringLiteral("BirthDate")));
+        const QString dcr = dateText(r.value(i, QStringLiteral("DcrDate")));
+        const QString period = dateText(r.value(i, QStringLiteral("AdmDate"))) + QStringLiteral(" - ") + dcr;
+        rows.push_back({personName(r, i), period, r.value(i, QStringLiteral("HospNum")),
+                        r.value(i, QStringLiteral("IDNum")),
+                        birth.isValid() ? birth.toString(QStringLiteral("MM/dd/yyyy")) : QString(),
+                        birth.isValid() && adm.isValid() ? PatientLib::ageText(birth, adm.date()) : QString(),
+                        r.value(i, QStringLiteral("RoomID")), r.value(i, QStringLiteral("SolvantaType"))});
+    }
+    return db::Recordset(columns, std::move(rows));
+}
+
+// The stored Form 1 of a confinement with its member and employer.
+db::Recordset getForm1(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(QStringLiteral(R"(
+        SELECT f.MemberNumber AS "MemberNumber", m.BirthDate AS "BirthDate", m.MemberType AS "MemberType",
+               m.LastName AS "LastName", m.FirstName AS "FirstName", m.MiddleName AS "MiddleName",
+               m.Street AS "Street", m.Barangay AS "Barangay", m.ZipCode AS "ZipCode",
+               m.EmployerNum AS "EmployerNum", e.EmployerName AS "Employer Name",
+               e.EmployerAddress AS "Employer Address",
+               COALESCE((SELECT TRIM(COALESCE(p.FirstName, '') || ' ' || COALESCE(p.LastName, ''))
+                           FROM Password.tbPasswordMaster p WHERE p.EmployeeID = f.UserID), f.UserID) AS "Form1User",
+               f.EntryDate AS "Form1date"
+          FROM Solvanta.tbMedForm1 f
+          LEFT JOIN Solvanta.tbMedMember m ON m.MemberNumber = f.MemberNumber
+          LEFT JOIN Solvanta.tbMedEmployer e ON e.EmployerNum = m.EmployerNum
+         WHERE f.IDNum = :idNum)"),
+                   idParam(a));
+}
+
+// (hospital number, mode): "10" the patient's confinements, "11" the patient's own record.
+db::Recordset barSearchPatient(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString hospNum = a.trimmed(0);
+    if (a.trimmed(1) == QLatin1String("11"))
+        return cn.Open(QStringLiteral(R"(
+            SELECT LastName AS "Last Name", FirstName AS "First Name", MiddleName AS "Middle Name",
+                   HouseStreet AS "HouseStreet", Barangay AS "Barangay", ZipCode AS "ZipCode", BirthDate AS "Birth Date"
+              FROM Patient_Data.tbMaster WHERE HospNum = :h)"),
+                       {{QStringLiteral(":h"), hospNum}});
+    if (a.trimmed(1) != QLatin1String("10"))
+        return {};
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT c.HospNum, c.IDNum, c.AdmDate, c.DcrDate, c.AccountNum, m.BirthDate, m.HouseStreet, m.Barangay, m.ZipCode,
+               z.Town
+          FROM (SELECT HospNum, IDNum, AdmDate, DcrDate, AccountNum FROM Patient_Data.tbPatient WHERE HospNum = :h1
+                UNION ALL
+                SELECT HospNum, IDNum, AdmDate, DcrDate, AccountNum FROM Patient_Data.tbOutPatient WHERE HospNum = :h2) c
+          LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = c.HospNum
+          LEFT JOIN Patient_Data.tbZipCode z ON z.ZipCode = m.ZipCode
+         ORDER BY c.AdmDate DESC)"),
+                                    {{QStringLiteral(":h1"), hospNum}, {QStringLiteral(":h2"), hospNum}});
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QDate birth = db::toDate(r.value(i, QStringLiteral("BirthDate")));
+        const QDateTime adm = db::toDateTime(r.value(i, QStringLiteral("AdmDate")));
+        QStringList address;
+        for (const char *part : {"HouseStreet", "Barangay", "Town"}) {
+            const QString text = r.value(i, QString::fromLatin1(part)).toString().trimmed();
+            if (!text.isEmpty())
+                address << text;
+        }
+        rows.push_back({r.value(i, QStringLiteral("HospNum")), r.value(i, QStringLiteral("IDNum")),
+                        dateText(r.value(i, QStringLiteral("AdmDate"))),
+                        dateText(r.value(i, QStringLiteral("DcrDate"))),
+                        birth.isValid() && adm.isValid() ? PatientLib::ageText(birth, adm.date()) : QString(),
+                        address.join(QStringLiteral(", ")), r.value(i, QStringLiteral("AccountNum"))});
+    }
+    return db::Recordset(QStringList{QStringLiteral("Hospital #"), QStringLiteral("Admission #"),
+                                     QStringLiteral("Admission Date"), QStringLiteral("Discharge Date"),
+                                     QStringLiteral("Age"), QStringLiteral("Address"), QStringLiteral("Account #")},
+                         std::move(rows));
+}
+
+// (confinement, member number, employee code): the Form 1 record, with who saved it and when.
+db::Recordset insertUpdateForm1(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Params p{{QStringLiteral(":member"), a.trimmed(1)},
+                       {QStringLiteral(":user"), a.trimmed(2)},
+                       {QStringLiteral(":idNum"), a.trimmed(0)}};
+    db::Transaction tx(cn);
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedForm1 SET MemberNumber = :member, UserID = :user, "
+                                  "EntryDate = {NOW} WHERE IDNum = :idNum"),
+                   p) == 0)
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedForm1 (MemberNumber, UserID, IDNum, EntryDate, Cancelled) "
+                                  "VALUES (:member, :user, :idNum, {NOW}, '0')"),
+                   p);
+    tx.commit();
+    return {};
+}
+
+// The 13 values: member, type, last, first, middle, street, barangay, zip, employer number,
+// birth date, employer name, employer address, hospital number.
+db::Recordset saveMemberInfo(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString member = a.trimmed(0);
+    const QString employer = a.trimmed(8);
+    QVariant birth = a.value(9);
+    if (birth.typeId() == QMetaType::QString) {
+        const QDate d = QDate::fromString(a.trimmed(9), QStringLiteral("MM/dd/yyyy"));
+        birth = d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+    }
+    db::Transaction tx(cn);
+    const QVariantList values{a.trimmed(1), a.trimmed(2), a.trimmed(3), a.trimmed(4), a.trimmed(5),
+                              a.trimmed(6), a.trimmed(7), birth,        employer,     member};
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedMember SET MemberType = ?, LastName = ?, FirstName = ?, "
+                                  "MiddleName = ?, Street = ?, Barangay = ?, ZipCode = ?, BirthDate = ?, "
+                                  "EmployerNum = ? WHERE MemberNumber = ?"),
+                   values) == 0)
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedMember (MemberType, LastName, FirstName, MiddleName, "
+                                  "Street, Barangay, ZipCode, BirthDate, EmployerNum, MemberNumber) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   values);
+    if (!employer.isEmpty()) {
+        const QVariantList e{a.trimmed(10), a.trimmed(11), employer};
+        if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedEmployer SET EmployerName = ?, EmployerAddress = ? "
+                                      "WHERE EmployerNum = ?"),
+                       e) == 0)
+            cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedEmployer (EmployerName, EmployerAddress, EmployerNum) "
+                                      "VALUES (?, ?, ?)"),
+                       e);
+    }
+    tx.commit();
+    return {};
+}
+
+db::Recordset saveMemberRelationship(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QVariantList v{a.trimmed(1), a.trimmed(2), a.trimmed(0)};
+    db::Transaction tx(cn);
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedRelationship SET MemberNumber = ?, Relationship = ? "
+                                  "WHERE IDNum = ?"),
+                   v) == 0)
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedRelationship (MemberNumber, Relationship, IDNum) "
+                                  "VALUES (?, ?, ?)"),
+                   v);
+    tx.commit();
+    return {};
+}
+
+// A confinement's Form 1 entry and the relationship it recorded.
+db::Recordset deleteForm1Entry(db::Connection &cn, const db::ProcArgs &a)
+{
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedForm1 WHERE IDNum = ?"), QVariantList{a.trimmed(0)});
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedRelationship WHERE IDNum = ?"), QVariantList{a.trimmed(0)});
+    tx.commit();
+    return {};
+}
+
 } // namespace confinement_procs
 
 void registerConfinement(db::ProcedureRegistry &r)
@@ -267,6 +455,13 @@ void registerConfinement(db::ProcedureRegistry &r)
     r.add(QStringLiteral("fn_GetDrName"), getDrName);
     r.add(QStringLiteral("Medic_SaveOPServices"), saveOPServices);
     r.add(QStringLiteral("Medic_DoctorList_Patient"), doctorListPatient);
+    r.add(QStringLiteral("Medic_GetForm1PatientInfo"), getForm1PatientInfo);
+    r.add(QStringLiteral("Medic_GetForm1"), getForm1);
+    r.add(QStringLiteral("proc_Bar_Search_Patient"), barSearchPatient);
+    r.add(QStringLiteral("Medic_InsertUpdateForm1"), insertUpdateForm1);
+    r.add(QStringLiteral("Medic_SaveMemberInfo"), saveMemberInfo);
+    r.add(QStringLiteral("Medic_SaveMemberRelationship"), saveMemberRelationship);
+    r.add(QStringLiteral("Medic_DeleteForm1Entry"), deleteForm1Entry);
 }
 
 } // namespace database::procs
