@@ -86,14 +86,17 @@ void registerViewers()
 void registerLandedScreens()
 {
     const auto add = registerIfFree;
-    add(QStringLiteral("frmHospInfo"), [](const Request &r) { return show(ui::single<frmHospInfo>(), r); });
-    add(QStringLiteral("frmSignatory"), [](const Request &r) { return show(ui::single<frmSignatory>(), r); });
+    add(QStringLiteral("frmHospInfo"),
+        [](const Request &r) { return show(ui::single<frmHospInfo>(), r); });
+    add(QStringLiteral("frmSignatory"),
+        [](const Request &r) { return show(ui::single<frmSignatory>(), r); });
     add(QStringLiteral("frmSearch"), [](const Request &r) {
         frmSearch &f = ui::single<frmSearch>();
         f.setSearch(r.properties.value(QStringLiteral("Search")).toString());
         return show(f, r);
     });
-    add(QStringLiteral("frmUserSetting"), [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
+    add(QStringLiteral("frmUserSetting"),
+        [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
     add(QStringLiteral("ResultsViewer.clsPatientResults"), [](const Request &r) {
         if (!app::sessionConnected())
             return Result{};
