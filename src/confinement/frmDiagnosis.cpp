@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace diagnosis_impl {
 
 QPlainTextEdit *framedBox(QWidget *form, QVBoxLayout *root, const QString &name, const QString &caption)
 {
@@ -21,7 +21,9 @@ QPlainTextEdit *framedBox(QWidget *form, QVBoxLayout *root, const QString &name,
     return box;
 }
 
-} // namespace
+} // namespace diagnosis_impl
+
+using namespace diagnosis_impl;
 
 frmDiagnosis::frmDiagnosis(QWidget *parent) : ui::Form(parent)
 {

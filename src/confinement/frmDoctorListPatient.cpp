@@ -22,7 +22,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace {
+namespace doctorlist_impl {
 
 constexpr int PaymentCol = 3;
 constexpr int TaxCol = 4;
@@ -33,7 +33,9 @@ QString amountText(const QString &typed)
     return QString::number(doctorRules::leadingNumber(typed), 'f', 2);
 }
 
-} // namespace
+} // namespace doctorlist_impl
+
+using namespace doctorlist_impl;
 
 frmDoctorListPatient::frmDoctorListPatient(QWidget *parent) : ui::Form(parent)
 {

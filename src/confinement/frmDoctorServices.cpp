@@ -21,7 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace services_impl {
 
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
 
@@ -30,7 +30,9 @@ bool isDate(const QString &text)
     return QDate::fromString(text.trimmed(), DateFormat).isValid();
 }
 
-} // namespace
+} // namespace services_impl
+
+using namespace services_impl;
 
 frmDoctorServices::frmDoctorServices(QWidget *parent) : ui::Form(parent)
 {

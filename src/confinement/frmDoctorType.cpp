@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace doctortype_impl {
 
 constexpr int OrderCol = 5;
 
@@ -26,7 +26,9 @@ QString patientName(const PatientLib::PatientPerson &p)
            p.MiddleName.trimmed();
 }
 
-} // namespace
+} // namespace doctortype_impl
+
+using namespace doctortype_impl;
 
 frmDoctorType::frmDoctorType(QWidget *parent) : ui::Form(parent)
 {

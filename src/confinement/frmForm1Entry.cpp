@@ -35,9 +35,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString TWK = QStringLiteral("TWK");
+namespace form1_impl {
 
 // Every key typed into the box turns to upper case.
 void upperCase(QLineEdit *box)
@@ -75,7 +73,9 @@ bool isEnter(QEvent *event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-} // namespace
+} // namespace form1_impl
+
+using namespace form1_impl;
 
 frmForm1Entry::frmForm1Entry(QWidget *parent) : ui::Form(parent)
 {
@@ -683,7 +683,7 @@ bool frmForm1Entry::SaveForm1()
     db::Connection &cn = app::cn();
     // The Form 1, its member and employer and the relationship are saved whole or not at all.
     db::Transaction tx(cn);
-    if (app::isClient(TWK))
+    if (app::isClient(QStringLiteral("TWK")))
         cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                 {idNum, modTemp::GetUserName(employee), QStringLiteral("1"), member, employee});
     cn.Call(QStringLiteral("Medic_InsertUpdateForm1"), {idNum, member, employee});

@@ -1,5 +1,6 @@
 #include "confinement/screens.h"
 
+#include "confinement/frmCancellation.h"
 #include "confinement/frmDiagnosis.h"
 #include "confinement/frmDoctorListPatient.h"
 #include "confinement/frmDoctorServices.h"
@@ -62,6 +63,8 @@ void registerScreens()
         }
         return show(f, r);
     });
+    registerScreen(QStringLiteral("frmCancellation"),
+                   [](const Request &r) { return show(ui::single<frmCancellation>(), r); });
     registerScreen(QStringLiteral("frmDoctorListPatient"), [](const Request &r) {
         frmDoctorListPatient &f = ui::single<frmDoctorListPatient>();
         f.setIDNumber(text(r, "IDNumber"));

@@ -438,6 +438,47 @@ db::Recordset deleteForm1Entry(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
+// The Form 1 records with their patient and member: member number, confinement, patient,
+// member, date received, cancellation reason, cancelled flag.
+db::Recordset searchListWithPHIC(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString like = a.trimmed(0) + QLatin1Char('%');
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT f.MemberNumber, f.IDNum, p.LastName, p.FirstName, p.MiddleName,
+               m.LastName AS MLast, m.FirstName AS MFirst, m.MiddleName AS MMiddle, f.EntryDate,
+               COALESCE(f.CancelledRemarks, '') AS Remarks, COALESCE(f.Cancelled, '0') AS Cancelled
+          FROM Solvanta.tbMedForm1 f
+          LEFT JOIN (SELECT IDNum, HospNum FROM Patient_Data.tbPatient
+                     UNION ALL SELECT IDNum, HospNum FROM Patient_Data.tbOutPatient) c ON c.IDNum = f.IDNum
+          LEFT JOIN Patient_Data.tbMaster p ON p.HospNum = c.HospNum
+          LEFT JOIN Solvanta.tbMedMember m ON m.MemberNumber = f.MemberNumber
+         WHERE COALESCE(p.LastName, '') LIKE :like
+         ORDER BY p.LastName, p.FirstName, f.IDNum)"),
+                                    {{QStringLiteral(":like"), like}});
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(r.rowCount()));
+    const int member = r.fieldIndex(QStringLiteral("MemberNumber"));
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const auto name = [&](const char *last, const char *first, const char *middle) {
+            const QString l = r.value(i, QString::fromLatin1(last)).toString().trimmed();
+            if (l.isEmpty())
+                return QString();
+            QString n = l + QStringLiteral(", ") + r.value(i, QString::fromLatin1(first)).toString().trimmed();
+            const QString m = r.value(i, QString::fromLatin1(middle)).toString().trimmed();
+            return m.isEmpty() ? n : n + QLatin1Char(' ') + m;
+        };
+        rows.push_back({r.value(i, member), r.value(i, QStringLiteral("IDNum")),
+                        name("LastName", "FirstName", "MiddleName"), name("MLast", "MFirst", "MMiddle"),
+                        dateText(r.value(i, QStringLiteral("EntryDate"))), r.value(i, QStringLiteral("Remarks")),
+                        r.value(i, QStringLiteral("Cancelled"))});
+    }
+    return db::Recordset(QStringList{QStringLiteral("MemberNumber"), QStringLiteral("IDNum"),
+                                     QStringLiteral("PatientName"), QStringLiteral("MemberName"),
+                                     QStringLiteral("SubmittedDate"), QStringLiteral("Remarks"),
+                                     QStringLiteral("Cancelled")},
+                         std::move(rows));
+}
+
 } // namespace confinement_procs
 
 void registerConfinement(db::ProcedureRegistry &r)
@@ -462,6 +503,7 @@ void registerConfinement(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_SaveMemberInfo"), saveMemberInfo);
     r.add(QStringLiteral("Medic_SaveMemberRelationship"), saveMemberRelationship);
     r.add(QStringLiteral("Medic_DeleteForm1Entry"), deleteForm1Entry);
+    r.add(QStringLiteral("Medic_SearchListWithPHIC"), searchListWithPHIC);
 }
 
 } // namespace database::procs
