@@ -1,6 +1,7 @@
 #include "confinement/screens.h"
 
 #include "confinement/frmCancellation.h"
+#include "confinement/frmDeleteMember.h"
 #include "confinement/frmDiagnosis.h"
 #include "confinement/frmDoctorListPatient.h"
 #include "confinement/frmDoctorServices.h"
@@ -65,6 +66,11 @@ void registerScreens()
     });
     registerScreen(QStringLiteral("frmCancellation"),
                    [](const Request &r) { return show(ui::single<frmCancellation>(), r); });
+    registerScreen(QStringLiteral("frmDeleteMember"), [](const Request &r) {
+        frmDeleteMember &f = ui::single<frmDeleteMember>();
+        f.setDeleteType(r.properties.value(QStringLiteral("DeleteType"), true).toBool());
+        return show(f, r);
+    });
     registerScreen(QStringLiteral("frmDoctorListPatient"), [](const Request &r) {
         frmDoctorListPatient &f = ui::single<frmDoctorListPatient>();
         f.setIDNumber(text(r, "IDNumber"));

@@ -479,6 +479,31 @@ db::Recordset searchListWithPHIC(db::Connection &cn, const db::ProcArgs &a)
                          std::move(rows));
 }
 
+// Members and employers whose number or name begins with the search text.
+db::Recordset membersList(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString like = a.trimmed(0) + QLatin1Char('%');
+    return cn.Open(QStringLiteral(R"(
+        SELECT MemberNumber AS "MemberNumber",
+               TRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, ''))
+                   AS "MemberName"
+          FROM Solvanta.tbMedMember
+         WHERE MemberNumber LIKE :l1 OR LastName LIKE :l2 OR FirstName LIKE :l3
+         ORDER BY LastName, FirstName, MemberNumber)"),
+                   {{QStringLiteral(":l1"), like}, {QStringLiteral(":l2"), like}, {QStringLiteral(":l3"), like}});
+}
+
+db::Recordset employersList(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString like = a.trimmed(0) + QLatin1Char('%');
+    return cn.Open(QStringLiteral(R"(
+        SELECT EmployerNum AS "EmployerNum", COALESCE(EmployerName, '') AS "EmployerName"
+          FROM Solvanta.tbMedEmployer
+         WHERE EmployerNum LIKE :l1 OR EmployerName LIKE :l2
+         ORDER BY EmployerName, EmployerNum)"),
+                   {{QStringLiteral(":l1"), like}, {QStringLiteral(":l2"), like}});
+}
+
 } // namespace confinement_procs
 
 void registerConfinement(db::ProcedureRegistry &r)
@@ -504,6 +529,8 @@ void registerConfinement(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_SaveMemberRelationship"), saveMemberRelationship);
     r.add(QStringLiteral("Medic_DeleteForm1Entry"), deleteForm1Entry);
     r.add(QStringLiteral("Medic_SearchListWithPHIC"), searchListWithPHIC);
+    r.add(QStringLiteral("Medic_MembersList"), membersList);
+    r.add(QStringLiteral("Medic_EmployersList"), employersList);
 }
 
 } // namespace database::procs
