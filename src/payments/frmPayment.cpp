@@ -3,6 +3,7 @@
 #include "payments/frmPaymentList.h"
 #include "payments/paymentQueries.h"
 #include "payments/paymentRules.h"
+#include "payments/paymentWidgets.h"
 
 #include "app/clsSessionUser.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -30,17 +31,15 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using paymentWidgets::buddyLabel;
+using paymentWidgets::isEnter;
+using paymentWidgets::toUpper;
 using values::Money;
 
 namespace {
 
 const QString BoxMask = QStringLiteral("#######0.00");
 const QString LabelMask = QStringLiteral("#########0.00");
-
-bool isEnter(const QKeyEvent *ke)
-{
-    return ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -99,9 +98,9 @@ frmPayment::frmPayment(QWidget *parent) : ui::Form(parent)
     auto *orRow = new QHBoxLayout;
     orRow->addWidget(txtPayment, 1);
     orRow->addWidget(cmdSearch);
-    grid->addWidget(new QLabel(QStringLiteral("&OR Number"), fraEntry), 0, 0);
+    grid->addWidget(buddyLabel(QStringLiteral("&OR Number"), txtPayment), 0, 0);
     grid->addLayout(orRow, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Date"), fraEntry), 0, 2);
+    grid->addWidget(buddyLabel(QStringLiteral("&Date"), dtPayment), 0, 2);
     grid->addWidget(dtPayment, 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("Room and Board "), fraEntry), 1, 0);
     grid->addWidget(txtRoomBoard, 1, 1);
@@ -114,7 +113,7 @@ frmPayment::frmPayment(QWidget *parent) : ui::Form(parent)
     grid->addWidget(lblTax, 3, 0);
     grid->addWidget(txtTax, 3, 1);
     grid->addWidget(cmdAutoAllocate, 3, 3, Qt::AlignLeft);
-    grid->addWidget(new QLabel(QStringLiteral("&Payment"), fraEntry), 4, 0);
+    grid->addWidget(buddyLabel(QStringLiteral("&Payment"), txtEntry), 4, 0);
     grid->addWidget(txtEntry, 4, 1);
     grid->addWidget(new QLabel(QStringLiteral("OR Amount "), fraEntry), 4, 2);
     grid->addWidget(txtORAmount, 4, 3);

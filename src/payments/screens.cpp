@@ -1,6 +1,7 @@
 #include "payments/screens.h"
 
 #include "payments/frmPayment.h"
+#include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
 
 #include "platform/ui/form.h"
@@ -34,6 +35,9 @@ void registerScreens()
         f.setDatePaid(r.properties.value(QStringLiteral("DatePaid"), QDate::currentDate()).toDate());
         f.setPaymentOrder(text(r, "PaymentOrder"));
         return screenRequests::show(f, r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmPaymentBatchEntry"), [](const Request &r) {
+        return screenRequests::show(ui::single<frmPaymentBatchEntry>(), r);
     });
 }
 

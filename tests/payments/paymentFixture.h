@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "platform/components/claiminfo.h"
+#include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/form.h"
@@ -30,6 +31,7 @@ protected:
         mdlMembers::resetState();
         app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
         ClaimInfo::instance().Connect(cn());
+        PatientLib::clsPatient::instance().Connect(cn());
         support::rows::add(cn(), support::rows::Patient{});
         support::rows::add(cn(), support::rows::Confinement{});
         support::rows::add(cn(), support::rows::Claim{});
@@ -37,6 +39,7 @@ protected:
     void TearDown() override
     {
         ui::releaseScreens();
+        PatientLib::clsPatient::instance().CloseConnection();
         app::takeSession();
         app::resetRun();
         support::DatabaseTest::TearDown();
