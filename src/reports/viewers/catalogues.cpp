@@ -6,9 +6,11 @@
 // file, e.g. addClaimDocumentReports(catalogue).
 namespace reports {
 
+void addClaimDocumentReports(Catalogue<frmView> &catalogue);
+
 void addMainViewerEntries(Catalogue<frmView> &catalogue)
 {
-    Q_UNUSED(catalogue);
+    addClaimDocumentReports(catalogue);
 }
 
 void addSecondViewerEntries(Catalogue<frmView2> &catalogue)

@@ -1,0 +1,102 @@
+// The demonstration rows the reports print: the demo user's (CLERK) work rows of every
+// table a report's requester prepares, so that each report shows rows before its
+// preparation is written, and the saved records the reports read.
+#include "database/demo/demo.h"
+
+#include "platform/db/connection.h"
+
+#include <QDateTime>
+
+namespace database::demo {
+
+namespace reports_demo {
+
+const QString User = QStringLiteral("CLERK");
+const QString CaseRateClaim = QStringLiteral("2024000302");
+const QString EarliestClaim = QStringLiteral("2008000101");
+
+QVariant when(const char *iso)
+{
+    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
+}
+
+void exec(db::Connection &cn, const char *sql, const QVariantList &values)
+{
+    cn.Execute(QString::fromUtf8(sql), values);
+}
+
+void claimWorkRows(db::Connection &cn)
+{
+    struct Charge
+    {
+        const char *date, *revenue, *department, *item, *description, *category;
+        double quantity, amount;
+    };
+    const Charge charges[] = {
+        {"2024-02-06T08:00:00", "RB", "ROOM AND BOARD", "RB01", "PRIVATE ROOM (5 DAYS)", "1", 5, 7500.00},
+        {"2024-02-06T09:15:00", "PH", "PHARMACY", "PH02", "CEFUROXIME 750MG VIAL", "2", 6, 4200.00},
+        {"2024-02-07T10:30:00", "PH", "PHARMACY", "PH02", "METRONIDAZOLE 500MG IV", "2", 8, 5600.00},
+        {"2024-02-06T07:40:00", "LB", "LABORATORY", "LB01", "COMPLETE BLOOD COUNT", "3", 1, 350.00},
+        {"2024-02-06T11:00:00", "OR", "OPERATING ROOM", "OR01", "APPENDECTOMY, OR FEE", "4", 1, 25000.00},
+    };
+    int line = 0;
+    for (const Charge &c : charges)
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedTempCharges (UserID, IDNum, LineNo, TransDate, RevenueID, Department, ItemID, "
+             "Description, Category, Quantity, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {User, CaseRateClaim, ++line, when(c.date), QString::fromLatin1(c.revenue),
+              QString::fromLatin1(c.department), QString::fromLatin1(c.item), QString::fromLatin1(c.description),
+              QString::fromLatin1(c.category), c.quantity, c.amount});
+
+    // Parts III/IV work rows: actual charges and the insurer's share by category.
+    const struct
+    {
+        const QString &idNum;
+        double actual[4], share[4];
+    } computed[] = {
+        {CaseRateClaim, {7500, 9800, 0, 25000}, {7500, 9800, 0, 6700}},
+        {EarliestClaim, {4500, 3200, 1700, 0}, {1500, 2700, 1200, 0}},
+    };
+    for (const auto &c : computed)
+        for (int category = 0; category < 4; ++category)
+            exec(cn,
+                 "INSERT INTO Solvanta.tbMedTempActual (UserID, IDNum, Category, ActualAmount, MedAmount) "
+                 "VALUES (?, ?, ?, ?, ?)",
+                 {User, c.idNum, QString::number(category + 1), c.actual[category], c.share[category]});
+
+    exec(cn,
+         "INSERT INTO Solvanta.Medic_DumpActual (IDNum, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+         "MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, UserID, "
+         "CaseType, RVS, RUV, MemberType, isMaximize) "
+         "VALUES (?, '100007', 7500, 9800, 0, 25000, 7500, 9800, 0, 6700, 0, 0, 0, 18300, ?, 'C', '44950', 10, '1', 0)",
+         {CaseRateClaim, User});
+
+    // Discharge orders of the claim (report 48) and its compensable medicines (report 60).
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) "
+         "VALUES (?, 'D002', 1, ?, 1)",
+         {CaseRateClaim, when("2024-02-09T16:00:00")});
+    const struct
+    {
+        const char *code, *description;
+        double quantity, amount, share;
+    } medicines[] = {
+        {"PH02", "CEFUROXIME 750MG VIAL", 6, 4200.00, 4200.00},
+        {"PH02", "METRONIDAZOLE 500MG IV", 8, 5600.00, 5600.00},
+    };
+    for (const auto &m : medicines)
+        exec(cn,
+             "INSERT INTO Solvanta.Medic_Compensable (IDNum, RevenueID, Code, Description, Quantity, Amount, "
+             "isCompensable, Position, isDistribute, PHICAmount) VALUES (?, 'PH', ?, ?, ?, ?, 1, '2', 0, ?)",
+             {CaseRateClaim, QString::fromLatin1(m.code), QString::fromLatin1(m.description), m.quantity, m.amount,
+              m.share});
+}
+
+} // namespace reports_demo
+
+void fillReports(db::Connection &cn)
+{
+    reports_demo::claimWorkRows(cn);
+}
+
+} // namespace database::demo
