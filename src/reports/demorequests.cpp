@@ -81,15 +81,21 @@ std::shared_ptr<report::Report> loadDemoRequest(const DemoRequest &request, db::
     const QString savedClient = context.clientCode;
     if (!request.client.isEmpty())
         context.clientCode = request.client;
+    // A dialog the load shows (the statement's footnote) is closed as it opens.
+    ui::setModalHandler([](QDialog &) {});
+    const auto restore = [&] {
+        context.clientCode = savedClient;
+        ui::setModalHandler({});
+    };
     try {
         prepareDemoRequest(request, cn);
         ReportViewer &viewer = viewerNamed(request.viewer);
         request.set(viewer);
         auto report = viewer.loadReport();
-        context.clientCode = savedClient;
+        restore();
         return report;
     } catch (...) {
-        context.clientCode = savedClient;
+        restore();
         throw;
     }
 }

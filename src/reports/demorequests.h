@@ -43,7 +43,8 @@ inline const QString DemoUser = QStringLiteral("CLERK");
 ReportViewer &viewerNamed(const QString &viewer);
 
 // Switches the viewers' client code for the request, runs its registered preparation and its
-// catalogue entry: the report as the viewer would show it. Throws as the viewer's load fails.
+// catalogue entry: the report as the viewer would show it. A dialog the load shows is closed
+// as it opens. Throws as the viewer's load fails.
 std::shared_ptr<report::Report> loadDemoRequest(const DemoRequest &request, db::Connection &cn);
 
 // Signs the demo user in on an open connection, loads the hospital's settings and fills the

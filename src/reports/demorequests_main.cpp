@@ -91,11 +91,19 @@ void claimDocuments(std::vector<DemoRequest> &out)
     out.push_back(request(73, QStringLiteral("claim"), claim(CaseRateClaim)));
 }
 
+void statements(std::vector<DemoRequest> &out)
+{
+    out.push_back(request(21, QStringLiteral("complete"), claim(CaseRateClaim, 2)));
+    out.push_back(request(58, QStringLiteral("summarized"), claim(CaseRateClaim)));
+    out.push_back(request(58, QStringLiteral("summarized-twz"), claim(CaseRateClaim), QStringLiteral("TWZ")));
+}
+
 } // namespace
 
 void addMainViewerDemoRequests(std::vector<DemoRequest> &out)
 {
     claimDocuments(out);
+    statements(out);
 }
 
 } // namespace reports::demorequests_impl

@@ -2,6 +2,7 @@
 #include "app/hospitalsettings.h"
 #include "platform/report/render.h"
 #include "reports/demorequests.h"
+#include "reports/frmMedSOAFooter.h"
 #include "reports/viewers/frmView.h"
 #include "reports/viewers/valuekinds.h"
 #include "support/database.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -94,7 +97,9 @@ TEST_P(DemoCatalogue, every_number_has_a_demo_request_and_every_request_prints_r
             reports::prepareDemoRequest(request, cn());
             reports::ReportViewer &viewer = reports::viewerNamed(request.viewer);
             request.set(viewer);
+            ui::setModalHandler([](QDialog &) {}); // the footnote dialog is closed as it opens
             support::open(viewer);
+            ui::setModalHandler({});
             viewer.close();
             reports::viewerContext().clientCode = saved;
             EXPECT_FALSE(script.contains(reports::UnableToOpenReport));
@@ -195,6 +200,66 @@ TEST_P(DemoCatalogue, part_V_reads_grouped_amount_texts_whole)
         EXPECT_EQ(r->ParameterFields().Item(i + 1).Name(), QLatin1String(order[i]));
 }
 
+TEST_P(DemoCatalogue, the_footnote_round_trips_apostrophes_and_closing_without_OK_stores_nothing)
+{
+    frmMedSOAFooter &dialog = ui::single<frmMedSOAFooter>();
+    const QString claim = QStringLiteral("2024000302");
+    const auto stored = [&] {
+        return m_db->scalar(QStringLiteral("SELECT SOAFooter FROM tbMedPatient WHERE IDNum = ?"), {claim}).toString();
+    };
+    dialog.setIdNum(claim);
+    support::open(dialog);
+    EXPECT_EQ(dialog.txtFootNotes->toPlainText(), stored());
+    dialog.txtFootNotes->setPlainText(QStringLiteral("Patient's \"balance\" is 1,200.00"));
+    dialog.cmdOK->click();
+    EXPECT_EQ(stored(), QStringLiteral("Patient's \"balance\" is 1,200.00"));
+    EXPECT_EQ(dialog.Footer().toString(), stored());
+
+    support::open(dialog);
+    dialog.txtFootNotes->setPlainText(QStringLiteral("typed, never confirmed"));
+    dialog.close();
+    EXPECT_EQ(stored(), QStringLiteral("Patient's \"balance\" is 1,200.00"));
+    EXPECT_EQ(dialog.Footer().toString(), stored());
+
+    // A claim without a row gets no footnote, not the one shown before.
+    dialog.setIdNum(QStringLiteral("NO-SUCH"));
+    support::open(dialog);
+    EXPECT_EQ(dialog.Footer().toString(), QString());
+    dialog.close();
+}
+
+TEST_P(DemoCatalogue, the_complete_statement_prints_the_confirmed_footnote_and_the_information_row)
+{
+    auto r = load(21, [](frmView &v) {
+        v.setIdNum(QStringLiteral("2024000302"));
+        v.setReportType(5); // every variant opens the departmental statement
+    });
+    EXPECT_EQ(fileOf(*r), QStringLiteral("SOA_CompleteDepartmental.rpt"));
+    EXPECT_EQ(valueOf(*r, "FOOTER").toString(),
+              QStringLiteral("Balance payable upon discharge. Please settle at the cashier's window."));
+    EXPECT_EQ(valueOf(*r, "ACCOUNTNUM").toString(), QStringLiteral("C002"));
+    EXPECT_EQ(valueOf(*r->OpenSubreport(QStringLiteral("MedicalFee")), "@ACCOUNTNUM").toString(), QStringLiteral("C002"));
+    EXPECT_FALSE(valueOf(*r, "BILLNGDATE").toString().isEmpty());
+    for (report::ReportTable &t : r->Database())
+        EXPECT_EQ(t.Location().section(QLatin1Char('.'), 0, 0), QStringLiteral("BILLING"));
+    EXPECT_THROW(load(21, [](frmView &v) { v.setIdNum(QStringLiteral("NO-SUCH")); }), report::Error);
+}
+
+TEST_P(DemoCatalogue, the_summarized_statement_prepares_the_users_lines_and_TWZ_keeps_discount_and_HMO_first)
+{
+    const auto claim = [](frmView &v) { v.setIdNum(QStringLiteral("2024000302")); };
+    auto r = load(58, claim);
+    EXPECT_EQ(m_db->count(QStringLiteral("Billing.tbBillSOALines"), QStringLiteral("UserID = 'CLERK'")), 4);
+    EXPECT_EQ(m_db->count(QStringLiteral("Billing.tbBillSOAClaim")), 0);
+    EXPECT_EQ(valueOf(*r, "FORWARDEDBALANCE").toInt(), 0);
+    EXPECT_EQ(valueOf(*r, "@COMPLETE").toString(), QStringLiteral("Y"));
+    EXPECT_EQ(valueOf(*r, "HOSPADD").toString(), reports::viewerContext().address1);
+    load(58, claim, QStringLiteral("TWZ"));
+    EXPECT_EQ(m_db->count(QStringLiteral("Billing.tbBillSOAClaim")), 1);
+    EXPECT_EQ(m_db->count(QStringLiteral("Billing.tbBillSOALines"), QStringLiteral("UserID = 'CLERK'")), 4);
+    EXPECT_THROW(load(58, [](frmView &v) { v.setIdNum(QStringLiteral("NO-SUCH")); }), report::Error);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, DemoCatalogue, support::backends(), support::backendName);
 
 struct KindCase
@@ -235,3 +300,4 @@ TEST(ValueKindsDate, refuses_a_text_that_is_no_date)
 }
 
 } // namespace
+

@@ -92,11 +92,23 @@ void claimWorkRows(db::Connection &cn)
               m.share});
 }
 
+// The statement of account of the case-rate claim: its footnote and a deposit.
+void statementRows(db::Connection &cn)
+{
+    exec(cn, "UPDATE Solvanta.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?",
+         {QStringLiteral("Balance payable upon discharge. Please settle at the cashier's window."), CaseRateClaim});
+    exec(cn,
+         "INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, PaymentFrom, Amount, CheckAmount) "
+         "VALUES ('OR-0102411', ?, 'DP', ?, 'RAMON MENDOZA', 5000, 0)",
+         {when("2024-02-07T15:20:00"), CaseRateClaim});
+}
+
 } // namespace reports_demo
 
 void fillReports(db::Connection &cn)
 {
     reports_demo::claimWorkRows(cn);
+    reports_demo::statementRows(cn);
 }
 
 } // namespace database::demo

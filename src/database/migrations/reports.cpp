@@ -215,12 +215,40 @@ void dailyDischarges(db::Connection &cn)
                 QStringLiteral("tbAdmDailyDischarges"), QStringLiteral("DischargeDate"));
 }
 
+void statementLines(db::Connection &cn)
+{
+    run(cn, {// Report 58: a user's statement lines of a confinement, one per revenue, with the
+             // insurer's share, discounts and HMO beside the amount (sp_TUGL_LoadSOA).
+             R"(CREATE TABLE Billing.tbBillSOALines (
+            SOALineID {ID},
+            UserID TEXT NOT NULL,
+            IDNum TEXT NOT NULL,
+            LineNo INTEGER DEFAULT 0,
+            RevenueID TEXT,
+            Description TEXT,
+            Amount NUMERIC(18,2) DEFAULT 0,
+            Discount NUMERIC(18,2) DEFAULT 0,
+            HMO NUMERIC(18,2) DEFAULT 0,
+            PHIC NUMERIC(18,2) DEFAULT 0,
+            Excess NUMERIC(18,2) DEFAULT 0,
+            Complete TEXT))",
+             // A claim's discount and HMO amounts as Medic_SaveDiscount and Medic_SaveHMO keep
+             // them for its statement lines.
+             R"(CREATE TABLE Billing.tbBillSOAClaim (
+            IDNum TEXT PRIMARY KEY,
+            Discount NUMERIC(18,2) DEFAULT 0,
+            HMO NUMERIC(18,2) DEFAULT 0))"});
+    createIndex(cn, QStringLiteral("Billing"), QStringLiteral("ixBillSOALinesUser"), QStringLiteral("tbBillSOALines"),
+                QStringLiteral("UserID, IDNum"));
+}
+
 } // namespace reports_steps
 
 void addReports(std::vector<db::Migration> &out)
 {
     add(out, "Solvanta", 500, "report work tables and saved report records", reports_steps::workTables);
     add(out, "Patient_Data", 500, "daily discharges", reports_steps::dailyDischarges);
+    add(out, "Billing", 500, "statement lines", reports_steps::statementLines);
 }
 
 } // namespace database::steps

@@ -7,10 +7,12 @@
 namespace reports {
 
 void addClaimDocumentReports(Catalogue<frmView> &catalogue);
+void addStatementReports(Catalogue<frmView> &catalogue);
 
 void addMainViewerEntries(Catalogue<frmView> &catalogue)
 {
     addClaimDocumentReports(catalogue);
+    addStatementReports(catalogue);
 }
 
 void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
