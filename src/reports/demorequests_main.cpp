@@ -98,12 +98,68 @@ void statements(std::vector<DemoRequest> &out)
     out.push_back(request(58, QStringLiteral("summarized-twz"), claim(CaseRateClaim), QStringLiteral("TWZ")));
 }
 
+Setter period(const char *start, const char *end, qint16 reportType = 0, const char *title = "")
+{
+    return [=](frmView &v) {
+        v.setStartDate(QLatin1String(start));
+        v.setEndDate(QLatin1String(end));
+        v.setReportType(reportType);
+        v.setTitle(QLatin1String(title));
+        v.setUserID(DemoUser);
+    };
+}
+
+void transmittals(std::vector<DemoRequest> &out)
+{
+    const auto letter = [](bool direct, bool refiled) {
+        return [direct, refiled](frmView &v) {
+            v.setDirect(direct);
+            v.setRefiled(refiled);
+            v.setUserID(DemoUser);
+            v.setDateSigned(QStringLiteral("03/01/2024"));
+            v.setAddress1(QStringLiteral("PhilHealth Regional Office IV-A"));
+            v.setAddress2(QStringLiteral("Calamba City, Laguna"));
+            v.setTitle(QStringLiteral("TRANSMITTAL OF CLAIMS"));
+            v.setMedicType(QStringLiteral("EMPLOYED - PRIVATE"));
+            v.setSignatory(QStringLiteral("DR. ELENA M. SANTOS"));
+            v.setOffCap(QStringLiteral("Medical Director"));
+            v.setCaptionName(QStringLiteral("IN-PATIENT"));
+            v.setStartCount(QStringLiteral("2"));
+            v.setTransmittalNum(QStringLiteral("T-2024-0001"));
+        };
+    };
+    out.push_back(request(3, QStringLiteral("letter"), letter(false, false)));
+    out.push_back(request(3, QStringLiteral("long-paper"), letter(true, false)));
+    out.push_back(request(3, QStringLiteral("ztq-refiled"), letter(false, true), QStringLiteral("ZTQ")));
+    const char *all[] = {"01/01/2008", "12/31/2024"};
+    const char *year[] = {"01/01/2024", "12/31/2024"};
+    out.push_back(request(36, QStringLiteral("period"), period(year[0], year[1])));
+    out.push_back(request(41, QStringLiteral("period"), period(all[0], all[1])));
+    out.push_back(request(42, QStringLiteral("inpatients"), [](frmView &v) {
+        v.setStartDate(QStringLiteral("02/10/2024"));
+        v.strtype = QStringLiteral("1");
+    }));
+    out.push_back(request(47, QStringLiteral("period"), period(year[0], year[1], 0, "UNTAGGED CLAIMS")));
+    out.push_back(request(49, QStringLiteral("untransmitted"), period(year[0], year[1], 1, "1")));
+    out.push_back(request(49, QStringLiteral("unprinted"), period(year[0], year[1], 2, "1")));
+    out.push_back(request(50, QStringLiteral("details"), period("06/01/2010", "", 1)));
+    out.push_back(request(50, QStringLiteral("summary"), period("06/01/2010", "", 2)));
+    out.push_back(request(50, QStringLiteral("list"), period(all[0], all[1], 3)));
+    out.push_back(request(51, QStringLiteral("prepared"), [](frmView &) {}));
+    out.push_back(request(59, QStringLiteral("period"), period(year[0], year[1])));
+    out.push_back(request(62, QStringLiteral("all"), [](frmView &) {}));
+    out.push_back(request(63, QStringLiteral("period"), period(year[0], year[1])));
+    out.push_back(request(70, QStringLiteral("by-discharge"), period(year[0], year[1], 1)));
+    out.push_back(request(70, QStringLiteral("by-doctor"), period(year[0], year[1], 2)));
+}
+
 } // namespace
 
 void addMainViewerDemoRequests(std::vector<DemoRequest> &out)
 {
     claimDocuments(out);
     statements(out);
+    transmittals(out);
 }
 
 } // namespace reports::demorequests_impl

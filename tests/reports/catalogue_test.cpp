@@ -1,5 +1,6 @@
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "platform/report/crviewer.h"
 #include "platform/report/render.h"
 #include "reports/demorequests.h"
 #include "reports/frmMedSOAFooter.h"
@@ -35,12 +36,14 @@ protected:
         m_saved = reports::viewerContext();
         m_db = std::make_unique<support::TempDatabase>(GetParam(), support::rows::addDemoData);
         reports::startDemoRun(m_db->cn(), QStringLiteral(SOLVANTA_REPORTS));
+        report::setPrintHandler([](report::Report &, QWidget *) {}); // the letter printed at once
     }
     void TearDown() override
     {
         if (!m_db)
             return;
         reports::viewerContext() = m_saved;
+        report::setPrintHandler({});
         app::setSession(nullptr);
         app::resetRun();
         m_db.reset();

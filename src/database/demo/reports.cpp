@@ -17,7 +17,7 @@ const QString EarliestClaim = QStringLiteral("2008000101");
 
 QVariant when(const char *iso)
 {
-    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
+    return iso ? QVariant(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate)) : QVariant();
 }
 
 void exec(db::Connection &cn, const char *sql, const QVariantList &values)
@@ -103,12 +103,56 @@ void statementRows(db::Connection &cn)
          {when("2024-02-07T15:20:00"), CaseRateClaim});
 }
 
+// Two claims transmitted in 2010 and 2008, logged by the demo user, with their quality
+// objective rows; the 2024 claim is not transmitted yet.
+void transmittalRows(db::Connection &cn)
+{
+    const struct
+    {
+        const char *idNum, *transmitted, *number, *discharged;
+        int days;
+    } sent[] = {
+        {"2010000201", "2010-06-01T09:00:00", "T-2010-0001", "2010-05-08T11:00:00", 24},
+        {"2008000101", "2008-07-01T09:00:00", "T-2008-0007", "2008-06-15T10:00:00", 16},
+    };
+    for (const auto &c : sent) {
+        const QString idNum = QString::fromLatin1(c.idNum);
+        exec(cn,
+             "UPDATE Solvanta.tbMedPatient SET TransDate = ?, TransmittalNum = ?, TagTransmittal = 1, TransBatch = '1', "
+             "BatchType = 'A', isForm2Printed = 1 WHERE IDNum = ?",
+             {when(c.transmitted), QString::fromLatin1(c.number), idNum});
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedTransmittalLog (IDNum, UserID, TransmittalDate, Refiled, PatientType, "
+             "DateWritten) VALUES (?, ?, ?, 0, '1', ?)",
+             {idNum, User, when(c.transmitted), when("2024-03-01T09:00:00")});
+        exec(cn,
+             "INSERT INTO Solvanta.tbmedQO (ReportMonth, IDNum, PatientName, MemberType, DischargeDate, TransmittalDate, "
+             "DaysToTransmit, WithinFilingPeriod) SELECT ?, IDNum, LastName || ', ' || FirstName, MemberType, ?, ?, ?, 1 "
+             "FROM Solvanta.tbMedPatient WHERE IDNum = ?",
+             {when(c.transmitted), when(c.discharged), when(c.transmitted), c.days, idNum});
+    }
+    const struct
+    {
+        const char *idNum, *form1, *entry, *computed, *printed, *transmitted;
+    } stages[] = {
+        {"2024000302", "2024-02-06T08:00:00", "2024-02-10T14:00:00", "2024-02-11T09:00:00", nullptr, nullptr},
+        {"2024000303", "2024-03-12T10:00:00", nullptr, nullptr, nullptr, nullptr},
+    };
+    for (const auto &q : stages)
+        exec(cn,
+             "INSERT INTO Solvanta.tbQualityObjective (IDNum, CancelForm1, Remarks, Form1Date, EntryDate, ComputedDate, "
+             "Form2PrintedDate, TransmittedDate) VALUES (?, '0', '', ?, ?, ?, ?, ?)",
+             {QString::fromLatin1(q.idNum), when(q.form1), when(q.entry), when(q.computed), when(q.printed),
+              when(q.transmitted)});
+}
+
 } // namespace reports_demo
 
 void fillReports(db::Connection &cn)
 {
     reports_demo::claimWorkRows(cn);
     reports_demo::statementRows(cn);
+    reports_demo::transmittalRows(cn);
 }
 
 } // namespace database::demo

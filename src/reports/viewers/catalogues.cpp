@@ -8,11 +8,13 @@ namespace reports {
 
 void addClaimDocumentReports(Catalogue<frmView> &catalogue);
 void addStatementReports(Catalogue<frmView> &catalogue);
+void addTransmittalReports(Catalogue<frmView> &catalogue);
 
 void addMainViewerEntries(Catalogue<frmView> &catalogue)
 {
     addClaimDocumentReports(catalogue);
     addStatementReports(catalogue);
+    addTransmittalReports(catalogue);
 }
 
 void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
