@@ -20,6 +20,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -65,6 +66,13 @@ public:
             QVariant v = p ? p->value() : QVariant();
             if (v.typeId() == QMetaType::QVariantList) // several values: the query takes the first
                 v = v.toList().value(0);
+            const auto offset = def.query.dayOffsets.find(placeholder);
+            if (offset != def.query.dayOffsets.end() && !v.isNull()) {
+                if (v.typeId() == QMetaType::QDate)
+                    v = v.toDate().addDays(offset->second);
+                else if (v.typeId() == QMetaType::QDateTime)
+                    v = v.toDateTime().addDays(offset->second);
+            }
             m_query->bindValue(placeholder, db::dialect::bindable(cn->driver(), v));
         }
         if (!m_query->exec())
@@ -554,14 +562,21 @@ private:
 class PainterSink final : public PageSink
 {
 public:
-    PainterSink(QPainter &painter, QPagedPaintDevice &device) : m_painter(painter), m_device(device) {}
+    PainterSink(QPainter &painter, QPagedPaintDevice &device)
+        : m_painter(painter), m_device(device), m_newPage([&device] { return device.newPage(); })
+    {}
+    // A device of one page (an image): every page after the first is refused.
+    PainterSink(QPainter &painter, QPaintDevice &device) : m_painter(painter), m_device(device), m_newPage([] {
+        return false;
+    })
+    {}
 
     void beginPage(int number) override
     {
         if (number == 1) {
             if (!m_painter.begin(&m_device))
                 throw Error(QStringLiteral("The report cannot be drawn on this printer or file."));
-        } else if (!m_device.newPage()) {
+        } else if (!m_newPage()) {
             throw Error(QStringLiteral("The printer or file refused a new page."));
         }
         m_painter.resetTransform();
@@ -615,7 +630,52 @@ public:
 
 private:
     QPainter &m_painter;
-    QPagedPaintDevice &m_device;
+    QPaintDevice &m_device;
+    std::function<bool()> m_newPage;
+};
+
+// Draws the first page only, onto an image; later pages are laid out and counted.
+class FirstPageSink final : public PageSink
+{
+public:
+    FirstPageSink(QPainter &painter, QImage &image) : m_inner(painter, image) {}
+
+    void beginPage(int number) override
+    {
+        m_drawing = number == 1;
+        if (m_drawing)
+            m_inner.beginPage(number);
+    }
+    void endPage() override {}
+    void text(const QString &band, const QRect &r, const QString &text, const Item &item) override
+    {
+        if (m_drawing)
+            m_inner.text(band, r, text, item);
+    }
+    void line(const QString &band, const QPoint &a, const QPoint &b, int width) override
+    {
+        if (m_drawing)
+            m_inner.line(band, a, b, width);
+    }
+    void box(const QString &band, const QRect &r, int width) override
+    {
+        if (m_drawing)
+            m_inner.box(band, r, width);
+    }
+    void picture(const QString &band, const QRect &r, const QString &file) override
+    {
+        if (m_drawing)
+            m_inner.picture(band, r, file);
+    }
+    void barcode(const QString &band, const QRect &r, const QString &symbology, const QString &data) override
+    {
+        if (m_drawing)
+            m_inner.barcode(band, r, symbology, data);
+    }
+
+private:
+    PainterSink m_inner;
+    bool m_drawing = false;
 };
 
 } // namespace render_impl
@@ -667,6 +727,30 @@ int writePdf(Report &report, const QString &path)
     painter.end();
     if (!file.commit())
         throw Error(QStringLiteral("The file %1 cannot be written: %2").arg(path, file.errorString()));
+    return pages;
+}
+
+int writePng(Report &report, const QString &path, int dpi)
+{
+    const PageSetup &p = report.definition().page;
+    QImage image(qMax(1, p.width * dpi / 1440), qMax(1, p.height * dpi / 1440), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter;
+    render_impl::FirstPageSink sink(painter, image);
+    int pages = 0;
+    try {
+        pages = render(report, sink);
+    } catch (...) {
+        if (painter.isActive())
+            painter.end();
+        throw;
+    }
+    if (painter.isActive())
+        painter.end();
+    if (!image.save(path, "PNG"))
+        throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
     return pages;
 }
 

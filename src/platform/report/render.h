@@ -44,6 +44,10 @@ QString dump(Report &report);
 // Writes the report as a PDF file; on any failure nothing is left at the path.
 int writePdf(Report &report, const QString &path);
 
+// Writes the first page as a PNG image at the given resolution (dots per inch); answers
+// the number of pages the report has.
+int writePng(Report &report, const QString &path, int dpi = 150);
+
 // Prints on the printer (or the preview's printer) with the definition's page size.
 int print(Report &report, QPrinter &printer);
 QPageLayout pageLayoutOf(const Definition &definition);
