@@ -3,12 +3,29 @@
 //   solvanta_render [--sqlite FOLDER | --postgres "host=... dbname=... user=..."]
 //                   [--set NAME=VALUE]... [--add NAME=VALUE]... [--formula NAME=TEXT]...
 //                   [--header1 TEXT] [--header2 TEXT]
-//                   (--pdf FILE | --xlsx FILE | --dump) REPORT.rpt
+//                   (--pdf FILE | --xlsx FILE | --dump | --png FILE) REPORT.rpt
+//   solvanta_render --sqlite FOLDER --fill IDNUM --kind K [--client CODE] [--reports FOLDER]
+//                   (--pdf FILE | --dump | --png FILE)
+//
+// --png writes every page: FILE's "%1" becomes the page number ("form-%1.png"). --fill
+// runs the real Claim Form 2 fill of a confinement for a kind (1 to 12) on the database,
+// signed in as the hospital's first user, as the given client code, without the viewer,
+// and renders the layout the kind chooses (the hospital claim question answers Yes).
 //
 // NAME may name a subreport's field as "Subreport/NAME". --add gives a field one more
 // value (printed one per line). Exit status: 0 done, 1 the report failed, 2 bad usage.
 
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "claimform/printForm2.h"
+#include "database/procedures.h"
+#include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
+#include "platform/ui/msgbox.h"
+#include "reports/viewers/form2report.h"
+#include "reports/viewers/viewercontext.h"
 #include "platform/report/engine.h"
 #include "platform/report/render.h"
 
@@ -47,6 +64,26 @@ report::Report &target(report::Report &main, QString &name)
     return sub;
 }
 
+// Signs in on the database and loads what the start-up loads, then fills the form.
+std::shared_ptr<report::Report> fillForm2(db::Connection &cn, const QString &idNum, int kind, const QString &client,
+                                          const QString &reportsFolder)
+{
+    const db::Recordset user = cn.Open(QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain ORDER BY EmployeeID"));
+    app::setSession(UserSession::clsSessionUser::signedIn(cn, user.Eof() ? QString() : user.text(QStringLiteral("EmployeeID"))));
+    mdlMembers::LoadHospitalSettings();
+    mdlMembers::LoadServerDate();
+    modTemp::LoadHospitalInfo();
+    if (!client.isNull())
+        app::run().ClientCode = client;
+    ClaimInfo::instance().Connect(cn);
+    reports::viewerContext().connection = &cn;
+    reports::viewerContext().reportsFolder = reportsFolder;
+    ui::setMessageHandler([](const ui::Message &) { return ui::Answer::Yes; });
+    if (!modTemp::PrepareForm2(idNum, kind, false))
+        throw report::Error(QStringLiteral("There is no claim %1 to fill, or no kind %2.").arg(idNum).arg(kind));
+    return reports::form2::report();
+}
+
 } // namespace render_tool
 
 int main(int argc, char **argv)
@@ -58,7 +95,8 @@ int main(int argc, char **argv)
 
     std::unique_ptr<db::Config> config;
     std::vector<render_tool::Assignment> assignments;
-    QString header1, header2, pdf, xlsx, file;
+    QString header1, header2, pdf, xlsx, png, file, fillId, client, reportsFolder;
+    int kind = 0;
     bool dump = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -84,6 +122,16 @@ int main(int argc, char **argv)
             pdf = args[++i];
         else if (a == QLatin1String("--xlsx"))
             xlsx = args[++i];
+        else if (a == QLatin1String("--png"))
+            png = args[++i];
+        else if (a == QLatin1String("--fill"))
+            fillId = args[++i];
+        else if (a == QLatin1String("--kind"))
+            kind = args[++i].toInt();
+        else if (a == QLatin1String("--client"))
+            client = args[++i];
+        else if (a == QLatin1String("--reports"))
+            reportsFolder = args[++i];
         else if (a == QLatin1String("--dump"))
             dump = true;
         else if (a.startsWith(QLatin1String("--")))
@@ -93,17 +141,20 @@ int main(int argc, char **argv)
         else
             return usage(QStringLiteral("Name one report file."));
     }
-    if (file.isEmpty())
+    if (file.isEmpty() && fillId.isEmpty())
         return usage(QStringLiteral("Name the report file."));
-    if (int(!pdf.isEmpty()) + int(!xlsx.isEmpty()) + int(dump) != 1)
-        return usage(QStringLiteral("Choose one of --pdf, --xlsx and --dump."));
+    if (!fillId.isEmpty() && !config)
+        return usage(QStringLiteral("--fill needs the database (--sqlite or --postgres)."));
+    if (int(!pdf.isEmpty()) + int(!xlsx.isEmpty()) + int(!png.isEmpty()) + int(dump) != 1)
+        return usage(QStringLiteral("Choose one of --pdf, --xlsx, --png and --dump."));
 
     try {
-        db::Connection cn;
+        db::Connection cn(&database::procedures());
         if (config)
             cn.open(*config);
         report::ReportEngine engine(config ? &cn : nullptr);
-        auto r = engine.OpenReport(file);
+        auto r = fillId.isEmpty() ? engine.OpenReport(file)
+                                  : render_tool::fillForm2(cn, fillId, kind, client, reportsFolder);
         r->setSummaryText1(header1);
         r->setSummaryText2(header2);
         for (const auto &a : assignments) {
@@ -124,7 +175,10 @@ int main(int argc, char **argv)
             else
                 p->SetValue(a.value);
         }
-        if (dump) {
+        if (!png.isEmpty()) {
+            const int pages = report::writePngPages(*r, png, 100);
+            std::fprintf(stderr, "%d pages written to %s\n", pages, qPrintable(png));
+        } else if (dump) {
             std::fputs(report::dump(*r).toUtf8().constData(), stdout);
         } else if (!pdf.isEmpty()) {
             const int pages = report::writePdf(*r, pdf);
@@ -135,6 +189,10 @@ int main(int argc, char **argv)
             r->ExportOptions().FormatType = report::FormatSpreadsheet;
             r->Export();
             std::fprintf(stderr, "detail rows written to %s\n", qPrintable(xlsx));
+        }
+        if (!fillId.isEmpty()) {
+            reports::form2::release();
+            app::setSession(nullptr);
         }
         return 0;
     } catch (const std::exception &e) {
