@@ -1,6 +1,8 @@
 #include "claimform/screens.h"
 
 #include "app/hospitalsettings.h"
+#include "claimform/frmClaimForm3.h"
+#include "claimform/frmPrintParts34.h"
 #include "claimform/printForm2.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -49,6 +51,17 @@ void registerScreens()
         modTemp::PrintBlankForm(property(r, "Kind").toInt());
         return Result{true, {}};
     });
+    add(QStringLiteral("frmClaimForm3"), [](const Request &r) {
+        frmClaimForm3 &f = ui::single<frmClaimForm3>();
+        f.setIdNum(property(r, "IdNum").toString());
+        f.setPatientName(property(r, "PatientName").toString());
+        f.setDCRDate(property(r, "DCRDate").toString());
+        return screenRequests::show(f, r);
+    });
+    add(QStringLiteral("frmContinuousPrint"),
+        [](const Request &r) { return screenRequests::show(ui::single<frmContinuousPrint>(), r); });
+    add(QStringLiteral("frmFiledClaimsPrint"),
+        [](const Request &r) { return screenRequests::show(ui::single<frmFiledClaimsPrint>(), r); });
 }
 
 } // namespace claimform

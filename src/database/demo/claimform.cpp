@@ -178,6 +178,21 @@ void billLines(db::Connection &cn)
 // The doctor master's texts copied into the claims' doctor lines: accreditation and tax numbers.
 void doctorTexts(db::Connection &cn)
 {
+    // The member block of the saved claims, as the entry screens copy it from the member record.
+    claimform_demo::exec(cn, "UPDATE Solvanta.tbMedPatient SET "
+                             "MemberLastName = (SELECT m.LastName FROM Solvanta.tbMedMember m WHERE m.MemberNumber = "
+                             "tbMedPatient.MemberNumber), "
+                             "MemberFirstName = (SELECT m.FirstName FROM Solvanta.tbMedMember m WHERE m.MemberNumber = "
+                             "tbMedPatient.MemberNumber), "
+                             "MemberMiddleName = (SELECT m.MiddleName FROM Solvanta.tbMedMember m WHERE m.MemberNumber "
+                             "= tbMedPatient.MemberNumber), "
+                             "MemberStreet = (SELECT m.Street FROM Solvanta.tbMedMember m WHERE m.MemberNumber = "
+                             "tbMedPatient.MemberNumber), "
+                             "MemberBarangay = (SELECT m.Barangay FROM Solvanta.tbMedMember m WHERE m.MemberNumber = "
+                             "tbMedPatient.MemberNumber), "
+                             "MemberZipCode = (SELECT m.ZipCode FROM Solvanta.tbMedMember m WHERE m.MemberNumber = "
+                             "tbMedPatient.MemberNumber) "
+                             "WHERE COALESCE(MemberLastName, '') = ''");
     claimform_demo::exec(
         cn,
         "UPDATE Solvanta.tbMedClaimDoctors SET "

@@ -245,6 +245,70 @@ db::Recordset roomClass(db::Connection &cn, const db::ProcArgs &a)
                    {{QStringLiteral(":idNum"), a.text(0)}});
 }
 
+// The computed claims of a last name (kind "1") or an admission number (kind "2"), for the
+// batch reprint of Parts III and IV: ten columns, the marker first, the print mark (column 8)
+// "1" once the claim's Parts III and IV were printed.
+db::Recordset computedClaims(db::Connection &cn, const db::ProcArgs &a, bool filedOnly)
+{
+    const QString text = a.trimmed(0);
+    const bool byNumber = a.trimmed(1) == QLatin1String("2");
+    QString sql = QStringLiteral(R"(
+        SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.DcrDate, p.MemberNumber,
+               a.UserID, u.LastName AS UserLast, u.FirstName AS UserFirst, a.DateComputed, a.CountPrinting,
+               a.PackageID
+          FROM tbMedActual a
+          JOIN tbMedPatient p ON p.IDNum = a.IDNum
+          LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID
+         WHERE %1 LIKE :text %2
+         ORDER BY %3)")
+                      .arg(byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("UPPER(p.LastName)"),
+                           filedOnly ? QStringLiteral("AND p.isFiled = 1") : QString(),
+                           byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("p.LastName, p.FirstName, p.IDNum"));
+    QString pattern = text.toUpper();
+    pattern.replace(QLatin1Char('%'), QString()).replace(QLatin1Char('_'), QString());
+    const db::Recordset rows = cn.Open(sql, {{QStringLiteral(":text"), pattern + QLatin1Char('%')}});
+    const QStringList columns{QStringLiteral("Mark"),         QStringLiteral("IDNum"),
+                              QStringLiteral("PatientName"),  QStringLiteral("Confinement"),
+                              QStringLiteral("MemberNumber"), QStringLiteral("ComputedBy"),
+                              QStringLiteral("UserID"),       QStringLiteral("DateComputed"),
+                              QStringLiteral("Printed"),      QStringLiteral("PackageID")};
+    std::vector<QVariantList> out;
+    out.reserve(size_t(rows.rowCount()));
+    const int cId = rows.fieldIndex(QStringLiteral("IDNum")), cLast = rows.fieldIndex(QStringLiteral("LastName")),
+              cFirst = rows.fieldIndex(QStringLiteral("FirstName")),
+              cMiddle = rows.fieldIndex(QStringLiteral("MiddleName")),
+              cAdm = rows.fieldIndex(QStringLiteral("AdmDate")), cDcr = rows.fieldIndex(QStringLiteral("DcrDate")),
+              cMember = rows.fieldIndex(QStringLiteral("MemberNumber")),
+              cUser = rows.fieldIndex(QStringLiteral("UserID")),
+              cUserLast = rows.fieldIndex(QStringLiteral("UserLast")),
+              cUserFirst = rows.fieldIndex(QStringLiteral("UserFirst")),
+              cComputed = rows.fieldIndex(QStringLiteral("DateComputed")),
+              cCount = rows.fieldIndex(QStringLiteral("CountPrinting")),
+              cPackage = rows.fieldIndex(QStringLiteral("PackageID"));
+    auto date = [](const QVariant &v) {
+        const QDateTime dt = db::toDateTime(v);
+        return dt.isValid() ? dt.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    };
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        auto text = [&](int c) { return db::Recordset::toText(rows.value(r, c)); };
+        QString name = text(cLast);
+        if (!text(cFirst).isEmpty())
+            name += QStringLiteral(", ") + text(cFirst);
+        if (!text(cMiddle).isEmpty())
+            name += QLatin1Char(' ') + text(cMiddle);
+        QString computedBy = text(cUserLast);
+        if (!text(cUserFirst).isEmpty())
+            computedBy += QStringLiteral(", ") + text(cUserFirst);
+        if (computedBy.isEmpty())
+            computedBy = text(cUser);
+        out.push_back(
+            {QString(), text(cId), name, date(rows.value(r, cAdm)) + QStringLiteral(" - ") + date(rows.value(r, cDcr)),
+             text(cMember), computedBy, text(cUser), date(rows.value(r, cComputed)),
+             db::toInt(rows.value(r, cCount)) >= 1 ? QStringLiteral("1") : QStringLiteral("0"), text(cPackage)});
+    }
+    return db::Recordset(columns, std::move(out));
+}
+
 } // namespace claimform_procs
 
 void registerClaimForm(db::ProcedureRegistry &r)
@@ -262,6 +326,10 @@ void registerClaimForm(db::ProcedureRegistry &r)
         return db::Recordset{};
     });
     r.add(QStringLiteral("Fn_GetRoomClass"), roomClass);
+    r.add(QStringLiteral("Medic_GetComputedClaims"),
+          [](db::Connection &cn, const db::ProcArgs &a) { return computedClaims(cn, a, false); });
+    r.add(QStringLiteral("Medic_GetComputedFiledClaims"),
+          [](db::Connection &cn, const db::ProcArgs &a) { return computedClaims(cn, a, true); });
 }
 
 } // namespace database::procs
