@@ -116,6 +116,11 @@ int main(int argc, char **argv)
     bench_claimform::computedClaims(cn, claims);
     std::printf("generate %d computed claims: %lld ms\n", claims, static_cast<long long>(t.elapsed()));
 
+    t.start();
+    const db::Recordset direct =
+        cn.Call(QStringLiteral("Medic_GetComputedClaims"), {QStringLiteral("LAST"), QStringLiteral("1")});
+    std::printf("the list procedure alone (%d rows): %lld ms\n", direct.rowCount(),
+                static_cast<long long>(t.elapsed()));
     frmContinuousPrint dialog;
     dialog.show();
     QApplication::processEvents();

@@ -248,65 +248,52 @@ db::Recordset roomClass(db::Connection &cn, const db::ProcArgs &a)
 // The computed claims of a last name (kind "1") or an admission number (kind "2"), for the
 // batch reprint of Parts III and IV: ten columns, the marker first, the print mark (column 8)
 // "1" once the claim's Parts III and IV were printed.
+// A date column as "MM/dd/yyyy" text, written in SQL both databases run (their text form of
+// a date starts "yyyy-MM-dd"); empty for none.
+QString sqlDate(const QString &column)
+{
+    const QString t = QStringLiteral("CAST(%1 AS TEXT)").arg(column);
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN '' ELSE SUBSTR(%2, 6, 2) || '/' || SUBSTR(%2, 9, 2) || '/' || "
+                          "SUBSTR(%2, 1, 4) END")
+        .arg(column, t);
+}
+
+// The computed claims of a last name (kind "1") or an admission number (kind "2"), for the
+// batch reprint of Parts III and IV: ten columns, the marker first, the print mark (column 8)
+// "1" once the claim's Parts III and IV were printed. Thousands of rows: the columns are made
+// in the statement.
 db::Recordset computedClaims(db::Connection &cn, const db::ProcArgs &a, bool filedOnly)
 {
     const QString text = a.trimmed(0);
     const bool byNumber = a.trimmed(1) == QLatin1String("2");
-    QString sql = QStringLiteral(R"(
-        SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.DcrDate, p.MemberNumber,
-               a.UserID, u.LastName AS UserLast, u.FirstName AS UserFirst, a.DateComputed, a.CountPrinting,
-               a.PackageID
+    const QString sql =
+        QStringLiteral(R"(
+        SELECT '' AS Mark, p.IDNum AS IDNum,
+               COALESCE(p.LastName, '')
+                   || CASE WHEN COALESCE(p.FirstName, '') <> '' THEN ', ' || p.FirstName ELSE '' END
+                   || CASE WHEN COALESCE(p.MiddleName, '') <> '' THEN ' ' || p.MiddleName ELSE '' END AS PatientName,
+               %1 || ' - ' || %2 AS Confinement,
+               COALESCE(p.MemberNumber, '') AS MemberNumber,
+               COALESCE(NULLIF(COALESCE(u.LastName, '')
+                   || CASE WHEN COALESCE(u.FirstName, '') <> '' THEN ', ' || u.FirstName ELSE '' END, ''),
+                   COALESCE(a.UserID, '')) AS ComputedBy,
+               COALESCE(a.UserID, '') AS UserID,
+               %3 AS DateComputed,
+               CASE WHEN COALESCE(a.CountPrinting, 0) >= 1 THEN '1' ELSE '0' END AS Printed,
+               COALESCE(a.PackageID, '') AS PackageID
           FROM tbMedActual a
           JOIN tbMedPatient p ON p.IDNum = a.IDNum
           LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID
-         WHERE %1 LIKE :text %2
-         ORDER BY %3)")
-                      .arg(byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("UPPER(p.LastName)"),
-                           filedOnly ? QStringLiteral("AND p.isFiled = 1") : QString(),
-                           byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("p.LastName, p.FirstName, p.IDNum"));
+         WHERE %4 LIKE :text %5
+         ORDER BY %6)")
+            .arg(sqlDate(QStringLiteral("p.AdmDate")), sqlDate(QStringLiteral("p.DcrDate")),
+                 sqlDate(QStringLiteral("a.DateComputed")),
+                 byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("UPPER(p.LastName)"),
+                 filedOnly ? QStringLiteral("AND p.isFiled = 1") : QString(),
+                 byNumber ? QStringLiteral("p.IDNum") : QStringLiteral("p.LastName, p.FirstName, p.IDNum"));
     QString pattern = text.toUpper();
-    pattern.replace(QLatin1Char('%'), QString()).replace(QLatin1Char('_'), QString());
-    const db::Recordset rows = cn.Open(sql, {{QStringLiteral(":text"), pattern + QLatin1Char('%')}});
-    const QStringList columns{QStringLiteral("Mark"),         QStringLiteral("IDNum"),
-                              QStringLiteral("PatientName"),  QStringLiteral("Confinement"),
-                              QStringLiteral("MemberNumber"), QStringLiteral("ComputedBy"),
-                              QStringLiteral("UserID"),       QStringLiteral("DateComputed"),
-                              QStringLiteral("Printed"),      QStringLiteral("PackageID")};
-    std::vector<QVariantList> out;
-    out.reserve(size_t(rows.rowCount()));
-    const int cId = rows.fieldIndex(QStringLiteral("IDNum")), cLast = rows.fieldIndex(QStringLiteral("LastName")),
-              cFirst = rows.fieldIndex(QStringLiteral("FirstName")),
-              cMiddle = rows.fieldIndex(QStringLiteral("MiddleName")),
-              cAdm = rows.fieldIndex(QStringLiteral("AdmDate")), cDcr = rows.fieldIndex(QStringLiteral("DcrDate")),
-              cMember = rows.fieldIndex(QStringLiteral("MemberNumber")),
-              cUser = rows.fieldIndex(QStringLiteral("UserID")),
-              cUserLast = rows.fieldIndex(QStringLiteral("UserLast")),
-              cUserFirst = rows.fieldIndex(QStringLiteral("UserFirst")),
-              cComputed = rows.fieldIndex(QStringLiteral("DateComputed")),
-              cCount = rows.fieldIndex(QStringLiteral("CountPrinting")),
-              cPackage = rows.fieldIndex(QStringLiteral("PackageID"));
-    auto date = [](const QVariant &v) {
-        const QDateTime dt = db::toDateTime(v);
-        return dt.isValid() ? dt.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-    };
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        auto text = [&](int c) { return db::Recordset::toText(rows.value(r, c)); };
-        QString name = text(cLast);
-        if (!text(cFirst).isEmpty())
-            name += QStringLiteral(", ") + text(cFirst);
-        if (!text(cMiddle).isEmpty())
-            name += QLatin1Char(' ') + text(cMiddle);
-        QString computedBy = text(cUserLast);
-        if (!text(cUserFirst).isEmpty())
-            computedBy += QStringLiteral(", ") + text(cUserFirst);
-        if (computedBy.isEmpty())
-            computedBy = text(cUser);
-        out.push_back(
-            {QString(), text(cId), name, date(rows.value(r, cAdm)) + QStringLiteral(" - ") + date(rows.value(r, cDcr)),
-             text(cMember), computedBy, text(cUser), date(rows.value(r, cComputed)),
-             db::toInt(rows.value(r, cCount)) >= 1 ? QStringLiteral("1") : QStringLiteral("0"), text(cPackage)});
-    }
-    return db::Recordset(columns, std::move(out));
+    pattern.remove(QLatin1Char('%')).remove(QLatin1Char('_'));
+    return cn.Open(sql, {{QStringLiteral(":text"), pattern + QLatin1Char('%')}});
 }
 
 } // namespace claimform_procs
