@@ -596,6 +596,7 @@ QWidget *frmEntryACR::buildDiagnosisPage()
     geDx2->setColWidth(0, 500);
     geDx2->setColWidth(1, 8000);
     geDx2->setColWidth(2, 1500);
+    geDx2->setMaximumHeight(90);
     d2->addWidget(geDx2);
     v->addWidget(dx2, 1);
     return page;
@@ -1116,13 +1117,14 @@ void frmEntryACR::startUp()
     geCharges->setRowLocked(1, !values::isAllDigits(trimmedId));
     geCharges->setRowLocked(6, true);
     {
-        const int width = std::max(ui::pixelsToTwips(geCharges->viewport()->width()), 9000);
+        // Before the first show the grid has no width of its own yet: take the page's.
+        const int width = std::max(ui::pixelsToTwips(geCharges->viewport()->width()), 15000);
         const int col2 = width / 7;
         const int col1Before = geCharges->ColWidth(1);
         geCharges->setColWidth(2, col2);
         geCharges->setColWidth(3, col2);
         geCharges->setColWidth(1, col2 + 50);
-        geCharges->setColWidth(0, std::max(4 * col1Before - 175, 4500));
+        geCharges->setColWidth(0, std::max(4 * col1Before - 175, 6000));
     }
 
     // 9. The doctors grid.

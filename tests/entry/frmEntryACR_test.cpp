@@ -122,8 +122,10 @@ TEST_F(EntryScreen, a_new_admission_is_prefilled_from_the_hospital_records)
     EXPECT_EQ(text(*form, "txtPatInfo(1)"), QStringLiteral("100008"));
     EXPECT_EQ(text(*form, "txtDays"), QStringLiteral("5"));
     EXPECT_TRUE(checked(*form, "optPatFemale"));
-    EXPECT_TRUE(checked(*form, "optCase(0)")); // no computation: case A
+    EXPECT_TRUE(checked(*form, "optCase(0)")); // from the saved computation
     EXPECT_TRUE(checked(*form, "optPTBNo"));
+    EXPECT_EQ(grid(*form, "geCharges")->cellText(2, 2), QStringLiteral("7000.00"));
+    EXPECT_EQ(grid(*form, "geCharges")->cellText(6, 1), QStringLiteral("14450.00"));
     EXPECT_EQ(text(*form, "txtAdmDx"), QStringLiteral("PNEUMONIA"));
     ui::GridEntry *dx = grid(*form, "geDx");
     EXPECT_EQ(dx->cellText(1, 1), QStringLiteral("COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK (J18.9)"));
@@ -133,12 +135,28 @@ TEST_F(EntryScreen, a_new_admission_is_prefilled_from_the_hospital_records)
     // No list of actual doctors: the attending doctor is physician 1.
     EXPECT_EQ(grid(*form, "geDoctors")->cellText(1, 1), QStringLiteral("D005"));
     EXPECT_EQ(grid(*form, "geDoctors")->cellText(1, 6), QStringLiteral("Daily Visit"));
+    EXPECT_EQ(child<QComboBox>(*form, "cmbPackageID(0)")->currentText(), QStringLiteral("2"));
+    EXPECT_FALSE(child<QWidget>(*form, "fraCase")->isEnabled());
+    EXPECT_EQ(text(*form, "txtFooter"), QStringLiteral("FOR PHILHEALTH CLAIM"));
+    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedPatient"), QStringLiteral("IDNum = ?"), {New}), 0);
+}
+
+TEST_F(EntryScreen, a_new_claim_without_computation_starts_on_package_none)
+{
+    auto form = openScreen(QStringLiteral("2024000301"));
+    ASSERT_FALSE(form->openFailed()) << messages.lastText().toStdString();
     // Package "1" is listed and chosen, so the case options stay open.
     EXPECT_EQ(child<QComboBox>(*form, "cmbPackageID(0)")->currentText(), QStringLiteral("1"));
     EXPECT_EQ(child<QComboBox>(*form, "cmbpackage(0)")->currentText(), QStringLiteral("NONE"));
+    EXPECT_EQ(child<QComboBox>(*form, "cmbPackageID(1)")->currentText(), QStringLiteral("1"));
     EXPECT_TRUE(child<QWidget>(*form, "fraCase")->isEnabled());
-    EXPECT_EQ(text(*form, "txtFooter"), QStringLiteral("FOR PHILHEALTH CLAIM"));
-    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedPatient"), QStringLiteral("IDNum = ?"), {New}), 0);
+    EXPECT_TRUE(checked(*form, "optCase(0)"));
+    EXPECT_EQ(grid(*form, "geCharges")->cellText(1, 1), QString());
+    EXPECT_EQ(grid(*form, "geCharges")->cellText(6, 1), QStringLiteral("0.00"));
+    // Inactive and non-case-rate packages are not offered.
+    auto *packages = child<QComboBox>(*form, "cmbPackageID(0)");
+    EXPECT_EQ(packages->findText(QStringLiteral("7")), -1);
+    EXPECT_EQ(packages->findText(QStringLiteral("8")), -1);
 }
 
 TEST_F(EntryScreen, listed_doctors_take_the_rows_of_their_roles)
@@ -337,7 +355,7 @@ TEST_F(EntryScreen, already_filed_is_sent_at_each_click)
 
 TEST_F(EntryScreen, grids_compute_fees_and_totals)
 {
-    auto form = openScreen(New);
+    auto form = openScreen(QStringLiteral("2024000301"));
     box(*form, "txtDays")->setText(QStringLiteral("3"));
     child<QRadioButton>(*form, "optCase(0)")->setChecked(true);
     auto *tabs = child<QTabWidget>(*form, "stMed");

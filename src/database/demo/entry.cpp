@@ -49,6 +49,10 @@ void fillEntry(db::Connection &cn)
          "(?, 'A', 1, 'D006', 'MARCOS, ISABEL R.', 'GENERAL ANESTHESIA', '2024-02-06 00:00:00', 4000, 2000, 2000), "
          "(?, 'C', 1, 'D007', 'OSMENA, SERGIO P.', 'CARDIAC CLEARANCE', '2024-02-05 00:00:00', 1500, 1000, 500)",
          {stored, stored, stored});
+    exec(cn,
+         "UPDATE Solvanta.tbMedClaimDoctors SET DoctorName = 'SALVADOR, MIGUEL C.' WHERE IDNum = ? "
+         "AND DocType = 'P'",
+         {stored});
     exec(cn, "INSERT INTO Solvanta.tbMedFooterRemarks (IDNum, FooterRemarks) VALUES (?, ?)",
          {stored, QStringLiteral("PATIENT ADVISED FOLLOW-UP AFTER ONE WEEK")});
 
@@ -58,9 +62,21 @@ void fillEntry(db::Connection &cn)
          {QStringLiteral("COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK (J18.9); ESSENTIAL HYPERTENSION (I10)")});
     exec(cn, "INSERT INTO Solvanta.tbMedFooterRemarks (IDNum, FooterRemarks) VALUES ('2024000303', ?)",
          {QStringLiteral("FOR PHILHEALTH CLAIM")});
+    // Its computation is saved, so the main window lists it among the computed claims.
+    exec(cn, "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, "
+             "isPTB, CaseType, RUV, FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+             "MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
+             "VALUES ('2024000303', '100008', 'CLERK', '2024-03-16 09:00:00', '2', '1', 'Y', 'O', 0, 1, 1, "
+             "6000, 8450, 0, 0, 4800, 7000, 0, 0, 1200, 1450, 0, 0)");
 
     // An out-patient visit with its emergency-room number (2024000401B) and one with a
-    // hemodialysis number (2024000402B) stay unclaimed, so they open pre-filled.
+    // hemodialysis number (2024000402B) stay unclaimed, so they open pre-filled; the second has
+    // its computation saved.
+    exec(cn, "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, "
+             "isPTB, CaseType, RUV, FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+             "MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
+             "VALUES ('2024000402B', '100009', 'CLERK', '2024-03-02 17:30:00', '1', '1', 'Y', 'O', 0, 1, 2, "
+             "0, 2600, 900, 0, 0, 2600, 900, 0, 0, 0, 0, 0)");
 
     // Confinement details and the admitting type are stored through their owners' procedures.
     if (has(cn, "Medic_SaveConfinementInfo")) {
