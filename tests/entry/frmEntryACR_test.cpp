@@ -58,7 +58,7 @@ TEST_F(EntryScreen, a_stored_admission_opens_with_every_page_filled)
     ui::GridEntry *doctors = grid(*form, "geDoctors");
     EXPECT_EQ(doctors->cellText(1, 1), QStringLiteral("D002"));
     EXPECT_EQ(doctors->cellText(2, 1), QStringLiteral("D002"));
-    EXPECT_EQ(doctors->cellText(2, 3), QStringLiteral("12000"));
+    EXPECT_EQ(doctors->cellText(2, 3), QStringLiteral("20000"));
     EXPECT_EQ(doctors->cellText(2, 7), QStringLiteral("02/06/2024"));
     EXPECT_EQ(doctors->cellText(3, 1), QStringLiteral("D007"));
     EXPECT_EQ(doctors->cellText(4, 1), QStringLiteral("D006"));
