@@ -155,8 +155,8 @@ TEST_F(EntryScreen, a_new_claim_without_computation_starts_on_package_none)
     EXPECT_EQ(grid(*form, "geCharges")->cellText(6, 1), QStringLiteral("0.00"));
     // Inactive and non-case-rate packages are not offered.
     auto *packages = child<QComboBox>(*form, "cmbPackageID(0)");
-    EXPECT_EQ(packages->findText(QStringLiteral("7")), -1);
-    EXPECT_EQ(packages->findText(QStringLiteral("8")), -1);
+    EXPECT_EQ(packages->findText(QStringLiteral("98")), -1);
+    EXPECT_EQ(packages->findText(QStringLiteral("99")), -1);
 }
 
 TEST_F(EntryScreen, listed_doctors_take_the_rows_of_their_roles)
