@@ -41,14 +41,19 @@ void fillEntry(db::Connection &cn)
          "UPDATE Solvanta.tbMedDiagnosis SET RVSCode = '44950', RelatedOperation = 'APPENDECTOMY', "
          "DateOfOperation = '02/06/2024', Laterality = 'R' WHERE IDNum = ? AND DiagID = 1",
          {stored});
-    exec(cn,
-         "INSERT INTO Solvanta.tbMedClaimDoctors (IDNum, DocType, LineNo, DocCode, DoctorName, Services, "
-         "DatePerformed, ActualPF, SolvantaPF, PatientPF) VALUES "
-         "(?, 'S', 1, 'D002', 'SALVADOR, MIGUEL C.', 'APPENDECTOMY', '2024-02-06 00:00:00', 12000, 7200, "
-         "4800), "
-         "(?, 'A', 1, 'D006', 'MARCOS, ISABEL R.', 'GENERAL ANESTHESIA', '2024-02-06 00:00:00', 4000, 2000, 2000), "
-         "(?, 'C', 1, 'D007', 'OSMENA, SERGIO P.', 'CARDIAC CLEARANCE', '2024-02-05 00:00:00', 1500, 1000, 500)",
-         {stored, stored, stored});
+    // Doctors of each role, where the claim has none of that role yet.
+    const char *doctorRows[][6] = {
+        {"S", "D002", "SALVADOR, MIGUEL C.", "APPENDECTOMY", "2024-02-06 00:00:00", "12000"},
+        {"A", "D006", "MARCOS, ISABEL R.", "GENERAL ANESTHESIA", "2024-02-06 00:00:00", "4000"},
+        {"C", "D007", "OSMENA, SERGIO P.", "CARDIAC CLEARANCE", "2024-02-05 00:00:00", "1500"}};
+    for (const auto &d : doctorRows)
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedClaimDoctors (IDNum, DocType, LineNo, DocCode, DoctorName, Services, "
+             "DatePerformed, ActualPF, SolvantaPF, PatientPF) SELECT ?, ?, 1, ?, ?, ?, ?, ?, 0, ? "
+             "WHERE NOT EXISTS (SELECT 1 FROM Solvanta.tbMedClaimDoctors WHERE IDNum = ? AND DocType = ?)",
+             {stored, QString::fromLatin1(d[0]), QString::fromLatin1(d[1]), QString::fromLatin1(d[2]),
+              QString::fromLatin1(d[3]), QString::fromLatin1(d[4]), QString::fromLatin1(d[5]),
+              QString::fromLatin1(d[5]), stored, QString::fromLatin1(d[0])});
     exec(cn,
          "UPDATE Solvanta.tbMedClaimDoctors SET DoctorName = 'SALVADOR, MIGUEL C.' WHERE IDNum = ? "
          "AND DocType = 'P'",
