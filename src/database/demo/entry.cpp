@@ -24,8 +24,8 @@ void fillEntry(db::Connection &cn)
 {
     // Packages beside the active case rates: one no longer active, one that is no case rate.
     exec(cn, "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, "
-             "isAllowSecondCR) VALUES ('7', 'TONSILLECTOMY (2013 RATES)', 12000, 3600, 0, 'S', 1, 1), "
-             "('8', 'OUTPATIENT MALARIA PACKAGE', 600, 0, 1, 'S', 0, 0)");
+             "isAllowSecondCR) VALUES ('98', 'TONSILLECTOMY (2013 RATES)', 12000, 3600, 0, 'S', 1, 1), "
+             "('99', 'OUTPATIENT MALARIA PACKAGE', 600, 0, 1, 'S', 0, 0)");
 
     // The appendectomy of 2024000302: a stored claim that fills every page.
     const QString stored = QStringLiteral("2024000302");
