@@ -319,15 +319,15 @@ TEST_P(MainWindowProcedures, list_colouring_reads_the_states_of_the_shown_number
 TEST_P(MainWindowProcedures, charges_work_rows_are_the_users_bill_lines_of_the_confinement)
 {
     cn().Execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName) VALUES ('RB', 'ROOM')"));
-    cn().Execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RefNum, RevenueID, TransDate, Amount) "
+    cn().Execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, ItemID, RevenueID, TransDate, Amount) "
                                 "VALUES ('1001', 'C2', 'RB', ?, 300), ('1001', 'C1', 'RB', ?, 200.5), "
                                 "('1002', 'C3', 'RB', ?, 50)"),
                  QVariantList{daysAgo(1), daysAgo(2), daysAgo(1)});
-    cn().Execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RefNum, RevenueID, TransDate, Amount) "
+    cn().Execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, ItemID, RevenueID, TransDate, Amount) "
                                 "VALUES ('501B', 'O1', 'LB', ?, 75)"),
                  QVariantList{daysAgo(1)});
     const auto rows = [this](const QString &idNum, const QString &user) {
-        return cn().Open(QStringLiteral("SELECT LineNo, RefNum, RevenueName, Amount FROM tbMedChargesLine "
+        return cn().Open(QStringLiteral("SELECT LineNo, ItemID, Department, Amount FROM Solvanta.tbMedTempCharges "
                                         "WHERE IDNum = ? AND UserID = ? ORDER BY LineNo"),
                          QVariantList{idNum, user});
     };

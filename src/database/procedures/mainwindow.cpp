@@ -371,42 +371,47 @@ db::Recordset deductionAndPF(db::Connection &cn, const db::ProcArgs &a)
                    QVariantList{a.trimmed(0)});
 }
 
-// ---- the charges statement's work rows (report 1) -------------------------------------------
-// Arguments of all three: confinement number, the user's employee code.
+// ---- the charges statement's work rows (report 1, Solvanta.tbMedTempCharges) ----------------
+// Arguments of all three: confinement number, the user's employee code. The rows are the user's
+// own, so two clerks printing the same claim never see each other's.
 
 db::Recordset chargesClearTable(db::Connection &cn, const db::ProcArgs &a)
 {
-    cn.Execute(QStringLiteral("DELETE FROM tbMedChargesLine WHERE IDNum = ? AND UserID = ?"),
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTempCharges WHERE IDNum = ? AND UserID = ?"),
                QVariantList{a.trimmed(0), a.trimmed(1)});
     return {};
 }
 
 // Copies the bill lines of the confinement from the billing table, in the bill's order, for the
-// user; the user's earlier rows of the confinement are replaced.
+// user: the revenue's name as the department, its ledger group as the benefit category (1 room
+// and board, 2 drugs, 3 X-ray, laboratory and others, 4 operating room), the item's description
+// from the build file. The user's earlier rows of the confinement are replaced.
 db::Recordset fillCharges(db::Connection &cn, const db::ProcArgs &a, const char *billTable)
 {
     const QString idNum = a.trimmed(0);
     const QString user = a.trimmed(1);
     db::Transaction tx(cn);
-    cn.Execute(QStringLiteral("DELETE FROM tbMedChargesLine WHERE IDNum = ? AND UserID = ?"),
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTempCharges WHERE IDNum = ? AND UserID = ?"),
                QVariantList{idNum, user});
     const db::Recordset bill = cn.Open(QStringLiteral(R"(
-        SELECT b.TransDate, b.RefNum, b.RevenueID, rc.ItemName, b.ItemID, b.Quantity, b.Amount
+        SELECT b.TransDate, b.RevenueID, rc.ItemName, b.ItemID,
+               (SELECT MIN(i.Description) FROM Build_File.tbcoBuildFileItem i WHERE i.ItemID = b.ItemID) AS Item,
+               rc.LGRP, b.Quantity, b.Amount
           FROM Billing.%1 b
           LEFT JOIN Build_File.tbcoRevenueCode rc ON rc.RevenueID = b.RevenueID
          WHERE b.IDNum = ?
          ORDER BY b.TransDate, b.BillID)")
                                            .arg(QLatin1String(billTable)),
                                        QVariantList{idNum});
-    enum { TransDate, RefNum, RevenueID, RevenueName, ItemID, Quantity, Amount };
+    enum { TransDate, RevenueID, RevenueName, ItemID, Item, Group, Quantity, Amount };
     int line = 0;
     for (const QVariantList &v : bill.rows())
         cn.Execute(QStringLiteral(R"(
-            INSERT INTO tbMedChargesLine (UserID, IDNum, LineNo, TransDate, RefNum, RevenueID, RevenueName, ItemID,
-                                          Quantity, Amount)
-            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
-                   QVariantList{user, idNum, ++line, v.at(TransDate), v.at(RefNum), v.at(RevenueID), v.at(RevenueName),
-                                v.at(ItemID), v.at(Quantity), v.at(Amount)});
+            INSERT INTO Solvanta.tbMedTempCharges (UserID, IDNum, LineNo, TransDate, RevenueID, Department, ItemID,
+                                                   Description, Category, Quantity, Amount)
+            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
+                   QVariantList{user, idNum, ++line, v.at(TransDate), v.at(RevenueID), v.at(RevenueName), v.at(ItemID),
+                                v.at(Item), v.at(Group), v.at(Quantity), v.at(Amount)});
     tx.commit();
     return {};
 }
