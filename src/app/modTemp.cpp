@@ -5,12 +5,12 @@
 #include "app/mdlMembers.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QPalette>
-#include <QTableWidget>
 
 #include <cmath>
 
@@ -406,17 +406,11 @@ QString GetReportDescription(const QString &reportNumber)
     return orZero("Description") + QLatin1Char('-') + orZero("Name");
 }
 
-void HighlightGridCell(QTableWidget *grid, bool, qint32)
+void HighlightGridCell(ui::FlexGrid *grid, bool, qint32)
 {
-    if (!grid || grid->rowCount() <= 0)
+    if (!grid || grid->Rows() <= 0)
         return;
-    QTableWidgetItem *item = grid->item(grid->currentRow(), grid->currentColumn());
-    if (!item && grid->currentRow() >= 0 && grid->currentColumn() >= 0) {
-        item = new QTableWidgetItem;
-        grid->setItem(grid->currentRow(), grid->currentColumn(), item);
-    }
-    if (item)
-        item->setForeground(grid->palette().color(QPalette::WindowText));
+    grid->setCellForeColor(grid->palette().color(QPalette::WindowText));
 }
 
 } // namespace modTemp

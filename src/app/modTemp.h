@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 
-class QTableWidget;
+namespace ui {
+class FlexGrid;
+}
 
 // Shared procedures of the start-up module: settings loaders, the facts about one patient
 // or claim that screens of every subsystem read, and the start procedure. Each query runs
@@ -107,7 +109,7 @@ void DeleteOverComputedSOA(const QString &idNum, const QString &kind);
 QString GetUserName(const QString &employeeCode);
 bool HasMenuRight(const QString &menuNumber);
 QString GetReportDescription(const QString &reportNumber);
-void HighlightGridCell(QTableWidget *grid, bool entering, qint32 colour);
+void HighlightGridCell(ui::FlexGrid *grid, bool entering, qint32 colour);
 
 } // namespace modTemp
 

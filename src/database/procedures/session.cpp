@@ -311,9 +311,13 @@ db::Recordset purgeMarkedPermanently(db::Connection &cn, const db::ProcArgs &a)
         return {};
     db::Transaction tx(cn);
     for (const char *table :
-         {"tbMedClaim", "tbMedDiagnosis", "tbMedClaimDoctors", "tbMedDoctors", "tbMedActual", "tbMedActualDoctor",
-          "tbMedSOA", "Medic_Compensable", "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedPatient"})
+         {"tbMedClaim", "tbMedDiagnosis", "tbMedClaimDoctors", "tbMedActual", "tbMedActualDoctor", "tbMedSOA",
+          "Medic_Compensable", "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedPatient"})
         cn.Execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = :idNum").arg(QLatin1String(table)), key);
+    // The doctors' fee rows that hold a payment are the receipts' posted money: they stay.
+    cn.Execute(QStringLiteral("DELETE FROM tbMedDoctors WHERE IDNum = :idNum AND COALESCE(Payment, 0) = 0 "
+                              "AND COALESCE(ORNumber, '') = ''"),
+               key);
     cn.Execute(QStringLiteral("INSERT INTO tbMedPurgeLog (IDNum, UserID, PurgedDate) VALUES (:idNum, :user, {NOW})"),
                {{QStringLiteral(":idNum"), a.text(0)}, {QStringLiteral(":user"), a.trimmed(1)}});
     tx.commit();
