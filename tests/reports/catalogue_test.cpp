@@ -263,6 +263,30 @@ TEST_P(DemoCatalogue, the_summarized_statement_prepares_the_users_lines_and_TWZ_
     EXPECT_THROW(load(58, [](frmView &v) { v.setIdNum(QStringLiteral("NO-SUCH")); }), report::Error);
 }
 
+TEST_P(DemoCatalogue, the_payment_register_chooses_by_kind_and_date_and_trims_the_member_type)
+{
+    const auto request = [](qint16 kind, bool byDate) {
+        return [=](frmView &v) {
+            v.setReportType(kind);
+            v.setPaymentRegisterByDate(byDate);
+            v.setMedicType(QStringLiteral(" 1 "));
+            v.setORNumber(QStringLiteral("OR-0010201"));
+            v.setStartDate(QStringLiteral("01/01/2010"));
+            v.setEndDate(QStringLiteral("12/31/2010"));
+        };
+    };
+    auto byDate = load(24, request(2, true));
+    EXPECT_EQ(fileOf(*byDate), QStringLiteral("PaymentRegisterByDate.rpt"));
+    EXPECT_EQ(valueOf(*byDate, "@MEMBERTYPE").toString(), QStringLiteral("1"));
+    EXPECT_EQ(fileOf(*load(24, request(2, false))), QStringLiteral("PaymentRegister.rpt"));
+    EXPECT_EQ(fileOf(*load(24, request(3, true))), QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt"));
+    auto all = load(24, request(4, true));
+    EXPECT_EQ(fileOf(*all), QStringLiteral("PaymentRegisterAll.rpt"));
+    EXPECT_EQ(all->SummaryText1(), QString()); // kind 4 leaves the header texts alone
+    EXPECT_THROW(load(24, request(5, true)), report::Error);
+    EXPECT_THROW(load(68, request(4, false)), report::Error);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, DemoCatalogue, support::backends(), support::backendName);
 
 struct KindCase
