@@ -6,16 +6,31 @@
 //                   (--pdf FILE | --xlsx FILE | --dump | --png FILE) REPORT.rpt
 //   solvanta_render (--sqlite FOLDER | --postgres "...") --catalogue VIEWER --out DIR [--reports DIR]
 //
-// --png writes page 1 at 150 dpi. --catalogue runs every demo request of the viewer (frmView,
+// --png writes page 1 at 150 dpi, or every page when FILE holds "%1" (the page number). --catalogue runs every demo request of the viewer (frmView,
 // frmView2, frmView3) through its catalogue entry on the given database, signed in as the
 // demo user, and writes VIEWER-NUMBER-CASE.pdf and .png into DIR with index.txt (case,
 // caption, file, pages, rows); a request that fails is listed with its error.
+//   solvanta_render --sqlite FOLDER --fill IDNUM --kind K [--client CODE] [--reports FOLDER]
+//                   (--pdf FILE | --dump | --png FILE)
+//
+// --fill runs the real Claim Form 2 fill of a confinement for a kind (1 to 12) on the database,
+// signed in as the hospital's first user, as the given client code, without the viewer, and
+// renders the layout the kind chooses (the hospital claim question answers Yes).
 //
 // NAME may name a subreport's field as "Subreport/NAME". --add gives a field one more
 // value (printed one per line). Exit status: 0 done, 1 the report failed, 2 bad usage.
 
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "claimform/printForm2.h"
 #include "database/procedures.h"
+#include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
+#include "platform/ui/msgbox.h"
+#include "reports/viewers/form2report.h"
+#include "reports/viewers/viewercontext.h"
 #include "platform/report/engine.h"
 #include "platform/report/render.h"
 #include "reports/demorequests.h"
@@ -93,6 +108,26 @@ int renderCatalogue(db::Connection &cn, const QString &viewer, const QString &ou
     return failed;
 }
 
+// Signs in on the database and loads what the start-up loads, then fills the form.
+std::shared_ptr<report::Report> fillForm2(db::Connection &cn, const QString &idNum, int kind, const QString &client,
+                                          const QString &reportsFolder)
+{
+    const db::Recordset user = cn.Open(QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain ORDER BY EmployeeID"));
+    app::setSession(UserSession::clsSessionUser::signedIn(cn, user.Eof() ? QString() : user.text(QStringLiteral("EmployeeID"))));
+    mdlMembers::LoadHospitalSettings();
+    mdlMembers::LoadServerDate();
+    modTemp::LoadHospitalInfo();
+    if (!client.isNull())
+        app::run().ClientCode = client;
+    ClaimInfo::instance().Connect(cn);
+    reports::viewerContext().connection = &cn;
+    reports::viewerContext().reportsFolder = reportsFolder;
+    ui::setMessageHandler([](const ui::Message &) { return ui::Answer::Yes; });
+    if (!modTemp::PrepareForm2(idNum, kind, false))
+        throw report::Error(QStringLiteral("There is no claim %1 to fill, or no kind %2.").arg(idNum).arg(kind));
+    return reports::form2::report();
+}
+
 } // namespace render_tool
 
 int main(int argc, char **argv)
@@ -104,7 +139,8 @@ int main(int argc, char **argv)
 
     std::unique_ptr<db::Config> config;
     std::vector<render_tool::Assignment> assignments;
-    QString header1, header2, pdf, xlsx, png, file, catalogue, outDir, reportsDir;
+    QString header1, header2, pdf, xlsx, png, file, catalogue, outDir, reportsDir, fillId, client;
+    int kind = 0;
     bool dump = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -138,6 +174,12 @@ int main(int argc, char **argv)
             outDir = args[++i];
         else if (a == QLatin1String("--reports"))
             reportsDir = args[++i];
+        else if (a == QLatin1String("--fill"))
+            fillId = args[++i];
+        else if (a == QLatin1String("--kind"))
+            kind = args[++i].toInt();
+        else if (a == QLatin1String("--client"))
+            client = args[++i];
         else if (a == QLatin1String("--dump"))
             dump = true;
         else if (a.startsWith(QLatin1String("--")))
@@ -162,8 +204,10 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    if (file.isEmpty())
+    if (file.isEmpty() && fillId.isEmpty())
         return usage(QStringLiteral("Name the report file."));
+    if (!fillId.isEmpty() && !config)
+        return usage(QStringLiteral("--fill needs the database (--sqlite or --postgres)."));
     if (int(!pdf.isEmpty()) + int(!xlsx.isEmpty()) + int(!png.isEmpty()) + int(dump) != 1)
         return usage(QStringLiteral("Choose one of --pdf, --xlsx, --png and --dump."));
 
@@ -172,7 +216,8 @@ int main(int argc, char **argv)
         if (config)
             cn.open(*config);
         report::ReportEngine engine(config ? &cn : nullptr);
-        auto r = engine.OpenReport(file);
+        auto r = fillId.isEmpty() ? engine.OpenReport(file)
+                                  : render_tool::fillForm2(cn, fillId, kind, client, reportsDir);
         r->setSummaryText1(header1);
         r->setSummaryText2(header2);
         for (const auto &a : assignments) {
@@ -195,6 +240,9 @@ int main(int argc, char **argv)
         }
         if (dump) {
             std::fputs(report::dump(*r).toUtf8().constData(), stdout);
+        } else if (png.contains(QLatin1String("%1"))) {
+            const int pages = report::writePngPages(*r, png, 150);
+            std::fprintf(stderr, "%d pages written to %s\n", pages, qPrintable(png));
         } else if (!png.isEmpty()) {
             const int pages = report::writePng(*r, png);
             std::fprintf(stderr, "page 1 of %d written to %s\n", pages, qPrintable(png));
@@ -207,6 +255,10 @@ int main(int argc, char **argv)
             r->ExportOptions().FormatType = report::FormatSpreadsheet;
             r->Export();
             std::fprintf(stderr, "detail rows written to %s\n", qPrintable(xlsx));
+        }
+        if (!fillId.isEmpty()) {
+            reports::form2::release();
+            app::setSession(nullptr);
         }
         return 0;
     } catch (const std::exception &e) {

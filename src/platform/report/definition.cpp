@@ -550,8 +550,10 @@ private:
                 it.penWidth = r.twips(k, QStringLiteral("width"));
             } else if (k.key == QLatin1String("symbology") && it.kind == ItemKind::Barcode) {
                 const QString s = k.value.toLower();
-                if (s != QLatin1String("code128") && s != QLatin1String("code39") && s != QLatin1String("qrcode"))
-                    r.fail(QStringLiteral("symbology is code128, code39 or qrcode, not \"%1\"").arg(k.value));
+                if (s != QLatin1String("code128") && s != QLatin1String("code39") && s != QLatin1String("qrcode") &&
+                    s != QLatin1String("code128font"))
+                    r.fail(QStringLiteral("symbology is code128, code128font, code39 or qrcode, not \"%1\"")
+                               .arg(k.value));
                 it.symbology = s;
             } else {
                 r.fail(QStringLiteral("unknown option \"%1\" of %2").arg(k.key, word));

@@ -455,9 +455,19 @@ private:
             case ItemKind::Picture:
                 m_sink.picture(bandName, rect, QFileInfo(m_def.file).dir().filePath(it.text));
                 break;
-            case ItemKind::Barcode:
-                m_sink.barcode(bandName, rect, it.symbology, plainText(m_scope.evaluate(it.text)));
+            case ItemKind::Barcode: {
+                const QVariant value = m_scope.evaluate(it.text);
+                if (it.symbology == QLatin1String("code128font")) {
+                    // The old font text: the one value (of several) that starts with the
+                    // start character, read back to its number; nothing to draw without one.
+                    const QString data = fontBarcodeData(value);
+                    if (!data.isEmpty())
+                        m_sink.barcode(bandName, rect, it.symbology, data);
+                } else {
+                    m_sink.barcode(bandName, rect, it.symbology, plainText(value));
+                }
                 break;
+            }
             case ItemKind::Subreport: {
                 const std::shared_ptr<Report> sub = m_report.OpenSubreport(it.text);
                 Layout inner(*sub, m_sink);
@@ -562,27 +572,37 @@ private:
 class PainterSink final : public PageSink
 {
 public:
-    PainterSink(QPainter &painter, QPagedPaintDevice &device)
-        : m_painter(painter), m_device(device), m_newPage([&device] { return device.newPage(); })
-    {}
-    // A device of one page (an image): every page after the first is refused.
-    PainterSink(QPainter &painter, QPaintDevice &device) : m_painter(painter), m_device(device), m_newPage([] {
-        return false;
-    })
+    PainterSink(QPainter &painter, QPagedPaintDevice &device) : m_painter(painter), m_device(&device) {}
+    // One device per page (page images): pageDevice gives the page's device, pageDone is
+    // called once the page is drawn.
+    PainterSink(QPainter &painter, std::function<QPaintDevice *(int)> pageDevice, std::function<void(int)> pageDone)
+        : m_painter(painter), m_pageDevice(std::move(pageDevice)), m_pageDone(std::move(pageDone))
     {}
 
     void beginPage(int number) override
     {
-        if (number == 1) {
-            if (!m_painter.begin(&m_device))
+        m_number = number;
+        QPaintDevice *device = m_device;
+        if (m_pageDevice) {
+            device = m_pageDevice(number);
+            if (!m_painter.begin(device))
+                throw Error(QStringLiteral("The report page cannot be drawn."));
+        } else if (number == 1) {
+            if (!m_painter.begin(m_device))
                 throw Error(QStringLiteral("The report cannot be drawn on this printer or file."));
-        } else if (!m_newPage()) {
+        } else if (!m_device->newPage()) {
             throw Error(QStringLiteral("The printer or file refused a new page."));
         }
         m_painter.resetTransform();
-        m_painter.scale(m_device.logicalDpiX() / 1440.0, m_device.logicalDpiY() / 1440.0);
+        m_painter.scale(device->logicalDpiX() / 1440.0, device->logicalDpiY() / 1440.0);
     }
-    void endPage() override {}
+    void endPage() override
+    {
+        if (m_pageDone) {
+            m_painter.end();
+            m_pageDone(m_number);
+        }
+    }
 
     void text(const QString &, const QRect &r, const QString &text, const Item &item) override
     {
@@ -630,52 +650,10 @@ public:
 
 private:
     QPainter &m_painter;
-    QPaintDevice &m_device;
-    std::function<bool()> m_newPage;
-};
-
-// Draws the first page only, onto an image; later pages are laid out and counted.
-class FirstPageSink final : public PageSink
-{
-public:
-    FirstPageSink(QPainter &painter, QImage &image) : m_inner(painter, image) {}
-
-    void beginPage(int number) override
-    {
-        m_drawing = number == 1;
-        if (m_drawing)
-            m_inner.beginPage(number);
-    }
-    void endPage() override {}
-    void text(const QString &band, const QRect &r, const QString &text, const Item &item) override
-    {
-        if (m_drawing)
-            m_inner.text(band, r, text, item);
-    }
-    void line(const QString &band, const QPoint &a, const QPoint &b, int width) override
-    {
-        if (m_drawing)
-            m_inner.line(band, a, b, width);
-    }
-    void box(const QString &band, const QRect &r, int width) override
-    {
-        if (m_drawing)
-            m_inner.box(band, r, width);
-    }
-    void picture(const QString &band, const QRect &r, const QString &file) override
-    {
-        if (m_drawing)
-            m_inner.picture(band, r, file);
-    }
-    void barcode(const QString &band, const QRect &r, const QString &symbology, const QString &data) override
-    {
-        if (m_drawing)
-            m_inner.barcode(band, r, symbology, data);
-    }
-
-private:
-    PainterSink m_inner;
-    bool m_drawing = false;
+    QPagedPaintDevice *m_device = nullptr;
+    std::function<QPaintDevice *(int)> m_pageDevice;
+    std::function<void(int)> m_pageDone;
+    int m_number = 0;
 };
 
 } // namespace render_impl
@@ -730,28 +708,62 @@ int writePdf(Report &report, const QString &path)
     return pages;
 }
 
-int writePng(Report &report, const QString &path, int dpi)
+int writePngPages(Report &report, const QString &pathPattern, int dpi)
 {
-    const PageSetup &p = report.definition().page;
-    QImage image(qMax(1, p.width * dpi / 1440), qMax(1, p.height * dpi / 1440), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    image.fill(Qt::white);
+    const PageSetup &page = report.definition().page;
+    const QSize size(qRound(page.width / 1440.0 * dpi), qRound(page.height / 1440.0 * dpi));
+    QImage image;
     QPainter painter;
-    render_impl::FirstPageSink sink(painter, image);
-    int pages = 0;
+    render_impl::PainterSink sink(
+        painter,
+        [&](int) -> QPaintDevice * {
+            image = QImage(size, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            image.fill(Qt::white);
+            return &image;
+        },
+        [&](int number) {
+            const QString path = pathPattern.contains(QLatin1String("%1")) ? pathPattern.arg(number) : pathPattern;
+            if (!image.save(path, "PNG"))
+                throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
+        });
     try {
-        pages = render(report, sink);
+        return render(report, sink);
     } catch (...) {
         if (painter.isActive())
             painter.end();
         throw;
     }
-    if (painter.isActive())
-        painter.end();
-    if (!image.save(path, "PNG"))
-        throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
-    return pages;
+}
+
+int writePng(Report &report, const QString &path, int dpi)
+{
+    const PageSetup &page = report.definition().page;
+    const QSize size(qMax(1, qRound(page.width / 1440.0 * dpi)), qMax(1, qRound(page.height / 1440.0 * dpi)));
+    QImage image;
+    QPainter painter;
+    // Every page is laid out (the count is the whole report's); only the first is kept.
+    render_impl::PainterSink sink(
+        painter,
+        [&](int) -> QPaintDevice * {
+            image = QImage(size, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            image.fill(Qt::white);
+            return &image;
+        },
+        [&](int number) {
+            if (number == 1 && !image.save(path, "PNG"))
+                throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
+        });
+    try {
+        return render(report, sink);
+    } catch (...) {
+        if (painter.isActive())
+            painter.end();
+        throw;
+    }
 }
 
 int print(Report &report, QPrinter &printer)
