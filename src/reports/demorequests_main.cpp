@@ -59,8 +59,9 @@ void claimDocuments(std::vector<DemoRequest> &out)
                            {QStringLiteral("Medic_ChargesPatient"), {CaseRateClaim, DemoUser}}}));
     out.push_back(request(2, QStringLiteral("part2and3"), claim(CaseRateClaim), {}, partsPreparation(CaseRateClaim)));
     out.push_back(request(2, QStringLiteral("part3and4"), claim(EarliestClaim), {}, partsPreparation(EarliestClaim)));
-    out.push_back(request(2, QStringLiteral("tqrw-without-package"), claim(CaseRateClaim), QStringLiteral("TQRW"),
-                          partsPreparation(CaseRateClaim)));
+    // An out-patient visit of 2024 computed without a case-rate package.
+    out.push_back(request(2, QStringLiteral("tqrw-without-package"), claim(QStringLiteral("2024000402B")),
+                          QStringLiteral("TQRW"), partsPreparation(QStringLiteral("2024000402B"))));
     out.push_back(request(8, QStringLiteral("old-format"), claim(EarliestClaim)));
     const char *partFive[] = {"1", "2", "3", "4", "5"};
     for (const char *type : partFive)

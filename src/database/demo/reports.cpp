@@ -103,8 +103,9 @@ void statementRows(db::Connection &cn)
          {when("2024-02-07T15:20:00"), CaseRateClaim});
 }
 
-// Two claims transmitted in 2010 and 2008, logged by the demo user, with their quality
-// objective rows; the 2024 claim is not transmitted yet.
+// Two claims transmitted in 2010 and 2008, logged by the demo user in the run under way (so
+// the letter lists them after any earlier run), with their quality objective rows; the 2024
+// claim is not transmitted yet.
 void transmittalRows(db::Connection &cn)
 {
     const struct
@@ -124,7 +125,7 @@ void transmittalRows(db::Connection &cn)
         exec(cn,
              "INSERT INTO Solvanta.tbMedTransmittalLog (IDNum, UserID, TransmittalDate, Refiled, PatientType, "
              "DateWritten) VALUES (?, ?, ?, 0, '1', ?)",
-             {idNum, User, when(c.transmitted), when("2024-03-01T09:00:00")});
+             {idNum, User, when(c.transmitted), QDateTime::currentDateTime()});
         exec(cn,
              "INSERT INTO Solvanta.tbmedQO (ReportMonth, IDNum, PatientName, MemberType, DischargeDate, TransmittalDate, "
              "DaysToTransmit, WithinFilingPeriod) SELECT ?, IDNum, LastName || ', ' || FirstName, MemberType, ?, ?, ?, 1 "
