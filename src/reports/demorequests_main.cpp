@@ -59,8 +59,9 @@ void claimDocuments(std::vector<DemoRequest> &out)
                            {QStringLiteral("Medic_ChargesPatient"), {CaseRateClaim, DemoUser}}}));
     out.push_back(request(2, QStringLiteral("part2and3"), claim(CaseRateClaim), {}, partsPreparation(CaseRateClaim)));
     out.push_back(request(2, QStringLiteral("part3and4"), claim(EarliestClaim), {}, partsPreparation(EarliestClaim)));
-    out.push_back(request(2, QStringLiteral("tqrw-without-package"), claim(CaseRateClaim), QStringLiteral("TQRW"),
-                          partsPreparation(CaseRateClaim)));
+    // An out-patient visit of 2024 computed without a case-rate package.
+    out.push_back(request(2, QStringLiteral("tqrw-without-package"), claim(QStringLiteral("2024000402B")),
+                          QStringLiteral("TQRW"), partsPreparation(QStringLiteral("2024000402B"))));
     out.push_back(request(8, QStringLiteral("old-format"), claim(EarliestClaim)));
     const char *partFive[] = {"1", "2", "3", "4", "5"};
     for (const char *type : partFive)
@@ -153,6 +154,51 @@ void transmittals(std::vector<DemoRequest> &out)
     out.push_back(request(70, QStringLiteral("by-doctor"), period(year[0], year[1], 2)));
 }
 
+void payments(std::vector<DemoRequest> &out)
+{
+    const char *all[] = {"01/01/2008", "12/31/2024"};
+    const auto company = [all](qint16 reportType, const char *id, const char *name) {
+        return [=](frmView &v) {
+            period(all[0], all[1], reportType)(v);
+            v.setCompanyID(QLatin1String(id));
+            v.setCompany(QLatin1String(name));
+            v.setPrepareBy(QStringLiteral("MARIA REYES"));
+            v.setCheckedBy(QStringLiteral("LORNA P. DIZON"));
+        };
+    };
+    const auto receipt = [all](qint16 reportType, bool byDate, const char *orNumber) {
+        return [=](frmView &v) {
+            period(all[0], all[1], reportType)(v);
+            v.setPaymentRegisterByDate(byDate);
+            v.setORNumber(QLatin1String(orNumber));
+            v.setMedicType(QStringLiteral(" 1"));
+            v.setAgency(QStringLiteral("EMPLOYED - PRIVATE"));
+            v.setReportDate(QStringLiteral("08/16/2010"));
+        };
+    };
+    out.push_back(request(13, QStringLiteral("period"), [all](frmView &v) {
+        period(all[0], all[1])(v);
+        v.setMedicType(QString());
+        v.setAgency(QStringLiteral("ALL"));
+    }));
+    out.push_back(request(17, QStringLiteral("refundable"), company(1, "C001", "SAN ISIDRO RURAL BANK")));
+    out.push_back(request(17, QStringLiteral("refunded"), company(2, "C002", "LAGUNA POWER COOPERATIVE")));
+    out.push_back(request(18, QStringLiteral("refundable"), company(1, "100002", "GARCIA, ANA LOPEZ")));
+    out.push_back(request(18, QStringLiteral("refunded"), company(2, "100007", "MENDOZA, RAMON AQUINO")));
+    out.push_back(request(22, QStringLiteral("all-companies"), company(0, "", "")));
+    out.push_back(request(23, QStringLiteral("letter"), claim(QStringLiteral("2010000201"))));
+    out.push_back(request(24, QStringLiteral("register-by-date"), receipt(2, true, "")));
+    out.push_back(request(24, QStringLiteral("register-per-or"), receipt(2, false, "OR-0010201")));
+    out.push_back(request(24, QStringLiteral("underpayment-per-or"), receipt(3, false, "OR-0010201")));
+    out.push_back(request(24, QStringLiteral("register-all"), receipt(4, false, "OR-0240320")));
+    out.push_back(request(27, QStringLiteral("receipt"), receipt(0, false, "OR-0240320")));
+    out.push_back(request(33, QStringLiteral("period"), period(all[0], all[1])));
+    out.push_back(request(55, QStringLiteral("claim"), claim(CaseRateClaim)));
+    out.push_back(request(68, QStringLiteral("summary"), period(all[0], all[1], 1)));
+    out.push_back(request(68, QStringLiteral("doctors"), period(all[0], all[1], 2)));
+    out.push_back(request(68, QStringLiteral("doctors-all"), period(all[0], all[1], 3)));
+}
+
 } // namespace
 
 void addMainViewerDemoRequests(std::vector<DemoRequest> &out)
@@ -160,6 +206,7 @@ void addMainViewerDemoRequests(std::vector<DemoRequest> &out)
     claimDocuments(out);
     statements(out);
     transmittals(out);
+    payments(out);
 }
 
 } // namespace reports::demorequests_impl

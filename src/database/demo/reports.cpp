@@ -103,8 +103,9 @@ void statementRows(db::Connection &cn)
          {when("2024-02-07T15:20:00"), CaseRateClaim});
 }
 
-// Two claims transmitted in 2010 and 2008, logged by the demo user, with their quality
-// objective rows; the 2024 claim is not transmitted yet.
+// Two claims transmitted in 2010 and 2008, logged by the demo user in the run under way (so
+// the letter lists them after any earlier run), with their quality objective rows; the 2024
+// claim is not transmitted yet.
 void transmittalRows(db::Connection &cn)
 {
     const struct
@@ -124,7 +125,7 @@ void transmittalRows(db::Connection &cn)
         exec(cn,
              "INSERT INTO Solvanta.tbMedTransmittalLog (IDNum, UserID, TransmittalDate, Refiled, PatientType, "
              "DateWritten) VALUES (?, ?, ?, 0, '1', ?)",
-             {idNum, User, when(c.transmitted), when("2024-03-01T09:00:00")});
+             {idNum, User, when(c.transmitted), QDateTime::currentDateTime()});
         exec(cn,
              "INSERT INTO Solvanta.tbmedQO (ReportMonth, IDNum, PatientName, MemberType, DischargeDate, TransmittalDate, "
              "DaysToTransmit, WithinFilingPeriod) SELECT ?, IDNum, LastName || ', ' || FirstName, MemberType, ?, ?, ?, 1 "
@@ -146,6 +147,37 @@ void transmittalRows(db::Connection &cn)
               when(q.transmitted)});
 }
 
+// Payments: the 2010 claim paid below its claim, the 2024 claim paid in full with its
+// doctor's fee and then refunded to the patient; the underpayment letter of the 2010 claim.
+void paymentRows(db::Connection &cn)
+{
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+         {QStringLiteral("2010000201"), QStringLiteral("OR-0010201"), 5800.0, 200.0, 2000.0, 3000.0, 1000.0, 0.0,
+          when("2010-08-16T00:00:00"), User, when("2010-08-16T10:00:00")});
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+         {CaseRateClaim, QStringLiteral("OR-0240320"), 23520.0, 480.0, 7500.0, 9800.0, 0.0, 6700.0,
+          when("2024-03-20T00:00:00"), User, when("2024-03-20T10:00:00")});
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, ORNumber, Payment, DatePaid, "
+         "WTax, Net, UserID) VALUES (?, 'D002', 'S', 12000, 6000, 'OR-0240320', 6000, '03/20/2024', 600, 5400, ?)",
+         {CaseRateClaim, User});
+    exec(cn, "UPDATE Solvanta.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 5000 WHERE IDNum = ?",
+         {when("2024-03-25T00:00:00"), CaseRateClaim});
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedLetterOfUnderpaid (Idnum, Document, UserID, DateSaved) VALUES (?, ?, ?, ?)",
+         {QStringLiteral("2010000201"),
+          QStringLiteral("The Regional Office\nPhilHealth Regional Office IV-A\n\nDear Sir or Madam:\n\n"
+                         "We write about the claim of GARCIA, ANA LOPEZ (confinement 2010000201), paid by official "
+                         "receipt OR-0010201 at 6,000.00 against a claim of 8,850.00. We ask that the difference of "
+                         "2,850.00 be reviewed and paid, the confinement having been within the benefit limits.\n\n"
+                         "Very truly yours,\n\nDR. ELENA M. SANTOS\nMedical Director"),
+          User, when("2010-09-01T09:00:00")});
+}
+
 } // namespace reports_demo
 
 void fillReports(db::Connection &cn)
@@ -153,6 +185,7 @@ void fillReports(db::Connection &cn)
     reports_demo::claimWorkRows(cn);
     reports_demo::statementRows(cn);
     reports_demo::transmittalRows(cn);
+    reports_demo::paymentRows(cn);
 }
 
 } // namespace database::demo
