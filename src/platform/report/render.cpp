@@ -20,6 +20,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -65,6 +66,13 @@ public:
             QVariant v = p ? p->value() : QVariant();
             if (v.typeId() == QMetaType::QVariantList) // several values: the query takes the first
                 v = v.toList().value(0);
+            const auto offset = def.query.dayOffsets.find(placeholder);
+            if (offset != def.query.dayOffsets.end() && !v.isNull()) {
+                if (v.typeId() == QMetaType::QDate)
+                    v = v.toDate().addDays(offset->second);
+                else if (v.typeId() == QMetaType::QDateTime)
+                    v = v.toDateTime().addDays(offset->second);
+            }
             m_query->bindValue(placeholder, db::dialect::bindable(cn->driver(), v));
         }
         if (!m_query->exec())
@@ -718,6 +726,35 @@ int writePngPages(Report &report, const QString &pathPattern, int dpi)
         [&](int number) {
             const QString path = pathPattern.contains(QLatin1String("%1")) ? pathPattern.arg(number) : pathPattern;
             if (!image.save(path, "PNG"))
+                throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
+        });
+    try {
+        return render(report, sink);
+    } catch (...) {
+        if (painter.isActive())
+            painter.end();
+        throw;
+    }
+}
+
+int writePng(Report &report, const QString &path, int dpi)
+{
+    const PageSetup &page = report.definition().page;
+    const QSize size(qMax(1, qRound(page.width / 1440.0 * dpi)), qMax(1, qRound(page.height / 1440.0 * dpi)));
+    QImage image;
+    QPainter painter;
+    // Every page is laid out (the count is the whole report's); only the first is kept.
+    render_impl::PainterSink sink(
+        painter,
+        [&](int) -> QPaintDevice * {
+            image = QImage(size, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            image.fill(Qt::white);
+            return &image;
+        },
+        [&](int number) {
+            if (number == 1 && !image.save(path, "PNG"))
                 throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
         });
     try {

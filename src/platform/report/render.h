@@ -44,6 +44,9 @@ QString dump(Report &report);
 // Writes the report as a PDF file; on any failure nothing is left at the path.
 int writePdf(Report &report, const QString &path);
 
+// Writes the first page as a PNG image at the given resolution (dots per inch); answers
+// the number of pages the report has.
+int writePng(Report &report, const QString &path, int dpi = 150);
 // Writes each page as a PNG image at the resolution given: the path's "%1" becomes the page
 // number (a path without it keeps the last page). Answers the number of pages.
 int writePngPages(Report &report, const QString &pathPattern, int dpi = 100);
