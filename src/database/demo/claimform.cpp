@@ -68,7 +68,7 @@ void doctors(db::Connection &cn, const char *idNum, const char *date)
 }
 
 // The case-rate claim: confinement details, diagnosis lines with their operations and both
-// case-rate codes, doctors of every role, an out-patient list of service dates.
+// case-rate codes (the case-rate entry's demo later saves the claim's own details over them).
 void caseRateClaim(db::Connection &cn)
 {
     exec(cn, "UPDATE Solvanta.tbMedPatient SET FirstICDRVS = 'K35.8', SecondICDRVS = '44950', RVS = '44950', "
@@ -83,7 +83,7 @@ void caseRateClaim(db::Connection &cn)
          "DateOfOperation, RVSCode) VALUES ('2024000302', 2, 'LOCALIZED PERITONITIS', 'K35.3', 'B', "
          "'PERITONEAL LAVAGE', ?, '49000')",
          {when("2024-02-06T08:00:00")});
-    doctors(cn, "2024000302", "2024-02-06T08:00:00");
+    // Its doctors of every role come with the case-rate entry's demo claim.
     exec(cn,
          "INSERT INTO Solvanta.tbMedConfinementInfo (IDNum, isPatientReferred, NameOfReferralHCI, ReferralAddress, "
          "ReferralReason, PatientDisposition, AccomodationType, isHemoProcedure, isPDProcedure, isRLINACProcedure, "
