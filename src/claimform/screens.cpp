@@ -1,5 +1,6 @@
 #include "claimform/screens.h"
 
+#include "app/frmPassword.h"
 #include "app/hospitalsettings.h"
 #include "claimform/frmClaimForm3.h"
 #include "claimform/frmPrintParts34.h"
@@ -40,6 +41,13 @@ void registerScreens()
         v.setLockedFormsPrinting(app::hospital().IsAllowLockedFormsPrinting);
         Result result = screenRequests::show(v, r);
         result.values.insert(QStringLiteral("Printed"), v.printed());
+        return result;
+    });
+    // The supervisor's pass of a reprint, until the start-up module names it itself (only if free).
+    add(QStringLiteral("frmPassword"), [](const Request &r) {
+        frmPassword &f = ui::single<frmPassword>();
+        Result result = screenRequests::show(f, r);
+        result.values.insert(QStringLiteral("OKCharge"), f.OKCharge());
         return result;
     });
     add(QStringLiteral("modTemp.PrintForm2"), [](const Request &r) {

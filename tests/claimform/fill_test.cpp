@@ -27,13 +27,13 @@ TEST_P(Fill, a_case_rate_claim_takes_the_case_rate_layout_and_its_confinement_bl
     const auto prepared = modTemp::PrepareForm2(QStringLiteral("2024000302"), 3, false);
     ASSERT_TRUE(prepared);
     EXPECT_EQ(prepared->file, QStringLiteral("NewClaimForm2ACR.rpt"));
-    EXPECT_EQ(valuesOf(110).value(0).toString(), QStringLiteral("R"));    // disposition, first of 110
-    EXPECT_EQ(valuesOf(111).value(0).toString(), QStringLiteral("True")); // referred, a Boolean as text
-    EXPECT_EQ(only(133).toString(), QStringLiteral("01-01-1900"));        // an untouched picker
-    EXPECT_EQ(only(128).toString(), QStringLiteral("02-07-2024"));
+    EXPECT_EQ(valuesOf(110).value(0).toString(), QStringLiteral("I"));     // disposition, first of 110
+    EXPECT_EQ(valuesOf(111).value(0).toString(), QStringLiteral("False")); // referred, a Boolean as text
+    EXPECT_EQ(only(133).toString(), QStringLiteral("01-01-1900"));         // an untouched picker
+    EXPECT_EQ(only(128).toString(), QStringLiteral("02-06-2024"));
     EXPECT_EQ(only(148).toString(), QString());
     EXPECT_EQ(only(194).toString(), QStringLiteral("K35.8"));
-    EXPECT_EQ(only(195).toString(), QStringLiteral("44950"));
+    EXPECT_EQ(only(195).toString(), QString());
     EXPECT_EQ(only(154).toString(), QStringLiteral("R"));
     EXPECT_EQ(only(155).toString(), QStringLiteral("B"));
     EXPECT_EQ(only(164).toString(), QStringLiteral("APPENDECTOMY"));
@@ -48,10 +48,10 @@ TEST_P(Fill, a_case_rate_claim_takes_the_case_rate_layout_and_its_confinement_bl
     EXPECT_EQ(messages.shownCount(), 0);
     EXPECT_TRUE(valuesOf(109).isEmpty()); // no tracking number in the case-rate period
     EXPECT_EQ(only(60).toString(), QStringLiteral("SALVADOR, MIGUEL C."));
-    EXPECT_EQ(only(64).toString(), QStringLiteral("20,000.00"));
+    EXPECT_EQ(only(64).toString(), QStringLiteral("12,000.00"));
     EXPECT_EQ(only(94).toString(), QStringLiteral("1"));
     // The attending physician is the surgeon (D002): the fee of the doctor's computed row counts for both.
-    EXPECT_DOUBLE_EQ(mdlMembers::state().doctorFees.sum, 7200.0 + 7200.0 + 3000.0);
+    EXPECT_DOUBLE_EQ(mdlMembers::state().doctorFees.sum, 8000.0 + 8000.0 + 3200.0);
 }
 
 TEST_P(Fill, a_forms_period_claim_gets_the_tracking_text_and_the_cardiologist)
@@ -63,8 +63,8 @@ TEST_P(Fill, a_forms_period_claim_gets_the_tracking_text_and_the_cardiologist)
     EXPECT_EQ(only(101).toString(), QStringLiteral("OSMENA, SERGIO P."));
     EXPECT_EQ(only(102).toString(), QStringLiteral("1100-0078901-2"));
     EXPECT_EQ(only(107).toString(), QStringLiteral("05/04/2010"));
-    EXPECT_EQ(only(108).toBool(), true); // the demo claim has a package
-    EXPECT_EQ(only(46).toString(), QStringLiteral("16,000.00"));
+    EXPECT_EQ(only(108).toBool(), false); // the demo claim has no package
+    EXPECT_EQ(only(46).toString(), QStringLiteral("8,850.00")); // the hospital claim
     EXPECT_TRUE(valuesOf(154).isEmpty()); // operations only in the case-rate period
     EXPECT_TRUE(valuesOf(122).isEmpty());
 }

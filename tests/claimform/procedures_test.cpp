@@ -64,7 +64,7 @@ TEST_P(Procedures, a_bad_date_saves_nothing)
 
 TEST_P(Procedures, the_work_table_holds_the_bill_and_the_claimable_amount_per_category)
 {
-    // Demo bill of 2024000302: room 7500, drugs 9800, OR 25000, laboratory (blood) 5400.
+    // Demo bill of 2024000302: room 7500, drugs 9800, OR 25000.
     cn().Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, Amount, "
                                 "isCompensable) VALUES ('2024000302', 'EMP1', 'PH02', 'PH', 800, 1)"));
     cn().Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, Amount, "
@@ -84,7 +84,7 @@ TEST_P(Procedures, the_work_table_holds_the_bill_and_the_claimable_amount_per_ca
                             .arg(QLatin1String(column)),
                         {QString::fromLatin1(category)}));
     };
-    EXPECT_EQ(db().count(QStringLiteral("tbMedTempActual"), QStringLiteral("UserID = 'EMP1'")), 4);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedTempActual"), QStringLiteral("UserID = 'EMP1'")), 3);
     EXPECT_EQ(amount("1", "ActualAmount"), values::Money{750000});
     EXPECT_EQ(amount("1", "MedAmount"), values::Money{700000});  // cut to its allowance
     EXPECT_EQ(amount("2", "MedAmount"), values::Money{900000});  // 800 slashed

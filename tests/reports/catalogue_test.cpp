@@ -12,6 +12,7 @@
 #include "support/screens.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,18 +119,12 @@ TEST_P(DemoCatalogue, every_number_has_a_demo_request_and_every_request_prints_r
         EXPECT_GE(reports::detailRows(*r), 1);
         EXPECT_GE(report::writePdf(*r, out.filePath(QStringLiteral("%1.pdf").arg(request.number))), 1);
     }
-    // The Claim Form 2 layouts are filled by position by the claim form printing, not through
-    // a catalogue entry; tests/claimform checks them.
-    static const QStringList claimForm2{
-        "BlankForm2.rpt", "BlankForm4.rpt", "ClaimNewPart4.rpt", "NewClaim.rpt", "NewClaim_Old.rpt",
-        "NewClaimForm2.rpt", "NewClaimForm2ACR.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_3.rpt",
-        "NewClaimForm2_Preprinted.rpt", "NewClaimForm2_Preprinted_2.rpt", "NewClaimForm2_Preprinted_3.rpt",
-        "NewClaimMaternity.rpt", "NewClaimMaternity_Preprinted.rpt", "NewClaimTBDots.rpt",
-        "NewClaimTBDotsPreprinted.rpt", "NewClaimWithICD.rpt", "NewClaimWithICDBlank.rpt",
-        "NewClaimWithICD_PrePrinted.rpt"};
     const QStringList files = QDir(QStringLiteral(SOLVANTA_REPORTS)).entryList({QStringLiteral("*.rpt")}, QDir::Files);
+    // The Claim Form 2 layouts and blank forms are opened by the claim-form printing, not a viewer.
+    static const QRegularExpression claimForm(QStringLiteral("^(NewClaim.*|BlankForm.*|ClaimNewPart4)\\.rpt$"));
     for (const QString &file : files)
-        EXPECT_TRUE(opened.count(file) || claimForm2.contains(file)) << file.toStdString() << " is opened by no demo request";
+        if (!claimForm.match(file).hasMatch())
+            EXPECT_TRUE(opened.count(file)) << file.toStdString() << " is opened by no demo request";
 }
 
 TEST_P(DemoCatalogue, report_2_chooses_its_file_by_admission_date_client_and_package)

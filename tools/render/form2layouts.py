@@ -107,8 +107,7 @@ def page_one(L, form):
     L.label(0, 200, 5000, 260, "PHILIPPINE HEALTH INSURANCE CORPORATION", size=9, bold=True)
     L.label(7600, 0, 3920, 300, "CLAIM FORM 2", size=14, bold=True, align="right")
     L.label(7600, 320, 3920, 220, form["subtitle"], size=7, align="right")
-    L.lines.append('barcode 3600 20 3600 520 {?F109} symbology=code128font visible="ShowTrackingNumber"')
-    L.value(3600, 560, 3600, 200, "{@TrackingText}", size=7, align="center", visible="ShowTrackingNumber")
+    L.lines.append('barcode 5200 20 2300 500 {?F109} symbology=code128font visible="ShowTrackingNumber"')
     L.label(0, 560, 3400, 200, "Copy No.:", size=7)
     L.value(700, 540, 800, 220, "{@CopyNumber}", size=8)
 
@@ -418,8 +417,6 @@ def formulas(acr):
          # The TQRW layout of the old period: copy and form numbers in 108 and 109.
          ("OldTQRW", 'Client = "TQRW" and (LastValue({?F109}) = "1" or LastValue({?F109}) = "2")'),
          ("CopyNumber", 'if Client = "TWZ" or Client = "TQRW" or Client = "TWK" then "" else LastValue({?F094})'),
-         ("TrackingText", 'if IsNull(ValueStartingWith({?F109}, "%s")) then "" else ValueStartingWith({?F109}, "%s")'
-          % (START, START)),
          # A TWK physician's date goes where the physician's date goes.
          ("PhysicianDate", 'if Client = "TWK" then ValueNotStartingWith({?F109}, "%s") else ""' % START),
          ("SurgeonDate", "if {@OldTQRW} then FirstValue({?F099}) else LastValue({?F099})"),

@@ -68,12 +68,12 @@ void doctors(db::Connection &cn, const char *idNum, const char *date)
 }
 
 // The case-rate claim: confinement details, diagnosis lines with their operations and both
-// case-rate codes, doctors of every role, an out-patient list of service dates.
+// case-rate codes (the case-rate entry's demo later saves the claim's own details over them).
 void caseRateClaim(db::Connection &cn)
 {
     exec(cn, "UPDATE Solvanta.tbMedPatient SET FirstICDRVS = 'K35.8', SecondICDRVS = '44950', RVS = '44950', "
              "IllnessCode = 'K35', TrackingNumber = 'EC2024000302A' WHERE IDNum = '2024000302'");
-    exec(cn, "UPDATE Solvanta.tbMedActual SET PackageID = '5', CountPrinting = 2 WHERE IDNum = '2024000302'");
+    exec(cn, "UPDATE Solvanta.tbMedActual SET CountPrinting = 2 WHERE IDNum = '2024000302'");
     exec(cn,
          "UPDATE Solvanta.tbMedDiagnosis SET Laterality = 'R', RelatedOperation = 'APPENDECTOMY', "
          "RVSCode = '44950', DateOfOperation = ? WHERE IDNum = '2024000302' AND DiagID = 1",
@@ -83,7 +83,7 @@ void caseRateClaim(db::Connection &cn)
          "DateOfOperation, RVSCode) VALUES ('2024000302', 2, 'LOCALIZED PERITONITIS', 'K35.3', 'B', "
          "'PERITONEAL LAVAGE', ?, '49000')",
          {when("2024-02-06T08:00:00")});
-    doctors(cn, "2024000302", "2024-02-06T08:00:00");
+    // Its doctors of every role come with the case-rate entry's demo claim.
     exec(cn,
          "INSERT INTO Solvanta.tbMedConfinementInfo (IDNum, isPatientReferred, NameOfReferralHCI, ReferralAddress, "
          "ReferralReason, PatientDisposition, AccomodationType, isHemoProcedure, isPDProcedure, isRLINACProcedure, "
@@ -108,7 +108,7 @@ void formsClaim(db::Connection &cn)
 {
     exec(cn, "UPDATE Solvanta.tbMedPatient SET TrackingNumber = '0010245318', RVS = '', IllnessCode = 'A91' "
              "WHERE IDNum = '2010000201'");
-    exec(cn, "UPDATE Solvanta.tbMedActual SET PackageID = '3', CountPrinting = 1 WHERE IDNum = '2010000201'");
+    exec(cn, "UPDATE Solvanta.tbMedActual SET CountPrinting = 1 WHERE IDNum = '2010000201'");
     doctors(cn, "2010000201", "2010-05-04T10:00:00");
     const char *dates[] = {"2010-05-10T09:00:00", "2010-05-17T09:00:00", "2010-05-24T09:00:00"};
     int order = 0;
@@ -125,10 +125,9 @@ void deliveryClaim(db::Connection &cn)
     exec(cn,
          "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
          "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, ClaimDate, "
-         "MemberNumber, MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled, FirstICDRVS, "
-         "TransmittalNum) VALUES ('2024000301', '100006', 'VILLANUEVA', 'CARMELA', 'REYES', '12 RIZAL ST.', "
+         "MemberNumber, MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled, FirstICDRVS) VALUES ('2024000301', '100006', 'VILLANUEVA', 'CARMELA', 'REYES', '12 RIZAL ST.', "
          "'SAN JOSE', '4000', '27', 'F', 'S', 'R', 'A', 0, ?, ?, ?, '0356789012', '1', 'G1P0 PREGNANCY UTERINE', "
-         "'CLERK', ?, 1, 'O80', 'T-2024-0007')",
+         "'CLERK', ?, 1, 'O80')",
          {when("2024-01-15T10:00:00"), when("2024-01-18T13:00:00"), when("2024-01-18T13:00:00"),
           when("2024-01-18T13:00:00")});
     exec(cn, "INSERT INTO Solvanta.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('2024000301', 1, "
@@ -164,7 +163,7 @@ void billLines(db::Connection &cn)
     for (const auto &l : lines)
         exec(cn,
              "INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, Quantity, Amount) "
-             "VALUES ('LB-0302', '2024000302', ?, 'LB', ?, ?, ?)",
+             "VALUES ('LB-0303', '2024000303', ?, 'LB', ?, ?, ?)",
              {t(l.item), when("2024-02-06T12:00:00"), l.quantity, l.amount});
     for (const char *d : {"2024-03-02T13:00:00", "2024-03-09T13:00:00"})
         exec(cn,
