@@ -6,6 +6,7 @@
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "app/remarks.h"
+#include "confinement/accountGrids.h"
 #include "mainwindow/pickedPatient.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -63,6 +64,18 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     auto *b = ui::make<QPushButton>(parent, name, caption);
     b->setAutoDefault(false);
     return b;
+}
+
+const std::initializer_list<accountGrids::Column> &form1Columns()
+{
+    using namespace ui;
+    static const std::initializer_list<accountGrids::Column> list{
+        {"Adm. No.", 1000, flexAlignCenterCenter},      {"Patient Name", 3000, flexAlignLeftCenter},
+        {"Adm. Date", 1200, flexAlignCenterCenter},     {"Dcr. Date", 1200, flexAlignCenterCenter},
+        {"Room and Board", 1500, flexAlignRightCenter}, {"Medicine and Drugs", 1500, flexAlignRightCenter},
+        {"Others", 1500, flexAlignRightCenter},         {"OR", 1500, flexAlignRightCenter},
+        {"Outside Med", 1500, flexAlignRightCenter}};
+    return list;
 }
 
 bool isEnter(QEvent *event)
@@ -141,6 +154,20 @@ frmForm1Entry::frmForm1Entry(QWidget *parent) : ui::Form(parent)
     grdListConsultation = ui::make<ui::FlexGrid>(fraList, QStringLiteral("grdListConsultation"));
     (new QVBoxLayout(fraList))->addWidget(grdListConsultation);
     (new QVBoxLayout(listPage))->addWidget(fraList);
+
+    // Tab "Member Account".
+    auto *accountPage = new QWidget(tabForm1);
+    txtMemberNumber = box(accountPage, QStringLiteral("txtMemberNumber"), 20);
+    cmdMemberNumber = button(accountPage, QStringLiteral("cmdMemberNumber"), QStringLiteral("..."));
+    grdMemberAccountList = ui::make<ui::FlexGrid>(accountPage, QStringLiteral("grdMemberAccountList"));
+    auto *account = new QVBoxLayout(accountPage);
+    auto *accountLine = new QHBoxLayout;
+    accountLine->addWidget(new QLabel(QStringLiteral("Enter Member Number:"), accountPage));
+    accountLine->addWidget(txtMemberNumber);
+    accountLine->addWidget(cmdMemberNumber);
+    accountLine->addStretch();
+    account->addLayout(accountLine);
+    account->addWidget(grdMemberAccountList, 1);
 
     fraWait = ui::make<QGroupBox>(this, QStringLiteral("fraWait"));
     (new QVBoxLayout(fraWait))
@@ -236,6 +263,7 @@ frmForm1Entry::frmForm1Entry(QWidget *parent) : ui::Form(parent)
     page->addLayout(received);
     tabForm1->addTab(memberPage, QStringLiteral("Member Information"));
     tabForm1->addTab(listPage, QStringLiteral("List of Confinement"));
+    tabForm1->addTab(accountPage, QStringLiteral("Member Account"));
     root->addWidget(tabForm1, 1);
     root->addWidget(fraWait);
     auto *buttons = new QHBoxLayout;
@@ -269,6 +297,9 @@ frmForm1Entry::frmForm1Entry(QWidget *parent) : ui::Form(parent)
     connect(cmdSearch, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdSearch_Click));
     connect(txtPatInfo[1], &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::LoadConfinementList));
     connect(txtMember[9], &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::zipChanged));
+    connect(txtMemNumber, &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::txtMemNumber_Change));
+    connect(cmdMemberNumber, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdMemberNumber_Click));
+    txtMemberNumber->installEventFilter(this);
     connect(txtMedCode, &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::txtMedCode_Change));
     for (int i = 0; i < 4; ++i)
         connect(optRelative[size_t(i)], &QRadioButton::clicked, this,
@@ -297,6 +328,10 @@ bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == txtEmplrNumber) {
             ui::guard([this] { txtEmplrNumber_Enter(); });
+            return true;
+        }
+        if (watched == txtMemberNumber) {
+            ui::guard([this] { cmdMemberNumber_Click(); });
             return true;
         }
         if (watched == txtMedCode) {
@@ -338,6 +373,7 @@ void frmForm1Entry::Form_Load()
         }
         if (!txtMemNumber->text().isEmpty())
             LoadRelationship();
+        initGridMember();
     } catch (const std::exception &) {
     }
 }
@@ -430,6 +466,8 @@ void frmForm1Entry::ClearMemberFields()
     grdListConsultation->setRows(2);
     grdListConsultation->gridModel()->clearCells();
     FormatConfinementList();
+    txtMemberNumber->clear();
+    accountGrids::fill(grdMemberAccountList, db::Recordset(), form1Columns());
     for (QRadioButton *o : optRelative) {
         o->setAutoExclusive(false);
         o->setChecked(false);
@@ -596,6 +634,44 @@ void frmForm1Entry::zipChanged()
         txtMember[6]->setText(ZipLookup::instance().Town());
     else
         txtMember[6]->setText(before);
+}
+
+// ---- member account tab
+
+void frmForm1Entry::initGridMember()
+{
+    accountGrids::layout(grdMemberAccountList, form1Columns());
+}
+
+void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
+{
+    accountGrids::fill(grdMemberAccountList, app::cn().Call(QStringLiteral("Medic_GetMemberAccount"), {memberNumber}),
+                       form1Columns());
+}
+
+void frmForm1Entry::txtMemNumber_Change()
+{
+    if (!txtMemNumber->text().isEmpty())
+        SearchMemberAccount(txtMemNumber->text());
+}
+
+void frmForm1Entry::cmdMemberNumber_Click()
+{
+    if (!txtMemberNumber->text().isEmpty()) {
+        SearchMemberAccount(txtMemberNumber->text());
+        return;
+    }
+    const int position = cmbType->currentIndex() + 1;
+    const BenefitTypeList &types = BenefitTypes::instance().Types();
+    const QString typeCode =
+        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
+    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
+    if (key.isEmpty()) {
+        cmdMemberList->setFocus();
+        return;
+    }
+    txtMemberNumber->setText(key);
+    SearchMemberAccount(key);
 }
 
 // ---- admitting membership type

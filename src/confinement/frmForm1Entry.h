@@ -61,6 +61,10 @@ private:
     void btnRefresh_Click();
     void cmdCalculator_Click();
     QString relationshipCode() const;
+    void SearchMemberAccount(const QString &memberNumber);
+    void initGridMember();
+    void txtMemNumber_Change();
+    void cmdMemberNumber_Click();
 
     QLineEdit *TextSearch = nullptr;
     QPushButton *cmdSearch = nullptr;
@@ -85,6 +89,9 @@ private:
     QPushButton *cmdHelp = nullptr;
     QPushButton *cmdUpdateSolvanta = nullptr;
     ui::FlexGrid *grdListConsultation = nullptr;
+    QLineEdit *txtMemberNumber = nullptr;
+    QPushButton *cmdMemberNumber = nullptr;
+    ui::FlexGrid *grdMemberAccountList = nullptr;
     QGroupBox *fraWait = nullptr;
     QPushButton *btnRefresh = nullptr;
     QPushButton *cmdCalculator = nullptr;

@@ -131,6 +131,34 @@ void form1(db::Connection &cn)
               *r.cancelled == '1' ? QVariant(QDateTime(r.received.addDays(2), QTime(14, 0))) : QVariant()});
 }
 
+// Two confinements of this year for one patient, who is also the member: 46 days used.
+void availment(db::Connection &cn)
+{
+    const int year = QDate::currentDate().year();
+    const struct
+    {
+        const char *suffix;
+        QDate adm, dcr;
+        double roomBoard, drugs;
+    } stays[] = {{"000501", QDate(year, 1, 2), QDate(year, 1, 22), 9000, 12500},
+                 {"000502", QDate(year, 2, 1), QDate(year, 2, 27), 11700, 15800}};
+    for (const auto &stay : stays) {
+        const QString idNum = QString::number(year) + t(stay.suffix);
+        exec(cn,
+             "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, AttendingDr1, "
+             "PatientCondition, isAdjust) VALUES (?, '100005', ?, ?, '110', 'D001', '1', 0)",
+             {idNum, QDateTime(stay.adm, QTime(8, 0)), QDateTime(stay.dcr, QTime(10, 0))});
+        exec(cn, "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, ?, ?)",
+             {idNum, QStringLiteral("CHRONIC KIDNEY DISEASE"), QStringLiteral("CHRONIC KIDNEY DISEASE STAGE 5")});
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, DcrDate, "
+             "MemberNumber, MemberType) VALUES (?, '100005', 'BAUTISTA', 'JOSE', 'RAMOS', ?, ?, '0334567890', '6')",
+             {idNum, QDateTime(stay.adm, QTime(8, 0)), QDateTime(stay.dcr, QTime(10, 0))});
+        exec(cn, "INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug) VALUES (?, ?, ?)",
+             {idNum, stay.roomBoard, stay.drugs});
+    }
+}
+
 } // namespace confinement_demo
 
 // Demonstration rows of confinement details: Form 1, member records, clinical records, a confinement's doctors.
@@ -142,6 +170,7 @@ void fillConfinement(db::Connection &cn)
     doctors(cn);
     serviceDates(cn);
     form1(cn);
+    availment(cn);
 }
 
 } // namespace database::demo
