@@ -7,6 +7,7 @@
 #include "confinement/frmDoctorServices.h"
 #include "confinement/frmDoctorType.h"
 #include "confinement/frmForm1Entry.h"
+#include "confinement/frmListOtherHospital.h"
 #include "confinement/frmMemberAccount.h"
 #include "confinement/frmPatientAccount.h"
 #include "confinement/frmProcedures.h"
@@ -78,6 +79,11 @@ void registerScreens()
     registerScreen(QStringLiteral("frmPatientAccount"), [](const Request &r) {
         frmPatientAccount &f = ui::single<frmPatientAccount>();
         f.setHospNum(text(r, "HospNum"));
+        return show(f, r);
+    });
+    registerScreen(QStringLiteral("frmListOtherHospital"), [](const Request &r) {
+        frmListOtherHospital &f = ui::single<frmListOtherHospital>();
+        f.setIdNum(text(r, "IdNum"));
         return show(f, r);
     });
     registerScreen(QStringLiteral("frmDoctorListPatient"), [](const Request &r) {

@@ -639,6 +639,44 @@ db::Recordset searchPatientAccount(db::Connection &cn, const db::ProcArgs &a)
                    {{QStringLiteral(":text"), like}});
 }
 
+// ---- confinements in other hospitals
+
+// (member, period, hospital, room and board, drugs, others, O.R. fee, order, physician,
+// surgeon, anaesthetist fee): replaces the member's row of that order number.
+db::Recordset saveOtherHospital(db::Connection &cn, const db::ProcArgs &a)
+{
+    const auto money = [&a](int i) { return QVariant(QString::number(a.number(i), 'f', 2).toDouble()); };
+    const QString member = a.trimmed(0);
+    const int order = int(a.number(7));
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
+               QVariantList{member, order});
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+                              "HospitalName, RoomAndBoard, Drugs, Others, ORFee, PhysicianFee, SurgeonFee, AnesFee) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               QVariantList{member, order, a.trimmed(1), a.trimmed(2), money(3), money(4), money(5), money(6), money(8),
+                            money(9), money(10)});
+    tx.commit();
+    return {};
+}
+
+// The rows of the member a confinement's claim names; the first seven columns are what the
+// list and the computation screens read.
+db::Recordset confinementInOtherHospital(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(QStringLiteral(R"(
+        SELECT o.MemberNumber AS "Member #", o.ConfinementPeriod AS "Confinement Period",
+               o.HospitalName AS "Hospital Name", o.RoomAndBoard AS "Room and Board", o.Drugs AS "Drugs",
+               o.Others AS "Others", o.ORFee AS "OR Fee"
+          FROM Solvanta.tbPHICOtherHospital o
+         WHERE o.MemberNumber = (SELECT COALESCE((SELECT r.MemberNumber FROM Solvanta.tbMedRelationship r
+                                                   WHERE r.IDNum = :id1),
+                                                  (SELECT c.MemberNumber FROM Solvanta.tbMedPatient c
+                                                   WHERE c.IDNum = :id2)))
+         ORDER BY o.OrderNum)"),
+                   {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}});
+}
+
 } // namespace confinement_procs
 
 void registerConfinement(db::ProcedureRegistry &r)
@@ -665,6 +703,8 @@ void registerConfinement(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_DeleteForm1Entry"), deleteForm1Entry);
     r.add(QStringLiteral("Medic_SearchListWithPHIC"), searchListWithPHIC);
     r.add(QStringLiteral("Medic_MembersList"), membersList);
+    r.add(QStringLiteral("sp_PHIC_OtherHospital"), saveOtherHospital);
+    r.add(QStringLiteral("Medic_ConfinementinOtherHospital"), confinementInOtherHospital);
     r.add(QStringLiteral("Medic_GetMemberAccount"), getMemberAccount);
     r.add(QStringLiteral("Medic_GetPatientAccount"), getPatientAccount);
     r.add(QStringLiteral("Medic_SearchMemberAccount"), searchMemberAccount);
