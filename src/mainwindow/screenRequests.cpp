@@ -4,6 +4,7 @@
 #include "admin/frmSignatory.h"
 #include "admin/frmUserSetting.h"
 #include "app/clsSessionUser.h"
+#include "mainwindow/ListPatients.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/components/zelkra.h"
 
@@ -111,6 +112,14 @@ void registerLandedScreens()
         viewer.user = EClaimsUser{app::session().EmployeeCode(), app::session().EmployeeName()};
         viewer.ShowForm();
         return Result{true, {}};
+    });
+    // The patient list picker for screens of other subsystems: answers the picked
+    // confinement number as "IdNum" ("" when cancelled).
+    add(QStringLiteral("ListPatients.ShowList"), [](const Request &r) {
+        ListPatients list;
+        const QString picked = list.ShowList(r.properties.value(QStringLiteral("Search")).toString(),
+                                             r.properties.value(QStringLiteral("ListOptions")).toString());
+        return Result{true, {{QStringLiteral("IdNum"), picked}}};
     });
 }
 
