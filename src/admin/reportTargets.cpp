@@ -26,6 +26,10 @@ const std::vector<ReportTarget> &reportTargets()
              return screenRequests::Request{QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 2}}, true};
          }},
         {"mnuBlankForm4", [] { return blankForm(3); }},
+        {"mnuGenerateQO",
+         [] {
+             return screenRequests::Request{QStringLiteral("frmGenerateQO"), {}, true};
+         }},
     };
     return targets;
 }

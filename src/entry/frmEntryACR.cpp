@@ -2163,17 +2163,15 @@ void frmEntryACR::cmdPrint_Click()
         lblStatus->setText(QStringLiteral("Generating Form II..."));
         platform::setUserSetting(QStringLiteral("printTrackingNumberForm2"), QStringLiteral("1"));
         const bool maternity = chkMaternity->isChecked();
+        modTemp::setProcedureDates(QString());
+        modTemp::setPayeeOption(payee);
+        modTemp::setPayOption(pay);
+        modTemp::form2().preprinted = false;
+        modTemp::form2().maternity = maternity;
         screenRequests::open({QStringLiteral("modTemp.PrintForm2"),
                               {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()},
                                {QStringLiteral("Kind"), maternity ? 5 : 3},
-                               {QStringLiteral("HideDoctors"), true},
-                               {QStringLiteral("ProcedureDates"), QString()},
-                               {QStringLiteral("PayeeOption"), payee},
-                               {QStringLiteral("PayOption"), pay},
-                               {QStringLiteral("PrePrinted"), false},
-                               {QStringLiteral("Maternity"), maternity},
-                               {QStringLiteral("DiagnosisTexts"), m_form2Texts},
-                               {QStringLiteral("DiagnosisCodes"), m_form2Codes}},
+                               {QStringLiteral("HideDoctors"), true}},
                               true});
         lblStatus->clear();
     } catch (const std::exception &e) {
@@ -2323,8 +2321,10 @@ void frmEntryACR::SaveDiagnosis()
     for (int i = 10; i < 15; ++i)
         args << codes.at(i);
     cn().Call(QStringLiteral("Medic_SaveDiagnosis"), args);
-    m_form2Texts = texts;
-    m_form2Codes = codes;
+    std::array<modTemp::Form2DiagnosisLine, 21> lines{};
+    for (int n = 6; n <= 20; ++n)
+        lines[size_t(n)] = {texts.at(n - 6), codes.at(n - 6)};
+    modTemp::setForm2SavedLines(txtPatInfo[0]->text().trimmed(), lines);
 
     for (int r = 1; r < geDx->Rows(); ++r) {
         if (geDx->cellText(r, 1).isEmpty() && geDx->cellText(r, 2).isEmpty())

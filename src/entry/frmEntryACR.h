@@ -301,6 +301,4 @@ private:
     // right after the claim record's next save.
     std::optional<QString> m_pendingTrackingNumber;
     std::optional<bool> m_pendingFiled;
-    // Diagnosis lines 6 to 20 of the last save, handed to the Claim Form 2 print.
-    QStringList m_form2Texts, m_form2Codes;
 };

@@ -1,5 +1,6 @@
 #include "entryFixture.h"
 
+#include "app/modTemp.h"
 #include "platform/components/controls.h"
 #include "platform/settings/installation.h"
 #include "platform/ui/gridentry.h"
@@ -58,7 +59,7 @@ TEST_F(EntryScreen, a_stored_admission_opens_with_every_page_filled)
     ui::GridEntry *doctors = grid(*form, "geDoctors");
     EXPECT_EQ(doctors->cellText(1, 1), QStringLiteral("D002"));
     EXPECT_EQ(doctors->cellText(2, 1), QStringLiteral("D002"));
-    EXPECT_EQ(doctors->cellText(2, 3), QStringLiteral("12000"));
+    EXPECT_EQ(doctors->cellText(2, 3), QStringLiteral("20000"));
     EXPECT_EQ(doctors->cellText(2, 7), QStringLiteral("02/06/2024"));
     EXPECT_EQ(doctors->cellText(3, 1), QStringLiteral("D007"));
     EXPECT_EQ(doctors->cellText(4, 1), QStringLiteral("D006"));
@@ -155,8 +156,8 @@ TEST_F(EntryScreen, a_new_claim_without_computation_starts_on_package_none)
     EXPECT_EQ(grid(*form, "geCharges")->cellText(6, 1), QStringLiteral("0.00"));
     // Inactive and non-case-rate packages are not offered.
     auto *packages = child<QComboBox>(*form, "cmbPackageID(0)");
-    EXPECT_EQ(packages->findText(QStringLiteral("7")), -1);
-    EXPECT_EQ(packages->findText(QStringLiteral("8")), -1);
+    EXPECT_EQ(packages->findText(QStringLiteral("98")), -1);
+    EXPECT_EQ(packages->findText(QStringLiteral("99")), -1);
 }
 
 TEST_F(EntryScreen, listed_doctors_take_the_rows_of_their_roles)
@@ -270,13 +271,14 @@ TEST_F(EntryScreen, print_form_2_saves_and_hands_the_claim_to_the_print)
     EXPECT_EQ(r.properties.value(QStringLiteral("IdNum")).toString(), Stored);
     EXPECT_EQ(r.properties.value(QStringLiteral("Kind")).toInt(), 3);
     EXPECT_TRUE(r.properties.value(QStringLiteral("HideDoctors")).toBool());
-    EXPECT_EQ(r.properties.value(QStringLiteral("PayOption")).toString(), QStringLiteral("Pay"));
-    EXPECT_EQ(r.properties.value(QStringLiteral("PayeeOption")).toString(), QStringLiteral("Pay to the Doctor"));
-    const QStringList texts = r.properties.value(QStringLiteral("DiagnosisTexts")).toStringList();
-    const QStringList codes = r.properties.value(QStringLiteral("DiagnosisCodes")).toStringList();
-    ASSERT_EQ(texts.size(), 15);
-    EXPECT_EQ(texts.front(), QStringLiteral("SIXTH"));
-    EXPECT_EQ(codes.back(), QStringLiteral("Z99"));
+    EXPECT_EQ(modTemp::PayOption(), QStringLiteral("Pay"));
+    EXPECT_EQ(modTemp::PayeeOption(), QStringLiteral("Pay to the Doctor"));
+    EXPECT_TRUE(modTemp::ProcedureDates().isEmpty());
+    EXPECT_FALSE(modTemp::form2().preprinted);
+    EXPECT_FALSE(modTemp::form2().maternity);
+    EXPECT_EQ(modTemp::form2().diagnosisSavedFor, Stored);
+    EXPECT_EQ(modTemp::form2().diagnosis[6].text, QStringLiteral("SIXTH"));
+    EXPECT_EQ(modTemp::form2().diagnosis[20].icdCode, QStringLiteral("Z99"));
     EXPECT_EQ(platform::userSetting(QStringLiteral("printTrackingNumberForm2")), QStringLiteral("1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT LastName FROM tbMedPatient WHERE IDNum = ?"), {Stored}).toString(),
               QStringLiteral("MENDOZA JR"));
@@ -287,7 +289,7 @@ TEST_F(EntryScreen, print_form_2_saves_and_hands_the_claim_to_the_print)
     child<QPushButton>(*form, "cmdPrintClaim")->click();
     ASSERT_EQ(standIns.screens.size(), 2u);
     EXPECT_EQ(standIns.screens.back().properties.value(QStringLiteral("Kind")).toInt(), 5);
-    EXPECT_TRUE(standIns.screens.back().properties.value(QStringLiteral("Maternity")).toBool());
+    EXPECT_TRUE(modTemp::form2().maternity);
 
     // After a print, closing asks nothing.
     messages.clear();

@@ -24,8 +24,8 @@ void fillEntry(db::Connection &cn)
 {
     // Packages beside the active case rates: one no longer active, one that is no case rate.
     exec(cn, "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, "
-             "isAllowSecondCR) VALUES ('7', 'TONSILLECTOMY (2013 RATES)', 12000, 3600, 0, 'S', 1, 1), "
-             "('8', 'OUTPATIENT MALARIA PACKAGE', 600, 0, 1, 'S', 0, 0)");
+             "isAllowSecondCR) VALUES ('98', 'TONSILLECTOMY (2013 RATES)', 12000, 3600, 0, 'S', 1, 1), "
+             "('99', 'OUTPATIENT MALARIA PACKAGE', 600, 0, 1, 'S', 0, 0)");
 
     // The appendectomy of 2024000302: a stored claim that fills every page.
     const QString stored = QStringLiteral("2024000302");
@@ -41,14 +41,7 @@ void fillEntry(db::Connection &cn)
          "UPDATE Solvanta.tbMedDiagnosis SET RVSCode = '44950', RelatedOperation = 'APPENDECTOMY', "
          "DateOfOperation = '02/06/2024', Laterality = 'R' WHERE IDNum = ? AND DiagID = 1",
          {stored});
-    exec(cn,
-         "INSERT INTO Solvanta.tbMedClaimDoctors (IDNum, DocType, LineNo, DocCode, DoctorName, Services, "
-         "DatePerformed, ActualPF, SolvantaPF, PatientPF) VALUES "
-         "(?, 'S', 1, 'D002', 'SALVADOR, MIGUEL C.', 'APPENDECTOMY', '2024-02-06 00:00:00', 12000, 7200, "
-         "4800), "
-         "(?, 'A', 1, 'D006', 'MARCOS, ISABEL R.', 'GENERAL ANESTHESIA', '2024-02-06 00:00:00', 4000, 2000, 2000), "
-         "(?, 'C', 1, 'D007', 'OSMENA, SERGIO P.', 'CARDIAC CLEARANCE', '2024-02-05 00:00:00', 1500, 1000, 500)",
-         {stored, stored, stored});
+    // Its surgeon, anaesthetist and cardiologist are the Claim Form 2 demo's.
     exec(cn,
          "UPDATE Solvanta.tbMedClaimDoctors SET DoctorName = 'SALVADOR, MIGUEL C.' WHERE IDNum = ? "
          "AND DocType = 'P'",
