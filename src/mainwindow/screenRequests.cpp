@@ -89,6 +89,10 @@ void registerViewers()
     add(QStringLiteral("frmView3"), [](const Request &r) {
         frmView3 &v = ui::single<frmView3>();
         setCommon(v, r.properties);
+        if (r.properties.contains(QStringLiteral("StartDate")))
+            v.setStartDate(text(r.properties, "StartDate"));
+        if (r.properties.contains(QStringLiteral("HospNum")))
+            v.setHospNum(text(r.properties, "HospNum"));
         return showLoaded(v, r);
     });
 }

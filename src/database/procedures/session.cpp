@@ -207,15 +207,6 @@ db::Recordset memberType(db::Connection &cn, const db::ProcArgs &a)
                                                  : QVariant(r.text(QStringLiteral("MemberType")).trimmed().toInt()));
 }
 
-db::Recordset otherHospital(db::Connection &cn, const db::ProcArgs &a)
-{
-    return cn.Open(QStringLiteral(R"(
-        SELECT o.HospitalName, o.AdmDate, o.DcrDate, o.Days FROM tbMedOtherHospitalConfinement o
-            JOIN tbMedPatient c ON c.MemberNumber = o.MemberNumber
-        WHERE c.IDNum = :idNum)"),
-                   db::Params{{QStringLiteral(":idNum"), a.trimmed(0)}});
-}
-
 // HMO share and discounts of the charges of one benefit category: the items whose build
 // file type is the category.
 db::Recordset hmoAmount(db::Connection &cn, const db::ProcArgs &a)
@@ -361,7 +352,6 @@ void registerSession(db::ProcedureRegistry &r)
           [](db::Connection &cn, const db::ProcArgs &a) { return doctorFee(cn, a, "SolvantaPF"); });
     r.add(QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"), updatePaymentSplit);
     r.add(QStringLiteral("Medic_GetMemberType"), memberType);
-    r.add(QStringLiteral("Medic_ConfinementinOtherHospital"), otherHospital);
     r.add(QStringLiteral("Medic_GetHMOAmount"), hmoAmount);
     r.add(QStringLiteral("Medic_GetDiscountAmount"), discountAmount);
     r.add(QStringLiteral("SP_KEVU_CheckCompanyAccount"), companyAccount);
