@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -52,5 +53,16 @@ std::optional<Money> packageAmount(db::Connection &cn, const QString &packageId)
 Money doctorsPayment(db::Connection &cn, const QString &idNum);
 // The claim's computed insurer shares: room and board, drugs, X-ray/lab/others, O.R.
 std::optional<std::array<Money, 4>> computedShares(db::Connection &cn, const QString &idNum);
+
+// One found receipt of the cashier: its number, latest date and total.
+struct Receipt
+{
+    QString refNum;
+    QDate date;
+    Money amount;
+};
+// The insurer's receipts that the out-patient cashier lines hold between the two days (both
+// whole days included), one per account code and receipt number, by the client's variant.
+std::vector<Receipt> searchReceipts(db::Connection &cn, const QString &clientCode, const QDate &start, const QDate &end);
 
 } // namespace paymentQueries
