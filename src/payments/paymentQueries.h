@@ -65,4 +65,18 @@ struct Receipt
 // whole days included), one per account code and receipt number, by the client's variant.
 std::vector<Receipt> searchReceipts(db::Connection &cn, const QString &clientCode, const QDate &start, const QDate &end);
 
+// The underpayment letter's formats, in the database's order.
+struct LetterFormat
+{
+    QString code;
+    QString description;
+};
+std::vector<LetterFormat> letterFormats(db::Connection &cn);
+// The template of the format with that code; nullopt when there is none.
+std::optional<QString> letterFormat(db::Connection &cn, const QString &code);
+// Replaces the template of an existing format; answers the rows changed (0: no such format).
+int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &document);
+// The claim's saved letter; nullopt when none was saved.
+std::optional<QString> savedLetter(db::Connection &cn, const QString &idNum);
+
 } // namespace paymentQueries

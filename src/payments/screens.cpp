@@ -3,6 +3,7 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "payments/frmReason.h"
 #include "payments/frmSearchOR.h"
 
 #include "platform/ui/form.h"
@@ -35,6 +36,11 @@ void registerScreens()
         f.setORNumber(text(r, "ORNumber"));
         f.setDatePaid(r.properties.value(QStringLiteral("DatePaid"), QDate::currentDate()).toDate());
         f.setPaymentOrder(text(r, "PaymentOrder"));
+        return screenRequests::show(f, r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmReason"), [](const Request &r) {
+        frmReason &f = ui::single<frmReason>();
+        f.setIdNum(text(r, "IdNum"));
         return screenRequests::show(f, r);
     });
     screenRequests::registerScreen(QStringLiteral("frmSearchOR"), [](const Request &r) {

@@ -208,6 +208,19 @@ db::Recordset loadListORPayment(db::Connection &cn, const db::ProcArgs &a)
                          std::move(rows));
 }
 
+
+// Keeps the text as the claim's underpayment letter: one letter per claim, replaced whole.
+db::Recordset saveLetterUnderPayment(db::Connection &cn, const db::ProcArgs &a)
+{
+    const Params key{{QStringLiteral(":idNum"), a.trimmed(0)}};
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM tbMedLetterOfUnderpaid WHERE IDNum = :idNum"), key);
+    cn.Execute(QStringLiteral("INSERT INTO tbMedLetterOfUnderpaid (IDNum, Document) VALUES (:idNum, :document)"),
+               Params{{QStringLiteral(":idNum"), a.trimmed(0)}, {QStringLiteral(":document"), a.text(1)}});
+    tx.commit();
+    return {};
+}
+
 } // namespace payments_procs
 
 void registerPayments(db::ProcedureRegistry &r)
@@ -221,6 +234,7 @@ void registerPayments(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), updateAllPaymentsWithOR);
     r.add(QStringLiteral("Medic_ValidateORPayment"), validateORPayment);
     r.add(QStringLiteral("Medic_LoadListORPayment"), loadListORPayment);
+    r.add(QStringLiteral("Medic_SaveLetterUnderPayment"), saveLetterUnderPayment);
 }
 
 } // namespace database::procs
