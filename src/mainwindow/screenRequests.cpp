@@ -5,6 +5,7 @@
 #include "admin/frmUserSetting.h"
 #include "app/clsSessionUser.h"
 #include "mainwindow/ListPatients.h"
+#include "mainwindow/frmSearch.h"
 #include "platform/components/zelkra.h"
 
 #include "platform/ui/form.h"
@@ -90,6 +91,11 @@ void registerLandedScreens()
         [](const Request &r) { return show(ui::single<frmHospInfo>(), r); });
     add(QStringLiteral("frmSignatory"),
         [](const Request &r) { return show(ui::single<frmSignatory>(), r); });
+    add(QStringLiteral("frmSearch"), [](const Request &r) {
+        frmSearch &f = ui::single<frmSearch>();
+        f.setSearch(r.properties.value(QStringLiteral("Search")).toString());
+        return show(f, r);
+    });
     add(QStringLiteral("frmUserSetting"),
         [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
     add(QStringLiteral("ResultsViewer.clsPatientResults"), [](const Request &r) {

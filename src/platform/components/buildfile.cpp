@@ -17,25 +17,40 @@ db::Connection &connection(db::Connection *cn)
 
 db::Recordset BuildFileSection::List(const QString &search) const
 {
+    return listItems(search, false);
+}
+
+db::Recordset BuildFileSection::ListCompensable(const QString &search) const
+{
+    return listItems(search, true);
+}
+
+db::Recordset BuildFileSection::listItems(const QString &search, bool compensable) const
+{
     db::Connection &cn = buildfile_impl::connection(m_cn);
     const QString like = db::dialect::likeCaseInsensitive(cn.driver());
     const QString text = search.trimmed();
+    // The older screen's twelfth column: the non-Solvanta compensable flag of an Others item.
+    const QString last =
+        compensable ? QStringLiteral("COALESCE((SELECT MAX(o.NM_Compensable) FROM Build_File.tbcoOtherRevenue o "
+                                     "WHERE o.OtherRevenueID = i.ItemID), 'N') AS \"NC\"")
+                    : QStringLiteral("CASE WHEN i.Category = 'D' THEN 'X' ELSE '' END AS \"D\"");
     return cn.Open(QStringLiteral(R"(
-        SELECT ItemID AS "Code", Description AS "Description",
-               CASE WHEN isCovered = 1 THEN 'X' ELSE '' END AS "M",
-               CASE WHEN isCovered = 0 THEN 'X' ELSE '' END AS "NM",
-               CASE WHEN SolvantaType = '1' THEN 'X' ELSE '' END AS "RB",
-               CASE WHEN SolvantaType = '2' THEN 'X' ELSE '' END AS "PH",
-               CASE WHEN SolvantaType = '3' THEN 'X' ELSE '' END AS "OT",
-               CASE WHEN SolvantaType = '4' THEN 'X' ELSE '' END AS "OR",
-               CASE WHEN Category = 'A' THEN 'X' ELSE '' END AS "A",
-               CASE WHEN Category = 'B' THEN 'X' ELSE '' END AS "B",
-               CASE WHEN Category = 'C' THEN 'X' ELSE '' END AS "C",
-               CASE WHEN Category = 'D' THEN 'X' ELSE '' END AS "D"
-          FROM Build_File.tbcoBuildFileItem
-         WHERE SectionCode = ? AND (ItemID %1 ? OR Description %1 ?)
-         ORDER BY Description, ItemID)")
-                       .arg(like),
+        SELECT i.ItemID AS "Code", i.Description AS "Description",
+               CASE WHEN i.isCovered = 1 THEN 'X' ELSE '' END AS "M",
+               CASE WHEN i.isCovered = 0 THEN 'X' ELSE '' END AS "NM",
+               CASE WHEN i.SolvantaType = '1' THEN 'X' ELSE '' END AS "RB",
+               CASE WHEN i.SolvantaType = '2' THEN 'X' ELSE '' END AS "PH",
+               CASE WHEN i.SolvantaType = '3' THEN 'X' ELSE '' END AS "OT",
+               CASE WHEN i.SolvantaType = '4' THEN 'X' ELSE '' END AS "OR",
+               CASE WHEN i.Category = 'A' THEN 'X' ELSE '' END AS "A",
+               CASE WHEN i.Category = 'B' THEN 'X' ELSE '' END AS "B",
+               CASE WHEN i.Category = 'C' THEN 'X' ELSE '' END AS "C",
+               %2
+          FROM Build_File.tbcoBuildFileItem i
+         WHERE i.SectionCode = ? AND (i.ItemID %1 ? OR i.Description %1 ?)
+         ORDER BY i.Description, i.ItemID)")
+                       .arg(like, last),
                    QVariantList{sectionCode(), text + QLatin1Char('%'), QLatin1Char('%') + text + QLatin1Char('%')});
 }
 
@@ -47,9 +62,11 @@ void BuildFileSection::SetCategory(const QString &itemCode, const QString &categ
     const QVariantList where{sectionCode(), code};
     int changed = 0;
     if (c.isEmpty())
-        changed = cn.Execute(QStringLiteral("UPDATE Build_File.tbcoBuildFileItem SET isCovered = 1, SolvantaType = '', "
-                                            "Category = '' WHERE SectionCode = ? AND ItemID = ?"),
-                             where);
+        // No type or category given: the item becomes covered and keeps what it was classified as.
+        changed = cn.Execute(
+            QStringLiteral(
+                "UPDATE Build_File.tbcoBuildFileItem SET isCovered = 1 WHERE SectionCode = ? AND ItemID = ?"),
+            where);
     else if (c == QLatin1String("1") || c == QLatin1String("2") || c == QLatin1String("3") || c == QLatin1String("4"))
         changed = cn.Execute(QStringLiteral("UPDATE Build_File.tbcoBuildFileItem SET isCovered = 1, SolvantaType = ? "
                                             "WHERE SectionCode = ? AND ItemID = ?"),

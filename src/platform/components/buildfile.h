@@ -19,12 +19,17 @@ public:
     // for an empty text), in twelve columns: Code, Description, M, NM, RB, PH, OT, OR, A, B, C, D
     // (each mark "X" or empty).
     db::Recordset List(const QString &search) const;
+    // The same list for the older classification screen: the twelfth column is "NC", the item's
+    // non-Solvanta compensable flag "Y"/"N" (NM_Compensable of Build_File.tbcoOtherRevenue).
+    db::Recordset ListCompensable(const QString &search) const;
     // Stores the classification of a covered item: "1" to "4" its type (room and board, drugs,
-    // X-ray/laboratory/others, operating room), "A" to "D" its category, empty text neither.
+    // X-ray/laboratory/others, operating room), "A" to "D" its category; empty text marks it covered
+    // and leaves its type and category as they are.
     void SetCategory(const QString &itemCode, const QString &category) const;
     QString sectionCode() const { return QString::fromLatin1(m_section); }
 
 private:
+    db::Recordset listItems(const QString &search, bool compensable) const;
     db::Connection *const &m_cn;
     const char *m_section;
 };

@@ -1,0 +1,186 @@
+#include "reference/frmBuildCaseRate.h"
+
+#include "platform/ui/flexgrid.h"
+#include "referenceFixture.h"
+#include "support/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+TEST(CaseRateRules, a_new_id_is_one_above_the_highest_and_never_one)
+{
+    using caseRateRules::nextPackageId;
+    EXPECT_EQ(nextPackageId({}), 2);
+    EXPECT_EQ(nextPackageId({QStringLiteral("1")}), 2);
+    EXPECT_EQ(nextPackageId({QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("3")}), 26);
+    EXPECT_EQ(nextPackageId({QStringLiteral("9"), QStringLiteral("10")}), 11); // as numbers, not texts
+    EXPECT_EQ(nextPackageId({QStringLiteral("X7"), QStringLiteral(" 4 ")}), 5);
+    EXPECT_EQ(nextPackageId({QStringLiteral("32767")}), 32768);
+}
+
+TEST(CaseRateRules, amount_boxes_take_digits_one_point_and_erasing)
+{
+    using caseRateRules::amountKeyPasses;
+    EXPECT_TRUE(amountKeyPasses(QLatin1Char('7'), QString()));
+    EXPECT_TRUE(amountKeyPasses(QLatin1Char('.'), QStringLiteral("12")));
+    EXPECT_FALSE(amountKeyPasses(QLatin1Char('.'), QStringLiteral("1.2")));
+    EXPECT_TRUE(amountKeyPasses(QChar(8), QStringLiteral("1")));
+    EXPECT_TRUE(amountKeyPasses(QChar(127), QStringLiteral("1")));
+    for (const char c : {'a', '-', ',', ' ', '+'})
+        EXPECT_FALSE(amountKeyPasses(QLatin1Char(c), QString())) << c;
+}
+
+class CaseRates : public referencetest::ReferenceTest
+{
+protected:
+    void package(const char *id, const char *name, int amount, int pf)
+    {
+        exec("INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, "
+             "isAllowSecondCR, isAllowSlashing) VALUES (?, ?, ?, ?, 1, 'S', 1, 1, 1)",
+             {QString::fromLatin1(id), QString::fromLatin1(name), amount, pf});
+    }
+    QLineEdit *box(frmBuildCaseRate &f, const char *name)
+    {
+        return support::child<QLineEdit>(f, QString::fromLatin1(name));
+    }
+    void choose(frmBuildCaseRate &f, const char *name)
+    {
+        support::child<QRadioButton>(f, QString::fromLatin1(name))->click();
+    }
+    QString message(frmBuildCaseRate &f) { return support::child<QLabel>(f, QStringLiteral("lblMessage"))->text(); }
+    void save(frmBuildCaseRate &f) { support::child<QPushButton>(f, QStringLiteral("cmdAdd"))->click(); }
+    ui::FlexGrid *list(frmBuildCaseRate &f) { return support::child<ui::FlexGrid>(f, QStringLiteral("flxPackage")); }
+    void fill(frmBuildCaseRate &f, const char *name, const char *hospital, const char *pf)
+    {
+        box(f, "txtCaseRate")->setText(QString::fromLatin1(name));
+        box(f, "txtHospital")->setText(QString::fromLatin1(hospital));
+        box(f, "txtPF")->setText(QString::fromLatin1(pf));
+    }
+};
+
+TEST_P(CaseRates, a_new_package_takes_the_next_id_and_is_offered_as_a_case_rate)
+{
+    package("1", "NONE", 0, 0);
+    package("25", "APPENDECTOMY", 24000, 7200);
+    frmBuildCaseRate f;
+    support::open(f);
+    ASSERT_EQ(list(f)->Rows(), 3);
+    fill(f, "  Hernia repair ", "10000", "3000");
+    choose(f, "optActive(0)");
+    choose(f, "optSurgical(1)");
+    choose(f, "optAllowSlashing(1)");
+    save(f);
+    EXPECT_EQ(message(f), QStringLiteral("  Hernia repair  has been added."));
+    EXPECT_EQ(
+        db().count(QStringLiteral("tbMedPackage"),
+                   QStringLiteral("PackageID = '26' AND Package = 'Hernia repair' AND Amount = 13000 AND PF = 3000 "
+                                  "AND Status = 1 AND Type = 'M' AND isAllowSlashing = 0 AND isZBenefit = 0 AND "
+                                  "isAllowSecondCR = 0 AND isACR = 1 AND canMultiple = 0")),
+        1);
+    EXPECT_EQ(list(f)->Rows(), 4);
+    EXPECT_EQ(box(f, "txtCaseRate")->text(), QString());
+
+    // Loaded again it shows the plain amounts and its choices, and Save updates it.
+    const int row = list(f)->Rows() - 1;
+    list(f)->setRow(row);
+    ASSERT_EQ(list(f)->TextMatrix(row, 0), QStringLiteral("26"));
+    emit list(f)->DblClick();
+    EXPECT_EQ(f.SelectedPackageID(), QStringLiteral("26"));
+    EXPECT_EQ(box(f, "txtHospital")->text(), QStringLiteral("10000"));
+    EXPECT_EQ(box(f, "txtPF")->text(), QStringLiteral("3000"));
+    EXPECT_TRUE(support::child<QRadioButton>(f, QStringLiteral("optSurgical(1)"))->isChecked());
+    box(f, "txtPF")->setText(QStringLiteral("3500"));
+    save(f);
+    EXPECT_EQ(message(f), QStringLiteral("Hernia repair has been updated."));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPackage"), QStringLiteral("PackageID = '26' AND Amount = 13500")), 1);
+}
+
+TEST_P(CaseRates, an_incomplete_entry_stores_nothing_and_returns_to_a_new_package)
+{
+    package("1", "NONE", 0, 0);
+    package("2", "PNEUMONIA", 15000, 4500);
+    frmBuildCaseRate f;
+    support::open(f);
+    list(f)->setRow(2);
+    emit list(f)->DblClick();
+    ASSERT_EQ(f.SelectedPackageID(), QStringLiteral("2"));
+    choose(f, "optAllowSlashing(1)");
+    box(f, "txtCaseRate")->clear();
+    save(f);
+    EXPECT_EQ(message(f), QStringLiteral("Fill up all necessary details."));
+    EXPECT_EQ(f.SelectedPackageID(), QString());
+    EXPECT_EQ(box(f, "txtHospital")->text(), QString());
+    EXPECT_FALSE(support::child<QRadioButton>(f, QStringLiteral("optActive(0)"))->isChecked());
+    EXPECT_EQ(
+        db().count(QStringLiteral("tbMedPackage"), QStringLiteral("Package = 'PNEUMONIA' AND isAllowSlashing = 1")), 1);
+
+    // A new entry without a Status choice is refused as well.
+    fill(f, "DENGUE", "100", "50");
+    choose(f, "optSurgical(0)");
+    choose(f, "optAllowSlashing(0)");
+    save(f);
+    EXPECT_EQ(message(f), QStringLiteral("Fill up all necessary details."));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPackage")), 2);
+}
+
+TEST_P(CaseRates, a_file_with_only_no_package_gives_two_and_a_single_package_opens)
+{
+    package("1", "NONE", 0, 0);
+    frmBuildCaseRate f;
+    support::open(f);
+    list(f)->setRow(1);
+    emit list(f)->DblClick();
+    EXPECT_EQ(f.SelectedPackageID(), QStringLiteral("1"));
+    support::child<QPushButton>(f, QStringLiteral("cmdNew(1)"))->click();
+    fill(f, "FIRST", "10", "5");
+    choose(f, "optActive(0)");
+    choose(f, "optSurgical(0)");
+    choose(f, "optAllowSlashing(0)");
+    save(f);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPackage"), QStringLiteral("PackageID = '2' AND Package = 'FIRST'")), 1);
+}
+
+TEST_P(CaseRates, a_package_gone_meanwhile_is_reported_not_updated)
+{
+    package("1", "NONE", 0, 0);
+    package("2", "PNEUMONIA", 15000, 4500);
+    frmBuildCaseRate f;
+    support::open(f);
+    list(f)->setRow(2);
+    emit list(f)->DblClick();
+    exec("DELETE FROM Solvanta.tbMedPackage WHERE PackageID = '2'");
+    choose(f, "optActive(0)");
+    save(f);
+    EXPECT_EQ(message(f), QStringLiteral("PNEUMONIA no longer exists."));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPackage")), 1);
+}
+
+TEST_P(CaseRates, the_search_paints_the_first_match_of_each_keystroke)
+{
+    package("1", "NONE", 0, 0);
+    package("2", "ACUTE GASTRITIS", 9000, 2700);
+    package("3", "ABSCESS DRAINAGE", 8000, 2400);
+    frmBuildCaseRate f;
+    support::open(f);
+    auto *search = box(f, "txtSearch");
+    const QColor found(247, 216, 157);
+    search->setText(QStringLiteral("a"));
+    EXPECT_EQ(list(f)->cellBackColor(2, 1), found);
+    search->setText(QStringLiteral("ab"));
+    EXPECT_EQ(list(f)->cellBackColor(3, 3), found);
+    EXPECT_EQ(list(f)->cellBackColor(2, 1), found);
+    EXPECT_NE(list(f)->cellBackColor(3, 0), found);
+    EXPECT_EQ(list(f)->Row(), 3);
+    search->clear();
+    EXPECT_NE(list(f)->cellBackColor(2, 1), found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, CaseRates, support::backends(), support::backendName);
+
+} // namespace
