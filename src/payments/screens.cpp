@@ -3,6 +3,7 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "payments/frmPurging.h"
 #include "payments/frmReason.h"
 #include "payments/frmSearchOR.h"
 
@@ -42,6 +43,9 @@ void registerScreens()
         frmReason &f = ui::single<frmReason>();
         f.setIdNum(text(r, "IdNum"));
         return screenRequests::show(f, r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmPurging"), [](const Request &r) {
+        return screenRequests::show(ui::single<frmPurging>(), r);
     });
     screenRequests::registerScreen(QStringLiteral("frmSearchOR"), [](const Request &r) {
         frmSearchOR &f = ui::single<frmSearchOR>();

@@ -49,8 +49,8 @@ TEST_P(SharedClasses, petty_cash_values_are_sent_trimmed_and_purge_records_the_s
 
     exec(QStringLiteral("INSERT INTO tbMedPatient (IDNum, ForPurging) VALUES ('2001', '1'), ('2002', NULL)"));
     exec(QStringLiteral("INSERT INTO tbMedActual (IDNum) VALUES ('2001')"));
-    additionalClass().PurgeData(QStringLiteral("2001"));
-    additionalClass().PurgeData(QStringLiteral("2002"));
+    EXPECT_TRUE(additionalClass().PurgeData(QStringLiteral("2001")));
+    EXPECT_FALSE(additionalClass().PurgeData(QStringLiteral("2002"))) << "an untagged claim is not purged";
     EXPECT_EQ(db().count(QStringLiteral("tbMedPatient")), 1);
     EXPECT_EQ(db().count(QStringLiteral("tbMedActual")), 0);
     EXPECT_EQ(db().count(QStringLiteral("tbMedPurgeLog"), QStringLiteral("IDNum = '2001' AND UserID = 'EMP1'")), 1);
