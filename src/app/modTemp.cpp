@@ -146,6 +146,61 @@ QString &form2BirthDate()
     return birthDate;
 }
 
+namespace {
+QString procedureDates, payOption, payeeOption;
+} // namespace
+
+QString ProcedureDates()
+{
+    return procedureDates;
+}
+void setProcedureDates(const QString &text)
+{
+    procedureDates = text;
+}
+QString PayOption()
+{
+    return payOption;
+}
+void setPayOption(const QString &text)
+{
+    payOption = text;
+}
+QString PayeeOption()
+{
+    return payeeOption;
+}
+void setPayeeOption(const QString &text)
+{
+    payeeOption = text;
+}
+
+Form2State &form2()
+{
+    static Form2State state;
+    return state;
+}
+
+void clearForm2Scratch()
+{
+    Form2State &s = form2();
+    s.operations.fill(Form2Operation{});
+    s.firstCaseRate.clear();
+    s.secondCaseRate.clear();
+    s.caseRvs.clear();
+    s.illnessCode.clear();
+    s.packageAmount = 0;
+    s.packageFee = 0;
+}
+
+void setForm2SavedLines(const QString &idNum, const std::array<Form2DiagnosisLine, 21> &lines)
+{
+    Form2State &s = form2();
+    for (int i = 6; i <= 20; ++i)
+        s.diagnosis[i] = lines[i];
+    s.diagnosisSavedFor = idNum.trimmed();
+}
+
 QString GetBirthDate(const QString &hospNum)
 {
     const db::Recordset r = open(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = :hospNum"),

@@ -110,15 +110,15 @@ db::Migration step(const char *database, int number, const char *name, std::func
 TEST_P(Schema, a_failing_step_rolls_back_names_itself_and_keeps_the_steps_before_it)
 {
     const std::vector<db::Migration> steps{
-        step("Station", 900, "probe table",
+        step("Station", 9900, "probe table",
              [](db::Connection &c) { c.Execute(QStringLiteral("CREATE TABLE Station.tbProbeA (Code TEXT)")); }),
-        step("Station", 901, "broken probe",
+        step("Station", 9901, "broken probe",
              [](db::Connection &c) {
                  c.Execute(QStringLiteral("CREATE TABLE Station.tbProbeB (Code TEXT)"));
                  c.Execute(QStringLiteral("INSERT INTO Station.tbProbeB (Code) VALUES ('kept?')"));
                  c.Execute(QStringLiteral("INSERT INTO Station.tbNoSuchTable (Code) VALUES ('x')"));
              }),
-        step("Station", 902, "never reached",
+        step("Station", 9902, "never reached",
              [](db::Connection &c) { c.Execute(QStringLiteral("CREATE TABLE Station.tbProbeC (Code TEXT)")); }),
     };
     try {
@@ -127,12 +127,12 @@ TEST_P(Schema, a_failing_step_rolls_back_names_itself_and_keeps_the_steps_before
     } catch (const db::Error &e) {
         const QString text = e.message();
         EXPECT_TRUE(text.contains(QLatin1String("Station"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QLatin1String("0901"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("9901"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String("\"broken probe\""))) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String("rolled back"))) << text.toStdString();
     }
     EXPECT_FALSE(cn().inTransaction());
-    EXPECT_EQ(db::schemaVersion(cn(), QStringLiteral("Station")), 900);
+    EXPECT_EQ(db::schemaVersion(cn(), QStringLiteral("Station")), 9900);
     EXPECT_NO_THROW(cn().Open(QStringLiteral("SELECT Code FROM Station.tbProbeA")));
     EXPECT_THROW(cn().Open(QStringLiteral("SELECT Code FROM Station.tbProbeB")), db::Error);
     EXPECT_THROW(cn().Open(QStringLiteral("SELECT Code FROM Station.tbProbeC")), db::Error);
@@ -141,7 +141,7 @@ TEST_P(Schema, a_failing_step_rolls_back_names_itself_and_keeps_the_steps_before
     std::vector<db::Migration> mended = steps;
     mended[1].apply = [](db::Connection &c) { c.Execute(QStringLiteral("CREATE TABLE Station.tbProbeB (Code TEXT)")); };
     EXPECT_EQ(db::migrate(cn(), mended), 2);
-    EXPECT_EQ(db::schemaVersion(cn(), QStringLiteral("Station")), 902);
+    EXPECT_EQ(db::schemaVersion(cn(), QStringLiteral("Station")), 9902);
     EXPECT_EQ(db().count(QStringLiteral("Station.tbProbeB")), 0);
 }
 

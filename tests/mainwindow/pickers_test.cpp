@@ -36,6 +36,8 @@ protected:
     }
     void packages(const char *values)
     {
+        // These cases list only the packages they insert, without the schema's package "1".
+        db.cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedPackage WHERE PackageID = '1'"));
         db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, "
                                        "isACR, isAllowSecondCR, canMultiple, HCIPercentage, PFPercentage, "
                                        "MedRoomBoard) VALUES ") +

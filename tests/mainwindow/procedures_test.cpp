@@ -191,6 +191,7 @@ TEST_P(MainWindowProcedures, patient_search_codes_choose_kind_and_patient_type)
 
 TEST_P(MainWindowProcedures, package_search_answers_description_then_code)
 {
+    cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedPackage WHERE PackageID = '1'")); // only these rows
     cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Status) VALUES "
                                 "('12', 'DENGUE', 1), ('120', 'DENGUE II', 1), ('7', 'OLD', 0)"));
     const QString proc = QStringLiteral("sp_Adm_SearchPackage");
@@ -237,6 +238,7 @@ TEST_P(MainWindowProcedures, window_queries_read_hospital_number_ptb_and_therapy
 
 TEST_P(MainWindowProcedures, case_rate_packages_list_in_number_order_and_search_by_code)
 {
+    cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedPackage WHERE PackageID = '1'")); // only these rows
     cn().Execute(QStringLiteral(
         "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR, isAllowSecondCR) VALUES "
         "('10', 'TEN', 100, 30, 1, 1, 0), ('9', 'NINE', 100, 30, 1, 1, 1), ('2', 'TWO', 100, 30, 1, 0, 1), "

@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <string_view>
+
 namespace database::demo {
 
 namespace claims_demo {
@@ -214,6 +216,11 @@ void reference(db::Connection &cn)
         {"6", "CATARACT SURGERY", 16000, 5600, 1, "H25.9", "66984"},
     };
     for (const auto &p : packages) {
+        // Package "1" (none) is made by a schema step; the demo only names it.
+        if (std::string_view(p.id) == "1") {
+            exec(cn, "UPDATE Solvanta.tbMedPackage SET Package = ? WHERE PackageID = '1'", {t(p.name)});
+            continue;
+        }
         exec(cn,
              "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, "
              "isAllowSecondCR, HCIPercentage, PFPercentage, MedRoomBoard, MedDrugs, MedOthers, MedOR) "
