@@ -52,8 +52,8 @@ TEST_P(SharedClasses, petty_cash_values_are_sent_trimmed_and_purge_records_the_s
     // Doctors' fee rows: one computed only, one paid (a receipt's posted money).
     exec(QStringLiteral("INSERT INTO tbMedDoctors (IDNum, DocCode, SolvantaPF, ORNumber, Payment) VALUES "
                         "('2001', 'D1', 500, NULL, NULL), ('2001', 'D2', 700, 'OR9', 700)"));
-    additionalClass().PurgeData(QStringLiteral("2001"));
-    additionalClass().PurgeData(QStringLiteral("2002"));
+    EXPECT_TRUE(additionalClass().PurgeData(QStringLiteral("2001")));
+    EXPECT_FALSE(additionalClass().PurgeData(QStringLiteral("2002"))) << "an untagged claim is not purged";
     EXPECT_EQ(db().count(QStringLiteral("tbMedPatient")), 1);
     EXPECT_EQ(db().count(QStringLiteral("tbMedActual")), 0);
     EXPECT_EQ(db().count(QStringLiteral("tbMedDoctors"), QStringLiteral("IDNum = '2001'")), 1);

@@ -299,7 +299,7 @@ db::Recordset purgeMarkedPermanently(db::Connection &cn, const db::ProcArgs &a)
         cn.Open(QStringLiteral("SELECT ForPurging FROM tbMedPatient WHERE IDNum = :idNum"), key);
     const QString mark = marked.Eof() ? QString() : marked.text(QStringLiteral("ForPurging")).trimmed();
     if (mark.isEmpty() || mark == QLatin1String("0"))
-        return {};
+        return one(QStringLiteral("Purged"), 0);
     db::Transaction tx(cn);
     for (const char *table :
          {"tbMedClaim", "tbMedDiagnosis", "tbMedClaimDoctors", "tbMedActual", "tbMedActualDoctor", "tbMedSOA",
@@ -312,7 +312,7 @@ db::Recordset purgeMarkedPermanently(db::Connection &cn, const db::ProcArgs &a)
     cn.Execute(QStringLiteral("INSERT INTO tbMedPurgeLog (IDNum, UserID, PurgedDate) VALUES (:idNum, :user, {NOW})"),
                {{QStringLiteral(":idNum"), a.text(0)}, {QStringLiteral(":user"), a.trimmed(1)}});
     tx.commit();
-    return {};
+    return one(QStringLiteral("Purged"), 1); // whether the claim was purged: only a tagged one is
 }
 
 db::Recordset saveDoctorPFPayment(db::Connection &cn, const db::ProcArgs &a)
