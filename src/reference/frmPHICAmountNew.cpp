@@ -106,7 +106,7 @@ PHICAmountScreen::PHICAmountScreen(bool older, QWidget *parent) : ui::Form(paren
         search->addWidget(cmbSearch);
         connect(cmbSearch, &QComboBox::activated, this, ui::slot(this, &PHICAmountScreen::refresh));
     } else {
-        const char *options[] = {"All", "Drugs", "X-ray, Lab. & Others", "OR"};
+        const char *options[] = {"All", "Drugs", "X-ray, Lab. && Others", "OR"};
         for (int i = 0; i < 4; ++i) {
             OptSearch[size_t(i)] =
                 ui::make<QRadioButton>(this, QStringLiteral("OptSearch(%1)").arg(i), QString::fromLatin1(options[i]));
