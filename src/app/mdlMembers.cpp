@@ -419,30 +419,20 @@ bool ValidateORNumber(const QString &orNumber)
     return true;
 }
 
+// What a receipt has already paid: the net amounts of the insurer payments under it plus the
+// doctors' payments under it, the same at every client. Tax is no part of a receipt's use
+// (Amount is already net of it); a confinement given is left out (its own rows in edit mode).
 double GetORPaymentTotal(const QString &orNumber, const QString &idNumToLeaveOut)
 {
     const QString ref = orNumber.trimmed();
     const QString leaveOut = idNumToLeaveOut.trimmed();
-    db::Recordset r;
-    if (leaveOut.isEmpty()) {
-        r = open(QStringLiteral(R"(
-            SELECT (SELECT COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0) FROM tbMedPayment WHERE ORNumber = :or1)
-                 + (SELECT COALESCE(SUM(Payment), 0) FROM tbMedDoctors WHERE ORNumber = :or2) AS Amount)"),
-                 {{QStringLiteral(":or1"), ref}, {QStringLiteral(":or2"), ref}});
-    } else {
-        // Only at TJX is the tax taken off when a confinement is left out.
-        const QString payments = app::isClient(QStringLiteral("TJX"))
-                                     ? QStringLiteral("COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)")
-                                     : QStringLiteral("COALESCE(SUM(Amount), 0)");
-        r = open(QStringLiteral(R"(
-            SELECT (SELECT %1 FROM tbMedPayment WHERE ORNumber = :or1 AND IDNum <> :id1)
-                 + (SELECT COALESCE(SUM(Payment), 0) FROM tbMedDoctors WHERE ORNumber = :or2 AND IDNum <> :id2) AS Amount)")
-                     .arg(payments),
-                 {{QStringLiteral(":or1"), ref},
-                  {QStringLiteral(":id1"), leaveOut},
-                  {QStringLiteral(":or2"), ref},
-                  {QStringLiteral(":id2"), leaveOut}});
-    }
+    const db::Recordset r = open(QStringLiteral(R"(
+        SELECT (SELECT COALESCE(SUM(Amount), 0) FROM tbMedPayment WHERE ORNumber = :or1 AND IDNum <> :id1)
+             + (SELECT COALESCE(SUM(Payment), 0) FROM tbMedDoctors WHERE ORNumber = :or2 AND IDNum <> :id2) AS Amount)"),
+                                 {{QStringLiteral(":or1"), ref},
+                                  {QStringLiteral(":id1"), leaveOut},
+                                  {QStringLiteral(":or2"), ref},
+                                  {QStringLiteral(":id2"), leaveOut}});
     return r.Eof() ? 0.0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
 }
 

@@ -4,6 +4,8 @@
 #include "admin/frmSignatory.h"
 #include "admin/frmUserSetting.h"
 #include "app/clsSessionUser.h"
+#include "mainwindow/ListPatients.h"
+#include "mainwindow/frmSearch.h"
 #include "platform/components/zelkra.h"
 
 #include "platform/ui/form.h"
@@ -89,6 +91,11 @@ void registerLandedScreens()
         [](const Request &r) { return show(ui::single<frmHospInfo>(), r); });
     add(QStringLiteral("frmSignatory"),
         [](const Request &r) { return show(ui::single<frmSignatory>(), r); });
+    add(QStringLiteral("frmSearch"), [](const Request &r) {
+        frmSearch &f = ui::single<frmSearch>();
+        f.setSearch(r.properties.value(QStringLiteral("Search")).toString());
+        return show(f, r);
+    });
     add(QStringLiteral("frmUserSetting"),
         [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
     add(QStringLiteral("ResultsViewer.clsPatientResults"), [](const Request &r) {
@@ -101,6 +108,14 @@ void registerLandedScreens()
         viewer.user = EClaimsUser{app::session().EmployeeCode(), app::session().EmployeeName()};
         viewer.ShowForm();
         return Result{true, {}};
+    });
+    // The patient list picker for screens of other subsystems: answers the picked
+    // confinement number as "IdNum" ("" when cancelled).
+    add(QStringLiteral("ListPatients.ShowList"), [](const Request &r) {
+        ListPatients list;
+        const QString picked = list.ShowList(r.properties.value(QStringLiteral("Search")).toString(),
+                                             r.properties.value(QStringLiteral("ListOptions")).toString());
+        return Result{true, {{QStringLiteral("IdNum"), picked}}};
     });
 }
 

@@ -464,17 +464,25 @@ TEST_P(SharedQueries, receipt_check_normalises_the_number_by_client)
     }
 }
 
+// A receipt's used amount is the net payments plus the doctors' payments under it, the same
+// in new mode (no confinement) and in edit mode (the confinement's own rows left out), at
+// every client: one payment of 1000 with tax 20 uses 1000 of the receipt, never 980.
 TEST_P(SharedQueries, posted_total_under_a_receipt)
 {
     exec(QStringLiteral("INSERT INTO tbMedPayment (IDNum, ORNumber, Amount, Tax) VALUES ('1001', 'OR1', 1000, 20), "
                         "('1002', 'OR1', 400, 5)"));
     exec(QStringLiteral(
         "INSERT INTO tbMedDoctors (IDNum, DocCode, ORNumber, Payment) VALUES ('1001', 'D1', 'OR1', 300)"));
-    EXPECT_EQ(mdlMembers::GetORPaymentTotal(QStringLiteral(" OR1 "), {}), 1000 - 20 + 400 - 5 + 300.0);
-    EXPECT_EQ(mdlMembers::GetORPaymentTotal(QStringLiteral("OR1"), QStringLiteral("1002")), 1000 + 300.0);
-    app::run().ClientCode = QStringLiteral("TJX");
-    EXPECT_EQ(mdlMembers::GetORPaymentTotal(QStringLiteral("OR1"), QStringLiteral("1002")), 980 + 300.0);
-    EXPECT_EQ(mdlMembers::GetORPaymentTotal(QStringLiteral("OR1"), QStringLiteral("1001")), 395.0);
+    for (const char *client : {"", "TJX"}) {
+        app::run().ClientCode = QString::fromLatin1(client);
+        EXPECT_EQ(mdlMembers::GetORPaymentTotal(QStringLiteral(" OR1 "), {}), 1000 + 400 + 300.0) << client;
+        EXPECT_EQ(mdlMembers::GetORPaymentTotal(QStringLiteral("OR1"), QStringLiteral("1002")), 1000 + 300.0) << client;
+        EXPECT_EQ(mdlMembers::GetORPaymentTotal(QStringLiteral("OR1"), QStringLiteral("1001")), 400.0) << client;
+    }
+    exec(QStringLiteral("DELETE FROM tbMedPayment WHERE IDNum = '1002'"));
+    exec(QStringLiteral("DELETE FROM tbMedDoctors"));
+    EXPECT_EQ(mdlMembers::GetORPaymentTotal(QStringLiteral("OR1"), {}), 1000.0);
+    EXPECT_EQ(mdlMembers::GetORPaymentTotal(QStringLiteral("OR1"), QStringLiteral("1002")), 1000.0);
 }
 
 TEST_P(SharedQueries, package_numbers_check_and_name)

@@ -2,11 +2,146 @@
 
 #include "platform/db/connection.h"
 
+#include <QDateTime>
+
 namespace database::demo {
+
+namespace confinement_demo {
+
+QString t(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+void exec(db::Connection &cn, const char *sql, const QVariantList &values)
+{
+    cn.Execute(t(sql), values);
+}
+
+void admittingTypes(db::Connection &cn)
+{
+    const char *types[][2] = {{"E", "EMPLOYED"},         {"SE", "SELF-EMPLOYED / INDIVIDUALLY PAYING"},
+                              {"I", "INDIGENT"},         {"P", "PENSIONER / LIFETIME MEMBER"},
+                              {"OF", "OVERSEAS WORKER"}, {"SP", "SPONSORED"}};
+    int sequence = 1;
+    for (const auto &type : types)
+        exec(cn, "INSERT INTO Solvanta.tbAdmPHICTable (PHICCode, PHICDescription, Sequence) VALUES (?, ?, ?)",
+             {t(type[0]), t(type[1]), sequence++});
+    exec(cn, "INSERT INTO Solvanta.tbMedAdmSolvantaType (IDNum, Code) VALUES (?, ?)",
+         {QStringLiteral("2024000302"), QStringLiteral("E")});
+}
+
+void medicalRecords(db::Connection &cn)
+{
+    const char *coded[][4] = {
+        {"2024000301", "O80", "O80", "SINGLE SPONTANEOUS DELIVERY"},
+        {"2024000302", "K35.8", "K35.8", "ACUTE APPENDICITIS, OTHER AND UNSPECIFIED"},
+        {"2024000302", "N39.0", "N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED"},
+        {"2024000303", "J18.9", "J18.9", "PNEUMONIA, UNSPECIFIED"},
+        {"2024000303", "A09", "A09", "DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN"},
+    };
+    int line = 0;
+    QString last;
+    for (const auto &c : coded) {
+        line = t(c[0]) == last ? line + 1 : 1;
+        last = t(c[0]);
+        exec(cn,
+             "INSERT INTO Patient_Data.tbMRDiagnosis (IDNum, LineNo, ICDDiagnosis, ICDCode, ICDDescription) "
+             "VALUES (?, ?, ?, ?, ?)",
+             {t(c[0]), line, t(c[1]), t(c[2]), t(c[3])});
+    }
+    exec(cn, "INSERT INTO Patient_Data.tbMRWrittenProcedure (IDNum, Procedures) VALUES (?, ?)",
+         {QStringLiteral("2024000302"), QStringLiteral("APPENDECTOMY UNDER SPINAL ANESTHESIA")});
+    exec(cn, "INSERT INTO Patient_Data.tbMRProcedure (IDNum, LineNo, RVSCode, Description) VALUES (?, ?, ?, ?)",
+         {QStringLiteral("2024000302"), 1, QStringLiteral("44950"), QStringLiteral("APPENDECTOMY")});
+    exec(cn, "INSERT INTO Patient_Data.tbMRWrittenProcedure (IDNum, Procedures) VALUES (?, ?)",
+         {QStringLiteral("2024000301"), QStringLiteral("NORMAL SPONTANEOUS DELIVERY")});
+    exec(cn, "INSERT INTO Patient_Data.tbMRProcedure (IDNum, LineNo, RVSCode, Description) VALUES (?, ?, ?, ?)",
+         {QStringLiteral("2024000301"), 1, QStringLiteral("59400"),
+          QStringLiteral("ROUTINE OBSTETRIC CARE, VAGINAL DELIVERY")});
+}
+
+// Doctors with their roles and order, and an insurer payment to share among them.
+void doctors(db::Connection &cn)
+{
+    const struct
+    {
+        const char *idNum, *doc, *type, *order;
+        double actual, insurer;
+    } rows[] = {
+        {"2024000302", "D002", "S", "2", 12000, 8000}, {"2024000302", "D001", "P", "1", 4000, 2400},
+        {"2024000302", "D006", "A", "3", 5000, 3200},  {"2024000303", "D005", "P", "1", 3500, 2100},
+        {"2024000301", "D004", "P", "1", 6000, 4000},  {"2008000101", "D001", "P", "1", 1500, 900},
+    };
+    for (const auto &r : rows)
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, ActualPF, SolvantaPF, UserID) "
+             "VALUES (?, ?, ?, ?, ?, ?, 'CLERK')",
+             {t(r.idNum), t(r.doc), t(r.type), t(r.order), r.actual, r.insurer});
+    const char *actual[][2] = {{"2024000402B", "D001"},
+                               {"2024000402B", "D003"},
+                               {"2024000302", "D002"},
+                               {"2024000302", "D001"},
+                               {"2024000302", "D006"}};
+    for (const auto &a : actual)
+        exec(cn, "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES (?, ?, 0, 'CLERK')",
+             {t(a[0]), t(a[1])});
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, UserID, "
+         "DateEntered) VALUES (?, ?, 1, ?, ?, ?, 'CLERK', ?)",
+         {QStringLiteral("2024000302"), QStringLiteral("OR-0024302"), 21000.0, 500.0,
+          QDateTime(QDate(2024, 4, 15), QTime(0, 0)), QDateTime(QDate(2024, 4, 15), QTime(9, 0))});
+}
+
+// Service dates of a hemodialysis visit: two doctors, three sessions for the first.
+void serviceDates(db::Connection &cn)
+{
+    const struct
+    {
+        const char *doc;
+        int order;
+        QDate date;
+    } rows[] = {{"D001", 1, QDate(2024, 3, 2)},
+                {"D001", 2, QDate(2024, 3, 5)},
+                {"D001", 3, QDate(2024, 3, 9)},
+                {"D003", 1, QDate(2024, 3, 5)}};
+    for (const auto &r : rows)
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) "
+             "VALUES (?, ?, ?, ?, 1)",
+             {QStringLiteral("2024000402B"), t(r.doc), r.order, QDateTime(r.date, QTime(0, 0))});
+}
+
+// Form 1 of the three saved claims; the second one cancelled.
+void form1(db::Connection &cn)
+{
+    const struct
+    {
+        const char *idNum, *member, *cancelled, *remarks;
+        QDate received;
+    } rows[] = {{"2008000101", "0312345678", "0", "", QDate(2008, 6, 16)},
+                {"2010000201", "0323456789", "1", "MEMBER NOT QUALIFIED: LACKING CONTRIBUTIONS", QDate(2010, 5, 9)},
+                {"2024000302", "0345678901", "0", "", QDate(2024, 2, 11)}};
+    for (const auto &r : rows)
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedForm1 (IDNum, MemberNumber, UserID, EntryDate, Cancelled, CancelledRemarks, "
+             "CancelledBy, CancelledDate) VALUES (?, ?, 'CLERK', ?, ?, ?, ?, ?)",
+             {t(r.idNum), t(r.member), QDateTime(r.received, QTime(9, 0)), t(r.cancelled), t(r.remarks),
+              *r.cancelled == '1' ? QVariant(QStringLiteral("CLERK")) : QVariant(),
+              *r.cancelled == '1' ? QVariant(QDateTime(r.received.addDays(2), QTime(14, 0))) : QVariant()});
+}
+
+} // namespace confinement_demo
 
 // Demonstration rows of confinement details: Form 1, member records, clinical records, a confinement's doctors.
 void fillConfinement(db::Connection &cn)
 {
+    using namespace confinement_demo;
+    admittingTypes(cn);
+    medicalRecords(cn);
+    doctors(cn);
+    serviceDates(cn);
+    form1(cn);
 }
 
 } // namespace database::demo

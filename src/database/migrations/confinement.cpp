@@ -3,11 +3,103 @@
 
 #include "platform/db/connection.h"
 
-// Tables of confinement details: Form 1, member records, clinical records, a confinement's doctors. Numbered 700 in each database.
+// Tables of confinement details: Form 1, member records, clinical records, a confinement's doctors. Numbered 700 in
+// each database.
 namespace database::steps {
+
+namespace confinement_steps {
+
+bool hasColumn(db::Connection &cn, const QString &schema, const QString &table, const QString &column)
+{
+    if (cn.driver() == db::Driver::SQLite) {
+        const db::Recordset r =
+            cn.Open(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), QVariantList{table, schema});
+        for (const QVariantList &row : r.rows())
+            if (row.value(0).toString().compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+    return !cn.Open(QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = ? "
+                                   "AND table_name = ? AND column_name = ?"),
+                    QVariantList{schema.toLower(), table.toLower(), column.toLower()})
+                .Eof();
+}
+
+// Adds a column when the table lacks it: the table may belong to another area, which may
+// have given it the column already.
+void addColumn(db::Connection &cn, const QString &table, const QString &column, const QString &type)
+{
+    const QString schema = cn.driver() == db::Driver::SQLite ? QStringLiteral("main") : QStringLiteral("solvanta");
+    if (!hasColumn(cn, schema, table, column))
+        cn.Execute(QStringLiteral("ALTER TABLE Solvanta.%1 ADD COLUMN %2 %3").arg(table, column, type));
+}
+
+void admittingTypesAndStages(db::Connection &cn)
+{
+    run(cn, {// The insurer's admitting membership types, listed by Sequence.
+             R"(CREATE TABLE Solvanta.tbAdmPHICTable (
+            PHICCode TEXT PRIMARY KEY,
+            PHICDescription TEXT,
+            Sequence INTEGER))",
+             // The admitting type of a confinement, kept apart from the claim record so that a
+             // type chosen before the claim is saved stays.
+             R"(CREATE TABLE Solvanta.tbMedAdmSolvantaType (
+            IDNum TEXT PRIMARY KEY,
+            Code TEXT,
+            UpdatedBy TEXT,
+            UpdatedDate TIMESTAMP))",
+             // Quality-objective stamps of a confinement: Form 1, computation, claim form.
+             R"(CREATE TABLE IF NOT EXISTS Solvanta.tbQualityObjective (
+            IDNum TEXT PRIMARY KEY))"});
+    const struct
+    {
+        const char *name, *type;
+    } columns[] = {{"Remarks", "TEXT"},
+                   {"CancelForm1", "TEXT"},
+                   {"MemberNumber", "TEXT"},
+                   {"Form1User", "TEXT"},
+                   {"Form1Date", "TIMESTAMP"},
+                   {"ComputationUser", "TEXT"},
+                   {"ComputationDate", "TIMESTAMP"},
+                   {"ClaimFormUser", "TEXT"},
+                   {"ClaimFormDate", "TIMESTAMP"},
+                   {"EmployeeCode", "TEXT"}};
+    for (const auto &c : columns)
+        addColumn(cn, QStringLiteral("tbQualityObjective"), QString::fromLatin1(c.name), QString::fromLatin1(c.type));
+    // The member a Form 1 names.
+    addColumn(cn, QStringLiteral("tbMedForm1"), QStringLiteral("MemberNumber"), QStringLiteral("TEXT"));
+    // The order a clerk gives each doctor of a confinement; DocType holds the role it gives.
+    addColumn(cn, QStringLiteral("tbMedDoctors"), QStringLiteral("OrderNum"), QStringLiteral("TEXT"));
+}
+
+void medicalRecords(db::Connection &cn)
+{
+    run(cn, {// What the medical records section coded for a confinement, line by line.
+             R"(CREATE TABLE Patient_Data.tbMRDiagnosis (
+            IDNum TEXT NOT NULL,
+            LineNo INTEGER NOT NULL,
+            ICDDiagnosis TEXT,
+            ICDCode TEXT,
+            ICDDescription TEXT,
+            PRIMARY KEY (IDNum, LineNo)))",
+             R"(CREATE TABLE Patient_Data.tbMRWrittenProcedure (
+            IDNum TEXT PRIMARY KEY,
+            Procedures TEXT))",
+             R"(CREATE TABLE Patient_Data.tbMRProcedure (
+            IDNum TEXT NOT NULL,
+            LineNo INTEGER NOT NULL,
+            RVSCode TEXT,
+            Description TEXT,
+            PRIMARY KEY (IDNum, LineNo)))"});
+}
+
+} // namespace confinement_steps
 
 void addConfinement(std::vector<db::Migration> &out)
 {
+    using namespace confinement_steps;
+    add(out, "Solvanta", 700, "admitting types, quality stamps and doctors' order", admittingTypesAndStages);
+    add(out, "Patient_Data", 700, "medical records: coded diagnoses and procedures", medicalRecords);
 }
 
 } // namespace database::steps

@@ -6,8 +6,71 @@
 // Tables of transmittals. Numbered 1200 in each database.
 namespace database::steps {
 
+namespace transmittal_steps {
+
+void holdingAndCounters(db::Connection &cn)
+{
+    // The claims held for the next transmittal, shared by every workstation: one row per claim.
+    // ishemo and isMemberType5 are filled at ZPOF only.
+    run(cn, {R"(
+        CREATE TABLE Solvanta.Medic_DumpTransmittal (
+            IdNum TEXT PRIMARY KEY,
+            PatientName TEXT,
+            MemberName TEXT,
+            PackageID TEXT,
+            TrackingNumber TEXT,
+            isRefiled TEXT,
+            MemberType TEXT,
+            ishemo INTEGER DEFAULT 0,
+            isMemberType5 INTEGER DEFAULT 0))",
+             // The hospital's one row of transmittal counters, kept as whole-number text.
+             R"(CREATE TABLE Solvanta.tbMedIndexNumber (
+            Sequence TEXT,
+            YearNow TEXT,
+            TransNum TEXT,
+            RefiledNum TEXT,
+            TransNumFFS TEXT,
+            RefiledNumFFS TEXT,
+            TransNumCaseRate TEXT,
+            RefiledNumCaseRate TEXT))",
+             // The last batch index number given on each transmittal date.
+             R"(CREATE TABLE Solvanta.tbMedIndexNumberDate (
+            IndexDate TEXT PRIMARY KEY,
+            Sequence INTEGER NOT NULL))",
+             // The case-type groups of the clients that transmit by case type.
+             R"(CREATE TABLE Solvanta.tbCaseType (
+            Code TEXT PRIMARY KEY,
+            Name TEXT))"});
+    const QString year = QString::number(cn.serverNow().date().year());
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedIndexNumber (Sequence, YearNow, TransNum, RefiledNum, "
+                              "TransNumFFS, RefiledNumFFS, TransNumCaseRate, RefiledNumCaseRate) "
+                              "VALUES ('0', ?, '1', '1', '1', '1', '1', '1')"),
+               QVariantList{year});
+    run(cn, {"INSERT INTO Solvanta.tbCaseType (Code, Name) VALUES ('1', 'Medical')",
+             "INSERT INTO Solvanta.tbCaseType (Code, Name) VALUES ('2', 'Surgical')",
+             "INSERT INTO Solvanta.tbCaseType (Code, Name) VALUES ('3', 'Voluntary Surgical')"});
+}
+
+void operatingRoom(db::Connection &cn)
+{
+    // The nursing station's operating-room records: a row means the claim was operated on.
+    run(cn, {R"(
+        CREATE TABLE Station.tbORMasterFile (
+            ORID {ID},
+            IdNum TEXT NOT NULL,
+            ORDate TIMESTAMP,
+            Operation TEXT))"});
+    createIndex(cn, QStringLiteral("Station"), QStringLiteral("ixORMasterFileIdNum"), QStringLiteral("tbORMasterFile"),
+                QStringLiteral("IdNum"));
+}
+
+} // namespace transmittal_steps
+
 void addTransmittal(std::vector<db::Migration> &out)
 {
+    add(out, "Solvanta", 1200, "held claims, transmittal counters and case types",
+        transmittal_steps::holdingAndCounters);
+    add(out, "Station", 1200, "operating-room records", transmittal_steps::operatingRoom);
 }
 
 } // namespace database::steps

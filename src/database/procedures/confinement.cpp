@@ -1,10 +1,536 @@
 #include "database/procedures/procedures.h"
 
+#include "platform/components/patientlib.h"
+#include "platform/db/error.h"
+
+#include <QDate>
+#include <QDateTime>
+
 // Procedures of confinement details: Form 1, member records, clinical records, a confinement's doctors.
 namespace database::procs {
 
+namespace confinement_procs {
+
+db::Params idParam(const db::ProcArgs &a)
+{
+    return {{QStringLiteral(":idNum"), a.trimmed(0)}};
+}
+
+// ---- admitting membership type
+
+db::Recordset getAdmSolvantaType(db::Connection &cn, const db::ProcArgs &a)
+{
+    // Codes match the table's without regard to case, as the server compared them.
+    return cn.Open(QStringLiteral(R"(
+        SELECT t.Code AS code, COALESCE(p.PHICDescription, '') AS Description
+          FROM Solvanta.tbMedAdmSolvantaType t
+          LEFT JOIN Solvanta.tbAdmPHICTable p ON UPPER(p.PHICCode) = UPPER(t.Code)
+         WHERE t.IDNum = :idNum AND COALESCE(t.Code, '') <> '')"),
+                   idParam(a));
+}
+
+db::Recordset updateAdmSolvantaType(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Params p{{QStringLiteral(":code"), a.trimmed(1).toUpper()}, {QStringLiteral(":idNum"), a.trimmed(0)}};
+    db::Transaction tx(cn);
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedAdmSolvantaType SET Code = :code, UpdatedDate = {NOW} "
+                                  "WHERE IDNum = :idNum"),
+                   p) == 0)
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedAdmSolvantaType (Code, IDNum, UpdatedDate) "
+                                  "VALUES (:code, :idNum, {NOW})"),
+                   p);
+    tx.commit();
+    return {};
+}
+
+// ---- quality objective: (confinement, user name, stage, member number, employee code)
+
+db::Recordset updateQualityObjective(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString stage = a.trimmed(2);
+    QString user, date;
+    if (stage == QLatin1String("1")) {
+        user = QStringLiteral("Form1User");
+        date = QStringLiteral("Form1Date");
+    } else if (stage == QLatin1String("2")) {
+        user = QStringLiteral("ComputationUser");
+        date = QStringLiteral("ComputationDate");
+    } else if (stage == QLatin1String("3")) {
+        user = QStringLiteral("ClaimFormUser");
+        date = QStringLiteral("ClaimFormDate");
+    } else {
+        return {};
+    }
+    const QString idNum = a.trimmed(0);
+    db::Transaction tx(cn);
+    if (cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbQualityObjective WHERE IDNum = ?"), QVariantList{idNum})
+            .Eof())
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbQualityObjective (IDNum) VALUES (?)"), QVariantList{idNum});
+    // The column names come from the fixed list above, never from the arguments.
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbQualityObjective SET %1 = :user, %2 = {NOW}, EmployeeCode = :emp, "
+                              "MemberNumber = CASE WHEN :member = '' THEN MemberNumber ELSE :member2 END "
+                              "WHERE IDNum = :idNum")
+                   .arg(user, date),
+               {{QStringLiteral(":user"), a.trimmed(1)},
+                {QStringLiteral(":emp"), a.trimmed(4)},
+                {QStringLiteral(":member"), a.trimmed(3)},
+                {QStringLiteral(":member2"), a.trimmed(3)},
+                {QStringLiteral(":idNum"), idNum}});
+    tx.commit();
+    return {};
+}
+
+// ---- medical records
+
+db::Recordset getDiagnosisNew(db::Connection &cn, const db::ProcArgs &a)
+{
+    // Every coded line with the confinement's written diagnoses; a confinement with written
+    // diagnoses only answers one row without codes.
+    const db::Params p{{QStringLiteral(":id1"), a.trimmed(0)},
+                       {QStringLiteral(":id2"), a.trimmed(0)},
+                       {QStringLiteral(":id3"), a.trimmed(0)}};
+    db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT COALESCE(h.AdmDiagnosis, '') AS AdmDiagnosis, COALESCE(h.FinalDiagnosis, '') AS FinalDiagnosis,
+               COALESCE(d.ICDDiagnosis, '') AS ICDDiagnosis, COALESCE(d.ICDDescription, '') AS ICDDescription,
+               COALESCE(d.ICDCode, '') AS ICDCode
+          FROM Patient_Data.tbMRDiagnosis d
+          LEFT JOIN (SELECT IDNum, AdmDiagnosis, FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = :id1
+                     UNION ALL
+                     SELECT IDNum, '' AS AdmDiagnosis, Findings AS FinalDiagnosis
+                       FROM Patient_Data.tbOutPatientHistory WHERE IDNum = :id2) h ON h.IDNum = d.IDNum
+         WHERE d.IDNum = :id3
+         ORDER BY d.LineNo)"),
+                              p);
+    if (r.rowCount() > 0)
+        return r;
+    return cn.Open(QStringLiteral(R"(
+        SELECT COALESCE(AdmDiagnosis, '') AS AdmDiagnosis, COALESCE(FinalDiagnosis, '') AS FinalDiagnosis,
+               '' AS ICDDiagnosis, '' AS ICDDescription, '' AS ICDCode
+          FROM Patient_Data.tbPatientHistory WHERE IDNum = :id1
+        UNION ALL
+        SELECT '' AS AdmDiagnosis, COALESCE(Findings, '') AS FinalDiagnosis,
+               '' AS ICDDiagnosis, '' AS ICDDescription, '' AS ICDCode
+          FROM Patient_Data.tbOutPatientHistory WHERE IDNum = :id2)"),
+                   {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}});
+}
+
+db::Recordset getWrittenProcedure(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(
+        QStringLiteral("SELECT COALESCE(Procedures, '') AS Procedures FROM Patient_Data.tbMRWrittenProcedure "
+                       "WHERE IDNum = :idNum"),
+        idParam(a));
+}
+
+db::Recordset getICDProcedure(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(QStringLiteral("SELECT COALESCE(RVSCode, '') AS RVSCode, COALESCE(Description, '') AS Description "
+                                  "FROM Patient_Data.tbMRProcedure WHERE IDNum = :idNum ORDER BY LineNo"),
+                   idParam(a));
+}
+
+// ---- a confinement's doctors, their roles and order
+
+// The doctors of a confinement: those of the computation (tbMedDoctors, with their role and
+// order) and those recorded with an actual fee only, in the clerk's order.
+const char *confinementDoctors = R"(
+    SELECT d.DocCode AS DoctorID, COALESCE(d.DocType, '') AS DocType, COALESCE(d.OrderNum, '') AS OrderNum,
+           COALESCE(d.ActualPF, 0) AS ActualPF, COALESCE(d.SolvantaPF, 0) AS SolvantaPF, d.DoctorsID AS Seq
+      FROM Solvanta.tbMedDoctors d
+     WHERE d.IDNum = :id1
+    UNION ALL
+    SELECT a.DoctorID, '' AS DocType, '' AS OrderNum, COALESCE(a.Actual, 0) AS ActualPF, 0 AS SolvantaPF,
+           1000000 + a.ActualDoctorID AS Seq
+      FROM Solvanta.tbMedActualDoctor a
+     WHERE a.IDNum = :id2 AND COALESCE(a.DoctorID, '') <> ''
+       AND NOT EXISTS (SELECT 1 FROM Solvanta.tbMedDoctors x WHERE x.IDNum = a.IDNum AND x.DocCode = a.DoctorID))";
+
+QString orderedDoctors(const QString &select)
+{
+    return select.arg(QString::fromLatin1(confinementDoctors)) +
+           QStringLiteral(" ORDER BY CASE WHEN q.OrderNum = '' THEN 1 ELSE 0 END, "
+                          "LENGTH(q.OrderNum), q.OrderNum, q.Seq");
+}
+
+db::Params twice(const db::ProcArgs &a)
+{
+    return {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}};
+}
+
+db::Recordset listActualDoctor(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(orderedDoctors(QStringLiteral("SELECT q.DocType, q.DoctorID, q.OrderNum, q.ActualPF, q.SolvantaPF "
+                                                 "FROM (%1) q")),
+                   twice(a));
+}
+
+db::Recordset getDoctorType(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(orderedDoctors(QStringLiteral(R"(
+        SELECT q.DoctorID AS "DoctorID",
+               TRIM(COALESCE(c.LastName, '') || ', ' || COALESCE(c.FirstName, '') || ' ' || COALESCE(c.MiddleName, ''))
+                   AS "DoctorName",
+               q.ActualPF AS "Amount", q.SolvantaPF AS "Solvanta", q.OrderNum AS "Order"
+          FROM (%1) q LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = q.DoctorID)")),
+                   twice(a));
+}
+
+// (confinement, doctor, role slot, order): an empty slot keeps the doctor's stored role.
+db::Recordset updateDoctorType(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Params p{{QStringLiteral(":slot"), a.trimmed(2)},
+                       {QStringLiteral(":slot2"), a.trimmed(2)},
+                       {QStringLiteral(":order"), a.trimmed(3)},
+                       {QStringLiteral(":idNum"), a.trimmed(0)},
+                       {QStringLiteral(":doc"), a.trimmed(1)}};
+    db::Transaction tx(cn);
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET DocType = CASE WHEN :slot = '' THEN DocType "
+                                  "ELSE :slot2 END, OrderNum = :order WHERE IDNum = :idNum AND DocCode = :doc"),
+                   p) == 0 &&
+        !a.trimmed(1).isEmpty())
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (DocType, OrderNum, IDNum, DocCode) "
+                                  "VALUES (NULLIF(:slot, ''), :order, :idNum, :doc)"),
+                   {{QStringLiteral(":slot"), a.trimmed(2)},
+                    {QStringLiteral(":order"), a.trimmed(3)},
+                    {QStringLiteral(":idNum"), a.trimmed(0)},
+                    {QStringLiteral(":doc"), a.trimmed(1)}});
+    tx.commit();
+    return {};
+}
+
+// A doctor's name from the doctors' master, "" for an unknown code.
+db::Recordset getDrName(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+                QVariantList{a.trimmed(0)});
+    QString name;
+    if (!r.Eof()) {
+        name = r.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") +
+               r.text(QStringLiteral("FirstName")).trimmed();
+        const QString middle = r.text(QStringLiteral("MiddleName")).trimmed();
+        if (!middle.isEmpty())
+            name += QLatin1Char(' ') + middle;
+    }
+    return db::Recordset(QStringList{QStringLiteral("DoctorName")}, {QVariantList{name}});
+}
+
+// ---- doctors' service dates: (confinement, date "MM/dd/yyyy", order, doctor, group)
+
+db::Recordset saveOPServices(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QDate date = QDate::fromString(a.trimmed(1), QStringLiteral("MM/dd/yyyy"));
+    if (!date.isValid())
+        throw db::Error(QStringLiteral("Invalid Date Format: ") + a.trimmed(1));
+    const db::Params key{{QStringLiteral(":idNum"), a.trimmed(0)},
+                         {QStringLiteral(":doc"), a.trimmed(3)},
+                         {QStringLiteral(":order"), a.trimmed(2).toInt()}};
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedicOutDischarges WHERE IDNum = :idNum AND DocID = :doc "
+                              "AND OrderNum = :order"),
+               key);
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
+                              "GroupNum) VALUES (?, ?, ?, ?, ?)"),
+               QVariantList{a.trimmed(0), a.trimmed(3), a.trimmed(2).toInt(), QDateTime(date, QTime(0, 0)),
+                            a.trimmed(4).toInt()});
+    tx.commit();
+    return {};
+}
+
+// The doctors of a confinement with what the insurer's payment gave each: (confinement, "1", "").
+db::Recordset doctorListPatient(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(QStringLiteral(R"(
+        SELECT d.DocCode AS "DoctorID",
+               TRIM(COALESCE(c.LastName, '') || ', ' || COALESCE(c.FirstName, '') || ' ' || COALESCE(c.MiddleName, ''))
+                   AS "Doctor",
+               COALESCE(d.SolvantaPF, 0) AS "Amount", d.Payment AS "Payment", d.WTax AS "W/Tax", d.Net AS "NET"
+          FROM Solvanta.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode
+         WHERE d.IDNum = :idNum
+         ORDER BY d.DoctorsID)"),
+                   idParam(a));
+}
+
+// ---- Form 1
+
+QString dateText(const QVariant &v)
+{
+    const QDateTime d = db::toDateTime(v);
+    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+QString personName(const db::Recordset &r, int row)
+{
+    QString name = r.value(row, QStringLiteral("LastName")).toString().trimmed() + QStringLiteral(", ") +
+                   r.value(row, QStringLiteral("FirstName")).toString().trimmed();
+    const QString middle = r.value(row, QStringLiteral("MiddleName")).toString().trimmed();
+    if (!middle.isEmpty())
+        name += QLatin1Char(' ') + middle;
+    return name;
+}
+
+// The patient frame of Form 1: an admission or an out-patient visit of that number.
+db::Recordset getForm1PatientInfo(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT c.IDNum, c.HospNum, c.AdmDate, c.DcrDate, c.RoomID, m.LastName, m.FirstName, m.MiddleName, m.BirthDate,
+               (SELECT t.Code FROM Solvanta.tbMedAdmSolvantaType t WHERE t.IDNum = c.IDNum) AS SolvantaType
+          FROM (SELECT IDNum, HospNum, AdmDate, DcrDate, RoomID FROM Patient_Data.tbPatient WHERE IDNum = :id1
+                UNION ALL
+                SELECT IDNum, HospNum, AdmDate, DcrDate, '' AS RoomID FROM Patient_Data.tbOutPatient
+                 WHERE IDNum = :id2) c
+          LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = c.HospNum)"),
+                                    {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}});
+    const QStringList columns{QStringLiteral("Patient Name"), QStringLiteral("Confinement"), QStringLiteral("HospNum"),
+                              QStringLiteral("IdNum"),        QStringLiteral("BirthDate"),   QStringLiteral("Age"),
+                              QStringLiteral("RoomID"),       QStringLiteral("SolvantaType")};
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QDateTime adm = db::toDateTime(r.value(i, QStringLiteral("AdmDate")));
+        const QDate birth = db::toDate(r.value(i, QStringLiteral("BirthDate")));
+        const QString dcr = dateText(r.value(i, QStringLiteral("DcrDate")));
+        const QString period = dateText(r.value(i, QStringLiteral("AdmDate"))) + QStringLiteral(" - ") + dcr;
+        rows.push_back({personName(r, i), period, r.value(i, QStringLiteral("HospNum")),
+                        r.value(i, QStringLiteral("IDNum")),
+                        birth.isValid() ? birth.toString(QStringLiteral("MM/dd/yyyy")) : QString(),
+                        birth.isValid() && adm.isValid() ? PatientLib::ageText(birth, adm.date()) : QString(),
+                        r.value(i, QStringLiteral("RoomID")), r.value(i, QStringLiteral("SolvantaType"))});
+    }
+    return db::Recordset(columns, std::move(rows));
+}
+
+// The stored Form 1 of a confinement with its member and employer.
+db::Recordset getForm1(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(QStringLiteral(R"(
+        SELECT f.MemberNumber AS "MemberNumber", m.BirthDate AS "BirthDate", m.MemberType AS "MemberType",
+               m.LastName AS "LastName", m.FirstName AS "FirstName", m.MiddleName AS "MiddleName",
+               m.Street AS "Street", m.Barangay AS "Barangay", m.ZipCode AS "ZipCode",
+               m.EmployerNum AS "EmployerNum", e.EmployerName AS "Employer Name",
+               e.EmployerAddress AS "Employer Address",
+               COALESCE((SELECT TRIM(COALESCE(p.FirstName, '') || ' ' || COALESCE(p.LastName, ''))
+                           FROM Password.tbPasswordMaster p WHERE p.EmployeeID = f.UserID), f.UserID) AS "Form1User",
+               f.EntryDate AS "Form1date"
+          FROM Solvanta.tbMedForm1 f
+          LEFT JOIN Solvanta.tbMedMember m ON m.MemberNumber = f.MemberNumber
+          LEFT JOIN Solvanta.tbMedEmployer e ON e.EmployerNum = m.EmployerNum
+         WHERE f.IDNum = :idNum)"),
+                   idParam(a));
+}
+
+// (hospital number, mode): "10" the patient's confinements, "11" the patient's own record.
+db::Recordset barSearchPatient(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString hospNum = a.trimmed(0);
+    if (a.trimmed(1) == QLatin1String("11"))
+        return cn.Open(QStringLiteral(R"(
+            SELECT LastName AS "Last Name", FirstName AS "First Name", MiddleName AS "Middle Name",
+                   HouseStreet AS "HouseStreet", Barangay AS "Barangay", ZipCode AS "ZipCode", BirthDate AS "Birth Date"
+              FROM Patient_Data.tbMaster WHERE HospNum = :h)"),
+                       {{QStringLiteral(":h"), hospNum}});
+    if (a.trimmed(1) != QLatin1String("10"))
+        return {};
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT c.HospNum, c.IDNum, c.AdmDate, c.DcrDate, c.AccountNum, m.BirthDate, m.HouseStreet, m.Barangay, m.ZipCode,
+               z.Town
+          FROM (SELECT HospNum, IDNum, AdmDate, DcrDate, AccountNum FROM Patient_Data.tbPatient WHERE HospNum = :h1
+                UNION ALL
+                SELECT HospNum, IDNum, AdmDate, DcrDate, AccountNum FROM Patient_Data.tbOutPatient WHERE HospNum = :h2) c
+          LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = c.HospNum
+          LEFT JOIN Patient_Data.tbZipCode z ON z.ZipCode = m.ZipCode
+         ORDER BY c.AdmDate DESC)"),
+                                    {{QStringLiteral(":h1"), hospNum}, {QStringLiteral(":h2"), hospNum}});
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QDate birth = db::toDate(r.value(i, QStringLiteral("BirthDate")));
+        const QDateTime adm = db::toDateTime(r.value(i, QStringLiteral("AdmDate")));
+        QStringList address;
+        for (const char *part : {"HouseStreet", "Barangay", "Town"}) {
+            const QString text = r.value(i, QString::fromLatin1(part)).toString().trimmed();
+            if (!text.isEmpty())
+                address << text;
+        }
+        rows.push_back({r.value(i, QStringLiteral("HospNum")), r.value(i, QStringLiteral("IDNum")),
+                        dateText(r.value(i, QStringLiteral("AdmDate"))),
+                        dateText(r.value(i, QStringLiteral("DcrDate"))),
+                        birth.isValid() && adm.isValid() ? PatientLib::ageText(birth, adm.date()) : QString(),
+                        address.join(QStringLiteral(", ")), r.value(i, QStringLiteral("AccountNum"))});
+    }
+    return db::Recordset(QStringList{QStringLiteral("Hospital #"), QStringLiteral("Admission #"),
+                                     QStringLiteral("Admission Date"), QStringLiteral("Discharge Date"),
+                                     QStringLiteral("Age"), QStringLiteral("Address"), QStringLiteral("Account #")},
+                         std::move(rows));
+}
+
+// (confinement, member number, employee code): the Form 1 record, with who saved it and when.
+db::Recordset insertUpdateForm1(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Params p{{QStringLiteral(":member"), a.trimmed(1)},
+                       {QStringLiteral(":user"), a.trimmed(2)},
+                       {QStringLiteral(":idNum"), a.trimmed(0)}};
+    db::Transaction tx(cn);
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedForm1 SET MemberNumber = :member, UserID = :user, "
+                                  "EntryDate = {NOW} WHERE IDNum = :idNum"),
+                   p) == 0)
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedForm1 (MemberNumber, UserID, IDNum, EntryDate, Cancelled) "
+                                  "VALUES (:member, :user, :idNum, {NOW}, '0')"),
+                   p);
+    tx.commit();
+    return {};
+}
+
+// The 13 values: member, type, last, first, middle, street, barangay, zip, employer number,
+// birth date, employer name, employer address, hospital number.
+db::Recordset saveMemberInfo(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString member = a.trimmed(0);
+    const QString employer = a.trimmed(8);
+    QVariant birth = a.value(9);
+    if (birth.typeId() == QMetaType::QString) {
+        const QDate d = QDate::fromString(a.trimmed(9), QStringLiteral("MM/dd/yyyy"));
+        birth = d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+    }
+    db::Transaction tx(cn);
+    const QVariantList values{a.trimmed(1), a.trimmed(2), a.trimmed(3), a.trimmed(4), a.trimmed(5),
+                              a.trimmed(6), a.trimmed(7), birth,        employer,     member};
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedMember SET MemberType = ?, LastName = ?, FirstName = ?, "
+                                  "MiddleName = ?, Street = ?, Barangay = ?, ZipCode = ?, BirthDate = ?, "
+                                  "EmployerNum = ? WHERE MemberNumber = ?"),
+                   values) == 0)
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedMember (MemberType, LastName, FirstName, MiddleName, "
+                                  "Street, Barangay, ZipCode, BirthDate, EmployerNum, MemberNumber) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   values);
+    if (!employer.isEmpty()) {
+        const QVariantList e{a.trimmed(10), a.trimmed(11), employer};
+        if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedEmployer SET EmployerName = ?, EmployerAddress = ? "
+                                      "WHERE EmployerNum = ?"),
+                       e) == 0)
+            cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedEmployer (EmployerName, EmployerAddress, EmployerNum) "
+                                      "VALUES (?, ?, ?)"),
+                       e);
+    }
+    tx.commit();
+    return {};
+}
+
+db::Recordset saveMemberRelationship(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QVariantList v{a.trimmed(1), a.trimmed(2), a.trimmed(0)};
+    db::Transaction tx(cn);
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedRelationship SET MemberNumber = ?, Relationship = ? "
+                                  "WHERE IDNum = ?"),
+                   v) == 0)
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedRelationship (MemberNumber, Relationship, IDNum) "
+                                  "VALUES (?, ?, ?)"),
+                   v);
+    tx.commit();
+    return {};
+}
+
+// A confinement's Form 1 entry and the relationship it recorded.
+db::Recordset deleteForm1Entry(db::Connection &cn, const db::ProcArgs &a)
+{
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedForm1 WHERE IDNum = ?"), QVariantList{a.trimmed(0)});
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedRelationship WHERE IDNum = ?"), QVariantList{a.trimmed(0)});
+    tx.commit();
+    return {};
+}
+
+// The Form 1 records with their patient and member: member number, confinement, patient,
+// member, date received, cancellation reason, cancelled flag.
+db::Recordset searchListWithPHIC(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString like = a.trimmed(0) + QLatin1Char('%');
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT f.MemberNumber, f.IDNum, p.LastName, p.FirstName, p.MiddleName,
+               m.LastName AS MLast, m.FirstName AS MFirst, m.MiddleName AS MMiddle, f.EntryDate,
+               COALESCE(f.CancelledRemarks, '') AS Remarks, COALESCE(f.Cancelled, '0') AS Cancelled
+          FROM Solvanta.tbMedForm1 f
+          LEFT JOIN (SELECT IDNum, HospNum FROM Patient_Data.tbPatient
+                     UNION ALL SELECT IDNum, HospNum FROM Patient_Data.tbOutPatient) c ON c.IDNum = f.IDNum
+          LEFT JOIN Patient_Data.tbMaster p ON p.HospNum = c.HospNum
+          LEFT JOIN Solvanta.tbMedMember m ON m.MemberNumber = f.MemberNumber
+         WHERE COALESCE(p.LastName, '') LIKE :like
+         ORDER BY p.LastName, p.FirstName, f.IDNum)"),
+                                    {{QStringLiteral(":like"), like}});
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(r.rowCount()));
+    const int member = r.fieldIndex(QStringLiteral("MemberNumber"));
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const auto name = [&](const char *last, const char *first, const char *middle) {
+            const QString l = r.value(i, QString::fromLatin1(last)).toString().trimmed();
+            if (l.isEmpty())
+                return QString();
+            QString n = l + QStringLiteral(", ") + r.value(i, QString::fromLatin1(first)).toString().trimmed();
+            const QString m = r.value(i, QString::fromLatin1(middle)).toString().trimmed();
+            return m.isEmpty() ? n : n + QLatin1Char(' ') + m;
+        };
+        rows.push_back({r.value(i, member), r.value(i, QStringLiteral("IDNum")),
+                        name("LastName", "FirstName", "MiddleName"), name("MLast", "MFirst", "MMiddle"),
+                        dateText(r.value(i, QStringLiteral("EntryDate"))), r.value(i, QStringLiteral("Remarks")),
+                        r.value(i, QStringLiteral("Cancelled"))});
+    }
+    return db::Recordset(QStringList{QStringLiteral("MemberNumber"), QStringLiteral("IDNum"),
+                                     QStringLiteral("PatientName"), QStringLiteral("MemberName"),
+                                     QStringLiteral("SubmittedDate"), QStringLiteral("Remarks"),
+                                     QStringLiteral("Cancelled")},
+                         std::move(rows));
+}
+
+// Members and employers whose number or name begins with the search text.
+db::Recordset membersList(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString like = a.trimmed(0) + QLatin1Char('%');
+    return cn.Open(QStringLiteral(R"(
+        SELECT MemberNumber AS "MemberNumber",
+               TRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, ''))
+                   AS "MemberName"
+          FROM Solvanta.tbMedMember
+         WHERE MemberNumber LIKE :l1 OR LastName LIKE :l2 OR FirstName LIKE :l3
+         ORDER BY LastName, FirstName, MemberNumber)"),
+                   {{QStringLiteral(":l1"), like}, {QStringLiteral(":l2"), like}, {QStringLiteral(":l3"), like}});
+}
+
+db::Recordset employersList(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString like = a.trimmed(0) + QLatin1Char('%');
+    return cn.Open(QStringLiteral(R"(
+        SELECT EmployerNum AS "EmployerNum", COALESCE(EmployerName, '') AS "EmployerName"
+          FROM Solvanta.tbMedEmployer
+         WHERE EmployerNum LIKE :l1 OR EmployerName LIKE :l2
+         ORDER BY EmployerName, EmployerNum)"),
+                   {{QStringLiteral(":l1"), like}, {QStringLiteral(":l2"), like}});
+}
+
+} // namespace confinement_procs
+
 void registerConfinement(db::ProcedureRegistry &r)
 {
+    using namespace confinement_procs;
+    r.add(QStringLiteral("Medic_GetAdmSolvantaType"), getAdmSolvantaType);
+    r.add(QStringLiteral("Medic_UpdateAdmSolvantaType"), updateAdmSolvantaType);
+    r.add(QStringLiteral("sp_Medic_UpdateQualityObjective"), updateQualityObjective);
+    r.add(QStringLiteral("Medic_GetDiagnosisNew"), getDiagnosisNew);
+    r.add(QStringLiteral("Medic_GetWrittenProcedure"), getWrittenProcedure);
+    r.add(QStringLiteral("Medic_GetICDProcedure"), getICDProcedure);
+    r.add(QStringLiteral("Medic_ListActualDoctor"), listActualDoctor);
+    r.add(QStringLiteral("Medic_GetDoctorType"), getDoctorType);
+    r.add(QStringLiteral("Medic_UpdateDoctorType"), updateDoctorType);
+    r.add(QStringLiteral("fn_GetDrName"), getDrName);
+    r.add(QStringLiteral("Medic_SaveOPServices"), saveOPServices);
+    r.add(QStringLiteral("Medic_DoctorList_Patient"), doctorListPatient);
+    r.add(QStringLiteral("Medic_GetForm1PatientInfo"), getForm1PatientInfo);
+    r.add(QStringLiteral("Medic_GetForm1"), getForm1);
+    r.add(QStringLiteral("proc_Bar_Search_Patient"), barSearchPatient);
+    r.add(QStringLiteral("Medic_InsertUpdateForm1"), insertUpdateForm1);
+    r.add(QStringLiteral("Medic_SaveMemberInfo"), saveMemberInfo);
+    r.add(QStringLiteral("Medic_SaveMemberRelationship"), saveMemberRelationship);
+    r.add(QStringLiteral("Medic_DeleteForm1Entry"), deleteForm1Entry);
+    r.add(QStringLiteral("Medic_SearchListWithPHIC"), searchListWithPHIC);
+    r.add(QStringLiteral("Medic_MembersList"), membersList);
+    r.add(QStringLiteral("Medic_EmployersList"), employersList);
 }
 
 } // namespace database::procs

@@ -371,14 +371,15 @@ void ClaimPayments::load(const QString &idNum)
     m_total = total.toDouble();
 }
 
-void ClaimPayments::Add(const QString &idNum, double amount, const QDate &datePaid, const QString &orNumber,
-                        const QString &employeeCode)
+int ClaimPayments::Add(const QString &idNum, double amount, const QDate &datePaid, const QString &orNumber,
+                       const QString &employeeCode)
 {
     db::Connection &cn = m_context.cn();
     const QString id = idNum.trimmed();
     db::Transaction tx(cn);
     // The next order of the claim is taken inside the insert itself, so two workstations
-    // cannot read the same maximum between a read and a write of their own.
+    // cannot read the same maximum between a read and a write of their own; the order is read
+    // back inside the same transaction, before anyone else's insert can commit.
     cn.Execute(QStringLiteral(R"(
         INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt,
                                            OthersAmt, ORAmt, DatePaid, UserID, DateEntered)
@@ -386,8 +387,13 @@ void ClaimPayments::Add(const QString &idNum, double amount, const QDate &datePa
           FROM Solvanta.tbMedPayment WHERE IDNum = ?)"),
                QVariantList{id, orNumber.trimmed(), values::Money::fromDouble(amount).toVariant(),
                             claiminfo_impl::dateOrNull(datePaid), employeeCode.trimmed(), id});
+    const db::Recordset r = cn.Open(
+        QStringLiteral("SELECT MAX(PaymentOrder) AS PaymentOrder FROM Solvanta.tbMedPayment WHERE IDNum = ?"),
+        QVariantList{id});
+    const int order = r.Eof() ? 0 : int(db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
     tx.commit();
     load(id);
+    return order;
 }
 
 // ---- hospital and bill summary -------------------------------------------------------------

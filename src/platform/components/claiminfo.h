@@ -219,8 +219,9 @@ public:
     double Total() const; // the claim's insurer payments, tax included
     PaymentList &Items() { return m_items; }
     // Adds one insurer payment of the claim (the whole amount, no category split) with the
-    // next payment order of the claim; throws db::Error on failure.
-    void Add(const QString &idNum, double amount, const QDate &datePaid, const QString &orNumber,
+    // next payment order of the claim and answers that order; runs inside the caller's
+    // transaction when one is open (as a savepoint); throws db::Error on failure.
+    int Add(const QString &idNum, double amount, const QDate &datePaid, const QString &orNumber,
              const QString &employeeCode);
     void load(const QString &idNum);
     void clear()

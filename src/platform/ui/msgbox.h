@@ -16,6 +16,7 @@ enum MsgStyle : int {
     Question = 32,
     Exclamation = 48,
     Information = 64,
+    DefaultButton2 = 256, // the second button (No of Yes/No) is the default
 };
 enum class Answer { OK = 1, Cancel = 2, Yes = 6, No = 7 };
 

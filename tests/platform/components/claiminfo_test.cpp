@@ -421,8 +421,9 @@ TEST_P(ClaimRecord, a_loaded_claim_answers_its_stored_computation_and_payments)
     EXPECT_EQ(items.Item(1).DatePaid, QDate(2008, 9, 1));
     EXPECT_DOUBLE_EQ(claim.Payments().Total(), 5400.0);
 
-    claim.Payments().Add(QStringLiteral("2008000101"), 1000.0, QDate(2008, 10, 2), QStringLiteral("OR-0009001"),
-                         QStringLiteral("CLERK"));
+    EXPECT_EQ(claim.Payments().Add(QStringLiteral("2008000101"), 1000.0, QDate(2008, 10, 2),
+                                   QStringLiteral("OR-0009001"), QStringLiteral("CLERK")),
+              2);
     ASSERT_EQ(items.Count(), 2);
     EXPECT_EQ(items.Item(2).PaymentOrder, 2);
     EXPECT_EQ(items.Item(2).Amount, pesos(1000));

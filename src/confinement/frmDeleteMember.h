@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/ui/form.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+namespace ui {
+class FlexGrid;
+}
+
+// Deletes a member (DeleteType true) or an employer (false) found by a few typed letters.
+class frmDeleteMember final : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmDeleteMember(QWidget *parent = nullptr);
+
+    bool DeleteType() const { return m_deleteType; }
+    void setDeleteType(bool members) { m_deleteType = members; }
+
+protected:
+    void Form_Load() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void txtSearch_Change();
+    void cmdDelete_Click();
+
+    QGroupBox *fraSearch = nullptr;
+    QGroupBox *fraList = nullptr;
+    QLineEdit *txtSearch = nullptr;
+    ui::FlexGrid *flexMSHList = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    bool m_deleteType = true;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+namespace ui {
+class FlexGrid;
+}
+
+// "Update Doctor Type": the doctors of one confinement, each given an order 1 to 12 that
+// decides the role slot on the claim.
+class frmDoctorType final : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmDoctorType(QWidget *parent = nullptr);
+
+    QString IdNum() const { return m_idNum; }
+    void setIdNum(const QString &idNum) { m_idNum = idNum; }
+
+protected:
+    void Form_Load() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void LoadInfo();
+    void Load_Grid();
+    void Grid_Init();
+    void grdOrder_EnterCell();
+    void txtEntry_KeyDown(int key);
+    void moveTo(int row, int col);
+    void cmdUpdate_Click();
+
+    QLineEdit *txtPatientName = nullptr;
+    QLineEdit *txtIDNum = nullptr;
+    QLineEdit *txtAdmDate = nullptr;
+    QLineEdit *txtDcrDate = nullptr;
+    ui::FlexGrid *grdOrder = nullptr;
+    QLineEdit *txtEntry = nullptr;
+    QPushButton *cmdUpdate = nullptr;
+
+    QString m_idNum;
+    std::array<bool, 11> m_readOnly{}; // columns 0 to 10
+};

@@ -1,0 +1,775 @@
+#include "confinement/frmForm1Entry.h"
+
+#include "app/clsSessionUser.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "app/remarks.h"
+#include "mainwindow/pickedPatient.h"
+#include "platform/components/benefittypes.h"
+#include "platform/components/claiminfo.h"
+#include "platform/components/eclaims.h"
+#include "platform/components/lookups.h"
+#include "platform/components/pickers.h"
+#include "platform/db/connection.h"
+#include "platform/settings/installation.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace form1_impl {
+
+// Every key typed into the box turns to upper case.
+void upperCase(QLineEdit *box)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int cursor = box->cursorPosition();
+        box->setText(upper);
+        box->setCursorPosition(cursor);
+    });
+}
+
+QLineEdit *box(QWidget *parent, const QString &name, int maxLength)
+{
+    auto *b = ui::make<QLineEdit>(parent, name);
+    if (maxLength > 0)
+        b->setMaxLength(maxLength);
+    return b;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = ui::make<QPushButton>(parent, name, caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+bool isEnter(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace form1_impl
+
+using namespace form1_impl;
+
+frmForm1Entry::frmForm1Entry(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmForm1Entry"));
+    setWindowTitle(QStringLiteral("PHIC Form 1"));
+
+    // Search and patient frames.
+    TextSearch = box(this, QStringLiteral("TextSearch"), 0);
+    cmdSearch = button(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
+    txtPatInfo[0] = box(this, QStringLiteral("txtPatInfo(0)"), 10);
+    txtPatInfo[1] = box(this, QStringLiteral("txtPatInfo(1)"), 10);
+    txtPatInfo[2] = box(this, QStringLiteral("txtPatInfo(2)"), 10);
+    txtPatInfo[2]->setReadOnly(true);
+    for (int i : {3, 7})
+        txtMember[size_t(i)] = box(this, QStringLiteral("txtMember(%1)").arg(i), 60);
+    txtBirthdate = box(this, QStringLiteral("txtBirthdate"), 20);
+    txtAge = box(this, QStringLiteral("txtAge"), 20);
+    for (QLineEdit *b : {txtPatInfo[0], txtPatInfo[1], txtMember[7], txtMember[3]})
+        b->setEnabled(false);
+    cmbType = ui::make<QComboBox>(this, QStringLiteral("cmbType"));
+    const char *relatives[] = {"SELF", "SPOUSE", "CHILD", "PARENTS"};
+    for (int i = 0; i < 4; ++i)
+        optRelative[size_t(i)] =
+            ui::make<QRadioButton>(this, QStringLiteral("optRelative(%1)").arg(i), QString::fromLatin1(relatives[i]));
+
+    // Tab "Member Information".
+    tabForm1 = ui::make<QTabWidget>(this, QStringLiteral("tabForm1"));
+    auto *memberPage = new QWidget(tabForm1);
+    fraMember = ui::make<QGroupBox>(memberPage, QStringLiteral("fraMember"), QStringLiteral("&Member Information"));
+    txtMemNumber = box(fraMember, QStringLiteral("txtMemNumber"), 20);
+    for (int i : {12, 5, 8, 11, 10})
+        txtMember[size_t(i)] = box(fraMember, QStringLiteral("txtMember(%1)").arg(i), 60);
+    txtMember[9] = box(fraMember, QStringLiteral("txtMember(9)"), 4);
+    txtMember[6] = box(fraMember, QStringLiteral("txtMember(6)"), 0);
+    txtMember[6]->setEnabled(false);
+    dtpBday = ui::make<QDateEdit>(fraMember, QStringLiteral("dtpBday"));
+    cmdMemberList = button(fraMember, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
+    cmdZipList = button(fraMember, QStringLiteral("cmdZipList"), QStringLiteral("..."));
+    auto *fraAdmType = new QGroupBox(QStringLiteral("Update Admitting Solvanta Type"), fraMember);
+    txtMedCode = box(fraAdmType, QStringLiteral("txtMedCode"), 100);
+    txtMedDescription = box(fraAdmType, QStringLiteral("txtMedDescription"), 100);
+    txtMedDescription->setReadOnly(true);
+    cmdHelp = button(fraAdmType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
+    cmdUpdateSolvanta = button(fraAdmType, QStringLiteral("cmdUpdateSolvanta"), QStringLiteral("Update"));
+    fraEmployer =
+        ui::make<QGroupBox>(memberPage, QStringLiteral("fraEmployer"), QStringLiteral("&Employer Information"));
+    txtEmplrNumber = box(fraEmployer, QStringLiteral("txtEmplrNumber"), 20);
+    txtMember[14] = box(fraEmployer, QStringLiteral("txtMember(14)"), 60);
+    txtMember[13] = box(fraEmployer, QStringLiteral("txtMember(13)"), 70);
+    cmdEmployerList = button(fraEmployer, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
+    txtMember[15] = box(memberPage, QStringLiteral("txtMember(15)"), 60);
+    txtMember[15]->setReadOnly(true);
+    dtpReceived = ui::make<QDateEdit>(memberPage, QStringLiteral("dtpReceived"));
+    dtpReceived->setReadOnly(true);
+    for (QDateEdit *d : {dtpBday, dtpReceived}) {
+        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        d->setCalendarPopup(true);
+    }
+
+    // Tab "List of Confinement".
+    auto *listPage = new QWidget(tabForm1);
+    auto *fraList = new QGroupBox(QStringLiteral("List of Consultation/Confinement"), listPage);
+    grdListConsultation = ui::make<ui::FlexGrid>(fraList, QStringLiteral("grdListConsultation"));
+    (new QVBoxLayout(fraList))->addWidget(grdListConsultation);
+    (new QVBoxLayout(listPage))->addWidget(fraList);
+
+    fraWait = ui::make<QGroupBox>(this, QStringLiteral("fraWait"));
+    (new QVBoxLayout(fraWait))
+        ->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database."), fraWait));
+    fraWait->hide();
+    btnRefresh = button(this, QStringLiteral("btnRefresh"), QStringLiteral("&Refresh"));
+    cmdCalculator = button(this, QStringLiteral("cmdCalculator"), QStringLiteral("&Calculator"));
+    cmdCheckMDR = button(this, QStringLiteral("cmdCheckMDR"), QStringLiteral("&Save/Check MDR"));
+    cmdClose = button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+
+    // Layout, top to bottom.
+    auto *root = new QVBoxLayout(this);
+    auto *searchLine = new QHBoxLayout;
+    searchLine->addWidget(new QLabel(QStringLiteral("Search:"), this));
+    searchLine->addWidget(TextSearch, 1);
+    searchLine->addWidget(cmdSearch);
+    root->addLayout(searchLine);
+    auto *fraPatient = new QGroupBox(this);
+    auto *patient = new QGridLayout(fraPatient);
+    const auto buddy = [](QWidget *parent, const QString &caption, QWidget *to) {
+        auto *label = new QLabel(caption, parent);
+        label->setBuddy(to);
+        return label;
+    };
+    patient->addWidget(buddy(fraPatient, QStringLiteral("&Admission No."), txtPatInfo[0]), 0, 0);
+    patient->addWidget(txtPatInfo[0], 0, 1);
+    patient->addWidget(buddy(fraPatient, QStringLiteral("&Hospital No."), txtPatInfo[1]), 0, 2);
+    patient->addWidget(txtPatInfo[1], 0, 3);
+    patient->addWidget(new QLabel(QStringLiteral("Patient Name:"), fraPatient), 1, 0);
+    patient->addWidget(txtMember[7], 1, 1, 1, 3);
+    patient->addWidget(new QLabel(QStringLiteral("Confinement Period:"), fraPatient), 2, 0);
+    patient->addWidget(txtMember[3], 2, 1, 1, 3);
+    patient->addWidget(new QLabel(QStringLiteral("Birthdate:"), fraPatient), 3, 0);
+    patient->addWidget(txtBirthdate, 3, 1);
+    patient->addWidget(new QLabel(QStringLiteral("Age:"), fraPatient), 3, 2);
+    patient->addWidget(txtAge, 3, 3);
+    root->addWidget(fraPatient);
+    auto *strip = new QHBoxLayout;
+    strip->addWidget(new QLabel(QStringLiteral("Room"), this));
+    strip->addWidget(txtPatInfo[2]);
+    strip->addWidget(buddy(this, QStringLiteral("T&ype"), cmbType));
+    strip->addWidget(cmbType, 1);
+    strip->addWidget(new QLabel(QStringLiteral("Relationship"), this));
+    for (QRadioButton *o : optRelative)
+        strip->addWidget(o);
+    root->addLayout(strip);
+
+    auto *member = new QGridLayout(fraMember);
+    member->addWidget(new QLabel(QStringLiteral("Philhealth #"), fraMember), 0, 0);
+    member->addWidget(txtMemNumber, 0, 1);
+    member->addWidget(cmdMemberList, 0, 2);
+    member->addWidget(new QLabel(QStringLiteral("Last Name"), fraMember), 1, 0);
+    member->addWidget(txtMember[12], 1, 1, 1, 3);
+    member->addWidget(new QLabel(QStringLiteral("First Name"), fraMember), 2, 0);
+    member->addWidget(txtMember[5], 2, 1, 1, 3);
+    member->addWidget(new QLabel(QStringLiteral("Middle Name"), fraMember), 3, 0);
+    member->addWidget(txtMember[8], 3, 1, 1, 3);
+    member->addWidget(new QLabel(QStringLiteral("Birthdate"), fraMember), 4, 0);
+    member->addWidget(dtpBday, 4, 1);
+    member->addWidget(new QLabel(QStringLiteral("Street"), fraMember), 5, 0);
+    member->addWidget(txtMember[11], 5, 1, 1, 3);
+    member->addWidget(new QLabel(QStringLiteral("Barangay"), fraMember), 6, 0);
+    member->addWidget(txtMember[10], 6, 1, 1, 3);
+    member->addWidget(new QLabel(QStringLiteral("ZipCode"), fraMember), 7, 0);
+    member->addWidget(txtMember[9], 7, 1);
+    member->addWidget(cmdZipList, 7, 2);
+    member->addWidget(txtMember[6], 7, 3);
+    auto *admType = new QGridLayout(fraAdmType);
+    admType->addWidget(txtMedCode, 0, 0);
+    admType->addWidget(cmdHelp, 0, 1);
+    admType->addWidget(txtMedDescription, 0, 2);
+    admType->addWidget(cmdUpdateSolvanta, 0, 3);
+    admType->setColumnStretch(2, 1);
+    member->addWidget(fraAdmType, 8, 0, 1, 4);
+    member->setColumnStretch(3, 1);
+    auto *employer = new QGridLayout(fraEmployer);
+    employer->addWidget(new QLabel(QStringLiteral("Employer #"), fraEmployer), 0, 0);
+    employer->addWidget(txtEmplrNumber, 0, 1);
+    employer->addWidget(cmdEmployerList, 0, 2);
+    employer->addWidget(new QLabel(QStringLiteral("Employer"), fraEmployer), 1, 0);
+    employer->addWidget(txtMember[14], 1, 1, 1, 3);
+    employer->addWidget(new QLabel(QStringLiteral("Address"), fraEmployer), 2, 0);
+    employer->addWidget(txtMember[13], 2, 1, 1, 3);
+    employer->setColumnStretch(3, 1);
+    auto *page = new QVBoxLayout(memberPage);
+    page->addWidget(fraMember);
+    page->addWidget(fraEmployer);
+    auto *received = new QHBoxLayout;
+    received->addWidget(new QLabel(QStringLiteral("Received By:"), memberPage));
+    received->addWidget(txtMember[15], 1);
+    received->addWidget(new QLabel(QStringLiteral("Date:"), memberPage));
+    received->addWidget(dtpReceived);
+    page->addLayout(received);
+    tabForm1->addTab(memberPage, QStringLiteral("Member Information"));
+    tabForm1->addTab(listPage, QStringLiteral("List of Confinement"));
+    root->addWidget(tabForm1, 1);
+    root->addWidget(fraWait);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnRefresh);
+    buttons->addWidget(cmdCalculator);
+    buttons->addStretch();
+    buttons->addWidget(cmdCheckMDR);
+    buttons->addWidget(cmdClose);
+    root->addLayout(buttons);
+    resize(ui::twipsToPixels(11500), ui::twipsToPixels(10500));
+
+    // Keys: Enter belongs to the look-ups; there is no Escape.
+    setEscapeCloses(false);
+    setEnterMovesFocus(false);
+    for (size_t i = 3; i < txtMember.size(); ++i)
+        if (txtMember[i])
+            upperCase(txtMember[i]);
+    upperCase(txtMemNumber);
+    connect(TextSearch, &QLineEdit::textEdited, TextSearch, [this](const QString &text) {
+        QString typed = text.toUpper();
+        typed.replace(QLatin1Char('\''), QLatin1Char(' '));
+        if (typed != text) {
+            const int cursor = TextSearch->cursorPosition();
+            TextSearch->setText(typed);
+            TextSearch->setCursorPosition(cursor);
+        }
+    });
+    for (QObject *o : {static_cast<QObject *>(TextSearch), static_cast<QObject *>(txtMemNumber),
+                       static_cast<QObject *>(txtEmplrNumber), static_cast<QObject *>(txtMedCode)})
+        o->installEventFilter(this);
+    connect(cmdSearch, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdSearch_Click));
+    connect(txtPatInfo[1], &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::LoadConfinementList));
+    connect(txtMember[9], &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::zipChanged));
+    connect(txtMedCode, &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::txtMedCode_Change));
+    for (int i = 0; i < 4; ++i)
+        connect(optRelative[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { ui::guard([this, i] { optRelative_Click(i); }); });
+    connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdMemberList_Click));
+    connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdEmployerList_Click));
+    connect(cmdZipList, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdZipList_Click));
+    connect(cmdHelp, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdHelp_Click));
+    connect(cmdUpdateSolvanta, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdUpdateSolvanta_Click));
+    connect(cmdCheckMDR, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdCheckMDR_Click));
+    connect(btnRefresh, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::btnRefresh_Click));
+    connect(cmdCalculator, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdCalculator_Click));
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isEnter(event)) {
+        if (watched == TextSearch) {
+            ui::guard([this] { cmdSearch_Click(); });
+            return true;
+        }
+        if (watched == txtMemNumber) {
+            ui::guard([this] { txtMemNumber_Enter(); });
+            return true;
+        }
+        if (watched == txtEmplrNumber) {
+            ui::guard([this] { txtEmplrNumber_Enter(); });
+            return true;
+        }
+        if (watched == txtMedCode) {
+            ui::guard([this] {
+                if (txtMedCode->text().isEmpty())
+                    cmdHelp_Click();
+                else
+                    LoadSolvantaType(txtMedCode->text());
+            });
+            return true;
+        }
+    }
+    if (watched == txtEmplrNumber && event->type() == QEvent::FocusIn)
+        txtEmplrNumber->selectAll();
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmForm1Entry::Form_Load()
+{
+    for (QLineEdit *b : txtPatInfo)
+        b->clear();
+    for (QLineEdit *b : {txtMember[3], txtMember[7], txtBirthdate, txtAge})
+        b->clear();
+    ClearMemberFields();
+    fraMember->setEnabled(false);
+    fraEmployer->setEnabled(false);
+    fraWait->hide();
+    cmdCheckMDR->setEnabled(true);
+    cmbType->clear();
+    tabForm1->setCurrentIndex(0);
+    // An error while opening ends the opening; the screen shows what was filled.
+    try {
+        FormatConfinementList();
+        dtpReceived->setDate(QDate::currentDate());
+        LoadMemberInfo();
+        if (!pickedPatient::hospNum().isEmpty()) {
+            LoadPatientInfo();
+            loadMemberInformation(pickedPatient::idNum().trimmed(), txtPatInfo[1]->text().trimmed());
+        }
+        if (!txtMemNumber->text().isEmpty())
+            LoadRelationship();
+    } catch (const std::exception &) {
+    }
+}
+
+void frmForm1Entry::LoadMemberInfo()
+{
+    if (cmbType->count() == 0) {
+        const BenefitTypeList &types = BenefitTypes::instance().Types();
+        for (int i = 1; i <= types.Count(); ++i)
+            cmbType->addItem(types.Item(i).Description);
+    }
+    cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
+    txtMember[15]->setText(modTemp::GetUserName(app::session().EmployeeCode()));
+}
+
+void frmForm1Entry::LoadPatientInfo()
+{
+    const db::Recordset rs =
+        app::cn().Call(QStringLiteral("Medic_GetForm1PatientInfo"), {pickedPatient::idNum().trimmed()});
+    if (rs.Eof())
+        return;
+    txtPatInfo[0]->setText(rs.text(QStringLiteral("IdNum")));
+    txtPatInfo[1]->setText(rs.text(QStringLiteral("HospNum")));
+    txtMember[7]->setText(rs.text(QStringLiteral("Patient Name")));
+    txtMember[3]->setText(rs.text(QStringLiteral("Confinement")));
+    txtBirthdate->setText(rs.text(QStringLiteral("BirthDate")));
+    txtAge->setText(rs.text(QStringLiteral("Age")));
+    txtPatInfo[2]->setText(rs.text(QStringLiteral("RoomID")));
+    txtMedCode->setText(rs.text(QStringLiteral("SolvantaType")));
+    fraMember->setEnabled(true);
+    fraEmployer->setEnabled(true);
+}
+
+void frmForm1Entry::loadMemberInformation(const QString &idNum, const QString &hospNum)
+{
+    const db::Recordset rs = app::cn().Call(QStringLiteral("Medic_GetForm1"), {idNum, hospNum});
+    if (rs.Eof())
+        return;
+    txtMemNumber->setText(rs.text(QStringLiteral("MemberNumber")));
+    const QDate birth = db::toDate(rs.Fields(QStringLiteral("BirthDate")));
+    dtpBday->setDate(birth.isValid() ? birth : QDate::currentDate());
+    const QString type = rs.text(QStringLiteral("MemberType")).trimmed();
+    if (!type.isEmpty())
+        cmbType->setCurrentIndex(type.toInt() - 1);
+    else
+        LoadMemberInfo();
+    txtMember[12]->setText(rs.text(QStringLiteral("LastName")));
+    txtMember[5]->setText(rs.text(QStringLiteral("FirstName")));
+    txtMember[8]->setText(rs.text(QStringLiteral("MiddleName")));
+    txtMember[11]->setText(rs.text(QStringLiteral("Street")));
+    txtMember[10]->setText(rs.text(QStringLiteral("Barangay")));
+    txtMember[9]->setText(rs.text(QStringLiteral("ZipCode")));
+    txtEmplrNumber->setText(rs.text(QStringLiteral("EmployerNum")));
+    txtMember[14]->setText(rs.text(QStringLiteral("Employer Name")));
+    txtMember[13]->setText(rs.text(QStringLiteral("Employer Address")));
+    const QString user = rs.text(QStringLiteral("Form1User"));
+    txtMember[15]->setText(user.isEmpty() ? modTemp::GetUserName(app::session().EmployeeCode()) : user);
+    const QDate received = db::toDate(rs.Fields(QStringLiteral("Form1date")));
+    dtpReceived->setDate(received.isValid() ? received : QDate::currentDate());
+}
+
+void frmForm1Entry::LoadRelationship()
+{
+    if (!mdlMembers::LoadRelationship(txtPatInfo[0]->text().trimmed(), txtPatInfo[1]->text().trimmed()))
+        return;
+    const QString code = mdlMembers::state().currentRelationship;
+    const QStringList codes{QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
+    const int index = codes.indexOf(code);
+    if (index < 0) {
+        for (QRadioButton *o : optRelative) {
+            o->setAutoExclusive(false);
+            o->setChecked(false);
+            o->setAutoExclusive(true);
+        }
+        return;
+    }
+    optRelative[size_t(index)]->setChecked(true);
+    optRelative_Click(index);
+}
+
+void frmForm1Entry::ClearMemberFields()
+{
+    txtMemNumber->clear();
+    for (int i : {12, 5, 8, 11, 10, 9, 6, 14, 13})
+        txtMember[size_t(i)]->clear();
+    txtEmplrNumber->clear();
+    txtMedCode->clear();
+    txtMedDescription->clear();
+    dtpBday->setDate(QDate::currentDate());
+    grdListConsultation->setRows(2);
+    grdListConsultation->gridModel()->clearCells();
+    FormatConfinementList();
+    for (QRadioButton *o : optRelative) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void frmForm1Entry::FormatConfinementList()
+{
+    grdListConsultation->setFixedCols(0);
+    grdListConsultation->setFormatString(
+        QStringLiteral("^Hospital # |^Admission # |^Admission Date |^Discharge Date |^Age |^Address |^Account #"));
+    static const int widths[] = {1200, 1200, 1200, 1200, 800, 5000, 1200};
+    for (int c = 0; c < 7; ++c)
+        grdListConsultation->setColWidth(c, widths[c]);
+}
+
+void frmForm1Entry::LoadConfinementList()
+{
+    ui::BusyCursor busy;
+    const db::Recordset rs =
+        app::cn().Call(QStringLiteral("proc_Bar_Search_Patient"), {txtPatInfo[1]->text(), QStringLiteral("10")});
+    if (rs.rowCount() == 0)
+        return;
+    grdListConsultation->setEnabled(true);
+    grdListConsultation->setDataSource(rs);
+    FormatConfinementList();
+}
+
+void frmForm1Entry::LoadPatientAsMember()
+{
+    const db::Recordset rs =
+        app::cn().Call(QStringLiteral("proc_Bar_Search_Patient"), {txtPatInfo[1]->text(), QStringLiteral("11")});
+    if (rs.Eof())
+        return;
+    txtMember[12]->setText(rs.text(QStringLiteral("Last Name")));
+    txtMember[5]->setText(rs.text(QStringLiteral("First Name")));
+    txtMember[8]->setText(rs.text(QStringLiteral("Middle Name")));
+    txtMember[11]->setText(rs.text(QStringLiteral("HouseStreet")));
+    txtMember[10]->setText(rs.text(QStringLiteral("Barangay")));
+    txtMember[9]->setText(rs.text(QStringLiteral("ZipCode")));
+    const QDate birth = db::toDate(rs.Fields(QStringLiteral("Birth Date")));
+    if (birth.isValid())
+        dtpBday->setDate(birth);
+}
+
+void frmForm1Entry::optRelative_Click(int index)
+{
+    if (!txtMemNumber->text().isEmpty())
+        return;
+    if (index == 0) {
+        LoadPatientAsMember();
+        return;
+    }
+    for (int i : {12, 5, 8, 11, 10, 9})
+        txtMember[size_t(i)]->clear();
+}
+
+void frmForm1Entry::cmdSearch_Click()
+{
+    screenRequests::open({QStringLiteral("frmSearch"), {{QStringLiteral("Search"), TextSearch->text()}}, true});
+    ClearMemberFields();
+    if (pickedPatient::hospNum().isEmpty())
+        return;
+    LoadPatientInfo();
+    loadMemberInformation(pickedPatient::idNum().trimmed(), txtPatInfo[1]->text().trimmed());
+    LoadRelationship();
+}
+
+// The member record found: its fields and its employer's.
+void frmForm1Entry::fillMember()
+{
+    ClaimMember &m = ClaimInfo::instance().Member();
+    txtMemNumber->setText(m.MemberNumber);
+    txtMember[12]->setText(m.LastName);
+    txtMember[5]->setText(m.FirstName);
+    txtMember[8]->setText(m.MiddleName);
+    txtMember[11]->setText(m.Street);
+    txtMember[10]->setText(m.Barangay);
+    txtMember[9]->setText(m.ZipCode);
+    if (ZipLookup::instance().Find(m.ZipCode))
+        txtMember[6]->setText(ZipLookup::instance().Town());
+    if (m.BirthDate.isValid())
+        dtpBday->setDate(m.BirthDate);
+    txtEmplrNumber->setText(m.Employer().EmployerNumber);
+    txtMember[14]->setText(m.Employer().EmployerName);
+    txtMember[13]->setText(m.Employer().EmployerAddress);
+}
+
+void frmForm1Entry::txtMemNumber_Enter()
+{
+    if (ClaimInfo::instance().Member().Load(txtMemNumber->text())) {
+        fillMember();
+        txtEmplrNumber->setFocus();
+    } else {
+        dtpBday->setFocus();
+    }
+}
+
+void frmForm1Entry::cmdMemberList_Click()
+{
+    const int position = cmbType->currentIndex() + 1;
+    const BenefitTypeList &types = BenefitTypes::instance().Types();
+    const QString typeCode =
+        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
+    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
+    if (key.isEmpty()) {
+        cmdMemberList->setFocus();
+        return;
+    }
+    if (ClaimInfo::instance().Member().Load(key))
+        fillMember();
+}
+
+void frmForm1Entry::txtEmplrNumber_Enter()
+{
+    if (txtEmplrNumber->text().isEmpty())
+        return;
+    ClaimEmployer &e = ClaimInfo::instance().Member().Employer();
+    if (e.Load(txtEmplrNumber->text())) {
+        txtEmplrNumber->setText(e.EmployerNumber);
+        txtMember[14]->setText(e.EmployerName);
+        txtMember[13]->setText(e.EmployerAddress);
+        txtMember[13]->setFocus();
+    } else {
+        txtMember[14]->clear();
+        txtMember[13]->clear();
+        txtMember[14]->setFocus();
+    }
+}
+
+void frmForm1Entry::cmdEmployerList_Click()
+{
+    const QString key = EmployerPicker::instance().Pick();
+    if (key.isEmpty()) {
+        cmdEmployerList->setFocus();
+        return;
+    }
+    ClaimEmployer &e = ClaimInfo::instance().Member().Employer();
+    if (e.Load(key)) {
+        txtEmplrNumber->setText(e.EmployerNumber);
+        txtMember[14]->setText(e.EmployerName);
+        txtMember[13]->setText(e.EmployerAddress);
+    }
+}
+
+void frmForm1Entry::cmdZipList_Click()
+{
+    const QString zip = ZipPicker::instance().Pick(QString());
+    if (!zip.isEmpty())
+        txtMember[9]->setText(zip);
+}
+
+void frmForm1Entry::zipChanged()
+{
+    const QString zip = txtMember[9]->text();
+    if (zip.isEmpty()) {
+        txtMember[6]->clear();
+        return;
+    }
+    // A zip code the look-up does not know leaves the town as it was.
+    const QString before = txtMember[6]->text();
+    if (ZipLookup::instance().Find(zip))
+        txtMember[6]->setText(ZipLookup::instance().Town());
+    else
+        txtMember[6]->setText(before);
+}
+
+// ---- admitting membership type
+
+void frmForm1Entry::LoadSolvantaType(const QString &code)
+{
+    // Codes are compared without regard to case, as the database server compared them.
+    const db::Recordset rs = app::cn().Open(
+        QStringLiteral(
+            "SELECT PHICCode, PHICDescription FROM Solvanta.tbAdmPHICTable WHERE UPPER(PHICCode) = UPPER(?)"),
+        QVariantList{code});
+    if (!rs.Eof())
+        txtMedDescription->setText(rs.text(QStringLiteral("PHICDescription")));
+}
+
+void frmForm1Entry::txtMedCode_Change()
+{
+    if (txtMedCode->text().isEmpty()) {
+        if (isVisible())
+            txtMedCode->setFocus();
+        return;
+    }
+    LoadSolvantaType(txtMedCode->text());
+}
+
+void frmForm1Entry::cmdHelp_Click()
+{
+    const screenRequests::Result picked = screenRequests::open({QStringLiteral("frmMedType"), {}, true});
+    const QString code = picked.values.value(QStringLiteral("PHICCode")).toString().trimmed();
+    if (code.isEmpty())
+        return;
+    txtMedCode->setText(code);
+    txtMedDescription->setText(picked.values.value(QStringLiteral("PHICDescription")).toString().trimmed());
+    cmdUpdateSolvanta_Click();
+}
+
+void frmForm1Entry::UpdateSolvantaType(const QString &idNum, const QString &code)
+{
+    app::cn().Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {idNum, code});
+}
+
+void frmForm1Entry::LoadAdmSolvantaType()
+{
+    const db::Recordset rs =
+        app::cn().Call(QStringLiteral("Medic_GetAdmSolvantaType"), {txtPatInfo[0]->text().trimmed()});
+    const QSignalBlocker block(txtMedCode);
+    txtMedCode->setText(rs.Eof() ? QString() : rs.text(QStringLiteral("code")));
+    txtMedDescription->setText(rs.Eof() ? QString() : rs.text(QStringLiteral("Description")));
+}
+
+void frmForm1Entry::cmdUpdateSolvanta_Click()
+{
+    if (txtPatInfo[0]->text().isEmpty())
+        return;
+    UpdateSolvantaType(txtPatInfo[0]->text().trimmed(), txtMedCode->text().trimmed().toUpper());
+    ui::msgBox(QStringLiteral("Membership updated."), ui::Information, QStringLiteral("MESSAGE"));
+    LoadAdmSolvantaType();
+}
+
+// ---- save, refresh, online check
+
+QString frmForm1Entry::relationshipCode() const
+{
+    if (optRelative[1]->isChecked())
+        return QStringLiteral("S");
+    if (optRelative[2]->isChecked())
+        return QStringLiteral("C");
+    if (optRelative[3]->isChecked())
+        return QStringLiteral("P");
+    return {};
+}
+
+bool frmForm1Entry::SaveForm1()
+{
+    if (!app::validateUser(remarks::SaveForm1))
+        return false;
+    // A member number of blanks is no member number.
+    if (txtMemNumber->text().trimmed().isEmpty()) {
+        txtMemNumber->setFocus();
+        return false;
+    }
+    const QString idNum = txtPatInfo[0]->text();
+    const QString member = txtMemNumber->text().trimmed();
+    const QString employee = app::session().EmployeeCode();
+    db::Connection &cn = app::cn();
+    // The Form 1, its member and employer and the relationship are saved whole or not at all.
+    db::Transaction tx(cn);
+    if (app::isClient(QStringLiteral("TWK")))
+        cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                {idNum, modTemp::GetUserName(employee), QStringLiteral("1"), member, employee});
+    cn.Call(QStringLiteral("Medic_InsertUpdateForm1"), {idNum, member, employee});
+    cn.Call(QStringLiteral("Medic_SaveMemberInfo"),
+            {member, QString::number(cmbType->currentIndex() + 1), txtMember[12]->text().trimmed(),
+             txtMember[5]->text().trimmed(), txtMember[8]->text().trimmed(), txtMember[11]->text().trimmed(),
+             txtMember[10]->text().trimmed(), txtMember[9]->text().trimmed(), txtEmplrNumber->text().trimmed(),
+             dtpBday->date().toString(QStringLiteral("MM/dd/yyyy")), txtMember[14]->text().trimmed(),
+             txtMember[13]->text().trimmed(), txtPatInfo[1]->text().trimmed()});
+    cn.Call(QStringLiteral("Medic_SaveMemberRelationship"), {idNum.trimmed(), member, relationshipCode()});
+    tx.commit();
+    return true;
+}
+
+void frmForm1Entry::cmdCheckMDR_Click()
+{
+    if (!SaveForm1())
+        return;
+    if (!app::hospital().ActivatePhase1) {
+        close();
+        return;
+    }
+    CheckMember();
+}
+
+void frmForm1Entry::ReplaceString(QString &text, const QString &what, const QString &replacement)
+{
+    if (what.isEmpty())
+        return;
+    for (int p = text.indexOf(what, 0, Qt::CaseInsensitive); p >= 0; p = text.indexOf(what, 0, Qt::CaseInsensitive))
+        text = text.left(p) + replacement + text.mid(p + what.size());
+}
+
+void frmForm1Entry::CheckMember()
+{
+    EClaimsClient &client = EClaimsClient::instance();
+    client.setSession(EClaimsUser{app::session().EmployeeCode(), app::session().EmployeeName()});
+    client.Reset();
+    // The waiting state is left on every way out, the component's error included.
+    struct Waiting
+    {
+        frmForm1Entry *form;
+        QPushButton *button;
+        QGroupBox *notice;
+        Waiting(frmForm1Entry *f, QPushButton *b, QGroupBox *n) : form(f), button(b), notice(n)
+        {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            notice->show();
+            button->setEnabled(false);
+            QApplication::processEvents();
+        }
+        ~Waiting()
+        {
+            notice->hide();
+            button->setEnabled(true);
+            QApplication::restoreOverrideCursor();
+        }
+    } waiting(this, cmdCheckMDR, fraWait);
+    QString member = txtMemNumber->text().trimmed();
+    ReplaceString(member, QStringLiteral("/"), QString());
+    client.MemberNumber = member;
+    ReplaceString(member, QStringLiteral("-"), QString());
+    const QString idNum = txtPatInfo[0]->text().trimmed();
+    client.MemberNumberDigits = member;
+    client.HospitalCode = app::hospital().HospitalCode;
+    client.HospitalName = ClaimInfo::instance().Hospital().Name;
+    client.TotalActual = values::Money{};
+    client.TotalClaim = values::Money{};
+    client.RequestTracking = 0;
+    client.CheckMember(idNum);
+}
+
+void frmForm1Entry::btnRefresh_Click()
+{
+    if (!app::validateUser(remarks::RefreshForm1))
+        return;
+    if (ui::msgBox(QStringLiteral("Are you sure?"), ui::YesNo, QStringLiteral("WARNING")) != ui::Answer::Yes)
+        return;
+    app::cn().Call(QStringLiteral("Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
+    close();
+}
+
+void frmForm1Entry::cmdCalculator_Click()
+{
+    // The installation names the calculator; it starts with no arguments and no shell.
+    const QString program = app::installation().calculator;
+    if (!program.isEmpty())
+        QProcess::startDetached(program, {});
+}

@@ -1,0 +1,512 @@
+#include "payments/frmPayment.h"
+
+#include "payments/frmPaymentList.h"
+#include "payments/paymentQueries.h"
+#include "payments/paymentRules.h"
+#include "payments/paymentWidgets.h"
+
+#include "app/clsSessionUser.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "app/remarks.h"
+#include "platform/components/claiminfo.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using paymentWidgets::buddyLabel;
+using paymentWidgets::isEnter;
+using paymentWidgets::toUpper;
+using values::Money;
+
+namespace {
+
+const QString BoxMask = QStringLiteral("#######0.00");
+const QString LabelMask = QStringLiteral("#########0.00");
+
+} // namespace
+
+frmPayment::frmPayment(QWidget *parent) : ui::Form(parent)
+{
+    setWindowTitle(QStringLiteral("Solvanta Payment Entry"));
+
+    auto *fraPatient = ui::make<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral(" Patient Information"));
+    auto *patientGrid = new QGridLayout(fraPatient);
+    const char *captions[] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
+    for (int i = 0; i < int(lblPatInfo.size()); ++i) {
+        lblPatInfo[i] = ui::make<QLabel>(fraPatient, QStringLiteral("lblPatInfo(%1)").arg(i));
+        lblPatInfo[i]->setFrameShape(QFrame::StyledPanel);
+        lblPatInfo[i]->setMinimumWidth(220);
+        patientGrid->addWidget(new QLabel(QString::fromLatin1(captions[i]), fraPatient), i, 0);
+        patientGrid->addWidget(lblPatInfo[i], i, 1);
+    }
+    const char *totals[] = {"Total Hospital Claim", "Total Payments"};
+    for (int i = 0; i < int(lblPayment.size()); ++i) {
+        lblPayment[i] = ui::make<QLabel>(fraPatient, QStringLiteral("lblPayment(%1)").arg(i));
+        lblPayment[i]->setFrameShape(QFrame::StyledPanel);
+        lblPayment[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        patientGrid->addWidget(new QLabel(QString::fromLatin1(totals[i]), fraPatient), 6 + i, 0);
+        patientGrid->addWidget(lblPayment[i], 6 + i, 1);
+    }
+
+    auto *fraEntry =
+        ui::make<QGroupBox>(this, QStringLiteral("fraEntry"), QStringLiteral("Hospital Payment Entry"));
+    auto *grid = new QGridLayout(fraEntry);
+    txtPayment = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtPayment"));
+    txtPayment->setMaxLength(15);
+    cmdSearch = ui::make<QPushButton>(fraEntry, QStringLiteral("cmdSearch"), QStringLiteral("..."));
+    cmdSearch->setEnabled(false);
+    cmdSearch->setMaximumWidth(32);
+    dtPayment = ui::make<QDateEdit>(fraEntry, QStringLiteral("dtPayment"));
+    dtPayment->setCalendarPopup(true);
+    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    txtRoomBoard = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtRoomBoard"));
+    txtDrugs = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtDrugs"));
+    txtOthers = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtOthers"));
+    txtORAmt = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtORAmt"));
+    txtTax = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtTax"));
+    txtEntry = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtEntry"));
+    txtORAmount = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtORAmount"));
+    txtORAmount->setReadOnly(true);
+    txtAPVNum = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtAPVNum"));
+    txtAPVNum->setMaxLength(100);
+    cmdAutoAllocate = ui::make<QPushButton>(fraEntry, QStringLiteral("cmdAutoAllocate"), QStringLiteral("<<<"));
+    cmdAutoAllocate->setEnabled(false);
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry, txtORAmount}) {
+        box->setMaxLength(10);
+        box->setAlignment(Qt::AlignRight);
+    }
+    lblTax = new QLabel(QStringLiteral("Tax"), fraEntry);
+
+    auto *orRow = new QHBoxLayout;
+    orRow->addWidget(txtPayment, 1);
+    orRow->addWidget(cmdSearch);
+    grid->addWidget(buddyLabel(QStringLiteral("&OR Number"), txtPayment), 0, 0);
+    grid->addLayout(orRow, 0, 1);
+    grid->addWidget(buddyLabel(QStringLiteral("&Date"), dtPayment), 0, 2);
+    grid->addWidget(dtPayment, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Room and Board "), fraEntry), 1, 0);
+    grid->addWidget(txtRoomBoard, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Drugs "), fraEntry), 1, 2);
+    grid->addWidget(txtDrugs, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Xray/Lab/Others "), fraEntry), 2, 0);
+    grid->addWidget(txtOthers, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("OR "), fraEntry), 2, 2);
+    grid->addWidget(txtORAmt, 2, 3);
+    grid->addWidget(lblTax, 3, 0);
+    grid->addWidget(txtTax, 3, 1);
+    grid->addWidget(cmdAutoAllocate, 3, 3, Qt::AlignLeft);
+    grid->addWidget(buddyLabel(QStringLiteral("&Payment"), txtEntry), 4, 0);
+    grid->addWidget(txtEntry, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("OR Amount "), fraEntry), 4, 2);
+    grid->addWidget(txtORAmount, 4, 3);
+    grid->addWidget(new QLabel(QStringLiteral("APV Number "), fraEntry), 5, 0);
+    grid->addWidget(txtAPVNum, 5, 1, 1, 3);
+
+    cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setToolTip(QStringLiteral("Save Entries"));
+    cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    cmdCancel->setToolTip(QStringLiteral("Close Window"));
+    cmdDoctorsPayment = ui::make<QPushButton>(this, QStringLiteral("cmdDoctorsPayment"), QStringLiteral("View Doctor"));
+
+    auto *root = new QVBoxLayout(this);
+    root->addWidget(fraPatient);
+    root->addWidget(fraEntry);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDoctorsPayment);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    root->addLayout(buttons);
+
+    connect(txtPayment, &QLineEdit::textEdited, this, ui::slot(this, &frmPayment::txtPayment_Edited));
+    connect(txtAPVNum, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int caret = txtAPVNum->cursorPosition();
+        txtAPVNum->setText(text.toUpper());
+        txtAPVNum->setCursorPosition(caret);
+    });
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt})
+        connect(box, &QLineEdit::textChanged, this, [this] { ui::guard([this] { amountChanged(false); }); });
+    connect(txtTax, &QLineEdit::textChanged, this, [this] { ui::guard([this] { amountChanged(true); }); });
+    connect(cmdSearch, &QPushButton::clicked, this, ui::slot(this, &frmPayment::cmdSearch_Click));
+    connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmPayment::cmdSave_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdAutoAllocate, &QPushButton::clicked, this, ui::slot(this, &frmPayment::cmdAutoAllocate_Click));
+    connect(cmdDoctorsPayment, &QPushButton::clicked, this, ui::slot(this, &frmPayment::cmdDoctorsPayment_Click));
+    resize(620, 560);
+}
+
+bool frmPayment::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched == cmdSearch && !txtPayment->text().trimmed().isEmpty()) {
+        txtRoomBoard->setFocus();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return ui::Form::eventFilter(watched, event);
+    auto *ke = static_cast<QKeyEvent *>(event);
+    if (watched == txtPayment && (isEnter(ke) || ke->key() == Qt::Key_Tab)) {
+        ui::guard([this] { txtPayment_Enter(); });
+        return true;
+    }
+    if (watched == txtORAmt && isEnter(ke)) {
+        const bool handled = ui::Form::eventFilter(watched, event); // the focus moves on first
+        ui::guard([this] { txtORAmt_Enter(); });
+        return handled;
+    }
+    const QString typed = ke->text();
+    const bool character = typed.size() == 1 && typed.at(0).isPrint() && ke->key() != Qt::Key_Delete;
+    if (character) {
+        const QChar c = typed.at(0);
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (watched == txtRoomBoard || watched == txtDrugs || watched == txtOthers || watched == txtORAmt ||
+            watched == txtTax) {
+            if (!paymentRules::categoryKeyAccepted(c, box->text()))
+                return true;
+        } else if (watched == txtEntry) {
+            if (!paymentRules::paymentKeyAccepted(c, box->cursorPosition(), box->text()))
+                return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmPayment::clearBoxes()
+{
+    m_filling = true;
+    for (QLineEdit *box : {txtPayment, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry, txtORAmount,
+                           txtAPVNum})
+        box->clear();
+    m_filling = false;
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtEntry})
+        box->setReadOnly(false);
+    for (QLabel *l : lblPatInfo)
+        l->clear();
+    for (QLabel *l : lblPayment)
+        l->clear();
+}
+
+void frmPayment::Form_Load()
+{
+    clearBoxes();
+    m_available = Money{};
+    const QString admission = mdlMembers::GetAdmissionDate(m_idNum);
+    dtPayment->setMaximumDate(QDate::currentDate());
+    const bool noTax = app::isClient(QStringLiteral("VTKR"));
+    lblTax->setVisible(!noTax);
+    txtTax->setVisible(!noTax);
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    cmdSearch->setEnabled(newMode());
+    m_sameReceiptConfirmed = false;
+
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (claim.Load(m_idNum)) {
+        lblPatInfo[0]->setText(QLatin1Char(' ') + claim.PatientName());
+        lblPatInfo[1]->setText(QLatin1Char(' ') + claim.HospitalNumber);
+        lblPatInfo[2]->setText(QLatin1Char(' ') + values::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) +
+                               QLatin1Char('-') +
+                               values::formatDate(claim.dischargeDateTime(), QStringLiteral("mm/dd/yyyy")));
+        lblPatInfo[3]->setText(QLatin1Char(' ') + claim.Member().MemberName());
+        lblPatInfo[4]->setText(QLatin1Char(' ') + claim.Member().MemberNumber);
+        lblPatInfo[5]->setText(QLatin1Char(' ') + QLocale().toString(claim.ClaimDate, QLocale::ShortFormat));
+        txtPayment->setText(m_orNumber);
+        if (m_payment > 0) {
+            txtEntry->setText(values::formatMask(Money::fromDouble(m_payment), LabelMask));
+            if (mdlMembers::ValidateORNumber(QString(m_orNumber)))
+                LoadORAmount();
+            LoadPaymentDetails(m_idNum, m_orNumber);
+        }
+        dtPayment->setDate(m_datePaid.isValid() ? m_datePaid : QDate::currentDate());
+
+        const QDate admitted = QDate::fromString(admission, QStringLiteral("MM/dd/yyyy"));
+        const QDate benefits = app::hospital().BenefitsImplementationDate.date();
+        const bool packageClient = app::isClient(QStringLiteral("TJX")) || app::isClient(QStringLiteral("TWZ")) ||
+                                   app::isClient(QStringLiteral("ZURKA"));
+        if (packageClient && admitted.isValid() && admitted > benefits && mdlMembers::CheckPackageID(m_idNum)) {
+            LoadPackageAmount(QString::number(mdlMembers::GetPackageID(m_idNum)));
+        } else {
+            ClaimActual &actual = claim.Charges().Actual();
+            const Money total =
+                actual.HospitalRoomBoard + actual.HospitalDrugs + actual.HospitalOR + actual.HospitalXrayLab;
+            lblPayment[0]->setText(QLatin1Char(' ') + values::formatMask(total, LabelMask));
+        }
+        lblPayment[1]->setText(QLatin1Char(' ') +
+                               values::formatMask(Money::fromDouble(claim.Payments().Total()), LabelMask));
+    }
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    cmdAutoAllocate->setEnabled(false);
+}
+
+Money frmPayment::value(const QLineEdit *box) const
+{
+    return paymentRules::typedAmount(box->text());
+}
+
+Money frmPayment::categoriesTotal() const
+{
+    return value(txtRoomBoard) + value(txtDrugs) + value(txtOthers) + value(txtORAmt);
+}
+
+void frmPayment::setBox(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+}
+
+void frmPayment::amountChanged(bool taxBox)
+{
+    if (m_filling)
+        return;
+    SumORAmount();
+    if (!taxBox && app::isClient(QStringLiteral("ZQ")))
+        ComputeTax();
+}
+
+void frmPayment::SumORAmount()
+{
+    const Money amount = categoriesTotal() - value(txtTax);
+    txtEntry->setText(values::formatMask(amount, BoxMask));
+    txtORAmount->setText(values::formatMask(m_available - value(txtEntry), BoxMask));
+    cmdSave->setEnabled(value(txtEntry) > Money{} && !txtPayment->text().isEmpty());
+}
+
+void frmPayment::ComputeTax()
+{
+    txtTax->setText(values::formatMask(paymentRules::liveTax(categoriesTotal()), BoxMask));
+}
+
+void frmPayment::txtORAmt_Enter()
+{
+    if (app::isClient(QStringLiteral("VTKR"))) {
+        txtTax->setText(QStringLiteral("0.00"));
+        return;
+    }
+    Money base = categoriesTotal();
+    if (mdlMembers::CheckPackageID(m_idNum))
+        base += GetDoctorsPayment();
+    txtTax->setText(values::formatMask(paymentRules::withholdingTax(base), BoxMask));
+}
+
+Money frmPayment::GetDoctorsPayment() const
+{
+    return paymentQueries::doctorsPayment(app::cn(), m_idNum);
+}
+
+void frmPayment::LoadORAmount()
+{
+    const Money used = Money::fromDouble(mdlMembers::GetORPaymentTotal(txtPayment->text(), newMode() ? QString() : m_idNum));
+    const Money receipt = paymentRules::typedAmount(mdlMembers::state().checkedReceiptAmount);
+    txtORAmount->setText(values::formatMask(receipt - used, BoxMask));
+    m_available = value(txtORAmount);
+    if (m_available == Money{} || txtPayment->text().trimmed().isEmpty())
+        lockAmounts();
+}
+
+void frmPayment::lockAmounts()
+{
+    cmdAutoAllocate->setEnabled(false);
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtEntry})
+        box->setReadOnly(true);
+}
+
+void frmPayment::GetPaymentAllocation(const QString &idNum)
+{
+    const auto shares = paymentQueries::computedShares(app::cn(), idNum);
+    if (!shares)
+        return;
+    QLineEdit *boxes[] = {txtRoomBoard, txtDrugs, txtOthers, txtORAmt};
+    Money total;
+    for (int i = 0; i < 4; ++i) {
+        boxes[i]->setText(values::plainNumber((*shares)[size_t(i)]));
+        total += (*shares)[size_t(i)];
+    }
+    txtTax->setText(app::isClient(QStringLiteral("VTKR"))
+                        ? QStringLiteral("0.00")
+                        : values::formatMask(paymentRules::withholdingTax(total), BoxMask));
+    txtEntry->setText(values::formatMask(categoriesTotal() - value(txtTax), BoxMask));
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+}
+
+void frmPayment::cmdAutoAllocate_Click()
+{
+    GetPaymentAllocation(m_idNum.trimmed());
+}
+
+bool frmPayment::ORExists(const QString &idNum, const QString &orNumber) const
+{
+    try {
+        return paymentQueries::orExists(app::cn(), idNum, orNumber);
+    } catch (const db::Error &e) {
+        throw db::Error(QStringLiteral("frmPayment.ORExists: ") + e.message(), e.statement());
+    }
+}
+
+bool frmPayment::HasPayment(const QString &idNum, const QString &orNumber) const
+{
+    return paymentQueries::orExists(app::cn(), idNum, orNumber) && values::val(m_paymentOrder) > 1;
+}
+
+void frmPayment::LoadPaymentDetails(const QString &idNum, const QString &orNumber)
+{
+    const auto d = paymentQueries::paymentDetails(app::cn(), idNum, orNumber, m_paymentOrder);
+    if (!d)
+        return;
+    const QString mask = QStringLiteral("#######.00");
+    txtRoomBoard->setText(values::formatMask(d->roomBoard, mask));
+    txtDrugs->setText(values::formatMask(d->drugs, mask));
+    txtOthers->setText(values::formatMask(d->others, mask));
+    txtORAmt->setText(values::formatMask(d->operatingRoom, mask));
+    txtTax->setText(values::formatMask(d->tax, mask));
+    txtAPVNum->setText(d->apvNum);
+}
+
+void frmPayment::LoadPackageAmount(const QString &packageId)
+{
+    const auto amount = paymentQueries::packageAmount(app::cn(), packageId);
+    if (amount)
+        lblPayment[0]->setText(QLatin1Char(' ') + values::plainNumber(*amount));
+}
+
+void frmPayment::txtPayment_Edited()
+{
+    const int caret = txtPayment->cursorPosition();
+    const QString upper = txtPayment->text().toUpper();
+    if (upper != txtPayment->text()) {
+        txtPayment->setText(upper);
+        txtPayment->setCursorPosition(caret);
+    }
+    cmdSave->setEnabled(false);
+}
+
+void frmPayment::txtPayment_Enter()
+{
+    const QString number = txtPayment->text().trimmed();
+    if (ORExists(m_idNum, number)) {
+        if (!number.startsWith(QLatin1String("OR")))
+            txtPayment->setText(QStringLiteral("OR") + number);
+        if (app::isClient(QStringLiteral("ZPOF")) && !txtPayment->text().trimmed().endsWith(QLatin1Char('N')))
+            txtPayment->setText(txtPayment->text() + QLatin1Char('N'));
+        if (ui::msgBox(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
+                       ui::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes)
+            return;
+        focusNextChild();
+        LoadORAmount();
+        m_sameReceiptConfirmed = true;
+        cmdSave->setEnabled(true);
+        return;
+    }
+    if (mdlMembers::ValidateORNumber(QString(number))) {
+        cmdAutoAllocate->setEnabled(!HasPayment(m_idNum, m_orNumber));
+        focusNextChild();
+        LoadORAmount();
+        cmdSave->setEnabled(true);
+    } else {
+        ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::OKOnly);
+        txtPayment->setFocus();
+        cmdSave->setEnabled(false);
+    }
+}
+
+void frmPayment::cmdSearch_Click()
+{
+    const screenRequests::Result r = screenRequests::open({QStringLiteral("frmSearchOR"), {}, true});
+    if (r.opened && r.values.value(QStringLiteral("OK")).toBool()) {
+        const QString number = r.values.value(QStringLiteral("ORNumber")).toString().trimmed();
+        txtPayment->setText(number);
+        // The chosen receipt's amount less what it has already paid, so that no receipt is
+        // allocated twice; the check's kept amount belongs to another receipt here.
+        const Money receipt = Money::fromDouble(r.values.value(QStringLiteral("ORAmount")).toDouble());
+        const Money used = Money::fromDouble(mdlMembers::GetORPaymentTotal(number, QString()));
+        m_available = receipt - used;
+        txtORAmount->setText(values::formatMask(m_available, BoxMask));
+        if (m_available == Money{} || number.isEmpty())
+            lockAmounts();
+    }
+    cmdAutoAllocate->setEnabled(!HasPayment(m_idNum, m_orNumber) && !txtRoomBoard->isReadOnly());
+}
+
+void frmPayment::cmdSave_Click()
+{
+    if (!app::validateUser(remarks::SaveEditPaymentIndividual))
+        return;
+    const QString orNumber = txtPayment->text();
+    const QString employee = app::session().EmployeeCode();
+    const QDate paid = dtPayment->date();
+    const Money amount = value(txtEntry);
+    db::Connection &cn = app::cn();
+
+    bool updateAll = false;
+    if (newMode()) {
+        updateAll = ui::msgBox(QStringLiteral("Do you want to update all payments with date ") +
+                                   paid.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" to OR # ") + orNumber,
+                               ui::YesNo | ui::Question | ui::DefaultButton2,
+                               QStringLiteral("MESSAGE")) == ui::Answer::Yes;
+        if (ORExists(m_idNum, orNumber) && !m_sameReceiptConfirmed) {
+            txtPayment->setFocus();
+            return;
+        }
+    }
+
+    // The payment and its split are one: a split that fails leaves no payment row or change.
+    db::Transaction tx(cn);
+    QString order = m_paymentOrder;
+    if (newMode()) {
+        if (app::isClient(QStringLiteral("TJX"))) {
+            const db::Recordset r = cn.Call(QStringLiteral("Medic_InsertPayment"),
+                                            {m_idNum, amount.toText(), paid, orNumber, employee,
+                                             value(txtTax).toText()});
+            order = QString::number(r.Eof() ? 0 : db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
+        } else {
+            order = QString::number(
+                ClaimInfo::instance().Payments().Add(m_idNum, amount.toDouble(), paid, orNumber, employee));
+        }
+        if (updateAll)
+            cn.Call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {paid.toString(QStringLiteral("MM/dd/yyyy")), orNumber});
+    } else {
+        QVariantList args{m_idNum, amount.toText(), paid, orNumber, m_orNumber, employee, m_paymentOrder};
+        if (app::isClient(QStringLiteral("TJX")))
+            args.push_back(txtTax->text());
+        cn.Call(QStringLiteral("Medic_EditPayment"), args);
+    }
+    if (!modTemp::UpdatePaymentRoomDrugOthers(m_idNum.trimmed(), orNumber.trimmed(), value(txtRoomBoard).toDouble(),
+                                              value(txtDrugs).toDouble(), value(txtOthers).toDouble(),
+                                              value(txtORAmt).toDouble(), value(txtTax).toDouble(),
+                                              paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order,
+                                              txtAPVNum->text().trimmed()))
+        return; // rolled back; the boxes keep their values and the screen stays open
+    tx.commit();
+    m_paymentOrder = order;
+
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
+        box->clear();
+    frmPaymentList &list = ui::single<frmPaymentList>();
+    if (list.loaded())
+        list.LoadList();
+    if (!app::isClient(QStringLiteral("KWV")))
+        accept();
+}
+
+void frmPayment::cmdDoctorsPayment_Click()
+{
+    screenRequests::open({QStringLiteral("frmDoctorListPatient"),
+                          {{QStringLiteral("IDNumber"), m_idNum.trimmed()},
+                           {QStringLiteral("DatePaid"), dtPayment->date()},
+                           {QStringLiteral("ORNumber"), txtPayment->text()}},
+                          true});
+}

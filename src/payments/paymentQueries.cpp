@@ -1,0 +1,115 @@
+#include "payments/paymentQueries.h"
+
+#include "payments/paymentRules.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace paymentQueries {
+
+namespace {
+Money money(const db::Recordset &r, const char *field)
+{
+    return Money::fromVariant(r.Fields(QString::fromLatin1(field)));
+}
+} // namespace
+
+Money hospitalClaimAmount(db::Connection &cn, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    db::Recordset r;
+    switch (paymentRules::claimKind(id)) {
+    case paymentRules::ClaimKind::InPatient:
+        r = cn.Open(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill "
+                                   "WHERE IDNum = :idNum AND RevenueID = 'SS'"),
+                    {{QStringLiteral(":idNum"), id}});
+        break;
+    case paymentRules::ClaimKind::DirectFiling:
+        r = cn.Open(QStringLiteral(R"(
+            SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrug, 0) + COALESCE(ActualOthers, 0)
+                 + COALESCE(ActualOR, 0) + COALESCE(ActualOutside, 0) AS Amount
+            FROM tbMedClaim WHERE IDNum = :idNum)"),
+                    {{QStringLiteral(":idNum"), id}});
+        break;
+    case paymentRules::ClaimKind::OutPatient:
+        r = cn.Open(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillOPDailyOut "
+                                   "WHERE IDNum = :idNum AND RevenueID = 'SS'"),
+                    {{QStringLiteral(":idNum"), id}});
+        break;
+    }
+    return r.Eof() ? Money{} : money(r, "Amount");
+}
+
+std::optional<Refund> refund(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(
+        QStringLiteral("SELECT TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded FROM tbMedPatient WHERE IDNum = :idNum"),
+        {{QStringLiteral(":idNum"), idNum.trimmed()}});
+    if (r.Eof())
+        return std::nullopt;
+    return Refund{money(r, "TotalRefunded"), r.text(QStringLiteral("VoucherNum")), r.text(QStringLiteral("DebitMemo")),
+                  money(r, "DoctorRefunded")};
+}
+
+QString paymentOrderByAmount(db::Connection &cn, const QString &idNum, Money amount)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT PaymentOrder FROM tbMedPayment WHERE IDNum = :idNum "
+                                                   "AND Amount = :amount ORDER BY PaymentID"),
+                                    {{QStringLiteral(":idNum"), idNum.trimmed()},
+                                     {QStringLiteral(":amount"), amount.toVariant()}});
+    return r.Eof() ? QStringLiteral("0") : QString::number(db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
+}
+
+bool orExists(db::Connection &cn, const QString &idNum, const QString &orNumber)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT 1 AS Found FROM tbMedPayment WHERE IDNum = :idNum AND ORNumber = :or"),
+                {{QStringLiteral(":idNum"), idNum.trimmed()}, {QStringLiteral(":or"), orNumber.trimmed()}});
+    return !r.Eof();
+}
+
+std::optional<PaymentDetails> paymentDetails(db::Connection &cn, const QString &idNum, const QString &orNumber,
+                                             const QString &paymentOrder)
+{
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum FROM tbMedPayment
+        WHERE IDNum = :idNum AND ORNumber = :or AND PaymentOrder = :paymentOrder)"),
+                                    {{QStringLiteral(":idNum"), idNum.trimmed()},
+                                     {QStringLiteral(":or"), orNumber.trimmed()},
+                                     {QStringLiteral(":paymentOrder"), paymentOrder.trimmed().toLongLong()}});
+    if (r.Eof())
+        return std::nullopt;
+    return PaymentDetails{money(r, "RoomBoardAmt"), money(r, "DrugAmt"), money(r, "OthersAmt"), money(r, "ORAmt"),
+                          money(r, "Tax"), r.text(QStringLiteral("APVNum"))};
+}
+
+std::optional<Money> packageAmount(db::Connection &cn, const QString &packageId)
+{
+    const db::Recordset r = cn.Open(
+        QStringLiteral("SELECT Amount FROM tbMedPackage WHERE Status = 1 AND PackageID = :id"),
+        {{QStringLiteral(":id"), packageId.trimmed()}});
+    if (r.Eof())
+        return std::nullopt;
+    return money(r, "Amount");
+}
+
+Money doctorsPayment(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(
+        QStringLiteral("SELECT COALESCE(SUM(Payment), 0) AS Payment FROM tbMedDoctors WHERE IDNum = :idNum"),
+        {{QStringLiteral(":idNum"), idNum.trimmed()}});
+    return r.Eof() ? Money{} : money(r, "Payment");
+}
+
+std::optional<std::array<Money, 4>> computedShares(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM tbMedActual WHERE IDNum = :idNum"),
+        {{QStringLiteral(":idNum"), idNum.trimmed()}});
+    if (r.Eof())
+        return std::nullopt;
+    return std::array<Money, 4>{money(r, "MedRoomBoard"), money(r, "MedDrug"), money(r, "MedOthers"),
+                                money(r, "MedOR")};
+}
+
+} // namespace paymentQueries

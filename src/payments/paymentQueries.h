@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/values/money.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+// The statements the payment screens send, through platform/db, every value bound.
+namespace paymentQueries {
+
+using values::Money;
+
+// The hospital claim amount of the payment list: the "SS" bill lines of an admission or a
+// visit, the charges of a direct filing; 0 when nothing is found.
+Money hospitalClaimAmount(db::Connection &cn, const QString &idNum);
+
+// The refund recorded on the claim record.
+struct Refund
+{
+    Money totalRefunded;
+    QString voucherNum;
+    QString debitMemo;
+    Money doctorRefunded;
+};
+std::optional<Refund> refund(db::Connection &cn, const QString &idNum);
+
+// The order of the first payment of the claim with that amount; "0" when none.
+QString paymentOrderByAmount(db::Connection &cn, const QString &idNum, Money amount);
+
+// Whether the claim has a payment under that receipt number.
+bool orExists(db::Connection &cn, const QString &idNum, const QString &orNumber);
+
+// One payment's split, found by claim, receipt and order.
+struct PaymentDetails
+{
+    Money roomBoard, drugs, others, operatingRoom, tax;
+    QString apvNum;
+};
+std::optional<PaymentDetails> paymentDetails(db::Connection &cn, const QString &idNum, const QString &orNumber,
+                                             const QString &paymentOrder);
+
+// The amount of an active package; nullopt when there is none.
+std::optional<Money> packageAmount(db::Connection &cn, const QString &packageId);
+// The doctors' payments of the claim under any receipt.
+Money doctorsPayment(db::Connection &cn, const QString &idNum);
+// The claim's computed insurer shares: room and board, drugs, X-ray/lab/others, O.R.
+std::optional<std::array<Money, 4>> computedShares(db::Connection &cn, const QString &idNum);
+
+} // namespace paymentQueries

@@ -1,0 +1,534 @@
+#include "transmittal/frmTransmittalByBatch.h"
+
+#include "transmittal/transmittalQueries.h"
+#include "transmittal/transmittalRules.h"
+
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/modTemp.h"
+#include "platform/components/benefittypes.h"
+#include "platform/components/claiminfo.h"
+#include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace transmittal;
+namespace tq = transmittalQueries;
+
+namespace frmTransmittalByBatch_impl {
+
+constexpr int BatchMark = 2;
+constexpr int ListMark = 6;
+const QString DateFormat = QStringLiteral("MM/dd/yyyy");
+
+QPixmap markPicture(bool on)
+{
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.drawRect(1, 1, 9, 9);
+    if (on) {
+        p.setPen(QPen(Qt::darkGreen, 2));
+        p.drawLine(3, 6, 5, 9);
+        p.drawLine(5, 9, 9, 3);
+    }
+    return pm;
+}
+
+db::Connection &cn()
+{
+    return app::cn();
+}
+
+} // namespace frmTransmittalByBatch_impl
+using namespace frmTransmittalByBatch_impl;
+
+frmTransmittalByBatch::frmTransmittalByBatch(QWidget *parent) : ui::Form(parent)
+{
+    setWindowTitle(QStringLiteral("Transmittal by Batch"));
+    tabTransmittal = ui::make<QTabWidget>(this, QStringLiteral("tabTransmittal"));
+    auto *tab1 = new QWidget(tabTransmittal);
+    auto *fraBatch = ui::make<QGroupBox>(tab1, QStringLiteral("fraBatch"), QStringLiteral("Batch Number"));
+    grdBatch = ui::make<ui::FlexGrid>(fraBatch, QStringLiteral("grdBatch"));
+    (new QVBoxLayout(fraBatch))->addWidget(grdBatch);
+    auto *fraList = ui::make<QGroupBox>(tab1, QStringLiteral("fraList"), QStringLiteral("Transmittal List"));
+    grdTransmittalList = ui::make<ui::FlexGrid>(fraList, QStringLiteral("grdTransmittalList"));
+    (new QVBoxLayout(fraList))->addWidget(grdTransmittalList);
+    auto *l1 = new QHBoxLayout(tab1);
+    l1->addWidget(fraBatch, 1);
+    l1->addWidget(fraList, 5);
+    tabTransmittal->addTab(tab1, QStringLiteral("For Transmittal"));
+
+    auto *tab2 = new QWidget(tabTransmittal);
+    auto *Frame5 = ui::make<QGroupBox>(tab2, QStringLiteral("Frame5"), QStringLiteral("Transmittal Number"));
+    grdBatch2 = ui::make<ui::FlexGrid>(Frame5, QStringLiteral("grdBatch2"));
+    (new QVBoxLayout(Frame5))->addWidget(grdBatch2);
+    auto *Frame4 = ui::make<QGroupBox>(tab2, QStringLiteral("Frame4"), QStringLiteral("Transmittal List"));
+    grdTransmittalList2 = ui::make<ui::FlexGrid>(Frame4, QStringLiteral("grdTransmittalList2"));
+    (new QVBoxLayout(Frame4))->addWidget(grdTransmittalList2);
+    auto *Label3 =
+        ui::make<QLabel>(tab2, QStringLiteral("Label3"),
+                         QStringLiteral("Mark check the batch number and the patient if you want to allocate "
+                                        "patient's transmittal # then click UPDATE Button..."));
+    Label3->setWordWrap(true);
+    cmdUpdate = ui::make<QPushButton>(tab2, QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
+    auto *l2 = new QGridLayout(tab2);
+    l2->addWidget(Frame5, 0, 0);
+    l2->addWidget(Frame4, 0, 1);
+    l2->addWidget(Label3, 1, 0, 1, 2);
+    l2->addWidget(cmdUpdate, 2, 1, Qt::AlignRight);
+    l2->setColumnStretch(1, 5);
+    tabTransmittal->addTab(tab2, QStringLiteral("Allocation of Transmittal #"));
+
+    auto *Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("Patient Type"));
+    grpAll = new QButtonGroup(this);
+    auto *lAll = new QHBoxLayout(Frame2);
+    const char *allCaptions[] = {"&All", "&I.P.", "&O.P.", "&Package"};
+    for (int i = 0; i < 4; ++i) {
+        optAll[i] =
+            ui::make<QRadioButton>(Frame2, QStringLiteral("optAll(%1)").arg(i), QString::fromLatin1(allCaptions[i]));
+        grpAll->addButton(optAll[i], i);
+        lAll->addWidget(optAll[i]);
+    }
+    grpCancer = new QButtonGroup(this);
+    auto *lCancer = new QHBoxLayout;
+    const char *cancerCaptions[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
+    for (int i = 0; i < 5; ++i) {
+        OptCancer[i] = ui::make<QRadioButton>(this, QStringLiteral("OptCancer(%1)").arg(i),
+                                              QString::fromLatin1(cancerCaptions[i]));
+        grpCancer->addButton(OptCancer[i], i);
+        lCancer->addWidget(OptCancer[i]);
+    }
+    Label2 = ui::make<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Solvanta Type"));
+    cmbType = ui::make<QComboBox>(this, QStringLiteral("cmbType"));
+    cmbType->setEditable(true);
+    auto *Label1 = ui::make<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Transmittal Date"));
+    dpTransDate = ui::make<QDateEdit>(this, QStringLiteral("dpTransDate"));
+    dpTransDate->setDisplayFormat(DateFormat);
+    dpTransDate->setCalendarPopup(true);
+    chkEClaims = ui::make<QCheckBox>(this, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims"));
+    fraZPOF = ui::make<QGroupBox>(this, QStringLiteral("fraZPOF"));
+    chkHemo = ui::make<QCheckBox>(fraZPOF, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis"));
+    chkVoluntary = ui::make<QCheckBox>(fraZPOF, QStringLiteral("chkVoluntary"), QStringLiteral("Voluntary"));
+    auto *lZ = new QHBoxLayout(fraZPOF);
+    lZ->addWidget(chkHemo);
+    lZ->addWidget(chkVoluntary);
+    cmdGenerate =
+        ui::make<QPushButton>(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report"));
+    cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+
+    auto *choices = new QGridLayout;
+    choices->addWidget(Label2, 0, 0);
+    choices->addWidget(cmbType, 0, 1);
+    choices->addWidget(Label1, 0, 2);
+    choices->addWidget(dpTransDate, 0, 3);
+    choices->addWidget(chkEClaims, 0, 4);
+    choices->addWidget(Frame2, 1, 0, 1, 2);
+    choices->addLayout(lCancer, 1, 2, 1, 2);
+    choices->addWidget(fraZPOF, 1, 4);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdGenerate);
+    buttons->addWidget(cmdClose);
+    auto *root = new QVBoxLayout(this);
+    root->addLayout(choices);
+    root->addWidget(tabTransmittal, 1);
+    root->addLayout(buttons);
+    resize(ui::twipsToPixels(13500), ui::twipsToPixels(7500));
+    // The results bind from column 0: their first field stays under the mark picture.
+    for (ui::FlexGrid *g : {grdBatch, grdBatch2, grdTransmittalList, grdTransmittalList2})
+        g->setFixedCols(0);
+
+    connect(cmbType, &QComboBox::activated, this, [this](int) { ui::guard([this] { cmbType_Click(); }); });
+    connect(grdBatch, &ui::FlexGrid::Click, this,
+            [this] { ui::guard([this] { grdBatch_Click(grdBatch->MouseRow()); }); });
+    connect(grdBatch2, &ui::FlexGrid::Click, this,
+            [this] { ui::guard([this] { grdBatch2_Click(grdBatch2->MouseRow()); }); });
+    connect(grdTransmittalList, &ui::FlexGrid::Click, this,
+            [this] { ui::guard([this] { grdTransmittalList_Click(grdTransmittalList->MouseRow()); }); });
+    connect(grdTransmittalList2, &ui::FlexGrid::Click, this,
+            [this] { ui::guard([this] { grdTransmittalList2_Click(grdTransmittalList2->MouseRow()); }); });
+    connect(cmdUpdate, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalByBatch::cmdUpdate_Click));
+    connect(cmdGenerate, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalByBatch::cmdGenerate_Click));
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmTransmittalByBatch::Form_Load()
+{
+    const QString client = app::clientCode();
+    dpTransDate->setMaximumDate(QDate::currentDate());
+    dpTransDate->setDate(m_transDate);
+    fraZPOF->setVisible(client == ZPOF);
+    tabTransmittal->setTabEnabled(1, true);
+    cmbType->clear();
+    if (usesCaseTypes(client)) {
+        Label2->setText(QStringLiteral("Case Type"));
+        LoadCaseTypes();
+        cmbType->setCurrentIndex(m_caseType);
+    } else {
+        Label2->setText(QStringLiteral("Solvanta Type"));
+        const BenefitTypeList &types = BenefitTypes::instance().Types();
+        for (int i = 1; i <= types.Count(); ++i)
+            cmbType->addItem(types.Item(i).Description);
+        cmbType->setCurrentIndex(m_medicType);
+    }
+    for (int i : {1, 3, 4})
+        OptCancer[i]->setVisible(client == TWK);
+    OptCancer[batchOptionOfLetter(m_batchType)]->setChecked(true);
+    if (m_patientType >= 1 && m_patientType <= 4)
+        optAll[m_patientType - 1]->setChecked(true);
+    if (usesCaseTypes(client))
+        cmbType_Click();
+    else
+        fullReload();
+}
+
+void frmTransmittalByBatch::LoadCaseTypes()
+{
+    const db::Recordset r = tq::caseTypes(cn());
+    for (int i = 0; i < r.rowCount(); ++i)
+        cmbType->addItem(db::Recordset::toText(r.value(i, 1)));
+}
+
+void frmTransmittalByBatch::cmbType_Click()
+{
+    if (!usesCaseTypes(app::clientCode()))
+        return;
+    const QString text = cmbType->currentText();
+    m_caseType = text == QLatin1String("Medical") ? 0 : text == QLatin1String("Surgical") ? 1 : 2;
+    const int option = m_patientType == 2 ? 1 : m_patientType == 3 ? 2 : m_patientType == 4 ? 3 : 0;
+    optAll[option]->setChecked(true);
+    fullReload();
+}
+
+QString frmTransmittalByBatch::listCode() const
+{
+    return usesCaseTypes(app::clientCode()) ? QString::number(m_caseType + 1) : QString::number(m_medicType + 1);
+}
+
+int frmTransmittalByBatch::patientTypeCode() const
+{
+    return transmittal::patientTypeCode(grpAll->checkedId());
+}
+
+void frmTransmittalByBatch::fullReload()
+{
+    LoadGrid();
+    LoadTransmittalList();
+    Init_Grid();
+    Grid_InitTransmittal();
+    LoadTransmittalList2();
+    Init_Grid2();
+}
+
+void frmTransmittalByBatch::LoadGrid()
+{
+    tq::BatchFilter f;
+    f.date = m_transDate;
+    f.refiled = m_refiled == 1;
+    f.package = optAll[3]->isChecked();
+    f.client = app::clientCode();
+    f.memberCode = QString::number(m_medicType + 1);
+    f.caseType = m_caseType;
+    f.subtype = m_transMemType;
+    const db::Recordset r = tq::batchNumbers(cn(), f);
+    if (r.rowCount() == 0)
+        return;
+    for (ui::FlexGrid *g : {grdBatch, grdBatch2}) {
+        g->setDataSource(r);
+        g->setEnabled(true);
+    }
+    Init_Grid();
+    // The chosen batch of a full reload is the first one.
+    for (int row = 1; row < grdBatch->Rows(); ++row)
+        mark(grdBatch, row, BatchMark, row == 1);
+}
+
+void frmTransmittalByBatch::mark(ui::FlexGrid *grid, int row, int markCol, bool on)
+{
+    grid->setTextMatrix(row, markCol, on ? QStringLiteral("1") : QStringLiteral("0"));
+    grid->setCellPicture(row, 0, markPicture(on));
+}
+
+void frmTransmittalByBatch::Init_Grid()
+{
+    for (ui::FlexGrid *g : {grdBatch, grdBatch2}) {
+        const QStringList keep = [g] {
+            QStringList v;
+            for (int r = 1; r < g->Rows(); ++r)
+                v << (g->Cols() > BatchMark ? g->TextMatrix(r, BatchMark) : QString());
+            return v;
+        }();
+        g->setCols(3);
+        g->setFormatString(QStringLiteral("|^Batch #"));
+        g->setCols(3);
+        g->setColWidth(0, 300);
+        g->setColWidth(1, 1500);
+        g->setColWidth(2, 0);
+        for (int r = 1; r < g->Rows(); ++r)
+            g->setTextMatrix(r, BatchMark, keep.value(r - 1));
+    }
+    bool any = false;
+    for (int r = 1; r < grdBatch->Rows(); ++r)
+        any = any || grdBatch->TextMatrix(r, BatchMark) == QLatin1String("1");
+    for (int r = 1; r < grdBatch->Rows(); ++r)
+        mark(grdBatch, r, BatchMark, any ? grdBatch->TextMatrix(r, BatchMark) == QLatin1String("1") : r == 1);
+}
+
+QString frmTransmittalByBatch::chosenBatch() const
+{
+    for (int r = 1; r < grdBatch->Rows(); ++r)
+        if (grdBatch->Cols() > BatchMark && grdBatch->TextMatrix(r, BatchMark) == QLatin1String("1"))
+            return grdBatch->TextMatrix(r, 1).trimmed();
+    return grdBatch->Rows() > 1 ? grdBatch->TextMatrix(1, 1).trimmed() : QString();
+}
+
+void frmTransmittalByBatch::formatList(ui::FlexGrid *grid, const QString &lastHeading)
+{
+    grid->setCols(9);
+    grid->setFormatString(
+        QStringLiteral("|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |") + lastHeading +
+        QStringLiteral("|<Voluntary"));
+    // Wider than the old 1000 and 2000 twips for the number and the stay, which were cut off.
+    const int widths[] = {300, 1400, 2500, 2800, 1500, 2500, 0, 0};
+    for (int c = 0; c < 8; ++c)
+        grid->setColWidth(c, widths[c]);
+}
+
+void frmTransmittalByBatch::LoadTransmittalList()
+{
+    const QString client = app::clientCode();
+    QVariantList args{
+        m_transDate.toString(DateFormat), listCode(), m_patientType, m_batchType.trimmed(), chosenBatch(), m_refiled};
+    if (client == TWZ)
+        args << m_transMemType.trimmed();
+    const QString procedure = usesCaseTypes(client) ? QStringLiteral("Medic_TransmittalListByBatch_New")
+                                                    : QStringLiteral("Medic_TransmittalListByBatch");
+    const db::Recordset r = cn().Call(procedure, args);
+    if (r.rowCount() == 0)
+        return;
+    grdTransmittalList->setDataSource(r);
+    grdTransmittalList->setEnabled(true);
+    if (client != TWZ) {
+        if (grdTransmittalList->TextMatrix(1, 6) != QLatin1String("1")) {
+            optAll[3]->setChecked(true);
+        } else if (optAll[3]->isChecked()) {
+            grpAll->setExclusive(false);
+            optAll[3]->setChecked(false);
+            grpAll->setExclusive(true);
+        }
+        chkEClaims->setChecked(!grdTransmittalList->TextMatrix(1, 7).isEmpty());
+    }
+    if (client == ZPOF) {
+        const int last = grdTransmittalList->Rows() - 1;
+        chkVoluntary->setChecked(grdTransmittalList->TextMatrix(last, 8) == QLatin1String("5"));
+        chkHemo->setChecked(modTemp::IsHemodialysisOutPatient(grdTransmittalList->TextMatrix(last, 1)));
+    }
+}
+
+void frmTransmittalByBatch::Grid_InitTransmittal()
+{
+    formatList(grdTransmittalList, QStringLiteral("<Tracking Number"));
+    for (int r = 1; r < grdTransmittalList->Rows(); ++r)
+        mark(grdTransmittalList, r, ListMark, true);
+    if (grdTransmittalList->Rows() > 1)
+        grdTransmittalList->setRow(1);
+}
+
+void frmTransmittalByBatch::LoadTransmittalList2()
+{
+    const QVariantList args{
+        m_transDate.toString(DateFormat), listCode(), m_patientType, m_batchType.trimmed(), QString(), m_refiled};
+    const db::Recordset r = cn().Call(QStringLiteral("Medic_TransmittalListByBatch"), args);
+    if (r.rowCount() == 0) {
+        tabTransmittal->setTabEnabled(1, false);
+        tabTransmittal->setCurrentIndex(0);
+        return;
+    }
+    grdTransmittalList2->setDataSource(r);
+    grdTransmittalList2->setEnabled(true);
+    tabTransmittal->setCurrentIndex(1);
+}
+
+void frmTransmittalByBatch::Init_Grid2()
+{
+    for (int r = 1; r < grdBatch2->Rows(); ++r)
+        mark(grdBatch2, r, BatchMark, false);
+    formatList(grdTransmittalList2, QStringLiteral("<Tracking No."));
+    for (int r = 1; r < grdTransmittalList2->Rows(); ++r)
+        mark(grdTransmittalList2, r, ListMark, false);
+    if (grdTransmittalList2->Rows() > 1)
+        grdTransmittalList2->setRow(1);
+}
+
+void frmTransmittalByBatch::grdBatch_Click(int row)
+{
+    if (row < 1 || row >= grdBatch->Rows())
+        return;
+    for (int r = 1; r < grdBatch->Rows(); ++r)
+        mark(grdBatch, r, BatchMark, r == row);
+    LoadTransmittalList();
+    Grid_InitTransmittal();
+}
+
+void frmTransmittalByBatch::grdBatch2_Click(int row)
+{
+    if (row < 1 || row >= grdBatch2->Rows())
+        return;
+    const bool wasMarked = grdBatch2->TextMatrix(row, BatchMark) == QLatin1String("1");
+    grdBatch2->setRedraw(false);
+    for (int r = 1; r < grdBatch2->Rows(); ++r)
+        mark(grdBatch2, r, BatchMark, !wasMarked && r == row);
+    grdBatch2->setRedraw(true);
+}
+
+void frmTransmittalByBatch::grdTransmittalList2_Click(int row)
+{
+    if (row < 1 || row >= grdTransmittalList2->Rows())
+        return;
+    mark(grdTransmittalList2, row, ListMark, grdTransmittalList2->TextMatrix(row, ListMark) != QLatin1String("1"));
+}
+
+void frmTransmittalByBatch::grdTransmittalList_Click(int row)
+{
+    if (!app::hospital().IsAllowDeleteTransmittal || row < 1 || row >= grdTransmittalList->Rows())
+        return;
+    const QString idNum = grdTransmittalList->TextMatrix(row, 1).trimmed();
+    if (idNum.isEmpty())
+        return;
+    mark(grdTransmittalList, row, ListMark, false);
+    if (ui::msgBox(QStringLiteral("Are you sure you want to exclude this patient?"), ui::YesNo,
+                   QStringLiteral("WARNING")) != ui::Answer::Yes) {
+        mark(grdTransmittalList, row, ListMark, true);
+        return;
+    }
+    cn().Call(QStringLiteral("Medic_DeleteTransmittal"), {idNum, m_refiled});
+    if (row == 1) {
+        for (int c = 1; c < grdTransmittalList->Cols(); ++c)
+            grdTransmittalList->setTextMatrix(row, c, QString());
+        grdTransmittalList->setCellPicture(row, 0, QPixmap());
+    } else {
+        grdTransmittalList->RemoveItem(row);
+    }
+}
+
+void frmTransmittalByBatch::cmdUpdate_Click()
+{
+    int marked = 0;
+    for (int r = 1; r < grdBatch2->Rows(); ++r)
+        if (grdBatch2->TextMatrix(r, BatchMark) == QLatin1String("1")) {
+            marked = r;
+            break;
+        }
+    // With no number marked there is nothing to allocate.
+    if (marked == 0)
+        return;
+    const QString number = grdBatch2->TextMatrix(marked, 1).trimmed();
+    {
+        db::Transaction tx(cn());
+        for (int r = 1; r < grdTransmittalList2->Rows(); ++r)
+            if (grdTransmittalList2->TextMatrix(r, ListMark) == QLatin1String("1"))
+                tq::writeNumber(cn(), grdTransmittalList2->TextMatrix(r, 1), m_refiled == 1, number);
+        tx.commit();
+    }
+    for (int r = 1; r < grdBatch->Rows(); ++r)
+        mark(grdBatch, r, BatchMark, r == marked);
+    LoadTransmittalList2();
+    Init_Grid2();
+    LoadTransmittalList();
+    Grid_InitTransmittal();
+}
+
+void frmTransmittalByBatch::cmdGenerate_Click()
+{
+    const QString client = app::clientCode();
+    const bool caseTypes = usesCaseTypes(client);
+    const QString user = app::session().EmployeeCode().trimmed();
+    const QString date = dpTransDate->date().toString(DateFormat);
+    const bool refiled = m_refiled != 0;
+    const int type = patientTypeCode();
+    if (!caseTypes)
+        BenefitTypes::instance().Load(QString::number(cmbType->currentIndex() + 1));
+    QStringList ids;
+    for (int r = 1; r < grdTransmittalList->Rows(); ++r)
+        if (!grdTransmittalList->TextMatrix(r, 1).trimmed().isEmpty())
+            ids << grdTransmittalList->TextMatrix(r, 1).trimmed();
+    {
+        db::Transaction tx(cn());
+        ClaimInfo::instance().TransmittalRun(user, date);
+        for (const QString &id : ids)
+            cn().Call(QStringLiteral("Medic_InsertTransmittal"), {id, user, date, refiled, type});
+        tx.commit();
+    }
+    int count = 0;
+    for (const QString &id : ids) {
+        if (optAll[0]->isChecked())
+            ++count;
+        else if (optAll[1]->isChecked())
+            count += isNumericAdmission(id) ? 1 : 0;
+        else if (optAll[2]->isChecked())
+            count += isNumericAdmission(id) ? 0 : 1;
+    }
+    const BenefitTypes &types = BenefitTypes::instance();
+    const ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
+    QString medicType = caseTypes ? QString() : types.TypeName().trimmed();
+    if (client == ZURKA) {
+        if (OptCancer[0]->isChecked())
+            medicType = QStringLiteral("HEMODIALYSIS");
+        else if (OptCancer[2]->isChecked())
+            medicType = QStringLiteral("CHEMOTHERAPY");
+    }
+    QString caption;
+    if (m_outRightDeduction)
+        caption = QStringLiteral("Outright Deduction");
+    else if (!isNumericAdmission(grdTransmittalList->Rows() > 1 ? grdTransmittalList->TextMatrix(1, 1) : QString()))
+        caption = QStringLiteral("OUTPATIENT");
+    QVariantMap p;
+    p[QStringLiteral("WhatReport")] = 3;
+    p[QStringLiteral("StartCount")] = QString::number(count);
+    p[QStringLiteral("Address1")] = caseTypes ? QString() : types.OfficeAddress1();
+    p[QStringLiteral("Address2")] = caseTypes ? QString() : types.OfficeAddress2();
+    p[QStringLiteral("MedicType")] = medicType;
+    p[QStringLiteral("CaseTypeName")] = caseTypes ? cmbType->currentText() : QString();
+    p[QStringLiteral("isVoluntary")] = caseTypes && chkVoluntary->isChecked();
+    p[QStringLiteral("isHemo")] = caseTypes && chkHemo->isChecked();
+    p[QStringLiteral("CaptionName")] = caption;
+    p[QStringLiteral("Title")] =
+        caseTypes ? QString()
+                  : QStringLiteral("Transmittal Letter (") + types.TypeName().trimmed() + QStringLiteral(" Members)");
+    p[QStringLiteral("UserID")] = user;
+    p[QStringLiteral("Signatory")] = signatory.Name.toUpper();
+    p[QStringLiteral("OffCap")] = signatory.Capacity;
+    p[QStringLiteral("DateSigned")] = date;
+    p[QStringLiteral("Direct")] = m_directFile;
+    p[QStringLiteral("Refiled")] = m_refiled == 1;
+    p[QStringLiteral("PatientType")] = ids.isEmpty() ? QStringLiteral("0") : QString::number(type);
+    p[QStringLiteral("TransmittalNum")] = chosenBatch();
+    p[QStringLiteral("TrackingNumber")] = chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    screenRequests::open({QStringLiteral("frmView"), p});
+    ClaimInfo::instance().TransmittalRun(user, date);
+    if (client == TWK) {
+        const QString userName = modTemp::GetUserName(user);
+        db::Transaction tx(cn());
+        for (const QString &id : ids)
+            cn().Call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, dpTransDate->date()});
+        tx.commit();
+    }
+}

@@ -1,0 +1,352 @@
+#include "transmittal/transmittalQueries.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+
+#include <QDateTime>
+
+namespace transmittalQueries {
+
+using transmittal::Counters;
+
+namespace transmittalQueries_impl {
+
+const char *const Operated = "(EXISTS (SELECT 1 FROM Station.tbORMasterFile o WHERE o.IdNum = p.IDNum) "
+                             "OR COALESCE(c.ActualOR, 0) > 0)";
+
+QString fromClaims()
+{
+    return QStringLiteral(" FROM Solvanta.tbMedPatient p LEFT JOIN Solvanta.tbMedClaim c ON c.IDNum = p.IDNum "
+                          "LEFT JOIN Solvanta.tbMedActual a ON a.IDNum = p.IDNum ");
+}
+
+QVariant dayStart(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
+
+QVariant dayAfter(const QDate &d)
+{
+    return QDateTime(d.addDays(1), QTime(0, 0));
+}
+
+QString numberColumn(bool refiled)
+{
+    return refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
+}
+
+} // namespace transmittalQueries_impl
+using namespace transmittalQueries_impl;
+
+db::Recordset heldClaims(db::Connection &cn, const HeldFilter &f)
+{
+    QString sql = QStringLiteral(
+        "SELECT IdNum AS \"Adm. #\", PatientName AS \"Patient Name\", MemberName AS \"Member Name\", PackageID, "
+        "TrackingNumber, isRefiled, MemberType FROM Solvanta.Medic_DumpTransmittal WHERE ");
+    if (f.withoutPackageInBoth || f.listMode == transmittal::FeeForService)
+        sql += QStringLiteral("COALESCE(PackageID, '1') = '1' ");
+    else
+        sql += QStringLiteral("COALESCE(PackageID, '1') <> '1' ");
+    sql += f.eClaims ? QStringLiteral("AND COALESCE(TrackingNumber, '') <> '' ")
+                     : QStringLiteral("AND COALESCE(TrackingNumber, '') = '' ");
+    sql += QStringLiteral("AND MemberType = ? AND isRefiled = ? ");
+    QVariantList v{f.memberCode, f.refiled ? QStringLiteral("1") : QStringLiteral("0")};
+    if (f.zpof) {
+        sql += QStringLiteral("AND COALESCE(ishemo, 0) = ? ");
+        v << (f.hemo ? 1 : 0);
+    }
+    if (f.alphabetical)
+        sql += QStringLiteral("ORDER BY PatientName ");
+    if (f.cap > 0)
+        sql += QStringLiteral("LIMIT %1").arg(f.cap);
+    return cn.Open(sql, v);
+}
+
+bool isHeld(db::Connection &cn, const QString &idNum)
+{
+    return !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.Medic_DumpTransmittal WHERE IdNum = ?"), QVariantList{idNum})
+                .Eof();
+}
+
+bool insertHeld(db::Connection &cn, const HeldRow &r)
+{
+    // The key on IdNum keeps one row per claim; a second workstation's insert changes nothing.
+    const QString sql = QStringLiteral(
+        "INSERT INTO Solvanta.Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, TrackingNumber, "
+        "isRefiled, MemberType, ishemo, isMemberType5) VALUES (?, ?, '', ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT (IdNum) DO NOTHING");
+    return cn.Execute(sql, QVariantList{r.idNum, r.patientName, r.packageId, r.trackingNumber, r.isRefiled,
+                                        r.memberType, r.zpof ? r.isHemo : 0, r.zpof ? r.isMemberType5 : 0}) > 0;
+}
+
+ClaimFacts claimFacts(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT a.PackageID, p.TrackingNumber, p.MemberType "
+                                                   "FROM Solvanta.tbMedPatient p LEFT JOIN Solvanta.tbMedActual a "
+                                                   "ON a.IDNum = p.IDNum WHERE p.IDNum = ?"),
+                                    QVariantList{idNum});
+    ClaimFacts f;
+    if (r.Eof())
+        return f;
+    f.found = true;
+    f.packageId = r.isNull(QStringLiteral("PackageID")) ? QStringLiteral("1") : r.text(QStringLiteral("PackageID"));
+    f.trackingNumber = r.text(QStringLiteral("TrackingNumber"));
+    f.memberType = r.isNull(QStringLiteral("MemberType")) ? QStringLiteral("1") : r.text(QStringLiteral("MemberType"));
+    return f;
+}
+
+QString storedNumber(db::Connection &cn, const QString &idNum, bool refiled)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = ?").arg(numberColumn(refiled)),
+                QVariantList{idNum.trimmed()});
+    return r.Eof() ? QString() : db::Recordset::toText(r.value(0, 0));
+}
+
+void clearStoredNumber(db::Connection &cn, const QString &idNum, bool refiled)
+{
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(numberColumn(refiled)),
+               QVariantList{idNum.trimmed()});
+}
+
+void writeNumber(db::Connection &cn, const QString &idNum, bool refiled, const QString &number)
+{
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(numberColumn(refiled)),
+               QVariantList{number.trimmed(), idNum.trimmed()});
+}
+
+void writeIndexNumber(db::Connection &cn, const QString &idNum, const QString &indexNumber)
+{
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"),
+               QVariantList{indexNumber.trimmed(), idNum.trimmed()});
+}
+
+QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT IndexNumber FROM Solvanta.tbMedPatient WHERE IDNum = ?"), QVariantList{idNum});
+    *found = !r.Eof();
+    return r.Eof() ? QString() : db::Recordset::toText(r.value(0, 0));
+}
+
+TagColumns tagColumns(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT TransDate, TransBatch, TagTransmittal, RefiledDate, "
+                                                   "RefiledBatch, TagRefiled, BatchType FROM Solvanta.tbMedPatient "
+                                                   "WHERE IDNum = ?"),
+                                    QVariantList{idNum});
+    TagColumns t;
+    if (r.Eof())
+        return t;
+    t.transDate = r.value(0, 0);
+    t.transBatch = r.value(0, 1);
+    t.tagTransmittal = r.value(0, 2);
+    t.refiledDate = r.value(0, 3);
+    t.refiledBatch = r.value(0, 4);
+    t.tagRefiled = r.value(0, 5);
+    t.batchType = r.value(0, 6);
+    return t;
+}
+
+void restoreTagColumns(db::Connection &cn, const QString &idNum, const TagColumns &t)
+{
+    auto dateOrNull = [](const QVariant &v) {
+        return db::Recordset::isNullValue(v) ? QVariant() : QVariant(db::toDateTime(v));
+    };
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TransDate = ?, TransBatch = ?, TagTransmittal = ?, "
+                              "RefiledDate = ?, RefiledBatch = ?, TagRefiled = ?, BatchType = ? WHERE IDNum = ?"),
+               QVariantList{dateOrNull(t.transDate), t.transBatch, t.tagTransmittal, dateOrNull(t.refiledDate),
+                            t.refiledBatch, t.tagRefiled, t.batchType, idNum});
+}
+
+db::Recordset caseTypes(db::Connection &cn)
+{
+    return cn.Open(QStringLiteral("SELECT Code, Name FROM Solvanta.tbCaseType ORDER BY Code"));
+}
+
+bool isClaimInGroup(db::Connection &cn, const QString &group, const QString &idNum)
+{
+    QString condition;
+    const QString operated = QString::fromLatin1(Operated);
+    if (group.trimmed() == QLatin1String("1"))
+        condition = QStringLiteral("NOT ") + operated;
+    else if (group.trimmed() == QLatin1String("2"))
+        condition = operated + QStringLiteral(" AND (COALESCE(p.MemberType, '') <> '5' OR "
+                                              "COALESCE(a.PackageID, '1') <> '1')");
+    else
+        condition = operated + QStringLiteral(" AND COALESCE(a.PackageID, '1') = '1' AND p.MemberType = '5'");
+    return !cn.Open(QStringLiteral("SELECT 1") + fromClaims() + QStringLiteral("WHERE p.IDNum = ? AND ") + condition,
+                    QVariantList{idNum.trimmed()})
+                .Eof();
+}
+
+Counters readCounters(db::Connection &cn)
+{
+    const db::Recordset r = cn.Open(
+        QStringLiteral("SELECT Sequence, YearNow, TransNum, RefiledNum, TransNumFFS, RefiledNumFFS, TransNumCaseRate, "
+                       "RefiledNumCaseRate FROM Solvanta.tbMedIndexNumber"));
+    if (r.Eof())
+        throw db::Error(QStringLiteral("The transmittal counters (tbMedIndexNumber) have no row."));
+    Counters c;
+    QString *fields[] = {&c.Sequence,    &c.YearNow,       &c.TransNum,         &c.RefiledNum,
+                         &c.TransNumFFS, &c.RefiledNumFFS, &c.TransNumCaseRate, &c.RefiledNumCaseRate};
+    for (int i = 0; i < 8; ++i)
+        *fields[i] = db::Recordset::toText(r.value(0, i));
+    return c;
+}
+
+QString drawTransmittalNumber(db::Connection &cn, const QString &client, int listMode, bool refiled)
+{
+    db::Transaction tx(cn);
+    // Writing the row first takes its write lock (SQLite's database lock, PostgreSQL's row lock)
+    // before anything is read.
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedIndexNumber SET Sequence = Sequence"));
+    const Counters before = readCounters(cn);
+    const int year = cn.serverNow().date().year();
+    transmittal::Draw d;
+    try {
+        d = transmittal::drawNumber(before, client, listMode, refiled, year);
+    } catch (const transmittal::CounterError &e) {
+        throw db::Error(QString::fromStdString(e.what()));
+    }
+    if (!(d.after == before))
+        cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedIndexNumber SET Sequence = ?, YearNow = ?, TransNum = ?, "
+                                  "RefiledNum = ?, TransNumFFS = ?, RefiledNumFFS = ?, TransNumCaseRate = ?, "
+                                  "RefiledNumCaseRate = ?"),
+                   QVariantList{d.after.Sequence, d.after.YearNow, d.after.TransNum, d.after.RefiledNum,
+                                d.after.TransNumFFS, d.after.RefiledNumFFS, d.after.TransNumCaseRate,
+                                d.after.RefiledNumCaseRate});
+    tx.commit();
+    return d.number;
+}
+
+int countTransmittalNumbers(db::Connection &cn, const CountFilter &f)
+{
+    const QString dateCol = f.refiled ? QStringLiteral("p.RefiledDate") : QStringLiteral("p.TransDate");
+    const QString tagCol = f.refiled ? QStringLiteral("p.TagRefiled") : QStringLiteral("p.TagTransmittal");
+    const QString batchCol = f.refiled ? QStringLiteral("p.RefiledBatch") : QStringLiteral("p.TransBatch");
+    QString sql = QStringLiteral("SELECT COUNT(DISTINCT p.TransmittalNum)") + fromClaims() +
+                  QStringLiteral("WHERE COALESCE(p.TransmittalNum, '') <> '' AND %1 >= ? AND %1 < ? AND %2 = 1 "
+                                 "AND COALESCE(%3, '1') = ? AND COALESCE(p.BatchType, 'O') = ? ")
+                      .arg(dateCol, tagCol, batchCol);
+    QVariantList v{dayStart(f.date), dayAfter(f.date), QString::number(f.patientType), f.batchLetter};
+    if (transmittal::usesCaseTypes(f.client)) {
+        const QString operated = QString::fromLatin1(Operated);
+        if (f.comboPosition == 1)
+            sql += QStringLiteral("AND ") + operated +
+                   QStringLiteral(" AND (COALESCE(p.MemberType, '') <> '5' OR COALESCE(a.PackageID, '1') <> '1')");
+        else if (f.comboPosition == 2)
+            sql += QStringLiteral("AND ") + operated +
+                   QStringLiteral(" AND COALESCE(a.PackageID, '1') = '1' AND p.MemberType = '5'");
+        else
+            sql += QStringLiteral("AND NOT ") + operated;
+    } else {
+        sql += QStringLiteral("AND p.MemberType = ? ");
+        v << f.memberCode;
+        if (f.client == transmittal::TWZ) {
+            sql += QStringLiteral("AND COALESCE(p.TransMemberType, '') = ? ");
+            v << f.subtype;
+        }
+    }
+    return int(db::toInt(cn.Open(sql, v).value(0, 0)));
+}
+
+db::Recordset batchNumbers(db::Connection &cn, const BatchFilter &f)
+{
+    const QString dateCol = f.refiled ? QStringLiteral("p.RefiledDate") : QStringLiteral("p.TransDate");
+    QString sql;
+    QVariantList v{dayStart(f.date), dayAfter(f.date)};
+    const QString package = f.package ? QStringLiteral("a.PackageID <> '1'") : QStringLiteral("a.PackageID = '1'");
+    if (transmittal::usesCaseTypes(f.client)) {
+        const QString operated = QString::fromLatin1(Operated);
+        QString condition;
+        if (f.caseType == 0)
+            condition = QStringLiteral("NOT ") + operated + QStringLiteral(" AND ") + package;
+        else if (f.caseType == 1)
+            condition = operated +
+                        QStringLiteral(" AND (COALESCE(p.MemberType, '') <> '5' OR "
+                                       "(COALESCE(a.PackageID, '1') <> '1' AND p.MemberType = '5')) AND ") +
+                        package;
+        else
+            condition = operated + QStringLiteral(" AND COALESCE(a.PackageID, '1') = '1' AND p.MemberType = '5'");
+        sql = QStringLiteral("SELECT DISTINCT '' AS Mark, p.TransmittalNum") + fromClaims() +
+              QStringLiteral("WHERE %1 >= ? AND %1 < ? AND COALESCE(p.TransmittalNum, '') <> '' AND ").arg(dateCol) +
+              condition;
+    } else {
+        const QString numCol = f.refiled ? QStringLiteral("p.RefiledNum") : QStringLiteral("p.TransmittalNum");
+        sql = QStringLiteral("SELECT DISTINCT '' AS Mark, %2") + fromClaims() +
+              QStringLiteral("WHERE %1 >= ? AND %1 < ? AND COALESCE(%2, '') <> '' AND p.MemberType = ? AND ") + package;
+        sql = sql.arg(dateCol, numCol);
+        v << f.memberCode;
+        if (f.client == transmittal::TWZ) {
+            sql += QStringLiteral(" AND COALESCE(p.TransMemberType, '') = ?");
+            v << f.subtype.trimmed();
+        }
+    }
+    return cn.Open(sql + QStringLiteral(" ORDER BY 2"), v);
+}
+
+bool isRefiledTagged(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT TagRefiled FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
+                                    QVariantList{idNum.trimmed()});
+    return !r.Eof() && db::toInt(r.value(0, 0)) == 1;
+}
+
+void setReceived(db::Connection &cn, const QString &idNum, bool refiled, const QDate &received)
+{
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET %1 = ? WHERE IDNum = ?")
+                   .arg(refiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
+               QVariantList{dayStart(received), idNum.trimmed()});
+}
+
+db::Recordset membershipTypes(db::Connection &cn)
+{
+    return cn.Open(QStringLiteral("SELECT Code, Name FROM Solvanta.tbMedType ORDER BY Code"));
+}
+
+bool isTBDotsPatient(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT isTBDotsPatient FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
+                                    QVariantList{idNum.trimmed()});
+    return !r.Eof() && db::toInt(r.value(0, 0)) != 0;
+}
+
+void clearQualityObjective(db::Connection &cn)
+{
+    // Held until the caller's transaction ends, so a second generation waits for this one.
+    if (cn.driver() == db::Driver::PostgreSQL)
+        cn.Execute(QStringLiteral("LOCK TABLE Solvanta.tbmedQO IN EXCLUSIVE MODE"));
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbmedQO"));
+}
+
+} // namespace transmittalQueries
+
+namespace transmittalQueries {
+
+db::Recordset heldRow(db::Connection &cn, const QString &idNum)
+{
+    return cn.Open(
+        QStringLiteral("SELECT IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, "
+                       "MemberType, ishemo, isMemberType5 FROM Solvanta.Medic_DumpTransmittal WHERE IdNum = ?"),
+        QVariantList{idNum});
+}
+
+void restoreHeldRow(db::Connection &cn, const db::Recordset &row)
+{
+    if (row.rowCount() == 0)
+        return;
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, "
+                              "TrackingNumber, isRefiled, MemberType, ishemo, isMemberType5) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IdNum) DO NOTHING"),
+               row.row(0));
+}
+
+void deleteLogRowsSince(db::Connection &cn, const QString &idNum, const QString &user, const QDateTime &since)
+{
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTransmittalLog WHERE IDNum = ? AND UserID = ? "
+                              "AND DateWritten >= ?"),
+               QVariantList{idNum, user, since});
+}
+
+} // namespace transmittalQueries

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/database.h"
+#include "support/messages.h"
+#include "support/screens.h"
+
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "platform/components/patientlib.h"
+#include "platform/ui/form.h"
+
+#include <gtest/gtest.h>
+
+namespace confinementTest {
+
+// A signed-in clerk on a fresh database, the patient object connected to it.
+class Screen : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app::resetRun();
+        app::setSession(UserSession::clsSessionUser::signedIn(db.cn(), QStringLiteral("EMP1")));
+        PatientLib::clsPatient::instance().Connect(db.cn());
+    }
+    void TearDown() override
+    {
+        ui::releaseScreens();
+        PatientLib::clsPatient::instance().CloseConnection();
+        app::setSession(nullptr);
+        app::resetRun();
+    }
+    void exec(const QString &sql, const QVariantList &values = {}) { db.cn().Execute(sql, values); }
+
+    support::TempDatabase db;
+    support::MessageScript messages;
+    support::ModalScript modals;
+};
+
+} // namespace confinementTest

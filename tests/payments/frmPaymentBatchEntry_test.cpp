@@ -1,0 +1,156 @@
+#include "payments/frmPaymentBatchEntry.h"
+
+#include "paymentFixture.h"
+
+#include "platform/ui/flexgrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class BatchEntry : public paymenttest::PaymentTest
+{
+protected:
+    void SetUp() override
+    {
+        PaymentTest::SetUp();
+        if (IsSkipped())
+            return;
+        support::rows::Claim other;
+        other.idNum = QStringLiteral("1002");
+        support::rows::add(cn(), other);
+        receipt(QStringLiteral("OR700"), 5000);
+    }
+    frmPaymentBatchEntry &form() { return ui::single<frmPaymentBatchEntry>(); }
+    QLineEdit *box(const char *name) { return support::child<QLineEdit>(form(), QString::fromLatin1(name)); }
+    QPushButton *button(const char *name) { return support::child<QPushButton>(form(), QString::fromLatin1(name)); }
+    ui::FlexGrid *list() { return support::child<ui::FlexGrid>(form(), QStringLiteral("flexMSHList")); }
+    // Opens the screen and accepts the receipt (Yes to the confirmation).
+    void acceptReceipt(const QString &number = QStringLiteral("OR700"))
+    {
+        support::open(form());
+        box("txtPayment")->setText(number);
+        button("cmdOK")->click();
+    }
+    void findClaim(const QString &idNum)
+    {
+        box("txtSearch")->setText(idNum);
+        support::pressEnter(box("txtSearch"));
+    }
+    void split(const char *room, const char *tax)
+    {
+        box("txtRoomBoard")->setText(QString::fromLatin1(room));
+        box("txtTax")->setText(QString::fromLatin1(tax));
+        support::pressEnter(box("txtTax"));
+    }
+    double number(const QString &sql) { return db::toDouble(db().scalar(sql)); }
+};
+
+TEST_P(BatchEntry, a_receipt_without_payments_lists_one_empty_row_and_its_whole_amount)
+{
+    acceptReceipt();
+    EXPECT_EQ(list()->Rows(), 2);
+    EXPECT_EQ(list()->TextMatrix(1, 1), QString());
+    EXPECT_EQ(box("txtTotalAmount")->text(), QStringLiteral("00.00"));
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("5000.00"));
+    EXPECT_FALSE(box("txtPayment")->isEnabled());
+}
+
+TEST_P(BatchEntry, a_saved_payment_is_listed_with_its_split_and_the_claim_is_let_go)
+{
+    acceptReceipt();
+    findClaim(QStringLiteral("1001"));
+    EXPECT_EQ(form().IdNum(), QStringLiteral("1001"));
+    split("1000", "20");
+    EXPECT_EQ(box("txtEntry")->text(), QStringLiteral("980.00"));
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("4020.00"));
+    button("cmdSave")->click();
+    ASSERT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT Amount FROM tbMedPayment")), 980.0);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment")), 1000.0);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT Tax FROM tbMedPayment")), 20.0);
+    EXPECT_EQ(list()->TextMatrix(1, 1), QStringLiteral("1001"));
+    EXPECT_EQ(list()->TextMatrix(1, 8), QStringLiteral("1"));
+    EXPECT_EQ(box("txtTotalAmount")->text(), QStringLiteral("980.00"));
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("4020.00"));
+    EXPECT_EQ(form().IdNum(), QString());
+
+    script.clear();
+    button("cmdSave")->click(); // no claim in hand: only the focus moves
+    EXPECT_EQ(script.shownCount(), 0);
+}
+
+TEST_P(BatchEntry, a_receipt_the_claim_already_has_stops_the_save_before_the_split)
+{
+    payment(QStringLiteral("OR700"), 1, 500, 0, 500);
+    acceptReceipt();
+    findClaim(QStringLiteral("1001"));
+    split("900", "0");
+    button("cmdSave")->click();
+    EXPECT_EQ(script.lastText(), QStringLiteral("OR # already exists.  Please type the correct OR #."));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment")), 500.0);
+    EXPECT_EQ(box("txtRoomBoard")->text(), QStringLiteral("900")) << "nothing is cleared";
+    EXPECT_EQ(form().IdNum(), QStringLiteral("1001"));
+}
+
+TEST_P(BatchEntry, the_receipt_limit_refuses_a_payment_over_what_is_left)
+{
+    payment(QStringLiteral("OR700"), 1, 4500, 0, 0, QStringLiteral("1002"));
+    acceptReceipt();
+    findClaim(QStringLiteral("1001"));
+    split("600", "0");
+    button("cmdSave")->click();
+    EXPECT_EQ(script.lastText(), QStringLiteral("You have already reached the maximum OR Amount!"));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+}
+
+TEST_P(BatchEntry, a_grouped_category_amount_is_refused)
+{
+    acceptReceipt();
+    findClaim(QStringLiteral("1001"));
+    split("1,500.00", "0");
+    box("txtEntry")->setText(QStringLiteral("1500"));
+    button("cmdSave")->click();
+    EXPECT_EQ(script.lastText(), QStringLiteral("Please enter a valid amount."));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 0);
+}
+
+TEST_P(BatchEntry, updating_one_of_two_equal_payments_keeps_the_other_split)
+{
+    payment(QStringLiteral("OR700"), 1, 500, 0, 500);
+    payment(QStringLiteral("OR700"), 2, 500, 0, 500);
+    acceptReceipt();
+    ASSERT_EQ(list()->Rows(), 3);
+    list()->setRow(2);
+    emit list()->DblClick();
+    EXPECT_EQ(button("cmdSave")->text(), QStringLiteral("Update"));
+    EXPECT_EQ(form().PaymentOrder(), QStringLiteral("2"));
+    EXPECT_EQ(box("txtRoomBoard")->text(), QStringLiteral("500.00"));
+    box("txtRoomBoard")->setText(QStringLiteral("450"));
+    box("txtDrugs")->setText(QStringLiteral("50"));
+    support::pressEnter(box("txtDrugs"));
+    button("cmdSave")->click();
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE PaymentOrder = 1")), 500.0);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE PaymentOrder = 2")), 450.0);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT DrugAmt FROM tbMedPayment WHERE PaymentOrder = 2")), 50.0);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 2);
+    EXPECT_EQ(button("cmdSave")->text(), QStringLiteral("Save"));
+}
+
+TEST_P(BatchEntry, a_no_deductions_look_up_that_finds_nothing_lets_the_claim_go)
+{
+    acceptReceipt();
+    findClaim(QStringLiteral("1001"));
+    ASSERT_EQ(form().IdNum(), QStringLiteral("1001"));
+    box("txtSearch")->setText(QStringLiteral("9999"));
+    support::click(support::child<QWidget>(form(), QStringLiteral("chkRefunded")));
+    EXPECT_EQ(form().IdNum(), QString()) << script.texts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, BatchEntry, support::backends(), support::backendName);
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "payments/frmPayment.h"
+#include "payments/frmPaymentList.h"
+
+#include "paymentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+class PaymentList : public paymenttest::PaymentTest
+{
+protected:
+    frmPaymentList &openList()
+    {
+        frmPaymentList &f = ui::single<frmPaymentList>();
+        f.setIdNum(QStringLiteral("1001"));
+        support::open(f);
+        return f;
+    }
+    QString label(const char *name) { return support::child<QLabel>(ui::single<frmPaymentList>(), QString::fromLatin1(name))->text(); }
+    QPushButton *button(const char *name)
+    {
+        return support::child<QPushButton>(ui::single<frmPaymentList>(), QString::fromLatin1(name));
+    }
+    QCheckBox *box(const char *name)
+    {
+        return support::child<QCheckBox>(ui::single<frmPaymentList>(), QString::fromLatin1(name));
+    }
+    QTreeWidget *rows() { return support::child<QTreeWidget>(ui::single<frmPaymentList>(), QStringLiteral("lvPayment")); }
+    bool option(const char *name)
+    {
+        return support::child<QRadioButton>(ui::single<frmPaymentList>(), QString::fromLatin1(name))->isChecked();
+    }
+};
+
+TEST_P(PaymentList, a_claim_without_payments_is_under_paid_by_its_whole_amount)
+{
+    hospitalClaim(1000);
+    openList();
+    EXPECT_EQ(rows()->topLevelItemCount(), 0);
+    EXPECT_EQ(label("lblDetails(0)"), QStringLiteral(" 1000.00"));
+    EXPECT_EQ(label("lblDetails(1)"), QString());
+    EXPECT_EQ(label("lblDetails(2)"), QStringLiteral(" 1000.00"));
+    EXPECT_TRUE(option("optUnder"));
+    EXPECT_FALSE(button("cmdEdit")->isEnabled());
+    EXPECT_TRUE(button("cmdNew")->isEnabled());
+}
+
+TEST_P(PaymentList, a_zero_claim_is_fully_paid_and_still_takes_a_payment)
+{
+    openList();
+    EXPECT_TRUE(option("optFull"));
+    EXPECT_EQ(label("lblDetails(2)"), QStringLiteral(" 0.00 "));
+    EXPECT_TRUE(button("cmdNew")->isEnabled());
+}
+
+TEST_P(PaymentList, payments_with_tax_that_equal_the_claim_are_fully_paid)
+{
+    hospitalClaim(1000);
+    payment(QStringLiteral("OR1"), 1, 980, 20);
+    openList();
+    EXPECT_EQ(label("lblDetails(1)"), QStringLiteral(" 1000.00"));
+    EXPECT_TRUE(option("optFull"));
+    EXPECT_FALSE(button("cmdNew")->isEnabled());
+    EXPECT_TRUE(button("cmdEdit")->isEnabled());
+}
+
+TEST_P(PaymentList, an_over_paid_claim_shows_the_refund_still_due_after_a_saved_refund)
+{
+    hospitalClaim(1000);
+    payment(QStringLiteral("OR1"), 1, 1200);
+    frmPaymentList &f = openList();
+    EXPECT_TRUE(option("optOver"));
+    EXPECT_EQ(label("Label1(6)"), QStringLiteral("Refund"));
+    EXPECT_EQ(label("lblDetails(2)"), QStringLiteral(" -200.00"));
+    EXPECT_FALSE(box("chkRefund")->isEnabled()) << "only Activate opens the refund";
+
+    button("cmdActivate")->click();
+    support::click(box("chkRefund"));
+    EXPECT_TRUE(support::child<QWidget>(f, QStringLiteral("picRefunded"))->isVisibleTo(&f));
+    support::child<QLineEdit>(f, QStringLiteral("txtRefund"))->setText(QStringLiteral("200"));
+    button("cmdSaveRefunded")->click();
+    EXPECT_EQ(label("lblDetails(2)"), QStringLiteral(" 0.00"));
+    EXPECT_TRUE(option("optOver"));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPatient"), QStringLiteral("isRefunded = 1 AND TotalRefunded = 200")), 1);
+}
+
+TEST_P(PaymentList, a_grouped_refund_amount_is_refused_and_nothing_is_written)
+{
+    hospitalClaim(1000);
+    payment(QStringLiteral("OR1"), 1, 2500);
+    frmPaymentList &f = openList();
+    button("cmdActivate")->click();
+    support::click(box("chkRefund"));
+    support::child<QLineEdit>(f, QStringLiteral("txtRefund"))->setText(QStringLiteral("1,500.00"));
+    button("cmdSaveRefunded")->click();
+    EXPECT_EQ(script.lastText(), QStringLiteral("Please enter a valid amount."));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPatient"), QStringLiteral("isRefunded = 1")), 0);
+    EXPECT_TRUE(button("cmdSaveRefunded")->isEnabled());
+}
+
+TEST_P(PaymentList, opening_a_denied_and_refunded_claim_ticks_both_and_writes_nothing)
+{
+    cn().Execute(QStringLiteral("UPDATE tbMedPatient SET isDenied = 1, isRefunded = 1, UpdateUserID = 'OTHER', "
+                                "TotalRefunded = 50"));
+    app::hospital().isAllowUserVerification = true; // a validation asked on view would show up as a modal
+    frmPaymentList &f = openList();
+    EXPECT_TRUE(box("chkDenied")->isChecked());
+    EXPECT_TRUE(box("chkRefund")->isChecked());
+    EXPECT_TRUE(support::child<QGroupBox>(f, QStringLiteral("fraReason"))->isEnabled());
+    EXPECT_EQ(modal.shownCount(), 0);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPatient"),
+                         QStringLiteral("isDenied = 1 AND isRefunded = 1 AND UpdateUserID = 'OTHER'")),
+              1);
+    EXPECT_EQ(support::child<QLineEdit>(f, QStringLiteral("txtRefund"))->text(), QStringLiteral("50.00"));
+}
+
+TEST_P(PaymentList, the_users_denial_tick_tags_the_claim_under_the_user)
+{
+    openList();
+    support::click(box("chkDenied"));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPatient"), QStringLiteral("isDenied = 1 AND UpdateUserID = 'CLERK'")), 1);
+    EXPECT_FALSE(button("cmdNew")->isEnabled());
+}
+
+TEST_P(PaymentList, edit_hands_the_entry_the_selected_payments_own_order)
+{
+    hospitalClaim(5000);
+    payment(QStringLiteral("OR1"), 1, 500);
+    payment(QStringLiteral("OR1"), 2, 500);
+    openList();
+    ASSERT_EQ(rows()->topLevelItemCount(), 2);
+    rows()->setCurrentItem(rows()->topLevelItem(1));
+    QString order;
+    int mode = 0;
+    modal.then([&](QDialog &d) {
+        auto &entry = static_cast<frmPayment &>(d);
+        order = entry.PaymentOrder();
+        mode = entry.EntryMode();
+    });
+    button("cmdEdit")->click();
+    EXPECT_EQ(mode, 2);
+    EXPECT_EQ(order, QStringLiteral("2"));
+}
+
+TEST_P(PaymentList, a_refused_supervisor_password_deletes_nothing)
+{
+    payment(QStringLiteral("OR1"), 1, 500);
+    openList();
+    button("cmdDelete")->click(); // the password dialog closes unanswered
+    EXPECT_EQ(script.lastText(), QStringLiteral("Sorry.. you are not allowed to remove payments."));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+    EXPECT_EQ(rows()->topLevelItemCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, PaymentList, support::backends(), support::backendName);
+
+} // namespace

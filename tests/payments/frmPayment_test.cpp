@@ -1,0 +1,212 @@
+#include "payments/frmPayment.h"
+
+#include "paymentFixture.h"
+
+#include "platform/db/procedures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class PaymentEntry : public paymenttest::PaymentTest
+{
+protected:
+    frmPayment &openEntry(int mode = 1, const QString &orNumber = {}, double amount = 0, const QString &order = {})
+    {
+        frmPayment &f = ui::single<frmPayment>();
+        f.setEntryMode(mode);
+        f.setIdNum(QStringLiteral("1001"));
+        f.setPayment(amount);
+        f.setORNumber(orNumber);
+        f.setDatePaid(QDate::currentDate());
+        f.setPaymentOrder(order);
+        support::open(f);
+        return f;
+    }
+    QLineEdit *box(const char *name)
+    {
+        return support::child<QLineEdit>(ui::single<frmPayment>(), QString::fromLatin1(name));
+    }
+    QPushButton *button(const char *name)
+    {
+        return support::child<QPushButton>(ui::single<frmPayment>(), QString::fromLatin1(name));
+    }
+    void categories(const char *room, const char *drugs, const char *others, const char *orFee)
+    {
+        box("txtRoomBoard")->setText(QString::fromLatin1(room));
+        box("txtDrugs")->setText(QString::fromLatin1(drugs));
+        box("txtOthers")->setText(QString::fromLatin1(others));
+        box("txtORAmt")->setText(QString::fromLatin1(orFee));
+    }
+    void enterReceipt(const QString &number)
+    {
+        box("txtPayment")->setText(number);
+        support::pressEnter(box("txtPayment"));
+    }
+};
+
+TEST_P(PaymentEntry, tax_on_enter_in_the_operating_room_box_by_client)
+{
+    struct Case
+    {
+        const char *client;
+        const char *room, *drugs, *others, *orFee;
+        const char *tax, *payment;
+    } cases[] = {{"", "1000", "500", "250.50", "0", "35.01", "1715.49"},
+                 {"VTKR", "1000", "500", "250.50", "0", "0.00", "1750.50"},
+                 {"ZQ", "6.25", "", "", "", "0.12", "6.13"}};
+    for (const Case &c : cases) {
+        app::run().ClientCode = QString::fromLatin1(c.client);
+        openEntry();
+        categories(c.room, c.drugs, c.others, c.orFee);
+        support::pressEnter(box("txtORAmt"));
+        EXPECT_EQ(box("txtTax")->text().toStdString(), c.tax) << c.client;
+        EXPECT_EQ(box("txtEntry")->text().toStdString(), c.payment) << c.client;
+        ui::single<frmPayment>().reject();
+    }
+}
+
+TEST_P(PaymentEntry, the_live_tax_of_zq_shows_the_half_away_from_zero)
+{
+    app::run().ClientCode = QStringLiteral("ZQ");
+    openEntry();
+    box("txtDrugs")->setText(QStringLiteral("6.25"));
+    EXPECT_EQ(box("txtTax")->text(), QStringLiteral("0.13"));
+}
+
+TEST_P(PaymentEntry, a_package_claim_adds_the_doctors_payments_to_the_tax_base)
+{
+    cn().Execute(QStringLiteral("INSERT INTO tbMedActual (IDNum, PackageID) VALUES ('1001', '7')"));
+    cn().Execute(QStringLiteral("INSERT INTO tbMedDoctors (IDNum, DocCode, ORNumber, Payment) VALUES "
+                                "('1001', 'D1', 'ORX', 1500), ('1001', 'D2', 'ORY', 500)"));
+    openEntry();
+    categories("10000", "", "", "");
+    support::pressEnter(box("txtORAmt"));
+    EXPECT_EQ(box("txtTax")->text(), QStringLiteral("240.00"));
+}
+
+TEST_P(PaymentEntry, a_new_payment_is_stored_net_with_its_split_under_its_own_order)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    payment(QStringLiteral("OR1"), 1, 1715.49, 35.01);
+    frmPayment &f = openEntry();
+    enterReceipt(QStringLiteral("500")); // the cashier holds it as OR500
+    EXPECT_TRUE(script.shownCount() == 0) << script.lastText().toStdString();
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("5000.00"));
+    categories("1000", "500", "250.50", "0");
+    support::pressEnter(box("txtORAmt"));
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("3284.51"));
+    script.setDefaultYesNo(ui::Answer::No);
+    button("cmdSave")->click();
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_EQ(db().count(QStringLiteral("tbMedPayment"), QStringLiteral("ORNumber = '500'")), 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT PaymentOrder FROM tbMedPayment WHERE ORNumber = '500'")), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(QStringLiteral("SELECT Amount FROM tbMedPayment WHERE PaymentOrder = 2"))),
+                     1715.49);
+    EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(QStringLiteral("SELECT Tax FROM tbMedPayment WHERE PaymentOrder = 2"))),
+                     35.01);
+    EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(QStringLiteral("SELECT OthersAmt FROM tbMedPayment WHERE PaymentOrder = 2"))),
+                     250.50);
+    EXPECT_DOUBLE_EQ(
+        db::toDouble(db().scalar(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE PaymentOrder = 1"))), 0.0)
+        << "the earlier payment of the same amount keeps its own split";
+    ASSERT_EQ(script.shownCount(), 1);
+    EXPECT_TRUE(script.last().text.startsWith(QStringLiteral("Do you want to update all payments with date ")));
+    EXPECT_TRUE(script.last().style & ui::DefaultButton2);
+}
+
+TEST_P(PaymentEntry, an_unconfirmed_receipt_the_claim_already_has_is_refused)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    payment(QStringLiteral("OR500"), 1, 100);
+    openEntry();
+    box("txtPayment")->setText(QStringLiteral("OR500"));
+    categories("300", "", "", "");
+    button("cmdSave")->setEnabled(true);
+    script.setDefaultYesNo(ui::Answer::No);
+    button("cmdSave")->click();
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+    EXPECT_TRUE(ui::single<frmPayment>().isVisible());
+}
+
+TEST_P(PaymentEntry, a_failed_split_leaves_no_payment_and_keeps_the_screen)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    db::ProcedureRegistry failing;
+    for (const QString &name : cn().procedures()->names())
+        failing.add(name, cn().procedures()->find(name));
+    failing.add(QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"),
+                [](db::Connection &, const db::ProcArgs &) -> db::Recordset { throw db::Error(QStringLiteral("disk full")); });
+    const db::ProcedureRegistry *original = cn().procedures();
+    cn().setProcedures(&failing);
+
+    openEntry();
+    enterReceipt(QStringLiteral("OR500"));
+    categories("1000", "", "", "");
+    script.setDefaultYesNo(ui::Answer::No);
+    button("cmdSave")->click();
+    cn().setProcedures(original);
+
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 0);
+    EXPECT_TRUE(ui::single<frmPayment>().isVisible());
+    EXPECT_EQ(box("txtRoomBoard")->text(), QStringLiteral("1000"));
+    EXPECT_TRUE(script.texts().join(QLatin1Char('\n')).contains(QStringLiteral("disk full")));
+}
+
+TEST_P(PaymentEntry, editing_one_of_two_equal_payments_changes_only_its_split)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    payment(QStringLiteral("OR500"), 1, 500, 0, 500);
+    payment(QStringLiteral("OR500"), 2, 500, 0, 500);
+    openEntry(2, QStringLiteral("OR500"), 500, QStringLiteral("2"));
+    EXPECT_EQ(box("txtRoomBoard")->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("4500.00")) << "the claim's own rows are left out";
+    categories("300", "200", "", "");
+    button("cmdSave")->click();
+    EXPECT_DOUBLE_EQ(
+        db::toDouble(db().scalar(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE PaymentOrder = 1"))), 500.0);
+    EXPECT_DOUBLE_EQ(
+        db::toDouble(db().scalar(QStringLiteral("SELECT DrugAmt FROM tbMedPayment WHERE PaymentOrder = 2"))), 200.0);
+    EXPECT_EQ(script.shownCount(), 0) << "edit mode asks no update-all question";
+}
+
+TEST_P(PaymentEntry, a_receipt_used_in_full_locks_the_amounts)
+{
+    receipt(QStringLiteral("OR500"), 1000);
+    payment(QStringLiteral("OR500"), 1, 1000, 20, 0, QStringLiteral("2002"));
+    openEntry();
+    enterReceipt(QStringLiteral("OR500"));
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("0.00")) << "a payment of 1000 with tax 20 uses 1000 of the receipt";
+    EXPECT_TRUE(box("txtRoomBoard")->isReadOnly());
+    EXPECT_FALSE(button("cmdAutoAllocate")->isEnabled());
+}
+
+TEST_P(PaymentEntry, an_unknown_receipt_is_refused)
+{
+    openEntry();
+    enterReceipt(QStringLiteral("OR404"));
+    EXPECT_EQ(script.lastText(), QStringLiteral("OR Number does not exists!"));
+    EXPECT_FALSE(button("cmdSave")->isEnabled());
+}
+
+TEST_P(PaymentEntry, allocation_fills_the_computed_shares_and_their_tax)
+{
+    cn().Execute(QStringLiteral("INSERT INTO tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                                "VALUES ('1001', 1234.5, 500, 0, 0)"));
+    receipt(QStringLiteral("OR500"), 5000);
+    openEntry();
+    enterReceipt(QStringLiteral("OR500"));
+    ASSERT_TRUE(button("cmdAutoAllocate")->isEnabled());
+    button("cmdAutoAllocate")->click();
+    EXPECT_EQ(box("txtRoomBoard")->text(), QStringLiteral("1234.5"));
+    EXPECT_EQ(box("txtTax")->text(), QStringLiteral("34.69"));
+    EXPECT_EQ(box("txtEntry")->text(), QStringLiteral("1699.81"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, PaymentEntry, support::backends(), support::backendName);
+
+} // namespace

@@ -1,0 +1,266 @@
+#include "fixture.h"
+
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/transmittalQueries.h"
+
+#include "app/hospitalsettings.h"
+#include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using transmittalTest::Claim;
+
+class TransmittalScreen : public transmittalTest::Screens
+{
+protected:
+    frmTransmittalReport &openScreen()
+    {
+        frmTransmittalReport &f = ui::single<frmTransmittalReport>();
+        support::open(f);
+        return f;
+    }
+    template<class T> T *c(frmTransmittalReport &f, const char *name)
+    {
+        return support::child<T>(f, QString::fromLatin1(name));
+    }
+    void add(frmTransmittalReport &f, const QString &idNum)
+    {
+        c<QLineEdit>(f, "txtAdmNum")->setText(idNum);
+        c<QPushButton>(f, "cmdAdd")->setEnabled(true);
+        c<QPushButton>(f, "cmdAdd")->click();
+    }
+    QStringList gridIds(frmTransmittalReport &f)
+    {
+        QStringList ids;
+        for (int r = 1; r < f.grid()->Rows(); ++r)
+            ids << f.grid()->TextMatrix(r, 1);
+        return ids;
+    }
+    void hold(const QString &idNum, const QString &package = QStringLiteral("1"))
+    {
+        cn().Execute(
+            QStringLiteral("INSERT INTO Solvanta.Medic_DumpTransmittal (IdNum, PatientName, MemberName, "
+                           "PackageID, TrackingNumber, isRefiled, MemberType) VALUES (?, 'X', '', ?, '', '0', '1')"),
+            QVariantList{idNum, package});
+    }
+    QString column(const QString &idNum, const char *col)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = ?").arg(QLatin1String(col)),
+                    {idNum})
+            .toString();
+    }
+};
+
+TEST_P(TransmittalScreen, opens_on_the_transmitted_claims_of_today)
+{
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001"),
+                                     .memberType = QStringLiteral("1"),
+                                     .transmittalNum = QStringLiteral("7"),
+                                     .transmitted = QDate::currentDate()});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1002"),
+                                     .memberType = QStringLiteral("2"),
+                                     .transmittalNum = QStringLiteral("8"),
+                                     .transmitted = QDate::currentDate()});
+    frmTransmittalReport &f = openScreen();
+    EXPECT_EQ(f.ListMode(), 5);
+    EXPECT_EQ(gridIds(f), (QStringList{QStringLiteral("1001"), QString()}));
+    EXPECT_EQ(f.grid()->TextMatrix(1, 4), QStringLiteral("7")); // the claim's number, hidden
+    EXPECT_EQ(f.grid()->ColWidth(4), 0);
+    EXPECT_EQ(f.grid()->TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_TRUE(f.BatchStatus().isEmpty());
+    EXPECT_TRUE(f.TransmittedBatchShown());
+    EXPECT_FALSE(c<QPushButton>(f, "cmdDelete")->isEnabled());
+    EXPECT_EQ(c<QDateEdit>(f, "dpTransDate")->maximumDate(), QDate::currentDate());
+
+    // Another type has nothing transmitted today: the empty grid with its entry row.
+    support::child<QComboBox>(f, QStringLiteral("cmbType"))->setCurrentIndex(2);
+    EXPECT_EQ(f.grid()->Rows(), 2);
+    EXPECT_EQ(f.BatchStatus(), QStringLiteral("NEW"));
+    EXPECT_FALSE(f.TransmittedBatchShown());
+}
+
+TEST_P(TransmittalScreen, admission_checks_refuse_in_their_order)
+{
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001")});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1002"),
+                                     .memberType = QStringLiteral("1"),
+                                     .transmittalNum = QStringLiteral("3"),
+                                     .transmitted = QDate(2026, 2, 3)});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1003B")});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1004"),
+                                     .memberType = QStringLiteral("2"),
+                                     .transmittalNum = QStringLiteral("12")});
+    hold(QStringLiteral("1001"));
+    hold(QStringLiteral("1005"));
+    hold(QStringLiteral("1006"));
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    ASSERT_EQ(gridIds(f).size(), 4);
+    const QString third = f.grid()->TextMatrix(3, 1);
+
+    script.clear();
+    add(f, third);
+    EXPECT_EQ(script.lastText(), third + QStringLiteral(" is already in line number 3."));
+
+    add(f, QStringLiteral("1002"));
+    EXPECT_EQ(script.lastText(), QStringLiteral("Patients already transmitted.! 02/03/2026"));
+
+    c<QRadioButton>(f, "optAll(1)")->setChecked(true);
+    add(f, QStringLiteral("1003B"));
+    EXPECT_EQ(script.lastText(), QStringLiteral("You have selected an out-patient!"));
+    EXPECT_EQ(c<QLineEdit>(f, "txtAdmNum")->text(), QStringLiteral("1003B"));
+
+    // A claim of another membership type is refused at the last check and keeps its number.
+    c<QRadioButton>(f, "optAll(0)")->setChecked(true);
+    add(f, QStringLiteral("1004"));
+    EXPECT_EQ(script.lastText(),
+              QStringLiteral("Record does not belong in this group or you have not entered data for member."));
+    EXPECT_EQ(column(QStringLiteral("1004"), "TransmittalNum"), QStringLiteral("12"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.Medic_DumpTransmittal")), 3);
+}
+
+TEST_P(TransmittalScreen, add_holds_the_claim_in_the_list_of_its_package)
+{
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001"),
+                                     .memberType = QStringLiteral("1"),
+                                     .packageId = QStringLiteral("CR-1"),
+                                     .transmittalNum = QStringLiteral("4")});
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    add(f, QStringLiteral("1001"));
+    EXPECT_EQ(f.ListMode(), 2);
+    EXPECT_TRUE(c<QRadioButton>(f, "optAll(3)")->isChecked());
+    EXPECT_EQ(gridIds(f), (QStringList{QStringLiteral("1001"), QString()}));
+    EXPECT_EQ(column(QStringLiteral("1001"), "TransmittalNum"), QString()); // its old number is cleared
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PackageID FROM Solvanta.Medic_DumpTransmittal")).toString(),
+              QStringLiteral("CR-1"));
+    // Switching to "Fee For Service" takes the choice off "&Case Rate": patient type 1.
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    EXPECT_FALSE(c<QRadioButton>(f, "optAll(3)")->isChecked());
+    EXPECT_EQ(f.patientType(), 1);
+    EXPECT_EQ(f.grid()->Rows(), 2);
+}
+
+TEST_P(TransmittalScreen, final_run_numbers_indexes_tags_and_logs_the_held_claims_in_one_go)
+{
+    app::hospital().IsAllowIndexNumber = true;
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedIndexNumber SET TransNum = '125'"));
+    for (const char *id : {"1001", "1002B"}) {
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id)});
+        hold(QString::fromLatin1(id));
+    }
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    c<QPushButton>(f, "cmdGenerate")->click();
+
+    for (const char *id : {"1001", "1002B"}) {
+        EXPECT_EQ(column(QString::fromLatin1(id), "TransmittalNum"), QStringLiteral("125"));
+        EXPECT_EQ(column(QString::fromLatin1(id), "TagTransmittal"), QStringLiteral("1"));
+        EXPECT_TRUE(column(QString::fromLatin1(id), "IndexNumber")
+                        .startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd-"))));
+    }
+    EXPECT_EQ(transmittalQueries::readCounters(cn()).TransNum, QStringLiteral("126"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 2);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.Medic_DumpTransmittal")), 0);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalRun")), 2);
+    ASSERT_EQ(letters.size(), 1u);
+    const QVariantMap &l = letters.front();
+    EXPECT_EQ(l.value(QStringLiteral("WhatReport")).toInt(), 3);
+    EXPECT_EQ(l.value(QStringLiteral("TransmittalNum")).toString(), QStringLiteral("125"));
+    EXPECT_EQ(l.value(QStringLiteral("StartCount")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(l.value(QStringLiteral("Title")).toString(), QStringLiteral("Transmittal Letter (SSS Members)"));
+    EXPECT_EQ(l.value(QStringLiteral("PatientType")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(l.value(QStringLiteral("TrackingNumber")).toString(), QStringLiteral("False"));
+    EXPECT_EQ(f.grid()->Rows(), 2); // reloaded: nothing held any more
+}
+
+TEST_P(TransmittalScreen, a_date_with_two_numbers_hands_the_claims_to_the_batch_screen)
+{
+    const QDate today = QDate::currentDate();
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2001"),
+                                     .memberType = QStringLiteral("1"),
+                                     .transmittalNum = QStringLiteral("7"),
+                                     .transmitted = today});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2002"),
+                                     .memberType = QStringLiteral("1"),
+                                     .transmittalNum = QStringLiteral("8"),
+                                     .transmitted = today});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001")});
+    hold(QStringLiteral("1001"));
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    const int shown = script.shownCount();
+    c<QPushButton>(f, "cmdGenerate")->click();
+    EXPECT_EQ(column(QStringLiteral("1001"), "TransmittalNum"), QStringLiteral("1"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 1);
+    EXPECT_TRUE(letters.empty());
+    ASSERT_EQ(handOffs.size(), 1u);
+    EXPECT_EQ(handOffs.front().value(QStringLiteral("TransDate")).toDate(), today);
+    EXPECT_EQ(handOffs.front().value(QStringLiteral("MedicType")).toInt(), 0);
+    EXPECT_TRUE(f.ClosingToBatchScreen());
+    EXPECT_EQ(script.shownCount(), shown); // closed without the closing question
+}
+
+TEST_P(TransmittalScreen, tentative_run_leaves_nothing_behind)
+{
+    app::hospital().isAllowTentativeTransmittal = true;
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001")});
+    hold(QStringLiteral("1001"));
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    c<QPushButton>(f, "cmdGenerateNew")->click();
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters.front().value(QStringLiteral("TransmittalNum")).toString(), QString());
+    EXPECT_EQ(letters.front().value(QStringLiteral("Refiled")).toBool(), false);
+    EXPECT_EQ(column(QStringLiteral("1001"), "TagTransmittal"), QStringLiteral("0"));
+    EXPECT_EQ(column(QStringLiteral("1001"), "TransDate"), QString());
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 0);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.Medic_DumpTransmittal")), 1);
+    EXPECT_EQ(transmittalQueries::readCounters(cn()).TransNum, QStringLiteral("1"));
+    EXPECT_EQ(gridIds(f), (QStringList{QStringLiteral("1001"), QString()}));
+}
+
+TEST_P(TransmittalScreen, patient_type_mismatch_stops_before_any_draw)
+{
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001B")});
+    hold(QStringLiteral("1001B"));
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    c<QRadioButton>(f, "optAll(1)")->setChecked(true);
+    c<QPushButton>(f, "cmdGenerate")->click();
+    EXPECT_EQ(script.lastText(), QStringLiteral("Data entered does not match"));
+    EXPECT_EQ(transmittalQueries::readCounters(cn()).TransNum, QStringLiteral("1"));
+}
+
+TEST_P(TransmittalScreen, delete_untags_the_claim_and_keeps_the_entry_row)
+{
+    app::hospital().IsAllowDeleteTransmittal = true;
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001"),
+                                     .memberType = QStringLiteral("1"),
+                                     .transmittalNum = QStringLiteral("7"),
+                                     .transmitted = QDate::currentDate()});
+    frmTransmittalReport &f = openScreen();
+    f.grid()->setRow(2); // the entry row: nothing happens
+    c<QPushButton>(f, "cmdDelete")->setEnabled(true);
+    c<QPushButton>(f, "cmdDelete")->click();
+    EXPECT_EQ(f.grid()->Rows(), 3);
+    f.grid()->setRow(1);
+    c<QPushButton>(f, "cmdDelete")->click();
+    EXPECT_EQ(gridIds(f), QStringList{QString()});
+    EXPECT_EQ(f.grid()->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("1001"), "TagTransmittal"), QStringLiteral("0"));
+    EXPECT_EQ(column(QStringLiteral("1001"), "TransDate"), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, TransmittalScreen, support::backends(), support::backendName);
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "fixture.h"
+
+#include "transmittal/frmForTransmittal.h"
+#include "transmittal/frmGenerateQO.h"
+#include "transmittal/frmTransmittalByBatch.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmTransmittalTBDots.h"
+#include "transmittal/frmViewTransmittal.h"
+
+#include "app/hospitalsettings.h"
+#include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using transmittalTest::Claim;
+
+class TransmittalScreens : public transmittalTest::Screens
+{
+protected:
+    QString column(const QString &idNum, const char *col)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = ?").arg(QLatin1String(col)),
+                    {idNum})
+            .toString();
+    }
+    static int rowOf(ui::FlexGrid *g, const QString &idNum)
+    {
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 1).trimmed() == idNum)
+                return r;
+        return 0;
+    }
+};
+
+TEST_P(TransmittalScreens, ready_list_picks_unpicks_and_holds_on_close)
+{
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001")});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1002"), .lastName = QStringLiteral("ABAD")});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1003"), .memberType = QStringLiteral("2")});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1004"), .packageId = QStringLiteral("CR-1")});
+    frmTransmittalReport &entry = ui::single<frmTransmittalReport>();
+    support::open(entry);
+    support::child<QRadioButton>(entry, QStringLiteral("optTransType(1)"))->setChecked(true);
+
+    support::ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &list = static_cast<frmForTransmittal &>(d);
+        ui::FlexGrid *g = support::child<ui::FlexGrid>(list, QStringLiteral("grdForTransmittal"));
+        // Of type 1 without package: 1002 (ABAD) and 1001, by name.
+        ASSERT_EQ(g->Rows(), 3);
+        EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("1002"));
+        list.grdForTransmittal_Click(1);
+        list.grdForTransmittal_Click(2);
+        EXPECT_EQ(entry.grid()->TextMatrix(1, 1), QStringLiteral("1002"));
+        EXPECT_EQ(entry.grid()->TextMatrix(2, 1), QStringLiteral("1001"));
+        list.grdForTransmittal_Click(1); // unpick: its provisional row goes
+        EXPECT_EQ(entry.grid()->TextMatrix(1, 1), QStringLiteral("1001"));
+        EXPECT_EQ(entry.grid()->TextMatrix(1, 0), QStringLiteral("1"));
+        support::child<QPushButton>(list, QStringLiteral("cmdExit"))->click();
+    });
+    support::child<QPushButton>(entry, QStringLiteral("cmdForTransmittal"))->click();
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.Medic_DumpTransmittal")), 1);
+    EXPECT_EQ(entry.grid()->TextMatrix(1, 1), QStringLiteral("1001"));
+
+    // Opened again, the held claim is marked already selected.
+    modal.then([&](QDialog &d) {
+        auto &list = static_cast<frmForTransmittal &>(d);
+        ui::FlexGrid *g = support::child<ui::FlexGrid>(list, QStringLiteral("grdForTransmittal"));
+        ASSERT_EQ(rowOf(g, QStringLiteral("1001")), 2);
+        EXPECT_EQ(g->TextMatrix(2, 5), QStringLiteral("2"));
+        list.grdForTransmittal_Click(2);
+        EXPECT_EQ(script.lastText(), QStringLiteral("Patient already selected!"));
+    });
+    support::child<QPushButton>(entry, QStringLiteral("cmdForTransmittal"))->click();
+}
+
+TEST_P(TransmittalScreens, batch_screen_allocates_the_marked_number_to_the_marked_claims_only)
+{
+    const QDate today = QDate::currentDate();
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2001"),
+                                     .packageId = QStringLiteral("1"),
+                                     .transmittalNum = QStringLiteral("7"),
+                                     .transmitted = today});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2002"),
+                                     .packageId = QStringLiteral("1"),
+                                     .transmittalNum = QStringLiteral("8"),
+                                     .transmitted = today});
+    for (const char *id : {"2003", "2004"})
+        transmittalTest::add(
+            cn(), Claim{.idNum = QString::fromLatin1(id), .packageId = QStringLiteral("1"), .transmitted = today});
+    frmTransmittalByBatch &f = ui::single<frmTransmittalByBatch>();
+    f.setTransDate(today);
+    f.setBatchType(QStringLiteral("O"));
+    support::open(f);
+    ui::FlexGrid *batches = support::child<ui::FlexGrid>(f, QStringLiteral("grdBatch2"));
+    ui::FlexGrid *open = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList2"));
+    ui::FlexGrid *chosen = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList"));
+    ASSERT_EQ(batches->Rows(), 3);
+    ASSERT_EQ(open->Rows(), 3);
+
+    f.cmdUpdate_Click(); // no number marked: nothing happens
+    EXPECT_EQ(column(QStringLiteral("2003"), "TransmittalNum"), QString());
+
+    f.grdBatch2_Click(2); // number 8
+    f.grdTransmittalList2_Click(rowOf(open, QStringLiteral("2004")));
+    f.cmdUpdate_Click();
+    EXPECT_EQ(column(QStringLiteral("2004"), "TransmittalNum"), QStringLiteral("8"));
+    EXPECT_EQ(column(QStringLiteral("2003"), "TransmittalNum"), QString());
+    EXPECT_NE(rowOf(chosen, QStringLiteral("2004")), 0); // batch 8 is now the chosen one
+    EXPECT_NE(rowOf(chosen, QStringLiteral("2002")), 0);
+
+    f.cmdGenerate_Click();
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters.back().value(QStringLiteral("TransmittalNum")).toString(), QStringLiteral("8"));
+    EXPECT_EQ(letters.back().value(QStringLiteral("StartCount")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 2);
+}
+
+TEST_P(TransmittalScreens, received_dates_go_only_to_claims_selected_in_view)
+{
+    const QDate today = QDate::currentDate();
+    for (const char *id : {"3001", "3002", "3003"})
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id), .transmitted = today});
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET PHICReceived = ? WHERE IDNum = '3003'"),
+                 QVariantList{QDateTime(QDate(2026, 1, 2), QTime(0, 0))});
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TagRefiled = 1 WHERE IDNum = '3002'"));
+    frmViewTransmittal &f = ui::single<frmViewTransmittal>();
+    f.setViewType(QStringLiteral("Tagging"));
+    support::open(f);
+    ui::FlexGrid *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdPHICReceived"));
+    ASSERT_EQ(g->Rows(), 5); // three claims, then a blank row after the received one
+    EXPECT_EQ(g->RowHeight(rowOf(g, QStringLiteral("3003"))), 0);
+    support::child<QDateEdit>(f, QStringLiteral("dtpReceived"))->setDate(QDate(2026, 3, 4));
+    support::child<QCheckBox>(f, QStringLiteral("chkSelectAll"))->setChecked(true);
+    EXPECT_EQ(g->TextMatrix(rowOf(g, QStringLiteral("3003")), 9), QStringLiteral("0"));
+    EXPECT_EQ(g->TextMatrix(4, 9), QString()); // the closing blank row is no claim
+    support::child<QPushButton>(f, QStringLiteral("cmdSave"))->click();
+    EXPECT_TRUE(column(QStringLiteral("3001"), "PHICReceived").startsWith(QStringLiteral("2026-03-04")));
+    EXPECT_EQ(column(QStringLiteral("3002"), "PHICReceived"), QString());
+    EXPECT_TRUE(column(QStringLiteral("3002"), "PHICRefiledReceived").startsWith(QStringLiteral("2026-03-04")));
+    EXPECT_TRUE(column(QStringLiteral("3003"), "PHICReceived").startsWith(QStringLiteral("2026-01-02")));
+}
+
+TEST_P(TransmittalScreens, tb_dots_add_checks_and_generation_with_the_fixed_codes)
+{
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("4001B"), .tbDots = true});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("4002B")});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("4003B"), .memberNumber = QString(), .tbDots = true});
+    transmittalTest::add(cn(),
+                         Claim{.idNum = QStringLiteral("4004B"), .transmitted = QDate(2026, 2, 1), .tbDots = true});
+    frmTransmittalTBDots &f = ui::single<frmTransmittalTBDots>();
+    support::open(f);
+    QLineEdit *box = support::child<QLineEdit>(f, QStringLiteral("txtAdmNum"));
+    auto add = [&](const char *id) {
+        box->setText(QString::fromLatin1(id));
+        support::pressEnter(box);
+    };
+    add("4004B");
+    EXPECT_EQ(script.lastText(), QStringLiteral("Patients already transmitted.! 02/01/2026"));
+    add("4002B");
+    EXPECT_EQ(script.lastText(), QStringLiteral("Record does not belong to TBDots Patient! "));
+    add("4003B");
+    EXPECT_EQ(script.lastText(), QStringLiteral("You have not yet entered data for member."));
+    add("4001B");
+    add("4001B");
+    EXPECT_EQ(script.lastText(), QStringLiteral("4001B is already in line number 1."));
+    support::child<QPushButton>(f, QStringLiteral("cmdGenerate"))->click();
+    EXPECT_EQ(column(QStringLiteral("4001B"), "TagTransmittal"), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("4001B"), "BatchType"), QStringLiteral("O"));
+    EXPECT_EQ(column(QStringLiteral("4001B"), "TransmittalNum"), QString());
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 1);
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters.front().value(QStringLiteral("WhatReport")).toInt(), 13);
+    EXPECT_EQ(letters.front().value(QStringLiteral("Title")).toString(), QStringLiteral("Transmittal Letter"));
+}
+
+TEST(QualityObjectiveMonths, run_across_years_and_none_when_the_end_is_earlier)
+{
+    const auto months = frmGenerateQO::months(QDate(2025, 11, 20), QDate(2026, 2, 3));
+    EXPECT_EQ(months, (QList<QDate>{QDate(2025, 11, 1), QDate(2025, 12, 1), QDate(2026, 1, 1), QDate(2026, 2, 1)}));
+    EXPECT_TRUE(frmGenerateQO::months(QDate(2025, 12, 1), QDate(2025, 2, 28)).isEmpty());
+    EXPECT_EQ(frmGenerateQO::months(QDate(2026, 3, 9), QDate(2026, 3, 1)).size(), 1);
+}
+
+TEST_P(TransmittalScreens, quality_objective_holds_one_run_of_the_months_transmittals)
+{
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("5001"), .transmitted = QDate(2026, 1, 20)});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("5002"), .transmitted = QDate(2026, 3, 20)});
+    cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbmedQO (IDNum) VALUES ('OLD')"));
+    frmGenerateQO &f = ui::single<frmGenerateQO>();
+    support::open(f);
+    support::child<QDateEdit>(f, QStringLiteral("dtpStartDate"))->setDate(QDate(2026, 1, 1));
+    support::child<QDateEdit>(f, QStringLiteral("dtpEndDate"))->setDate(QDate(2026, 1, 31));
+    support::child<QPushButton>(f, QStringLiteral("cmdGenerate"))->click();
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbmedQO")), 1);
+    // Discharged 01/09/2026, transmitted 01/20/2026: 11 days, within the filing period.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DaysToTransmit FROM Solvanta.tbmedQO")).toInt(), 11);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT WithinFilingPeriod FROM Solvanta.tbmedQO")).toInt(), 1);
+    support::child<QPushButton>(f, QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters.front().value(QStringLiteral("WhatReport")).toInt(), 51);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, TransmittalScreens, support::backends(), support::backendName);
+
+} // namespace
