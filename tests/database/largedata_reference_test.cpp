@@ -75,7 +75,8 @@ TEST_P(LargeReference, others_items_get_their_other_revenue_rows_and_batching_ke
                                        "o.OtherRevenueID = i.ItemID ORDER BY i.ItemID");
     const auto text = [&](db::Connection &c) {
         QString out;
-        for (const QVariantList &row : c.Open(sql).rows())
+        const db::Recordset r = c.Open(sql);
+        for (const QVariantList &row : r.rows())
             for (const QVariant &v : row)
                 out += db::Recordset::toText(v) + QLatin1Char('|');
         return out;
