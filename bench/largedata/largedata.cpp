@@ -307,3 +307,192 @@ Result fill(db::Connection &cn, const Options &options, const Progress &progress
 }
 
 } // namespace largedata
+
+namespace largedata {
+
+namespace largedata_reference {
+
+const char *const medicines[] = {"PARACETAMOL", "AMOXICILLIN", "CEFTRIAXONE",   "METFORMIN",     "LOSARTAN",
+                                 "AMLODIPINE",  "OMEPRAZOLE",  "SALBUTAMOL",    "IBUPROFEN",     "CEFUROXIME",
+                                 "FUROSEMIDE",  "RANITIDINE",  "DEXAMETHASONE", "METRONIDAZOLE", "GENTAMICIN",
+                                 "TRAMADOL",    "INSULIN",     "HEPARIN"};
+const char *const strengths[] = {"5MG", "10MG", "25MG", "50MG", "100MG", "250MG", "500MG", "1G", "2G", "40MG/ML"};
+const char *const forms[] = {"TABLET", "CAPSULE", "VIAL", "AMPULE", "SYRUP 60ML", "SUSPENSION", "NEBULE"};
+const char *const supplies[] = {"SYRINGE", "IV CANNULA",    "SURGICAL GLOVES", "GAUZE PAD",    "FOLEY CATHETER",
+                                "SUTURE",  "NASAL CANNULA", "URINE BAG",       "ADHESIVE TAPE"};
+const char *const sizes[] = {"SMALL", "MEDIUM", "LARGE", "G18", "G20", "G22", "3CC", "5CC", "10CC", "4X4"};
+const char *const services[] = {"MONITOR USE", "PUMP USE",       "ROOM FEE", "NURSING CARE",  "DRESSING",
+                                "OXYGEN",      "VENTILATOR USE", "SUCTION",  "PROCEDURE FEE", "TRANSPORT"};
+const char *const otherSections[] = {"MS", "OR", "DR", "ER", "NS"};
+
+const char *const systems[] = {"INTEGUMENTARY SYSTEM",  "MUSCULOSKELETAL SYSTEM", "RESPIRATORY SYSTEM",
+                               "CARDIOVASCULAR SYSTEM", "DIGESTIVE SYSTEM",       "URINARY SYSTEM",
+                               "MALE GENITAL SYSTEM",   "FEMALE GENITAL SYSTEM",  "MATERNITY CARE AND DELIVERY",
+                               "ENDOCRINE SYSTEM",      "NERVOUS SYSTEM",         "EYE AND OCULAR ADNEXA"};
+const char *const regions[] = {"HEAD", "NECK", "THORAX", "ABDOMEN", "PELVIS", "UPPER LIMB", "LOWER LIMB", "SPINE"};
+const char *const acts[] = {"EXCISION",  "INCISION AND DRAINAGE",   "REPAIR",       "BIOPSY",    "RECONSTRUCTION",
+                            "ENDOSCOPY", "REMOVAL OF FOREIGN BODY", "ARTHROPLASTY", "RESECTION", "LIGATION"};
+const char *const approaches[] = {"OPEN", "LAPAROSCOPIC", "PERCUTANEOUS", "ENDOSCOPIC", "MICROSURGICAL"};
+
+// The subcategories of each top category of the generated scale.
+constexpr int regionsPerSystem = int(std::size(regions));
+
+} // namespace largedata_reference
+
+ReferenceResult fillReference(db::Connection &cn, const ReferenceOptions &options, const Progress &progress)
+{
+    using namespace largedata_impl;
+    using namespace largedata_reference;
+    ReferenceResult result;
+    const QString section = options.section.trimmed().toUpper();
+    const qint64 items = qMax<qint64>(0, options.buildFileItems);
+    const qint64 procedures = qMax<qint64>(0, options.rvsProcedures);
+    const int batch = qMax(1, options.batch);
+    const Target item = probe(cn, QStringLiteral("Build_File.tbcoBuildFileItem"),
+                              {QStringLiteral("SectionCode"), QStringLiteral("ItemID")},
+                              {QStringLiteral("Description"), QStringLiteral("isCovered"),
+                               QStringLiteral("SolvantaType"), QStringLiteral("Category"), QStringLiteral("isSupply")},
+                              result.skipped);
+    // The Others items' own file: their section (the operating-room list takes "OR") and the
+    // equipment mark "EQ".
+    const bool others = section == QLatin1String("OT");
+    Target other;
+    if (others && items > 0)
+        other = probe(cn, QStringLiteral("Build_File.tbcoOtherRevenue"), {QStringLiteral("OtherRevenueID")},
+                      {QStringLiteral("Description"), QStringLiteral("SectionID"), QStringLiteral("OtherSectionID"),
+                       QStringLiteral("NM_Compensable")},
+                      result.skipped);
+    const Target rvs = procedures > 0
+                           ? probe(cn, QStringLiteral("Solvanta.tbMedRVS"), {QStringLiteral("Node_Key")},
+                                   {QStringLiteral("Parent_Key"), QStringLiteral("Level"),
+                                    QStringLiteral("Description"), QStringLiteral("Unit"), QStringLiteral("NewUnit")},
+                                   result.skipped)
+                           : Target{};
+
+    const auto itemCode = [&](qint64 i) {
+        return QStringLiteral("%1%2").arg(section).arg(i + 1, 6, 10, QLatin1Char('0'));
+    };
+    const auto procedureCode = [](qint64 i) { return QString::number(firstRVSCode + i); };
+    if (item.present && items > 0 &&
+        db::toInt(cn.Open(QStringLiteral("SELECT COUNT(*) FROM Build_File.tbcoBuildFileItem WHERE SectionCode = ? "
+                                         "AND ItemID = ?"),
+                          QVariantList{section, itemCode(0)})
+                      .value(0, 0)) > 0)
+        throw db::Error(QStringLiteral("The build file section %1 already holds generated items. Fill an empty "
+                                       "section.")
+                            .arg(section));
+    if (rvs.present && db::toInt(cn.Open(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedRVS WHERE Node_Key = ?"),
+                                         QVariantList{procedureCode(0)})
+                                     .value(0, 0)) > 0)
+        throw db::Error(QStringLiteral("The relative value scale already holds generated procedures (code %1).")
+                            .arg(procedureCode(0)));
+
+    // The section's chargeable items: about a third not covered, most with a type, some with a
+    // category; in the Drugs section every fourth item is a supply.
+    Insert insItem(cn, item), insOther(cn, other);
+    std::mt19937_64 rng(options.seed ^ 0x5EC7105ull);
+    const char *const types[] = {"", "1", "2", "3", "4"};
+    const char *const categories[] = {"", "", "A", "B", "C", "D"};
+    for (qint64 done = 0; done < items && item.present;) {
+        db::Transaction tx(cn);
+        const qint64 end = qMin(items, done + batch);
+        for (; done < end; ++done) {
+            const QString code = itemCode(done);
+            const bool supply = section == QLatin1String("INV") && done % 4 == 3;
+            QString description;
+            if (others)
+                description = QStringLiteral("%1 %2").arg(pick(rng, services), pick(rng, sizes));
+            else if (supply)
+                description = QStringLiteral("%1 %2").arg(pick(rng, supplies), pick(rng, sizes));
+            else {
+                const QString medicine = pick(rng, medicines);
+                const QString strength = pick(rng, strengths);
+                description = QStringLiteral("%1 %2 %3").arg(medicine, strength, pick(rng, forms));
+            }
+            // The number keeps descriptions apart, as a real file's brand and pack do.
+            description += QStringLiteral(" #%1").arg(done + 1);
+            const int covered = draw(rng, 0, 2) > 0 ? 1 : 0;
+            const QString type = pick(rng, types);
+            const QString category = pick(rng, categories);
+            insItem.run({{QStringLiteral("SectionCode"), section},
+                         {QStringLiteral("ItemID"), code},
+                         {QStringLiteral("Description"), description},
+                         {QStringLiteral("isCovered"), covered},
+                         {QStringLiteral("SolvantaType"), type},
+                         {QStringLiteral("Category"), category},
+                         {QStringLiteral("isSupply"), supply ? 1 : 0}});
+            if (others) {
+                const QString otherSection = pick(rng, otherSections);
+                const bool equipment = draw(rng, 0, 9) == 0;
+                const bool compensable = draw(rng, 0, 1) == 1;
+                insOther.run(
+                    {{QStringLiteral("OtherRevenueID"), code},
+                     {QStringLiteral("Description"), description},
+                     {QStringLiteral("SectionID"), otherSection},
+                     {QStringLiteral("OtherSectionID"), equipment ? QStringLiteral("EQ") : otherSection},
+                     {QStringLiteral("NM_Compensable"), compensable ? QStringLiteral("Y") : QStringLiteral("N")}});
+            }
+        }
+        insItem.flush();
+        insOther.flush();
+        tx.commit();
+        if (progress)
+            progress(QStringLiteral("items %1").arg(section), done, items);
+    }
+    result.buildFileItems = item.present ? items : 0;
+
+    // The relative value scale: body systems at the top, regions under each, and the procedures
+    // spread over the regions.
+    if (rvs.present) {
+        db::Transaction tx(cn);
+        Insert insRVS(cn, rvs);
+        const int systemCount = int(std::size(systems));
+        for (int s = 0; s < systemCount; ++s) {
+            const QString systemKey = QStringLiteral("LDS%1").arg(s + 1, 2, 10, QLatin1Char('0'));
+            insRVS.run({{QStringLiteral("Node_Key"), systemKey},
+                        {QStringLiteral("Parent_Key"), QString()},
+                        {QStringLiteral("Level"), 1},
+                        {QStringLiteral("Description"), QString::fromLatin1(systems[s])}});
+            for (int r = 0; r < regionsPerSystem; ++r)
+                insRVS.run(
+                    {{QStringLiteral("Node_Key"), QStringLiteral("%1.%2").arg(systemKey).arg(r + 1)},
+                     {QStringLiteral("Parent_Key"), systemKey},
+                     {QStringLiteral("Level"), 1},
+                     {QStringLiteral("Description"),
+                      QStringLiteral("%1, %2").arg(QString::fromLatin1(systems[s]), QString::fromLatin1(regions[r]))}});
+        }
+        insRVS.flush();
+        tx.commit();
+        result.rvsCategories = systemCount * (1 + regionsPerSystem);
+        for (qint64 done = 0; done < procedures;) {
+            db::Transaction batchTx(cn);
+            const qint64 end = qMin(procedures, done + batch);
+            for (; done < end; ++done) {
+                const int s = int(draw(rng, 0, systemCount - 1));
+                const int r = int(draw(rng, 0, regionsPerSystem - 1));
+                const QString act = pick(rng, acts);
+                const QString approach = pick(rng, approaches);
+                const qint64 unit = draw(rng, 5, 500);
+                const qint64 revised = draw(rng, 0, 3) == 0 ? unit + draw(rng, 1, 50) : 0;
+                insRVS.run(
+                    {{QStringLiteral("Node_Key"), procedureCode(done)},
+                     {QStringLiteral("Parent_Key"),
+                      QStringLiteral("LDS%1.%2").arg(s + 1, 2, 10, QLatin1Char('0')).arg(r + 1)},
+                     {QStringLiteral("Level"), 2},
+                     {QStringLiteral("Description"), QStringLiteral("%1 %2, %3 #%4")
+                                                         .arg(approach, act, QString::fromLatin1(regions[r]).toLower())
+                                                         .arg(done + 1)},
+                     {QStringLiteral("Unit"), unit},
+                     {QStringLiteral("NewUnit"), revised ? QVariant(revised) : QVariant()}});
+            }
+            insRVS.flush();
+            batchTx.commit();
+            if (progress)
+                progress(QStringLiteral("procedures"), done, procedures);
+        }
+        result.rvsProcedures = procedures;
+    }
+    return result;
+}
+
+} // namespace largedata

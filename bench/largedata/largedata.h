@@ -45,3 +45,35 @@ constexpr qint64 firstIDNum = 70000001;
 Result fill(db::Connection &cn, const Options &options, const Progress &progress = {});
 
 } // namespace largedata
+
+// Reference data for the classification screens and the RVS picker: the chargeable items of one
+// build-file section and the procedures of the relative value scale under generated categories.
+namespace largedata {
+
+struct ReferenceOptions
+{
+    qint64 buildFileItems = 20000;           // items of the section; 0 for none
+    QString section = QStringLiteral("INV"); // CT, INV, HS, LB, NU, PT, PA, XR, US, OT or RC
+    qint64 rvsProcedures = 10000;            // procedures of the scale; 0 for none
+    std::uint64_t seed = 20090405;
+    int batch = 5000;
+};
+
+struct ReferenceResult
+{
+    qint64 buildFileItems = 0;
+    qint64 rvsCategories = 0; // top categories and the subcategories under them
+    qint64 rvsProcedures = 0;
+    QStringList skipped;
+};
+
+// The first code of the generated procedures; the items of a section are coded with the section
+// and a six-digit number ("INV000001").
+constexpr qint64 firstRVSCode = 100001;
+
+// Adds the items (an Others section also gets its rows in Build_File.tbcoOtherRevenue) and the
+// procedures to the migrated database of `cn`; throws db::Error when the section or the scale
+// already holds generated rows or a statement fails.
+ReferenceResult fillReference(db::Connection &cn, const ReferenceOptions &options, const Progress &progress = {});
+
+} // namespace largedata

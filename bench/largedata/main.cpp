@@ -6,6 +6,9 @@
 //     --confinements N   confinements to add (default 1.5 per patient, at most 1000000)
 //     --seed N           seed of the made-up data (default 20090405)
 //     --batch N          rows per transaction (default 5000)
+//     --buildfile N      also chargeable items of one build-file section (at most 1000000)
+//     --section CODE     the section of those items (default INV, the drugs and supplies)
+//     --rvs N            also procedures of the relative value scale (at most 1000000)
 // The schema steps are applied first. A PostgreSQL password may be given among the keywords
 // or through PGPASSWORD; it is never printed.
 #include "largedata.h"
@@ -30,7 +33,8 @@ int usage(const char *why)
     if (why)
         std::fprintf(stderr, "%s\n\n", why);
     std::fprintf(stderr, "usage: solvanta_largedata (--sqlite FOLDER | --postgres \"KEYWORDS\") [--patients N] "
-                         "[--confinements N] [--seed N] [--batch N]\n");
+                         "[--confinements N] [--seed N] [--batch N] [--buildfile N] [--section CODE] "
+                         "[--rvs N]\n");
     return 2;
 }
 
@@ -54,6 +58,9 @@ int main(int argc, char *argv[])
     db::Config config;
     bool haveTarget = false;
     largedata::Options options;
+    largedata::ReferenceOptions reference;
+    reference.buildFileItems = 0;
+    reference.rvsProcedures = 0;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args.at(i);
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
@@ -87,6 +94,20 @@ int main(int argc, char *argv[])
             if (!readCount(value, 1, most, n))
                 return usage("--batch takes a whole number from 1 to 1000000.");
             options.batch = int(n);
+        } else if (a == QLatin1String("--buildfile")) {
+            if (!readCount(value, 1, most, n))
+                return usage("--buildfile takes a whole number from 1 to 1000000.");
+            reference.buildFileItems = n;
+        } else if (a == QLatin1String("--section")) {
+            static const QStringList sections =
+                QStringLiteral("CT INV HS LB NU PT PA XR US OT RC").split(QLatin1Char(' '));
+            if (!sections.contains(value.toUpper()))
+                return usage("--section takes one of CT, INV, HS, LB, NU, PT, PA, XR, US, OT, RC.");
+            reference.section = value.toUpper();
+        } else if (a == QLatin1String("--rvs")) {
+            if (!readCount(value, 1, most, n))
+                return usage("--rvs takes a whole number from 1 to 1000000.");
+            reference.rvsProcedures = n;
         } else {
             return usage(qPrintable(QStringLiteral("Unknown option %1.").arg(a)));
         }
@@ -116,6 +137,21 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "skipped %s\n", qPrintable(s));
         std::printf("%lld patients, %lld admissions, %lld out-patient visits in %.1f s\n", result.patients,
                     result.admissions, result.visits, timer.elapsed() / 1000.0);
+        if (reference.buildFileItems > 0 || reference.rvsProcedures > 0) {
+            reference.seed = options.seed;
+            reference.batch = options.batch;
+            const auto filled =
+                largedata::fillReference(cn, reference, [&](const QString &what, qint64 done, qint64 total) {
+                    std::fprintf(stderr, "\r%-13s %9lld / %-9lld", qPrintable(what), done, total);
+                    if (done == total)
+                        std::fputc('\n', stderr);
+                    std::fflush(stderr);
+                });
+            for (const QString &s : filled.skipped)
+                std::fprintf(stderr, "skipped %s\n", qPrintable(s));
+            std::printf("%lld items in section %s, %lld procedures under %lld categories\n", filled.buildFileItems,
+                        qPrintable(reference.section), filled.rvsProcedures, filled.rvsCategories);
+        }
         return 0;
     } catch (const db::Error &e) {
         std::fprintf(stderr, "\n%s\n", qPrintable(e.message()));

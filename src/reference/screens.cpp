@@ -4,7 +4,9 @@
 #include "reference/frmBuildCaseRate.h"
 #include "reference/frmBuildFileLogs.h"
 #include "reference/frmBuildFiles.h"
+#include "reference/frmManualComputation.h"
 #include "reference/frmMedType.h"
+#include "reference/frmPHICAmountNew.h"
 #include "reference/frmRVS.h"
 
 namespace reference {
@@ -45,6 +47,38 @@ void registerScreens()
         result.values.insert(QStringLiteral("RVSDescription"), f.RVSDescription());
         result.values.insert(QStringLiteral("TheresSelection"), f.TheresSelection());
         return result;
+    });
+    // The computation screens set the case rate to allocate; they read the allocations back from the
+    // database, not from the screen.
+    screenRequests::registerScreen(QStringLiteral("frmManualComputation"), [](const Request &r) {
+        frmManualComputation &f = ui::single<frmManualComputation>();
+        const QVariantMap &p = r.properties;
+        const auto text = [&p](const char *name) { return p.value(QLatin1String(name)).toString(); };
+        if (p.contains(QStringLiteral("PackageID")))
+            f.setPackageID(text("PackageID"));
+        if (p.contains(QStringLiteral("PackageIDSecondary")))
+            f.setPackageIDSecondary(text("PackageIDSecondary"));
+        if (p.contains(QStringLiteral("PackageAmount")))
+            f.setPackageAmount(p.value(QStringLiteral("PackageAmount")).toDouble());
+        if (p.contains(QStringLiteral("Package")))
+            f.setPackage(text("Package"));
+        if (p.contains(QStringLiteral("PatientType")))
+            f.setPatientType(text("PatientType"));
+        if (p.contains(QStringLiteral("IdNum")))
+            f.setIdNum(text("IdNum"));
+        return screenRequests::show(f, r);
+    });
+    // The computation screens' "&Distribute" saves first, then shows the distribution of the claim.
+    const auto distribution = [](auto &f, const Request &r) {
+        if (r.properties.contains(QStringLiteral("IdNum")))
+            f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
+        return screenRequests::show(f, r);
+    };
+    screenRequests::registerScreen(QStringLiteral("frmPHICAmountNew"), [distribution](const Request &r) {
+        return distribution(ui::single<frmPHICAmountNew>(), r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmPHICAmount"), [distribution](const Request &r) {
+        return distribution(ui::single<frmPHICAmount>(), r);
     });
 }
 

@@ -131,6 +131,46 @@ void buildFile(db::Connection &cn)
                                 QString::fromLatin1(l[3]), QString::fromLatin1(l[4])});
 }
 
+// One computed claim whose items the manual allocation and the distribution show before any
+// computation of this run has classified them.
+void allocationClaim(db::Connection &cn)
+{
+    const QString idNum = QStringLiteral("2024000302");
+    const char *classified[][3] = {
+        {"RB", "RB01", "1"}, {"PH", "PH02", "2"}, {"OR", "OR01", "4"}, {"FD", "D002", "N"}, {"RA", "RA01", "1"}};
+    for (const auto &c : classified)
+        cn.Execute(
+            QStringLiteral("INSERT INTO Solvanta.medic_dumptable (IDNum, RevenueID, Code, Position) "
+                           "VALUES (?, ?, ?, ?)"),
+            QVariantList{idNum, QString::fromLatin1(c[0]), QString::fromLatin1(c[1]), QString::fromLatin1(c[2])});
+    // The doctor's fee line is an examination marked as operating room: not a centre to allocate.
+    cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillExamListing (ItemID, RevenueID, NM_SolvantaType) "
+                              "VALUES ('D002', 'FD', '4')"));
+    struct Item
+    {
+        const char *revenue, *code, *description, *position;
+        int quantity;
+        const char *amount;
+    };
+    const Item items[] = {
+        {"PH", "PH01", "CEFTRIAXONE 1G VIAL", "2", 6, "3000.00"},
+        {"PH", "PH02", "PARACETAMOL 500MG TABLET", "2", 40, "5000.00"},
+        {"PH", "SU03", "IV CANNULA G18", "2", 5, "2500.00"},
+        {"PH", "SU01", "SURGICAL GLOVES, STERILE", "2", 8, "800.00"},
+        {"LB", "LB01", "COMPLETE BLOOD COUNT", "3", 2, "980.00"},
+        {"OR", "OR01", "OPERATING ROOM FEE, MAJOR", "4", 1, "20000.00"},
+        {"OR", "OR03", "RECOVERY ROOM FEE", "4", 1, "5000.00"},
+        {"RB", "RB01", "ROOM AND BOARD", "1", 5, "7500.00"},
+    };
+    for (const Item &i : items)
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_Compensable (IDNum, RevenueID, Code, Description, "
+                                  "Quantity, Amount, isCompensable, Position, isDistribute, PHICAmount) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, 0)"),
+                   QVariantList{idNum, QString::fromLatin1(i.revenue), QString::fromLatin1(i.code),
+                                QString::fromLatin1(i.description), i.quantity, QString::fromLatin1(i.amount),
+                                QString::fromLatin1(i.position)});
+}
+
 } // namespace reference_demo
 
 // Demonstration rows of benefit reference data, manual allocation and charge classification.
@@ -139,6 +179,7 @@ void fillReference(db::Connection &cn)
     reference_demo::datedSchedule(cn);
     reference_demo::packages(cn);
     reference_demo::buildFile(cn);
+    reference_demo::allocationClaim(cn);
 }
 
 } // namespace database::demo

@@ -3,6 +3,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/error.h"
+#include "platform/values/format.h"
+#include "platform/values/money.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -176,6 +178,101 @@ db::Recordset getBuildFileLog(db::Connection &cn, const db::ProcArgs &a)
                          std::move(rows));
 }
 
+// The bill items of one revenue centre of an admission for the manual allocation, in ten columns:
+// marker, Code, Description, the stored allocation ("0" when none), LocationID, the item's amount,
+// the base of the senior discount, an unused column, and the current and original senior flags.
+db::Recordset getLoadRev(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString idNum = a.trimmed(0);
+    const QString revenue = a.trimmed(2);
+    const bool inPatient = !idNum.isEmpty() && idNum.back().isDigit();
+    const QString bill =
+        inPatient ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT b.ItemID AS Code,
+               COALESCE((SELECT MAX(i.Description) FROM Build_File.tbcoBuildFileItem i WHERE i.ItemID = b.ItemID),
+                        b.ItemID) AS Description,
+               (SELECT SUM(d.Amount) FROM Medic_DumpCompensable d
+                 WHERE d.IDNum = b.IDNum AND d.RevenueID = b.RevenueID AND d.Code = b.ItemID) AS Allocated,
+               COALESCE((SELECT MAX(c.LocationID) FROM Build_File.tbcoRevenueCode c WHERE c.RevenueID = b.RevenueID),
+                        '') AS LocationID,
+               SUM(b.Amount) AS Amount
+          FROM %1 b
+         WHERE b.IDNum = ? AND b.RevenueID = ?
+         GROUP BY b.IDNum, b.RevenueID, b.ItemID
+        HAVING SUM(b.Amount) > 0
+         ORDER BY b.ItemID)")
+                                        .arg(bill),
+                                    QVariantList{idNum, revenue});
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const values::Money allocated = values::Money::fromVariant(r.value(i, QStringLiteral("Allocated")));
+        const values::Money amount = values::Money::fromVariant(r.value(i, QStringLiteral("Amount")));
+        rows.push_back({QString(), r.value(i, QStringLiteral("Code")), r.value(i, QStringLiteral("Description")),
+                        allocated == values::Money{} ? QStringLiteral("0") : allocated.toText(),
+                        r.value(i, QStringLiteral("LocationID")), amount.toText(), amount.toText(), QString(),
+                        QStringLiteral("False"), QStringLiteral("False")});
+    }
+    return db::Recordset({QStringLiteral("Marker"), QStringLiteral("Code"), QStringLiteral("Description"),
+                          QStringLiteral("PHICAmount"), QStringLiteral("LocationID"), QStringLiteral("Amount"),
+                          QStringLiteral("BaseAmount"), QStringLiteral("Unused"), QStringLiteral("isSenior"),
+                          QStringLiteral("wasSenior")},
+                         std::move(rows));
+}
+
+// The claim's items the insurer amount may go to (Medic_Compensable rows with isCompensable 0), in the
+// distribution grid's ten columns; the category filter is "2", "3" or "4", or empty for all three.
+db::Recordset getCompensablePHIC(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString category = a.trimmed(1);
+    QString where = QStringLiteral("IDNum = ? AND isCompensable = 0");
+    QVariantList args{a.trimmed(0)};
+    if (category.isEmpty()) {
+        where += QStringLiteral(" AND Position IN ('2', '3', '4')");
+    } else {
+        where += QStringLiteral(" AND Position = ?");
+        args << category;
+    }
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT RevenueID, Code, Description, Quantity, Amount, "
+                                                   "CompensableID, Position, PHICAmount FROM Medic_Compensable "
+                                                   "WHERE %1 ORDER BY Position, CompensableID")
+                                        .arg(where),
+                                    args);
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QVariant phic = r.value(i, QStringLiteral("PHICAmount"));
+        rows.push_back(
+            {QString(), r.value(i, QStringLiteral("RevenueID")), r.value(i, QStringLiteral("Code")),
+             r.value(i, QStringLiteral("Description")),
+             values::plainNumber(db::toDouble(r.value(i, QStringLiteral("Quantity")))),
+             values::Money::fromVariant(r.value(i, QStringLiteral("Amount"))).toText(),
+             r.value(i, QStringLiteral("CompensableID")), r.value(i, QStringLiteral("Position")),
+             db::Recordset::isNullValue(phic) ? QStringLiteral("0.00") : values::Money::fromVariant(phic).toText(),
+             QString()});
+    }
+    return db::Recordset({QStringLiteral("No"), QStringLiteral("RevenueID"), QStringLiteral("Code"),
+                          QStringLiteral("Description"), QStringLiteral("Quantity"), QStringLiteral("Amount"),
+                          QStringLiteral("CompensableID"), QStringLiteral("Position"), QStringLiteral("PHICAmount"),
+                          QStringLiteral("Type")},
+                         std::move(rows));
+}
+
+// The claim's insurer statement of account: one line per item with a distributed amount, under the
+// employee given, in place of the claim's earlier lines.
+db::Recordset savePHICSOANew(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString idNum = a.trimmed(0);
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM tbMedSOA WHERE IDNum = ?"), QVariantList{idNum});
+    cn.Execute(
+        QStringLiteral("INSERT INTO tbMedSOA (IDNum, UserID, RevenueID, Code, Description, Amount, PhicAmount) "
+                       "SELECT IDNum, ?, RevenueID, Code, Description, Amount, PHICAmount FROM Medic_Compensable "
+                       "WHERE IDNum = ? AND isCompensable = 0 AND isDistribute = 1 AND PHICAmount <> 0"),
+        QVariantList{a.trimmed(1), idNum});
+    tx.commit();
+    return db::Recordset();
+}
+
 } // namespace reference_procs
 
 void registerReference(db::ProcedureRegistry &r)
@@ -197,6 +294,9 @@ void registerReference(db::ProcedureRegistry &r)
     r.add(QStringLiteral("MedicBuild_Supplies"), buildList(false));
     r.add(QStringLiteral("Medic_InsertBuildFileLog"), insertBuildFileLog);
     r.add(QStringLiteral("Medic_GetBuildFileLog"), getBuildFileLog);
+    r.add(QStringLiteral("Medic_GetLoadRev"), getLoadRev);
+    r.add(QStringLiteral("Medic_GetCompensablePHIC"), getCompensablePHIC);
+    r.add(QStringLiteral("Medic_SavePHICSOANew"), savePHICSOANew);
 }
 
 } // namespace database::procs

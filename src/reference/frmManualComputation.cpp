@@ -1,0 +1,530 @@
+#include "reference/frmManualComputation.h"
+
+#include "app/clsSessionUser.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "app/modTemp.h"
+#include "computation/core/moneyRules.h"
+#include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/msgbox.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+#include "reference/referenceQueries.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using values::Money;
+
+namespace manualcomputation_impl {
+
+// Item grid columns.
+enum : int { Marker = 0, Code, Description, PHIC, Location, ItemAmount, Base, Unused, Senior, CameSenior };
+constexpr int ItemColumns = 10;
+const QString Mask = QStringLiteral("#######0.00");
+
+QPixmap seniorPicture()
+{
+    QPixmap p(14, 14);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(255, 192, 0));
+    painter.setPen(QColor(128, 96, 0));
+    painter.drawEllipse(1, 1, 12, 12);
+    return p;
+}
+
+QPixmap emptyPicture()
+{
+    QPixmap p(14, 14);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+Money cellMoney(const QString &text, values::Rounding rounding = values::Rounding::HalfAwayFromZero)
+{
+    return Money::fromDouble(values::val(text), rounding);
+}
+
+} // namespace manualcomputation_impl
+
+using namespace manualcomputation_impl;
+
+frmManualComputation::frmManualComputation(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmManualComputation"));
+    setWindowTitle(QStringLiteral("Manual Computation"));
+    grdRevenueCenters = ui::make<ui::FlexGrid>(this, QStringLiteral("grdRevenueCenters"));
+    grdManualAllocation = ui::make<ui::FlexGrid>(this, QStringLiteral("grdManualAllocation"));
+    txtPHICAmount = ui::make<QLineEdit>(grdManualAllocation, QStringLiteral("txtPHICAmount"));
+    lblPackageName = ui::make<QLabel>(this, QStringLiteral("lblPackageName"));
+    lblPackageAmount = ui::make<QLabel>(this, QStringLiteral("lblPackageAmount"));
+    lblAllocatableAmount = ui::make<QLabel>(this, QStringLiteral("lblAllocatableAmount"));
+    lblSenior = ui::make<QLabel>(this, QStringLiteral("lblSenior"), QStringLiteral("w/ Senior Citizen Discount"));
+    lblTotalAmount = ui::make<QLabel>(this, QStringLiteral("lblTotalAmount"));
+    lblAlert = ui::make<QLabel>(this, QStringLiteral("lblAlert"));
+    tmrSave = ui::make<QTimer>(this, QStringLiteral("tmrSave"));
+    cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdAutoAllocate = ui::make<QPushButton>(this, QStringLiteral("cmdAutoAllocate"), QStringLiteral("&Auto Allocate"));
+    cmdRecompute = ui::make<QPushButton>(this, QStringLiteral("cmdRecompute"), QStringLiteral("&Recompute"));
+    cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"));
+    cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    cmdExit->setToolTip(QStringLiteral("Exit"));
+    for (QPushButton *b : {cmdSave, cmdAutoAllocate, cmdRecompute, cmdExit})
+        b->setAutoDefault(false);
+    lblPackageName->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lblAllocatableAmount->setStyleSheet(QStringLiteral("font-weight: bold; color: #800000;"));
+    lblSenior->setStyleSheet(QStringLiteral("color: #c00000;"));
+    lblAlert->setStyleSheet(QStringLiteral("color: #006000; font-weight: bold;"));
+    txtPHICAmount->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192);"));
+
+    auto *header = new QGroupBox(this);
+    auto *headerLayout = new QGridLayout(header);
+    headerLayout->addWidget(new QLabel(QStringLiteral("Package:"), header), 0, 0);
+    headerLayout->addWidget(lblPackageName, 0, 1);
+    headerLayout->addWidget(new QLabel(QStringLiteral("Package Amount:"), header), 1, 0);
+    headerLayout->addWidget(lblPackageAmount, 1, 1);
+    headerLayout->addWidget(lblSenior, 0, 2);
+    headerLayout->addWidget(new QLabel(QStringLiteral("Allocatable Amount:"), header), 1, 2, Qt::AlignRight);
+    headerLayout->addWidget(lblAllocatableAmount, 1, 3);
+    headerLayout->setColumnStretch(1, 1);
+
+    auto *grids = new QHBoxLayout;
+    grids->addWidget(grdRevenueCenters, 1);
+    grids->addWidget(grdManualAllocation, 3);
+
+    auto *legendPicture = new QLabel(this);
+    legendPicture->setPixmap(seniorPicture());
+    auto *legendEmpty = new QLabel(this);
+    legendEmpty->setPixmap(emptyPicture());
+    legendEmpty->setFrameShape(QFrame::Box);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("LEGEND:"), this));
+    bottom->addWidget(legendPicture);
+    bottom->addWidget(new QLabel(QStringLiteral("W/ SENIOR CITIZEN DISCOUNT"), this));
+    bottom->addWidget(legendEmpty);
+    bottom->addWidget(new QLabel(QStringLiteral("W/O SENIOR CITIZEN DISCOUNT"), this));
+    bottom->addStretch();
+    bottom->addWidget(lblAlert);
+    bottom->addWidget(new QLabel(QStringLiteral("Total:"), this));
+    bottom->addWidget(lblTotalAmount);
+    bottom->addWidget(cmdSave);
+    bottom->addWidget(cmdAutoAllocate);
+    bottom->addWidget(cmdRecompute);
+    bottom->addWidget(cmdExit);
+
+    auto *root = new QVBoxLayout(this);
+    root->addWidget(header);
+    root->addLayout(grids, 1);
+    root->addLayout(bottom);
+    resize(ui::twipsToPixels(15000), ui::twipsToPixels(8500));
+
+    tmrSave->setInterval(100);
+    setEnterMovesFocus(false);
+    txtPHICAmount->installEventFilter(this);
+    connect(grdRevenueCenters, &ui::FlexGrid::Click, this,
+            ui::slot(this, &frmManualComputation::grdRevenueCenters_Click));
+    connect(grdManualAllocation, &ui::FlexGrid::Click, this,
+            ui::slot(this, &frmManualComputation::grdManualAllocation_Click));
+    connect(grdManualAllocation, &ui::FlexGrid::EnterCell, this,
+            ui::slot(this, &frmManualComputation::grdManualAllocation_Click));
+    connect(grdManualAllocation, &ui::FlexGrid::LeaveCell, this,
+            ui::slot(this, &frmManualComputation::grdManualAllocation_LeaveCell));
+    connect(grdManualAllocation, &ui::FlexGrid::DblClick, this,
+            ui::slot(this, &frmManualComputation::grdManualAllocation_DblClick));
+    connect(txtPHICAmount, &QLineEdit::textChanged, this, ui::slot(this, &frmManualComputation::txtPHICAmount_Change));
+    connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmManualComputation::cmdSave_Click));
+    connect(cmdAutoAllocate, &QPushButton::clicked, this, ui::slot(this, &frmManualComputation::cmdAutoAllocate_Click));
+    connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmManualComputation::cmdRecompute_Click));
+    connect(cmdExit, &QPushButton::clicked, this, ui::slot(this, &frmManualComputation::cmdExit_Click));
+    connect(tmrSave, &QTimer::timeout, this, ui::slot(this, &frmManualComputation::tmrSave_Timer));
+}
+
+void frmManualComputation::Form_Load()
+{
+    lblAlert->hide();
+    tmrSave->stop();
+    tmrSave->setInterval(100);
+    grdRevenueCenters->Clear();
+    grdRevenueCenters->setFixedCols(0);
+    grdRevenueCenters->setFixedRows(1);
+    grdRevenueCenters->setCols(2);
+    grdRevenueCenters->setRows(2);
+    grdManualAllocation->Clear();
+    grdManualAllocation->setFixedCols(0);
+    grdManualAllocation->setFixedRows(1);
+    grdManualAllocation->setCols(ItemColumns);
+    grdManualAllocation->setRows(2);
+    const db::Recordset centres = referenceQueries::allocationRevenueCentres(app::cn(), m_idNum, m_packageId);
+    if (centres.rowCount() > 0)
+        grdRevenueCenters->fillRecordset(centres, 0);
+    InitGrids();
+    CheckPackageChange();
+    grdRevenueCenters->setRow(1);
+    grdRevenueCenters_Click();
+    hideBox();
+    lblSenior->setVisible(modTemp::GetCFAmount(m_idNum) > 0);
+}
+
+void frmManualComputation::InitGrids()
+{
+    static const char *const headers[ItemColumns] = {"", "Code", "Description", "PHIC Amount", "", "Amount", "", "",
+                                                     "", ""};
+    static const int widths[ItemColumns] = {270, 1300, 4200, 1400, 0, 1400, 0, 250, 0, 0};
+    for (int c = 0; c < ItemColumns; ++c) {
+        grdManualAllocation->setTextMatrix(0, c, QString::fromLatin1(headers[c]));
+        grdManualAllocation->setColWidth(c, widths[c]);
+        grdManualAllocation->setColAlignment(c, c == PHIC || c == ItemAmount ? ui::flexAlignRightCenter
+                                                                             : ui::flexAlignLeftCenter);
+    }
+    grdRevenueCenters->setTextMatrix(0, 0, QStringLiteral("Code"));
+    grdRevenueCenters->setTextMatrix(0, 1, QStringLiteral("Revenue Center"));
+    grdRevenueCenters->setColWidth(0, 700);
+    grdRevenueCenters->setColWidth(1, 2400);
+}
+
+void frmManualComputation::CheckPackageChange()
+{
+    const referenceQueries::SavedPackage saved = referenceQueries::savedPackage(app::cn(), m_idNum);
+    if (saved.exists && saved.packageId != m_packageId) {
+        const ui::Answer answer = ui::msgBox(
+            QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"),
+            ui::YesNo | ui::Question, QStringLiteral("Solvanta"));
+        if (answer == ui::Answer::Yes) {
+            modTemp::DeleteOverComputedSOA(m_idNum, QStringLiteral("1"));
+            lblPackageName->setText(m_package);
+        } else {
+            lblPackageName->setText(saved.package);
+        }
+    } else {
+        lblPackageName->setText(m_package);
+    }
+    lblPackageAmount->setText(values::plainNumber(m_packageAmount));
+    ShowAllocatableAmount();
+}
+
+void frmManualComputation::ShowAllocatableAmount()
+{
+    const Money allocatable = moneyRules::allocatableAmount(Money::fromDouble(m_packageAmount),
+                                                            {referenceQueries::allocatedTotal(app::cn(), m_idNum)});
+    lblAllocatableAmount->setText(values::formatMask(allocatable, Mask));
+}
+
+QString frmManualComputation::currentCentre() const
+{
+    const int row = grdRevenueCenters->Row();
+    return row >= 1 && row < grdRevenueCenters->Rows() ? grdRevenueCenters->TextMatrix(row, 0) : QString();
+}
+
+bool frmManualComputation::hasItemRow(int row) const
+{
+    return row >= 1 && row < grdManualAllocation->Rows() && grdManualAllocation->Cols() >= ItemColumns;
+}
+
+Money frmManualComputation::packageLabelAmount() const
+{
+    return Money::fromDouble(values::val(lblPackageAmount->text()));
+}
+
+void frmManualComputation::markRow(int row, bool senior)
+{
+    grdManualAllocation->setCellPicture(row, Marker, senior ? seniorPicture() : emptyPicture());
+}
+
+void frmManualComputation::LoadItems(const QString &revenueId)
+{
+    const db::Recordset rows = app::cn().Call(QStringLiteral("Medic_GetLoadRev"),
+                                              {m_idNum, app::session().EmployeeCode(), revenueId, m_packageId});
+    grdManualAllocation->setRedraw(false);
+    if (rows.rowCount() == 0) {
+        // Another centre's items must not stay: Save writes the grid under this centre's code.
+        grdManualAllocation->Clear();
+        grdManualAllocation->setCols(ItemColumns);
+        grdManualAllocation->setRows(2);
+    } else {
+        grdManualAllocation->fillRecordset(rows, 0);
+        for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
+            markRow(r, db::toBool(grdManualAllocation->TextMatrix(r, CameSenior)));
+            if (grdManualAllocation->TextMatrix(r, PHIC) == QLatin1String("0"))
+                grdManualAllocation->setTextMatrix(r, PHIC, QStringLiteral("0.00"));
+            grdManualAllocation->setTextMatrix(
+                r, ItemAmount,
+                values::plainNumber(
+                    cellMoney(grdManualAllocation->TextMatrix(r, ItemAmount), values::Rounding::HalfEven)));
+        }
+    }
+    InitGrids();
+    grdManualAllocation->setRedraw(true);
+}
+
+double frmManualComputation::GetGridTotal() const
+{
+    std::vector<double> cells;
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r)
+        cells.push_back(values::val(grdManualAllocation->TextMatrix(r, PHIC)));
+    return moneyRules::gridTotal(cells).toDouble();
+}
+
+double frmManualComputation::GetAllocatedAmount(const QString &kind) const
+{
+    db::Connection &cn = app::cn();
+    const int row = grdManualAllocation->Row();
+    const QString code = hasItemRow(row) ? grdManualAllocation->TextMatrix(row, Code) : QString();
+    if (kind == QLatin1String("1"))
+        return referenceQueries::allocatedToOtherItems(cn, m_idNum, code).toDouble();
+    if (kind == QLatin1String("2"))
+        return referenceQueries::allocatedToOtherCentres(cn, m_idNum, currentCentre()).toDouble();
+    if (kind == QLatin1String("3"))
+        return referenceQueries::storedAllocation(cn, m_idNum, currentCentre(), code).toDouble();
+    return 0;
+}
+
+void frmManualComputation::refreshTotal()
+{
+    lblTotalAmount->setText(values::formatMask(GetGridTotal(), Mask));
+}
+
+void frmManualComputation::hideBox()
+{
+    txtPHICAmount->hide();
+}
+
+void frmManualComputation::grdRevenueCenters_Click()
+{
+    hideBox();
+    LoadItems(currentCentre());
+    refreshTotal();
+}
+
+void frmManualComputation::ShowAmountBox()
+{
+    const int height = ui::twipsToPixels(grdManualAllocation->CellHeight() - 20);
+    const int width = ui::twipsToPixels(grdManualAllocation->CellWidth() - 30);
+    txtPHICAmount->setGeometry(ui::twipsToPixels(grdManualAllocation->CellLeft()),
+                               ui::twipsToPixels(grdManualAllocation->CellTop()), width, height);
+    {
+        const QSignalBlocker block(txtPHICAmount);
+        txtPHICAmount->setText(grdManualAllocation->Text());
+    }
+    txtPHICAmount->show();
+    txtPHICAmount->raise();
+    txtPHICAmount->setFocus();
+    txtPHICAmount->selectAll();
+}
+
+void frmManualComputation::grdManualAllocation_Click()
+{
+    if (grdManualAllocation->Col() == PHIC && hasItemRow(grdManualAllocation->Row())) {
+        ShowAmountBox();
+    } else {
+        hideBox();
+        grdManualAllocation->setFocus();
+    }
+}
+
+void frmManualComputation::grdManualAllocation_LeaveCell()
+{
+    const int row = grdManualAllocation->Row();
+    if (hasItemRow(row) && grdManualAllocation->TextMatrix(row, PHIC).isEmpty())
+        grdManualAllocation->setTextMatrix(row, PHIC, QStringLiteral("0.00"));
+    refreshTotal();
+}
+
+void frmManualComputation::grdManualAllocation_DblClick()
+{
+    const int row = grdManualAllocation->Row();
+    if (hasItemRow(row) && !grdManualAllocation->TextMatrix(row, Code).isEmpty() &&
+        !db::toBool(grdManualAllocation->TextMatrix(row, CameSenior))) {
+        const bool on = !db::toBool(grdManualAllocation->TextMatrix(row, Senior));
+        grdManualAllocation->setTextMatrix(row, Senior, on ? QStringLiteral("True") : QStringLiteral("False"));
+        markRow(row, on);
+        const Money base = cellMoney(grdManualAllocation->TextMatrix(row, Base), values::Rounding::HalfEven);
+        grdManualAllocation->setTextMatrix(row, PHIC, values::plainNumber(moneyRules::seniorAmount(base, on)));
+    }
+    refreshTotal();
+}
+
+void frmManualComputation::txtPHICAmount_Change()
+{
+    if (txtPHICAmount->isVisible() && hasItemRow(grdManualAllocation->Row()))
+        grdManualAllocation->setText(txtPHICAmount->text());
+}
+
+void frmManualComputation::txtPHICAmount_Enter()
+{
+    const int row = grdManualAllocation->Row();
+    if (hasItemRow(row)) {
+        const QString typed = grdManualAllocation->TextMatrix(row, PHIC);
+        const QString item = grdManualAllocation->TextMatrix(row, ItemAmount);
+        if (values::val(item) < values::val(typed))
+            grdManualAllocation->setTextMatrix(row, PHIC, item);
+        else if (typed.isEmpty())
+            grdManualAllocation->setTextMatrix(row, PHIC, QStringLiteral("0.00"));
+        SaveCurrentItem();
+    }
+    hideBox();
+    refreshTotal();
+    grdManualAllocation->setFocus();
+}
+
+void frmManualComputation::SaveCurrentItem()
+{
+    const int row = grdManualAllocation->Row();
+    if (!hasItemRow(row) || grdManualAllocation->TextMatrix(row, Code).isEmpty())
+        return; // no item listed: nothing to store
+    db::Connection &cn = app::cn();
+    const Money typed = cellMoney(grdManualAllocation->TextMatrix(row, PHIC));
+    const Money others = Money::fromDouble(GetAllocatedAmount(QStringLiteral("1")));
+    if (!moneyRules::itemFitsPackage(packageLabelAmount(), others, typed)) {
+        ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Information, QStringLiteral("MESSAGE"));
+        grdManualAllocation->setTextMatrix(row, PHIC, values::plainNumber(GetAllocatedAmount(QStringLiteral("3"))));
+        return;
+    }
+    const QString code = grdManualAllocation->TextMatrix(row, Code);
+    const QString location = grdManualAllocation->TextMatrix(row, Location);
+    const db::Params key{
+        {QStringLiteral(":idNum"), m_idNum}, {QStringLiteral(":code"), code}, {QStringLiteral(":location"), location}};
+    if (typed == Money{}) {
+        cn.Execute(QStringLiteral("DELETE FROM Medic_DumpCompensable WHERE IDNum = :idNum AND Code = :code AND "
+                                  "COALESCE(LocationID, '') = :location"),
+                   key);
+    } else if (typed > Money{}) {
+        db::Transaction tx(cn);
+        db::Params update = key;
+        update.push_back({QStringLiteral(":amount"), typed.toVariant()});
+        const int changed =
+            cn.Execute(QStringLiteral("UPDATE Medic_DumpCompensable SET Amount = :amount WHERE IDNum = "
+                                      ":idNum AND Code = :code AND COALESCE(LocationID, '') = :location"),
+                       update);
+        if (changed == 0)
+            cn.Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, LocationID, "
+                                      "Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
+                       QVariantList{currentCentre(), typed.toVariant(), m_idNum, code, location,
+                                    app::session().EmployeeCode()});
+        tx.commit();
+    }
+    alert(QStringLiteral("Successfully updated an item.."));
+    ShowAllocatableAmount();
+}
+
+void frmManualComputation::cmdSave_Click()
+{
+    const Money total = Money::fromDouble(GetGridTotal());
+    const Money otherCentres = Money::fromDouble(GetAllocatedAmount(QStringLiteral("2")));
+    if (!moneyRules::centreFitsPackage(packageLabelAmount(), total, otherCentres)) {
+        ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Information, QStringLiteral("MESSAGE"));
+        return;
+    }
+    db::Connection &cn = app::cn();
+    const QString centre = currentCentre();
+    db::Transaction tx(cn);
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
+        const QString typed = grdManualAllocation->TextMatrix(r, PHIC);
+        const QString item = grdManualAllocation->TextMatrix(r, ItemAmount);
+        if (values::val(item) < values::val(typed))
+            grdManualAllocation->setTextMatrix(r, PHIC, item);
+        else if (typed.isEmpty())
+            grdManualAllocation->setTextMatrix(r, PHIC, QStringLiteral("0.00"));
+        const Money amount = cellMoney(grdManualAllocation->TextMatrix(r, PHIC));
+        const QString code = grdManualAllocation->TextMatrix(r, Code);
+        if (amount == Money{} || code.isEmpty())
+            continue;
+        cn.Execute(QStringLiteral("DELETE FROM Medic_DumpCompensable WHERE IDNum = ? AND RevenueID = ? AND Code = ?"),
+                   QVariantList{m_idNum, centre, code});
+        cn.Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, LocationID, "
+                                  "Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
+                   QVariantList{centre, amount.toVariant(), m_idNum, code, grdManualAllocation->TextMatrix(r, Location),
+                                app::session().EmployeeCode()});
+    }
+    tx.commit();
+    alert(QStringLiteral("Successfully saved items.."));
+    ShowAllocatableAmount();
+}
+
+void frmManualComputation::cmdAutoAllocate_Click()
+{
+    hideBox();
+    grdManualAllocation->setFocus();
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r)
+        if (!grdManualAllocation->TextMatrix(r, Code).isEmpty())
+            grdManualAllocation->setTextMatrix(
+                r, PHIC, values::plainNumber(values::val(grdManualAllocation->TextMatrix(r, ItemAmount))));
+    refreshTotal();
+}
+
+void frmManualComputation::cmdRecompute_Click()
+{
+    if (!app::validateUser(QStringLiteral("Computation - Recompute")))
+        return;
+    // Every user's allocations of the admission go: the computation starts over.
+    app::cn().Execute(QStringLiteral("DELETE FROM Medic_DumpCompensable WHERE IDNum = :idNum"),
+                      {{QStringLiteral(":idNum"), m_idNum}});
+    accept();
+}
+
+void frmManualComputation::cmdExit_Click()
+{
+    SaveCurrentItem();
+    accept();
+}
+
+void frmManualComputation::alert(const QString &text)
+{
+    lblAlert->setText(text);
+    tmrSave->start();
+}
+
+void frmManualComputation::tmrSave_Timer()
+{
+    if (lblAlert->isHidden()) {
+        tmrSave->setInterval(3000);
+        lblAlert->show();
+    } else {
+        tmrSave->setInterval(100);
+        lblAlert->hide();
+        tmrSave->stop();
+    }
+}
+
+void frmManualComputation::moveRow(int step)
+{
+    const int row = grdManualAllocation->Row();
+    const int target = qBound(1, row + step, grdManualAllocation->Rows() - 1);
+    grdManualAllocation->setFocus();
+    if (target != row)
+        grdManualAllocation->setRow(target);
+    grdManualAllocation_Click();
+}
+
+bool frmManualComputation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtPHICAmount && event->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            ui::guard([this] { txtPHICAmount_Enter(); });
+            return true;
+        }
+        if (ke->key() == Qt::Key_Down || ke->key() == Qt::Key_Up) {
+            ui::guard([this, ke] { moveRow(ke->key() == Qt::Key_Down ? 1 : -1); });
+            return true;
+        }
+        const QString text = ke->text();
+        if (!text.isEmpty()) {
+            const QChar c = text.at(0);
+            const bool passes = (c.isDigit() && c.unicode() < 128) || c.unicode() == 8 || c.unicode() == 127 ||
+                                (c == QLatin1Char('.') && !txtPHICAmount->text().contains(QLatin1Char('.')));
+            if (!passes)
+                return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
