@@ -142,10 +142,11 @@ protected:
         app::resetRun();
     }
 
-    void standIn(const char *name, db::Procedure body)
+    // A stand-in steps aside for a landed procedure unless the test must control its rows.
+    void standIn(const char *name, db::Procedure body, bool replaceLanded = false)
     {
         const QString n = QString::fromLatin1(name);
-        if (registry.contains(n))
+        if (registry.contains(n) && !replaceLanded)
             return;
         registry.add(n, [this, n, body](db::Connection &cn, const db::ProcArgs &a) {
             standIns.calls.push_back({n, a.values()});
@@ -171,19 +172,19 @@ protected:
                                  "sp_Medic_UpdateQualityObjective", "Medic_ChargesClearTable", "Medic_ChargesPatient",
                                  "Medic_ChargesPatientOP", "Medic_UpdateAdmSolvantaType"})
             standIn(name, {});
-        standIn("Medic_GetAdmSolvantaType", {});
+        standIn("Medic_GetAdmSolvantaType", {}, true);
         standIn("Medic_ListActualDoctor", [this](db::Connection &, const db::ProcArgs &) {
             std::vector<QVariantList> rows;
             for (const auto &[type, id] : standIns.actualDoctors)
                 rows.push_back({type, id});
             return db::Recordset({QStringLiteral("DocType"), QStringLiteral("DoctorID")}, rows);
-        });
+        }, true);
         standIn("Medic_GetDiagnosisNew", [this](db::Connection &, const db::ProcArgs &) {
             std::vector<QVariantList> rows;
             for (const QString &code : standIns.medicalRecordsCodes)
                 rows.push_back({code});
             return db::Recordset({QStringLiteral("ICDCode")}, rows);
-        });
+        }, true);
         standIn("Medic_SaveConfinementInfo", [this](db::Connection &, const db::ProcArgs &a) {
             standIns.confinementInfo[a.trimmed(0)] = a.values().mid(1);
             return db::Recordset();

@@ -69,9 +69,9 @@ void doctors(db::Connection &cn)
         const char *idNum, *doc, *type, *order;
         double actual, insurer;
     } rows[] = {
-        {"2024000302", "D002", "S", "2", 12000, 8000}, {"2024000302", "D001", "P", "1", 4000, 2400},
-        {"2024000302", "D006", "A", "3", 5000, 3200},  {"2024000303", "D005", "P", "1", 3500, 2100},
-        {"2024000301", "D004", "P", "1", 6000, 4000},  {"2008000101", "D001", "P", "1", 1500, 900},
+        {"2024000302", "D002", "S", "2", 12000, 8000},
+        {"2024000302", "D006", "A", "3", 5000, 3200},
+        {"2024000303", "D005", "P", "1", 3500, 2100},
     };
     // A doctor the computation's demo rows already hold only gets its role and order.
     for (const auto &r : rows)
@@ -82,11 +82,8 @@ void doctors(db::Connection &cn)
                  "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, ActualPF, SolvantaPF, UserID) "
                  "VALUES (?, ?, ?, ?, ?, ?, 'CLERK')",
                  {t(r.idNum), t(r.doc), t(r.type), t(r.order), r.actual, r.insurer});
-    const char *actual[][2] = {{"2024000402B", "D001"},
-                               {"2024000402B", "D003"},
-                               {"2024000302", "D002"},
-                               {"2024000302", "D001"},
-                               {"2024000302", "D006"}};
+    const char *actual[][2] = {
+        {"2024000402B", "D001"}, {"2024000402B", "D003"}, {"2024000302", "D002"}, {"2024000302", "D006"}};
     for (const auto &a : actual)
         if (cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedActualDoctor WHERE IDNum = ? AND DoctorID = ?"),
                     QVariantList{t(a[0]), t(a[1])})
