@@ -2,6 +2,7 @@
 
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalNumEntry.h"
+#include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalQueries.h"
 #include "transmittal/transmittalRules.h"
 
@@ -74,19 +75,9 @@ frmTransmittalReport::frmTransmittalReport(QWidget *parent) : ui::Form(parent)
     setWindowTitle(QStringLiteral("Transmittal Report"));
     setEnterMovesFocus(true);
 
-    auto *fra1 = ui::make<QGroupBox>(this, QStringLiteral("fraAdmNum"), QStringLiteral("&1. Admission No. Entry"));
-    txtAdmNum = ui::make<QLineEdit>(fra1, QStringLiteral("txtAdmNum"));
-    txtAdmNum->setMaxLength(10);
-    cmdAdd = ui::make<QPushButton>(fra1, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
-    auto *l1 = new QHBoxLayout(fra1);
-    l1->addWidget(txtAdmNum, 1);
-    l1->addWidget(cmdAdd);
+    auto *fra1 = transmittalFrames::admissionEntry(this, txtAdmNum, cmdAdd);
 
-    auto *fra3 = ui::make<QGroupBox>(this, QStringLiteral("fraTransDate"), QStringLiteral("&3. Transmittal Date"));
-    dpTransDate = ui::make<QDateEdit>(fra3, QStringLiteral("dpTransDate"));
-    dpTransDate->setCalendarPopup(true);
-    dpTransDate->setDisplayFormat(DateFormat);
-    (new QHBoxLayout(fra3))->addWidget(dpTransDate);
+    auto *fra3 = transmittalFrames::transmittalDate(this, dpTransDate);
 
     fraType = ui::make<QGroupBox>(this, QStringLiteral("fraType"), QStringLiteral("&4. Solvanta Type"));
     cmbType = ui::make<QComboBox>(fraType, QStringLiteral("cmbType"));

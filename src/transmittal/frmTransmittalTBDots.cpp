@@ -1,5 +1,6 @@
 #include "transmittal/frmTransmittalTBDots.h"
 
+#include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalQueries.h"
 
 #include "app/clsSessionUser.h"
@@ -32,18 +33,8 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget *parent) : ui::Form(parent)
     setWindowTitle(QStringLiteral("Transmittal Report for TB-Dots Patient"));
     // Escape asks the closing question only when the window itself has the focus.
     setEscapeCloses(false);
-    auto *fra1 = ui::make<QGroupBox>(this, QStringLiteral("fraAdmNum"), QStringLiteral("&1. Admission No. Entry"));
-    txtAdmNum = ui::make<QLineEdit>(fra1, QStringLiteral("txtAdmNum"));
-    txtAdmNum->setMaxLength(10);
-    cmdAdd = ui::make<QPushButton>(fra1, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
-    auto *l1 = new QHBoxLayout(fra1);
-    l1->addWidget(txtAdmNum, 1);
-    l1->addWidget(cmdAdd);
-    auto *fra3 = ui::make<QGroupBox>(this, QStringLiteral("fraTransDate"), QStringLiteral("&3. Transmittal Date"));
-    dpTransDate = ui::make<QDateEdit>(fra3, QStringLiteral("dpTransDate"));
-    dpTransDate->setDisplayFormat(DateFormat);
-    dpTransDate->setCalendarPopup(true);
-    (new QHBoxLayout(fra3))->addWidget(dpTransDate);
+    auto *fra1 = transmittalFrames::admissionEntry(this, txtAdmNum, cmdAdd);
+    auto *fra3 = transmittalFrames::transmittalDate(this, dpTransDate);
     auto *fra2 = ui::make<QGroupBox>(this, QStringLiteral("fraClaims"), QStringLiteral("&2. Claims for Transmittal"));
     flexMSHEntry = ui::make<ui::FlexGrid>(fra2, QStringLiteral("flexMSHEntry"));
     cmdDelete = ui::make<QPushButton>(fra2, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
