@@ -18,6 +18,7 @@ const QString Stored = QStringLiteral("2024000302"); // appendectomy with a stor
 const QString New = QStringLiteral("2024000303");    // pneumonia, no claim yet
 const QString Visit = QStringLiteral("2024000401B"); // emergency-room visit, no claim
 const QString HemoVisit = QStringLiteral("2024000402B");
+const QString Unclaimed = QStringLiteral("2024000304"); // still admitted, nothing computed
 
 ui::GridEntry *grid(frmEntryACR &form, const char *name)
 {
@@ -59,7 +60,7 @@ TEST_F(EntryScreen, a_stored_admission_opens_with_every_page_filled)
     ui::GridEntry *doctors = grid(*form, "geDoctors");
     EXPECT_EQ(doctors->cellText(1, 1), QStringLiteral("D002"));
     EXPECT_EQ(doctors->cellText(2, 1), QStringLiteral("D002"));
-    EXPECT_EQ(doctors->cellText(2, 3), QStringLiteral("20000"));
+    EXPECT_EQ(doctors->cellText(2, 3), QStringLiteral("12000"));
     EXPECT_EQ(doctors->cellText(2, 7), QStringLiteral("02/06/2024"));
     EXPECT_EQ(doctors->cellText(3, 1), QStringLiteral("D007"));
     EXPECT_EQ(doctors->cellText(4, 1), QStringLiteral("D006"));
@@ -144,7 +145,7 @@ TEST_F(EntryScreen, a_new_admission_is_prefilled_from_the_hospital_records)
 
 TEST_F(EntryScreen, a_new_claim_without_computation_starts_on_package_none)
 {
-    auto form = openScreen(QStringLiteral("2024000301"));
+    auto form = openScreen(Unclaimed);
     ASSERT_FALSE(form->openFailed()) << messages.lastText().toStdString();
     // Package "1" is listed and chosen, so the case options stay open.
     EXPECT_EQ(child<QComboBox>(*form, "cmbPackageID(0)")->currentText(), QStringLiteral("1"));
@@ -357,7 +358,7 @@ TEST_F(EntryScreen, already_filed_is_sent_at_each_click)
 
 TEST_F(EntryScreen, grids_compute_fees_and_totals)
 {
-    auto form = openScreen(QStringLiteral("2024000301"));
+    auto form = openScreen(Unclaimed);
     box(*form, "txtDays")->setText(QStringLiteral("3"));
     child<QRadioButton>(*form, "optCase(0)")->setChecked(true);
     auto *tabs = child<QTabWidget>(*form, "stMed");

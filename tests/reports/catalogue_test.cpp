@@ -122,9 +122,11 @@ TEST_P(DemoCatalogue, every_number_has_a_demo_request_and_every_request_prints_r
     const QStringList files = QDir(QStringLiteral(SOLVANTA_REPORTS)).entryList({QStringLiteral("*.rpt")}, QDir::Files);
     // The Claim Form 2 layouts and blank forms are opened by the claim-form printing, not a viewer.
     static const QRegularExpression claimForm(QStringLiteral("^(NewClaim.*|BlankForm.*|ClaimNewPart4)\\.rpt$"));
-    for (const QString &file : files)
-        if (!claimForm.match(file).hasMatch())
+    for (const QString &file : files) {
+        if (!claimForm.match(file).hasMatch()) {
             EXPECT_TRUE(opened.count(file)) << file.toStdString() << " is opened by no demo request";
+        }
+    }
 }
 
 TEST_P(DemoCatalogue, report_2_chooses_its_file_by_admission_date_client_and_package)

@@ -41,7 +41,14 @@ void fillEntry(db::Connection &cn)
          "UPDATE Solvanta.tbMedDiagnosis SET RVSCode = '44950', RelatedOperation = 'APPENDECTOMY', "
          "DateOfOperation = '02/06/2024', Laterality = 'R' WHERE IDNum = ? AND DiagID = 1",
          {stored});
-    // Its surgeon, anaesthetist and cardiologist are the Claim Form 2 demo's.
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedClaimDoctors (IDNum, DocType, LineNo, DocCode, DoctorName, Services, "
+         "DatePerformed, ActualPF, SolvantaPF, PatientPF) VALUES "
+         "(?, 'S', 1, 'D002', 'SALVADOR, MIGUEL C.', 'APPENDECTOMY', '2024-02-06 00:00:00', 12000, 7200, "
+         "4800), "
+         "(?, 'A', 1, 'D006', 'MARCOS, ISABEL R.', 'GENERAL ANESTHESIA', '2024-02-06 00:00:00', 4000, 2000, 2000), "
+         "(?, 'C', 1, 'D007', 'OSMENA, SERGIO P.', 'CARDIAC CLEARANCE', '2024-02-05 00:00:00', 1500, 1000, 500)",
+         {stored, stored, stored});
     exec(cn,
          "UPDATE Solvanta.tbMedClaimDoctors SET DoctorName = 'SALVADOR, MIGUEL C.' WHERE IDNum = ? "
          "AND DocType = 'P'",
