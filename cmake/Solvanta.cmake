@@ -7,6 +7,12 @@ function(solvanta_target_defaults target)
     if(SOLVANTA_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     endif()
+    get_target_property(type ${target} TYPE)
+    if(SOLVANTA_SANITIZE AND type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitize_options.cpp)
+        set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/sanitize_options.cpp
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+    endif()
 endfunction()
 
 # solvanta_library(NAME sources... [LINKS libs...])

@@ -1,24 +1,25 @@
 #include "admin/UserSetting.h"
 #include "admin/frmHospInfo.h"
-#include "claimform/screens.h"
-#include "confinement/screens.h"
-#include "entry/screens.h"
-#include "reference/screens.h"
-#include "computation/screens.h"
-#include "slashing/screens.h"
-#include "transmittal/screens.h"
-#include "payments/screens.h"
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "app/startup.h"
+#include "claimform/screens.h"
+#include "computation/screens.h"
+#include "confinement/screens.h"
+#include "entry/screens.h"
 #include "mainwindow/ListPatients.h"
 #include "mainwindow/frmSolvanta.h"
-#include "reports/screens.h"
-#include "reports/viewers/viewercontext.h"
+#include "payments/screens.h"
 #include "platform/db/error.h"
 #include "platform/settings/installation.h"
+#include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
+#include "reference/screens.h"
+#include "reports/screens.h"
+#include "reports/viewers/viewercontext.h"
+#include "slashing/screens.h"
+#include "transmittal/screens.h"
 
 #include <QApplication>
 
@@ -71,6 +72,32 @@ void registerScreens()
     payments::registerScreens();
 }
 
+// Every way out passes here while Qt is still running: the windows go, then the session and
+// the run's connection, so nothing of the database or the screens is left to static clean-up.
+void endRun()
+{
+    releaseMainWindow();
+    ui::releaseScreens();
+    app::endRun();
+}
+
+int run()
+{
+    try {
+        modTemp::Main();
+        if (!anyWindowOpen())
+            return 0; // sign-in given up: the program ends without a word
+        return QApplication::exec();
+    } catch (const platform::SettingsError &e) {
+        fail(e.message());
+    } catch (const db::Error &e) {
+        fail(e.message());
+    } catch (const std::exception &e) {
+        fail(QString::fromLocal8Bit(e.what()));
+    }
+    return 1;
+}
+
 } // namespace program_impl
 
 int main(int argc, char *argv[])
@@ -100,17 +127,7 @@ int main(int argc, char *argv[])
     });
 
     program_impl::registerScreens();
-    try {
-        modTemp::Main();
-        if (!program_impl::anyWindowOpen())
-            return 0; // sign-in given up: the program ends without a word
-        return QApplication::exec();
-    } catch (const platform::SettingsError &e) {
-        program_impl::fail(e.message());
-    } catch (const db::Error &e) {
-        program_impl::fail(e.message());
-    } catch (const std::exception &e) {
-        program_impl::fail(QString::fromLocal8Bit(e.what()));
-    }
-    return 1;
+    const int status = program_impl::run();
+    program_impl::endRun();
+    return status;
 }

@@ -31,10 +31,6 @@ namespace bench_transmittal {
 
 void generate(db::Connection &cn, int claims)
 {
-    // The transmittal log belongs to the report catalogue's schema; made here when it is absent.
-    cn.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS Solvanta.tbMedTransmittalLog (LogID {ID}, IDNum TEXT, "
-                              "UserID TEXT, TransmittalDate TIMESTAMP, Refiled INTEGER, PatientType INTEGER, "
-                              "DateWritten TIMESTAMP)"));
     if (cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedType")).Eof())
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedType (Code, Name, OfficeAddress1, OfficeAddress2) "
                                   "VALUES (1, 'SSS', 'OFFICE', 'CITY')"));

@@ -1,6 +1,7 @@
 #include "admin/frmReportList.h"
 
 #include "admin/UserSetting.h"
+#include "admin/reportTargets.h"
 
 #include <QAction>
 #include <QFont>
@@ -249,6 +250,11 @@ frmReportList::frmReportList(QWidget *parent) : ui::Form(parent)
         }
         }
     }
+    // Entries that open what the target table names.
+    for (const admin::ReportTarget &target : admin::reportTargets())
+        if (QAction *action = entry(QString::fromLatin1(target.entry)))
+            connect(action, &QAction::triggered, this,
+                    [request = target.request] { ui::guard([&] { screenRequests::open(request()); }); });
     // Hidden as designed: the two monthly aging reports have no action.
     entry(QStringLiteral("mnuARMTM"))->setVisible(false);
     entry(QStringLiteral("mnuARAPM"))->setVisible(false);

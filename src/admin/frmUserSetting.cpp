@@ -334,15 +334,16 @@ void frmUserSetting::LoadMenus()
     db::Connection &cn = admin::connection();
     for (int t = 0; t < RightsTabs; ++t) {
         const usersetting_form::RightsTab &rights = usersetting_form::rightsTabs[t];
-        const db::Recordset rs =
-            adminQueries::userMenu(cn, m_employeeId, QString::fromLatin1(rights.group), QString::fromLatin1(rights.level));
+        const db::Recordset rs = adminQueries::userMenu(cn, m_employeeId, QString::fromLatin1(rights.group),
+                                                        QString::fromLatin1(rights.level));
         // A tab without rows is emptied: the rights of the employee chosen before must not
         // be shown, nor saved, as this employee's.
         if (rs.rowCount() > 0)
             m_grids[size_t(t)]->setDataSource(rs);
         else
             m_grids[size_t(t)]->setRows(1);
-        (this->*inits[t])();
+        const Init init = inits[t]; // taken first: GCC's bounds check misreads an indexed member call
+        (this->*init)();
     }
     LoadGridImage();
 }

@@ -43,9 +43,11 @@ void AdditionalClass::InsertPettycash(const QString &idNum, const QString &orNum
                    {idNum.trimmed(), orNumber.trimmed(), datePaid.trimmed(), paymentFor.trimmed(), entry.trimmed()});
 }
 
-void AdditionalClass::PurgeData(const QString &admissionNumber) const
+bool AdditionalClass::PurgeData(const QString &admissionNumber) const
 {
-    app::cn().Call(QStringLiteral("Medic_PurgeMarkedPermanently"), {admissionNumber, app::session().EmployeeCode()});
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_PurgeMarkedPermanently"),
+                                           {admissionNumber, app::session().EmployeeCode()});
+    return !r.Eof() && db::toBool(r.Fields(QStringLiteral("Purged")));
 }
 
 bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode,

@@ -40,7 +40,8 @@ class AdditionalClass
 public:
     void InsertPettycash(const QString &idNum, const QString &orNumber, const QString &datePaid,
                          const QString &paymentFor, const QString &entry) const;
-    void PurgeData(const QString &admissionNumber) const;
+    // Purges a claim still tagged for purging; answers whether it was purged.
+    bool PurgeData(const QString &admissionNumber) const;
     // True when the payment was saved; any failure answers false and leaves nothing saved.
     bool SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode, double amount,
                            const QString &datePaid, double taxWithheld, double net, const QString &userCode) const;

@@ -21,11 +21,7 @@ const QString AllDepartments = QStringLiteral("00");
 
 clsSessionUser::clsSessionUser() = default;
 
-clsSessionUser::~clsSessionUser()
-{
-    if (m_owned && m_owned->isOpen())
-        m_owned->Close();
-}
+clsSessionUser::~clsSessionUser() = default;
 
 std::unique_ptr<clsSessionUser> clsSessionUser::signedIn(db::Connection &cn, const QString &employeeCode)
 {
@@ -38,8 +34,8 @@ std::unique_ptr<clsSessionUser> clsSessionUser::signedIn(db::Connection &cn, con
 
 void clsSessionUser::adoptConnection(std::unique_ptr<db::Connection> cn)
 {
-    m_owned = std::move(cn);
-    m_cn = m_owned.get();
+    app::setRunConnection(std::move(cn));
+    m_cn = app::runConnection();
 }
 
 void clsSessionUser::ShowMain()
@@ -47,8 +43,13 @@ void clsSessionUser::ShowMain()
     m_connected = false;
     // A database that cannot be opened is not a login given up: the error, which names the
     // database and the setting to change, reaches the caller (at start the program ends non-zero).
-    if (!m_cn)
-        adoptConnection(app::openDatabase(m_haveSettings ? m_settings : app::installation()));
+    if (!m_cn) {
+        db::Connection *run = app::runConnection();
+        if (run && run->isOpen())
+            m_cn = run;
+        else
+            adoptConnection(app::openDatabase(m_haveSettings ? m_settings : app::installation()));
+    }
     frmLogin login(*this);
     ui::showModal(login);
     if (!login.SignedIn())
@@ -160,6 +161,12 @@ std::unique_ptr<UserSession::clsSessionUser> &current()
     return s;
 }
 
+std::unique_ptr<db::Connection> &connection()
+{
+    static std::unique_ptr<db::Connection> c;
+    return c;
+}
+
 std::optional<platform::InstallationSettings> &settings()
 {
     static std::optional<platform::InstallationSettings> s;
@@ -193,6 +200,24 @@ std::unique_ptr<UserSession::clsSessionUser> takeSession()
 db::Connection &cn()
 {
     return session().SQLConnection();
+}
+
+db::Connection *runConnection()
+{
+    return session_impl::connection().get();
+}
+
+void setRunConnection(std::unique_ptr<db::Connection> cn)
+{
+    session_impl::connection() = std::move(cn);
+}
+
+void endRun()
+{
+    setSession(nullptr);
+    if (session_impl::connection() && session_impl::connection()->isOpen())
+        session_impl::connection()->Close();
+    setRunConnection(nullptr);
 }
 
 bool sessionConnected()

@@ -13,14 +13,15 @@ class Connection;
 
 namespace UserSession {
 
-// The signed-in user and the one database connection of the run. Created, given its
+// The signed-in user over the run's one database connection. Created, given its
 // PasswordDeptCode, then ShowMain; only when Connected is true are the other members used.
-// A new sign-in (UNLOCK) makes a new instance.
+// A new sign-in (UNLOCK) makes a new instance on the same connection: the connection belongs
+// to the run (app::runConnection), so the components that took it at start keep a live one.
 class clsSessionUser
 {
 public:
     clsSessionUser();
-    ~clsSessionUser(); // closes the connection it owns
+    ~clsSessionUser(); // leaves the run's connection open
     clsSessionUser(const clsSessionUser &) = delete;
     clsSessionUser &operator=(const clsSessionUser &) = delete;
 
@@ -31,9 +32,9 @@ public:
     QString PasswordDeptCode() const { return m_deptCode; }
     void setPasswordDeptCode(const QString &code) { m_deptCode = code; }
 
-    // Opens the installation's database and shows the login dialog modally; returns when
-    // the user has signed in or given up. A database that cannot be opened is shown as an
-    // error and leaves the session not connected.
+    // Takes the run's connection (opening the installation's database first when the run has
+    // none) and shows the login dialog modally; returns when the user has signed in or given
+    // up. A database that cannot be opened throws db::Error naming the database and setting.
     void ShowMain();
 
     bool Connected() const;
@@ -62,14 +63,13 @@ public:
         m_settings = settings;
         m_haveSettings = true;
     }
-    // Takes a connection that is already open (for ShowMain in tests and tools).
+    // Hands a connection that is already open to the run and takes it (for ShowMain in tools).
     void adoptConnection(std::unique_ptr<db::Connection> cn);
 
 private:
     void loadUser(const QString &employeeCode);
 
     QString m_deptCode;
-    std::unique_ptr<db::Connection> m_owned;
     db::Connection *m_cn = nullptr;
     bool m_connected = false;
     QString m_employeeCode, m_employeeName, m_initial, m_department, m_right1, m_right2;
@@ -87,6 +87,14 @@ bool hasSession();
 void setSession(std::unique_ptr<UserSession::clsSessionUser> session);
 std::unique_ptr<UserSession::clsSessionUser> takeSession();
 db::Connection &cn(); // the session's connection; throws db::Error when there is none
+
+// The run's one database connection, opened by the first sign-in and kept across UNLOCK until
+// the run ends; null before. Every component keeps the pointer it took at start.
+db::Connection *runConnection();
+void setRunConnection(std::unique_ptr<db::Connection> cn);
+// The end of the run, while Qt is still there: the session goes, the connection is closed and
+// freed. Every way out of the program passes here (nothing of the database outlives Qt).
+void endRun();
 
 // Whether a timer of the main window may query now: only while the session is signed in
 // (after a failed UNLOCK the session in place has no connection).

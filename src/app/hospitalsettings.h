@@ -54,6 +54,7 @@ struct HospitalSettings
     bool ActivatePhase1 = false;
     bool ActivatePhase1_2 = false;
     bool isAllowShowReportDescription = false;
+    QString DeletedReportEmployeeCode; // the one user who sees the deleted-claims report; "": nobody
 
     // From Build_File.tbcoBuildFileSetting.
     bool isAllowUserVerification = false;

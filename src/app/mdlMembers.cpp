@@ -90,9 +90,11 @@ void resetState()
 
 void LoadHospitalCode()
 {
-    const db::Recordset r = open(QStringLiteral("SELECT HospitalCode FROM tbMedHospital"));
-    if (!r.Eof())
+    const db::Recordset r = open(QStringLiteral("SELECT HospitalCode, DeletedReportEmployeeCode FROM tbMedHospital"));
+    if (!r.Eof()) {
         app::hospital().HospitalCode = r.text(QStringLiteral("HospitalCode"));
+        app::hospital().DeletedReportEmployeeCode = r.text(QStringLiteral("DeletedReportEmployeeCode")).trimmed();
+    }
 }
 
 void LoadHospitalSettings()

@@ -5,12 +5,12 @@
 #include "app/mdlMembers.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QPalette>
-#include <QTableWidget>
 
 #include <cmath>
 
@@ -144,6 +144,61 @@ QString &form2BirthDate()
 {
     static QString birthDate;
     return birthDate;
+}
+
+namespace {
+QString procedureDates, payOption, payeeOption;
+} // namespace
+
+QString ProcedureDates()
+{
+    return procedureDates;
+}
+void setProcedureDates(const QString &text)
+{
+    procedureDates = text;
+}
+QString PayOption()
+{
+    return payOption;
+}
+void setPayOption(const QString &text)
+{
+    payOption = text;
+}
+QString PayeeOption()
+{
+    return payeeOption;
+}
+void setPayeeOption(const QString &text)
+{
+    payeeOption = text;
+}
+
+Form2State &form2()
+{
+    static Form2State state;
+    return state;
+}
+
+void clearForm2Scratch()
+{
+    Form2State &s = form2();
+    s.operations.fill(Form2Operation{});
+    s.firstCaseRate.clear();
+    s.secondCaseRate.clear();
+    s.caseRvs.clear();
+    s.illnessCode.clear();
+    s.packageAmount = 0;
+    s.packageFee = 0;
+}
+
+void setForm2SavedLines(const QString &idNum, const std::array<Form2DiagnosisLine, 21> &lines)
+{
+    Form2State &s = form2();
+    for (int i = 6; i <= 20; ++i)
+        s.diagnosis[i] = lines[i];
+    s.diagnosisSavedFor = idNum.trimmed();
 }
 
 QString GetBirthDate(const QString &hospNum)
@@ -351,17 +406,11 @@ QString GetReportDescription(const QString &reportNumber)
     return orZero("Description") + QLatin1Char('-') + orZero("Name");
 }
 
-void HighlightGridCell(QTableWidget *grid, bool, qint32)
+void HighlightGridCell(ui::FlexGrid *grid, bool, qint32)
 {
-    if (!grid || grid->rowCount() <= 0)
+    if (!grid || grid->Rows() <= 0)
         return;
-    QTableWidgetItem *item = grid->item(grid->currentRow(), grid->currentColumn());
-    if (!item && grid->currentRow() >= 0 && grid->currentColumn() >= 0) {
-        item = new QTableWidgetItem;
-        grid->setItem(grid->currentRow(), grid->currentColumn(), item);
-    }
-    if (item)
-        item->setForeground(grid->palette().color(QPalette::WindowText));
+    grid->setCellForeColor(grid->palette().color(QPalette::WindowText));
 }
 
 } // namespace modTemp

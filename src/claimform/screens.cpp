@@ -1,11 +1,75 @@
 #include "claimform/screens.h"
 
+#include "app/frmPassword.h"
+#include "app/hospitalsettings.h"
+#include "claimform/frmClaimForm3.h"
+#include "claimform/frmPrintParts34.h"
+#include "claimform/printForm2.h"
+#include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
+#include "reports/viewers/frmViewForm2.h"
 
 namespace claimform {
 
+using screenRequests::Request;
+using screenRequests::Result;
+
+namespace screens_impl {
+
+QVariant property(const Request &r, const char *name)
+{
+    return r.properties.value(QLatin1String(name));
+}
+
+} // namespace screens_impl
+
 void registerScreens()
 {
+    using namespace screens_impl;
+    const auto add = screenRequests::registerIfFree;
+    // The Claim Form 2 window shows the form the printing prepared; it answers "Printed".
+    add(QStringLiteral("frmViewForm2"), [](const Request &r) {
+        frmViewForm2 &v = ui::single<frmViewForm2>();
+        if (r.properties.contains(QStringLiteral("WhatReport")))
+            v.setWhatReport(property(r, "WhatReport"));
+        if (r.properties.contains(QStringLiteral("Form2Type")))
+            v.setForm2Type(qint16(property(r, "Form2Type").toInt()));
+        if (r.properties.contains(QStringLiteral("IdNum")))
+            v.setIdNum(property(r, "IdNum"));
+        if (r.properties.contains(QStringLiteral("Index")))
+            v.setIndex(property(r, "Index"));
+        v.setLockedFormsPrinting(app::hospital().IsAllowLockedFormsPrinting);
+        Result result = screenRequests::show(v, r);
+        result.values.insert(QStringLiteral("Printed"), v.printed());
+        return result;
+    });
+    // The supervisor's pass of a reprint, until the start-up module names it itself (only if free).
+    add(QStringLiteral("frmPassword"), [](const Request &r) {
+        frmPassword &f = ui::single<frmPassword>();
+        Result result = screenRequests::show(f, r);
+        result.values.insert(QStringLiteral("OKCharge"), f.OKCharge());
+        return result;
+    });
+    add(QStringLiteral("modTemp.PrintForm2"), [](const Request &r) {
+        const bool printed = modTemp::PrintForm2(property(r, "IdNum").toString(), property(r, "Kind").toInt(),
+                                                 property(r, "HideDoctors").toBool());
+        return Result{true, {{QStringLiteral("Printed"), printed}}};
+    });
+    add(QStringLiteral("modTemp.PrintBlankForm"), [](const Request &r) {
+        modTemp::PrintBlankForm(property(r, "Kind").toInt());
+        return Result{true, {}};
+    });
+    add(QStringLiteral("frmClaimForm3"), [](const Request &r) {
+        frmClaimForm3 &f = ui::single<frmClaimForm3>();
+        f.setIdNum(property(r, "IdNum").toString());
+        f.setPatientName(property(r, "PatientName").toString());
+        f.setDCRDate(property(r, "DCRDate").toString());
+        return screenRequests::show(f, r);
+    });
+    add(QStringLiteral("frmContinuousPrint"),
+        [](const Request &r) { return screenRequests::show(ui::single<frmContinuousPrint>(), r); });
+    add(QStringLiteral("frmFiledClaimsPrint"),
+        [](const Request &r) { return screenRequests::show(ui::single<frmFiledClaimsPrint>(), r); });
 }
 
 } // namespace claimform

@@ -6,6 +6,9 @@
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "app/remarks.h"
+#include "confinement/accountGrids.h"
+#include "confinement/otherHospitalRules.h"
+#include "confinement/overlayEditor.h"
 #include "mainwindow/pickedPatient.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -63,6 +66,18 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     auto *b = ui::make<QPushButton>(parent, name, caption);
     b->setAutoDefault(false);
     return b;
+}
+
+const std::initializer_list<accountGrids::Column> &form1Columns()
+{
+    using namespace ui;
+    static const std::initializer_list<accountGrids::Column> list{
+        {"Adm. No.", 1000, flexAlignCenterCenter},      {"Patient Name", 3000, flexAlignLeftCenter},
+        {"Adm. Date", 1200, flexAlignCenterCenter},     {"Dcr. Date", 1200, flexAlignCenterCenter},
+        {"Room and Board", 1500, flexAlignRightCenter}, {"Medicine and Drugs", 1500, flexAlignRightCenter},
+        {"Others", 1500, flexAlignRightCenter},         {"OR", 1500, flexAlignRightCenter},
+        {"Outside Med", 1500, flexAlignRightCenter}};
+    return list;
 }
 
 bool isEnter(QEvent *event)
@@ -135,12 +150,41 @@ frmForm1Entry::frmForm1Entry(QWidget *parent) : ui::Form(parent)
         d->setCalendarPopup(true);
     }
 
+    // Tab "Conf. in Other Hosp.".
+    auto *otherPage = new QWidget(tabForm1);
+    auto *fraOther = new QGroupBox(QStringLiteral("List of Consultation/Confinement  in Other Hospital"), otherPage);
+    geList = ui::make<ui::FlexGrid>(fraOther, QStringLiteral("geList"));
+    txtEntry = ui::make<QLineEdit>(fraOther, QStringLiteral("txtEntry"));
+    txtMBCondate = ui::make<QLineEdit>(fraOther, QStringLiteral("txtMBCondate"));
+    txtMBCondate->setInputMask(QStringLiteral("99/99/9999-99/99/9999; "));
+    txtEntry->hide();
+    txtMBCondate->hide();
+    cmdDelete = button(otherPage, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    (new QVBoxLayout(fraOther))->addWidget(geList);
+    auto *otherLayout = new QVBoxLayout(otherPage);
+    otherLayout->addWidget(fraOther, 1);
+    otherLayout->addWidget(cmdDelete, 0, Qt::AlignRight);
+
     // Tab "List of Confinement".
     auto *listPage = new QWidget(tabForm1);
     auto *fraList = new QGroupBox(QStringLiteral("List of Consultation/Confinement"), listPage);
     grdListConsultation = ui::make<ui::FlexGrid>(fraList, QStringLiteral("grdListConsultation"));
     (new QVBoxLayout(fraList))->addWidget(grdListConsultation);
     (new QVBoxLayout(listPage))->addWidget(fraList);
+
+    // Tab "Member Account".
+    auto *accountPage = new QWidget(tabForm1);
+    txtMemberNumber = box(accountPage, QStringLiteral("txtMemberNumber"), 20);
+    cmdMemberNumber = button(accountPage, QStringLiteral("cmdMemberNumber"), QStringLiteral("..."));
+    grdMemberAccountList = ui::make<ui::FlexGrid>(accountPage, QStringLiteral("grdMemberAccountList"));
+    auto *account = new QVBoxLayout(accountPage);
+    auto *accountLine = new QHBoxLayout;
+    accountLine->addWidget(new QLabel(QStringLiteral("Enter Member Number:"), accountPage));
+    accountLine->addWidget(txtMemberNumber);
+    accountLine->addWidget(cmdMemberNumber);
+    accountLine->addStretch();
+    account->addLayout(accountLine);
+    account->addWidget(grdMemberAccountList, 1);
 
     fraWait = ui::make<QGroupBox>(this, QStringLiteral("fraWait"));
     (new QVBoxLayout(fraWait))
@@ -235,7 +279,9 @@ frmForm1Entry::frmForm1Entry(QWidget *parent) : ui::Form(parent)
     received->addWidget(dtpReceived);
     page->addLayout(received);
     tabForm1->addTab(memberPage, QStringLiteral("Member Information"));
+    tabForm1->addTab(otherPage, QStringLiteral("Conf. in Other Hosp."));
     tabForm1->addTab(listPage, QStringLiteral("List of Confinement"));
+    tabForm1->addTab(accountPage, QStringLiteral("Member Account"));
     root->addWidget(tabForm1, 1);
     root->addWidget(fraWait);
     auto *buttons = new QHBoxLayout;
@@ -269,6 +315,14 @@ frmForm1Entry::frmForm1Entry(QWidget *parent) : ui::Form(parent)
     connect(cmdSearch, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdSearch_Click));
     connect(txtPatInfo[1], &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::LoadConfinementList));
     connect(txtMember[9], &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::zipChanged));
+    connect(txtMemNumber, &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::txtMemNumber_Change));
+    connect(cmdMemberNumber, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdMemberNumber_Click));
+    txtMemberNumber->installEventFilter(this);
+    txtEntry->installEventFilter(this);
+    txtMBCondate->installEventFilter(this);
+    connect(geList, &ui::FlexGrid::EnterCell, this, ui::slot(this, &frmForm1Entry::geList_EnterCell));
+    connect(geList, &ui::FlexGrid::DblClick, this, ui::slot(this, &frmForm1Entry::geList_EnterCell));
+    connect(cmdDelete, &QPushButton::clicked, this, ui::slot(this, &frmForm1Entry::cmdDelete_Click));
     connect(txtMedCode, &QLineEdit::textChanged, this, ui::slot(this, &frmForm1Entry::txtMedCode_Change));
     for (int i = 0; i < 4; ++i)
         connect(optRelative[size_t(i)], &QRadioButton::clicked, this,
@@ -286,6 +340,26 @@ frmForm1Entry::frmForm1Entry(QWidget *parent) : ui::Form(parent)
 
 bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == txtEntry || watched == txtMBCondate) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        bool used = false;
+        ui::guard([&] { used = otherHospitalKey(watched, key); });
+        if (used)
+            return true;
+        // Amount columns take digits and "." only; printable keys otherwise refused.
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (watched == txtEntry && geList->Col() >= 3 && typed.size() == 1 && typed.at(0).isPrint() &&
+            !typed.at(0).isDigit() && typed.at(0) != QLatin1Char('.'))
+            return true;
+    }
+    if ((watched == txtEntry || watched == txtMBCondate) && event->type() == QEvent::FocusOut) {
+        auto *editor = static_cast<QLineEdit *>(watched);
+        if (editor == txtMBCondate)
+            editor->setText(QString());
+        else
+            editor->clear();
+        editor->hide();
+    }
     if (isEnter(event)) {
         if (watched == TextSearch) {
             ui::guard([this] { cmdSearch_Click(); });
@@ -297,6 +371,10 @@ bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == txtEmplrNumber) {
             ui::guard([this] { txtEmplrNumber_Enter(); });
+            return true;
+        }
+        if (watched == txtMemberNumber) {
+            ui::guard([this] { cmdMemberNumber_Click(); });
             return true;
         }
         if (watched == txtMedCode) {
@@ -329,6 +407,7 @@ void frmForm1Entry::Form_Load()
     tabForm1->setCurrentIndex(0);
     // An error while opening ends the opening; the screen shows what was filled.
     try {
+        formatOtherHospital();
         FormatConfinementList();
         dtpReceived->setDate(QDate::currentDate());
         LoadMemberInfo();
@@ -338,6 +417,7 @@ void frmForm1Entry::Form_Load()
         }
         if (!txtMemNumber->text().isEmpty())
             LoadRelationship();
+        initGridMember();
     } catch (const std::exception &) {
     }
 }
@@ -430,6 +510,11 @@ void frmForm1Entry::ClearMemberFields()
     grdListConsultation->setRows(2);
     grdListConsultation->gridModel()->clearCells();
     FormatConfinementList();
+    geList->setRows(2);
+    geList->gridModel()->clearCells();
+    formatOtherHospital();
+    txtMemberNumber->clear();
+    accountGrids::fill(grdMemberAccountList, db::Recordset(), form1Columns());
     for (QRadioButton *o : optRelative) {
         o->setAutoExclusive(false);
         o->setChecked(false);
@@ -598,6 +683,269 @@ void frmForm1Entry::zipChanged()
         txtMember[6]->setText(before);
 }
 
+// ---- confinements in other hospitals
+
+void frmForm1Entry::formatOtherHospital()
+{
+    geList->setFixedRows(1);
+    geList->setFixedCols(1);
+    geList->setCols(12);
+    const char *headers[] = {"",
+                             "Confinement Period",
+                             "Hospital Name",
+                             "Room and Board",
+                             "Drugs and Medicine",
+                             "Xray/Labs/Others",
+                             "O.R. Fee",
+                             "Physician Fee",
+                             "Surgeon Fee",
+                             "Anes Fee",
+                             "",
+                             ""};
+    static const int widths[] = {300, 2500, 3500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 0, 0};
+    for (int c = 0; c < 12; ++c) {
+        geList->setTextMatrix(0, c, QString::fromLatin1(headers[c]));
+        geList->setColWidth(c, widths[c]);
+        geList->setColAlignment(c, c >= 3 ? ui::flexAlignRightCenter : ui::flexAlignLeftCenter);
+    }
+}
+
+void frmForm1Entry::LoadOtherHospital()
+{
+    txtEntry->hide();
+    txtMBCondate->hide();
+    const db::Recordset rs = app::cn().Open(
+        QStringLiteral("SELECT MemberNumber, OrderNum, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others, "
+                       "ORFee, PhysicianFee, SurgeonFee, AnesFee FROM Solvanta.tbPHICOtherHospital "
+                       "WHERE MemberNumber = ? ORDER BY OrderNum"),
+        QVariantList{txtMemNumber->text()});
+    const QSignalBlocker block(geList);
+    geList->setRows(std::max(2, rs.rowCount() + 1));
+    geList->gridModel()->clearCells();
+    formatOtherHospital();
+    const auto money = [](const QVariant &v) {
+        return db::Recordset::isNullValue(v) ? QStringLiteral("0") : QString::number(db::toDouble(v), 'f', 2);
+    };
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const int r = i + 1;
+        geList->setTextMatrix(r, 0, QString::number(r));
+        geList->setTextMatrix(r, 1, rs.value(i, QStringLiteral("ConfinementPeriod")).toString());
+        geList->setTextMatrix(r, 2, rs.value(i, QStringLiteral("HospitalName")).toString());
+        int c = 3;
+        for (const char *col : {"RoomAndBoard", "Drugs", "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"})
+            geList->setTextMatrix(r, c++, money(rs.value(i, QString::fromLatin1(col))));
+        geList->setTextMatrix(r, 10, rs.value(i, QStringLiteral("MemberNumber")).toString());
+        const QVariant order = rs.value(i, QStringLiteral("OrderNum"));
+        geList->setTextMatrix(r, 11, db::Recordset::isNullValue(order) ? QString::number(r) : order.toString());
+    }
+    if (rs.rowCount() == 0)
+        geList->setTextMatrix(1, 0, QStringLiteral("1"));
+}
+
+bool frmForm1Entry::CheckFormatDate(int row) const
+{
+    return otherHospitalRules::isValidPeriod(geList->TextMatrix(row, 1));
+}
+
+bool frmForm1Entry::CompleteRow(int row) const
+{
+    const int last = geList->Rows() - 1;
+    return otherHospitalRules::completeRow(row, last, row <= last && !geList->TextMatrix(row, 2).trimmed().isEmpty());
+}
+
+void frmForm1Entry::geList_EnterCell()
+{
+    const int row = geList->Row();
+    const int col = geList->Col();
+    txtEntry->hide();
+    txtMBCondate->hide();
+    if (row < 1 || col < 1 || col > 9)
+        return;
+    if (col == 1) {
+        overlayEditor::place(txtMBCondate, geList, 10);
+        if (geList->Text().isEmpty())
+            txtMBCondate->setText(QString());
+        txtMBCondate->selectAll();
+    } else {
+        overlayEditor::place(txtEntry, geList, 10);
+    }
+}
+
+void frmForm1Entry::MoveToNextCell()
+{
+    const int row = geList->Row();
+    const int col = geList->Col();
+    if (geList->TextMatrix(row, 2).trimmed().isEmpty() && col != 1) {
+        geList_EnterCell();
+        return;
+    }
+    if (col < 9) {
+        geList->setCol(col + 1);
+        return;
+    }
+    if (CompleteRow(row + 1) && row + 1 < geList->Rows()) {
+        geList->setRow(row + 1);
+    } else {
+        geList->setRows(geList->Rows() + 1);
+        geList->setTextMatrix(geList->Rows() - 1, 0, QString::number(geList->Rows() - 1));
+        geList->setRow(geList->Rows() - 1);
+    }
+    geList->setCol(1);
+}
+
+bool frmForm1Entry::otherHospitalKey(QObject *editor, int key)
+{
+    const int row = geList->Row();
+    const int col = geList->Col();
+    const int last = geList->Rows() - 1;
+    const auto moveTo = [this](int r, int c) {
+        if (r == geList->Row() && c == geList->Col())
+            geList_EnterCell();
+        geList->setRow(r);
+        geList->setCol(c);
+    };
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (editor == txtMBCondate) {
+            geList->setTextMatrix(row, 1, txtMBCondate->displayText());
+            if (!CheckFormatDate(row)) {
+                ui::msgBox(QStringLiteral("Invalid Date Format"), ui::Information);
+                return true;
+            }
+        } else if (col == 2) {
+            geList->setTextMatrix(row, col, txtEntry->text().toUpper());
+        } else if (col >= 3 && col <= 9) {
+            geList->setTextMatrix(row, col, otherHospitalRules::amountText(txtEntry->text()));
+        }
+        MoveToNextCell();
+        return true;
+    case Qt::Key_Up:
+        if (row >= 2)
+            moveTo(row - 1, col);
+        return true;
+    case Qt::Key_Down:
+        if (row < last)
+            moveTo(row + 1, col);
+        return true;
+    case Qt::Key_Right:
+        if (editor == txtMBCondate)
+            moveTo(row, 2);
+        else if (col < geList->Cols() - 1)
+            moveTo(row, col + 1);
+        return true;
+    case Qt::Key_Left:
+        if (editor == txtEntry && col >= 2)
+            moveTo(row, col - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmForm1Entry::CheckConfinementOtherHospital()
+{
+    const int row = geList->Row();
+    return !app::cn()
+                .Open(
+                    QStringLiteral("SELECT MemberNumber FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? "
+                                   "AND OrderNum = ?"),
+                    QVariantList{geList->TextMatrix(row, 10).trimmed(), geList->TextMatrix(row, 11).trimmed().toInt()})
+                .Eof();
+}
+
+void frmForm1Entry::cmdDelete_Click()
+{
+    const int row = geList->Row();
+    if (row < 1 || row >= geList->Rows())
+        return;
+    const bool stored = CheckConfinementOtherHospital();
+    if (stored) {
+        const QString member = geList->TextMatrix(row, 10).trimmed();
+        db::Connection &cn = app::cn();
+        // The delete and the renumbering of the rows below go together.
+        db::Transaction tx(cn);
+        cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
+                   QVariantList{member, geList->TextMatrix(row, 11).trimmed().toInt()});
+        for (int k = row + 1; k < geList->Rows(); ++k)
+            cn.Execute(QStringLiteral("UPDATE Solvanta.tbPHICOtherHospital SET OrderNum = ? WHERE MemberNumber = ? "
+                                      "AND OrderNum = ?"),
+                       QVariantList{k - 1, member, k});
+        tx.commit();
+    }
+    txtEntry->hide();
+    txtMBCondate->hide();
+    const QSignalBlocker block(geList);
+    if (geList->Rows() == 2) {
+        for (int c = 1; c <= 10; ++c)
+            geList->setTextMatrix(1, c, QString());
+        return;
+    }
+    geList->RemoveItem(row);
+    for (int r = row; r < geList->Rows(); ++r) {
+        geList->setTextMatrix(r, 0, QString::number(r));
+        const QString order = geList->TextMatrix(r, 11);
+        if (stored && !order.isEmpty())
+            geList->setTextMatrix(r, 11, QString::number(order.toInt() - 1));
+    }
+}
+
+void frmForm1Entry::SaveOtherInfo()
+{
+    db::Connection &cn = app::cn();
+    for (int r = 1; r < geList->Rows(); ++r) {
+        if (geList->TextMatrix(r, 2).trimmed().isEmpty())
+            continue;
+        const QString order = geList->TextMatrix(r, 11).trimmed();
+        QVariantList args{txtMemNumber->text().trimmed()};
+        for (int c = 1; c <= 6; ++c)
+            args << geList->TextMatrix(r, c).trimmed();
+        args << (order.isEmpty() ? r : order.toInt());
+        for (int c = 7; c <= 9; ++c)
+            args << geList->TextMatrix(r, c).trimmed();
+        cn.Call(QStringLiteral("sp_PHIC_OtherHospital"), args);
+    }
+}
+
+// ---- member account tab
+
+void frmForm1Entry::initGridMember()
+{
+    accountGrids::layout(grdMemberAccountList, form1Columns());
+}
+
+void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
+{
+    accountGrids::fill(grdMemberAccountList, app::cn().Call(QStringLiteral("Medic_GetMemberAccount"), {memberNumber}),
+                       form1Columns());
+}
+
+void frmForm1Entry::txtMemNumber_Change()
+{
+    LoadOtherHospital();
+    if (!txtMemNumber->text().isEmpty())
+        SearchMemberAccount(txtMemNumber->text());
+}
+
+void frmForm1Entry::cmdMemberNumber_Click()
+{
+    if (!txtMemberNumber->text().isEmpty()) {
+        SearchMemberAccount(txtMemberNumber->text());
+        return;
+    }
+    const int position = cmbType->currentIndex() + 1;
+    const BenefitTypeList &types = BenefitTypes::instance().Types();
+    const QString typeCode =
+        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
+    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
+    if (key.isEmpty()) {
+        cmdMemberList->setFocus();
+        return;
+    }
+    txtMemberNumber->setText(key);
+    SearchMemberAccount(key);
+}
+
 // ---- admitting membership type
 
 void frmForm1Entry::LoadSolvantaType(const QString &code)
@@ -693,6 +1041,7 @@ bool frmForm1Entry::SaveForm1()
              txtMember[10]->text().trimmed(), txtMember[9]->text().trimmed(), txtEmplrNumber->text().trimmed(),
              dtpBday->date().toString(QStringLiteral("MM/dd/yyyy")), txtMember[14]->text().trimmed(),
              txtMember[13]->text().trimmed(), txtPatInfo[1]->text().trimmed()});
+    SaveOtherInfo();
     cn.Call(QStringLiteral("Medic_SaveMemberRelationship"), {idNum.trimmed(), member, relationshipCode()});
     tx.commit();
     return true;

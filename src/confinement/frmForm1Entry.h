@@ -61,6 +61,20 @@ private:
     void btnRefresh_Click();
     void cmdCalculator_Click();
     QString relationshipCode() const;
+    void SearchMemberAccount(const QString &memberNumber);
+    void LoadOtherHospital();
+    void formatOtherHospital();
+    bool CheckFormatDate(int row) const;
+    void MoveToNextCell();
+    bool CompleteRow(int row) const;
+    bool CheckConfinementOtherHospital();
+    void cmdDelete_Click();
+    void SaveOtherInfo();
+    void geList_EnterCell();
+    bool otherHospitalKey(QObject *editor, int key);
+    void initGridMember();
+    void txtMemNumber_Change();
+    void cmdMemberNumber_Click();
 
     QLineEdit *TextSearch = nullptr;
     QPushButton *cmdSearch = nullptr;
@@ -85,6 +99,13 @@ private:
     QPushButton *cmdHelp = nullptr;
     QPushButton *cmdUpdateSolvanta = nullptr;
     ui::FlexGrid *grdListConsultation = nullptr;
+    ui::FlexGrid *geList = nullptr;
+    QLineEdit *txtEntry = nullptr;
+    QLineEdit *txtMBCondate = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QLineEdit *txtMemberNumber = nullptr;
+    QPushButton *cmdMemberNumber = nullptr;
+    ui::FlexGrid *grdMemberAccountList = nullptr;
     QGroupBox *fraWait = nullptr;
     QPushButton *btnRefresh = nullptr;
     QPushButton *cmdCalculator = nullptr;

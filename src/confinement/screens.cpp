@@ -7,6 +7,9 @@
 #include "confinement/frmDoctorServices.h"
 #include "confinement/frmDoctorType.h"
 #include "confinement/frmForm1Entry.h"
+#include "confinement/frmListOtherHospital.h"
+#include "confinement/frmMemberAccount.h"
+#include "confinement/frmPatientAccount.h"
 #include "confinement/frmProcedures.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/screenRequests.h"
@@ -69,6 +72,18 @@ void registerScreens()
     registerScreen(QStringLiteral("frmDeleteMember"), [](const Request &r) {
         frmDeleteMember &f = ui::single<frmDeleteMember>();
         f.setDeleteType(r.properties.value(QStringLiteral("DeleteType"), true).toBool());
+        return show(f, r);
+    });
+    registerScreen(QStringLiteral("frmMemberAccount"),
+                   [](const Request &r) { return show(ui::single<frmMemberAccount>(), r); });
+    registerScreen(QStringLiteral("frmPatientAccount"), [](const Request &r) {
+        frmPatientAccount &f = ui::single<frmPatientAccount>();
+        f.setHospNum(text(r, "HospNum"));
+        return show(f, r);
+    });
+    registerScreen(QStringLiteral("frmListOtherHospital"), [](const Request &r) {
+        frmListOtherHospital &f = ui::single<frmListOtherHospital>();
+        f.setIdNum(text(r, "IdNum"));
         return show(f, r);
     });
     registerScreen(QStringLiteral("frmDoctorListPatient"), [](const Request &r) {

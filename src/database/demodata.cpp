@@ -22,6 +22,7 @@ void fillDemoData(db::Connection &cn, const std::function<QString(const QString 
     demo::fillSlashing(cn);
     demo::fillTransmittal(cn);
     demo::fillPayments(cn);
+    demo::fillReports(cn);
 }
 
 } // namespace database

@@ -1,11 +1,22 @@
 #include "entry/screens.h"
 
+#include "entry/frmEntryACR.h"
 #include "platform/ui/screenRequests.h"
+
+#include <memory>
 
 namespace entry {
 
 void registerScreens()
 {
+    // The case-rate entry screen opens afresh each time: its controls start from their
+    // design state, and nothing of the previous confinement stays on it.
+    screenRequests::registerScreen(QStringLiteral("frmEntryACR"), [](const screenRequests::Request &request) {
+        if (request.properties.contains(QStringLiteral("IdNum")))
+            frmEntryACR::setIdNum(request.properties.value(QStringLiteral("IdNum")).toString());
+        auto form = std::make_unique<frmEntryACR>();
+        return screenRequests::show(*form, request);
+    });
 }
 
 } // namespace entry

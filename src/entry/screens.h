@@ -1,7 +1,7 @@
 #pragma once
 
-// The screens of the claim entry screens: case-rate, direct filing, single-package and oldest entry, registered by name so that other subsystems open them without
-// including their headers.
+// The screens of the claim entry screens: case-rate, direct filing, single-package and oldest entry, registered by name
+// so that other subsystems open them without including their headers.
 namespace entry {
 
 void registerScreens();

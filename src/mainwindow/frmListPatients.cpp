@@ -69,7 +69,7 @@ frmListPatients::frmListPatients(QWidget *parent) : ui::Form(parent)
     resize(ui::twipsToPixels(9000), ui::twipsToPixels(6500));
 
     setEnterMovesFocus(false);
-    typing::capitals(txtSearch, typing::Quote::ToBlank, [this](QKeyEvent *e) {
+    typing::capitals(txtSearch, typing::Quote::Keep, [this](QKeyEvent *e) {
         if (e->key() != Qt::Key_Down)
             return false;
         if (!flexMSHList->gridModel()->text(1, 0).isEmpty() && !flexMSHList->gridModel()->text(1, 1).isEmpty())

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -36,6 +38,8 @@
 #include <QToolButton>
 #include <QVersionNumber>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace mainwindow_impl {
 
@@ -96,9 +100,15 @@ frmSolvanta::frmSolvanta(QWidget *parent) : QMainWindow(parent)
 
     auto *sbSolvanta = ui::make<QStatusBar>(this, QStringLiteral("sbSolvanta"));
     for (int i = 0; i < int(sbPanels.size()); ++i) {
-        sbPanels[size_t(i)] = ui::make<QLabel>(sbSolvanta, QStringLiteral("sbPanel(%1)").arg(i + 1));
-        sbSolvanta->addPermanentWidget(sbPanels[size_t(i)], i == 0 ? 1 : 0);
+        QLabel *panel = ui::make<QLabel>(sbSolvanta, QStringLiteral("sbPanel(%1)").arg(i + 1));
+        // Every panel shows, empty or not: status text, user's initials, Caps, Num, Insert, date.
+        panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        panel->setMinimumWidth(i == 0 ? 200 : panel->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
+        panel->setAlignment(Qt::AlignCenter);
+        sbPanels[size_t(i)] = panel;
+        sbSolvanta->addPermanentWidget(panel, i == 0 ? 1 : 0);
     }
+    sbPanels[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setStatusBar(sbSolvanta);
 
     m_commands = std::make_unique<MainCommands>(
@@ -305,17 +315,23 @@ void frmSolvanta::buildToolbar()
         m_buttons[size_t(i - 1)] = a;
     }
     tbSolvanta->addSeparator();
-    for (int i = 0; i < 3; ++i)
-        tbSolvanta->addWidget(lists->therapyBox(i));
-    for (int i = 0; i < 3; ++i)
-        lists->therapyBox(i)->show();
+    // A widget on a toolbar shows and hides through its action: the toolbar overrides the
+    // widget's own visibility.
+    for (int i = 0; i < 3; ++i) {
+        QWidget *box = lists->therapyBox(i);
+        QAction *a = tbSolvanta->addWidget(box);
+        a->setObjectName(box->objectName() + QStringLiteral("Action"));
+        a->setVisible(true);
+    }
     btnRTH = ui::make<QToolButton>(tbSolvanta, QStringLiteral("btnRTH"));
     btnRTH->setToolTip(QStringLiteral("List of RTH"));
     btnNotification = ui::make<QToolButton>(tbSolvanta, QStringLiteral("btnNotification"));
-    tbSolvanta->addWidget(btnRTH)->setObjectName(QStringLiteral("btnRTHAction"));
-    tbSolvanta->addWidget(btnNotification)->setObjectName(QStringLiteral("btnNotificationAction"));
-    btnRTH->setVisible(false);
-    btnNotification->setVisible(false);
+    btnRTHAction = tbSolvanta->addWidget(btnRTH);
+    btnRTHAction->setObjectName(QStringLiteral("btnRTHAction"));
+    btnNotificationAction = tbSolvanta->addWidget(btnNotification);
+    btnNotificationAction->setObjectName(QStringLiteral("btnNotificationAction"));
+    btnRTHAction->setVisible(false);
+    btnNotificationAction->setVisible(false);
     connect(btnRTH, &QToolButton::clicked, this, [this] { ui::guard([this] { btnRTH_Click(); }); });
     connect(btnNotification, &QToolButton::clicked, this, [this] { ui::guard([this] { btnNotification_Click(); }); });
 }
@@ -476,6 +492,20 @@ void frmSolvanta::Form_Load()
                    QStringLiteral(" v.%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
     if (!app::isClient(QStringLiteral("ZPOF")))
         lists->printCM()->setVisible(false);
+    openingSize();
+}
+
+// Large enough for the whole toolbar (nothing behind its extension button) at the font of the
+// day; maximised where the screen is smaller than that.
+void frmSolvanta::openingSize()
+{
+    const QSize wanted(std::max(tbSolvanta->sizeHint().width() + 24, 1066), std::max(sizeHint().height(), 700));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableSize() : wanted;
+    if (room.width() < wanted.width() || room.height() < wanted.height())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        resize(wanted);
 }
 
 void frmSolvanta::mnuLock_Click()
@@ -498,7 +528,7 @@ void frmSolvanta::TimerRTH_Timer()
     if (!app::sessionConnected())
         return;
     const bool any = mainQueries::procedureHasRows(app::cn(), QStringLiteral("Medic_CheckRTHClaims"));
-    btnRTH->setVisible(any);
+    btnRTHAction->setVisible(any);
     if (any)
         TimerImg2->start();
     else
@@ -510,7 +540,7 @@ void frmSolvanta::CheckElapsedClaims()
     if (!app::sessionConnected())
         return;
     const bool any = mainQueries::procedureHasRows(app::cn(), QStringLiteral("Medic_CheckNearlyElapsedClaims"));
-    btnNotification->setVisible(any);
+    btnNotificationAction->setVisible(any);
     if (any)
         timerImg->start();
     else

@@ -71,6 +71,8 @@ public:
     QToolBar *tbSolvanta = nullptr;
     QToolButton *btnRTH = nullptr;
     QToolButton *btnNotification = nullptr;
+    QAction *btnRTHAction = nullptr; // the buttons show and hide through these
+    QAction *btnNotificationAction = nullptr;
     MainLists *lists = nullptr;
 
 protected:
@@ -80,6 +82,7 @@ protected:
 private:
     void Form_Load();
     void Form_Unload();
+    void openingSize();
     void buildMenus();
     void buildToolbar();
     QAction *addEntry(QMenu *menu, const char *name, const char *caption, std::function<void()> handler = {});

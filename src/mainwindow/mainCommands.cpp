@@ -81,12 +81,33 @@ void error(const QString &message)
 
 const QString ZURKA = QStringLiteral("ZURKA");
 
+// Empties status panel 1 on every way out of a command, an error included, so that no
+// "Gathering Data..." stays behind.
+class StatusClearer
+{
+public:
+    explicit StatusClearer(const MainCommands &commands) : m_commands(commands) {}
+    ~StatusClearer() { m_commands.clearStatus(); }
+    StatusClearer(const StatusClearer &) = delete;
+    StatusClearer &operator=(const StatusClearer &) = delete;
+
+private:
+    const MainCommands &m_commands;
+};
+
+const QString PrintForm2 = QStringLiteral("modTemp.PrintForm2");
+
 } // namespace maincommands_impl
 
 void MainCommands::status(const QString &text) const
 {
     if (m_hooks.status)
         m_hooks.status(text);
+}
+
+void MainCommands::clearStatus() const
+{
+    status(QString());
 }
 
 void MainCommands::openFor(const QString &screen, const QString &idNum, bool modal)
@@ -330,6 +351,14 @@ void MainCommands::printForm2(int kind)
     const QString idNum = m_lists.cell(4, 4);
     if (idNum.isEmpty())
         return;
+    // A print is recorded only once the claim form went out; without the claim form's
+    // printing nothing goes out, and nothing is recorded.
+    if (!screenRequests::available(maincommands_impl::PrintForm2)) {
+        ui::msgBox(QStringLiteral("Printing of Claim Form 2 is not available in this installation. "
+                                  "Nothing was printed."),
+                   ui::OKOnly | ui::Exclamation, QStringLiteral("MESSAGE"));
+        return;
+    }
     ClaimInfo &claim = ClaimInfo::instance();
     if (!claim.Load(idNum))
         return;
@@ -337,15 +366,16 @@ void MainCommands::printForm2(int kind)
     for (int i = 1; i <= 5; ++i)
         if (finals.Count() < i)
             finals.Add(i, QString(), QString());
+    maincommands_impl::StatusClearer clear(*this);
     status(kind == 4 || kind == 5 ? QStringLiteral("Generating Form II (Pre-printed)...")
                                   : QStringLiteral("Generating Form II..."));
     const QString trimmed = m_lists.cell(4, 4).trimmed();
-    screenRequests::open(
-        {QStringLiteral("modTemp.PrintForm2"),
+    const screenRequests::Result printed = screenRequests::open(
+        {maincommands_impl::PrintForm2,
          {{QStringLiteral("IdNum"), trimmed}, {QStringLiteral("Kind"), kind}, {QStringLiteral("HideDoctors"), false}},
          true});
-    claim.AfterSave(trimmed, app::session().EmployeeCode());
-    status(QString());
+    if (printed.opened && printed.values.value(QStringLiteral("Printed")).toBool())
+        claim.AfterSave(trimmed, app::session().EmployeeCode());
 }
 
 void MainCommands::mnuSFNew_Click()
@@ -365,6 +395,7 @@ void MainCommands::partsThreeAndFour(int format)
     if (idNum.isEmpty())
         return;
     ui::BusyCursor busy;
+    maincommands_impl::StatusClearer clear(*this);
     status(QStringLiteral("Gathering Data..."));
     db::Connection &cn = app::cn();
     const QString employee = app::session().EmployeeCode();
@@ -538,6 +569,7 @@ void MainCommands::ShowChargesReport()
     if (idNum.isEmpty())
         return;
     ui::BusyCursor busy;
+    maincommands_impl::StatusClearer clear(*this);
     db::Connection &cn = app::cn();
     const QString employee = app::session().EmployeeCode();
     status(QStringLiteral("Gathering Data..."));

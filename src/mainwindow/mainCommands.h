@@ -58,6 +58,7 @@ public:
     void mnuPHIC_Click();
     void mnuSOAMaternity_Click();
     void ShowChargesReport();
+    void clearStatus() const; // status panel 1 emptied
 
 private:
     void status(const QString &text) const;

@@ -328,6 +328,7 @@ void MainLists::LoadLists(int tab)
     if (tab == 2) {
         QPalette p = grid->palette();
         p.setColor(QPalette::Highlight, ui::vbColor(mainlists_impl::FlagColour));
+        p.setColor(QPalette::HighlightedText, Qt::black); // white on light lavender cannot be read
         grid->setPalette(p);
     }
     const db::Recordset rs = rowsOf(tab);
@@ -375,7 +376,11 @@ void MainLists::colourForm1(ui::FlexGrid *grid)
 {
     if (grid->Cols() <= 4)
         return;
-    const QSet<QString> form1 = mainQueries::form1Numbers(app::cn());
+    QStringList shown;
+    shown.reserve(grid->Rows());
+    for (int r = 1; r < grid->Rows(); ++r)
+        shown << grid->gridModel()->text(r, 4).trimmed();
+    const QSet<QString> form1 = mainQueries::form1Numbers(app::cn(), shown);
     const QColor colour = ui::vbColor(mainlists_impl::Form1Colour);
     grid->setRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r)
@@ -393,7 +398,11 @@ void MainLists::colourClaimState(ui::FlexGrid *grid, int idCol)
 {
     if (grid->Cols() <= 1 || grid->Cols() <= idCol)
         return;
-    const QHash<QString, mainQueries::ClaimState> states = mainQueries::claimStates(app::cn());
+    QStringList shown;
+    shown.reserve(grid->Rows());
+    for (int r = 1; r < grid->Rows(); ++r)
+        shown << grid->gridModel()->text(r, idCol).trimmed();
+    const QHash<QString, mainQueries::ClaimState> states = mainQueries::claimStates(app::cn(), shown);
     grid->setRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r) {
         const auto it = states.constFind(grid->gridModel()->text(r, idCol).trimmed());

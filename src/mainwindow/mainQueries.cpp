@@ -1,9 +1,11 @@
 #include "mainwindow/mainQueries.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/values/number.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace mainQueries {
 
@@ -135,23 +137,25 @@ db::Recordset caseRatePackages(db::Connection &cn, bool secondOnly, int limit)
 
 db::Recordset searchCaseRatePackages(db::Connection &cn, PackageSearch kind, const QString &text)
 {
+    // Case does not count, on either database, as in every other list search.
     const QString columns = QLatin1String(mainqueries_impl::packageColumns);
+    const QString like = db::dialect::likeCaseInsensitive(cn.driver());
     QString sql;
     switch (kind) {
     case PackageSearch::Description:
         sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPackage p WHERE p.Status = 1 AND p.isACR = 1 "
-                             "AND p.Package LIKE ?")
-                  .arg(columns);
+                             "AND p.Package %2 ?")
+                  .arg(columns, like);
         break;
     case PackageSearch::IcdCode:
         sql = QStringLiteral("SELECT DISTINCT %1 FROM Solvanta.tbMedPackage p JOIN Solvanta.tbMed_MedicalCaseRates c "
-                             "ON c.PackageID = p.PackageID WHERE p.Status = 1 AND p.isACR = 1 AND c.ICDCode LIKE ?")
-                  .arg(columns);
+                             "ON c.PackageID = p.PackageID WHERE p.Status = 1 AND p.isACR = 1 AND c.ICDCode %2 ?")
+                  .arg(columns, like);
         break;
     case PackageSearch::RvsCode:
         sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPackage p JOIN Solvanta.tbMed_Procedures r "
-                             "ON r.PackageID = p.PackageID WHERE p.Status = 1 AND p.isACR = 1 AND r.RVSCode LIKE ?")
-                  .arg(columns);
+                             "ON r.PackageID = p.PackageID WHERE p.Status = 1 AND p.isACR = 1 AND r.RVSCode %2 ?")
+                  .arg(columns, like);
         break;
     }
     return cn.Open(sql, QVariantList{text + QLatin1Char('%')});
@@ -161,24 +165,52 @@ db::Recordset searchCaseRatePackages(db::Connection &cn, PackageSearch kind, con
 
 namespace mainQueries {
 
-QSet<QString> form1Numbers(db::Connection &cn)
+namespace mainqueries_impl {
+
+// Bound values per statement: far below SQLite's and PostgreSQL's limits.
+constexpr qsizetype NumbersPerQuery = 500;
+
+// Runs the statement (its "%1" the list of markers) over the numbers in parts; each row goes to take.
+void forNumbers(db::Connection &cn, const QString &sql, const QStringList &numbers,
+                const std::function<void(const QVariantList &)> &take)
 {
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedForm1"));
+    QStringList unique = numbers;
+    unique.removeDuplicates();
+    unique.removeAll(QString());
+    for (qsizetype from = 0; from < unique.size(); from += NumbersPerQuery) {
+        const QStringList part = unique.mid(from, NumbersPerQuery);
+        QStringList markers;
+        QVariantList args;
+        for (const QString &n : part) {
+            markers << QStringLiteral("?");
+            args << n;
+        }
+        const db::Recordset r = cn.Open(sql.arg(markers.join(QLatin1Char(','))), args);
+        for (const QVariantList &row : r.rows())
+            take(row);
+    }
+}
+
+} // namespace mainqueries_impl
+
+QSet<QString> form1Numbers(db::Connection &cn, const QStringList &numbers)
+{
     QSet<QString> out;
-    out.reserve(r.rowCount());
-    for (const QVariantList &row : r.rows())
-        out.insert(db::Recordset::toText(row.at(0)).trimmed());
+    mainqueries_impl::forNumbers(
+        cn, QStringLiteral("SELECT IDNum FROM Solvanta.tbMedForm1 WHERE IDNum IN (%1)"), numbers,
+        [&out](const QVariantList &row) { out.insert(db::Recordset::toText(row.at(0)).trimmed()); });
     return out;
 }
 
-QHash<QString, ClaimState> claimStates(db::Connection &cn)
+QHash<QString, ClaimState> claimStates(db::Connection &cn, const QStringList &numbers)
 {
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT IDNum, TransDate, isFiled FROM Solvanta.tbMedPatient"));
     QHash<QString, ClaimState> out;
-    out.reserve(r.rowCount());
-    for (const QVariantList &row : r.rows())
-        out.insert(db::Recordset::toText(row.at(0)).trimmed(),
-                   {!db::Recordset::isNullValue(row.at(1)), db::toInt(row.at(2)) == 1});
+    mainqueries_impl::forNumbers(
+        cn, QStringLiteral("SELECT IDNum, TransDate, isFiled FROM Solvanta.tbMedPatient WHERE IDNum IN (%1)"), numbers,
+        [&out](const QVariantList &row) {
+            out.insert(db::Recordset::toText(row.at(0)).trimmed(),
+                       {!db::Recordset::isNullValue(row.at(1)), db::toInt(row.at(2)) == 1});
+        });
     return out;
 }
 

@@ -72,15 +72,17 @@ db::Recordset searchCaseRatePackages(db::Connection &cn, PackageSearch kind, con
 
 namespace mainQueries {
 
-// The confinement numbers that have a Form 1.
-QSet<QString> form1Numbers(db::Connection &cn);
+// Of the given confinement numbers (a list's rows), those that have a Form 1. Read in parts of
+// a few hundred numbers, within every driver's limit of bound values, so the cost follows the
+// list and not the database.
+QSet<QString> form1Numbers(db::Connection &cn, const QStringList &numbers);
 
-// Transmittal and filing state of every claim, by trimmed confinement number.
+// Transmittal and filing state of the given claims, by trimmed confinement number.
 struct ClaimState
 {
     bool transmitted = false; // TransDate set
     bool filed = false;       // isFiled
 };
-QHash<QString, ClaimState> claimStates(db::Connection &cn);
+QHash<QString, ClaimState> claimStates(db::Connection &cn, const QStringList &numbers);
 
 } // namespace mainQueries

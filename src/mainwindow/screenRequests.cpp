@@ -58,6 +58,15 @@ template<class V> void setClaimValues(V &v, const QVariantMap &p)
         v.setOffCap(text(p, "OffCap"));
 }
 
+// Every request gets its own load: a viewer still open from an earlier request (a modeless
+// "PHIC Summary", a ledger) is closed first, so a modal request never shows the earlier report.
+Result showLoaded(QDialog &viewer, const Request &r)
+{
+    if (viewer.isVisible())
+        viewer.close();
+    return show(viewer, r);
+}
+
 } // namespace screenrequests_impl
 
 void registerViewers()
@@ -69,18 +78,22 @@ void registerViewers()
         frmView &v = ui::single<frmView>();
         setCommon(v, r.properties);
         setClaimValues(v, r.properties);
-        return show(v, r);
+        return showLoaded(v, r);
     });
     add(QStringLiteral("frmView2"), [](const Request &r) {
         frmView2 &v = ui::single<frmView2>();
         setCommon(v, r.properties);
         setClaimValues(v, r.properties);
-        return show(v, r);
+        return showLoaded(v, r);
     });
     add(QStringLiteral("frmView3"), [](const Request &r) {
         frmView3 &v = ui::single<frmView3>();
         setCommon(v, r.properties);
-        return show(v, r);
+        if (r.properties.contains(QStringLiteral("StartDate")))
+            v.setStartDate(text(r.properties, "StartDate"));
+        if (r.properties.contains(QStringLiteral("HospNum")))
+            v.setHospNum(text(r.properties, "HospNum"));
+        return showLoaded(v, r);
     });
 }
 

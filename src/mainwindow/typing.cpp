@@ -27,7 +27,7 @@ protected:
         if (text.size() != 1 || !text.at(0).isPrint() || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         const QChar c = text.at(0);
-        if (c == QLatin1Char('\'')) {
+        if (c == QLatin1Char('\'') && m_quote != Quote::Keep) {
             if (m_quote == Quote::ToBlank)
                 m_box->insert(QStringLiteral(" "));
             return true;

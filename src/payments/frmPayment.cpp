@@ -1,6 +1,7 @@
 #include "payments/frmPayment.h"
 
 #include "payments/frmPaymentList.h"
+#include "payments/frmSearchOR.h"
 #include "payments/paymentQueries.h"
 #include "payments/paymentRules.h"
 #include "payments/paymentWidgets.h"
@@ -425,13 +426,14 @@ void frmPayment::txtPayment_Enter()
 
 void frmPayment::cmdSearch_Click()
 {
-    const screenRequests::Result r = screenRequests::open({QStringLiteral("frmSearchOR"), {}, true});
-    if (r.opened && r.values.value(QStringLiteral("OK")).toBool()) {
-        const QString number = r.values.value(QStringLiteral("ORNumber")).toString().trimmed();
+    frmSearchOR &search = ui::single<frmSearchOR>();
+    ui::showModal(search);
+    if (search.OK()) {
+        const QString number = search.ORNumber().trimmed();
         txtPayment->setText(number);
         // The chosen receipt's amount less what it has already paid, so that no receipt is
         // allocated twice; the check's kept amount belongs to another receipt here.
-        const Money receipt = Money::fromDouble(r.values.value(QStringLiteral("ORAmount")).toDouble());
+        const Money receipt = Money::fromDouble(search.ORAmount());
         const Money used = Money::fromDouble(mdlMembers::GetORPaymentTotal(number, QString()));
         m_available = receipt - used;
         txtORAmount->setText(values::formatMask(m_available, BoxMask));

@@ -252,6 +252,7 @@ void frmPaymentBatchEntry::emptyList()
     flexMSHList->setRows(2);
     flexMSHList->setFormatString(ListFormat);
     flexMSHList->setColWidth(OrderCol, 0);
+    flexMSHList->setColWidth(AdmCol, 1300); // twips: the whole admission number
 }
 
 void frmPaymentBatchEntry::clearClaimLabels()
@@ -318,6 +319,7 @@ bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
     flexMSHList->setDataSource(r);
     flexMSHList->setFormatString(ListFormat);
     flexMSHList->setColWidth(OrderCol, 0);
+    flexMSHList->setColWidth(AdmCol, 1300); // twips: the whole admission number
     flexMSHList->setRedraw(true);
     return true;
 }

@@ -112,4 +112,69 @@ std::optional<std::array<Money, 4>> computedShares(db::Connection &cn, const QSt
                                 money(r, "MedOR")};
 }
 
+std::vector<Receipt> searchReceipts(db::Connection &cn, const QString &clientCode, const QDate &start, const QDate &end)
+{
+    QString accounts;
+    QString revenues;
+    if (clientCode == QLatin1String("KWV")) {
+        accounts = QStringLiteral("'CASH'");
+        revenues = QStringLiteral("'MU', 'PM'");
+    } else if (clientCode == QLatin1String("QKRZWF")) {
+        accounts = QStringLiteral("'P12'");
+        revenues = QStringLiteral("'CP'");
+    } else {
+        accounts = QStringLiteral("'PHGS', 'PHIC', 'PHOW'");
+        revenues = QStringLiteral("'CP'");
+    }
+    // The codes are fixed texts of this function, never input.
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT RefNum, MAX(TransDate) AS TransDate, SUM(Amount) AS Amount FROM Billing.tbBillOPDailyOut
+        WHERE TransDate >= :start AND TransDate < :end AND IDNum IN (%1) AND RevenueID IN (%2)
+        GROUP BY IDNum, RefNum)")
+                                        .arg(accounts, revenues),
+                                    {{QStringLiteral(":start"), QDateTime(start, QTime(0, 0))},
+                                     {QStringLiteral(":end"), QDateTime(end.addDays(1), QTime(0, 0))}});
+    std::vector<Receipt> out;
+    out.reserve(size_t(r.rowCount()));
+    for (int i = 0; i < r.rowCount(); ++i)
+        out.push_back({db::Recordset::toText(r.value(i, QStringLiteral("RefNum"))),
+                       db::toDate(r.value(i, QStringLiteral("TransDate"))),
+                       Money::fromVariant(r.value(i, QStringLiteral("Amount")))});
+    return out;
+}
+
+std::vector<LetterFormat> letterFormats(db::Connection &cn)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT code, Description FROM tbMedDefaultDocument"));
+    std::vector<LetterFormat> out;
+    for (int i = 0; i < r.rowCount(); ++i)
+        out.push_back({db::Recordset::toText(r.value(i, QStringLiteral("code"))),
+                       db::Recordset::toText(r.value(i, QStringLiteral("Description")))});
+    return out;
+}
+
+std::optional<QString> letterFormat(db::Connection &cn, const QString &code)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT Document FROM tbMedDefaultDocument WHERE code = :code"),
+                                    {{QStringLiteral(":code"), code}});
+    if (r.Eof())
+        return std::nullopt;
+    return r.text(QStringLiteral("Document"));
+}
+
+int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &document)
+{
+    return cn.Execute(QStringLiteral("UPDATE tbMedDefaultDocument SET Document = :document WHERE code = :code"),
+                      {{QStringLiteral(":document"), document}, {QStringLiteral(":code"), code}});
+}
+
+std::optional<QString> savedLetter(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT Document FROM tbMedLetterOfUnderpaid WHERE IDNum = :idNum"),
+                                    {{QStringLiteral(":idNum"), idNum.trimmed()}});
+    if (r.Eof())
+        return std::nullopt;
+    return r.text(QStringLiteral("Document"));
+}
+
 } // namespace paymentQueries

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -52,5 +53,30 @@ std::optional<Money> packageAmount(db::Connection &cn, const QString &packageId)
 Money doctorsPayment(db::Connection &cn, const QString &idNum);
 // The claim's computed insurer shares: room and board, drugs, X-ray/lab/others, O.R.
 std::optional<std::array<Money, 4>> computedShares(db::Connection &cn, const QString &idNum);
+
+// One found receipt of the cashier: its number, latest date and total.
+struct Receipt
+{
+    QString refNum;
+    QDate date;
+    Money amount;
+};
+// The insurer's receipts that the out-patient cashier lines hold between the two days (both
+// whole days included), one per account code and receipt number, by the client's variant.
+std::vector<Receipt> searchReceipts(db::Connection &cn, const QString &clientCode, const QDate &start, const QDate &end);
+
+// The underpayment letter's formats, in the database's order.
+struct LetterFormat
+{
+    QString code;
+    QString description;
+};
+std::vector<LetterFormat> letterFormats(db::Connection &cn);
+// The template of the format with that code; nullopt when there is none.
+std::optional<QString> letterFormat(db::Connection &cn, const QString &code);
+// Replaces the template of an existing format; answers the rows changed (0: no such format).
+int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &document);
+// The claim's saved letter; nullopt when none was saved.
+std::optional<QString> savedLetter(db::Connection &cn, const QString &idNum);
 
 } // namespace paymentQueries

@@ -209,7 +209,8 @@ void frmViewTransmittal::Grid_Init()
     for (ui::FlexGrid *g : {grdTransmit, grdUntransmit}) {
         g->setFormatString(
             QStringLiteral("<Adm. # |<Patient Name |< Member Name |< Member Number |<Date Transmitted |< Member Type"));
-        const int widths[] = {800, 2500, 2500, 1500, 1500, 1500};
+        // The number and the dates wider than the old 800 and 1500 twips, which cut them off.
+        const int widths[] = {1400, 2500, 2500, 1700, 1800, 1500};
         for (int c = 0; c < 6; ++c)
             g->setColWidth(c, widths[c]);
     }
@@ -234,7 +235,7 @@ void frmViewTransmittal::prepareReceived()
                               ""};
     for (int c = 0; c < 10; ++c)
         g->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
-    const int widths[] = {300, 800, 2500, 2500, 1500, 1500, 1500, 1500, 0, 0};
+    const int widths[] = {300, 1400, 2500, 2500, 1700, 1800, 1500, 1600, 0, 0};
     for (int c = 0; c < 10; ++c)
         g->setColWidth(c, widths[c]);
     for (int r = 1; r < g->Rows(); ++r) {

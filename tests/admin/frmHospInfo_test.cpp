@@ -67,8 +67,8 @@ protected:
                     'Director', 'Ms. Lim', '2014-03-01 00:00:00', '2013-01-15 00:00:00', 1, 0, NULL))"));
         cn().Execute(QStringLiteral("INSERT INTO Patient_Data.tbCompany (AccountNum, Company) VALUES ('A''1', 'Insurer "
                                     "Region'), ('B2', 'Other')"));
-        cn().Execute(QStringLiteral(
-            "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Status) VALUES ('NB''1', 'Newborn Care', 1)"));
+        cn().Execute(QStringLiteral("INSERT INTO Patient_Data.tbPackageList (PackageCode, Description, isActive) "
+                                    "VALUES ('NB''1', 'Newborn Care', 1)"));
         admintest::signIn(db(), QStringLiteral("E1"));
         app::resetRun();
         ClaimInfo::instance().Connect(cn());

@@ -49,10 +49,15 @@ TEST_P(SharedClasses, petty_cash_values_are_sent_trimmed_and_purge_records_the_s
 
     exec(QStringLiteral("INSERT INTO tbMedPatient (IDNum, ForPurging) VALUES ('2001', '1'), ('2002', NULL)"));
     exec(QStringLiteral("INSERT INTO tbMedActual (IDNum) VALUES ('2001')"));
-    additionalClass().PurgeData(QStringLiteral("2001"));
-    additionalClass().PurgeData(QStringLiteral("2002"));
+    // Doctors' fee rows: one computed only, one paid (a receipt's posted money).
+    exec(QStringLiteral("INSERT INTO tbMedDoctors (IDNum, DocCode, SolvantaPF, ORNumber, Payment) VALUES "
+                        "('2001', 'D1', 500, NULL, NULL), ('2001', 'D2', 700, 'OR9', 700)"));
+    EXPECT_TRUE(additionalClass().PurgeData(QStringLiteral("2001")));
+    EXPECT_FALSE(additionalClass().PurgeData(QStringLiteral("2002"))) << "an untagged claim is not purged";
     EXPECT_EQ(db().count(QStringLiteral("tbMedPatient")), 1);
     EXPECT_EQ(db().count(QStringLiteral("tbMedActual")), 0);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedDoctors"), QStringLiteral("IDNum = '2001'")), 1);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedDoctors"), QStringLiteral("DocCode = 'D2' AND ORNumber = 'OR9'")), 1);
     EXPECT_EQ(db().count(QStringLiteral("tbMedPurgeLog"), QStringLiteral("IDNum = '2001' AND UserID = 'EMP1'")), 1);
 }
 

@@ -4,6 +4,14 @@
 #include "app/startup.h"
 #include "database/demodata.h"
 #include "mainwindow/frmSolvanta.h"
+#include "mainwindow/mainLists.h"
+#include "platform/components/benefittypes.h"
+#include "platform/components/buildfile.h"
+#include "platform/components/claiminfo.h"
+#include "platform/components/lookups.h"
+#include "platform/components/patientlib.h"
+#include "platform/components/pickers.h"
+#include "platform/ui/flexgrid.h"
 
 #include <QAction>
 #include <QLabel>
@@ -111,6 +119,71 @@ TEST_P(MainShell, the_program_starts_on_the_demonstration_database_with_the_real
     EXPECT_EQ(app::clientCode(), QStringLiteral("DEMO"));
     EXPECT_EQ(app::run().Company, QStringLiteral("MERCY VALLEY GENERAL HOSPITAL"));
     EXPECT_FALSE(ui::single<frmSplash>().isVisible());
+    messages.answer(ui::Answer::Yes);
+    w.close();
+    EXPECT_FALSE(app::hasSession());
+    app::startupParts() = app::StartupParts{};
+}
+
+// The program's own start: the start-up opens the run's connection (the test lends none),
+// CLERK signs in, locks, and ADMIN unlocks. Every component that took the connection at start
+// must still work: the lists, the claim record, the look-ups and the hospital account search.
+TEST_P(MainShell, after_unlock_as_another_user_every_list_and_the_claim_record_load)
+{
+    database::fillDemoData(cn(), [](const QString &password) {
+        return modEncryption::PasswordCipher(QStringLiteral("E"), apptest::TestKey, password, apptest::TestStart);
+    });
+    app::setSession(nullptr);
+    app::StartupParts &parts = app::startupParts();
+    parts.components = app::standardComponents();
+    parts.closePatientConnection = app::closeStandardPatientConnection;
+    parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
+    const auto signIn = [](const QString &user, const QString &password) {
+        return [user, password](QDialog &d) {
+            support::child<QLineEdit>(d, QStringLiteral("txtUserID"))->setText(user);
+            support::child<QLineEdit>(d, QStringLiteral("txtPassword"))->setText(password);
+            support::child<QPushButton>(d, QStringLiteral("cmdOK"))->click();
+        };
+    };
+    {
+        support::ModalScript modal;
+        modal.then(signIn(QStringLiteral("CLERK"), QStringLiteral("clerk123")));
+        modTemp::Main();
+    }
+    ASSERT_TRUE(mainWindowExists());
+    db::Connection *run = app::runConnection();
+    ASSERT_NE(run, nullptr);
+    EXPECT_NE(run, &cn());
+    {
+        support::ModalScript modal;
+        modal.then([](QDialog &d) { support::child<QPushButton>(d, QStringLiteral("cmdExit"))->click(); });
+        modal.then(signIn(QStringLiteral("ADMIN"), QStringLiteral("admin123")));
+        frmSplash &lock = ui::single<frmSplash>();
+        lock.setFormType(QStringLiteral("StandBy"));
+        ui::showModal(lock);
+    }
+    ASSERT_TRUE(app::sessionConnected());
+    EXPECT_EQ(app::session().EmployeeCode(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(&app::session().SQLConnection(), run);
+    ASSERT_TRUE(run->isOpen());
+
+    frmSolvanta &w = mainWindow();
+    for (int tab = 0; tab < 5; ++tab)
+        EXPECT_NO_THROW(w.lists->LoadLists(tab)) << tab;
+    EXPECT_GT(w.lists->list(0)->Rows(), 1);
+    w.lists->LoadSubReceivableList(QStringLiteral("100001"));
+    EXPECT_EQ(messages.shownCount(), 0) << messages.last().text.toStdString();
+
+    ClaimInfo &claim = ClaimInfo::instance();
+    EXPECT_FALSE(claim.PatientConfinementList(QStringLiteral("100001")).Eof());
+    EXPECT_FALSE(claim.ConfinedPatientList(QString()).Eof());
+    ASSERT_TRUE(claim.Load(QStringLiteral("2008000101")));
+    EXPECT_EQ(claim.Diagnosis().FinalList().Count(), 1);
+    EXPECT_TRUE(DoctorLookup::instance().Find(QStringLiteral("D001")));
+    EXPECT_TRUE(BenefitTypes::instance().Load(QStringLiteral("1")));
+    EXPECT_TRUE(PatientLib::clsPatient::instance().Admission().OpenAdmission(QStringLiteral("2008000101")));
+    EXPECT_TRUE(CodeFinder::clsCodeSearch::instance().SearchListing(3, QStringLiteral("C001")));
+
     messages.answer(ui::Answer::Yes);
     w.close();
     EXPECT_FALSE(app::hasSession());

@@ -2,7 +2,9 @@
 
 #include "platform/db/error.h"
 
-#include <QTableWidget>
+#include <QColor>
+
+#include "platform/ui/flexgrid.h"
 
 #include <gtest/gtest.h>
 
@@ -297,15 +299,21 @@ TEST_P(SharedQueries, report_description_joins_description_and_name)
 
 TEST_P(SharedQueries, grid_cell_gets_the_window_text_colour_only_when_the_grid_has_rows)
 {
-    QTableWidget empty(0, 2);
+    ui::FlexGrid empty;
+    empty.setRows(0);
     modTemp::HighlightGridCell(&empty, true, 0xFF);
-    EXPECT_EQ(empty.rowCount(), 0);
-    QTableWidget grid(2, 2);
-    grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("x")));
-    grid.item(1, 1)->setForeground(Qt::red);
-    grid.setCurrentCell(1, 1);
+    EXPECT_EQ(empty.Rows(), 0);
+    ui::FlexGrid grid;
+    grid.setRows(3);
+    grid.setCols(2);
+    grid.setTextMatrix(1, 1, QStringLiteral("x"));
+    grid.setCellForeColor(1, 1, QColor(Qt::red));
+    grid.setCellForeColor(2, 1, QColor(Qt::red));
+    grid.setRow(1);
+    grid.setCol(1);
     modTemp::HighlightGridCell(&grid, false, 0xFF);
-    EXPECT_EQ(grid.item(1, 1)->foreground().color(), grid.palette().color(QPalette::WindowText));
+    EXPECT_EQ(grid.cellForeColor(1, 1), grid.palette().color(QPalette::WindowText));
+    EXPECT_EQ(grid.cellForeColor(2, 1), QColor(Qt::red)) << "only the current cell";
 }
 
 TEST_P(SharedQueries, admission_date_reads_the_table_of_the_number_kind)

@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        app::setSession(nullptr);
+        app::endRun(); // the session and any connection a sign-in opened for the run
         support::DatabaseTest::TearDown();
     }
 

@@ -4,13 +4,16 @@
 
 #include "app/startup.h"
 #include "confinement/frmForm1Entry.h"
+#include "confinement/otherHospitalRules.h"
 #include "mainwindow/pickedPatient.h"
 #include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -152,6 +155,62 @@ TEST_F(Form1, admitting_type_codes_are_found_in_any_case_and_stored_upper_case)
     const db::Recordset stored = db.cn().Call(QStringLiteral("Medic_GetAdmSolvantaType"), {QStringLiteral("1001")});
     EXPECT_EQ(stored.text(QStringLiteral("Description")), QStringLiteral("SELF-EMPLOYED"));
     EXPECT_EQ(text("txtMedCode")->text(), QStringLiteral("SE"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(OtherHospitalRules, periods_amounts_and_complete_rows)
+{
+    using namespace otherHospitalRules;
+    EXPECT_TRUE(isValidPeriod(QStringLiteral("12/28/2010-01/03/2011")));
+    EXPECT_FALSE(isValidPeriod(QStringLiteral("01/10/2011-01/05/2011")));
+    EXPECT_FALSE(isValidPeriod(QStringLiteral("12/28/2010-01/0 /    ")));
+    EXPECT_FALSE(isValidPeriod(EmptyPeriod));
+    EXPECT_EQ(amountText(QStringLiteral("1,500.75")), QStringLiteral("1500.75"));
+    EXPECT_EQ(amountText(QString()), QStringLiteral("0.00"));
+    EXPECT_TRUE(completeRow(3, 3, false));
+    EXPECT_TRUE(completeRow(2, 3, true));
+    EXPECT_FALSE(completeRow(2, 3, false));
+    EXPECT_FALSE(completeRow(4, 3, true));
+}
+
+TEST_F(Form1, deleting_a_stored_row_renumbers_the_rest_and_the_save_sends_them_in_order)
+{
+    for (int n = 1; n <= 4; ++n)
+        exec(QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+                            "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES ('77-1', ?, "
+                            "'01/01/2010-01/05/2010', ?, 100, 0, 0, 0)"),
+             {n, QStringLiteral("HOSPITAL %1").arg(n)});
+    typeMember(QStringLiteral("77-1"));
+    auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
+    ASSERT_EQ(grid->Rows(), 5);
+    EXPECT_EQ(grid->TextMatrix(1, 7), QStringLiteral("0")); // a missing fee loads as 0
+    grid->setRow(2);
+    grid->setCol(2);
+    support::click(support::child<QPushButton>(form, QStringLiteral("cmdDelete")));
+    ASSERT_EQ(grid->Rows(), 4);
+    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("HOSPITAL 3"));
+    EXPECT_EQ(grid->TextMatrix(2, 11), QStringLiteral("2"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT HospitalName FROM Solvanta.tbPHICOtherHospital WHERE OrderNum = 3"))
+                  .toString(),
+              QStringLiteral("HOSPITAL 4"));
+    // A typed amount through the editor, then the save writes three rows under orders 1 to 3.
+    support::child<QTabWidget>(form, QStringLiteral("tabForm1"))->setCurrentIndex(1);
+    grid->setRow(3);
+    grid->setCol(3);
+    auto *editor = support::child<QLineEdit>(form, QStringLiteral("txtEntry"));
+    ASSERT_TRUE(editor->isVisible());
+    support::type(editor, QStringLiteral("1,500.75"));
+    support::pressEnter(editor);
+    EXPECT_EQ(grid->TextMatrix(3, 3), QStringLiteral("1500.75"));
+    saveButton();
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbPHICOtherHospital")), 3);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT RoomAndBoard FROM Solvanta.tbPHICOtherHospital WHERE OrderNum = 3"))
+                  .toDouble(),
+              1500.75);
 }
 
 } // namespace

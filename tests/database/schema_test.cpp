@@ -109,6 +109,7 @@ db::Migration step(const char *database, int number, const char *name, std::func
 
 TEST_P(Schema, a_failing_step_rolls_back_names_itself_and_keeps_the_steps_before_it)
 {
+    // Numbered above every area's own steps, so that they are new to a migrated database.
     const std::vector<db::Migration> steps{
         step("Station", 9900, "probe table",
              [](db::Connection &c) { c.Execute(QStringLiteral("CREATE TABLE Station.tbProbeA (Code TEXT)")); }),

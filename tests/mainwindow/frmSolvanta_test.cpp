@@ -55,6 +55,17 @@ protected:
         window->load();
         return *window;
     }
+    // The window as a clerk sees it on a wide screen (the test screen is smaller than the
+    // window's opening size, which would maximise it and fold the toolbar's end away).
+    frmSolvanta &shown()
+    {
+        frmSolvanta &w = open();
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1800, 900);
+        w.show();
+        QCoreApplication::processEvents();
+        return w;
+    }
     void record(const QString &screen)
     {
         registered << screen;
@@ -92,7 +103,7 @@ TEST_F(MainWindow, loading_fills_the_type_filter_and_applies_the_client_rules)
     EXPECT_FALSE(w.entry(QStringLiteral("mnuSlashing"))->isVisible());
     EXPECT_FALSE(w.entry(QStringLiteral("mnuReason"))->isEnabled());
     EXPECT_FALSE(w.TimerRTH->isActive());
-    EXPECT_TRUE(w.findChild<QToolButton *>(QStringLiteral("btnRTH"))->isHidden());
+    EXPECT_FALSE(w.btnRTHAction->isVisible());
     EXPECT_EQ(w.lists->list(0)->Rows(), 2) << "loading loads no list";
 }
 
@@ -146,6 +157,15 @@ TEST_F(MainWindow, zq_data_entry_on_list_b_needs_the_data_entry_right)
     EXPECT_TRUE(w.entry(QStringLiteral("mnuSolvantaDataEntry"))->isEnabled());
 }
 
+TEST_F(MainWindow, the_therapy_boxes_show_on_the_toolbar_and_nothing_else_without_claims)
+{
+    frmSolvanta &w = shown();
+    for (QCheckBox *box : {w.lists->chkHemo, w.lists->chkRT, w.lists->chkChemo})
+        EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+    EXPECT_FALSE(w.btnRTH->isVisible());
+    EXPECT_FALSE(w.btnNotification->isVisible());
+}
+
 TEST_F(MainWindow, a_tab_change_unticks_the_therapy_boxes_without_writing)
 {
     frmSolvanta &w = open();
@@ -172,11 +192,13 @@ TEST_F(MainWindow, returned_claims_show_a_blinking_button)
 {
     app::hospital().isAllowShowRTHClaims = true;
     db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, isTagRTH) VALUES ('1001', 1)"));
-    frmSolvanta &w = open();
+    frmSolvanta &w = shown();
     EXPECT_TRUE(w.TimerRTH->isActive());
     EXPECT_EQ(w.TimerRTH->interval(), 55000);
+    EXPECT_FALSE(w.btnRTH->isVisible());
     w.TimerRTH_Timer();
-    EXPECT_FALSE(w.btnRTH->isHidden());
+    QCoreApplication::processEvents(); // the toolbar lays itself out
+    EXPECT_TRUE(w.btnRTH->isVisible()) << "shown on the toolbar, not only set visible";
     EXPECT_TRUE(w.TimerImg2->isActive());
     QList<int> pictures;
     for (int i = 0; i < 4; ++i) {
@@ -186,7 +208,8 @@ TEST_F(MainWindow, returned_claims_show_a_blinking_button)
     EXPECT_EQ(pictures, (QList<int>{1, 2, 1, 2})) << "the last of the three pictures is never shown";
     db.cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isTagRTH = 0"));
     w.TimerRTH_Timer();
-    EXPECT_TRUE(w.btnRTH->isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.btnRTH->isVisible());
     EXPECT_FALSE(w.TimerImg2->isActive());
 }
 
@@ -197,13 +220,14 @@ TEST_F(MainWindow, nearly_elapsed_claims_are_checked_at_load_and_after_their_lis
     db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, DcrDate) VALUES ('1001', ?)"),
                     {discharged});
     record(QStringLiteral("frmNearlyElapsedClaims"));
-    frmSolvanta &w = open();
-    EXPECT_FALSE(w.btnNotification->isHidden());
+    frmSolvanta &w = shown();
+    EXPECT_TRUE(w.btnNotification->isVisible());
     EXPECT_TRUE(w.timerImg->isActive());
     db.cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TransDate = ?"), {discharged});
     w.btnNotification_Click();
+    QCoreApplication::processEvents();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(w.btnNotification->isHidden());
+    EXPECT_FALSE(w.btnNotification->isVisible());
     EXPECT_FALSE(w.timerImg->isActive());
 }
 

@@ -260,7 +260,7 @@ TEST_F(Commands, claim_form_2_pads_the_final_diagnoses_prints_and_records_the_pr
     screenRequests::registerScreen(QStringLiteral("modTemp.PrintForm2"), [&](const screenRequests::Request &r) {
         print = r;
         diagnosesAtPrint = ClaimInfo::instance().Diagnosis().FinalList().Count();
-        return screenRequests::Result{true, {}};
+        return screenRequests::Result{true, {{QStringLiteral("Printed"), true}}};
     });
     tabs.setCurrentIndex(4);
     lists->LoadLists(4);
@@ -273,6 +273,36 @@ TEST_F(Commands, claim_form_2_pads_the_final_diagnoses_prints_and_records_the_pr
     EXPECT_EQ(print.properties.value(QStringLiteral("IdNum")), QStringLiteral("1001"));
     EXPECT_EQ(statuses, (QStringList{QStringLiteral("Generating Form II (Pre-printed)..."), QString()}));
     EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedClaimPrintLog"), QStringLiteral("IDNum = '1001'")), 1);
+}
+
+TEST_F(Commands, claim_form_2_records_no_print_unless_the_form_went_out)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    tabs.setCurrentIndex(4);
+    lists->LoadLists(4);
+    ASSERT_EQ(lists->selectedIdNum(4), QStringLiteral("1001"));
+    support::MessageScript messages;
+
+    // Not built in this installation: said so, nothing recorded.
+    ASSERT_FALSE(screenRequests::available(QStringLiteral("modTemp.PrintForm2")));
+    commands->printForm2(4);
+    ASSERT_EQ(messages.shownCount(), 1);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("not available"))) << messages.last().text.toStdString();
+
+    // The printing ran but answered that nothing went out (cancelled, printer refused).
+    for (const QVariantMap &answer : {QVariantMap{}, QVariantMap{{QStringLiteral("Printed"), false}}}) {
+        screenRequests::registerScreen(QStringLiteral("modTemp.PrintForm2"), [&](const screenRequests::Request &) {
+            return screenRequests::Result{true, answer};
+        });
+        commands->printForm2(4);
+        screenRequests::unregisterScreen(QStringLiteral("modTemp.PrintForm2"));
+    }
+    EXPECT_EQ(messages.shownCount(), 1);
+    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedClaimPrintLog")), 0);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedPatient WHERE LastPrintedBy IS NOT NULL")).toInt(),
+        0);
+    EXPECT_TRUE(statuses.isEmpty() || statuses.last().isEmpty());
 }
 
 TEST_F(Commands, claim_form_2_does_nothing_away_from_list_r)

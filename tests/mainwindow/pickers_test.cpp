@@ -34,8 +34,17 @@ protected:
         ui::releaseScreens();
         app::setSession(nullptr);
     }
+    // The hospital's own package list (code, description, active).
+    void hospitalPackages(const char *values)
+    {
+        db.cn().Execute(QStringLiteral("INSERT INTO Patient_Data.tbPackageList (PackageCode, Description, isActive) "
+                                       "VALUES ") +
+                        QString::fromLatin1(values));
+    }
     void packages(const char *values)
     {
+        // These cases list only the packages they insert, without the schema's package "1".
+        db.cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedPackage WHERE PackageID = '1'"));
         db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, "
                                        "isACR, isAllowSecondCR, canMultiple, HCIPercentage, PFPercentage, "
                                        "MedRoomBoard) VALUES ") +
@@ -66,7 +75,7 @@ TEST(SearcherQuery, markers_become_bound_values_never_statement_text)
 
 TEST_F(Pickers, package_code_of_one_package_is_taken_without_a_window)
 {
-    packages("('12', 'DENGUE', 0, 0, 1, 1, 0, 0, 0, 0, 0), ('120', 'DENGUE II', 0, 0, 1, 1, 0, 0, 0, 0, 0)");
+    hospitalPackages("('12', 'DENGUE', 1), ('120', 'DENGUE II', 1)");
     ListPatients picker;
     EXPECT_TRUE(picker.SearchPackage(QStringLiteral("12")));
     EXPECT_EQ(picker.code(), QStringLiteral("12"));
@@ -77,7 +86,7 @@ TEST_F(Pickers, package_code_of_one_package_is_taken_without_a_window)
 
 TEST_F(Pickers, unknown_package_code_says_invalid_once_and_keeps_the_last_package)
 {
-    packages("('12', 'DENGUE', 0, 0, 1, 1, 0, 0, 0, 0, 0)");
+    hospitalPackages("('12', 'DENGUE', 1)");
     ListPatients picker;
     ASSERT_TRUE(picker.SearchPackage(QStringLiteral("12")));
     EXPECT_FALSE(picker.SearchPackage(QStringLiteral("99")));
@@ -89,7 +98,7 @@ TEST_F(Pickers, unknown_package_code_says_invalid_once_and_keeps_the_last_packag
 
 TEST_F(Pickers, several_packages_open_the_searcher_and_take_the_selected_row)
 {
-    packages("('12', 'DENGUE', 0, 0, 1, 1, 0, 0, 0, 0, 0), ('31', 'ASTHMA', 0, 0, 1, 1, 0, 0, 0, 0, 0)");
+    hospitalPackages("('12', 'DENGUE', 1), ('31', 'ASTHMA', 1)");
     modals.then([](QDialog &form) {
         auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("grdDispWindow"));
         ASSERT_EQ(grid->Rows(), 3);
@@ -109,7 +118,7 @@ TEST_F(Pickers, several_packages_open_the_searcher_and_take_the_selected_row)
 
 TEST_F(Pickers, cancelling_the_searcher_answers_false_even_after_an_earlier_selection)
 {
-    packages("('12', 'DENGUE', 0, 0, 1, 1, 0, 0, 0, 0, 0), ('31', 'ASTHMA', 0, 0, 1, 1, 0, 0, 0, 0, 0)");
+    hospitalPackages("('12', 'DENGUE', 1), ('31', 'ASTHMA', 1)");
     modals.then([](QDialog &form) { support::child<QPushButton>(form, QStringLiteral("cmdSelect"))->click(); });
     modals.then(
         [](QDialog &form) { support::pressEscape(support::child<QLineEdit>(form, QStringLiteral("txtSearchStr"))); });
@@ -165,8 +174,8 @@ TEST_F(Pickers, patient_list_without_rows_disables_ok_and_cancel_answers_empty)
         auto *ok = support::child<QPushButton>(form, QStringLiteral("cmdOK"));
         EXPECT_FALSE(ok->isEnabled());
         auto *box = support::child<QLineEdit>(form, QStringLiteral("txtSearch"));
-        QTest::keyClicks(box, QStringLiteral("x"));
-        EXPECT_EQ(box->text(), QStringLiteral("X"));
+        QTest::keyClicks(box, QStringLiteral("o'x"));
+        EXPECT_EQ(box->text(), QStringLiteral("O'X")) << "the apostrophe of a name stays (O'BRIEN)";
         EXPECT_FALSE(ok->isEnabled());
         support::pressEscape(box);
         EXPECT_TRUE(form.isVisible()) << "Escape has no effect here";

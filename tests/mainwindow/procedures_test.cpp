@@ -90,6 +90,35 @@ TEST_P(MainWindowProcedures, computed_list_filters_by_name_number_sex_kind_and_t
     EXPECT_EQ(r.value(0, 6).toString(), QStringLiteral("False"));
 }
 
+TEST_P(MainWindowProcedures, computed_list_shows_a_computed_claim_without_a_claim_record)
+{
+    cn().Execute(
+        QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
+                       "VALUES ('H4001', 'REYES', 'ROSA', 'LIM', 'F'), ('H4002B', 'REYES', 'PEDRO', '', 'M')"));
+    cn().Execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum) VALUES "
+                                "('4001', 'H4001', 'C9')"));
+    cn().Execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum) VALUES ('4002B', 'H4002B')"));
+    computed(QStringLiteral("4001"), daysAgo(0));
+    computed(QStringLiteral("4002B"), daysAgo(0));
+    claim(QStringLiteral("1001"), QStringLiteral("REYNA"), QStringLiteral("M"));
+    computed(QStringLiteral("1001"), daysAgo(0));
+    const QString byName = QStringLiteral("Medic_PatientComputedInOutList");
+    const db::Recordset all =
+        cn().Call(byName, {QStringLiteral("rey"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")});
+    EXPECT_EQ(column(all, 0), (QStringList{QStringLiteral("REYES, PEDRO"), QStringLiteral("REYES, ROSA LIM"),
+                                           QStringLiteral("REYNA, ANA")}));
+    EXPECT_EQ(column(all, 2), (QStringList{QString(), QStringLiteral("C9"), QString()}));
+    EXPECT_EQ(column(all, 5),
+              (QStringList{QStringLiteral("H4002B"), QStringLiteral("H4001"), QStringLiteral("H1001")}));
+    const db::Recordset women =
+        cn().Call(byName, {QStringLiteral("REY"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1")});
+    EXPECT_EQ(column(women, 1), QStringList{QStringLiteral("4001")});
+    const db::Recordset byId =
+        cn().Call(QStringLiteral("Medic_PatientComputedListInOutByID"),
+                  {QStringLiteral("4002"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")});
+    EXPECT_EQ(column(byId, 1), QStringList{QStringLiteral("4002B")});
+}
+
 TEST_P(MainWindowProcedures, posted_list_filters_by_type_kind_and_payments)
 {
     claim(QStringLiteral("1001"), QStringLiteral("CRUZ"), QStringLiteral("M"), {}, QStringLiteral("1"));
@@ -191,8 +220,10 @@ TEST_P(MainWindowProcedures, patient_search_codes_choose_kind_and_patient_type)
 
 TEST_P(MainWindowProcedures, package_search_answers_description_then_code)
 {
-    cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Status) VALUES "
+    cn().Execute(QStringLiteral("INSERT INTO Patient_Data.tbPackageList (PackageCode, Description, isActive) VALUES "
                                 "('12', 'DENGUE', 1), ('120', 'DENGUE II', 1), ('7', 'OLD', 0)"));
+    cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Status) VALUES "
+                                "('99', 'CASE RATE', 1)"));
     const QString proc = QStringLiteral("sp_Adm_SearchPackage");
     const db::Recordset one = cn().Call(proc, {QStringLiteral("12")});
     ASSERT_EQ(one.rowCount(), 1);
@@ -202,6 +233,8 @@ TEST_P(MainWindowProcedures, package_search_answers_description_then_code)
     EXPECT_EQ(cn().Call(proc, {QStringLiteral("DENG")}).rowCount(), 2);
     EXPECT_EQ(cn().Call(proc, {QString()}).rowCount(), 2) << "every active package for an empty code";
     EXPECT_EQ(cn().Call(proc, {QStringLiteral("7")}).rowCount(), 0);
+    EXPECT_EQ(cn().Call(proc, {QStringLiteral("deng")}).rowCount(), 2) << "case does not count";
+    EXPECT_EQ(cn().Call(proc, {QStringLiteral("99")}).rowCount(), 0) << "the case-rate file is not the hospital's list";
 }
 
 TEST_P(MainWindowProcedures, window_queries_read_hospital_number_ptb_and_therapy_flags)
@@ -237,6 +270,7 @@ TEST_P(MainWindowProcedures, window_queries_read_hospital_number_ptb_and_therapy
 
 TEST_P(MainWindowProcedures, case_rate_packages_list_in_number_order_and_search_by_code)
 {
+    cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedPackage WHERE PackageID = '1'")); // only these rows
     cn().Execute(QStringLiteral(
         "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR, isAllowSecondCR) VALUES "
         "('10', 'TEN', 100, 30, 1, 1, 0), ('9', 'NINE', 100, 30, 1, 1, 1), ('2', 'TWO', 100, 30, 1, 0, 1), "
@@ -253,6 +287,81 @@ TEST_P(MainWindowProcedures, case_rate_packages_list_in_number_order_and_search_
     EXPECT_EQ(mainQueries::searchCaseRatePackages(cn(), PackageSearch::IcdCode, QStringLiteral("A9")).rowCount(), 1);
     EXPECT_EQ(mainQueries::searchCaseRatePackages(cn(), PackageSearch::RvsCode, QStringLiteral("110")).rowCount(), 2);
     EXPECT_EQ(mainQueries::searchCaseRatePackages(cn(), PackageSearch::Description, QStringLiteral("T")).rowCount(), 1);
+    // Case does not count on either database.
+    EXPECT_EQ(mainQueries::searchCaseRatePackages(cn(), PackageSearch::Description, QStringLiteral("te")).rowCount(),
+              1);
+    EXPECT_EQ(mainQueries::searchCaseRatePackages(cn(), PackageSearch::IcdCode, QStringLiteral("a9")).rowCount(), 1);
+}
+
+TEST_P(MainWindowProcedures, list_colouring_reads_the_states_of_the_shown_numbers_only_in_parts)
+{
+    claim(QStringLiteral("1001"), QStringLiteral("CRUZ"), QStringLiteral("M"));
+    claim(QStringLiteral("1002"), QStringLiteral("CRUZ"), QStringLiteral("M"));
+    claim(QStringLiteral("1900"), QStringLiteral("CRUZ"), QStringLiteral("M"));
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TransDate = ? WHERE IDNum = '1001'"),
+                 QVariantList{daysAgo(1)});
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isFiled = 1 WHERE IDNum IN ('1002', '1900')"));
+    cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedForm1 (IDNum) VALUES ('1002'), ('1900'), ('5000')"));
+    // A list longer than one statement's share of numbers, with repeats and blanks.
+    QStringList shown;
+    for (int n = 1000; n < 2200; ++n)
+        shown << QString::number(n);
+    shown << QStringLiteral("1001") << QString();
+    const auto states = mainQueries::claimStates(cn(), shown);
+    ASSERT_EQ(states.size(), 3);
+    EXPECT_TRUE(states.value(QStringLiteral("1001")).transmitted);
+    EXPECT_TRUE(states.value(QStringLiteral("1900")).filed) << "found in a later part";
+    EXPECT_EQ(mainQueries::form1Numbers(cn(), shown), (QSet<QString>{QStringLiteral("1002"), QStringLiteral("1900")}))
+        << "a Form 1 of a number not shown is not read";
+    EXPECT_TRUE(mainQueries::claimStates(cn(), {}).isEmpty());
+}
+
+TEST_P(MainWindowProcedures, charges_work_rows_are_the_users_bill_lines_of_the_confinement)
+{
+    cn().Execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName) VALUES ('RB', 'ROOM')"));
+    cn().Execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, ItemID, RevenueID, TransDate, Amount) "
+                                "VALUES ('1001', 'C2', 'RB', ?, 300), ('1001', 'C1', 'RB', ?, 200.5), "
+                                "('1002', 'C3', 'RB', ?, 50)"),
+                 QVariantList{daysAgo(1), daysAgo(2), daysAgo(1)});
+    cn().Execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, ItemID, RevenueID, TransDate, Amount) "
+                                "VALUES ('501B', 'O1', 'LB', ?, 75)"),
+                 QVariantList{daysAgo(1)});
+    const auto rows = [this](const QString &idNum, const QString &user) {
+        return cn().Open(QStringLiteral("SELECT LineNo, ItemID, Department, Amount FROM Solvanta.tbMedTempCharges "
+                                        "WHERE IDNum = ? AND UserID = ? ORDER BY LineNo"),
+                         QVariantList{idNum, user});
+    };
+    cn().Call(QStringLiteral("Medic_ChargesClearTable"), {QStringLiteral("1001"), QStringLiteral("EMP1")});
+    cn().Call(QStringLiteral("Medic_ChargesPatient"), {QStringLiteral("1001"), QStringLiteral("EMP1")});
+    cn().Call(QStringLiteral("Medic_ChargesPatient"), {QStringLiteral("1001"), QStringLiteral("EMP2")});
+    cn().Call(QStringLiteral("Medic_ChargesPatient"), {QStringLiteral("1001"), QStringLiteral("EMP1")}); // again
+    const db::Recordset mine = rows(QStringLiteral("1001"), QStringLiteral("EMP1"));
+    ASSERT_EQ(mine.rowCount(), 2);
+    EXPECT_EQ(column(mine, 1), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")})) << "in the bill's order";
+    EXPECT_EQ(column(mine, 2), (QStringList{QStringLiteral("ROOM"), QStringLiteral("ROOM")}));
+    EXPECT_DOUBLE_EQ(db::toDouble(mine.value(0, 3)), 200.5);
+
+    cn().Call(QStringLiteral("Medic_ChargesPatientOP"), {QStringLiteral("501B"), QStringLiteral("EMP1")});
+    EXPECT_EQ(rows(QStringLiteral("501B"), QStringLiteral("EMP1")).rowCount(), 1);
+
+    cn().Call(QStringLiteral("Medic_ChargesClearTable"), {QStringLiteral("1001"), QStringLiteral("EMP1")});
+    EXPECT_EQ(rows(QStringLiteral("1001"), QStringLiteral("EMP1")).rowCount(), 0);
+    EXPECT_EQ(rows(QStringLiteral("1001"), QStringLiteral("EMP2")).rowCount(), 2) << "another user's rows stay";
+    EXPECT_EQ(rows(QStringLiteral("501B"), QStringLiteral("EMP1")).rowCount(), 1) << "another confinement's stay";
+}
+
+TEST_P(MainWindowProcedures, deduction_and_pf_answer_the_insurers_shares)
+{
+    computed(QStringLiteral("1001"), daysAgo(1));
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET MedRoomBoard = 1000, MedDrug = 234.5"));
+    cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, ActualPF, SolvantaPF) VALUES "
+                                "('1001', 'D1', 5000, 1200), ('1001', 'D2', 3000, 800.25), ('1002', 'D1', 9, 9)"));
+    cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActualDoctor (IDNum, Actual) VALUES ('1001', 8000)"));
+    const db::Recordset r = cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {QStringLiteral("1001")});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(db::toDouble(r.Fields(QStringLiteral("TotalSolvanta"))), 1234.5);
+    EXPECT_DOUBLE_EQ(db::toDouble(r.Fields(QStringLiteral("TotalPF"))), 2000.25) << "not the actual fees";
+    EXPECT_EQ(cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {QStringLiteral("1003")}).rowCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, MainWindowProcedures, support::backends(), support::backendName);

@@ -41,6 +41,8 @@ class CaseRates : public referencetest::ReferenceTest
 protected:
     void package(const char *id, const char *name, int amount, int pf)
     {
+        // The schema already holds package "1" (none): a case that lists its own rows replaces it.
+        exec("DELETE FROM Solvanta.tbMedPackage WHERE PackageID = ?", {QString::fromLatin1(id)});
         exec("INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, "
              "isAllowSecondCR, isAllowSlashing) VALUES (?, ?, ?, ?, 1, 'S', 1, 1, 1)",
              {QString::fromLatin1(id), QString::fromLatin1(name), amount, pf});

@@ -5,7 +5,13 @@
 #include "platform/db/migrations.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QUuid>
+
+#include <stdexcept>
 
 namespace support {
 
@@ -50,10 +56,10 @@ QString pgTemplate(db::Connection &admin, const db::Config &adminConfig)
     if (!name.isEmpty())
         return name;
     const QString candidate = templateName();
-    const bool exists = db::toInt(admin.Open(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"),
-                                             QVariantList{candidate})
-                                      .value(0, 0))
-                        > 0;
+    const bool exists =
+        db::toInt(
+            admin.Open(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), QVariantList{candidate})
+                .value(0, 0)) > 0;
     if (!exists) {
         const QString building = candidate + QStringLiteral("_new");
         admin.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(building));
@@ -71,12 +77,51 @@ QString pgTemplate(db::Connection &admin, const db::Config &adminConfig)
     return name;
 }
 
+// The same for SQLite: a migrated set of database files per schema version and test program
+// (its build time and size, so that a step changed while it is written is never served stale),
+// copied for each test. Processes that build it at once each build their own and the first
+// rename wins.
+QString sqliteTemplate()
+{
+    static QString folder;
+    if (!folder.isEmpty())
+        return folder;
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString build = program.lastModified().toString(Qt::ISODateWithMs) + QString::number(program.size());
+    const QString dir =
+        QDir(QDir::tempPath())
+            .filePath(QStringLiteral("%1_sqlite_%2").arg(templateName()).arg(qHash(build), 8, 16, QLatin1Char('0')));
+    const QString ready = QStringLiteral("ready");
+    if (!QFileInfo::exists(QDir(dir).filePath(ready))) {
+        const QString building = dir + QStringLiteral(".new-%1").arg(QCoreApplication::applicationPid());
+        QDir(building).removeRecursively();
+        QDir().mkpath(building);
+        {
+            db::Connection cn(&database::procedures());
+            cn.open(db::Config::sqlite(building));
+            db::migrate(cn, database::migrations());
+        }
+        QFile mark(QDir(building).filePath(ready));
+        if (!mark.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write the test database template");
+        mark.close();
+        if (!QDir().rename(building, dir))
+            QDir(building).removeRecursively(); // another test program built it first
+    }
+    folder = dir;
+    return folder;
+}
+
 } // namespace
 
 TempDatabase::TempDatabase(Backend backend, const std::function<void(db::Connection &)> &fill) : m_backend(backend)
 {
     if (backend == Backend::SQLite) {
         m_config = db::Config::sqlite(m_dir.path());
+        const QDir tpl(sqliteTemplate());
+        for (const QString &file : tpl.entryList(QDir::Files))
+            if (file != QLatin1String("ready") && !QFile::copy(tpl.filePath(file), QDir(m_dir.path()).filePath(file)))
+                throw std::runtime_error("cannot copy the test database template");
         m_cn = std::make_unique<db::Connection>(&database::procedures());
         m_cn->open(m_config);
         db::migrate(*m_cn, database::migrations());

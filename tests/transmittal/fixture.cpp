@@ -11,19 +11,6 @@
 
 namespace transmittalTest {
 
-void addNeighbourTables(db::Connection &cn)
-{
-    cn.Execute(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS Solvanta.tbMedTransmittalLog (LogID {ID}, IDNum TEXT, UserID TEXT, "
-                       "TransmittalDate TIMESTAMP, Refiled INTEGER, PatientType INTEGER, DateWritten TIMESTAMP)"));
-    cn.Execute(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS Solvanta.tbmedQO (QOMonth TIMESTAMP, IDNum TEXT, PatientName TEXT, "
-                       "DischargeDate TIMESTAMP, TransmittalDate TIMESTAMP, DaysToTransmit INTEGER, "
-                       "WithinFilingPeriod INTEGER)"));
-    cn.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS Solvanta.tbQualityObjective (IDNum TEXT, Remarks TEXT, "
-                              "CancelForm1 INTEGER, TransmittedBy TEXT, TransmittedDate TIMESTAMP)"));
-}
-
 void add(db::Connection &cn, const Claim &c)
 {
     const QDateTime admitted(QDate(2026, 1, 5), QTime(8, 0));
@@ -47,7 +34,6 @@ void Screens::SetUp()
     support::DatabaseTest::SetUp();
     if (IsSkipped())
         return;
-    addNeighbourTables(cn());
     const char *types[] = {"SSS", "GSIS", "Indigent", "OWP", "Voluntary"};
     for (int i = 0; i < 5; ++i)
         cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedType (Code, Name, OfficeAddress1, OfficeAddress2) "

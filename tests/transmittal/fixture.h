@@ -12,10 +12,6 @@
 
 namespace transmittalTest {
 
-// Tables another area of the program creates (the transmittal log, the quality-objective
-// tables), made here so that the transmittal screens can be tested on their own.
-void addNeighbourTables(db::Connection &cn);
-
 struct Claim
 {
     QString idNum{};

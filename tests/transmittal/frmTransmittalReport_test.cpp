@@ -261,6 +261,48 @@ TEST_P(TransmittalScreen, delete_untags_the_claim_and_keeps_the_entry_row)
     EXPECT_EQ(column(QStringLiteral("1001"), "TransDate"), QString());
 }
 
+TEST_P(TransmittalScreen, held_list_shows_ten_claims_at_kqj_and_vtkr_only)
+{
+    for (int i = 1; i <= 12; ++i)
+        hold(QString::number(1000 + i));
+    for (const char *client : {"VTKR", "VTKR-Revised"}) {
+        app::run().ClientCode = QString::fromLatin1(client);
+        frmTransmittalReport &f = openScreen();
+        c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+        EXPECT_EQ(f.grid()->Rows() - 2, QString::fromLatin1(client) == QLatin1String("VTKR") ? 10 : 12) << client;
+        c<QRadioButton>(f, "optTransType(5)")->setChecked(true);
+    }
+}
+
+TEST_P(TransmittalScreen, a_claim_held_meanwhile_by_another_workstation_is_refused)
+{
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001")});
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    hold(QStringLiteral("1001")); // after the list was read
+    add(f, QStringLiteral("1001"));
+    EXPECT_EQ(script.lastText(), QStringLiteral("Patient is already added."));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.Medic_DumpTransmittal")), 1);
+}
+
+TEST_P(TransmittalScreen, fjxqw_prints_the_letter_where_others_hand_over)
+{
+    app::run().ClientCode = QStringLiteral("FJXQW");
+    const QDate today = QDate::currentDate();
+    transmittalTest::add(
+        cn(), Claim{.idNum = QStringLiteral("2001"), .transmittalNum = QStringLiteral("7"), .transmitted = today});
+    transmittalTest::add(
+        cn(), Claim{.idNum = QStringLiteral("2002"), .transmittalNum = QStringLiteral("8"), .transmitted = today});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("1001")});
+    hold(QStringLiteral("1001"));
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    c<QPushButton>(f, "cmdGenerate")->click();
+    EXPECT_TRUE(handOffs.empty());
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters.front().value(QStringLiteral("TransmittalNum")).toString(), QStringLiteral("1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, TransmittalScreen, support::backends(), support::backendName);
 
 } // namespace

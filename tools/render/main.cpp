@@ -3,16 +3,42 @@
 //   solvanta_render [--sqlite FOLDER | --postgres "host=... dbname=... user=..."]
 //                   [--set NAME=VALUE]... [--add NAME=VALUE]... [--formula NAME=TEXT]...
 //                   [--header1 TEXT] [--header2 TEXT]
-//                   (--pdf FILE | --xlsx FILE | --dump) REPORT.rpt
+//                   (--pdf FILE | --xlsx FILE | --dump | --png FILE) REPORT.rpt
+//   solvanta_render (--sqlite FOLDER | --postgres "...") --catalogue VIEWER --out DIR [--reports DIR]
+//
+// --png writes page 1 at 150 dpi, or every page when FILE holds "%1" (the page number). --catalogue runs every demo request of the viewer (frmView,
+// frmView2, frmView3) through its catalogue entry on the given database, signed in as the
+// demo user, and writes VIEWER-NUMBER-CASE.pdf and .png into DIR with index.txt (case,
+// caption, file, pages, rows); a request that fails is listed with its error.
+//   solvanta_render --sqlite FOLDER --fill IDNUM --kind K [--client CODE] [--reports FOLDER]
+//                   (--pdf FILE | --dump | --png FILE)
+//
+// --fill runs the real Claim Form 2 fill of a confinement for a kind (1 to 12) on the database,
+// signed in as the hospital's first user, as the given client code, without the viewer, and
+// renders the layout the kind chooses (the hospital claim question answers Yes).
 //
 // NAME may name a subreport's field as "Subreport/NAME". --add gives a field one more
 // value (printed one per line). Exit status: 0 done, 1 the report failed, 2 bad usage.
 
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "claimform/printForm2.h"
+#include "database/procedures.h"
+#include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
+#include "platform/ui/msgbox.h"
+#include "reports/viewers/form2report.h"
+#include "reports/viewers/viewercontext.h"
 #include "platform/report/engine.h"
 #include "platform/report/render.h"
+#include "reports/demorequests.h"
+#include "reports/viewers/reportviewer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -25,7 +51,9 @@ int usage(const QString &why)
     std::fprintf(stderr, "%s\n", qPrintable(why));
     std::fprintf(stderr, "usage: solvanta_render [--sqlite FOLDER | --postgres KEYWORDS] [--set NAME=VALUE]... "
                          "[--add NAME=VALUE]... [--formula NAME=TEXT]... [--header1 TEXT] [--header2 TEXT] "
-                         "(--pdf FILE | --xlsx FILE | --dump) REPORT.rpt\n");
+                         "(--pdf FILE | --xlsx FILE | --dump | --png FILE) REPORT.rpt\n"
+                         "       solvanta_render (--sqlite FOLDER | --postgres KEYWORDS) --catalogue VIEWER --out DIR "
+                         "[--reports DIR]\n");
     return 2;
 }
 
@@ -47,18 +75,72 @@ report::Report &target(report::Report &main, QString &name)
     return sub;
 }
 
+// Every demo request of a viewer, rendered into a folder with an index. Answers the
+// number of requests that failed.
+int renderCatalogue(db::Connection &cn, const QString &viewer, const QString &out, const QString &reports)
+{
+    reports::startDemoRun(cn, reports);
+    QDir().mkpath(out);
+    QFile index(QDir(out).filePath(QStringLiteral("index.txt")));
+    if (!index.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw report::Error(QStringLiteral("The file %1 cannot be written.").arg(index.fileName()));
+    int failed = 0;
+    const auto requests = reports::demoRequestsOf(viewer);
+    for (const reports::DemoRequest &request : requests) {
+        const QString stem = QStringLiteral("%1-%2-%3").arg(viewer).arg(request.number).arg(request.caseName);
+        QString line;
+        try {
+            auto r = reports::loadDemoRequest(request, cn);
+            const int rows = reports::detailRows(*r);
+            const int pages = report::writePdf(*r, QDir(out).filePath(stem + QStringLiteral(".pdf")));
+            report::writePng(*r, QDir(out).filePath(stem + QStringLiteral(".png")));
+            line = QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                       .arg(stem, reports::viewerNamed(viewer).windowTitle(), QFileInfo(r->fileName()).fileName())
+                       .arg(pages)
+                       .arg(rows);
+        } catch (const std::exception &e) {
+            ++failed;
+            line = QStringLiteral("%1\tFAILED\t%2").arg(stem, QString::fromUtf8(e.what()));
+        }
+        index.write((line + QLatin1Char('\n')).toUtf8());
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    }
+    return failed;
+}
+
+// Signs in on the database and loads what the start-up loads, then fills the form.
+std::shared_ptr<report::Report> fillForm2(db::Connection &cn, const QString &idNum, int kind, const QString &client,
+                                          const QString &reportsFolder)
+{
+    const db::Recordset user = cn.Open(QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain ORDER BY EmployeeID"));
+    app::setSession(UserSession::clsSessionUser::signedIn(cn, user.Eof() ? QString() : user.text(QStringLiteral("EmployeeID"))));
+    mdlMembers::LoadHospitalSettings();
+    mdlMembers::LoadServerDate();
+    modTemp::LoadHospitalInfo();
+    if (!client.isNull())
+        app::run().ClientCode = client;
+    ClaimInfo::instance().Connect(cn);
+    reports::viewerContext().connection = &cn;
+    reports::viewerContext().reportsFolder = reportsFolder;
+    ui::setMessageHandler([](const ui::Message &) { return ui::Answer::Yes; });
+    if (!modTemp::PrepareForm2(idNum, kind, false))
+        throw report::Error(QStringLiteral("There is no claim %1 to fill, or no kind %2.").arg(idNum).arg(kind));
+    return reports::form2::report();
+}
+
 } // namespace render_tool
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     using render_tool::usage;
 
     std::unique_ptr<db::Config> config;
     std::vector<render_tool::Assignment> assignments;
-    QString header1, header2, pdf, xlsx, file;
+    QString header1, header2, pdf, xlsx, png, file, catalogue, outDir, reportsDir, fillId, client;
+    int kind = 0;
     bool dump = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -84,6 +166,20 @@ int main(int argc, char **argv)
             pdf = args[++i];
         else if (a == QLatin1String("--xlsx"))
             xlsx = args[++i];
+        else if (a == QLatin1String("--png"))
+            png = args[++i];
+        else if (a == QLatin1String("--catalogue"))
+            catalogue = args[++i];
+        else if (a == QLatin1String("--out"))
+            outDir = args[++i];
+        else if (a == QLatin1String("--reports"))
+            reportsDir = args[++i];
+        else if (a == QLatin1String("--fill"))
+            fillId = args[++i];
+        else if (a == QLatin1String("--kind"))
+            kind = args[++i].toInt();
+        else if (a == QLatin1String("--client"))
+            client = args[++i];
         else if (a == QLatin1String("--dump"))
             dump = true;
         else if (a.startsWith(QLatin1String("--")))
@@ -93,17 +189,35 @@ int main(int argc, char **argv)
         else
             return usage(QStringLiteral("Name one report file."));
     }
-    if (file.isEmpty())
+    if (!catalogue.isEmpty()) {
+        if (!config || outDir.isEmpty())
+            return usage(QStringLiteral("--catalogue needs a database and --out."));
+        try {
+            db::Connection cn(&database::procedures());
+            cn.open(*config);
+            const QString folder = reportsDir.isEmpty()
+                                       ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"))
+                                       : reportsDir;
+            return render_tool::renderCatalogue(cn, catalogue, outDir, folder) == 0 ? 0 : 1;
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
+    if (file.isEmpty() && fillId.isEmpty())
         return usage(QStringLiteral("Name the report file."));
-    if (int(!pdf.isEmpty()) + int(!xlsx.isEmpty()) + int(dump) != 1)
-        return usage(QStringLiteral("Choose one of --pdf, --xlsx and --dump."));
+    if (!fillId.isEmpty() && !config)
+        return usage(QStringLiteral("--fill needs the database (--sqlite or --postgres)."));
+    if (int(!pdf.isEmpty()) + int(!xlsx.isEmpty()) + int(!png.isEmpty()) + int(dump) != 1)
+        return usage(QStringLiteral("Choose one of --pdf, --xlsx, --png and --dump."));
 
     try {
-        db::Connection cn;
+        db::Connection cn(&database::procedures());
         if (config)
             cn.open(*config);
         report::ReportEngine engine(config ? &cn : nullptr);
-        auto r = engine.OpenReport(file);
+        auto r = fillId.isEmpty() ? engine.OpenReport(file)
+                                  : render_tool::fillForm2(cn, fillId, kind, client, reportsDir);
         r->setSummaryText1(header1);
         r->setSummaryText2(header2);
         for (const auto &a : assignments) {
@@ -126,6 +240,12 @@ int main(int argc, char **argv)
         }
         if (dump) {
             std::fputs(report::dump(*r).toUtf8().constData(), stdout);
+        } else if (png.contains(QLatin1String("%1"))) {
+            const int pages = report::writePngPages(*r, png, 150);
+            std::fprintf(stderr, "%d pages written to %s\n", pages, qPrintable(png));
+        } else if (!png.isEmpty()) {
+            const int pages = report::writePng(*r, png);
+            std::fprintf(stderr, "page 1 of %d written to %s\n", pages, qPrintable(png));
         } else if (!pdf.isEmpty()) {
             const int pages = report::writePdf(*r, pdf);
             std::fprintf(stderr, "%d pages written to %s\n", pages, qPrintable(pdf));
@@ -135,6 +255,10 @@ int main(int argc, char **argv)
             r->ExportOptions().FormatType = report::FormatSpreadsheet;
             r->Export();
             std::fprintf(stderr, "detail rows written to %s\n", qPrintable(xlsx));
+        }
+        if (!fillId.isEmpty()) {
+            reports::form2::release();
+            app::setSession(nullptr);
         }
         return 0;
     } catch (const std::exception &e) {

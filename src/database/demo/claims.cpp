@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <string_view>
+
 namespace database::demo {
 
 namespace claims_demo {
@@ -214,6 +216,11 @@ void reference(db::Connection &cn)
         {"6", "CATARACT SURGERY", 16000, 5600, 1, "H25.9", "66984"},
     };
     for (const auto &p : packages) {
+        // Package "1" (none) is made by a schema step; the demo only names it.
+        if (std::string_view(p.id) == "1") {
+            exec(cn, "UPDATE Solvanta.tbMedPackage SET Package = ? WHERE PackageID = '1'", {t(p.name)});
+            continue;
+        }
         exec(cn,
              "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, "
              "isAllowSecondCR, HCIPercentage, PFPercentage, MedRoomBoard, MedDrugs, MedOthers, MedOR) "
@@ -262,11 +269,28 @@ void reference(db::Connection &cn)
     for (const auto &c : icd)
         exec(cn, "INSERT INTO Solvanta.tbMedICD10 (ICDCode, Description) VALUES (?, ?)", {t(c[0]), t(c[1])});
 
+    // "PHIC" is the insurer's own account, the one the hospital settings name.
     const char *companies[][2] = {{"C001", "SAN PABLO MILLS CORPORATION"},
                                   {"C002", "LAGUNA POWER COOPERATIVE"},
-                                  {"C003", "SOUTHERN TRANSPORT LINES, INC."}};
+                                  {"C003", "SOUTHERN TRANSPORT LINES, INC."},
+                                  {"PHIC", "NATIONAL HEALTH INSURANCE PROGRAM"}};
     for (const auto &c : companies)
         exec(cn, "INSERT INTO Patient_Data.tbCompany (AccountNum, Company) VALUES (?, ?)", {t(c[0]), t(c[1])});
+
+    // The hospital's own packages (the patient module's list); the last one is no longer offered.
+    const struct
+    {
+        const char *code, *description;
+        int active;
+    } hospitalPackages[] = {{"NB01", "NEWBORN CARE PACKAGE", 1},
+                            {"MCP01", "MATERNITY CARE PACKAGE", 1},
+                            {"NSD01", "NORMAL SPONTANEOUS DELIVERY PACKAGE", 1},
+                            {"CS01", "CAESAREAN SECTION PACKAGE", 1},
+                            {"CAT01", "CATARACT SURGERY PACKAGE", 1},
+                            {"OLD01", "ANNUAL CHECK-UP PACKAGE (2008)", 0}};
+    for (const auto &p : hospitalPackages)
+        exec(cn, "INSERT INTO Patient_Data.tbPackageList (PackageCode, Description, isActive) VALUES (?, ?, ?)",
+             {t(p.code), t(p.description), p.active});
 
     const char *zips[][3] = {{"4000", "SAN PABLO CITY", "LAGUNA"}, {"4001", "ALAMINOS", "LAGUNA"},
                              {"4002", "CALAUAN", "LAGUNA"},        {"4003", "NAGCARLAN", "LAGUNA"},

@@ -61,7 +61,7 @@ void medicalRecords(db::Connection &cn)
           QStringLiteral("ROUTINE OBSTETRIC CARE, VAGINAL DELIVERY")});
 }
 
-// Doctors with their roles and order, and an insurer payment to share among them.
+// Doctors with their roles and order; the payments area keeps the insurer payment they share.
 void doctors(db::Connection &cn)
 {
     const struct
@@ -69,28 +69,28 @@ void doctors(db::Connection &cn)
         const char *idNum, *doc, *type, *order;
         double actual, insurer;
     } rows[] = {
-        {"2024000302", "D002", "S", "2", 12000, 8000}, {"2024000302", "D001", "P", "1", 4000, 2400},
-        {"2024000302", "D006", "A", "3", 5000, 3200},  {"2024000303", "D005", "P", "1", 3500, 2100},
-        {"2024000301", "D004", "P", "1", 6000, 4000},  {"2008000101", "D001", "P", "1", 1500, 900},
+        {"2024000302", "D002", "S", "2", 12000, 8000},
+        {"2024000302", "D006", "A", "3", 5000, 3200},
+        {"2024000303", "D005", "P", "1", 3500, 2100},
     };
+    // A doctor the computation's demo rows already hold only gets its role and order.
     for (const auto &r : rows)
-        exec(cn,
-             "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, ActualPF, SolvantaPF, UserID) "
-             "VALUES (?, ?, ?, ?, ?, ?, 'CLERK')",
-             {t(r.idNum), t(r.doc), t(r.type), t(r.order), r.actual, r.insurer});
-    const char *actual[][2] = {{"2024000402B", "D001"},
-                               {"2024000402B", "D003"},
-                               {"2024000302", "D002"},
-                               {"2024000302", "D001"},
-                               {"2024000302", "D006"}};
+        if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET DocType = ?, OrderNum = ? "
+                                      "WHERE IDNum = ? AND DocCode = ?"),
+                       QVariantList{t(r.type), t(r.order), t(r.idNum), t(r.doc)}) == 0)
+            exec(cn,
+                 "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, ActualPF, SolvantaPF, UserID) "
+                 "VALUES (?, ?, ?, ?, ?, ?, 'CLERK')",
+                 {t(r.idNum), t(r.doc), t(r.type), t(r.order), r.actual, r.insurer});
+    const char *actual[][2] = {
+        {"2024000402B", "D001"}, {"2024000402B", "D003"}, {"2024000302", "D002"}, {"2024000302", "D006"}};
     for (const auto &a : actual)
-        exec(cn, "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES (?, ?, 0, 'CLERK')",
-             {t(a[0]), t(a[1])});
-    exec(cn,
-         "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, UserID, "
-         "DateEntered) VALUES (?, ?, 1, ?, ?, ?, 'CLERK', ?)",
-         {QStringLiteral("2024000302"), QStringLiteral("OR-0024302"), 21000.0, 500.0,
-          QDateTime(QDate(2024, 4, 15), QTime(0, 0)), QDateTime(QDate(2024, 4, 15), QTime(9, 0))});
+        if (cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedActualDoctor WHERE IDNum = ? AND DoctorID = ?"),
+                    QVariantList{t(a[0]), t(a[1])})
+                .Eof())
+            exec(cn,
+                 "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES (?, ?, 0, 'CLERK')",
+                 {t(a[0]), t(a[1])});
 }
 
 // Service dates of a hemodialysis visit: two doctors, three sessions for the first.
@@ -131,6 +131,34 @@ void form1(db::Connection &cn)
               *r.cancelled == '1' ? QVariant(QDateTime(r.received.addDays(2), QTime(14, 0))) : QVariant()});
 }
 
+// Two confinements of this year for one patient, who is also the member: 46 days used.
+void availment(db::Connection &cn)
+{
+    const int year = QDate::currentDate().year();
+    const struct
+    {
+        const char *suffix;
+        QDate adm, dcr;
+        double roomBoard, drugs;
+    } stays[] = {{"000501", QDate(year, 1, 2), QDate(year, 1, 22), 9000, 12500},
+                 {"000502", QDate(year, 2, 1), QDate(year, 2, 27), 11700, 15800}};
+    for (const auto &stay : stays) {
+        const QString idNum = QString::number(year) + t(stay.suffix);
+        exec(cn,
+             "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, AttendingDr1, "
+             "PatientCondition, isAdjust) VALUES (?, '100005', ?, ?, '110', 'D001', '1', 0)",
+             {idNum, QDateTime(stay.adm, QTime(8, 0)), QDateTime(stay.dcr, QTime(10, 0))});
+        exec(cn, "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, ?, ?)",
+             {idNum, QStringLiteral("CHRONIC KIDNEY DISEASE"), QStringLiteral("CHRONIC KIDNEY DISEASE STAGE 5")});
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, DcrDate, "
+             "MemberNumber, MemberType) VALUES (?, '100005', 'BAUTISTA', 'JOSE', 'RAMOS', ?, ?, '0334567890', '6')",
+             {idNum, QDateTime(stay.adm, QTime(8, 0)), QDateTime(stay.dcr, QTime(10, 0))});
+        exec(cn, "INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug) VALUES (?, ?, ?)",
+             {idNum, stay.roomBoard, stay.drugs});
+    }
+}
+
 } // namespace confinement_demo
 
 // Demonstration rows of confinement details: Form 1, member records, clinical records, a confinement's doctors.
@@ -142,6 +170,7 @@ void fillConfinement(db::Connection &cn)
     doctors(cn);
     serviceDates(cn);
     form1(cn);
+    availment(cn);
 }
 
 } // namespace database::demo

@@ -22,5 +22,6 @@ void fillComputation(db::Connection &cn);
 void fillSlashing(db::Connection &cn);
 void fillTransmittal(db::Connection &cn);
 void fillPayments(db::Connection &cn);
+void fillReports(db::Connection &cn); // report work rows and saved report records
 
 } // namespace database::demo

@@ -27,10 +27,16 @@ void receipts(db::Connection &cn)
     const Receipt list[] = {{"OR2024-0101", QDate(2024, 5, 6), 60000.00},
                             {"OR2024-0102", QDate(2024, 5, 20), 25000.00},
                             {"OR2024-0103", QDate(2024, 6, 3), 15000.00}};
-    for (const Receipt &r : list)
+    // The newest receipt is dated today, so that the receipt search finds it on opening.
+    const QDate today = QDate::currentDate();
+    for (const Receipt &r : {list[0], list[1], list[2], Receipt{"OR2024-0104", today, 30000.00}}) {
+        cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, ItemID, RevenueID, TransDate, "
+                                  "Amount) VALUES (?, 'PHIC', 'CP01', 'CP', ?, ?)"),
+                   QVariantList{t(r.refNum), QDateTime(r.day, QTime(10, 0)), r.amount});
         cn.Execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, "
                                   "PaymentFrom, Amount, CheckAmount) VALUES (?, ?, 'CP', 'PHIC', ?, ?, ?)"),
                    QVariantList{t(r.refNum), QDateTime(r.day, QTime(10, 0)), t("PHILHEALTH"), r.amount, r.amount});
+    }
 }
 
 void hospitalClaims(db::Connection &cn)

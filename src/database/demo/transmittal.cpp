@@ -42,7 +42,7 @@ void fillTransmittal(db::Connection &cn)
          nullptr, -1, 0},
         {"2026001004", "OSMENA", "SERGIO", "LIM", 9, 4, "0311110004", "1", "CR-0007", nullptr, 12000, -1, nullptr, -1,
          0},
-        {"2026001005B", "ROXAS", "MANUEL", "ACUNA", 3, 3, "0311110005", "1", "1", nullptr, 0, -1, nullptr, -1, 0},
+        {"202601005B", "ROXAS", "MANUEL", "ACUNA", 3, 3, "0311110005", "1", "1", nullptr, 0, -1, nullptr, -1, 0},
         {"2026001006", "GARCIA", "CARLOS", "POLESTICO", 14, 9, "2211110006", "2", "1", nullptr, 0, -1, nullptr, -1, 0},
         {"2026001007", "MACAPAGAL", "DIOSDADO", "PANGAN", 13, 7, "4411110007", "5", "1", nullptr, 6000, -1, nullptr, -1,
          0},
@@ -56,8 +56,8 @@ void fillTransmittal(db::Connection &cn)
         {"2026003002", "DEL PILAR", "GREGORIO", "SEMPIO", 58, 50, "0311130002", "1", "1", nullptr, 0, 30, "5", -1, 0},
         {"2026003003", "SILANG", "GABRIELA", "CARINO", 70, 64, "2211130003", "2", "1", nullptr, 0, 35, "6", 25, 0},
         // TB-DOTS claims: one transmitted today, one ready.
-        {"2026004001B", "RIZAL", "PACIANO", "MERCADO", 2, 2, "0311140001", "1", "1", nullptr, 0, 0, "", -1, 1},
-        {"2026004002B", "RIZAL", "TRINIDAD", "MERCADO", 1, 1, "0311140002", "1", "1", nullptr, 0, -1, nullptr, -1, 1},
+        {"202604001B", "RIZAL", "PACIANO", "MERCADO", 2, 2, "0311140001", "1", "1", nullptr, 0, 0, "", -1, 1},
+        {"202604002B", "RIZAL", "TRINIDAD", "MERCADO", 1, 1, "0311140002", "1", "1", nullptr, 0, -1, nullptr, -1, 1},
     };
     auto day = [&today](int daysAgo) { return QVariant(QDateTime(today.addDays(-daysAgo), QTime(0, 0))); };
     for (const Claim &c : claims) {

@@ -471,6 +471,17 @@ void buildFile(db::Connection &cn)
             SolvantaType TEXT))"});
 }
 
+// The hospital's own packages, kept by its patient module: what the hospital information's
+// package code is checked against.
+void packageList(db::Connection &cn)
+{
+    run(cn, {R"(
+        CREATE TABLE Patient_Data.tbPackageList (
+            PackageCode TEXT PRIMARY KEY,
+            Description TEXT,
+            isActive INTEGER DEFAULT 1))"});
+}
+
 } // namespace claims_steps
 
 void addClaims(std::vector<db::Migration> &out)
@@ -479,6 +490,7 @@ void addClaims(std::vector<db::Migration> &out)
     add(out, "Solvanta", 100, "claim record", claimRecord);
     add(out, "Solvanta", 101, "members, membership types and reference codes", membersAndReference);
     add(out, "Patient_Data", 100, "patients, admissions, visits and zip codes", patients);
+    add(out, "Patient_Data", 101, "the hospital's package list", packageList);
     add(out, "Billing", 100, "bill lines", bills);
     add(out, "Build_File", 100, "doctors and build file sections", buildFile);
 }

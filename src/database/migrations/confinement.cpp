@@ -93,12 +93,49 @@ void medicalRecords(db::Connection &cn)
             PRIMARY KEY (IDNum, LineNo)))"});
 }
 
+// The member's confinements in other hospitals, one row per member and order number. The rows
+// of the earlier stand-in table move here, numbered by admission date per member.
+void otherHospitals(db::Connection &cn)
+{
+    run(cn, {R"(CREATE TABLE Solvanta.tbPHICOtherHospital (
+            MemberNumber TEXT NOT NULL,
+            OrderNum INTEGER,
+            ConfinementPeriod TEXT,
+            HospitalName TEXT,
+            RoomAndBoard NUMERIC(18,2),
+            Drugs NUMERIC(18,2),
+            Others NUMERIC(18,2),
+            ORFee NUMERIC(18,2),
+            PhysicianFee NUMERIC(18,2),
+            SurgeonFee NUMERIC(18,2),
+            AnesFee NUMERIC(18,2)))",
+             "CREATE INDEX ixPHICOtherHospitalMember ON tbPHICOtherHospital (MemberNumber, OrderNum)"});
+    const db::Recordset old = cn.Open(QStringLiteral(
+        "SELECT MemberNumber, HospitalName, AdmDate, DcrDate FROM Solvanta.tbMedOtherHospitalConfinement "
+        "ORDER BY MemberNumber, AdmDate, ConfinementID"));
+    QString member;
+    int order = 0;
+    for (int i = 0; i < old.rowCount(); ++i) {
+        const QString m = old.value(i, 0).toString();
+        order = m == member ? order + 1 : 1;
+        member = m;
+        const QString period = db::toDate(old.value(i, 2)).toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') +
+                               db::toDate(old.value(i, 3)).toString(QStringLiteral("MM/dd/yyyy"));
+        cn.Execute(
+            QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+                           "HospitalName, RoomAndBoard, Drugs, Others, ORFee, PhysicianFee, SurgeonFee, AnesFee) "
+                           "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0)"),
+            QVariantList{m, order, period, old.value(i, 1).toString().toUpper()});
+    }
+}
+
 } // namespace confinement_steps
 
 void addConfinement(std::vector<db::Migration> &out)
 {
     using namespace confinement_steps;
     add(out, "Solvanta", 700, "admitting types, quality stamps and doctors' order", admittingTypesAndStages);
+    add(out, "Solvanta", 701, "confinements in other hospitals by member and order", otherHospitals);
     add(out, "Patient_Data", 700, "medical records: coded diagnoses and procedures", medicalRecords);
 }
 

@@ -5,7 +5,6 @@
 namespace database::steps {
 
 void addMainWindow(std::vector<db::Migration> &out)
-{
-}
+{}
 
 } // namespace database::steps

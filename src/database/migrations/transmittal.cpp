@@ -64,6 +64,12 @@ void operatingRoom(db::Connection &cn)
                 QStringLiteral("IdNum"));
 }
 
+void transmittalStamp(db::Connection &cn)
+{
+    // Who transmitted the claim, beside the date of the confinement's quality-objective stages.
+    run(cn, {"ALTER TABLE Solvanta.tbQualityObjective ADD COLUMN TransmittedBy TEXT"});
+}
+
 } // namespace transmittal_steps
 
 void addTransmittal(std::vector<db::Migration> &out)
@@ -71,6 +77,8 @@ void addTransmittal(std::vector<db::Migration> &out)
     add(out, "Solvanta", 1200, "held claims, transmittal counters and case types",
         transmittal_steps::holdingAndCounters);
     add(out, "Station", 1200, "operating-room records", transmittal_steps::operatingRoom);
+    add(out, "Solvanta", 1201, "who transmitted a claim, in its quality-objective stages",
+        transmittal_steps::transmittalStamp);
 }
 
 } // namespace database::steps

@@ -504,6 +504,179 @@ db::Recordset employersList(db::Connection &cn, const db::ProcArgs &a)
                    {{QStringLiteral(":l1"), like}, {QStringLiteral(":l2"), like}});
 }
 
+// ---- availment
+
+// The confinements of a member (tbMedPatient.MemberNumber) or a patient (HospNum) admitted in
+// the start date's year or later, with the insurer's amounts per category.
+db::Recordset accountRows(db::Connection &cn, const QString &keyColumn, const QString &key, const QString &start)
+{
+    const QDate from = QDate::fromString(start.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    const QString sql = QStringLiteral(R"(
+        SELECT p.IDNum, p.HospNum, m.LastName, m.FirstName, m.MiddleName, p.AdmDate, p.DcrDate,
+               COALESCE(h.FinalDiagnosis, '') AS Diagnosis,
+               COALESCE(c.HospitalRoomBoard, 0) AS RB, COALESCE(c.HospitalDrug, 0) AS DM,
+               COALESCE(c.HospitalOthers, 0) AS OT, COALESCE(c.HospitalOR, 0) AS ORF,
+               COALESCE(c.HospitalOutside, 0) AS OS
+          FROM Patient_Data.tbPatient p
+          LEFT JOIN Solvanta.tbMedPatient k ON k.IDNum = p.IDNum
+          LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum
+          LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum
+          LEFT JOIN Solvanta.tbMedClaim c ON c.IDNum = p.IDNum
+         WHERE %1 = :key AND (:from1 = '' OR p.AdmDate >= :from2)
+         ORDER BY p.AdmDate)")
+                            .arg(keyColumn);
+    const QString fromText =
+        from.isValid() ? QDateTime(from, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+    return cn.Open(
+        sql,
+        {{QStringLiteral(":key"), key}, {QStringLiteral(":from1"), fromText}, {QStringLiteral(":from2"), fromText}});
+}
+
+QString amount(const QVariant &v)
+{
+    return QString::number(db::toDouble(v), 'f', 2);
+}
+
+int periodDays(const QVariant &adm, const QVariant &dcr)
+{
+    const QDate a = db::toDate(adm);
+    const QDate d = db::toDate(dcr);
+    return a.isValid() && d.isValid() ? int(a.daysTo(d)) : 0;
+}
+
+// One argument: the Form 1 tab's nine columns; two: the member screen's eleven.
+db::Recordset getMemberAccount(db::Connection &cn, const db::ProcArgs &a)
+{
+    const bool withStart = a.size() >= 2;
+    const db::Recordset r =
+        accountRows(cn, QStringLiteral("k.MemberNumber"), a.trimmed(0), withStart ? a.text(1) : QString());
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        QString name = r.value(i, QStringLiteral("LastName")).toString().trimmed() + QStringLiteral(", ") +
+                       r.value(i, QStringLiteral("FirstName")).toString().trimmed();
+        const QVariant adm = r.value(i, QStringLiteral("AdmDate"));
+        const QVariant dcr = r.value(i, QStringLiteral("DcrDate"));
+        QVariantList row{r.value(i, QStringLiteral("IDNum"))};
+        if (withStart)
+            row << r.value(i, QStringLiteral("HospNum"));
+        row << name << dateText(adm) << dateText(dcr);
+        if (withStart)
+            row << periodDays(adm, dcr);
+        for (const char *c : {"RB", "DM", "OT", "ORF", "OS"})
+            row << amount(r.value(i, QString::fromLatin1(c)));
+        rows.push_back(row);
+    }
+    QStringList columns{QStringLiteral("Adm. No.")};
+    if (withStart)
+        columns << QStringLiteral("Hospital No.");
+    columns << QStringLiteral("Patient Name") << QStringLiteral("Adm. Date") << QStringLiteral("Dcr. Date");
+    if (withStart)
+        columns << QStringLiteral("PERIOD");
+    columns << QStringLiteral("Room and Board") << QStringLiteral("Medicine and Drugs") << QStringLiteral("Others")
+            << QStringLiteral("OR") << QStringLiteral("Outside Med");
+    return db::Recordset(columns, std::move(rows));
+}
+
+db::Recordset getPatientAccount(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Recordset r = accountRows(cn, QStringLiteral("p.HospNum"), a.trimmed(0), a.text(1));
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QVariant adm = r.value(i, QStringLiteral("AdmDate"));
+        const QVariant dcr = r.value(i, QStringLiteral("DcrDate"));
+        QVariantList row{r.value(i, QStringLiteral("IDNum")),
+                         r.value(i, QStringLiteral("HospNum")),
+                         dateText(adm),
+                         dateText(dcr),
+                         periodDays(adm, dcr),
+                         r.value(i, QStringLiteral("Diagnosis"))};
+        for (const char *c : {"RB", "DM", "OT", "ORF", "OS"})
+            row << amount(r.value(i, QString::fromLatin1(c)));
+        rows.push_back(row);
+    }
+    return db::Recordset(QStringList{QStringLiteral("Adm. No."), QStringLiteral("Hospital No."),
+                                     QStringLiteral("Adm. Date"), QStringLiteral("Dcr. Date"), QStringLiteral("PERIOD"),
+                                     QStringLiteral("Diagnosis"), QStringLiteral("Room and Board"),
+                                     QStringLiteral("Medicine and Drugs"), QStringLiteral("Others"),
+                                     QStringLiteral("OR"), QStringLiteral("Outside Med")},
+                         std::move(rows));
+}
+
+// (text, kind "1" last name, "2" admission number, "3" member number): name, member number.
+db::Recordset searchMemberAccount(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString like = a.trimmed(0) + QLatin1Char('%');
+    const QString kind = a.trimmed(1);
+    QString where = QStringLiteral("m.LastName LIKE :text");
+    if (kind == QLatin1String("2"))
+        where =
+            QStringLiteral("m.MemberNumber IN (SELECT MemberNumber FROM Solvanta.tbMedPatient WHERE IDNum LIKE :text)");
+    else if (kind == QLatin1String("3"))
+        where = QStringLiteral("m.MemberNumber LIKE :text");
+    return cn.Open(QStringLiteral(R"(
+        SELECT TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, ''))
+                   AS "Name", m.MemberNumber AS "MemberNumber"
+          FROM Solvanta.tbMedMember m WHERE %1 ORDER BY m.LastName, m.FirstName)")
+                       .arg(where),
+                   {{QStringLiteral(":text"), like}});
+}
+
+// (text, kind "1" last name, "2" admission number, "3" hospital number): name, hospital number.
+db::Recordset searchPatientAccount(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString like = a.trimmed(0) + QLatin1Char('%');
+    const QString kind = a.trimmed(1);
+    QString where = QStringLiteral("m.LastName LIKE :text");
+    if (kind == QLatin1String("2"))
+        where = QStringLiteral("m.HospNum IN (SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum LIKE :text)");
+    else if (kind == QLatin1String("3"))
+        where = QStringLiteral("m.HospNum LIKE :text");
+    return cn.Open(QStringLiteral(R"(
+        SELECT TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, ''))
+                   AS "Name", m.HospNum AS "HospNum"
+          FROM Patient_Data.tbMaster m WHERE %1 ORDER BY m.LastName, m.FirstName)")
+                       .arg(where),
+                   {{QStringLiteral(":text"), like}});
+}
+
+// ---- confinements in other hospitals
+
+// (member, period, hospital, room and board, drugs, others, O.R. fee, order, physician,
+// surgeon, anaesthetist fee): replaces the member's row of that order number.
+db::Recordset saveOtherHospital(db::Connection &cn, const db::ProcArgs &a)
+{
+    const auto money = [&a](int i) { return QVariant(QString::number(a.number(i), 'f', 2).toDouble()); };
+    const QString member = a.trimmed(0);
+    const int order = int(a.number(7));
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
+               QVariantList{member, order});
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+                              "HospitalName, RoomAndBoard, Drugs, Others, ORFee, PhysicianFee, SurgeonFee, AnesFee) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               QVariantList{member, order, a.trimmed(1), a.trimmed(2), money(3), money(4), money(5), money(6), money(8),
+                            money(9), money(10)});
+    tx.commit();
+    return {};
+}
+
+// The rows of the member a confinement's claim names; the first seven columns are what the
+// list and the computation screens read.
+db::Recordset confinementInOtherHospital(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(QStringLiteral(R"(
+        SELECT o.MemberNumber AS "Member #", o.ConfinementPeriod AS "Confinement Period",
+               o.HospitalName AS "Hospital Name", o.RoomAndBoard AS "Room and Board", o.Drugs AS "Drugs",
+               o.Others AS "Others", o.ORFee AS "OR Fee"
+          FROM Solvanta.tbPHICOtherHospital o
+         WHERE o.MemberNumber = (SELECT COALESCE((SELECT r.MemberNumber FROM Solvanta.tbMedRelationship r
+                                                   WHERE r.IDNum = :id1),
+                                                  (SELECT c.MemberNumber FROM Solvanta.tbMedPatient c
+                                                   WHERE c.IDNum = :id2)))
+         ORDER BY o.OrderNum)"),
+                   {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}});
+}
+
 } // namespace confinement_procs
 
 void registerConfinement(db::ProcedureRegistry &r)
@@ -530,6 +703,12 @@ void registerConfinement(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_DeleteForm1Entry"), deleteForm1Entry);
     r.add(QStringLiteral("Medic_SearchListWithPHIC"), searchListWithPHIC);
     r.add(QStringLiteral("Medic_MembersList"), membersList);
+    r.add(QStringLiteral("sp_PHIC_OtherHospital"), saveOtherHospital);
+    r.add(QStringLiteral("Medic_ConfinementinOtherHospital"), confinementInOtherHospital);
+    r.add(QStringLiteral("Medic_GetMemberAccount"), getMemberAccount);
+    r.add(QStringLiteral("Medic_GetPatientAccount"), getPatientAccount);
+    r.add(QStringLiteral("Medic_SearchMemberAccount"), searchMemberAccount);
+    r.add(QStringLiteral("Medic_SearchPatientAccount"), searchPatientAccount);
     r.add(QStringLiteral("Medic_EmployersList"), employersList);
 }
 

@@ -109,16 +109,25 @@ void searchFilter(db::Connection &cn, const QString &search, bool byNumber, QStr
 }
 
 // List N: computed claims. Columns: name, number, account, date computed, computed by, hospital
-// number, and the cash-medicine flag ("True"/"False") that the credit memo print reads.
+// number, and the cash-medicine flag ("True"/"False") that the credit memo print reads. A claim
+// computed and not yet entered has no claim record: its name and sex come from the admission's
+// or visit's patient in the patient database.
 db::Recordset computedList(db::Connection &cn, const db::ProcArgs &a, bool byNumber)
 {
     QString sql = QStringLiteral(R"(
-        SELECT p.LastName, p.FirstName, p.MiddleName, a.IDNum, a.HospNum AS ActualHospNum, p.HospNum,
-               COALESCE(ip.AccountNum, op.AccountNum) AS AccountNum, a.DateComputed, a.UserID, p.isCashMeds
-          FROM Solvanta.tbMedActual a
-          JOIN Solvanta.tbMedPatient p ON p.IDNum = a.IDNum
-          LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = a.IDNum
-          LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = a.IDNum
+        SELECT p.LastName, p.FirstName, p.MiddleName, p.IDNum, p.ActualHospNum, p.HospNum, p.AccountNum,
+               p.DateComputed, p.UserID, p.isCashMeds
+          FROM (SELECT CASE WHEN c.IDNum IS NULL THEN m.LastName ELSE c.LastName END AS LastName,
+                       CASE WHEN c.IDNum IS NULL THEN m.FirstName ELSE c.FirstName END AS FirstName,
+                       CASE WHEN c.IDNum IS NULL THEN m.MiddleName ELSE c.MiddleName END AS MiddleName,
+                       CASE WHEN c.IDNum IS NULL THEN m.Sex ELSE c.Sex END AS Sex,
+                       a.IDNum, a.HospNum AS ActualHospNum, c.HospNum,
+                       COALESCE(ip.AccountNum, op.AccountNum) AS AccountNum, a.DateComputed, a.UserID, c.isCashMeds
+                  FROM Solvanta.tbMedActual a
+                  LEFT JOIN Solvanta.tbMedPatient c ON c.IDNum = a.IDNum
+                  LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = a.IDNum
+                  LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = a.IDNum
+                  LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(ip.HospNum, op.HospNum)) p
          WHERE 1 = 1)");
     QVariantList args;
     searchFilter(cn, a.text(0), byNumber, sql, args);
@@ -127,13 +136,13 @@ db::Recordset computedList(db::Connection &cn, const db::ProcArgs &a, bool byNum
     kindFilter(type == 1   ? Kind::InPatient
                : type == 2 ? Kind::OutPatient
                            : Kind::Any,
-               sql, args, QStringLiteral("a.IDNum"));
+               sql, args, QStringLiteral("p.IDNum"));
     if (a.trimmed(3) == QLatin1String("1")) {
         const auto [from, to] = today(cn);
-        sql += QStringLiteral(" AND a.DateComputed >= ? AND a.DateComputed < ?");
+        sql += QStringLiteral(" AND p.DateComputed >= ? AND p.DateComputed < ?");
         args << from << to;
     }
-    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, a.IDNum");
+    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
     const db::Recordset r = cn.Open(sql, args);
     // Columns by position, as selected above: a long list is shaped without name look-ups.
     enum { Last, First, Middle, IdNum, ActualHospNum, HospNum, Account, Computed, User, CashMeds };
@@ -326,38 +335,95 @@ db::Recordset getPatientList(db::Connection &cn, const db::ProcArgs &a)
     return db::Recordset(columns, std::move(rows));
 }
 
-// Packages by code: the one package of exactly that code, else those whose code or description
-// begins with it (every active package for an empty code). Columns "Description", then "code".
+// The hospital's packages (the patient database's list) by code: the one active package of
+// exactly that code, else those whose code or description begins with it (every active package
+// for an empty code). Columns "Description", then "code".
 db::Recordset searchPackage(db::Connection &cn, const db::ProcArgs &a)
 {
     const QString code = a.text(0).trimmed();
     db::Recordset r;
     if (!code.isEmpty())
-        r = cn.Open(QStringLiteral(R"(SELECT Package AS "Description", PackageID AS "code" FROM Solvanta.tbMedPackage
-                                      WHERE Status = 1 AND PackageID = ?)"),
+        r = cn.Open(QStringLiteral(R"(SELECT Description AS "Description", PackageCode AS "code"
+                                      FROM Patient_Data.tbPackageList WHERE isActive = 1 AND PackageCode = ?)"),
                     QVariantList{code});
     if (r.rowCount() == 1)
         return r;
     const QString like = db::dialect::likeCaseInsensitive(cn.driver());
-    return cn.Open(QStringLiteral(R"(SELECT Package AS "Description", PackageID AS "code" FROM Solvanta.tbMedPackage
-                                     WHERE Status = 1 AND (PackageID %1 ? OR Package %1 ?)
-                                     ORDER BY Package, PackageID)")
+    return cn.Open(QStringLiteral(R"(SELECT Description AS "Description", PackageCode AS "code"
+                                     FROM Patient_Data.tbPackageList
+                                     WHERE isActive = 1 AND (PackageCode %1 ? OR Description %1 ?)
+                                     ORDER BY Description, PackageCode)")
                        .arg(like),
                    QVariantList{code + QLatin1Char('%'), code + QLatin1Char('%')});
 }
 
 // The totals of a computed claim for Parts III and IV: the insurer's share of the hospital
-// charges and the doctors' fees. No row when the claim was never computed.
+// charges and the insurer's share of the doctors' fees. No row when the claim was never computed.
 db::Recordset deductionAndPF(db::Connection &cn, const db::ProcArgs &a)
 {
     return cn.Open(QStringLiteral(R"(
         SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)
                    AS "TotalSolvanta",
-               (SELECT COALESCE(SUM(d.Actual), 0) FROM Solvanta.tbMedActualDoctor d WHERE d.IDNum = a.IDNum)
+               (SELECT COALESCE(SUM(d.SolvantaPF), 0) FROM Solvanta.tbMedDoctors d WHERE d.IDNum = a.IDNum)
                    AS "TotalPF"
           FROM Solvanta.tbMedActual a
          WHERE a.IDNum = ?)"),
                    QVariantList{a.trimmed(0)});
+}
+
+// ---- the charges statement's work rows (report 1, Solvanta.tbMedTempCharges) ----------------
+// Arguments of all three: confinement number, the user's employee code. The rows are the user's
+// own, so two clerks printing the same claim never see each other's.
+
+db::Recordset chargesClearTable(db::Connection &cn, const db::ProcArgs &a)
+{
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTempCharges WHERE IDNum = ? AND UserID = ?"),
+               QVariantList{a.trimmed(0), a.trimmed(1)});
+    return {};
+}
+
+// Copies the bill lines of the confinement from the billing table, in the bill's order, for the
+// user: the revenue's name as the department, its ledger group as the benefit category (1 room
+// and board, 2 drugs, 3 X-ray, laboratory and others, 4 operating room), the item's description
+// from the build file. The user's earlier rows of the confinement are replaced.
+db::Recordset fillCharges(db::Connection &cn, const db::ProcArgs &a, const char *billTable)
+{
+    const QString idNum = a.trimmed(0);
+    const QString user = a.trimmed(1);
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTempCharges WHERE IDNum = ? AND UserID = ?"),
+               QVariantList{idNum, user});
+    const db::Recordset bill = cn.Open(QStringLiteral(R"(
+        SELECT b.TransDate, b.RevenueID, rc.ItemName, b.ItemID,
+               (SELECT MIN(i.Description) FROM Build_File.tbcoBuildFileItem i WHERE i.ItemID = b.ItemID) AS Item,
+               rc.LGRP, b.Quantity, b.Amount
+          FROM Billing.%1 b
+          LEFT JOIN Build_File.tbcoRevenueCode rc ON rc.RevenueID = b.RevenueID
+         WHERE b.IDNum = ?
+         ORDER BY b.TransDate, b.BillID)")
+                                           .arg(QLatin1String(billTable)),
+                                       QVariantList{idNum});
+    enum { TransDate, RevenueID, RevenueName, ItemID, Item, Group, Quantity, Amount };
+    int line = 0;
+    for (const QVariantList &v : bill.rows())
+        cn.Execute(QStringLiteral(R"(
+            INSERT INTO Solvanta.tbMedTempCharges (UserID, IDNum, LineNo, TransDate, RevenueID, Department, ItemID,
+                                                   Description, Category, Quantity, Amount)
+            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
+                   QVariantList{user, idNum, ++line, v.at(TransDate), v.at(RevenueID), v.at(RevenueName), v.at(ItemID),
+                                v.at(Item), v.at(Group), v.at(Quantity), v.at(Amount)});
+    tx.commit();
+    return {};
+}
+
+db::Recordset chargesPatient(db::Connection &cn, const db::ProcArgs &a)
+{
+    return fillCharges(cn, a, "tbBillDailyBill");
+}
+
+db::Recordset chargesPatientOP(db::Connection &cn, const db::ProcArgs &a)
+{
+    return fillCharges(cn, a, "tbBillOPDailyOut");
 }
 
 } // namespace mainwindow_procs
@@ -380,6 +446,9 @@ void registerMainWindow(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_GetPatientList"), getPatientList);
     r.add(QStringLiteral("sp_Adm_SearchPackage"), searchPackage);
     r.add(QStringLiteral("Medic_GetDeductionAndPF"), deductionAndPF);
+    r.add(QStringLiteral("Medic_ChargesClearTable"), chargesClearTable);
+    r.add(QStringLiteral("Medic_ChargesPatient"), chargesPatient);
+    r.add(QStringLiteral("Medic_ChargesPatientOP"), chargesPatientOP);
 }
 
 } // namespace database::procs

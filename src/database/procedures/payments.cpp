@@ -208,6 +208,67 @@ db::Recordset loadListORPayment(db::Connection &cn, const db::ProcArgs &a)
                          std::move(rows));
 }
 
+
+// Keeps the text as the claim's underpayment letter: one letter per claim, replaced whole.
+db::Recordset saveLetterUnderPayment(db::Connection &cn, const db::ProcArgs &a)
+{
+    const Params key{{QStringLiteral(":idNum"), a.trimmed(0)}};
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM tbMedLetterOfUnderpaid WHERE IDNum = :idNum"), key);
+    cn.Execute(QStringLiteral("INSERT INTO tbMedLetterOfUnderpaid (IDNum, Document) VALUES (:idNum, :document)"),
+               Params{{QStringLiteral(":idNum"), a.trimmed(0)}, {QStringLiteral(":document"), a.text(1)}});
+    tx.commit();
+    return {};
+}
+
+// The claims a purge kind lists, with their purge tag ("*"), admission and hospital numbers,
+// name and confinement. Kinds: 5 every claim tagged for purging (any date); 1 fully paid,
+// 2 refundable (over paid), 3 under paid (paid in part), each by the claim's hospital claim
+// against its payments with tax; 4 denied. Kinds 1 to 4 take the claims discharged within the
+// period, compared by date. A last name narrows the list to the names that begin with it.
+db::Recordset patientLoadForPurging(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QDate start = dateArg(a, 0);
+    const QDate end = dateArg(a, 1);
+    const int kind = a.trimmed(2).toInt();
+    QString sql = QStringLiteral(R"(
+        SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.DcrDate, p.ForPurging,
+               COALESCE(m.HospitalRoomBoard, 0) + COALESCE(m.HospitalDrug, 0) + COALESCE(m.HospitalOthers, 0)
+                 + COALESCE(m.HospitalOR, 0) AS Claim,
+               (SELECT COALESCE(SUM(q.Amount), 0) + COALESCE(SUM(q.Tax), 0) FROM tbMedPayment q
+                 WHERE q.IDNum = p.IDNum) AS Paid
+        FROM tbMedPatient p LEFT JOIN tbMedClaim m ON m.IDNum = p.IDNum
+        WHERE p.LastName LIKE :name)");
+    Params p{{QStringLiteral(":name"), a.trimmed(3) + QLatin1Char('%')}};
+    if (kind == 5) {
+        sql += QStringLiteral(" AND p.ForPurging = '1'");
+    } else {
+        sql += QStringLiteral(" AND p.DcrDate >= :start AND p.DcrDate < :end");
+        p.emplace_back(QStringLiteral(":start"), QDateTime(start, QTime(0, 0)));
+        p.emplace_back(QStringLiteral(":end"), QDateTime(end.addDays(1), QTime(0, 0)));
+        if (kind == 4)
+            sql += QStringLiteral(" AND p.isDenied = 1");
+    }
+    sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
+    const db::Recordset r = cn.Open(sql, p);
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        auto v = [&](const char *name) { return r.value(i, QString::fromLatin1(name)); };
+        auto t = [&](const char *name) { return db::Recordset::toText(v(name)).trimmed(); };
+        const qint64 d = qRound64(db::toDouble(v("Claim")) * 100) - qRound64(db::toDouble(v("Paid")) * 100);
+        const bool paid = db::toDouble(v("Paid")) > 0;
+        if ((kind == 1 && !(paid && d == 0)) || (kind == 2 && !(d < 0)) || (kind == 3 && !(paid && d > 0)))
+            continue;
+        rows.push_back({t("ForPurging") == QLatin1String("1") ? QStringLiteral("*") : QString(), t("IDNum"),
+                        t("HospNum"),
+                        (t("LastName") + QStringLiteral(", ") + t("FirstName") + QLatin1Char(' ') + t("MiddleName")).trimmed(),
+                        shortDate(v("AdmDate")) + QLatin1Char('-') + shortDate(v("DcrDate"))});
+    }
+    return db::Recordset({QStringLiteral("Marked"), QStringLiteral("ADM #"), QStringLiteral("Hosp #"),
+                          QStringLiteral("Full Name"), QStringLiteral("Confinement")},
+                         std::move(rows));
+}
+
 } // namespace payments_procs
 
 void registerPayments(db::ProcedureRegistry &r)
@@ -221,6 +282,8 @@ void registerPayments(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), updateAllPaymentsWithOR);
     r.add(QStringLiteral("Medic_ValidateORPayment"), validateORPayment);
     r.add(QStringLiteral("Medic_LoadListORPayment"), loadListORPayment);
+    r.add(QStringLiteral("Medic_SaveLetterUnderPayment"), saveLetterUnderPayment);
+    r.add(QStringLiteral("Medic_PatientLoadForPurging"), patientLoadForPurging);
 }
 
 } // namespace database::procs

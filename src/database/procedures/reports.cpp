@@ -1,9 +1,250 @@
 #include "database/procedures/procedures.h"
 
+#include "platform/values/money.h"
+
+#include <QDateTime>
+
+// The procedures the report viewers run before opening a report.
 namespace database::procs {
+
+namespace reports_procs {
+
+// The confinement number, account number and the two date-times of an admission (digits)
+// or an out-patient visit (ending in "B"), for the Part III/IV reports of some clients.
+db::Recordset addInfoPart34(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString idNum = a.trimmed(0);
+    const bool visit = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
+    const QString sql = visit ? QStringLiteral("SELECT IDNum AS Confinement, AccountNum AS AccountNumber, AdmDate, "
+                                               "DcrDate AS DCRDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?")
+                              : QStringLiteral("SELECT IDNum AS Confinement, AccountNum AS AccountNumber, AdmDate, "
+                                               "DcrDate AS DCRDate FROM Patient_Data.tbPatient WHERE IDNum = ?");
+    return cn.Open(sql, QVariantList{idNum});
+}
+
+bool isVisit(const QString &idNum)
+{
+    return idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
+}
+
+QString dateText(const QVariant &v, const char *format)
+{
+    if (db::Recordset::isNullValue(v))
+        return {};
+    const QDateTime dt = db::toDateTime(v);
+    return dt.isValid() ? dt.toString(QLatin1String(format)) : QString();
+}
+
+// The patient and stay of a confinement for a statement of account: the admission (digits)
+// or the visit ("B"), its patient, company account and attending doctor.
+db::Recordset stay(db::Connection &cn, const QString &idNum)
+{
+    const QString table = isVisit(idNum) ? QStringLiteral("Patient_Data.tbOutPatient")
+                                         : QStringLiteral("Patient_Data.tbPatient");
+    const QString room = isVisit(idNum) ? QStringLiteral("'OPD'") : QStringLiteral("a.RoomID");
+    const QString doctor = isVisit(idNum) ? QStringLiteral("NULL") : QStringLiteral("a.AttendingDr1");
+    return cn.Open(QStringLiteral("SELECT a.IDNum, a.AccountNum, a.HospNum, a.AdmDate, a.DcrDate, %1 AS RoomID, "
+                                  "m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.BirthDate, "
+                                  "c.Company, d.LastName AS DocLast, d.FirstName AS DocFirst "
+                                  "FROM %2 a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
+                                  "LEFT JOIN Patient_Data.tbCompany c ON c.AccountNum = a.AccountNum "
+                                  "LEFT JOIN Build_File.tbcoDoctor d ON d.DoctorID = %3 "
+                                  "WHERE a.IDNum = ?")
+                       .arg(room, table, doctor),
+                   QVariantList{idNum});
+}
+
+QString nameOf(const db::Recordset &r)
+{
+    QString name = r.text(QStringLiteral("LastName")).trimmed();
+    const QString rest = (r.text(QStringLiteral("FirstName")).trimmed() + QLatin1Char(' ') +
+                          r.text(QStringLiteral("MiddleName")).trimmed())
+                             .trimmed();
+    if (!rest.isEmpty())
+        name += QStringLiteral(", ") + rest;
+    return name;
+}
+
+QString addressOf(const db::Recordset &r)
+{
+    QStringList parts{r.text(QStringLiteral("HouseStreet")).trimmed(), r.text(QStringLiteral("Barangay")).trimmed()};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+// Medic_GetPatientInfoForSOA: the information row of the complete statement (14 columns).
+db::Recordset patientInfoForSOA(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Recordset r = stay(cn, a.trimmed(0));
+    QStringList columns({QStringLiteral("AccountNum"), QStringLiteral("HospAdd"), QStringLiteral("PatientName"),
+                       QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"),
+                       QStringLiteral("AdmDate"), QStringLiteral("DCRDate"), QStringLiteral("Room"),
+                       QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"),
+                       QStringLiteral("BillingDate"), QStringLiteral("BillingTime")});
+    if (r.Eof())
+        return db::Recordset(columns, {});
+    const db::Recordset hospital = cn.Open(QStringLiteral("SELECT Address1 FROM Patient_Data.tbHospitalInfo"));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QVariant adm = r.Fields(QStringLiteral("AdmDate")), dcr = r.Fields(QStringLiteral("DcrDate"));
+    return db::Recordset(columns, {{r.text(QStringLiteral("AccountNum")), hospital.Eof() ? QString() : hospital.text(QStringLiteral("Address1")),
+                nameOf(r), addressOf(r), r.text(QStringLiteral("Company")), r.text(QStringLiteral("HospNum")),
+                dateText(adm, "MM/dd/yyyy"), dateText(dcr, "MM/dd/yyyy"), r.text(QStringLiteral("RoomID")), QString(),
+                dateText(adm, "hh:mm AP"), dateText(dcr, "hh:mm AP"), now.toString(QStringLiteral("MM/dd/yyyy")),
+                now.toString(QStringLiteral("hh:mm AP"))}});
+}
+
+// sp_adm_loadoutpatient_phic: the information row of the summarized statement (15 columns).
+db::Recordset loadOutPatientPhic(db::Connection &cn, const db::ProcArgs &a)
+{
+    const db::Recordset r = stay(cn, a.trimmed(0));
+    QStringList columns({QStringLiteral("AccountNum"), QStringLiteral("Age"), QStringLiteral("PatientName"),
+                       QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"),
+                       QStringLiteral("AdmDate"), QStringLiteral("DCRDate"), QStringLiteral("RoomID"),
+                       QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"),
+                       QStringLiteral("Remarks"), QStringLiteral("Doctor"), QStringLiteral("creditlimit")});
+    if (r.Eof())
+        return db::Recordset(columns, {});
+    const QVariant adm = r.Fields(QStringLiteral("AdmDate")), dcr = r.Fields(QStringLiteral("DcrDate"));
+    QString age;
+    const QDate born = db::toDateTime(r.Fields(QStringLiteral("BirthDate"))).date();
+    const QDate admitted = db::toDateTime(adm).date();
+    if (born.isValid() && admitted.isValid()) {
+        int years = admitted.year() - born.year();
+        if (QDate(admitted.year(), born.month(), born.day() > 28 ? 28 : born.day()) > admitted)
+            --years;
+        age = QString::number(years);
+    }
+    QString doctor;
+    if (!r.text(QStringLiteral("DocLast")).isEmpty())
+        doctor = QStringLiteral("DR. ") + r.text(QStringLiteral("DocFirst")) + QLatin1Char(' ') +
+                 r.text(QStringLiteral("DocLast"));
+    return db::Recordset(columns, {{r.text(QStringLiteral("AccountNum")), age, nameOf(r), addressOf(r), r.text(QStringLiteral("Company")),
+                r.text(QStringLiteral("HospNum")), dateText(adm, "MM/dd/yyyy"), dateText(dcr, "MM/dd/yyyy"),
+                r.text(QStringLiteral("RoomID")), QString(), dateText(adm, "hh:mm AP"), dateText(dcr, "hh:mm AP"),
+                QString(), doctor, QString()}});
+}
+
+QString billTable(const QString &idNum)
+{
+    return isVisit(idNum) ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill");
+}
+
+// Medic_SaveDiscount / Medic_SaveHMO: the claim's discount lines ("CF", stored as a positive
+// amount) and its HMO coverage, kept for its statement lines.
+void storeClaimAmount(db::Connection &cn, const QString &idNum, const QString &column, const QVariant &amount)
+{
+    db::Transaction tx(cn);
+    if (cn.Open(QStringLiteral("SELECT IDNum FROM Billing.tbBillSOAClaim WHERE IDNum = ?"), QVariantList{idNum}).Eof())
+        cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillSOAClaim (IDNum, Discount, HMO) VALUES (?, 0, 0)"),
+                   QVariantList{idNum});
+    cn.Execute(QStringLiteral("UPDATE Billing.tbBillSOAClaim SET %1 = ? WHERE IDNum = ?").arg(column),
+               QVariantList{amount, idNum});
+    tx.commit();
+}
+
+QVariant discountOf(db::Connection &cn, const QString &idNum)
+{
+    return cn.Open(QStringLiteral("SELECT COALESCE(-SUM(Amount), 0) AS Total FROM %1 WHERE IDNum = ? AND RevenueID = 'CF'")
+                       .arg(billTable(idNum)),
+                   QVariantList{idNum})
+        .Fields(QStringLiteral("Total"));
+}
+
+QVariant hmoOf(db::Connection &cn, const QString &idNum)
+{
+    return cn.Open(QStringLiteral("SELECT COALESCE(SUM(HMO), 0) AS Total FROM Billing.tbBillHMOChargesDetailed "
+                                  "WHERE IDNum = ?"),
+                   QVariantList{idNum})
+        .Fields(QStringLiteral("Total"));
+}
+
+// sp_TUGL_LoadSOA: replaces the user's statement lines of the claim with one line per
+// revenue of its bill, the insurer's share of the saved computation beside its category,
+// and the claim's discount and HMO on the first line.
+void loadStatementLines(db::Connection &cn, const QString &idNum, const QString &complete, const QString &user,
+                        const QVariant &discount, const QVariant &hmo)
+{
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillSOALines WHERE UserID = ? AND IDNum = ?"),
+               QVariantList{user, idNum});
+    const db::Recordset lines =
+        cn.Open(QStringLiteral("SELECT b.RevenueID, MIN(r.ItemName) AS ItemName, SUM(b.Amount) AS Amount FROM %1 b "
+                               "LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                               "WHERE b.IDNum = ? AND b.RevenueID <> 'CF' GROUP BY b.RevenueID ORDER BY b.RevenueID")
+                    .arg(billTable(idNum)),
+                QVariantList{idNum});
+    const db::Recordset saved =
+        cn.Open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM tbMedActual WHERE IDNum = ?"),
+                QVariantList{idNum});
+    const auto share = [&saved](const char *column) {
+        return saved.Eof() ? values::Money{} : values::Money::fromVariant(saved.Fields(QLatin1String(column)));
+    };
+    values::Money others = share("MedOthers");
+    int line = 0;
+    for (int i = 0; i < lines.RecordCount(); ++i) {
+        const QString revenue = lines.value(i, QStringLiteral("RevenueID")).toString();
+        const values::Money amount = values::Money::fromVariant(lines.value(i, QStringLiteral("Amount")));
+        values::Money phic;
+        if (revenue == QLatin1String("RB"))
+            phic = share("MedRoomBoard");
+        else if (revenue == QLatin1String("PH"))
+            phic = share("MedDrug");
+        else if (revenue == QLatin1String("OR"))
+            phic = share("MedOR");
+        else if (revenue != QLatin1String("FD")) {
+            phic = std::min(others, amount);
+            others = others - phic;
+        }
+        const values::Money lineDiscount = line == 0 ? values::Money::fromVariant(discount) : values::Money{};
+        const values::Money lineHmo = line == 0 ? values::Money::fromVariant(hmo) : values::Money{};
+        QString description = lines.value(i, QStringLiteral("ItemName")).toString();
+        if (description.isEmpty())
+            description = revenue;
+        cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillSOALines (UserID, IDNum, LineNo, RevenueID, Description, "
+                                  "Amount, Discount, HMO, PHIC, Excess, Complete) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   QVariantList{user, idNum, ++line, revenue, description, amount.toVariant(), lineDiscount.toVariant(),
+                                lineHmo.toVariant(), phic.toVariant(),
+                                (amount - lineDiscount - lineHmo - phic).toVariant(), complete});
+    }
+    tx.commit();
+}
+
+db::Recordset loadSOA(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString idNum = a.trimmed(0);
+    loadStatementLines(cn, idNum, a.text(2), a.trimmed(3), discountOf(cn, idNum), hmoOf(cn, idNum));
+    return {};
+}
+
+// The TWZ variant takes the discount and HMO that Medic_SaveDiscount and Medic_SaveHMO kept.
+db::Recordset loadSOASolvanta(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QString idNum = a.trimmed(0);
+    const db::Recordset kept =
+        cn.Open(QStringLiteral("SELECT Discount, HMO FROM Billing.tbBillSOAClaim WHERE IDNum = ?"), QVariantList{idNum});
+    loadStatementLines(cn, idNum, a.text(2), a.trimmed(3), kept.Eof() ? QVariant(0) : kept.Fields(QStringLiteral("Discount")),
+                       kept.Eof() ? QVariant(0) : kept.Fields(QStringLiteral("HMO")));
+    return {};
+}
+
+} // namespace reports_procs
 
 void registerReports(db::ProcedureRegistry &r)
 {
+    using namespace reports_procs;
+    r.add(QStringLiteral("MedicRep_AddInfo_Part34"), addInfoPart34);
+    r.add(QStringLiteral("Medic_GetPatientInfoForSOA"), patientInfoForSOA);
+    r.add(QStringLiteral("sp_adm_loadoutpatient_phic"), loadOutPatientPhic);
+    r.add(QStringLiteral("Medic_SaveDiscount"), [](db::Connection &cn, const db::ProcArgs &a) {
+        storeClaimAmount(cn, a.trimmed(0), QStringLiteral("Discount"), discountOf(cn, a.trimmed(0)));
+        return db::Recordset();
+    });
+    r.add(QStringLiteral("Medic_SaveHMO"), [](db::Connection &cn, const db::ProcArgs &a) {
+        storeClaimAmount(cn, a.trimmed(0), QStringLiteral("HMO"), hmoOf(cn, a.trimmed(0)));
+        return db::Recordset();
+    });
+    r.add(QStringLiteral("sp_TUGL_LoadSOA"), loadSOA);
+    r.add(QStringLiteral("sp_TUGL_LoadSOA_Solvanta"), loadSOASolvanta);
 }
 
 } // namespace database::procs

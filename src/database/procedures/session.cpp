@@ -207,15 +207,6 @@ db::Recordset memberType(db::Connection &cn, const db::ProcArgs &a)
                                                  : QVariant(r.text(QStringLiteral("MemberType")).trimmed().toInt()));
 }
 
-db::Recordset otherHospital(db::Connection &cn, const db::ProcArgs &a)
-{
-    return cn.Open(QStringLiteral(R"(
-        SELECT o.HospitalName, o.AdmDate, o.DcrDate, o.Days FROM tbMedOtherHospitalConfinement o
-            JOIN tbMedPatient c ON c.MemberNumber = o.MemberNumber
-        WHERE c.IDNum = :idNum)"),
-                   db::Params{{QStringLiteral(":idNum"), a.trimmed(0)}});
-}
-
 // HMO share and discounts of the charges of one benefit category: the items whose build
 // file type is the category.
 db::Recordset hmoAmount(db::Connection &cn, const db::ProcArgs &a)
@@ -308,16 +299,20 @@ db::Recordset purgeMarkedPermanently(db::Connection &cn, const db::ProcArgs &a)
         cn.Open(QStringLiteral("SELECT ForPurging FROM tbMedPatient WHERE IDNum = :idNum"), key);
     const QString mark = marked.Eof() ? QString() : marked.text(QStringLiteral("ForPurging")).trimmed();
     if (mark.isEmpty() || mark == QLatin1String("0"))
-        return {};
+        return one(QStringLiteral("Purged"), 0);
     db::Transaction tx(cn);
     for (const char *table :
-         {"tbMedClaim", "tbMedDiagnosis", "tbMedClaimDoctors", "tbMedDoctors", "tbMedActual", "tbMedActualDoctor",
-          "tbMedSOA", "Medic_Compensable", "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedPatient"})
+         {"tbMedClaim", "tbMedDiagnosis", "tbMedClaimDoctors", "tbMedActual", "tbMedActualDoctor", "tbMedSOA",
+          "Medic_Compensable", "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedPatient"})
         cn.Execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = :idNum").arg(QLatin1String(table)), key);
+    // The doctors' fee rows that hold a payment are the receipts' posted money: they stay.
+    cn.Execute(QStringLiteral("DELETE FROM tbMedDoctors WHERE IDNum = :idNum AND COALESCE(Payment, 0) = 0 "
+                              "AND COALESCE(ORNumber, '') = ''"),
+               key);
     cn.Execute(QStringLiteral("INSERT INTO tbMedPurgeLog (IDNum, UserID, PurgedDate) VALUES (:idNum, :user, {NOW})"),
                {{QStringLiteral(":idNum"), a.text(0)}, {QStringLiteral(":user"), a.trimmed(1)}});
     tx.commit();
-    return {};
+    return one(QStringLiteral("Purged"), 1); // whether the claim was purged: only a tagged one is
 }
 
 db::Recordset saveDoctorPFPayment(db::Connection &cn, const db::ProcArgs &a)
@@ -357,7 +352,6 @@ void registerSession(db::ProcedureRegistry &r)
           [](db::Connection &cn, const db::ProcArgs &a) { return doctorFee(cn, a, "SolvantaPF"); });
     r.add(QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"), updatePaymentSplit);
     r.add(QStringLiteral("Medic_GetMemberType"), memberType);
-    r.add(QStringLiteral("Medic_ConfinementinOtherHospital"), otherHospital);
     r.add(QStringLiteral("Medic_GetHMOAmount"), hmoAmount);
     r.add(QStringLiteral("Medic_GetDiscountAmount"), discountAmount);
     r.add(QStringLiteral("SP_KEVU_CheckCompanyAccount"), companyAccount);

@@ -132,7 +132,7 @@ db::Recordset insertTransmittal(db::Connection &cn, const db::ProcArgs &a)
     cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedTransmittalLog (IDNum, UserID, TransmittalDate, Refiled, "
                               "PatientType, DateWritten) VALUES (?, ?, ?, ?, ?, {NOW})"),
                QVariantList{a.trimmed(0), a.trimmed(1), dayStart(a.text(2)), db::toBool(a.value(3)) ? 1 : 0,
-                            qRound(a.number(4))});
+                            QString::number(qRound(a.number(4)))});
     return {};
 }
 
@@ -329,7 +329,7 @@ db::Recordset generateQualityObjective(db::Connection &cn, const db::ProcArgs &a
     const QDateTime from = dayStart(a.text(0));
     const QDateTime to(from.date().addMonths(1), QTime(0, 0));
     const db::Recordset r =
-        cn.Open(QStringLiteral("SELECT p.IDNum, %1, p.DcrDate, p.TransDate FROM Solvanta.tbMedPatient p "
+        cn.Open(QStringLiteral("SELECT p.IDNum, %1, p.DcrDate, p.TransDate, p.MemberType FROM Solvanta.tbMedPatient p "
                                "WHERE p.TagTransmittal = 1 AND p.TransDate >= ? AND p.TransDate < ? "
                                "ORDER BY p.TransDate, p.IDNum")
                     .arg(QLatin1String(PatientName)),
@@ -339,9 +339,11 @@ db::Recordset generateQualityObjective(db::Connection &cn, const db::ProcArgs &a
         const QDate transmitted = db::toDate(r.value(i, 3));
         const QVariant days = discharge.isValid() ? QVariant(discharge.daysTo(transmitted)) : QVariant();
         const int within = discharge.isValid() && discharge.daysTo(transmitted) <= FilingDays ? 1 : 0;
-        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbmedQO (QOMonth, IDNum, PatientName, DischargeDate, "
-                                  "TransmittalDate, DaysToTransmit, WithinFilingPeriod) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   QVariantList{from, r.value(i, 0), r.value(i, 1), r.value(i, 2), r.value(i, 3), days, within});
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbmedQO (ReportMonth, IDNum, PatientName, MemberType, "
+                                  "DischargeDate, TransmittalDate, DaysToTransmit, WithinFilingPeriod) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   QVariantList{from, r.value(i, 0), r.value(i, 1), r.value(i, 4), r.value(i, 2), r.value(i, 3), days,
+                                within});
     }
     return {};
 }

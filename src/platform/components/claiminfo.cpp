@@ -47,6 +47,9 @@ QString townOf(const ClaimContext &context, const QString &zip)
 constexpr const char *Physician = "P";
 constexpr const char *Surgeon = "S";
 constexpr const char *Anesthesiologist = "A";
+// The lines the record itself writes and replaces; later lines belong to other procedures.
+constexpr int OwnDiagnosisLines = 5;
+constexpr int OwnPhysicianLines = 2;
 
 } // namespace claiminfo_impl
 
@@ -161,6 +164,12 @@ DiagnosisItem &DiagnosisList::Add(int index, const QString &text, const QString 
     item.ICDCode = icdCode;
     item.Extra = index;
     return item;
+}
+
+void DiagnosisList::dropEmptyTail()
+{
+    while (!m_items.empty() && m_items.back().Text.trimmed().isEmpty() && m_items.back().ICDCode.trimmed().isEmpty())
+        m_items.pop_back();
 }
 
 void ClaimDiagnosis::clear()
@@ -598,6 +607,9 @@ bool ClaimInfo::Load(const QString &idNum)
         if (line >= 1)
             m_diagnosis.FinalList().Add(line, d.text(QStringLiteral("Diagnosis")), d.text(QStringLiteral("ICDCode")));
     }
+    // The entry screens store lines 6 to 20 even when empty; the list ends at its last real
+    // line, so the claim form counts the diagnoses the claim has.
+    m_diagnosis.FinalList().dropEmptyTail();
 
     db::Recordset doc =
         cn.Open(QStringLiteral("SELECT DocType, LineNo, DocCode, DoctorName, Services, DatePerformed, ActualPF, "
@@ -741,9 +753,12 @@ void ClaimInfo::saveHeader(db::Connection &cn)
 void ClaimInfo::saveDiagnoses(db::Connection &cn)
 {
     // Every line keeps its row (IDNum, DiagID = line number), so the operation details that
-    // the entry screens write onto a line after the save stay with it. Lines past the count
-    // are left alone: the entry screens write lines 6 to 20 through their own procedure.
+    // the entry screens write onto a line after the save stay with it. The record owns lines 1
+    // to 5: a stored line of those the record no longer has is deleted. Lines 6 to 20 past the
+    // count are left alone: the entry screens write them through their own procedure.
     DiagnosisList &list = m_diagnosis.FinalList();
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDiagnosis WHERE IDNum = ? AND DiagID > ? AND DiagID <= ?"),
+               QVariantList{IdNum, list.Count(), claiminfo_impl::OwnDiagnosisLines});
     for (int k = 1; k <= list.Count(); ++k) {
         DiagnosisItem &item = list.Item(k);
         const QVariantList values{item.Text.trimmed(), item.ICDCode.trimmed(), IdNum, k};
@@ -759,15 +774,30 @@ void ClaimInfo::saveDiagnoses(db::Connection &cn)
 
 void ClaimInfo::saveDoctors(db::Connection &cn)
 {
-    // Lines past a list's count are left alone: physicians 3 and 4 are written by their own
+    // The record owns physicians 1 and 2 and every surgeon and anaesthetist line: a stored line
+    // of those the record no longer has is deleted. Physicians 3 and 4 are written by their own
     // procedure and come back on the next load.
-    const std::pair<const char *, DoctorList *> roles[] = {
-        {claiminfo_impl::Physician, &m_doctors.Physicians()},
-        {claiminfo_impl::Surgeon, &m_doctors.Surgeons()},
-        {claiminfo_impl::Anesthesiologist, &m_doctors.Anesthesiologists()},
+    struct Role
+    {
+        const char *type;
+        DoctorList *list;
+        int ownLines; // 0: every line
     };
-    for (const auto &[role, list] : roles) {
+    const Role roles[] = {
+        {claiminfo_impl::Physician, &m_doctors.Physicians(), claiminfo_impl::OwnPhysicianLines},
+        {claiminfo_impl::Surgeon, &m_doctors.Surgeons(), 0},
+        {claiminfo_impl::Anesthesiologist, &m_doctors.Anesthesiologists(), 0},
+    };
+    for (const auto &[role, list, ownLines] : roles) {
         const QString type = QString::fromLatin1(role);
+        if (ownLines > 0)
+            cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedClaimDoctors WHERE IDNum = ? AND DocType = ? "
+                                      "AND LineNo > ? AND LineNo <= ?"),
+                       QVariantList{IdNum, type, list->Count(), ownLines});
+        else
+            cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedClaimDoctors WHERE IDNum = ? AND DocType = ? "
+                                      "AND LineNo > ?"),
+                       QVariantList{IdNum, type, list->Count()});
         for (int k = 1; k <= list->Count(); ++k) {
             const DoctorItem &d = list->Item(k);
             cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedClaimDoctors WHERE IDNum = ? AND DocType = ? "

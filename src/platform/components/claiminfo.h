@@ -78,6 +78,8 @@ public:
     // Puts the line at that position (1-based), appending empty lines up to it.
     DiagnosisItem &Add(int index, const QString &text, const QString &icdCode);
     void clear() { m_items.clear(); }
+    // Drops the empty lines after the last one with a text or a code.
+    void dropEmptyTail();
 
 private:
     std::vector<DiagnosisItem> m_items;

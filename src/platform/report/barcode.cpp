@@ -1,5 +1,8 @@
 #include "platform/report/render.h"
 
+#include "platform/report/barcodefont.h"
+#include "platform/report/formula.h"
+
 #include <QPainter>
 
 #include <zint.h>
@@ -21,10 +24,27 @@ int symbologyOf(const QString &name)
         return BARCODE_CODE39;
     if (name == QLatin1String("qrcode"))
         return BARCODE_QRCODE;
+    if (name == QLatin1String("code128font"))
+        return BARCODE_CODE128B; // the old font's text, read back to its number: set B
     return BARCODE_CODE128;
 }
 
 } // namespace barcode_impl
+
+QString fontBarcodeData(const QVariant &value)
+{
+    const QVariantList values = value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList{value};
+    for (const QVariant &v : values) {
+        const QString text = plainText(v);
+        if (!text.startsWith(QChar(code128font::StartB)))
+            continue;
+        QString data;
+        if (!code128font::decode(text, &data))
+            throw Error(QStringLiteral("The barcode text \"%1\" has no valid check character.").arg(text));
+        return data;
+    }
+    return {};
+}
 
 void drawBarcode(QPainter &painter, const QRectF &rect, const QString &symbology, const QString &data)
 {

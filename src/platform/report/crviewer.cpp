@@ -16,25 +16,39 @@ namespace report {
 
 namespace crviewer_impl {
 
-PrintHandler &printHandler()
+PrintJobHandler &printHandler()
 {
-    static PrintHandler handler;
+    static PrintJobHandler handler;
     return handler;
 }
 
-void printWithDialog(Report &report, QWidget *parent)
+// False when the dialog was cancelled or the printer did not take the job.
+bool printWithDialog(Report &report, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(pageLayoutOf(report.definition()));
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return false;
     print(report, printer);
+    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 } // namespace crviewer_impl
 
 void setPrintHandler(PrintHandler handler)
+{
+    if (!handler) {
+        crviewer_impl::printHandler() = nullptr;
+        return;
+    }
+    crviewer_impl::printHandler() = [handler = std::move(handler)](Report &report, QWidget *parent) {
+        handler(report, parent);
+        return true;
+    };
+}
+
+void setPrintJobHandler(PrintJobHandler handler)
 {
     crviewer_impl::printHandler() = std::move(handler);
 }
@@ -107,15 +121,14 @@ void CRViewer::ViewReport()
     updatePageLabel();
 }
 
-void CRViewer::PrintReport()
+bool CRViewer::PrintReport()
 {
     if (!m_report)
         throw Error(QStringLiteral("There is no report to print."));
-    if (crviewer_impl::printHandler())
-        crviewer_impl::printHandler()(*m_report, this);
-    else
-        crviewer_impl::printWithDialog(*m_report, this);
+    const bool wentOut = crviewer_impl::printHandler() ? crviewer_impl::printHandler()(*m_report, this)
+                                                        : crviewer_impl::printWithDialog(*m_report, this);
     ++m_printCount;
+    return wentOut;
 }
 
 void CRViewer::setDisplayToolbar(bool on)

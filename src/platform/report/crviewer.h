@@ -19,6 +19,9 @@ namespace report {
 // own in its place (for instance, one that writes a PDF and counts).
 using PrintHandler = std::function<void(Report &report, QWidget *parent)>;
 void setPrintHandler(PrintHandler handler); // an empty handler restores the dialog
+// A handler that tells whether the job went out (false: cancelled or refused by the printer).
+using PrintJobHandler = std::function<bool(Report &report, QWidget *parent)>;
+void setPrintJobHandler(PrintJobHandler handler);
 
 // The viewer control of the report windows: a preview with page turning, zoom and its
 // own print button. It keeps its own hold on the report it shows, so the window may let
@@ -35,8 +38,9 @@ public:
 
     // Lays the report out into the preview; throws Error when it cannot be rendered.
     void ViewReport();
-    // Prints the shown report through the print handler; throws Error.
-    void PrintReport();
+    // Prints the shown report through the print handler; answers whether the job went out
+    // (the print dialog accepted and the printer took it). Throws Error.
+    bool PrintReport();
 
     // The two display options the windows switch on: the toolbar with its print button,
     // and the page turning controls on it.

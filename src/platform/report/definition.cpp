@@ -218,9 +218,16 @@ private:
             } else if (word == QLatin1String("bind")) {
                 if (!def.hasQuery)
                     r.fail(QStringLiteral("bind comes after the sql lines of the query"));
-                if (t.size() != 2 || !t[0].value.startsWith(QLatin1Char(':')))
+                if (t.size() < 2 || t.size() > 3 || !t[0].value.startsWith(QLatin1Char(':')))
                     r.fail(QStringLiteral("bind takes a placeholder such as :start and a parameter name"));
                 def.query.binds.emplace_back(t[0].value, t[1].value);
+                if (t.size() == 3) {
+                    // A day offset for a date: ":until @ENDDATE +1" makes the period's last day count whole.
+                    static const QRegularExpression days(QStringLiteral("^[+-][0-9]+$"));
+                    if (!days.match(t[2].value).hasMatch())
+                        r.fail(QStringLiteral("a bind's day offset is written +N or -N, not \"%1\"").arg(t[2].value));
+                    def.query.dayOffsets[t[0].value] = t[2].value.toInt();
+                }
             } else if (word == QLatin1String("group")) {
                 if (t.empty() || !t[0].key.isEmpty())
                     r.fail(QStringLiteral("group takes the expression that rows are grouped by"));
@@ -543,8 +550,10 @@ private:
                 it.penWidth = r.twips(k, QStringLiteral("width"));
             } else if (k.key == QLatin1String("symbology") && it.kind == ItemKind::Barcode) {
                 const QString s = k.value.toLower();
-                if (s != QLatin1String("code128") && s != QLatin1String("code39") && s != QLatin1String("qrcode"))
-                    r.fail(QStringLiteral("symbology is code128, code39 or qrcode, not \"%1\"").arg(k.value));
+                if (s != QLatin1String("code128") && s != QLatin1String("code39") && s != QLatin1String("qrcode") &&
+                    s != QLatin1String("code128font"))
+                    r.fail(QStringLiteral("symbology is code128, code128font, code39 or qrcode, not \"%1\"")
+                               .arg(k.value));
                 it.symbology = s;
             } else {
                 r.fail(QStringLiteral("unknown option \"%1\" of %2").arg(k.key, word));

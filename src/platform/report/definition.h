@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -114,6 +115,7 @@ struct QueryDef
     int line = 0;
     QString sql;
     std::vector<std::pair<QString, QString>> binds; // placeholder (":start") -> parameter name
+    std::map<QString, int> dayOffsets;              // placeholder -> days added to its date value
 };
 
 struct PageSetup

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -318,8 +319,14 @@ private:
                 advance();
                 node->kind = Node::Call;
                 node->op = word.toLower();
-                static const QStringList functions = {QStringLiteral("totext"), QStringLiteral("trim"),
-                                                      QStringLiteral("uppercase"), QStringLiteral("isnull")};
+                static const QStringList functions = {
+                    QStringLiteral("totext"),        QStringLiteral("trim"),
+                    QStringLiteral("uppercase"),     QStringLiteral("isnull"),
+                    // one value of a field given several (AddValue)
+                    QStringLiteral("firstvalue"),    QStringLiteral("lastvalue"),
+                    QStringLiteral("valueat"),       QStringLiteral("valuecount"),
+                    QStringLiteral("anytrue"),       QStringLiteral("joinvalues"),
+                    QStringLiteral("valuestartingwith"), QStringLiteral("valuenotstartingwith")};
                 if (!functions.contains(node->op))
                     fail(QStringLiteral("there is no function %1").arg(word));
                 if (!isOp(")")) {
@@ -443,6 +450,36 @@ QVariant evaluate(const Node &n, Scope &scope)
         QVariantList a;
         for (const auto &arg : n.args)
             a.push_back(evaluate(*arg, scope));
+        const QVariant all = a.isEmpty() ? QVariant() : a.first();
+        const QVariantList values = all.typeId() == QMetaType::QVariantList
+                                        ? all.toList()
+                                        : (all.isValid() && !all.isNull() ? QVariantList{all} : QVariantList{});
+        if (n.op == QLatin1String("firstvalue"))
+            return values.isEmpty() ? QVariant() : values.first();
+        if (n.op == QLatin1String("lastvalue"))
+            return values.isEmpty() ? QVariant() : values.last();
+        if (n.op == QLatin1String("valueat")) {
+            const int at = a.size() > 1 ? first(a.at(1)).toInt() : 1;
+            return at >= 1 && at <= values.size() ? values.at(at - 1) : QVariant();
+        }
+        if (n.op == QLatin1String("valuecount"))
+            return double(values.size());
+        if (n.op == QLatin1String("anytrue"))
+            return std::any_of(values.begin(), values.end(), [](const QVariant &v) { return truthOf(v); });
+        if (n.op == QLatin1String("joinvalues")) {
+            QStringList texts;
+            for (const QVariant &v : values)
+                texts << plainText(v);
+            return texts.join(a.size() > 1 ? plainText(first(a.at(1))) : QString());
+        }
+        if (n.op == QLatin1String("valuestartingwith") || n.op == QLatin1String("valuenotstartingwith")) {
+            const QString prefix = a.size() > 1 ? plainText(first(a.at(1))) : QString();
+            const bool wanted = n.op == QLatin1String("valuestartingwith");
+            for (const QVariant &v : values)
+                if (plainText(v).startsWith(prefix) == wanted)
+                    return v;
+            return QVariant();
+        }
         const QVariant x = a.isEmpty() ? QVariant() : first(a.first());
         if (n.op == QLatin1String("trim"))
             return plainText(x).trimmed();

@@ -20,6 +20,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -65,6 +66,13 @@ public:
             QVariant v = p ? p->value() : QVariant();
             if (v.typeId() == QMetaType::QVariantList) // several values: the query takes the first
                 v = v.toList().value(0);
+            const auto offset = def.query.dayOffsets.find(placeholder);
+            if (offset != def.query.dayOffsets.end() && !v.isNull()) {
+                if (v.typeId() == QMetaType::QDate)
+                    v = v.toDate().addDays(offset->second);
+                else if (v.typeId() == QMetaType::QDateTime)
+                    v = v.toDateTime().addDays(offset->second);
+            }
             m_query->bindValue(placeholder, db::dialect::bindable(cn->driver(), v));
         }
         if (!m_query->exec())
@@ -447,9 +455,19 @@ private:
             case ItemKind::Picture:
                 m_sink.picture(bandName, rect, QFileInfo(m_def.file).dir().filePath(it.text));
                 break;
-            case ItemKind::Barcode:
-                m_sink.barcode(bandName, rect, it.symbology, plainText(m_scope.evaluate(it.text)));
+            case ItemKind::Barcode: {
+                const QVariant value = m_scope.evaluate(it.text);
+                if (it.symbology == QLatin1String("code128font")) {
+                    // The old font text: the one value (of several) that starts with the
+                    // start character, read back to its number; nothing to draw without one.
+                    const QString data = fontBarcodeData(value);
+                    if (!data.isEmpty())
+                        m_sink.barcode(bandName, rect, it.symbology, data);
+                } else {
+                    m_sink.barcode(bandName, rect, it.symbology, plainText(value));
+                }
                 break;
+            }
             case ItemKind::Subreport: {
                 const std::shared_ptr<Report> sub = m_report.OpenSubreport(it.text);
                 Layout inner(*sub, m_sink);
@@ -554,20 +572,37 @@ private:
 class PainterSink final : public PageSink
 {
 public:
-    PainterSink(QPainter &painter, QPagedPaintDevice &device) : m_painter(painter), m_device(device) {}
+    PainterSink(QPainter &painter, QPagedPaintDevice &device) : m_painter(painter), m_device(&device) {}
+    // One device per page (page images): pageDevice gives the page's device, pageDone is
+    // called once the page is drawn.
+    PainterSink(QPainter &painter, std::function<QPaintDevice *(int)> pageDevice, std::function<void(int)> pageDone)
+        : m_painter(painter), m_pageDevice(std::move(pageDevice)), m_pageDone(std::move(pageDone))
+    {}
 
     void beginPage(int number) override
     {
-        if (number == 1) {
-            if (!m_painter.begin(&m_device))
+        m_number = number;
+        QPaintDevice *device = m_device;
+        if (m_pageDevice) {
+            device = m_pageDevice(number);
+            if (!m_painter.begin(device))
+                throw Error(QStringLiteral("The report page cannot be drawn."));
+        } else if (number == 1) {
+            if (!m_painter.begin(m_device))
                 throw Error(QStringLiteral("The report cannot be drawn on this printer or file."));
-        } else if (!m_device.newPage()) {
+        } else if (!m_device->newPage()) {
             throw Error(QStringLiteral("The printer or file refused a new page."));
         }
         m_painter.resetTransform();
-        m_painter.scale(m_device.logicalDpiX() / 1440.0, m_device.logicalDpiY() / 1440.0);
+        m_painter.scale(device->logicalDpiX() / 1440.0, device->logicalDpiY() / 1440.0);
     }
-    void endPage() override {}
+    void endPage() override
+    {
+        if (m_pageDone) {
+            m_painter.end();
+            m_pageDone(m_number);
+        }
+    }
 
     void text(const QString &, const QRect &r, const QString &text, const Item &item) override
     {
@@ -615,7 +650,10 @@ public:
 
 private:
     QPainter &m_painter;
-    QPagedPaintDevice &m_device;
+    QPagedPaintDevice *m_device = nullptr;
+    std::function<QPaintDevice *(int)> m_pageDevice;
+    std::function<void(int)> m_pageDone;
+    int m_number = 0;
 };
 
 } // namespace render_impl
@@ -668,6 +706,64 @@ int writePdf(Report &report, const QString &path)
     if (!file.commit())
         throw Error(QStringLiteral("The file %1 cannot be written: %2").arg(path, file.errorString()));
     return pages;
+}
+
+int writePngPages(Report &report, const QString &pathPattern, int dpi)
+{
+    const PageSetup &page = report.definition().page;
+    const QSize size(qRound(page.width / 1440.0 * dpi), qRound(page.height / 1440.0 * dpi));
+    QImage image;
+    QPainter painter;
+    render_impl::PainterSink sink(
+        painter,
+        [&](int) -> QPaintDevice * {
+            image = QImage(size, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            image.fill(Qt::white);
+            return &image;
+        },
+        [&](int number) {
+            const QString path = pathPattern.contains(QLatin1String("%1")) ? pathPattern.arg(number) : pathPattern;
+            if (!image.save(path, "PNG"))
+                throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
+        });
+    try {
+        return render(report, sink);
+    } catch (...) {
+        if (painter.isActive())
+            painter.end();
+        throw;
+    }
+}
+
+int writePng(Report &report, const QString &path, int dpi)
+{
+    const PageSetup &page = report.definition().page;
+    const QSize size(qMax(1, qRound(page.width / 1440.0 * dpi)), qMax(1, qRound(page.height / 1440.0 * dpi)));
+    QImage image;
+    QPainter painter;
+    // Every page is laid out (the count is the whole report's); only the first is kept.
+    render_impl::PainterSink sink(
+        painter,
+        [&](int) -> QPaintDevice * {
+            image = QImage(size, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            image.fill(Qt::white);
+            return &image;
+        },
+        [&](int number) {
+            if (number == 1 && !image.save(path, "PNG"))
+                throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
+        });
+    try {
+        return render(report, sink);
+    } catch (...) {
+        if (painter.isActive())
+            painter.end();
+        throw;
+    }
 }
 
 int print(Report &report, QPrinter &printer)

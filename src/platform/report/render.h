@@ -44,6 +44,13 @@ QString dump(Report &report);
 // Writes the report as a PDF file; on any failure nothing is left at the path.
 int writePdf(Report &report, const QString &path);
 
+// Writes the first page as a PNG image at the given resolution (dots per inch); answers
+// the number of pages the report has.
+int writePng(Report &report, const QString &path, int dpi = 150);
+// Writes each page as a PNG image at the resolution given: the path's "%1" becomes the page
+// number (a path without it keeps the last page). Answers the number of pages.
+int writePngPages(Report &report, const QString &pathPattern, int dpi = 100);
+
 // Prints on the printer (or the preview's printer) with the definition's page size.
 int print(Report &report, QPrinter &printer);
 QPageLayout pageLayoutOf(const Definition &definition);
@@ -60,6 +67,10 @@ void visitDetailRows(Report &report, const std::function<void(const std::vector<
 
 // Draws a barcode into a painter's rectangle (in the painter's units); throws Error when
 // the data cannot be encoded in that symbology.
+// The number inside an old Code 128 font text: of the value's texts, the first that starts
+// with the start character; empty when none does. Throws Error when its check character
+// does not match.
+QString fontBarcodeData(const QVariant &value);
 void drawBarcode(QPainter &painter, const QRectF &rect, const QString &symbology, const QString &data);
 
 } // namespace report

@@ -496,8 +496,28 @@ void FlexGrid::applyColumn(int col)
         return;
     const int w = m_colWidth[size_t(col)];
     setColumnHidden(col, w == 0);
+    // A width given is a minimum: the column widens so that its header and its texts (a full
+    // date, an amount) show at the font of the day. 0 hides the column and stays 0.
     if (w > 0)
-        setColumnWidth(col, twipsToPixels(w));
+        setColumnWidth(col, std::max(twipsToPixels(w), textWidth(col)));
+}
+
+int FlexGrid::textWidth(int col) const
+{
+    // The header rows and the first rows of the list: enough to see its dates and amounts
+    // without reading a list of 100,000 rows on every layout.
+    constexpr int SampledRows = 200;
+    constexpr int Margin = 2 * flexgrid_impl::CaptionMargin + 4;
+    const QFontMetrics header(horizontalHeader()->font());
+    const QFontMetrics cells(font());
+    const int headerRows = m_model->headerRows();
+    int widest = 0;
+    for (int r = 0; r < headerRows; ++r)
+        widest = std::max(widest, header.horizontalAdvance(m_model->text(r, col)));
+    const int last = std::min(Rows(), headerRows + SampledRows);
+    for (int r = headerRows; r < last; ++r)
+        widest = std::max(widest, cells.horizontalAdvance(m_model->text(r, col)));
+    return widest > 0 ? widest + Margin : 0;
 }
 
 void FlexGrid::applyRow(int row)

@@ -170,6 +170,7 @@ private:
     void showCurrent();
     void applyLayout();
     void applyColumn(int col);
+    int textWidth(int col) const; // pixels for the widest header or sampled text of a column
     void applyRow(int row);
     void applyHeader();
     void applySelection();

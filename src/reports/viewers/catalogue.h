@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace reports {
 
@@ -20,6 +21,15 @@ public:
     void add(int number, Entry entry) { m_entries[number] = std::move(entry); }
     void remove(int number) { m_entries.erase(number); }
     bool contains(int number) const { return m_entries.count(number) > 0; }
+    // The report numbers that have an entry, in ascending order.
+    std::vector<int> numbers() const
+    {
+        std::vector<int> out;
+        out.reserve(m_entries.size());
+        for (const auto &[number, entry] : m_entries)
+            out.push_back(number);
+        return out;
+    }
     const Entry *find(int number) const
     {
         const auto it = m_entries.find(number);

@@ -6,9 +6,17 @@
 // file, e.g. addClaimDocumentReports(catalogue).
 namespace reports {
 
+void addClaimDocumentReports(Catalogue<frmView> &catalogue);
+void addStatementReports(Catalogue<frmView> &catalogue);
+void addTransmittalReports(Catalogue<frmView> &catalogue);
+void addPaymentReports(Catalogue<frmView> &catalogue);
+
 void addMainViewerEntries(Catalogue<frmView> &catalogue)
 {
-    Q_UNUSED(catalogue);
+    addClaimDocumentReports(catalogue);
+    addStatementReports(catalogue);
+    addTransmittalReports(catalogue);
+    addPaymentReports(catalogue);
 }
 
 void addSecondViewerEntries(Catalogue<frmView2> &catalogue)

@@ -51,6 +51,10 @@ public:
     SOLVANTA_REQUEST_PROPERTY(QString, DateSigned)
     SOLVANTA_REQUEST_PROPERTY(bool, isHemo)
     SOLVANTA_REQUEST_PROPERTY(bool, isVoluntary)
+    SOLVANTA_REQUEST_PROPERTY(QString, UserName) // stored only: no entry reads it
+    SOLVANTA_REQUEST_PROPERTY(QString, DoctorID)
+    SOLVANTA_REQUEST_PROPERTY(double, BenefitDrug)
+    SOLVANTA_REQUEST_PROPERTY(double, BenefitOthers)
 
 public:
     // Report 14's layout: given as a number, held as text.
@@ -65,6 +69,16 @@ public:
 
     // Report 42's "@TYPE": a public variable of the window.
     QString strtype;
+
+    // Header texts and the parameters of the Part III/IV reports on the load's report. The
+    // short form sets "@IDNUM" only; the full form the claim's values and, by client and by
+    // the admission date, the confinement data, signatory and cash medicines.
+    void setReportParameter(reports::ReportLoad &load, const QString &strAdmDate, const QString &strTempConfinement,
+                            const QString &strTempAdm, const QString &strTempDcr, const QString &strTempCompany,
+                            bool strOldForm);
+
+    // The report numbers with an entry.
+    static std::vector<int> numbers() { return catalogue().numbers(); }
 
 protected:
     void runEntry(reports::ReportLoad &load) override;

@@ -1,7 +1,11 @@
 #include "reports/viewers/frmViewForm2.h"
 
+#include "platform/db/connection.h"
 #include "platform/report/crviewer.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
 #include "reports/viewers/form2report.h"
+#include "reports/viewers/viewercontext.h"
 
 #include <QVBoxLayout>
 
@@ -22,6 +26,7 @@ frmViewForm2::frmViewForm2(QWidget *parent) : ui::Form(parent)
 void frmViewForm2::Form_Load()
 {
     ui::BusyCursor busy;
+    m_printed = false;
     switch (m_form2Type) {
     case 1:
         setWindowTitle(QStringLiteral("PHIC Form 2 ( Old )"));
@@ -49,7 +54,61 @@ void frmViewForm2::Form_Unload()
     reports::form2::release();
 }
 
+bool frmViewForm2::printAndClose()
+{
+    if (!CRViewer1->PrintReport())
+        return false;
+    m_printed = true;
+    close();
+    return true;
+}
+
+bool frmViewForm2::WithForm2Printed()
+{
+    db::Connection &cn = *reports::viewerContext().connection;
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT Form2Printed FROM tbMedPatient WHERE IDNum = :idNum"),
+                                    {{QStringLiteral(":idNum"), m_idNum}});
+    if (!r.Eof())
+        m_printedCopies = r.text(QStringLiteral("Form2Printed"));
+    return m_printedCopies.contains(m_index);
+}
+
+// The copy lock: each copy number of a claim's form prints once; a reprint wants the
+// supervisor's pass. A copy is recorded only once the printer took it.
 void frmViewForm2::CRViewer1_PrintButtonClicked(bool &UseDefault)
 {
-    Q_UNUSED(UseDefault);
+    UseDefault = false; // this handler prints itself: one print per accepted press
+    if (m_whatReport != 1 || !lockedFormsPrinting()) {
+        printAndClose();
+        return;
+    }
+    db::Connection &cn = *reports::viewerContext().connection;
+    const bool inCopies = WithForm2Printed();
+    const db::Recordset flag = cn.Open(QStringLiteral("SELECT isForm2Printed FROM tbMedPatient WHERE IDNum = :idNum"),
+                                       {{QStringLiteral(":idNum"), m_idNum}});
+    const bool recorded = !flag.Eof() && db::toBool(flag.Fields(QStringLiteral("isForm2Printed")));
+    if (!(inCopies && recorded)) {
+        const QString copies = m_printedCopies + m_index;
+        if (!CRViewer1->PrintReport())
+            return;
+        m_printed = true;
+        cn.Execute(
+            QStringLiteral("UPDATE tbMedPatient SET isForm2Printed = 1, Form2Printed = :copies WHERE IDNum = :idNum"),
+            {{QStringLiteral(":copies"), copies}, {QStringLiteral(":idNum"), m_idNum}});
+        m_printedCopies = copies;
+        close();
+        return;
+    }
+    if (ui::msgBox(
+            QStringLiteral("You have already printed this form! \nAre you sure do you want to print another copy?"),
+            ui::YesNo | ui::Question, QStringLiteral("MESSAGES")) != ui::Answer::Yes)
+        return;
+    ui::msgBox(QStringLiteral("Please ask assistance to Billing head for the security pass. Thank you."), ui::OKOnly,
+               QStringLiteral("MESSAGES"));
+    const screenRequests::Result pass = screenRequests::open({QStringLiteral("frmPassword"), {}, true});
+    if (pass.values.value(QStringLiteral("OKCharge")).toBool()) {
+        printAndClose();
+        return;
+    }
+    ui::msgBox(QStringLiteral("Access Denied"), ui::Information, QStringLiteral("Message"));
 }

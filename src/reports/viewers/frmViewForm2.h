@@ -27,6 +27,14 @@ public:
     void setIdNum(const QVariant &value) { m_idNum = value.toString(); }
     void setIndex(const QVariant &value) { m_index = value.toString(); }
 
+    // Whether the claim's printed copies (Form2Printed, kept by the form) hold the copy number.
+    bool WithForm2Printed();
+    // The hospital setting IsAllowLockedFormsPrinting, given by the caller.
+    void setLockedFormsPrinting(bool on) { m_locked = on; }
+    bool lockedFormsPrinting() const { return m_locked; }
+    // Whether the last showing sent the form to the printer.
+    bool printed() const { return m_printed; }
+
 protected:
     void Form_Load() override;
     void Form_Unload() override;
@@ -40,4 +48,10 @@ private:
     qint16 m_form2Type = 0;
     QString m_idNum;
     QString m_index;
+    QString m_printedCopies; // Form2Printed of the claim as last read
+    bool m_printed = false;
+    bool m_locked = false;
+
+    // Prints the shown form; closes the window when the job went out.
+    bool printAndClose();
 };

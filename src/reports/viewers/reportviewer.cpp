@@ -76,6 +76,15 @@ void ReportViewer::Form_Load()
     }
 }
 
+std::shared_ptr<report::Report> ReportViewer::loadReport()
+{
+    setWindowTitle(m_designCaption);
+    ReportLoad load(viewerContext(), [this](const QString &c) { setWindowTitle(c); });
+    runEntry(load);
+    load.relocateTables();
+    return load.reportHandle();
+}
+
 void ReportViewer::Form_Unload()
 {
     m_load.reset();

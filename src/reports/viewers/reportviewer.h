@@ -48,6 +48,11 @@ public:
     // caption made safe as a file name, the date "MMddyyyy" and ".xlsx".
     QString exportFileName(const QString &caption) const;
 
+    // Runs the request's catalogue entry and relocates its tables, without preview, export
+    // offer or printing: the report as the window would show it (render checks, tools).
+    // Throws as the load would fail.
+    std::shared_ptr<report::Report> loadReport();
+
 protected:
     ReportViewer(const QString &designCaption, QWidget *parent);
 

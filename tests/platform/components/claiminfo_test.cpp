@@ -243,6 +243,73 @@ TEST_P(ClaimRecord, lines_six_to_twenty_of_their_procedure_stay_and_load_with_th
     EXPECT_EQ(dx.Item(20).ICDCode, QStringLiteral("Z99.2"));
 }
 
+TEST_P(ClaimRecord, a_save_with_fewer_lines_drops_the_removed_ones_and_keeps_other_procedures_lines)
+{
+    fill(claim); // 3 diagnoses, physicians 1 and 2 (2 empty), a surgeon, an anaesthetist
+    claim.Doctors().Physicians().Item(2).DoctorCode = QStringLiteral("D001");
+    claim.Doctors().Surgeons().Add(2, QStringLiteral("D003"), QStringLiteral("X"), QString(), QDateTime(), {}, {}, {});
+    claim.Save();
+    QVariantList args{QStringLiteral("2024000303")};
+    for (int line = 6; line <= 15; ++line)
+        args << (line == 7 ? QStringLiteral("LINE 7") : QString());
+    for (int line = 6; line <= 15; ++line)
+        args << QString();
+    for (int line = 16; line <= 20; ++line)
+        args << QString() << QString();
+    cn().Call(QStringLiteral("Medic_SaveDiagnosis"), args);
+    cn().Call(QStringLiteral("Medic_SavePhysicianInfo"),
+              {QStringLiteral("2024000303"), QStringLiteral("D007"), QStringLiteral("CARDIO CLEARANCE"),
+               QStringLiteral("01/01/1900"), 800.0, 400.0, 400.0, 9});
+
+    ClaimInfo fewer;
+    ASSERT_TRUE(fewer.Connect(cn()));
+    ASSERT_TRUE(fewer.Load(QStringLiteral("2024000303")));
+    EXPECT_EQ(fewer.Diagnosis().FinalList().Count(), 7) << "ends at its last line with a text";
+    // The screen puts back one diagnosis, one physician and no surgeon or anaesthetist.
+    fewer.Diagnosis().FinalList().clear();
+    fewer.Diagnosis().FinalList().Add(1, QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    fewer.Doctors().Physicians().clear();
+    fewer.Doctors().Physicians().Add(1, QStringLiteral("D005"), QStringLiteral("LACSON, RAFAEL T."), QString(),
+                                     QDateTime(), {}, {}, {});
+    fewer.Doctors().Surgeons().clear();
+    fewer.Doctors().Anesthesiologists().clear();
+    fewer.Save();
+
+    ASSERT_TRUE(claim.Load(QStringLiteral("2024000303")));
+    DiagnosisList &dx = claim.Diagnosis().FinalList();
+    ASSERT_EQ(dx.Count(), 7);
+    EXPECT_EQ(dx.Item(1).Text, QStringLiteral("PNEUMONIA"));
+    for (int line = 2; line <= 6; ++line)
+        EXPECT_TRUE(dx.Item(line).Text.isEmpty() && dx.Item(line).ICDCode.isEmpty()) << line;
+    EXPECT_EQ(dx.Item(7).Text, QStringLiteral("LINE 7"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedDiagnosis"), QStringLiteral("IDNum = ? AND DiagID <= 5"),
+                         {QStringLiteral("2024000303")}),
+              1);
+    DoctorList &ph = claim.Doctors().Physicians();
+    ASSERT_EQ(ph.Count(), 3);
+    EXPECT_EQ(ph.Item(1).DoctorCode, QStringLiteral("D005"));
+    EXPECT_TRUE(ph.Item(2).DoctorCode.isEmpty());
+    EXPECT_EQ(ph.Item(3).DoctorCode, QStringLiteral("D007")) << "physician 3 is another procedure's line";
+    EXPECT_EQ(claim.Doctors().Surgeons().Count(), 0);
+    EXPECT_EQ(claim.Doctors().Anesthesiologists().Count(), 0);
+}
+
+TEST_P(ClaimRecord, the_final_diagnosis_list_ends_at_its_last_line_with_a_text_or_a_code)
+{
+    fill(claim);
+    claim.Save();
+    QVariantList args{QStringLiteral("2024000303")};
+    for (int line = 6; line <= 20; ++line)
+        args << QString() << QString(); // the entry screens store every line, empty ones too
+    cn().Call(QStringLiteral("Medic_SaveDiagnosis"), args);
+    ASSERT_TRUE(claim.Load(QStringLiteral("2024000303")));
+    EXPECT_EQ(claim.Diagnosis().FinalList().Count(), 3);
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDiagnosis SET ICDCode = 'Z99.2' WHERE IDNum = ? AND DiagID = 9"),
+                 {QStringLiteral("2024000303")});
+    ASSERT_TRUE(claim.Load(QStringLiteral("2024000303")));
+    EXPECT_EQ(claim.Diagnosis().FinalList().Count(), 9);
+}
+
 TEST_P(ClaimRecord, cardiologists_saved_by_grid_row_come_back_by_role)
 {
     cn().Call(QStringLiteral("Medic_SaveCardiologistInfo"),

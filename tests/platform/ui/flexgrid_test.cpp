@@ -117,6 +117,25 @@ TEST(FlexGridLayout, zero_width_hides_a_column_and_keeps_its_values)
     EXPECT_EQ(g.ColWidth(1), 1500);
 }
 
+TEST(FlexGridLayout, a_width_is_a_minimum_that_widens_for_its_header_and_a_full_date)
+{
+    FlexGrid g;
+    g.setFormatString(QStringLiteral("<Admission Number|<Date|<Note"));
+    g.setRows(3);
+    g.setTextMatrix(1, 1, QStringLiteral("04/01/2024"));
+    g.setTextMatrix(2, 2, QStringLiteral("x"));
+    for (int c = 0; c < 3; ++c)
+        g.setColWidth(c, 150); // 10 pixels: made for a smaller font
+    const QFontMetrics header(g.horizontalHeader()->font());
+    EXPECT_GT(g.columnWidth(0), header.horizontalAdvance(QStringLiteral("Admission Number")));
+    EXPECT_GT(g.columnWidth(1), QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("04/01/2024")));
+    EXPECT_EQ(g.ColWidth(1), 150) << "the width asked for is kept";
+    g.setColWidth(2, 3000);
+    EXPECT_EQ(g.columnWidth(2), 200) << "wider than its texts: as asked";
+    g.setColWidth(1, 0);
+    EXPECT_TRUE(g.isColumnHidden(1)) << "0 still hides";
+}
+
 TEST(FlexGridLayout, zero_height_hides_a_row_and_row_zero_hides_the_header)
 {
     FlexGrid g;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <QString>
+#include <QVariant>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// "Foot Notes": the footnote printed at the foot of a claim's statement of account. It
+// reads the stored footnote when it opens and stores the text only on "OK".
+class frmMedSOAFooter final : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmMedSOAFooter(QWidget *parent = nullptr);
+
+    QVariant IdNum() const { return m_idNum; }
+    void setIdNum(const QVariant &idNum) { m_idNum = idNum.toString(); }
+    QVariant Footer() const { return m_footer; }
+    void setFooter(const QVariant &footer) { m_footer = footer.toString(); }
+
+    // Reads the stored footnote of the claim into Footer; a claim without a row gives
+    // empty text (never the footnote of the claim shown before).
+    void GetLastRemarks(const QString &idNum);
+
+    // The database error that ended the dialog's last use, empty when none: the viewer
+    // ends its load with its failure message then.
+    QString lastError() const { return m_error; }
+
+    QPlainTextEdit *txtFootNotes = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdOK_Click();
+
+    QString m_idNum;
+    QString m_footer;
+    QString m_error;
+};

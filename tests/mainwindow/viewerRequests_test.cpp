@@ -1,0 +1,50 @@
+#include "support/messages.h"
+#include "support/screens.h"
+
+#include "mainwindow/screenRequests.h"
+#include "reports/viewers/catalogue.h"
+#include "reports/viewers/frmView.h"
+#include "reports/viewers/reportload.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using reports::ReportLoad;
+
+// The main window's viewer requests: each request loads the viewer for its own report, even
+// while an earlier modeless request still shows.
+TEST(ViewerRequests, a_modal_request_after_a_modeless_one_loads_its_own_report)
+{
+    QStringList loads;
+    reports::Catalogue<frmView>::Scoped summary(frmView::catalogue(), 91, [&loads](frmView &, ReportLoad &load) {
+        load.setCaption(QStringLiteral("Summary"));
+        loads << QStringLiteral("91");
+    });
+    reports::Catalogue<frmView>::Scoped statement(frmView::catalogue(), 92, [&loads](frmView &, ReportLoad &load) {
+        load.setCaption(QStringLiteral("Statement"));
+        loads << QStringLiteral("92");
+    });
+    screenRequests::unregisterScreen(QStringLiteral("frmView"));
+    screenRequests::registerViewers();
+    support::MessageScript messages; // a report that opens no file says so; not what is tested here
+    support::ModalScript modal;
+    QString shownTitle;
+    modal.then([&](QDialog &d) { shownTitle = d.windowTitle(); });
+
+    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 91}}, false});
+    ASSERT_TRUE(ui::single<frmView>().isVisible());
+    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 92}}, true});
+    EXPECT_EQ(loads, (QStringList{QStringLiteral("91"), QStringLiteral("92")}));
+    EXPECT_EQ(shownTitle, QStringLiteral("Statement"));
+
+    // A second modeless request reloads as well.
+    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 91}}, false});
+    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 91}}, false});
+    EXPECT_EQ(loads.size(), 4);
+    ui::single<frmView>().close();
+    ui::releaseScreens();
+    screenRequests::unregisterScreen(QStringLiteral("frmView"));
+}
+
+} // namespace
