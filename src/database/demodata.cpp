@@ -23,6 +23,11 @@ void fillDemoData(db::Connection &cn, const std::function<QString(const QString 
     demo::fillTransmittal(cn);
     demo::fillPayments(cn);
     demo::fillReports(cn);
+    demo::fillReportWindow(cn);
+    demo::fillMandatory(cn);
+    demo::fillDirectFiling(cn);
+    demo::fillOlderEntries(cn);
+    demo::fillOlderComputations(cn);
 }
 
 } // namespace database

@@ -22,6 +22,11 @@ const db::ProcedureRegistry &procedures()
         procs::registerSlashing(r);
         procs::registerTransmittal(r);
         procs::registerPayments(r);
+        procs::registerReportWindow(r);
+        procs::registerMandatory(r);
+        procs::registerDirectFiling(r);
+        procs::registerOlderEntries(r);
+        procs::registerOlderComputations(r);
         return r;
     }();
     return registry;

@@ -22,6 +22,11 @@ const std::vector<db::Migration> &migrations()
         steps::addSlashing(m);
         steps::addTransmittal(m);
         steps::addPayments(m);
+        steps::addReportWindow(m);
+        steps::addMandatory(m);
+        steps::addDirectFiling(m);
+        steps::addOlderEntries(m);
+        steps::addOlderComputations(m);
         return m;
     }();
     return all;

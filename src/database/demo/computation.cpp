@@ -6,7 +6,6 @@ namespace database::demo {
 
 // Demonstration rows of the computation screens of every generation and their shared money rules.
 void fillComputation(db::Connection &cn)
-{
-}
+{}
 
 } // namespace database::demo

@@ -23,5 +23,10 @@ void fillSlashing(db::Connection &cn);
 void fillTransmittal(db::Connection &cn);
 void fillPayments(db::Connection &cn);
 void fillReports(db::Connection &cn); // report work rows and saved report records
+void fillReportWindow(db::Connection &cn);
+void fillMandatory(db::Connection &cn);
+void fillDirectFiling(db::Connection &cn);
+void fillOlderEntries(db::Connection &cn);
+void fillOlderComputations(db::Connection &cn);
 
 } // namespace database::demo

@@ -118,17 +118,20 @@ void transmittalRows(db::Connection &cn)
     };
     for (const auto &c : sent) {
         const QString idNum = QString::fromLatin1(c.idNum);
-        exec(cn,
-             "UPDATE Solvanta.tbMedPatient SET TransDate = ?, TransmittalNum = ?, TagTransmittal = 1, TransBatch = '1', "
-             "BatchType = 'A', isForm2Printed = 1 WHERE IDNum = ?",
-             {when(c.transmitted), QString::fromLatin1(c.number), idNum});
+        exec(
+            cn,
+            "UPDATE Solvanta.tbMedPatient SET TransDate = ?, TransmittalNum = ?, TagTransmittal = 1, TransBatch = '1', "
+            "BatchType = 'A', isForm2Printed = 1 WHERE IDNum = ?",
+            {when(c.transmitted), QString::fromLatin1(c.number), idNum});
         exec(cn,
              "INSERT INTO Solvanta.tbMedTransmittalLog (IDNum, UserID, TransmittalDate, Refiled, PatientType, "
              "DateWritten) VALUES (?, ?, ?, 0, '1', ?)",
              {idNum, User, when(c.transmitted), QDateTime::currentDateTime()});
         exec(cn,
-             "INSERT INTO Solvanta.tbmedQO (ReportMonth, IDNum, PatientName, MemberType, DischargeDate, TransmittalDate, "
-             "DaysToTransmit, WithinFilingPeriod) SELECT ?, IDNum, LastName || ', ' || FirstName, MemberType, ?, ?, ?, 1 "
+             "INSERT INTO Solvanta.tbmedQO (ReportMonth, IDNum, PatientName, MemberType, DischargeDate, "
+             "TransmittalDate, "
+             "DaysToTransmit, WithinFilingPeriod) SELECT ?, IDNum, LastName || ', ' || FirstName, MemberType, ?, ?, ?, "
+             "1 "
              "FROM Solvanta.tbMedPatient WHERE IDNum = ?",
              {when(c.transmitted), when(c.discharged), when(c.transmitted), c.days, idNum});
     }
@@ -140,11 +143,12 @@ void transmittalRows(db::Connection &cn)
         {"2024000303", "2024-03-12T10:00:00", nullptr, nullptr, nullptr, nullptr},
     };
     for (const auto &q : stages)
-        exec(cn,
-             "INSERT INTO Solvanta.tbQualityObjective (IDNum, CancelForm1, Remarks, Form1Date, EntryDate, ComputedDate, "
-             "Form2PrintedDate, TransmittedDate) VALUES (?, '0', '', ?, ?, ?, ?, ?)",
-             {QString::fromLatin1(q.idNum), when(q.form1), when(q.entry), when(q.computed), when(q.printed),
-              when(q.transmitted)});
+        exec(
+            cn,
+            "INSERT INTO Solvanta.tbQualityObjective (IDNum, CancelForm1, Remarks, Form1Date, EntryDate, ComputedDate, "
+            "Form2PrintedDate, TransmittedDate) VALUES (?, '0', '', ?, ?, ?, ?, ?)",
+            {QString::fromLatin1(q.idNum), when(q.form1), when(q.entry), when(q.computed), when(q.printed),
+             when(q.transmitted)});
 }
 
 // Payments: the 2010 claim paid below its claim, the 2024 claim paid in full with its
@@ -162,13 +166,13 @@ void paymentRows(db::Connection &cn)
          {CaseRateClaim, QStringLiteral("OR-0240320"), 23520.0, 480.0, 7500.0, 9800.0, 0.0, 6700.0,
           when("2024-03-20T00:00:00"), User, when("2024-03-20T10:00:00")});
     exec(cn,
-         "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, ORNumber, Payment, DatePaid, "
+         "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, ORNumber, Payment, "
+         "DatePaid, "
          "WTax, Net, UserID) VALUES (?, 'D002', 'S', 12000, 6000, 'OR-0240320', 6000, '03/20/2024', 600, 5400, ?)",
          {CaseRateClaim, User});
     exec(cn, "UPDATE Solvanta.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 5000 WHERE IDNum = ?",
          {when("2024-03-25T00:00:00"), CaseRateClaim});
-    exec(cn,
-         "INSERT INTO Solvanta.tbMedLetterOfUnderpaid (Idnum, Document, UserID, DateSaved) VALUES (?, ?, ?, ?)",
+    exec(cn, "INSERT INTO Solvanta.tbMedLetterOfUnderpaid (Idnum, Document, UserID, DateSaved) VALUES (?, ?, ?, ?)",
          {QStringLiteral("2010000201"),
           QStringLiteral("The Regional Office\nPhilHealth Regional Office IV-A\n\nDear Sir or Madam:\n\n"
                          "We write about the claim of GARCIA, ANA LOPEZ (confinement 2010000201), paid by official "

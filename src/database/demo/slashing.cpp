@@ -6,7 +6,6 @@ namespace database::demo {
 
 // Demonstration rows of slashing and medication checks.
 void fillSlashing(db::Connection &cn)
-{
-}
+{}
 
 } // namespace database::demo

@@ -11,15 +11,17 @@
 //   session    200 .. 299   start-up and shared queries
 //   admin      300 .. 399   user rights, signatories
 //   mainwindow 400 .. 499   the main window's lists and pickers
-//   reports    500 .. 599   report viewers and their work tables; 1500.. reports and logbooks;
-//                           1600.. the mandatory report
+//   reports    500 .. 599   report viewers and their work tables
+//   reportwindow 1500 .. 1599 the report and logbook window
+//   mandatory  1600 .. 1699 the mandatory monthly hospital report
 //   claimform  600 .. 699   Claim Form 2 assembly and printing
 //   confinement 700 .. 799  confinement details
-//   entry      800 .. 899   case-rate entry; 1400.. direct filing; 1700.. single-package entry;
-//                           1800.. oldest entry
+//   entry      800 .. 899   case-rate entry
+//   directfiling 1400 .. 1499 direct filing
+//   olderentries 1700 .. 1899 single-package entry (1700..), oldest entry (1800..)
 //   reference  900 .. 999   benefit reference data, allocation, classification
-//   computation 1000 .. 1099 case-rate computation; 1900 .. 2299 the dated and earliest
-//                           computations, a hundred each
+//   computation 1000 .. 1099 in-patient and out-patient case-rate computation
+//   oldercomputations 1900 .. 2299 the dated and earliest computations, a hundred each
 //   slashing  1100 .. 1199  slashing and medication checks
 //   transmittal 1200 .. 1299 transmittals
 //   payments  1300 .. 1399  payments and claim follow-up
@@ -39,5 +41,10 @@ void addComputation(std::vector<db::Migration> &out);
 void addSlashing(std::vector<db::Migration> &out);
 void addTransmittal(std::vector<db::Migration> &out);
 void addPayments(std::vector<db::Migration> &out);
+void addReportWindow(std::vector<db::Migration> &out);
+void addMandatory(std::vector<db::Migration> &out);
+void addDirectFiling(std::vector<db::Migration> &out);
+void addOlderEntries(std::vector<db::Migration> &out);
+void addOlderComputations(std::vector<db::Migration> &out);
 
 } // namespace database::steps

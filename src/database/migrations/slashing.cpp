@@ -7,7 +7,6 @@
 namespace database::steps {
 
 void addSlashing(std::vector<db::Migration> &out)
-{
-}
+{}
 
 } // namespace database::steps

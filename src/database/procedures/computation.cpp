@@ -4,7 +4,6 @@
 namespace database::procs {
 
 void registerComputation(db::ProcedureRegistry &r)
-{
-}
+{}
 
 } // namespace database::procs

@@ -129,9 +129,9 @@ db::Recordset insertPayment(db::Connection &cn, const db::ProcArgs &a)
                       {QStringLiteral(":paid"), dateOrNull(dateArg(a, 2))},
                       {QStringLiteral(":user"), a.trimmed(4)},
                       {QStringLiteral(":idNum2"), id}});
-    db::Recordset r = cn.Open(
-        QStringLiteral("SELECT MAX(PaymentOrder) AS PaymentOrder FROM tbMedPayment WHERE IDNum = :idNum"),
-        Params{{QStringLiteral(":idNum"), id}});
+    db::Recordset r =
+        cn.Open(QStringLiteral("SELECT MAX(PaymentOrder) AS PaymentOrder FROM tbMedPayment WHERE IDNum = :idNum"),
+                Params{{QStringLiteral(":idNum"), id}});
     tx.commit();
     return r;
 }
@@ -156,8 +156,9 @@ db::Recordset updateAllPaymentsWithOR(db::Connection &cn, const db::ProcArgs &a)
 // receipt that has some, its first row's payment date and the receipt number as stored.
 db::Recordset validateORPayment(db::Connection &cn, const db::ProcArgs &a)
 {
-    return cn.Open(QStringLiteral("SELECT DatePaid, ORNumber FROM tbMedPayment WHERE ORNumber = :or ORDER BY PaymentID"),
-                   Params{{QStringLiteral(":or"), a.trimmed(0)}});
+    return cn.Open(
+        QStringLiteral("SELECT DatePaid, ORNumber FROM tbMedPayment WHERE ORNumber = :or ORDER BY PaymentID"),
+        Params{{QStringLiteral(":or"), a.trimmed(0)}});
 }
 
 QString shortDate(const QVariant &v)
@@ -190,24 +191,23 @@ db::Recordset loadListORPayment(db::Connection &cn, const db::ProcArgs &a)
     for (int i = 0; i < r.rowCount(); ++i) {
         auto v = [&](const char *name) { return r.value(i, QString::fromLatin1(name)); };
         auto t = [&](const char *name) { return db::Recordset::toText(v(name)).trimmed(); };
-        const QString name = (t("LastName") + QStringLiteral(", ") + t("FirstName") + QLatin1Char(' ') + t("MiddleName"))
-                                 .trimmed();
+        const QString name =
+            (t("LastName") + QStringLiteral(", ") + t("FirstName") + QLatin1Char(' ') + t("MiddleName")).trimmed();
         const QString confinement = shortDate(v("AdmDate")) + QLatin1Char('-') + shortDate(v("DcrDate"));
         const double claim = db::toDouble(v("Claim"));
         const double paid = db::toDouble(v("Paid"));
         const qint64 d = qRound64(claim * 100) - qRound64(paid * 100);
         const QString status = d > 0 ? QStringLiteral("Under Paid")
                                      : (d == 0 ? QStringLiteral("Fully Paid") : QStringLiteral("Over Paid"));
-        rows.push_back({t("IDNum"), name == QLatin1String(",") ? QString() : name, confinement, shortDate(v("DatePaid")),
-                        QString::number(db::toDouble(v("Amount")), 'f', 2), QString::number(claim, 'f', 2), status,
-                        QString::number(db::toInt(v("PaymentOrder")))});
+        rows.push_back({t("IDNum"), name == QLatin1String(",") ? QString() : name, confinement,
+                        shortDate(v("DatePaid")), QString::number(db::toDouble(v("Amount")), 'f', 2),
+                        QString::number(claim, 'f', 2), status, QString::number(db::toInt(v("PaymentOrder")))});
     }
     return db::Recordset({QStringLiteral("Adm #"), QStringLiteral("Patient Name"), QStringLiteral("Confinement"),
                           QStringLiteral("Date Paid"), QStringLiteral("Amount"), QStringLiteral("Claim"),
                           QStringLiteral("Status"), QStringLiteral("PaymentOrder")},
                          std::move(rows));
 }
-
 
 // Keeps the text as the claim's underpayment letter: one letter per claim, replaced whole.
 db::Recordset saveLetterUnderPayment(db::Connection &cn, const db::ProcArgs &a)
@@ -259,10 +259,10 @@ db::Recordset patientLoadForPurging(db::Connection &cn, const db::ProcArgs &a)
         const bool paid = db::toDouble(v("Paid")) > 0;
         if ((kind == 1 && !(paid && d == 0)) || (kind == 2 && !(d < 0)) || (kind == 3 && !(paid && d > 0)))
             continue;
-        rows.push_back({t("ForPurging") == QLatin1String("1") ? QStringLiteral("*") : QString(), t("IDNum"),
-                        t("HospNum"),
-                        (t("LastName") + QStringLiteral(", ") + t("FirstName") + QLatin1Char(' ') + t("MiddleName")).trimmed(),
-                        shortDate(v("AdmDate")) + QLatin1Char('-') + shortDate(v("DcrDate"))});
+        rows.push_back(
+            {t("ForPurging") == QLatin1String("1") ? QStringLiteral("*") : QString(), t("IDNum"), t("HospNum"),
+             (t("LastName") + QStringLiteral(", ") + t("FirstName") + QLatin1Char(' ') + t("MiddleName")).trimmed(),
+             shortDate(v("AdmDate")) + QLatin1Char('-') + shortDate(v("DcrDate"))});
     }
     return db::Recordset({QStringLiteral("Marked"), QStringLiteral("ADM #"), QStringLiteral("Hosp #"),
                           QStringLiteral("Full Name"), QStringLiteral("Confinement")},

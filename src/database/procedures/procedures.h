@@ -21,5 +21,10 @@ void registerComputation(db::ProcedureRegistry &r);
 void registerSlashing(db::ProcedureRegistry &r);
 void registerTransmittal(db::ProcedureRegistry &r);
 void registerPayments(db::ProcedureRegistry &r);
+void registerReportWindow(db::ProcedureRegistry &r);
+void registerMandatory(db::ProcedureRegistry &r);
+void registerDirectFiling(db::ProcedureRegistry &r);
+void registerOlderEntries(db::ProcedureRegistry &r);
+void registerOlderComputations(db::ProcedureRegistry &r);
 
 } // namespace database::procs

@@ -39,8 +39,8 @@ QString dateText(const QVariant &v, const char *format)
 // or the visit ("B"), its patient, company account and attending doctor.
 db::Recordset stay(db::Connection &cn, const QString &idNum)
 {
-    const QString table = isVisit(idNum) ? QStringLiteral("Patient_Data.tbOutPatient")
-                                         : QStringLiteral("Patient_Data.tbPatient");
+    const QString table =
+        isVisit(idNum) ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient");
     const QString room = isVisit(idNum) ? QStringLiteral("'OPD'") : QStringLiteral("a.RoomID");
     const QString doctor = isVisit(idNum) ? QStringLiteral("NULL") : QStringLiteral("a.AttendingDr1");
     return cn.Open(QStringLiteral("SELECT a.IDNum, a.AccountNum, a.HospNum, a.AdmDate, a.DcrDate, %1 AS RoomID, "
@@ -77,20 +77,22 @@ db::Recordset patientInfoForSOA(db::Connection &cn, const db::ProcArgs &a)
 {
     const db::Recordset r = stay(cn, a.trimmed(0));
     QStringList columns({QStringLiteral("AccountNum"), QStringLiteral("HospAdd"), QStringLiteral("PatientName"),
-                       QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"),
-                       QStringLiteral("AdmDate"), QStringLiteral("DCRDate"), QStringLiteral("Room"),
-                       QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"),
-                       QStringLiteral("BillingDate"), QStringLiteral("BillingTime")});
+                         QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"),
+                         QStringLiteral("AdmDate"), QStringLiteral("DCRDate"), QStringLiteral("Room"),
+                         QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"),
+                         QStringLiteral("BillingDate"), QStringLiteral("BillingTime")});
     if (r.Eof())
         return db::Recordset(columns, {});
     const db::Recordset hospital = cn.Open(QStringLiteral("SELECT Address1 FROM Patient_Data.tbHospitalInfo"));
     const QDateTime now = QDateTime::currentDateTime();
     const QVariant adm = r.Fields(QStringLiteral("AdmDate")), dcr = r.Fields(QStringLiteral("DcrDate"));
-    return db::Recordset(columns, {{r.text(QStringLiteral("AccountNum")), hospital.Eof() ? QString() : hospital.text(QStringLiteral("Address1")),
-                nameOf(r), addressOf(r), r.text(QStringLiteral("Company")), r.text(QStringLiteral("HospNum")),
-                dateText(adm, "MM/dd/yyyy"), dateText(dcr, "MM/dd/yyyy"), r.text(QStringLiteral("RoomID")), QString(),
-                dateText(adm, "hh:mm AP"), dateText(dcr, "hh:mm AP"), now.toString(QStringLiteral("MM/dd/yyyy")),
-                now.toString(QStringLiteral("hh:mm AP"))}});
+    return db::Recordset(
+        columns,
+        {{r.text(QStringLiteral("AccountNum")), hospital.Eof() ? QString() : hospital.text(QStringLiteral("Address1")),
+          nameOf(r), addressOf(r), r.text(QStringLiteral("Company")), r.text(QStringLiteral("HospNum")),
+          dateText(adm, "MM/dd/yyyy"), dateText(dcr, "MM/dd/yyyy"), r.text(QStringLiteral("RoomID")), QString(),
+          dateText(adm, "hh:mm AP"), dateText(dcr, "hh:mm AP"), now.toString(QStringLiteral("MM/dd/yyyy")),
+          now.toString(QStringLiteral("hh:mm AP"))}});
 }
 
 // sp_adm_loadoutpatient_phic: the information row of the summarized statement (15 columns).
@@ -98,10 +100,10 @@ db::Recordset loadOutPatientPhic(db::Connection &cn, const db::ProcArgs &a)
 {
     const db::Recordset r = stay(cn, a.trimmed(0));
     QStringList columns({QStringLiteral("AccountNum"), QStringLiteral("Age"), QStringLiteral("PatientName"),
-                       QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"),
-                       QStringLiteral("AdmDate"), QStringLiteral("DCRDate"), QStringLiteral("RoomID"),
-                       QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"),
-                       QStringLiteral("Remarks"), QStringLiteral("Doctor"), QStringLiteral("creditlimit")});
+                         QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"),
+                         QStringLiteral("AdmDate"), QStringLiteral("DCRDate"), QStringLiteral("RoomID"),
+                         QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"),
+                         QStringLiteral("Remarks"), QStringLiteral("Doctor"), QStringLiteral("creditlimit")});
     if (r.Eof())
         return db::Recordset(columns, {});
     const QVariant adm = r.Fields(QStringLiteral("AdmDate")), dcr = r.Fields(QStringLiteral("DcrDate"));
@@ -118,10 +120,11 @@ db::Recordset loadOutPatientPhic(db::Connection &cn, const db::ProcArgs &a)
     if (!r.text(QStringLiteral("DocLast")).isEmpty())
         doctor = QStringLiteral("DR. ") + r.text(QStringLiteral("DocFirst")) + QLatin1Char(' ') +
                  r.text(QStringLiteral("DocLast"));
-    return db::Recordset(columns, {{r.text(QStringLiteral("AccountNum")), age, nameOf(r), addressOf(r), r.text(QStringLiteral("Company")),
-                r.text(QStringLiteral("HospNum")), dateText(adm, "MM/dd/yyyy"), dateText(dcr, "MM/dd/yyyy"),
-                r.text(QStringLiteral("RoomID")), QString(), dateText(adm, "hh:mm AP"), dateText(dcr, "hh:mm AP"),
-                QString(), doctor, QString()}});
+    return db::Recordset(
+        columns, {{r.text(QStringLiteral("AccountNum")), age, nameOf(r), addressOf(r),
+                   r.text(QStringLiteral("Company")), r.text(QStringLiteral("HospNum")), dateText(adm, "MM/dd/yyyy"),
+                   dateText(dcr, "MM/dd/yyyy"), r.text(QStringLiteral("RoomID")), QString(), dateText(adm, "hh:mm AP"),
+                   dateText(dcr, "hh:mm AP"), QString(), doctor, QString()}});
 }
 
 QString billTable(const QString &idNum)
@@ -144,17 +147,19 @@ void storeClaimAmount(db::Connection &cn, const QString &idNum, const QString &c
 
 QVariant discountOf(db::Connection &cn, const QString &idNum)
 {
-    return cn.Open(QStringLiteral("SELECT COALESCE(-SUM(Amount), 0) AS Total FROM %1 WHERE IDNum = ? AND RevenueID = 'CF'")
-                       .arg(billTable(idNum)),
-                   QVariantList{idNum})
+    return cn
+        .Open(QStringLiteral("SELECT COALESCE(-SUM(Amount), 0) AS Total FROM %1 WHERE IDNum = ? AND RevenueID = 'CF'")
+                  .arg(billTable(idNum)),
+              QVariantList{idNum})
         .Fields(QStringLiteral("Total"));
 }
 
 QVariant hmoOf(db::Connection &cn, const QString &idNum)
 {
-    return cn.Open(QStringLiteral("SELECT COALESCE(SUM(HMO), 0) AS Total FROM Billing.tbBillHMOChargesDetailed "
-                                  "WHERE IDNum = ?"),
-                   QVariantList{idNum})
+    return cn
+        .Open(QStringLiteral("SELECT COALESCE(SUM(HMO), 0) AS Total FROM Billing.tbBillHMOChargesDetailed "
+                             "WHERE IDNum = ?"),
+              QVariantList{idNum})
         .Fields(QStringLiteral("Total"));
 }
 
@@ -200,11 +205,12 @@ void loadStatementLines(db::Connection &cn, const QString &idNum, const QString 
         QString description = lines.value(i, QStringLiteral("ItemName")).toString();
         if (description.isEmpty())
             description = revenue;
-        cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillSOALines (UserID, IDNum, LineNo, RevenueID, Description, "
-                                  "Amount, Discount, HMO, PHIC, Excess, Complete) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   QVariantList{user, idNum, ++line, revenue, description, amount.toVariant(), lineDiscount.toVariant(),
-                                lineHmo.toVariant(), phic.toVariant(),
-                                (amount - lineDiscount - lineHmo - phic).toVariant(), complete});
+        cn.Execute(
+            QStringLiteral("INSERT INTO Billing.tbBillSOALines (UserID, IDNum, LineNo, RevenueID, Description, "
+                           "Amount, Discount, HMO, PHIC, Excess, Complete) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QVariantList{user, idNum, ++line, revenue, description, amount.toVariant(), lineDiscount.toVariant(),
+                         lineHmo.toVariant(), phic.toVariant(), (amount - lineDiscount - lineHmo - phic).toVariant(),
+                         complete});
     }
     tx.commit();
 }
@@ -220,9 +226,10 @@ db::Recordset loadSOA(db::Connection &cn, const db::ProcArgs &a)
 db::Recordset loadSOASolvanta(db::Connection &cn, const db::ProcArgs &a)
 {
     const QString idNum = a.trimmed(0);
-    const db::Recordset kept =
-        cn.Open(QStringLiteral("SELECT Discount, HMO FROM Billing.tbBillSOAClaim WHERE IDNum = ?"), QVariantList{idNum});
-    loadStatementLines(cn, idNum, a.text(2), a.trimmed(3), kept.Eof() ? QVariant(0) : kept.Fields(QStringLiteral("Discount")),
+    const db::Recordset kept = cn.Open(
+        QStringLiteral("SELECT Discount, HMO FROM Billing.tbBillSOAClaim WHERE IDNum = ?"), QVariantList{idNum});
+    loadStatementLines(cn, idNum, a.text(2), a.trimmed(3),
+                       kept.Eof() ? QVariant(0) : kept.Fields(QStringLiteral("Discount")),
                        kept.Eof() ? QVariant(0) : kept.Fields(QStringLiteral("HMO")));
     return {};
 }

@@ -4,7 +4,6 @@
 namespace database::procs {
 
 void registerSlashing(db::ProcedureRegistry &r)
-{
-}
+{}
 
 } // namespace database::procs
