@@ -39,10 +39,6 @@ QString amountText(const QVariant &v)
     return Money::fromVariant(v).toText();
 }
 
-// The same line's work rows, for a correlated sub-select over the bill line b.
-const char *const SameLine = "d.IDNum = b.IDNum AND d.Code = b.ItemID AND d.RevenueID = b.RevenueID "
-                             "AND COALESCE(d.RefNum, '') = COALESCE(b.RefNum, '')";
-
 // The item rows of the slashing grids, 13 fields in the grids' order: the bill lines of the
 // confinement with what their work rows say (of every user, or of `user` when given). A pharmacy
 // line (location "20") carries the user code of the work row that already holds it (the pharmacy's
@@ -50,26 +46,32 @@ const char *const SameLine = "d.IDNum = b.IDNum AND d.Code = b.ItemID AND d.Reve
 db::Recordset itemRows(db::Connection &cn, const QString &idNum, const QString &user, const QString &where = {},
                        const db::Params &extra = {})
 {
-    const QString own = user.isEmpty() ? QString() : QStringLiteral(" AND d.UserID = :user");
-    const QString line = QString::fromLatin1(SameLine) + own;
+    // Each line's work rows and its item's build-file texts are gathered once and joined, not looked
+    // up line by line.
+    const QString own = user.isEmpty() ? QString() : QStringLiteral(" AND UserID = :user");
     const QString sql = QStringLiteral(R"(
-        SELECT b.ItemID AS Code,
-               COALESCE((SELECT MIN(i.Description) FROM Build_File.tbcoBuildFileItem i WHERE i.ItemID = b.ItemID),
-                        rc.ItemName, '') AS Description,
+        SELECT b.ItemID AS Code, COALESCE(i.Description, rc.ItemName, '') AS Description,
                b.Amount AS Amount, b.RevenueID AS RevenueID, b.Quantity AS Quantity,
-               COALESCE(rc.LGRP, '') AS Position,
-               (SELECT MAX(d.isCompensable) FROM Solvanta.Medic_DumpCompensable d WHERE %1) AS Slashed,
-               (SELECT MIN(i.Category) FROM Build_File.tbcoBuildFileItem i WHERE i.ItemID = b.ItemID) AS ItemClass,
-               (SELECT MIN(d.QtyAllowed) FROM Solvanta.Medic_DumpCompensable d WHERE %1) AS QtyAllowed,
-               COALESCE(rc.LocationID, '') AS LocationID, COALESCE(b.RefNum, '') AS RefNum,
-               (SELECT MIN(d.AmountAllowed) FROM Solvanta.Medic_DumpCompensable d WHERE %1) AS AmountAllowed,
-               CASE WHEN rc.LocationID = '20'
-                    THEN (SELECT MIN(d.UserID) FROM Solvanta.Medic_DumpCompensable d WHERE %2) END AS DrugOwner
-          FROM %3 b
+               COALESCE(rc.LGRP, '') AS Position, d.Slashed AS Slashed, i.Category AS ItemClass,
+               d.QtyAllowed AS QtyAllowed, COALESCE(rc.LocationID, '') AS LocationID, COALESCE(b.RefNum, '') AS RefNum,
+               d.AmountAllowed AS AmountAllowed,
+               CASE WHEN rc.LocationID = '20' THEN h.Holder END AS DrugOwner
+          FROM %1 b
           LEFT JOIN Build_File.tbcoRevenueCode rc ON rc.RevenueID = b.RevenueID
-         WHERE b.IDNum = :idNum %4
+          LEFT JOIN (SELECT ItemID, MIN(Description) AS Description, MIN(Category) AS Category
+                       FROM Build_File.tbcoBuildFileItem GROUP BY ItemID) i ON i.ItemID = b.ItemID
+          LEFT JOIN (SELECT Code, RevenueID, COALESCE(RefNum, '') AS RefNum, MAX(isCompensable) AS Slashed,
+                            MIN(QtyAllowed) AS QtyAllowed, MIN(AmountAllowed) AS AmountAllowed
+                       FROM Solvanta.Medic_DumpCompensable WHERE IDNum = :idNum%2
+                      GROUP BY Code, RevenueID, COALESCE(RefNum, '')) d
+                 ON d.Code = b.ItemID AND d.RevenueID = b.RevenueID AND d.RefNum = COALESCE(b.RefNum, '')
+          LEFT JOIN (SELECT Code, RevenueID, COALESCE(RefNum, '') AS RefNum, MIN(UserID) AS Holder
+                       FROM Solvanta.Medic_DumpCompensable WHERE IDNum = :idNum
+                      GROUP BY Code, RevenueID, COALESCE(RefNum, '')) h
+                 ON h.Code = b.ItemID AND h.RevenueID = b.RevenueID AND h.RefNum = COALESCE(b.RefNum, '')
+         WHERE b.IDNum = :idNum %3
          ORDER BY b.TransDate, b.BillID)")
-                            .arg(line, QString::fromLatin1(SameLine), billTable(idNum), where);
+                            .arg(billTable(idNum), own, where);
     db::Params params{{QStringLiteral(":idNum"), idNum}};
     if (!user.isEmpty())
         params.emplace_back(QStringLiteral(":user"), user);
