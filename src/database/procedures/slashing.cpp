@@ -227,16 +227,25 @@ std::vector<WorkLine> workLines(db::Connection &cn, const QString &idNum, const 
 // 1 for a slashed line, the insurer amount what slashing leaves claimable.
 void buildCompensable(db::Connection &cn, const QString &idNum, const QString &user = {})
 {
-    const std::vector<WorkLine> lines = workLines(cn, idNum, user);
-    db::Transaction tx(cn);
-    for (const WorkLine &l : lines)
-        cn.Execute(QStringLiteral(R"(
-            INSERT INTO Solvanta.Medic_Compensable (IDNum, RevenueID, Code, Description, Quantity, Amount,
-                                                    isCompensable, Position, isDistribute, PHICAmount)
-            VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?))"),
-                   QVariantList{idNum, l.revenue, l.code, l.description, l.quantity, l.amount.toVariant(),
-                                l.slashed ? 1 : 0, l.position, l.allowed.toVariant()});
-    tx.commit();
+    const QString own = user.isEmpty() ? QString() : QStringLiteral(" AND UserID = :user");
+    db::Params params{{QStringLiteral(":idNum"), idNum}};
+    if (!user.isEmpty())
+        params.emplace_back(QStringLiteral(":user"), user);
+    cn.Execute(QStringLiteral(R"(
+        INSERT INTO Solvanta.Medic_Compensable (IDNum, RevenueID, Code, Description, Quantity, Amount, isCompensable,
+                                                Position, isDistribute, PHICAmount)
+        SELECT :idNum, RevenueID, Code, MAX(Description), MAX(Quantity), MAX(COALESCE(Amount, 0)),
+               MAX(COALESCE(isCompensable, 0)), MAX(Position), 0,
+               CASE WHEN MAX(COALESCE(isCompensable, 0)) = 1 THEN 0
+                    WHEN MIN(COALESCE(AmountAllowed, Amount, 0)) < MAX(COALESCE(Amount, 0))
+                        THEN MIN(COALESCE(AmountAllowed, Amount, 0))
+                    ELSE MAX(COALESCE(Amount, 0)) END
+          FROM Solvanta.Medic_DumpCompensable
+         WHERE IDNum = :idNum%1
+         GROUP BY Code, RevenueID, COALESCE(RefNum, '')
+         ORDER BY MIN(DumpID))")
+                   .arg(own),
+               params);
 }
 
 // The charge lines of the confinement after slashing, 22 fields each.
