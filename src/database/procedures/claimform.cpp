@@ -186,7 +186,8 @@ db::Recordset createTempTable(db::Connection &cn, const db::ProcArgs &a)
 // Rebuilds the user's rows of the confinement, one per benefit category "1" to "4" (the
 // revenue's LGRP): the bill's amount, and the claimable amount, the bill less what the user's
 // slashing work rows take out (a slashed row its whole amount, an allowed row the part above
-// its allowance; revenue "RA" is not a charge).
+// its allowance; revenue "RA" is not a charge). A pharmacy line (location "20") that the
+// pharmacy's slashing holds under its own code counts too, unless the user has a row of it.
 void fillTempActual(db::Connection &cn, const db::ProcArgs &a, const QString &billTable)
 {
     const QString idNum = a.trimmed(0);
@@ -208,7 +209,13 @@ void fillTempActual(db::Connection &cn, const db::ProcArgs &a, const QString &bi
                         ELSE 0 END) AS Cut
           FROM Medic_DumpCompensable d
           JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = d.RevenueID
-         WHERE d.IDNum = :idNum AND d.UserID = :user AND d.RevenueID <> 'RA'
+         WHERE d.IDNum = :idNum AND d.RevenueID <> 'RA'
+           AND (d.UserID = :user
+                OR (d.LocationID = '20'
+                    AND NOT EXISTS (SELECT 1 FROM Medic_DumpCompensable o
+                                     WHERE o.IDNum = d.IDNum AND o.UserID = :user AND o.Code = d.Code
+                                       AND o.RevenueID = d.RevenueID
+                                       AND COALESCE(o.RefNum, '') = COALESCE(d.RefNum, ''))))
          GROUP BY r.LGRP)"),
                                       key);
     QHash<QString, values::Money> cuts;

@@ -1,0 +1,506 @@
+#include "slashing/frmSlashingNew.h"
+
+#include "app/clsSessionUser.h"
+#include "app/frmTransaction_UserValidation.h"
+#include "app/modTemp.h"
+#include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+#include "slashing/frmOverMedication.h"
+#include "slashing/markers.h"
+#include "slashing/slashingWork.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <set>
+
+using values::Money;
+
+namespace {
+
+// The grid's columns: 0 the marker, 1 to 13 the item's values in the loads' order.
+enum Col {
+    Marker = 0,
+    Code,
+    Description,
+    Amount,
+    RevenueID,
+    Quantity,
+    Position,
+    Slashed,
+    ItemClass,
+    Unused9,
+    LocationID,
+    RefNum,
+    Unused12,
+    DrugOwner,
+    ColCount
+};
+
+const QColor SlashedBack(192, 255, 192);
+
+} // namespace
+
+frmSlashingNew::frmSlashingNew(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmSlashingNew"));
+    setWindowTitle(QStringLiteral("Slashing of Items"));
+    setEscapeCloses(false);
+
+    fraActivate = ui::make<QGroupBox>(this, QStringLiteral("fraActivate"));
+    auto *activateText = new QLabel(QStringLiteral("Click Activate to proceed"), fraActivate);
+    cmdActivate = ui::make<QPushButton>(fraActivate, QStringLiteral("cmdActivate"), QStringLiteral("ACTIVATE"));
+    auto *activateLine = new QHBoxLayout(fraActivate);
+    activateLine->addWidget(activateText, 1);
+    activateLine->addWidget(cmdActivate);
+
+    auto *searchLabel = new QLabel(QStringLiteral("SEARCH"), this);
+    cmbSearch = ui::make<QComboBox>(this, QStringLiteral("cmbSearch"));
+    cmbSearch->addItems(
+        {QStringLiteral("PHARMACY"), QStringLiteral("OTHERS"), QStringLiteral("OR"), QStringLiteral("ALL")});
+    cmbSearch->setCurrentIndex(-1);
+
+    fraCompensable = ui::make<QGroupBox>(this, QStringLiteral("fraCompensable"));
+    grdCompensable = ui::make<ui::FlexGrid>(fraCompensable, QStringLiteral("grdCompensable"));
+    auto *inFrame = new QVBoxLayout(fraCompensable);
+    inFrame->addWidget(grdCompensable, 1);
+
+    auto *legendCheck = new QLabel(fraCompensable);
+    legendCheck->setPixmap(slashing::imgCheck());
+    auto *legendCross = new QLabel(fraCompensable);
+    legendCross->setPixmap(slashing::imgCross());
+    auto *legend = new QHBoxLayout;
+    legend->addWidget(legendCheck);
+    legend->addWidget(new QLabel(QStringLiteral("Compensable"), fraCompensable));
+    legend->addSpacing(20);
+    legend->addWidget(legendCross);
+    legend->addWidget(new QLabel(QStringLiteral("Non Compensable"), fraCompensable));
+    legend->addStretch();
+    legend->addWidget(
+        new QLabel(QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item"), fraCompensable));
+    inFrame->addLayout(legend);
+
+    lblTotal1 = ui::make<QLabel>(this, QStringLiteral("lblTotal1"), QStringLiteral("0.00"));
+    lblTOTAL = ui::make<QLabel>(this, QStringLiteral("lblTOTAL"), QStringLiteral("0.00"));
+    for (QLabel *l : {lblTotal1, lblTOTAL}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(120);
+    }
+    pb1 = ui::make<QProgressBar>(this, QStringLiteral("pb1"));
+    cmdUpdate = ui::make<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("Update Charges"));
+    cmdPrint = ui::make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print Charges"));
+    cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("Close"));
+    sbSlashing = ui::make<QStatusBar>(this, QStringLiteral("sbSlashing"));
+    sbSlashing->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        sbPanel[i] = new QLabel(sbSlashing);
+        sbPanel[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i + 1));
+        sbSlashing->addWidget(sbPanel[i], i == 0 ? 1 : 0);
+    }
+    sbPanel[0]->setText(QStringLiteral("Slashing of Items"));
+
+    auto *root = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(fraActivate, 1);
+    top->addSpacing(20);
+    top->addWidget(searchLabel);
+    top->addWidget(cmbSearch);
+    root->addLayout(top);
+    root->addWidget(fraCompensable, 1);
+    auto *totals = new QHBoxLayout;
+    totals->addWidget(pb1, 1);
+    totals->addStretch();
+    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF COMPENSABLE"), this));
+    totals->addWidget(lblTotal1);
+    totals->addSpacing(16);
+    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF NONCOMPENSABLE"), this));
+    totals->addWidget(lblTOTAL);
+    root->addLayout(totals);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUpdate);
+    buttons->addWidget(cmdPrint);
+    buttons->addStretch();
+    buttons->addWidget(cmdExit);
+    root->addLayout(buttons);
+    root->addWidget(sbSlashing);
+    resize(ui::twipsToPixels(13000), ui::twipsToPixels(8000));
+
+    for (QPushButton *b : {cmdActivate, cmdUpdate, cmdPrint, cmdExit})
+        b->setAutoDefault(false);
+    connect(cmdActivate, &QPushButton::clicked, this, ui::slot(this, &frmSlashingNew::cmdActivate_Click));
+    connect(cmbSearch, &QComboBox::activated, this, ui::slot(this, &frmSlashingNew::cmbSearch_Click));
+    connect(grdCompensable, &ui::FlexGrid::DblClick, this, ui::slot(this, &frmSlashingNew::grdCompensable_DblClick));
+    connect(grdCompensable, &ui::FlexGrid::KeyPress, this, [this](int &key) {
+        if (key == 32) {
+            key = 0;
+            ui::guard([this] { grdCompensable_DblClick(); });
+        }
+    });
+    connect(cmdUpdate, &QPushButton::clicked, this, ui::slot(this, &frmSlashingNew::cmdUpdate_Click));
+    connect(cmdPrint, &QPushButton::clicked, this, ui::slot(this, &frmSlashingNew::cmdPrint_Click));
+    connect(cmdExit, &QPushButton::clicked, this, ui::slot(this, &frmSlashingNew::cmdExit_Click));
+}
+
+QString frmSlashingNew::statusPanel(int panel) const
+{
+    return panel >= 1 && panel <= 3 ? sbPanel[panel - 1]->text() : QString();
+}
+
+void frmSlashingNew::setStatus(int panel, const QString &text)
+{
+    sbPanel[panel - 1]->setText(text);
+}
+
+QString frmSlashingNew::workingUser() const
+{
+    return m_viewing ? m_owner : app::session().EmployeeCode();
+}
+
+void frmSlashingNew::Form_Load()
+{
+    setStatus(2, app::session().Initial());
+    m_viewing = false;
+    setStatus(3, QStringLiteral("Saving Mode..."));
+    cmbSearch->setCurrentIndex(-1);
+    // Opened for work: ACTIVATE first; the grid, the search and Close wait for it.
+    fraActivate->setVisible(true);
+    cmdActivate->setVisible(true);
+    cmdActivate->setEnabled(true);
+    fraCompensable->setEnabled(false);
+    cmbSearch->setEnabled(false);
+    cmdExit->setEnabled(false);
+    cmdUpdate->setVisible(false);
+    cmdPrint->setVisible(false);
+    pb1->setVisible(false);
+
+    const auto resetProgress = [this] {
+        pb1->setMinimum(0);
+        pb1->setMaximum(std::max(1, grdCompensable->Rows() - 1));
+        pb1->setValue(0);
+    };
+    if (CheckMedActual()) {
+        if (m_owner != app::session().EmployeeCode()) {
+            const ui::Answer a =
+                ui::msgBox(QStringLiteral("Items already been post by ") + modTemp::GetUserName(m_owner) +
+                               QStringLiteral(". Do you want to view?"),
+                           ui::YesNo | ui::Question, QStringLiteral("Notice"));
+            if (a == ui::Answer::Yes) {
+                setStatus(3, QStringLiteral("Viewing Mode"));
+                m_viewing = true;
+                InitGrid();
+                LoadItems();
+                MarkItems();
+                ComputeTotals();
+                cmdActivate->setEnabled(false);
+                cmdActivate->setVisible(false);
+                fraActivate->setVisible(false);
+                fraCompensable->setEnabled(true);
+                cmbSearch->setEnabled(true);
+                cmdExit->setEnabled(true);
+            } else {
+                InitGrid();
+                LoadItems();
+                MarkItems();
+                HideItems();
+                ComputeTotals();
+                resetProgress();
+            }
+        } else {
+            setStatus(3, QStringLiteral("Editing Mode..."));
+            InitGrid();
+            LoadItems();
+            MarkItems();
+            ComputeTotals();
+            resetProgress();
+        }
+    } else {
+        InitGrid();
+        LoadItems();
+        MarkItems();
+        HideItems();
+        ComputeTotals();
+        resetProgress();
+    }
+    m_refreshed = false;
+}
+
+void frmSlashingNew::InitGrid()
+{
+    static const int widths[ColCount] = {250, 800, 4000, 1200, 900, 1000, 1000, 0, 0, 0, 0, 0, 0, 0};
+    grdCompensable->setFixedRows(1);
+    grdCompensable->setFixedCols(0);
+    grdCompensable->setCols(ColCount);
+    if (grdCompensable->Rows() < 2)
+        grdCompensable->setRows(2);
+    for (int c = 0; c < ColCount; ++c)
+        grdCompensable->setColWidth(c, widths[c]);
+    grdCompensable->setColAlignment(Description, ui::flexAlignLeftCenter);
+}
+
+void frmSlashingNew::showItems(const db::Recordset &rows)
+{
+    grdCompensable->setRedraw(false);
+    grdCompensable->Clear();
+    grdCompensable->setRows(1);
+    grdCompensable->fillRecordset(rows, 1);
+    grdCompensable->setTextMatrix(0, Marker, QString());
+    InitGrid();
+    if (rows.rowCount() == 0)
+        grdCompensable->setRows(1);
+    grdCompensable->setEnabled(rows.rowCount() > 0);
+    grdCompensable->setRedraw(true);
+}
+
+void frmSlashingNew::LoadItems()
+{
+    db::Recordset rows;
+    if (m_refreshed && m_department == QLatin1String("BILLING"))
+        rows = app::cn().Call(QStringLiteral("Medic_GetNewCompensable"), {m_idNum, QStringLiteral("1")});
+    else if (m_refreshed && m_department == QLatin1String("PHARMA"))
+        rows = app::cn().Call(QStringLiteral("Medic_GetNewCompensable"), {m_idNum, QStringLiteral("2")});
+    else
+        rows = app::cn().Call(QStringLiteral("Medic_GetCompensableNew"), {m_idNum});
+    showItems(rows);
+}
+
+void frmSlashingNew::ReloadItems()
+{
+    showItems(app::cn().Call(QStringLiteral("Medic_GetLoadCompensable"), {m_idNum}));
+}
+
+bool frmSlashingNew::CheckCompensable()
+{
+    return slashing::work::hasWorkRows(app::cn(), m_idNum, workingUser());
+}
+
+bool frmSlashingNew::CheckMedActual()
+{
+    bool stored = false;
+    const QString owner = slashing::work::computationOwner(app::cn(), m_idNum, &stored);
+    if (stored)
+        m_owner = owner;
+    return stored;
+}
+
+void frmSlashingNew::markRow(int row, bool slashed)
+{
+    grdCompensable->setCellPicture(row, Marker, slashed ? slashing::imgCross() : slashing::imgCheck());
+    for (int c = Code; c < ColCount; ++c)
+        grdCompensable->setCellBackColor(row, c, slashed ? SlashedBack : QColor(Qt::white));
+}
+
+void frmSlashingNew::MarkItems()
+{
+    // Whether the working user holds work rows does not change from row to row: asked once.
+    const bool dumped = CheckCompensable();
+    grdCompensable->setRedraw(false);
+    for (int row = 1; row < grdCompensable->Rows(); ++row)
+        markRow(row, dumped && grdCompensable->TextMatrix(row, Slashed) == QLatin1String("1"));
+    grdCompensable->setRedraw(true);
+}
+
+void frmSlashingNew::HideItems()
+{
+    if (m_viewing)
+        return;
+    const bool billing = m_department == QLatin1String("BILLING");
+    const bool pharma = m_department == QLatin1String("PHARMA");
+    if (!billing && !pharma)
+        return;
+    for (int row = 1; row < grdCompensable->Rows(); ++row) {
+        const bool pharmacyLine = grdCompensable->TextMatrix(row, LocationID) == QLatin1String("20");
+        if ((billing && pharmacyLine) || (pharma && !pharmacyLine))
+            grdCompensable->setRowHeight(row, 0);
+    }
+}
+
+void frmSlashingNew::ComputeTotals()
+{
+    Money compensable, slashed;
+    for (int row = 1; row < grdCompensable->Rows(); ++row) {
+        const Money amount = Money::fromDouble(values::val(grdCompensable->TextMatrix(row, Amount)));
+        if (grdCompensable->TextMatrix(row, Slashed) == QLatin1String("1"))
+            slashed += amount;
+        else
+            compensable += amount;
+    }
+    lblTOTAL->setText(values::formatMask(slashed, QStringLiteral("###,##0.00")));
+    lblTotal1->setText(values::formatMask(compensable, QStringLiteral("###,##0.00")));
+}
+
+void frmSlashingNew::DumpItems()
+{
+    const ui::BusyCursor busy;
+    db::Connection &cn = app::cn();
+    const QString employee = app::session().EmployeeCode();
+    db::Transaction tx(cn);
+    for (int row = 1; row < grdCompensable->Rows(); ++row) {
+        const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
+        const QString position = cell(Position);
+        const QString owner = position == QLatin1String("2") && !cell(DrugOwner).isEmpty() ? cell(DrugOwner) : employee;
+        QString description = cell(Description);
+        description.remove(QLatin1Char('\''));
+        cn.Call(QStringLiteral("Medic_InsertCompensableNew"),
+                {cell(Code), description, values::val(cell(Quantity)), values::val(cell(Amount)), cell(RevenueID),
+                 position, m_idNum, owner, cell(ItemClass), cell(LocationID), m_caseType.trimmed(), m_medType.trimmed(),
+                 cell(RefNum)});
+        pb1->setValue(row);
+    }
+    tx.commit();
+}
+
+void frmSlashingNew::ShowPrint()
+{
+    cmdPrint->setVisible(m_department == QLatin1String("PHARMA"));
+    cmdUpdate->setVisible(true);
+}
+
+void frmSlashingNew::ComputeCompensable()
+{
+    slashing::work::computeCompensable(app::cn(), m_idNum);
+    slashing::work::refreshChargeFill(app::cn(), m_idNum, app::session().EmployeeCode());
+}
+
+void frmSlashingNew::AutoComputation()
+{
+    if (!slashing::work::hasDumpCharges(app::cn(), m_idNum, app::session().EmployeeCode()))
+        return;
+    // Each row's position is written back; the rows of one position write the same values.
+    std::set<QString> done;
+    for (int row = 1; row < grdCompensable->Rows(); ++row) {
+        grdCompensable->setRow(row);
+        const QString position = grdCompensable->TextMatrix(row, Position);
+        if (done.insert(position).second)
+            LoadPositionAmount(position);
+    }
+}
+
+void frmSlashingNew::LoadPositionAmount(const QString &position)
+{
+    if (m_department == QLatin1String("PHARMA"))
+        return;
+    const Money amount = slashing::work::positionAmount(app::cn(), m_idNum, position);
+    slashing::writeCategoryRow(m_opener, position, amount, inPatientLayout());
+}
+
+void frmSlashingNew::cmdActivate_Click()
+{
+    fraActivate->setVisible(false);
+    cmbSearch->setEnabled(true);
+    fraCompensable->setEnabled(true);
+    pb1->setVisible(true);
+    DumpItems();
+    CheckMedActual();
+    if (!modTemp::HasCompensableDump(m_idNum) && !modTemp::HasSavedComputation(m_idNum))
+        AutoComputation();
+    InitGrid();
+    ReloadItems();
+    MarkItems();
+    HideItems();
+    ComputeTotals();
+    ShowPrint();
+    ComputeCompensable();
+    pb1->setVisible(false);
+    cmdActivate->setEnabled(false);
+    cmdActivate->setVisible(false);
+    cmdExit->setEnabled(true);
+}
+
+void frmSlashingNew::cmbSearch_Click()
+{
+    const QString entry = cmbSearch->currentText();
+    const bool pharmacy = entry == QLatin1String("PHARMACY");
+    if ((m_department == QLatin1String("PHARMA") && !pharmacy) ||
+        (m_department == QLatin1String("BILLING") && pharmacy)) {
+        ui::msgBox(QStringLiteral("Sorry you cannot search this option!"), ui::Information);
+        return;
+    }
+    const QString code = QString::number(cmbSearch->currentIndex() + 2);
+    showItems(app::cn().Call(QStringLiteral("Medic_GetSearchCompensable"), {m_idNum, workingUser(), code}));
+    MarkItems();
+    ComputeTotals();
+}
+
+void frmSlashingNew::grdCompensable_DblClick()
+{
+    tagRow(grdCompensable->Row());
+}
+
+void frmSlashingNew::tagRow(int row)
+{
+    if (m_viewing) {
+        ui::msgBox(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::OKOnly,
+                   QStringLiteral("Slashing Message"));
+        return;
+    }
+    if (row < 1 || row >= grdCompensable->Rows() || grdCompensable->TextMatrix(row, Code).isEmpty())
+        return;
+    const ui::BusyCursor busy;
+    const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
+    const QString position = cell(Position);
+    if (position == QLatin1String("1") || position == QLatin1String("4")) {
+        ui::msgBox(QStringLiteral("This item is Viewing only!"));
+        return;
+    }
+    const bool slash = cell(Slashed) == QLatin1String("0");
+    slashing::work::tag(app::cn(), m_idNum, cell(Code), cell(RevenueID), cell(RefNum), slash,
+                        values::val(cell(Quantity)), Money::fromDouble(values::val(cell(Amount))));
+    grdCompensable->setRedraw(false);
+    grdCompensable->setTextMatrix(row, Slashed, slash ? QStringLiteral("1") : QStringLiteral("0"));
+    markRow(row, slash);
+    grdCompensable->setRedraw(true);
+    ComputeCompensable();
+    if (m_department != QLatin1String("PHARMA"))
+        LoadPositionAmount(position);
+    ComputeTotals();
+    grdCompensable->setRow(row);
+}
+
+void frmSlashingNew::cmdUpdate_Click()
+{
+    if (!app::validateUser(QStringLiteral("Update Charges")))
+        return;
+    frmOverMedication &f = ui::single<frmOverMedication>();
+    f.setDepartment(m_department);
+    f.setIdNum(m_idNum);
+    ui::showModal(f);
+    InitGrid();
+    ReloadItems();
+    MarkItems();
+    HideItems();
+    ComputeTotals();
+    ShowPrint();
+    ComputeCompensable();
+}
+
+void frmSlashingNew::cmdPrint_Click()
+{
+    screenRequests::open(
+        {QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 60}, {QStringLiteral("IdNum"), m_idNum}}, true});
+}
+
+void frmSlashingNew::cmdExit_Click()
+{
+    if (m_department != QLatin1String("PHARMA")) {
+        if (m_viewing) {
+            m_opener.setButton("cmdSave", false);
+            m_opener.setButton("cmdPrint34", false);
+            m_opener.setButton("cmdDistribute", false);
+        } else {
+            slashing::writeTotalsRow(m_opener, inPatientLayout());
+        }
+    }
+    accept();
+}

@@ -1,0 +1,137 @@
+#include "slashing/frmNewSlashing.h"
+#include "slashing/frmSlashing.h"
+
+#include "app/modTemp.h"
+#include "platform/ui/flexgrid.h"
+#include "slashingFixture.h"
+#include "support/messages.h"
+#include "support/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using slashingtest::Adm;
+using slashingtest::Opener;
+
+class OlderSlashing : public slashingtest::SlashingTest
+{
+protected:
+    template<class F> F &open(QObject *opener)
+    {
+        F &f = ui::single<F>();
+        f.setIdNum(Adm);
+        f.setCaseType(QStringLiteral("O"));
+        f.setMedType(QStringLiteral("1"));
+        f.setPatientType(QStringLiteral("INPATIENT"));
+        f.setOpener(opener);
+        support::open(f);
+        return f;
+    }
+    int rowOf(QWidget &f, const char *code)
+    {
+        auto *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdCompensable"));
+        for (int row = 1; row < g->Rows(); ++row)
+            if (g->TextMatrix(row, 1) == QLatin1String(code))
+                return row;
+        return -1;
+    }
+    int slashedRows(const char *user)
+    {
+        return db().count(QStringLiteral("Medic_DumpCompensable"), QStringLiteral("isCompensable = 1 AND UserID = ?"),
+                          {QString::fromLatin1(user)});
+    }
+};
+
+TEST_P(OlderSlashing, OldestScreenTagsTheUsersRowsAndHandsTheTotalsBack)
+{
+    // Another user's copy of the same bill is never touched.
+    exec("INSERT INTO Solvanta.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, "
+         "Quantity, isCompensable) VALUES (?, 'E2', 'LB01', 'LB', 'L1', '40', 800, 2, 0)",
+         {Adm});
+    Opener opener;
+    opener.grid->setCellText(3, 2, QStringLiteral("1,000.00"));
+    frmSlashing &f = open<frmSlashing>(opener.widget.get());
+    f.cmdActivate_Click();
+    f.cmdActivate_Click(); // a repeated copy replaces the user's rows
+    EXPECT_EQ(db().count(QStringLiteral("Medic_DumpCompensable"), QStringLiteral("UserID = 'E1'")), 5);
+    f.tagRow(rowOf(f, "LB01"));
+    EXPECT_EQ(slashedRows("E1"), 1);
+    EXPECT_EQ(slashedRows("E2"), 0);
+    EXPECT_EQ(support::child<QLabel>(f, QStringLiteral("lblTOTAL"))->text(), QStringLiteral("800.00"));
+    EXPECT_EQ(db().count(QStringLiteral("Medic_Compensable"), QStringLiteral("isCompensable = 1")), 1);
+    EXPECT_EQ(modTemp::GetTempActualTotal(Adm, QStringLiteral("3")).value_or(QString()), QStringLiteral("0.00"));
+    f.cmdExit_Click();
+    EXPECT_EQ(opener.grid->cellText(5, 2), QStringLiteral("1,000.00"));
+    EXPECT_FALSE(opener.recompute->isChecked());
+    EXPECT_FALSE(f.ViewingOnly());
+}
+
+TEST_P(OlderSlashing, LateChargeScreenSavesTagsOnlyOnSaveAndAsksOnceOnClose)
+{
+    Opener opener;
+    opener.save->setEnabled(false);
+    opener.distribute->setEnabled(false);
+    support::MessageScript boxes;
+    frmNewSlashing &f = open<frmNewSlashing>(opener.widget.get());
+    f.cmdActivate_Click();
+    f.tagRow(rowOf(f, "MS01"));
+    EXPECT_EQ(slashedRows("E1"), 0); // the grid only
+    EXPECT_FALSE(f.saved());
+
+    // A search with unsaved tags asks; No drops them.
+    boxes.answer(ui::Answer::No);
+    f.OptSearch_Click(2);
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Changes have been made! Do you want to save it?")));
+    EXPECT_EQ(rowOf(f, "LB01"), -1); // drugs only
+    EXPECT_EQ(slashedRows("E1"), 0);
+
+    f.tagRow(rowOf(f, "MS01"));
+    f.cmdSave_Click();
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Data saved successfully!")));
+    EXPECT_EQ(db().count(QStringLiteral("Medic_DumpCompensable"),
+                         QStringLiteral("Code = 'MS01' AND isCompensable = 1 AND AmountAllowed = 0")),
+              1);
+
+    // Exit with an unsaved tag asks once, and the opener may save and print again.
+    f.tagRow(rowOf(f, "PH01"));
+    boxes.clear();
+    boxes.answer(ui::Answer::No);
+    f.cmdExit_Click();
+    EXPECT_EQ(boxes.texts().count(QStringLiteral("Changes have been made! Do you want to save it?")), 1);
+    EXPECT_TRUE(opener.save->isEnabled());
+    EXPECT_TRUE(opener.print34->isEnabled());
+    EXPECT_FALSE(opener.distribute->isEnabled());
+}
+
+TEST_P(OlderSlashing, LateChargesAreTheLinesBilledAfterTheSlashedDate)
+{
+    exec("INSERT INTO Solvanta.tbMedActual (IDNum, UserID) VALUES (?, 'E1')", {Adm});
+    exec("INSERT INTO Solvanta.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, "
+         "Quantity, isCompensable, SlashedDate) VALUES (?, 'E1', 'LB01', 'LB', 'L1', '40', 800, 2, 0, "
+         "'2024-05-03 08:00:00')",
+         {Adm});
+    bill("L9", "LB09", "LB", "1", "420.00");
+    exec("UPDATE Billing.tbBillDailyBill SET TransDate = '2024-05-04 09:00:00' WHERE RefNum = 'L9'");
+    Opener opener;
+    frmNewSlashing &f = open<frmNewSlashing>(opener.widget.get());
+    EXPECT_EQ(f.statusPanel(3), QStringLiteral("Editing Mode..."));
+    EXPECT_FALSE(support::child<QPushButton>(f, QStringLiteral("cmdActivate"))->isVisibleTo(&f));
+    auto *late = support::child<ui::FlexGrid>(f, QStringLiteral("grdLateCharges"));
+    ASSERT_EQ(late->Rows(), 2);
+    EXPECT_EQ(late->TextMatrix(1, 1), QStringLiteral("LB09"));
+
+    support::MessageScript boxes;
+    boxes.answer(ui::Answer::Yes);
+    f.cmdRecompute_Click();
+    EXPECT_EQ(boxes.last().title, QStringLiteral("WARNING"));
+    EXPECT_EQ(db().count(QStringLiteral("Medic_DumpCompensable"), QStringLiteral("UserID = 'E1'")), 0);
+    EXPECT_TRUE(support::child<QPushButton>(f, QStringLiteral("cmdActivate"))->isVisibleTo(&f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, OlderSlashing, support::backends(), support::backendName);
+
+} // namespace
