@@ -178,6 +178,11 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
     find<QLineEdit>(*form, "txtPatInfo(2)")->setText(QStringLiteral("RIVERA"));
     find<QRadioButton>(*form, "optTBDotsYes")->click();
     EXPECT_FALSE(find<QTabWidget>(*form, "stMed")->isTabVisible(4));
+    // An admitting type chosen before the filing has a number waits for it.
+    find<QLineEdit>(*form, "txtMedCode")->setText(QStringLiteral("nhip"));
+    click(*form, "cmdUpdateSolvanta");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Membership updated."));
+    messages.clear();
     click(*form, "cmdPrintClaim");
     click(*form, "cmdPrint");
     ASSERT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
@@ -195,6 +200,10 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
               0);
     EXPECT_EQ(db::toInt(value("SELECT COUNT(*) FROM Solvanta.tbMedDiagnosis WHERE IDNum = ? AND DiagID > 5")), 0);
     EXPECT_EQ(db::toInt(scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedPatient WHERE IDNum = 'NEW'"))), 0);
+    EXPECT_EQ(value("SELECT Code FROM Solvanta.tbMedAdmSolvantaType WHERE IDNum = ?").toString(),
+              QStringLiteral("NHIP"));
+    EXPECT_EQ(
+        db::toInt(scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedAdmSolvantaType WHERE IDNum = 'NEW'"))), 0);
 
     const screenRequests::Request *print = request(QStringLiteral("modTemp.PrintForm2"));
     ASSERT_NE(print, nullptr);
