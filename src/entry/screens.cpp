@@ -1,5 +1,6 @@
 #include "entry/screens.h"
 
+#include "entry/frmDirect.h"
 #include "entry/frmEntryACR.h"
 #include "platform/ui/screenRequests.h"
 
@@ -15,6 +16,13 @@ void registerScreens()
         if (request.properties.contains(QStringLiteral("IdNum")))
             frmEntryACR::setIdNum(request.properties.value(QStringLiteral("IdNum")).toString());
         auto form = std::make_unique<frmEntryACR>();
+        return screenRequests::show(*form, request);
+    });
+    // Direct filing, likewise afresh each time, on the confinement number it is given ("NEW"
+    // for a new filing).
+    screenRequests::registerScreen(QStringLiteral("frmDirect"), [](const screenRequests::Request &request) {
+        auto form = std::make_unique<frmDirect>();
+        form->setIdNum(request.properties.value(QStringLiteral("IdNum"), QStringLiteral("NEW")).toString());
         return screenRequests::show(*form, request);
     });
 }

@@ -93,6 +93,21 @@ void registerViewers()
             v.setStartDate(text(r.properties, "StartDate"));
         if (r.properties.contains(QStringLiteral("HospNum")))
             v.setHospNum(text(r.properties, "HospNum"));
+        // The waiver values of the direct-filing screen.
+        if (r.properties.contains(QStringLiteral("WaiverType")))
+            v.setWaiverType(text(r.properties, "WaiverType"));
+        if (r.properties.contains(QStringLiteral("ExamNameVarious")))
+            v.setExamNameVarious(text(r.properties, "ExamNameVarious"));
+        if (r.properties.contains(QStringLiteral("Session")))
+            v.setSession(text(r.properties, "Session"));
+        if (r.properties.contains(QStringLiteral("RefNum")))
+            v.setRefNum(text(r.properties, "RefNum"));
+        if (r.properties.contains(QStringLiteral("TransDate")))
+            v.setTransDate(text(r.properties, "TransDate"));
+        if (r.properties.contains(QStringLiteral("isSingleOR")))
+            v.setisSingleOR(r.properties.value(QStringLiteral("isSingleOR")).toBool());
+        if (r.properties.contains(QStringLiteral("AmountVariousOR")))
+            v.setAmountVariousOR(r.properties.value(QStringLiteral("AmountVariousOR")).toDouble());
         return showLoaded(v, r);
     });
 }

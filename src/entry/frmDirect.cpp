@@ -1,0 +1,1778 @@
+#include "entry/frmDirect.h"
+
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "entry/directQueries.h"
+#include "entry/directRules.h"
+#include "entry/entryQueries.h"
+#include "entry/entryRules.h"
+#include "entry/entryShared.h"
+#include "platform/components/benefittypes.h"
+#include "platform/components/claiminfo.h"
+#include "platform/components/lookups.h"
+#include "platform/components/patientlib.h"
+#include "platform/components/pickers.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+#include "platform/values/dates.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const QString LoadedAmount = QStringLiteral("#########0.00");
+const QDate PickerStart(1999, 9, 16);
+
+// The doctors grid: rows 1 to 10, the physicians, surgeons and anaesthetists in list order.
+constexpr int PhysicianRows[] = {1, 4};
+constexpr int SurgeonRows[] = {2, 5, 7, 9};
+constexpr int AnesthesiologistRows[] = {3, 6, 8, 10};
+const char *const DoctorRowCaptions[] = {
+    "Physician 1",        "Surgeon 1 ", "Anesthesiologist 1", "Physician 2", "Surgeon 2",
+    "Anesthesiologist 2", "Surgeon 3",  "Anesthesiologist 3", "Surgeon 4",   "Anesthesiologist 4"};
+
+db::Connection &cn()
+{
+    return app::cn();
+}
+
+QString employeeCode()
+{
+    return app::session().EmployeeCode();
+}
+
+template<size_t N> int chosen(const std::array<QRadioButton *, N> &options)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked())
+            return int(i);
+    return -1;
+}
+
+// Selects one option of a group, or none for -1.
+template<size_t N> void choose(const std::array<QRadioButton *, N> &options, int index)
+{
+    if (index >= 0 && index < int(N)) {
+        options[size_t(index)]->setChecked(true);
+        return;
+    }
+    QButtonGroup *group = options[0]->group();
+    if (group)
+        group->setExclusive(false);
+    for (QRadioButton *o : options)
+        o->setChecked(false);
+    if (group)
+        group->setExclusive(true);
+}
+
+template<size_t N> void groupOptions(QObject *parent, const std::array<QRadioButton *, N> &options)
+{
+    auto *group = new QButtonGroup(parent);
+    for (QRadioButton *o : options)
+        group->addButton(o);
+}
+
+// A group box of captioned options named name(0), name(1), ...
+template<size_t N>
+QGroupBox *optionFrame(QWidget *parent, const QString &frameName, const QString &caption, const QString &name,
+                       const std::array<const char *, N> &captions, std::array<QRadioButton *, N> &options,
+                       bool vertical = false)
+{
+    auto *frame = ui::make<QGroupBox>(parent, frameName);
+    frame->setTitle(caption);
+    QBoxLayout *l = vertical ? static_cast<QBoxLayout *>(new QVBoxLayout(frame)) : new QHBoxLayout(frame);
+    for (size_t i = 0; i < N; ++i) {
+        options[i] =
+            ui::make<QRadioButton>(frame, QStringLiteral("%1(%2)").arg(name).arg(i), QString::fromLatin1(captions[i]));
+        l->addWidget(options[i]);
+    }
+    groupOptions(parent, options);
+    return frame;
+}
+
+QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &start = PickerStart)
+{
+    auto *d = ui::make<QDateEdit>(parent, name);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setMinimumDate(values::ZeroDate);
+    d->setCalendarPopup(true);
+    d->setDate(start);
+    return d;
+}
+
+QTimeEdit *makeTime(QWidget *parent, const QString &name)
+{
+    auto *t = ui::make<QTimeEdit>(parent, name);
+    t->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    t->setTime(QTime(0, 0));
+    return t;
+}
+
+QLineEdit *upperCaseBox(QWidget *parent, const QString &name)
+{
+    auto *box = ui::make<QLineEdit>(parent, name);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
+        if (text != text.toUpper()) {
+            const int pos = box->cursorPosition();
+            box->setText(text.toUpper());
+            box->setCursorPosition(pos);
+        }
+    });
+    return box;
+}
+
+// A charge or fee cell as the save reads it: the number it begins with, at the centavo.
+values::Money cellAmount(const QString &cell)
+{
+    return values::Money::fromDouble(values::val(cell));
+}
+
+// A "Date Performed" cell that the save converts; a text that is no date stops the save.
+QDateTime performedDate(const QString &cell)
+{
+    const QDate d = QDate::fromString(cell.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    if (!d.isValid())
+        throw std::runtime_error(
+            QStringLiteral("Date Performed \"%1\" is not a date (mm/dd/yyyy).").arg(cell.trimmed()).toStdString());
+    return QDateTime(d, QTime(0, 0));
+}
+
+QString dateText(const QDateTime &d)
+{
+    return d.isValid() && !values::isNoDate(d.date()) ? d.date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+} // namespace
+
+// ---- construction --------------------------------------------------------------------------
+
+frmDirect::frmDirect(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmDirect"));
+    setWindowTitle(QStringLiteral("Solvanta Data Entry"));
+    buildLayout();
+    connectHandlers();
+}
+
+void frmDirect::buildLayout()
+{
+    auto *root = new QVBoxLayout(this);
+    root->addWidget(buildPatientFrame());
+
+    stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
+    stMed->addTab(buildMemberPage(), QStringLiteral("&1. Member"));
+    stMed->addTab(buildDiagnosisPage(), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(buildChargesPage(), QStringLiteral("&3. Charges"));
+    stMed->addTab(buildDoctorsPage(), QStringLiteral("&4. Doctors"));
+    stMed->addTab(buildTBDotsPage(), QStringLiteral("&5. TB DOTS"));
+    stMed->addTab(buildWaiverPage(), QStringLiteral("&6. Waiver"));
+    root->addWidget(stMed, 1);
+    root->addWidget(buildCommandBar());
+    resize(1200, 820);
+}
+
+QWidget *frmDirect::buildPatientFrame()
+{
+    auto *frame = ui::make<QGroupBox>(this, QStringLiteral("fraPatInfo"));
+    frame->setTitle(QStringLiteral("&Patient Information"));
+    for (int i = 0; i < 10; ++i)
+        txtPatInfo[size_t(i)] = upperCaseBox(frame, QStringLiteral("txtPatInfo(%1)").arg(i));
+    txtPatInfo[0]->setReadOnly(true);
+    txtPatInfo[1]->setReadOnly(true);
+    txtPatInfo[6]->setReadOnly(true);
+    txtPatInfo[7]->setMaximumWidth(70);
+    cmdFindZip = ui::make<QPushButton>(frame, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
+    cmdFindZip->setMaximumWidth(30);
+    UpDownAge = ui::make<QWidget>(frame, QStringLiteral("UpDownAge"));
+    auto *ud = new QVBoxLayout(UpDownAge);
+    ud->setContentsMargins(0, 0, 0, 0);
+    ud->setSpacing(0);
+    UpDownAgeUp = ui::make<QToolButton>(UpDownAge, QStringLiteral("UpDownAge.Up"));
+    UpDownAgeUp->setArrowType(Qt::UpArrow);
+    UpDownAgeDown = ui::make<QToolButton>(UpDownAge, QStringLiteral("UpDownAge.Down"));
+    UpDownAgeDown->setArrowType(Qt::DownArrow);
+    for (QToolButton *b : {UpDownAgeUp, UpDownAgeDown}) {
+        b->setFixedSize(18, 11);
+        ud->addWidget(b);
+    }
+    cmbType = ui::make<QComboBox>(frame, QStringLiteral("cmbType"));
+    cmbType->setMinimumWidth(130);
+    dtpAdm = makeDate(frame, QStringLiteral("dtpAdm"));
+    dpAdmTime = makeTime(frame, QStringLiteral("dpAdmTime"));
+    dtpDcr = makeDate(frame, QStringLiteral("dtpDcr"));
+    dpDcrTime = makeTime(frame, QStringLiteral("dpDcrTime"));
+
+    auto *days = ui::make<QGroupBox>(frame, QStringLiteral("Frame10"));
+    days->setTitle(QStringLiteral("   Conf."));
+    auto *dl = new QHBoxLayout(days);
+    txtDays = ui::make<QLineEdit>(days, QStringLiteral("txtDays"));
+    txtDays->setMaximumWidth(50);
+    dl->addWidget(txtDays);
+    dl->addWidget(new QLabel(QStringLiteral("Days"), days));
+
+    auto *sex = ui::make<QGroupBox>(frame, QStringLiteral("fraPatSex"));
+    sex->setTitle(QStringLiteral("Sex"));
+    auto *sl = new QHBoxLayout(sex);
+    optPatFemale = ui::make<QRadioButton>(sex, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
+    optPatMale = ui::make<QRadioButton>(sex, QStringLiteral("optPatMale"), QStringLiteral("Male"));
+    sl->addWidget(optPatFemale);
+    sl->addWidget(optPatMale);
+    groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
+
+    fraRelationship =
+        optionFrame(frame, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"), QStringLiteral("optRel"),
+                    std::array<const char *, 4>{"Self", "Spouse", "Child", "Parent"}, optRel);
+    fraCondition =
+        optionFrame(frame, QStringLiteral("fraCondition"), QStringLiteral("&Condition"), QStringLiteral("optCondition"),
+                    std::array<const char *, 2>{"Discharged", "Expired"}, optCondition);
+    fraCase = optionFrame(frame, QStringLiteral("fraCase"), QStringLiteral("Cas&e"), QStringLiteral("optCase"),
+                          std::array<const char *, 4>{"A", "B", "C", "D"}, optCase);
+    fraPTB = ui::make<QGroupBox>(frame, QStringLiteral("fraPTB"));
+    fraPTB->setTitle(QStringLiteral("&PTB"));
+    auto *pl = new QHBoxLayout(fraPTB);
+    optPTBYes = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
+    optPTBNo = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBNo"), QStringLiteral("No"));
+    pl->addWidget(optPTBYes);
+    pl->addWidget(optPTBNo);
+    groupOptions(this, std::array<QRadioButton *, 2>{optPTBYes, optPTBNo});
+    auto *tb = ui::make<QGroupBox>(frame, QStringLiteral("Frame2"));
+    tb->setTitle(QStringLiteral("&TBDOTS"));
+    auto *tl = new QHBoxLayout(tb);
+    optTBDotsYes = ui::make<QRadioButton>(tb, QStringLiteral("optTBDotsYes"), QStringLiteral("Yes"));
+    optTBDotsNo = ui::make<QRadioButton>(tb, QStringLiteral("optTBDotsNo"), QStringLiteral("No"));
+    tl->addWidget(optTBDotsYes);
+    tl->addWidget(optTBDotsNo);
+    groupOptions(this, std::array<QRadioButton *, 2>{optTBDotsYes, optTBDotsNo});
+    optTBDotsNo->setChecked(true);
+
+    ZPOF[0] = optionFrame(frame, QStringLiteral("ZPOF(0)"), QString(), QStringLiteral("optPS"),
+                          std::array<const char *, 2>{"PAY", "SERVICE"}, optPS);
+    optPS[0]->setChecked(true);
+    ZPOF[0]->setVisible(false);
+
+    auto *g = new QGridLayout(frame);
+    auto label = [frame](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, frame);
+        l->setBuddy(buddy);
+        return l;
+    };
+    g->addWidget(label(QStringLiteral("&Admission No."), txtPatInfo[0]), 0, 0);
+    g->addWidget(txtPatInfo[0], 0, 1);
+    g->addWidget(label(QStringLiteral("&Hospital No."), txtPatInfo[1]), 0, 2);
+    g->addWidget(txtPatInfo[1], 0, 3);
+    g->addWidget(label(QStringLiteral("Date Admi&tted"), dtpAdm), 0, 4);
+    g->addWidget(dtpAdm, 0, 5);
+    g->addWidget(label(QStringLiteral("T&ime Admitted"), dpAdmTime), 0, 6);
+    g->addWidget(dpAdmTime, 0, 7);
+    g->addWidget(label(QStringLiteral("&Last Name"), txtPatInfo[2]), 1, 0);
+    g->addWidget(txtPatInfo[2], 1, 1);
+    g->addWidget(label(QStringLiteral("&First Name"), txtPatInfo[8]), 1, 2);
+    g->addWidget(txtPatInfo[8], 1, 3);
+    g->addWidget(label(QStringLiteral("Date &Discharged"), dtpDcr), 1, 4);
+    g->addWidget(dtpDcr, 1, 5);
+    g->addWidget(label(QStringLiteral("Tim&e Discharged"), dpDcrTime), 1, 6);
+    g->addWidget(dpDcrTime, 1, 7);
+    g->addWidget(label(QStringLiteral("&Middle Name"), txtPatInfo[9]), 2, 0);
+    g->addWidget(txtPatInfo[9], 2, 1);
+    g->addWidget(label(QStringLiteral("A&ge"), txtPatInfo[7]), 2, 2);
+    auto *ageRow = new QHBoxLayout;
+    ageRow->addWidget(txtPatInfo[7]);
+    ageRow->addWidget(UpDownAge);
+    ageRow->addStretch(1);
+    g->addLayout(ageRow, 2, 3);
+    lblType = label(QStringLiteral("T&ype"), cmbType);
+    g->addWidget(lblType, 2, 4);
+    g->addWidget(cmbType, 2, 5);
+    g->addWidget(days, 2, 6, 2, 2);
+    g->addWidget(label(QStringLiteral("&Street"), txtPatInfo[3]), 3, 0);
+    g->addWidget(txtPatInfo[3], 3, 1);
+    g->addWidget(label(QStringLiteral("&Barangay"), txtPatInfo[4]), 3, 2);
+    g->addWidget(txtPatInfo[4], 3, 3);
+    g->addWidget(label(QStringLiteral("&Zip Code"), txtPatInfo[5]), 3, 4);
+    auto *zipRow = new QHBoxLayout;
+    zipRow->addWidget(txtPatInfo[5], 1);
+    zipRow->addWidget(cmdFindZip);
+    zipRow->addWidget(txtPatInfo[6], 2);
+    g->addLayout(zipRow, 3, 5);
+    auto *options = new QHBoxLayout;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{sex, fraRelationship, fraCondition, fraCase, fraPTB, tb, ZPOF[0]})
+        options->addWidget(w);
+    options->addStretch(1);
+    g->addLayout(options, 4, 0, 1, 8);
+    return frame;
+}
+
+QWidget *frmDirect::buildMemberPage()
+{
+    auto *page = new QWidget(this);
+    auto *pageLayout = new QVBoxLayout(page);
+    frmMain[0] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(0)"));
+    frmMain[0]->setFlat(true);
+    pageLayout->addWidget(frmMain[0], 1);
+
+    txtMemNumber = upperCaseBox(frmMain[0], QStringLiteral("txtMemNumber"));
+    for (int i = 0; i < 9; ++i)
+        txtMember[size_t(i)] = upperCaseBox(frmMain[0], QStringLiteral("txtMember(%1)").arg(i));
+    txtMember[4]->setReadOnly(true);
+    // The member's zip code takes digits only.
+    txtMember[3]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMember[3]));
+    dtpBday = makeDate(frmMain[0], QStringLiteral("dtpBday"));
+    cmdMemberList = ui::make<QPushButton>(frmMain[0], QStringLiteral("cmdMemberList"), QStringLiteral("..."));
+    cmdMemFindZip = ui::make<QPushButton>(frmMain[0], QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
+    txtEmplrNumber = upperCaseBox(frmMain[0], QStringLiteral("txtEmplrNumber"));
+    cmdEmployerList = ui::make<QPushButton>(frmMain[0], QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
+    for (QPushButton *b : {cmdMemberList, cmdMemFindZip, cmdEmployerList})
+        b->setMaximumWidth(30);
+
+    auto *member = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraMember"));
+    member->setTitle(QStringLiteral("&Member Information"));
+    auto *mf = new QGridLayout(member);
+    auto add = [&](int row, int col, const QString &text, QWidget *w) {
+        mf->addWidget(new QLabel(text, member), row, col);
+        mf->addWidget(w, row, col + 1);
+    };
+    lblMember0 = ui::make<QLabel>(member, QStringLiteral("lblMember(0)"), QStringLiteral("OWWA #"));
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addWidget(txtMemNumber);
+    numberRow->addWidget(cmdMemberList);
+    mf->addWidget(lblMember0, 0, 0);
+    mf->addLayout(numberRow, 0, 1);
+    add(0, 2, QStringLiteral("Birthdate"), dtpBday);
+    add(1, 0, QStringLiteral("Last Name"), txtMember[0]);
+    add(1, 2, QStringLiteral("First Name"), txtMember[7]);
+    add(2, 0, QStringLiteral("Middle Name"), txtMember[8]);
+    add(2, 2, QStringLiteral("Street"), txtMember[1]);
+    add(3, 0, QStringLiteral("Barangay"), txtMember[2]);
+    auto *zipRow = new QHBoxLayout;
+    zipRow->addWidget(txtMember[3], 1);
+    zipRow->addWidget(cmdMemFindZip);
+    zipRow->addWidget(txtMember[4], 2);
+    mf->addWidget(new QLabel(QStringLiteral("ZipCode"), member), 3, 2);
+    mf->addLayout(zipRow, 3, 3);
+
+    fraTrans = optionFrame(frmMain[0], QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"),
+                           QStringLiteral("optOptions"),
+                           std::array<const char *, 3>{"Employed", "Pensioner", "Self Employed"}, optOptions);
+    optOptions[0]->setChecked(true);
+    fraTrans->setVisible(false);
+
+    auto *admType = ui::make<QGroupBox>(frmMain[0], QStringLiteral("Frame1"));
+    admType->setTitle(QStringLiteral("Update Admitting Solvanta Type"));
+    auto *at = new QHBoxLayout(admType);
+    txtMedCode = upperCaseBox(admType, QStringLiteral("txtMedCode"));
+    txtMedCode->setMaximumWidth(80);
+    txtMedDescription = ui::make<QLineEdit>(admType, QStringLiteral("txtMedDescription"));
+    txtMedDescription->setReadOnly(true);
+    cmdHelp = ui::make<QPushButton>(admType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
+    cmdHelp->setMaximumWidth(30);
+    cmdUpdateSolvanta = ui::make<QPushButton>(admType, QStringLiteral("cmdUpdateSolvanta"), QStringLiteral("Update"));
+    at->addWidget(txtMedCode);
+    at->addWidget(cmdHelp);
+    at->addWidget(txtMedDescription, 1);
+    at->addWidget(cmdUpdateSolvanta);
+
+    auto *employer = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraEmployer"));
+    employer->setTitle(QStringLiteral("&Employer Information"));
+    auto *ef = new QGridLayout(employer);
+    auto *emplRow = new QHBoxLayout;
+    emplRow->addWidget(txtEmplrNumber);
+    emplRow->addWidget(cmdEmployerList);
+    ef->addWidget(new QLabel(QStringLiteral("Employer #"), employer), 0, 0);
+    ef->addLayout(emplRow, 0, 1);
+    ef->addWidget(new QLabel(QStringLiteral("Employer"), employer), 1, 0);
+    ef->addWidget(txtMember[5], 1, 1);
+    ef->addWidget(new QLabel(QStringLiteral("Address"), employer), 2, 0);
+    ef->addWidget(txtMember[6], 2, 1);
+
+    auto *inner = new QGridLayout(frmMain[0]);
+    inner->addWidget(member, 0, 0, 3, 1);
+    inner->addWidget(employer, 0, 1);
+    inner->addWidget(admType, 1, 1);
+    inner->addWidget(fraTrans, 2, 1);
+    inner->setRowStretch(3, 1);
+    inner->setColumnStretch(0, 3);
+    inner->setColumnStretch(1, 2);
+
+    ZPOF[1] = optionFrame(page, QStringLiteral("ZPOF(1)"), QString(), QStringLiteral("optDC"),
+                          std::array<const char *, 2>{"Pay to the Doctor", "Pay to the Chief"}, optDC);
+    optDC[0]->setChecked(true);
+    ZPOF[1]->setVisible(false);
+    pageLayout->addWidget(ZPOF[1], 0, Qt::AlignLeft);
+    return page;
+}
+
+QWidget *frmDirect::buildDiagnosisPage()
+{
+    auto *page = new QWidget(this);
+    auto *pageLayout = new QVBoxLayout(page);
+    frmMain[1] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(1)"));
+    frmMain[1]->setFlat(true);
+    pageLayout->addWidget(frmMain[1]);
+    auto *v = new QVBoxLayout(frmMain[1]);
+    auto *adm = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraAdmDx"));
+    adm->setTitle(QStringLiteral("&Admission Diagnosis"));
+    auto *a = new QHBoxLayout(adm);
+    txtAdmDx = upperCaseBox(adm, QStringLiteral("txtAdmDx"));
+    a->addWidget(txtAdmDx);
+    v->addWidget(adm);
+    auto *dx = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraDx"));
+    dx->setTitle(QStringLiteral("&Diagnosis"));
+    auto *d = new QVBoxLayout(dx);
+    geDx = ui::make<ui::GridEntry>(dx, QStringLiteral("geDx"));
+    d->addWidget(geDx);
+    v->addWidget(dx, 1);
+    cmdMedDiag =
+        ui::make<QPushButton>(frmMain[1], QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
+    v->addWidget(cmdMedDiag, 0, Qt::AlignRight);
+    return page;
+}
+
+QWidget *frmDirect::buildChargesPage()
+{
+    auto *page = new QWidget(this);
+    auto *pageLayout = new QVBoxLayout(page);
+    frmMain[2] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(2)"));
+    frmMain[2]->setFlat(true);
+    pageLayout->addWidget(frmMain[2]);
+    auto *v = new QVBoxLayout(frmMain[2]);
+    auto *charges = ui::make<QGroupBox>(frmMain[2], QStringLiteral("fraCharges"));
+    charges->setTitle(QStringLiteral("&Actual Charges and Solvanta Claim Entry"));
+    auto *c = new QVBoxLayout(charges);
+    geCharges = ui::make<ui::GridEntry>(charges, QStringLiteral("geCharges"));
+    c->addWidget(geCharges);
+    v->addWidget(charges);
+    return page;
+}
+
+QWidget *frmDirect::buildDoctorsPage()
+{
+    auto *page = new QWidget(this);
+    auto *pageLayout = new QVBoxLayout(page);
+    frmMain[3] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(3)"));
+    frmMain[3]->setFlat(true);
+    pageLayout->addWidget(frmMain[3]);
+    auto *v = new QVBoxLayout(frmMain[3]);
+    auto *doctors = ui::make<QGroupBox>(frmMain[3], QStringLiteral("fraDoctors"));
+    doctors->setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
+    auto *d = new QVBoxLayout(doctors);
+    geDoctors = ui::make<ui::GridEntry>(doctors, QStringLiteral("geDoctors"));
+    d->addWidget(geDoctors);
+    v->addWidget(doctors, 1);
+    Command1 =
+        ui::make<QPushButton>(frmMain[3], QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures"));
+    v->addWidget(Command1, 0, Qt::AlignRight);
+    return page;
+}
+
+QWidget *frmDirect::buildTBDotsPage()
+{
+    // What the clerk notes of a TB-DOTS patient while filing; none of it is stored.
+    auto *page = new QWidget(this);
+    auto *g = new QGridLayout(page);
+    std::array<QRadioButton *, 2> classTB{};
+    auto *classFrame = optionFrame(page, QStringLiteral("Frame3"), QStringLiteral("Classification of TB"),
+                                   QStringLiteral("optClassTB"),
+                                   std::array<const char *, 2>{"Pulmonary", "Extra-Pulmonary Site:"}, classTB, true);
+    classFrame->layout()->addWidget(ui::make<QLineEdit>(classFrame, QStringLiteral("txtExtraPulmonary")));
+    g->addWidget(classFrame, 0, 0);
+    std::array<QRadioButton *, 6> patientType{};
+    g->addWidget(optionFrame(page, QStringLiteral("Frame4"), QStringLiteral("Type of Patient"),
+                             QStringLiteral("optPatientType"),
+                             std::array<const char *, 6>{"New", "Relapse", "Trans. In", "Result After Default(RAD)",
+                                                         "Failure", "Other"},
+                             patientType, true),
+                 0, 1);
+    auto *category = ui::make<QGroupBox>(page, QStringLiteral("Frame5"));
+    category->setTitle(QStringLiteral("Category"));
+    auto *cl = new QHBoxLayout(category);
+    std::array<QRadioButton *, 5> category1{};
+    std::array<QRadioButton *, 4> category2{};
+    std::array<QRadioButton *, 3> category3{};
+    cl->addWidget(optionFrame(
+        category, QStringLiteral("Frame6"), QStringLiteral("I. 6-8CC (2HRZE/4HR)"), QStringLiteral("optCategory1"),
+        std::array<const char *, 5>{"New Case", "Smear (+)", "2. Seriously",
+                                    "2.1 Smear(-) MA or FA Radiographic lesion", "2.2 Extra-pulmonary"},
+        category1, true));
+    cl->addWidget(optionFrame(
+        category, QStringLiteral("Frame7"), QStringLiteral("II.  8CC (2HRZES/5HRE)"), QStringLiteral("optCategory2"),
+        std::array<const char *, 4>{"Relapse", "Failure", "Return After Default (RAD)", "Other (smear +)"}, category2,
+        true));
+    cl->addWidget(optionFrame(
+        category, QStringLiteral("Frame8"), QStringLiteral("III.  8CC (2HRZ/HR)"), QStringLiteral("optCategory3"),
+        std::array<const char *, 3>{"New Case", "1. Smear (-) Minimal", "2. Extra-pulmonary not seriously III"},
+        category3, true));
+    g->addWidget(category, 1, 0, 1, 3);
+    std::array<QRadioButton *, 3> enrollment{};
+    auto *reg =
+        optionFrame(page, QStringLiteral("Frame9"), QStringLiteral("Date of Registration Enrollment"),
+                    QStringLiteral("optRegEnrollment"),
+                    std::array<const char *, 3>{"Intensive Phase", "Maintenance", "Date of Death"}, enrollment, true);
+    reg->layout()->addWidget(makeDate(reg, QStringLiteral("dpDeathDate"), QDate(2008, 10, 27)));
+    g->addWidget(reg, 0, 2);
+    g->setRowStretch(2, 1);
+    return page;
+}
+
+QWidget *frmDirect::buildWaiverPage()
+{
+    auto *page = new QWidget(this);
+    auto *g = new QGridLayout(page);
+    lblORNumber = ui::make<QLabel>(page, QStringLiteral("lblORNumber"), QStringLiteral("OR Number:"));
+    txtORNumber = upperCaseBox(page, QStringLiteral("txtORNumber"));
+    lblAmount = ui::make<QLabel>(page, QStringLiteral("lblAmount"), QStringLiteral("Amount:"));
+    txtAmount = ui::make<QLineEdit>(page, QStringLiteral("txtAmount"));
+    txtAmount->setText(QStringLiteral("0"));
+    auto *orType =
+        optionFrame(page, QStringLiteral("fraORType"), QStringLiteral("OR Type"), QStringLiteral("optSingle"),
+                    std::array<const char *, 2>{"Single", "Various"}, optSingle);
+    optSingle[0]->setChecked(true);
+    lblExams = ui::make<QLabel>(page, QStringLiteral("lblExams"), QStringLiteral("Examination/s:"));
+    txtExaminations = upperCaseBox(page, QStringLiteral("txtExaminations"));
+    lblTransaction = ui::make<QLabel>(page, QStringLiteral("lblTransaction"), QStringLiteral("Date of Transaction:"));
+    dtTransaction = makeDate(page, QStringLiteral("dtTransaction"));
+    dtTransaction->setToolTip(QStringLiteral("Press Enter to add the date to the list"));
+    lstTransDates = ui::make<QListWidget>(page, QStringLiteral("lstTransDates"));
+    lstTransDates->setMaximumHeight(140);
+    cmdDelete = ui::make<QPushButton>(page, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    g->addWidget(lblORNumber, 0, 0);
+    g->addWidget(txtORNumber, 0, 1);
+    g->addWidget(orType, 0, 2, 2, 1);
+    g->addWidget(lblAmount, 1, 0);
+    g->addWidget(txtAmount, 1, 1);
+    g->addWidget(lblExams, 2, 0);
+    g->addWidget(txtExaminations, 2, 1, 1, 2);
+    g->addWidget(lblTransaction, 3, 0);
+    g->addWidget(dtTransaction, 3, 1);
+    g->addWidget(lstTransDates, 4, 1);
+    g->addWidget(cmdDelete, 4, 2, Qt::AlignTop | Qt::AlignLeft);
+    g->setRowStretch(5, 1);
+    g->setColumnStretch(3, 1);
+    return page;
+}
+
+QWidget *frmDirect::buildCommandBar()
+{
+    auto *bar = new QWidget(this);
+    auto *h = new QHBoxLayout(bar);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    fraPrint = ui::make<QGroupBox>(bar, QStringLiteral("fraPrint"));
+    fraPrint->setTitle(QStringLiteral("Print Option"));
+    auto *pl = new QHBoxLayout(fraPrint);
+    OptPrint[0] = ui::make<QRadioButton>(fraPrint, QStringLiteral("OptPrint(0)"), QStringLiteral("Pre-printed"));
+    OptPrint[1] = ui::make<QRadioButton>(fraPrint, QStringLiteral("OptPrint(1)"), QStringLiteral("Printed"));
+    groupOptions(this, OptPrint);
+    OptPrint[1]->setChecked(true);
+    cmdPrint = ui::make<QPushButton>(fraPrint, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    Command3 = ui::make<QPushButton>(fraPrint, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
+    for (QWidget *w : std::initializer_list<QWidget *>{OptPrint[0], OptPrint[1], cmdPrint, Command3})
+        pl->addWidget(w);
+    fraPrint->setVisible(false);
+
+    fraWaiver = ui::make<QGroupBox>(bar, QStringLiteral("fraWaiver"));
+    fraWaiver->setTitle(QStringLiteral("Waiver Option"));
+    auto *wl = new QHBoxLayout(fraWaiver);
+    const char *waiverCaptions[] = {"Confinement", "Chemotherapy", "CAPD", "Other OPD w/ operation"};
+    for (int i = 0; i < 4; ++i) {
+        optWaiver[size_t(i)] = ui::make<QRadioButton>(fraWaiver, QStringLiteral("optWaiver(%1)").arg(i),
+                                                      QString::fromLatin1(waiverCaptions[i]));
+        wl->addWidget(optWaiver[size_t(i)]);
+    }
+    groupOptions(this, optWaiver);
+    optWaiver[0]->setChecked(true);
+    cmdPrintWaiver = ui::make<QPushButton>(fraWaiver, QStringLiteral("cmdPrintWaiver"), QStringLiteral("&Print"));
+    cmdClose = ui::make<QPushButton>(fraWaiver, QStringLiteral("cmdClose"), QStringLiteral("&Cancel"));
+    wl->addWidget(cmdPrintWaiver);
+    wl->addWidget(cmdClose);
+    fraWaiver->setVisible(false);
+
+    lblStatus = ui::make<QLabel>(bar, QStringLiteral("lblStatus"));
+    h->addWidget(fraPrint);
+    h->addWidget(fraWaiver);
+    h->addWidget(lblStatus, 1);
+    cmdSave = ui::make<QPushButton>(bar, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdPrintClaim = ui::make<QPushButton>(bar, QStringLiteral("cmdPrintClaim"), QStringLiteral("&Print Form 2"));
+    cmdWaiver = ui::make<QPushButton>(bar, QStringLiteral("cmdWaiver"), QStringLiteral("Print &Waiver"));
+    cmdCancel = ui::make<QPushButton>(bar, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    for (QPushButton *b : {cmdPrint, Command3, cmdPrintWaiver, cmdClose, cmdSave, cmdPrintClaim, cmdWaiver, cmdCancel})
+        b->setAutoDefault(false);
+    for (QPushButton *b : {cmdSave, cmdPrintClaim, cmdWaiver, cmdCancel})
+        h->addWidget(b, 0, Qt::AlignBottom);
+    return bar;
+}
+
+void frmDirect::connectHandlers()
+{
+    connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdSave_Click));
+    connect(cmdPrintClaim, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdPrintClaim_Click));
+    connect(cmdWaiver, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdWaiver_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdCancel_Click));
+    connect(cmdPrint, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdPrint_Click));
+    connect(Command3, &QPushButton::clicked, fraPrint, [this] { fraPrint->setVisible(false); });
+    connect(cmdPrintWaiver, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdPrintWaiver_Click));
+    connect(cmdClose, &QPushButton::clicked, fraWaiver, [this] { fraWaiver->setVisible(false); });
+    for (int i = 0; i < 4; ++i)
+        connect(optWaiver[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { ui::guard([&] { optWaiver_Click(i); }); });
+    connect(cmdDelete, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdDelete_Click));
+
+    connect(stMed, &QTabWidget::currentChanged, this, [this](int tab) { ui::guard([&] { stMed_Click(tab); }); });
+    stMed->tabBar()->installEventFilter(this);
+    connect(cmbType, &QComboBox::currentIndexChanged, this, ui::slot(this, &frmDirect::cmbType_Click));
+    for (QRadioButton *o : optRel) {
+        connect(o, &QRadioButton::clicked, this, ui::slot(this, &frmDirect::optRel_Click));
+        o->installEventFilter(this);
+    }
+    connect(UpDownAgeUp, &QToolButton::clicked, this, [this] { ui::guard([&] { UpDownAge_Click(1); }); });
+    connect(UpDownAgeDown, &QToolButton::clicked, this, [this] { ui::guard([&] { UpDownAge_Click(-1); }); });
+    for (QRadioButton *o : {optTBDotsYes, optTBDotsNo})
+        connect(o, &QRadioButton::clicked, this, ui::slot(this, &frmDirect::optTBDots_Click));
+
+    connect(geCharges, &ui::GridEntry::afterCellEdit, this, ui::slot(this, &frmDirect::geCharges_Totals));
+    connect(geCharges, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmDirect::geCharges_Totals));
+    connect(geDoctors, &ui::GridEntry::keyPress, this,
+            [this](int &key) { ui::guard([&] { geDoctors_KeyPress(key); }); });
+    connect(geDoctors, &ui::GridEntry::leaveCell, this, ui::slot(this, &frmDirect::geDoctors_LeaveCell));
+    connect(geDoctors, &ui::GridEntry::lookupRequest, this, ui::slot(this, &frmDirect::geDoctors_LookupRequest));
+    connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdMedDiag_Click));
+    connect(Command1, &QPushButton::clicked, this, ui::slot(this, &frmDirect::Command1_Click));
+
+    connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdMemberList_Click));
+    connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdMemFindZip_Click));
+    connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdEmployerList_Click));
+    connect(cmdFindZip, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdFindZip_Click));
+    connect(cmdHelp, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdHelp_Click));
+    connect(cmdUpdateSolvanta, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdUpdateSolvanta_Click));
+
+    // Enter moves on from every box, picker, option of the patient frame and the type list.
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->installEventFilter(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{dtpAdm, dtpDcr, dpAdmTime, dpDcrTime, cmbType, dtTransaction})
+        w->installEventFilter(this);
+    for (QGroupBox *frame : {fraCase, fraCondition, fraPTB})
+        for (QRadioButton *o : frame->findChildren<QRadioButton *>())
+            o->installEventFilter(this);
+}
+
+// ---- keyboard, tabs and closing ----------------------------------------------------------
+
+bool frmDirect::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == stMed->tabBar())
+            ui::guard([&] { stMed_GotFocus(); });
+        else if (std::find(optRel.begin(), optRel.end(), watched) != optRel.end())
+            ui::guard([&] { optRel_Click(); });
+        if (auto *box = qobject_cast<QLineEdit *>(watched))
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
+        // Leaving the member number looks it up as Enter does, once for each number typed.
+        auto *fe = static_cast<QFocusEvent *>(event);
+        if ((fe->reason() == Qt::TabFocusReason || fe->reason() == Qt::BacktabFocusReason ||
+             fe->reason() == Qt::MouseFocusReason) &&
+            txtMemNumber->text() != m_memberLookedUp)
+            ui::guard([&] { txtMemNumber_Enter(); });
+    }
+    if (event->type() != QEvent::KeyPress)
+        return ui::Form::eventFilter(watched, event);
+    auto *ke = static_cast<QKeyEvent *>(event);
+    const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+    if (watched == txtAmount && !enter && !ke->text().isEmpty()) {
+        const QChar key = ke->text().at(0);
+        if ((key.isPrint() || key == QChar(8) || key == QChar(127)) && !entry::daysKeyAccepted(txtAmount->text(), key))
+            return true;
+    }
+    if (watched == cmbType && !enter && !ke->text().isEmpty() && ke->text().at(0).isPrint())
+        return true; // the type changes only by choosing from the list
+    if (!enter)
+        return ui::Form::eventFilter(watched, event);
+    ui::guard([&] {
+        if (watched == txtMemNumber)
+            txtMemNumber_Enter();
+        else if (watched == txtMember[3])
+            txtMember_Enter(3);
+        else if (watched == txtMember[6])
+            txtMember_Enter(6);
+        else if (watched == txtEmplrNumber)
+            txtEmplrNumber_Enter();
+        else if (watched == txtPatInfo[5])
+            txtPatInfo_Enter(5);
+        else if (watched == txtAdmDx)
+            geDx->setFocus();
+        else if (watched == dtTransaction)
+            dtTransaction_Enter();
+        else
+            focusNextChild();
+    });
+    return true;
+}
+
+void frmDirect::stMed_Click(int tab)
+{
+    for (int i = 0; i < 4; ++i)
+        frmMain[size_t(i)]->setEnabled(i == tab);
+    stMed_GotFocus();
+}
+
+void frmDirect::stMed_GotFocus()
+{
+    if (m_firstFocus) {
+        m_firstFocus = false;
+        return;
+    }
+    QWidget *target = nullptr;
+    switch (stMed->currentIndex()) {
+    case 0:
+        target = txtMemNumber;
+        break;
+    case 1:
+        target = txtAdmDx;
+        break;
+    case 2:
+        target = geCharges;
+        break;
+    case 3:
+        target = geDoctors;
+        break;
+    default:
+        break;
+    }
+    if (target && target->isEnabled())
+        target->setFocus();
+}
+
+void frmDirect::cmdCancel_Click()
+{
+    close();
+}
+
+bool frmDirect::Form_QueryUnload()
+{
+    if (m_saved || m_closingWithoutQuestion)
+        return true;
+    return ui::msgBox(QStringLiteral("Are you sure to exit?"), ui::YesNo | ui::Question, QStringLiteral("MESSAGE")) ==
+           ui::Answer::Yes;
+}
+
+void frmDirect::done(int result)
+{
+    if (!Form_QueryUnload())
+        return;
+    m_closingWithoutQuestion = true;
+    ui::Form::done(result);
+}
+
+void frmDirect::closeEvent(QCloseEvent *event)
+{
+    if (!Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    m_closingWithoutQuestion = true; // the close that follows asks no second time
+    ui::Form::closeEvent(event);
+}
+
+void frmDirect::cmbType_Click()
+{
+    const QString type = cmbType->currentText();
+    lblMember0->setText(type + QStringLiteral(" #"));
+    if (!app::isClient(QStringLiteral("TWZ")))
+        return;
+    fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
+    if (type.trimmed() == QLatin1String("SSS")) {
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+        fraTrans->setVisible(true);
+    } else if (type.trimmed() == QLatin1String("GSIS")) {
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+        fraTrans->setVisible(true);
+    } else {
+        fraTrans->setVisible(false);
+    }
+}
+
+void frmDirect::optRel_Click()
+{
+    if (!optRel[0]->isChecked())
+        return;
+    const std::pair<int, int> copies[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {8, 7}, {9, 8}};
+    for (const auto &[patient, member] : copies)
+        if (txtMember[size_t(member)]->text().isEmpty())
+            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
+}
+
+void frmDirect::UpDownAge_Click(int step)
+{
+    const double age = values::val(txtPatInfo[7]->text());
+    if (step < 0 && age <= 0)
+        return;
+    txtPatInfo[7]->setText(values::plainNumber(age + step));
+}
+
+void frmDirect::optTBDots_Click()
+{
+    optTBDotsNo->setChecked(!optTBDotsYes->isChecked());
+    stMed->setTabVisible(4, false);
+}
+
+void frmDirect::geCharges_Totals()
+{
+    for (int c = 1; c <= 3; ++c) {
+        values::Money total;
+        for (int r = 1; r <= 5; ++r)
+            total += cellAmount(geCharges->cellText(r, c));
+        geCharges->setCellText(6, c, values::formatMask(total, LoadedAmount));
+    }
+}
+
+void frmDirect::dtTransaction_Enter()
+{
+    auto *item = new QListWidgetItem(dtTransaction->date().toString(QStringLiteral("MM/dd/yyyy")), lstTransDates);
+    item->setData(Qt::UserRole, dtTransaction->date());
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+}
+
+void frmDirect::cmdDelete_Click()
+{
+    for (int i = lstTransDates->count() - 1; i >= 0; --i)
+        if (lstTransDates->item(i)->checkState() == Qt::Checked)
+            delete lstTransDates->takeItem(i);
+}
+
+QList<QDate> frmDirect::transactionDates() const
+{
+    QList<QDate> dates;
+    for (int i = 0; i < lstTransDates->count(); ++i)
+        dates << lstTransDates->item(i)->data(Qt::UserRole).toDate();
+    return dates;
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+void frmDirect::Form_Load()
+{
+    m_openFailed = false;
+    m_closingWithoutQuestion = false;
+    try {
+        startUp();
+    } catch (const std::exception &e) {
+        // A half-loaded claim must not stay open: Save could write it over the stored one.
+        QApplication::restoreOverrideCursor();
+        ui::showError(e);
+        m_openFailed = true;
+        m_closingWithoutQuestion = true;
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+}
+
+void frmDirect::setUpGrids()
+{
+    const int width = std::max(ui::pixelsToTwips(geDx->viewport()->width()), 15000);
+    geDx->setCols(3);
+    geDx->setRows(6);
+    geDx->setFixedRows(1);
+    geDx->setFixedCols(1);
+    geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    geDx->setColWidth(0, 500);
+    geDx->setColWidth(1, width - 2100);
+    geDx->setColWidth(2, 1500);
+    for (int r = 1; r <= 5; ++r)
+        geDx->setCellText(r, 0, QString::number(r));
+    geDx->setColEntryKind(1, ui::GridEntry::TextEntry);
+    geDx->setColMaxLength(1, 100);
+    geDx->setColEntryKind(2, ui::GridEntry::TextEntry);
+    geDx->setColMaxLength(2, 20);
+
+    geCharges->setCols(4);
+    geCharges->setRows(7);
+    geCharges->setFixedRows(1);
+    geCharges->setFixedCols(1);
+    geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    const char *categories[] = {"a. Room and Board",
+                                "b. Drugs & Medicines",
+                                "c. Xray/Lab/Others",
+                                "d. O.R. Fee",
+                                "e. Meds bought & Lab performed outside hosp. during conf'nt",
+                                "TOTAL"};
+    for (int r = 1; r <= 6; ++r)
+        geCharges->setCellText(r, 0, QString::fromLatin1(categories[r - 1]));
+    for (int c = 1; c <= 3; ++c) {
+        geCharges->setColEntryKind(c, ui::GridEntry::AmountEntry);
+        geCharges->setColMaxLength(c, 12);
+    }
+    geCharges->setRowLocked(6, true);
+    const int claimWidth = width / 7;
+    geCharges->setColWidth(0, std::max(4 * geCharges->ColWidth(1) - 175, 6000));
+    geCharges->setColWidth(2, claimWidth);
+    geCharges->setColWidth(1, claimWidth + 50);
+    geCharges->setColWidth(3, claimWidth);
+
+    geDoctors->setCols(8);
+    geDoctors->setRows(11);
+    geDoctors->setFixedRows(1);
+    geDoctors->setFixedCols(1);
+    geDoctors->setFormatString(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Solvanta |>Patient "
+                                              "|<Services Performed |<Date Performed"));
+    const int c = width / 10;
+    geDoctors->setColWidth(0, 2 * c);
+    geDoctors->setColWidth(1, c);
+    geDoctors->setColWidth(2, 4 * c - 275);
+    for (int col = 3; col <= 5; ++col) {
+        geDoctors->setColWidth(col, c);
+        geDoctors->setColEntryKind(col, ui::GridEntry::AmountEntry);
+        geDoctors->setColMaxLength(col, 8);
+    }
+    geDoctors->setColWidth(6, width - 4 * c);
+    geDoctors->setColWidth(7, 0);
+    geDoctors->setColEntryKind(1, ui::GridEntry::TextEntry);
+    geDoctors->setColMaxLength(1, 4);
+    geDoctors->setColEntryKind(6, ui::GridEntry::TextEntry);
+    geDoctors->setColMaxLength(6, 90);
+    geDoctors->setColMaxLength(7, 10);
+    geDoctors->setColLocked(2, true);
+    geDoctors->setColLocked(7, true);
+    geDoctors->setLookupColumn(1);
+    for (int row = 1; row <= 10; ++row)
+        geDoctors->setCellText(row, 0, QString::fromLatin1(DoctorRowCaptions[row - 1]));
+}
+
+void frmDirect::startUp()
+{
+    // 1. At the top of the screen, centred.
+    if (QScreen *screen = QApplication::primaryScreen())
+        move(int(screen->availableGeometry().width() / 2 - width() / 2), 0);
+
+    // 2. The screen state.
+    m_saved = false;
+    m_memberLookedUp.clear();
+    m_pendingAdmType.reset();
+    m_firstFocus = true;
+    lblStatus->clear();
+
+    // 3. The grids; 4. the waiver layout of the chosen kind with its data.
+    setUpGrids();
+    optWaiver_Click(waiverOption());
+
+    // 5. The membership types, the first one chosen.
+    {
+        QSignalBlocker block(cmbType);
+        cmbType->clear();
+        const BenefitTypeList &types = BenefitTypes::instance().Types();
+        for (int i = 1; i <= types.Count(); ++i)
+            cmbType->addItem(types.Item(i).Description);
+        cmbType->setCurrentIndex(-1);
+    }
+    if (cmbType->count() > 0) {
+        lblMember0->setText(cmbType->itemText(0) + QStringLiteral(" #"));
+        cmbType->setCurrentIndex(0);
+    }
+
+    // 6. Medical records' diagnoses.
+    cmdMedDiag->setEnabled(GetDiagnosis(m_idNum));
+
+    // 7. The claim, or a new filing.
+    if (m_idNum != QLatin1String("NEW")) {
+        LoadInfo(m_idNum);
+        LoadAdmSolvantaType();
+        LoadSaveTBDots(QStringLiteral("A"), m_idNum);
+        if (app::isClient(QStringLiteral("TWZ"))) {
+            Medic_GetTransmittalCategory(m_idNum.trimmed(), cmbType->currentText().trimmed());
+            fraTrans->setVisible(true);
+        }
+    } else {
+        showNewFiling();
+    }
+
+    // 8. The first tab; 9. the payee and pay options of client ZPOF.
+    if (stMed->currentIndex() != 0)
+        stMed->setCurrentIndex(0);
+    else
+        stMed_Click(0);
+    m_firstFocus = true;
+    if (app::isClient(QStringLiteral("ZPOF"))) {
+        ZPOF[0]->setVisible(true);
+        ZPOF[1]->setVisible(true);
+    }
+}
+
+void frmDirect::showNewFiling()
+{
+    txtPatInfo[0]->setText(QStringLiteral(" NEW"));
+    txtPatInfo[1]->setText(QStringLiteral(" NEW"));
+    const QDateTime now = QDateTime::currentDateTime();
+    dtpAdm->setDate(now.date());
+    dtpDcr->setDate(now.date());
+    dpAdmTime->setTime(now.time());
+    dpDcrTime->setTime(now.time());
+}
+
+// ---- code letters ------------------------------------------------------------------------
+
+QString frmDirect::GetSex() const
+{
+    return entry::sexCode(optPatFemale->isChecked());
+}
+
+QString frmDirect::GetRelationship() const
+{
+    return entry::relationshipCode(chosen(optRel));
+}
+
+QString frmDirect::GetCondition() const
+{
+    return entry::conditionCode(chosen(optCondition));
+}
+
+QString frmDirect::GetCase() const
+{
+    return entry::caseCode(chosen(optCase));
+}
+
+bool frmDirect::GetPTB() const
+{
+    return optPTBYes->isChecked() && !optPTBNo->isChecked();
+}
+
+// ---- loading -------------------------------------------------------------------------------
+
+bool frmDirect::GetDiagnosis(const QString &idNum)
+{
+    return !cn().Call(QStringLiteral("Medic_GetDiagnosis"), {idNum.trimmed()}).Eof();
+}
+
+void frmDirect::LoadInfo(const QString &idNum)
+{
+    if (ClaimInfo::instance().Load(idNum)) {
+        loadSavedClaim();
+        return;
+    }
+    PatientLib::clsPatient &patient = PatientLib::clsPatient::instance();
+    patient.Admission().OpenAdmission(idNum);
+    if (patient.Admission().Found()) {
+        prefill(true);
+        return;
+    }
+    if (patient.OutPatient().OpenOutPatient(idNum)) {
+        prefill(false);
+        return;
+    }
+    showNewFiling();
+}
+
+void frmDirect::fillMemberBoxes()
+{
+    ClaimMember &member = ClaimInfo::instance().Member();
+    txtMemNumber->setText(member.MemberNumber);
+    txtMember[0]->setText(member.LastName);
+    txtMember[7]->setText(member.FirstName);
+    txtMember[8]->setText(member.MiddleName);
+    txtMember[1]->setText(member.Street);
+    txtMember[2]->setText(member.Barangay);
+    txtMember[3]->setText(member.ZipCode);
+    txtMember[4]->setText(member.Town());
+    txtEmplrNumber->setText(member.Employer().EmployerNumber);
+    txtMember[5]->setText(member.Employer().EmployerName);
+    txtMember[6]->setText(member.Employer().EmployerAddress);
+    if (member.BirthDate.isValid())
+        dtpBday->setDate(member.BirthDate);
+    m_memberLookedUp = txtMemNumber->text();
+}
+
+void frmDirect::loadSavedClaim()
+{
+    ClaimInfo &claim = ClaimInfo::instance();
+    txtPatInfo[0]->setText(claim.IdNum);
+    txtPatInfo[1]->setText(claim.HospitalNumber);
+    dtpAdm->setDate(claim.AdmissionDate.date());
+    dpAdmTime->setTime(claim.AdmissionDate.time());
+    const QString discharge = claim.DischargeDate();
+    if (discharge == QLatin1String("01/01/1900")) {
+        dtpDcr->setDate(claim.AdmissionDate.date());
+    } else {
+        const QDateTime d = values::parseDateTime(discharge);
+        dtpDcr->setDate(d.date());
+        dpDcrTime->setTime(d.time());
+    }
+    txtPatInfo[2]->setText(claim.PatientLastName);
+    txtPatInfo[8]->setText(claim.PatientFirstName);
+    txtPatInfo[9]->setText(claim.PatientMiddleName);
+    txtPatInfo[3]->setText(claim.Street);
+    txtPatInfo[4]->setText(claim.Barangay);
+    txtPatInfo[5]->setText(claim.ZipCode);
+    txtPatInfo[6]->setText(claim.Town());
+
+    // A stored type without a list entry selects none; the save then keeps the stored code.
+    cmbType->setCurrentIndex(entry::memberTypePosition(claim.Member().MemberType, cmbType->count()));
+
+    (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    const int rel = entry::relationshipIndex(claim.Relationship);
+    if (rel >= 0) {
+        choose(optRel, rel);
+        optRel_Click();
+    }
+    fraCondition->setEnabled(true);
+    choose(optCondition, entry::conditionIndex(claim.Condition));
+    const int caseIdx = entry::caseIndex(claim.CaseType);
+    if (caseIdx >= 0)
+        choose(optCase, caseIdx);
+    (claim.PTB != 0 ? optPTBYes : optPTBNo)->setChecked(true);
+    txtPatInfo[7]->setText(claim.Age);
+
+    ClaimMember &member = claim.Member();
+    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber)) {
+        fillMemberBoxes();
+    } else {
+        txtMemNumber->clear();
+        for (int i = 0; i <= 6; ++i)
+            txtMember[size_t(i)]->clear();
+        txtEmplrNumber->clear();
+    }
+
+    const int stored = app::hospital().IsAllowEditPatientDays ? GetSavedPatientDays(m_idNum) : 0;
+    txtDays->setText(QString::number(stored >= 1 ? stored : entry::calendarDays(dtpAdm->date(), dtpDcr->date())));
+
+    txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
+    DiagnosisList &list = claim.Diagnosis().FinalList();
+    for (int i = 1; i <= std::min(list.Count(), 5); ++i) {
+        geDx->setCellText(i, 1, list.Item(i).Text);
+        geDx->setCellText(i, 2, list.Item(i).ICDCode);
+    }
+
+    ClaimAmounts &a = claim.Charges().Amounts();
+    if (a.Load(m_idNum)) {
+        const values::Money cells[3][5] = {
+            {a.ActualRoomBoard, a.ActualDrugs, a.ActualXrayLab, a.ActualOR, a.ActualOutside},
+            {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR, a.HospitalOutside},
+            {a.PatientRoomBoard, a.PatientDrugs, a.PatientXrayLab, a.PatientOR, a.PatientOutside}};
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 5; ++r)
+                geCharges->setCellText(r + 1, c + 1, values::formatMask(cells[c][r], LoadedAmount));
+    }
+    geCharges_Totals();
+
+    // Doctors past the grid's rows are not shown; the save leaves them as stored.
+    auto loadList = [this](DoctorList &doctors, const int *rows, int rowCount) {
+        for (int k = 1; k <= std::min(doctors.Count(), rowCount); ++k) {
+            const DoctorItem &d = doctors.Item(k);
+            const int row = rows[k - 1];
+            geDoctors->setCellText(row, 1, d.DoctorCode);
+            if (d.DoctorCode.isEmpty())
+                continue;
+            geDoctors->setCellText(row, 2, d.DoctorName);
+            const values::Money fees[] = {d.ActualPF, d.InsurerPF, d.PatientPF};
+            for (int f = 0; f < 3; ++f)
+                if (fees[f] > values::Money{})
+                    geDoctors->setCellText(row, 3 + f, values::plainNumber(fees[f]));
+            geDoctors->setCellText(row, 6, d.Services);
+            geDoctors->setCellText(row, 7, dateText(d.DatePerformed));
+        }
+    };
+    loadList(claim.Doctors().Physicians(), PhysicianRows, 2);
+    loadList(claim.Doctors().Surgeons(), SurgeonRows, 4);
+    loadList(claim.Doctors().Anesthesiologists(), AnesthesiologistRows, 4);
+}
+
+void frmDirect::prefill(bool admission)
+{
+    PatientLib::clsPatient &patient = PatientLib::clsPatient::instance();
+    const PatientLib::PatientPerson &p = admission ? patient.Admission().Patient : patient.OutPatient().Patient;
+    txtPatInfo[0]->setText(admission ? patient.Admission().IDNumber : patient.OutPatient().IDNumber);
+    txtPatInfo[1]->setText(admission ? patient.Admission().HospitalNumber : patient.OutPatient().HospitalNumber);
+    const QDateTime admitted = admission ? patient.Admission().AdmissionDate : patient.OutPatient().AdmissionDate;
+    dtpAdm->setDate(admitted.date());
+    dpAdmTime->setTime(admitted.time());
+    const QString discharge = mdlMembers::LoadDischargeDate(m_idNum);
+    const QDateTime d =
+        discharge.isEmpty() ? QDateTime(QDate::currentDate(), QTime(0, 0)) : values::parseDateTime(discharge);
+    dtpDcr->setDate(d.date());
+    dpDcrTime->setTime(d.time());
+    dtpDcr->setEnabled(false);
+
+    txtPatInfo[2]->setText(p.LastName);
+    txtPatInfo[8]->setText(p.FirstName);
+    txtPatInfo[9]->setText(p.MiddleName);
+    txtPatInfo[3]->setText(p.Address.HouseStreet);
+    txtPatInfo[4]->setText(p.Address.Barangay);
+    txtPatInfo[5]->setText(p.Address.ZipCode);
+    txtPatInfo[6]->setText(p.Address.Province);
+    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    choose(optRel, -1);
+    choose(optCondition, -1);
+    choose(std::array<QRadioButton *, 2>{optPTBYes, optPTBNo}, -1);
+    choose(optCase, 0);
+    txtPatInfo[7]->setText(p.Age);
+    const int type = mdlMembers::GetMemberType(m_idNum);
+    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
+
+    ClaimMember &member = ClaimInfo::instance().Member();
+    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS)) {
+        fillMemberBoxes();
+    } else {
+        for (int i = 0; i <= 6; ++i)
+            txtMember[size_t(i)]->clear();
+    }
+    if (admission)
+        txtAdmDx->setText(patient.Admission().History.AdmittingDiagnosis);
+}
+
+// ---- claim flags ---------------------------------------------------------------------------
+
+void frmDirect::LoadSaveTBDots(const QString &mode, const QString &idNum)
+{
+    if (mode == QLatin1String("A")) {
+        const std::optional<bool> flag = directQueries::tbDotsFlag(cn(), idNum);
+        if (!flag)
+            return;
+        (*flag ? optTBDotsYes : optTBDotsNo)->setChecked(true);
+        stMed->setTabVisible(4, false);
+        return;
+    }
+    directQueries::setTBDotsFlag(cn(), idNum, optTBDotsYes->isChecked());
+}
+
+void frmDirect::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
+{
+    fraTrans->setVisible(true);
+    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
+    if (memberType == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (memberType == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->setVisible(false);
+    const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), idNum);
+    if (!c.found)
+        return;
+    const QString stored = c.transMemberType;
+    if (stored == QLatin1String("E"))
+        optOptions[0]->setChecked(true);
+    else if (stored == QLatin1String("P"))
+        optOptions[1]->setChecked(true);
+    else if (stored == QLatin1String("S") || stored == QLatin1String("I"))
+        optOptions[2]->setChecked(true);
+}
+
+void frmDirect::UpdateTransmittalCategory(const QString &idNum)
+{
+    entryQueries::setTransMemberType(cn(), idNum,
+                                     entry::transmittalCategory(optOptions[0]->isChecked(), optOptions[1]->isChecked(),
+                                                                cmbType->currentText().trimmed()));
+}
+
+void frmDirect::UpdateSolvantaType(const QString &idNum, const QString &code)
+{
+    cn().Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {idNum, code});
+}
+
+void frmDirect::LoadAdmSolvantaType()
+{
+    const entry::AdmittingType type = entry::admittingType(cn(), m_idNum.trimmed());
+    txtMedCode->setText(type.code);
+    txtMedDescription->setText(type.description);
+}
+
+int frmDirect::GetSavedPatientDays(const QString &idNum)
+{
+    return entryQueries::patientColumns(cn(), idNum.trimmed()).patientDays;
+}
+
+// ---- saving --------------------------------------------------------------------------------
+
+bool frmDirect::isNewFiling() const
+{
+    return txtPatInfo[0]->text().trimmed() == QLatin1String("NEW");
+}
+
+void frmDirect::LoadSaveInfo()
+{
+    ClaimInfo &claim = ClaimInfo::instance();
+    claim.IdNum = txtPatInfo[0]->text().trimmed();
+    claim.HospitalNumber = txtPatInfo[1]->text().trimmed();
+    claim.PatientLastName = txtPatInfo[2]->text();
+    claim.PatientFirstName = txtPatInfo[8]->text();
+    claim.PatientMiddleName = txtPatInfo[9]->text();
+    ClaimMember &member = claim.Member();
+    member.MemberNumber = txtMemNumber->text();
+    claim.AdmissionDate = QDateTime(dtpAdm->date(), dpAdmTime->time());
+    claim.setDischargeDate(dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') +
+                           dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")));
+    claim.Relationship = GetRelationship();
+    claim.Condition = GetCondition();
+    claim.CaseType = GetCase();
+    claim.PTB = GetPTB() ? -1 : 0;
+    claim.Sex = GetSex();
+    claim.Age = txtPatInfo[7]->text();
+    claim.Encoder().User().EmployeeCode = employeeCode();
+    claim.Street = txtPatInfo[3]->text();
+    claim.Barangay = txtPatInfo[4]->text();
+    claim.ZipCode = txtPatInfo[5]->text();
+    claim.Diagnosis().AdmittingDiagnosis = txtAdmDx->text();
+
+    // A stored type without a list entry stays unless the clerk chose one.
+    if (cmbType->currentIndex() >= 0 || member.MemberType.trimmed().isEmpty())
+        member.MemberType = QString::number(cmbType->currentIndex() + 1);
+    member.LastName = txtMember[0]->text();
+    member.FirstName = txtMember[7]->text();
+    member.MiddleName = txtMember[8]->text();
+    member.Street = txtMember[1]->text();
+    member.Barangay = txtMember[2]->text();
+    member.ZipCode = txtMember[3]->text();
+    member.Employer().EmployerNumber = txtEmplrNumber->text();
+    member.BirthDate = dtpBday->date();
+    member.Employer().EmployerName = txtMember[5]->text();
+    member.Employer().EmployerAddress = txtMember[6]->text();
+
+    DiagnosisList &dx = claim.Diagnosis().FinalList();
+    for (int i = 1; i <= 5; ++i) {
+        if (dx.Count() < i) {
+            dx.Add(i, geDx->cellText(i, 1), QString());
+            dx.Item(i).ICDCode = geDx->cellText(i, 2);
+        } else {
+            dx.Item(i).Text = geDx->cellText(i, 1);
+            dx.Item(i).ICDCode = geDx->cellText(i, 2);
+        }
+    }
+
+    ClaimAmounts &a = claim.Charges().Amounts();
+    auto charge = [this](int row, int col) { return cellAmount(geCharges->cellText(row, col)); };
+    values::Money *columns[3][5] = {
+        {&a.HospitalRoomBoard, &a.HospitalDrugs, &a.HospitalXrayLab, &a.HospitalOR, &a.HospitalOutside},
+        {&a.PatientRoomBoard, &a.PatientDrugs, &a.PatientXrayLab, &a.PatientOR, &a.PatientOutside},
+        {&a.ActualRoomBoard, &a.ActualDrugs, &a.ActualXrayLab, &a.ActualOR, &a.ActualOutside}};
+    const int gridColumn[3] = {2, 3, 1};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 5; ++r)
+            *columns[c][r] = charge(r + 1, gridColumn[c]);
+
+    DoctorLookup &master = DoctorLookup::instance();
+    auto saveList = [&](DoctorList &list, const int *rows, int rowCount, bool physicians) {
+        const int count = list.Count();
+        for (int k = 1; k <= rowCount; ++k) {
+            const int row = rows[k - 1];
+            // A code the master does not know is stored with an empty name and texts.
+            master.Find(geDoctors->cellText(row, 1).trimmed());
+            auto fee = [&](int col) { return cellAmount(geDoctors->cellText(row, col)); };
+            const QString dateCell = geDoctors->cellText(row, 7).trimmed();
+            if (k > count) {
+                const QDateTime date =
+                    dateCell.isEmpty() ? QDateTime(values::ZeroDate, QTime(0, 0)) : performedDate(dateCell);
+                list.Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6), date, fee(3),
+                         fee(4), fee(5), master.DoctorText1(), master.DoctorText2());
+                continue;
+            }
+            DoctorItem &d = list.Item(k);
+            d.DoctorName = master.DoctorName();
+            d.DoctorCode = geDoctors->cellText(row, 1);
+            d.Services = geDoctors->cellText(row, 6);
+            if (!dateCell.isEmpty() && (!physicians || dateCell.at(0).isDigit()))
+                d.DatePerformed = performedDate(dateCell);
+            d.ActualPF = fee(3);
+            d.InsurerPF = fee(4);
+            d.PatientPF = fee(5);
+            d.DoctorText1 = master.DoctorText1();
+            d.DoctorText2 = master.DoctorText2();
+        }
+    };
+    saveList(claim.Doctors().Physicians(), PhysicianRows, 2, true);
+    saveList(claim.Doctors().Surgeons(), SurgeonRows, 4, false);
+    saveList(claim.Doctors().Anesthesiologists(), AnesthesiologistRows, 4, false);
+
+    // A new filing's case type waits for its number (writeClaim).
+    if (!isNewFiling())
+        entryQueries::setComputationCaseType(cn(), m_idNum, GetCase());
+}
+
+bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
+{
+    ClaimInfo &claim = ClaimInfo::instance();
+    const bool isNew = isNewFiling();
+    QString idNum = m_idNum;
+    try {
+        db::Transaction tx(cn()); // the claim and every statement after it, or nothing
+        // A new filing starts from an empty record: nothing of the claim last loaded stays.
+        if (isNew)
+            claim.clear();
+        LoadSaveInfo();
+        claim.Save();
+        if (isNew) {
+            idNum = claim.IdNum;
+            entryQueries::setComputationCaseType(cn(), idNum, GetCase());
+        }
+        LoadSaveTBDots(QStringLiteral("B"), idNum);
+        if (patientDays && app::hospital().IsAllowEditPatientDays)
+            entryQueries::setPatientDays(cn(), idNum.trimmed(), entry::patientDaysToStore(txtDays->text()));
+        if (category && app::isClient(QStringLiteral("TWZ")))
+            UpdateTransmittalCategory(idNum);
+        if (afterSave)
+            claim.AfterSave(idNum, employeeCode());
+        if (isNew && m_pendingAdmType)
+            UpdateSolvantaType(idNum.trimmed(), *m_pendingAdmType);
+        tx.commit();
+    } catch (const std::exception &e) {
+        lblStatus->clear();
+        QApplication::restoreOverrideCursor();
+        ui::showError(e);
+        return false;
+    }
+    if (isNew) {
+        // From now on the screen updates the filing it has made.
+        m_idNum = idNum;
+        txtPatInfo[0]->setText(idNum);
+        m_pendingAdmType.reset();
+    }
+    return true;
+}
+
+void frmDirect::cmdSave_Click()
+{
+    {
+        ui::BusyCursor busy;
+        lblStatus->setText(QStringLiteral("Saving Entries..."));
+        if (!writeClaim(true, true, false))
+            return;
+        lblStatus->clear();
+    }
+    m_saved = true;
+    accept();
+}
+
+// ---- look-ups ------------------------------------------------------------------------------
+
+void frmDirect::txtMemNumber_Enter()
+{
+    m_memberLookedUp = txtMemNumber->text();
+    if (ClaimInfo::instance().Member().Load(txtMemNumber->text())) {
+        fillMemberBoxes();
+        txtEmplrNumber->setFocus();
+        return;
+    }
+    dtpBday->setFocus();
+    if (!optRel[0]->isChecked())
+        for (int i : {0, 7, 8, 1, 2, 3, 4})
+            txtMember[size_t(i)]->clear();
+}
+
+void frmDirect::cmdMemberList_Click()
+{
+    const BenefitTypeList &types = BenefitTypes::instance().Types();
+    const int position = cmbType->currentIndex() + 1;
+    const QString typeCode =
+        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
+    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
+    if (key.isEmpty()) {
+        cmdMemberList->setFocus();
+        return;
+    }
+    if (ClaimInfo::instance().Member().Load(key))
+        fillMemberBoxes();
+}
+
+void frmDirect::txtMember_Enter(int index)
+{
+    if (index == 3) {
+        if (ZipLookup::instance().Find(txtMember[3]->text()))
+            txtMember[4]->setText(ZipLookup::instance().Town());
+        else
+            cmdMemFindZip_Click();
+        txtEmplrNumber->setFocus();
+    } else if (index == 6) {
+        stMed->setCurrentIndex(1);
+    }
+}
+
+void frmDirect::cmdMemFindZip_Click()
+{
+    const QString zip = ZipPicker::instance().Pick(QString());
+    if (zip.isEmpty())
+        return;
+    txtMember[3]->setText(zip);
+    if (ZipLookup::instance().Find(zip))
+        txtMember[4]->setText(ZipLookup::instance().Town());
+}
+
+void frmDirect::txtEmplrNumber_Enter()
+{
+    const QString number = txtEmplrNumber->text();
+    if (number.trimmed().isEmpty()) {
+        focusNextChild();
+        return;
+    }
+    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
+    if (employer.Load(number)) {
+        txtEmplrNumber->setText(employer.EmployerNumber);
+        txtMember[5]->setText(employer.EmployerName);
+        txtMember[6]->setText(employer.EmployerAddress);
+        txtMember[6]->setFocus();
+        return;
+    }
+    txtMember[5]->clear();
+    txtMember[6]->clear();
+    txtMember[5]->setFocus();
+}
+
+void frmDirect::cmdEmployerList_Click()
+{
+    const QString key = EmployerPicker::instance().Pick();
+    if (key.isEmpty()) {
+        cmdEmployerList->setFocus();
+        return;
+    }
+    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
+    if (employer.Load(key)) {
+        txtEmplrNumber->setText(employer.EmployerNumber);
+        txtMember[5]->setText(employer.EmployerName);
+        txtMember[6]->setText(employer.EmployerAddress);
+    }
+}
+
+void frmDirect::txtPatInfo_Enter(int index)
+{
+    if (index != 5)
+        return;
+    if (!ZipLookup::instance().Find(txtPatInfo[5]->text())) {
+        cmdFindZip_Click();
+        return;
+    }
+    txtPatInfo[6]->setText(ZipLookup::instance().Town());
+    focusNextChild(); // past the zip list button
+    focusNextChild();
+}
+
+void frmDirect::cmdFindZip_Click()
+{
+    const QString zip = ZipPicker::instance().Pick(txtPatInfo[5]->text().trimmed());
+    if (zip.isEmpty())
+        return;
+    txtPatInfo[5]->setText(zip);
+    if (ZipLookup::instance().Find(zip)) {
+        txtPatInfo[6]->setText(ZipLookup::instance().Town());
+        focusNextChild();
+    }
+}
+
+void frmDirect::doctorFill(int row)
+{
+    DoctorLookup &master = DoctorLookup::instance();
+    if (geDoctors->Row() == row && geDoctors->editing())
+        geDoctors->setEditText(master.DoctorCode());
+    geDoctors->setCellText(row, 1, master.DoctorCode());
+    geDoctors->setCellText(row, 2, master.DoctorName());
+}
+
+void frmDirect::clearDoctorRow(int row)
+{
+    if (geDoctors->Row() == row && geDoctors->editing())
+        geDoctors->setEditText(QString());
+    for (int c = 1; c < geDoctors->Cols(); ++c)
+        geDoctors->setCellText(row, c, QString());
+    geDoctors->setCol(1);
+}
+
+void frmDirect::geDoctors_KeyPress(int &key)
+{
+    if (key != 13 || geDoctors->Col() != 1)
+        return;
+    const int row = geDoctors->Row();
+    const QString typed = geDoctors->editing() ? geDoctors->editText() : geDoctors->cellText(row, 1);
+    if (typed.isEmpty()) {
+        clearDoctorRow(row);
+        return;
+    }
+    DoctorLookup &master = DoctorLookup::instance();
+    const QString code = master.Find(typed) ? typed : DoctorPicker::instance().Pick(typed);
+    if (!code.isEmpty() && master.Find(code))
+        doctorFill(row);
+}
+
+void frmDirect::geDoctors_LeaveCell()
+{
+    if (geDoctors->Col() != 1)
+        return;
+    const int row = geDoctors->Row();
+    const QString typed = geDoctors->editing() ? geDoctors->editText() : geDoctors->cellText(row, 1);
+    if (typed.isEmpty())
+        return;
+    DoctorLookup &master = DoctorLookup::instance();
+    const QString code = master.Find(typed) ? typed : DoctorPicker::instance().Pick(typed);
+    if (code.isEmpty()) {
+        QTimer::singleShot(0, geDoctors, [this, row] {
+            geDoctors->setRow(row);
+            geDoctors->setCol(1);
+        });
+        return;
+    }
+    if (master.Find(code))
+        doctorFill(row);
+}
+
+void frmDirect::geDoctors_LookupRequest()
+{
+    const int row = geDoctors->Row();
+    const QString current = geDoctors->editing() ? geDoctors->editText() : geDoctors->cellText(row, geDoctors->Col());
+    if (current.isEmpty() && !geDoctors->cellText(row, 1).isEmpty()) {
+        clearDoctorRow(row);
+        return;
+    }
+    const QString code = DoctorPicker::instance().Pick(QString());
+    if (!code.isEmpty() && DoctorLookup::instance().Find(code))
+        doctorFill(row);
+}
+
+void frmDirect::cmdHelp_Click()
+{
+    const screenRequests::Result picked = screenRequests::open({QStringLiteral("frmMedType"), {}, true});
+    const QString code = picked.values.value(QStringLiteral("PHICCode")).toString();
+    if (code.trimmed().isEmpty())
+        return;
+    txtMedCode->setText(code);
+    txtMedDescription->setText(picked.values.value(QStringLiteral("PHICDescription")).toString());
+    cmdUpdateSolvanta_Click();
+}
+
+void frmDirect::cmdUpdateSolvanta_Click()
+{
+    const QString code = txtMedCode->text().trimmed().toUpper();
+    if (isNewFiling()) {
+        // No number yet: the type is stored with the filing's first save.
+        m_pendingAdmType = code;
+        ui::msgBox(QStringLiteral("Membership updated."), ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+        return;
+    }
+    UpdateSolvantaType(m_idNum.trimmed(), code);
+    ui::msgBox(QStringLiteral("Membership updated."), ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+    LoadAdmSolvantaType();
+}
+
+void frmDirect::cmdMedDiag_Click()
+{
+    screenRequests::open({QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}, true});
+}
+
+void frmDirect::Command1_Click()
+{
+    screenRequests::open({QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}, true});
+}
+
+// ---- printing ------------------------------------------------------------------------------
+
+void frmDirect::cmdPrintClaim_Click()
+{
+    fraWaiver->setVisible(false);
+    fraPrint->setVisible(true);
+}
+
+void frmDirect::cmdWaiver_Click()
+{
+    fraPrint->setVisible(false);
+    fraWaiver->setVisible(true);
+}
+
+void frmDirect::cmdPrint_Click()
+{
+    const bool wasSaved = m_saved;
+    m_saved = true;
+    ui::BusyCursor busy;
+    lblStatus->setText(QStringLiteral("Saving Entries..."));
+    if (!writeClaim(false, true, true)) {
+        m_saved = wasSaved; // nothing was stored: closing asks again
+        return;
+    }
+    modTemp::setPayeeOption(optDC[0]->isChecked() ? QStringLiteral("Pay to the Doctor")
+                                                  : QStringLiteral("Pay to the Chief"));
+    modTemp::setPayOption(optPS[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service"));
+    modTemp::setProcedureDates(entry::transactionDatesText(transactionDates()));
+    lblStatus->setText(QStringLiteral("Generating Form II..."));
+    const entry::Form2Layout layout = entry::form2Layout(OptPrint[0]->isChecked(), optTBDotsYes->isChecked());
+    modTemp::form2().preprinted = layout.preprinted;
+    modTemp::form2().maternity = false;
+    screenRequests::open({QStringLiteral("modTemp.PrintForm2"),
+                          {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()},
+                           {QStringLiteral("Kind"), layout.kind},
+                           {QStringLiteral("HideDoctors"), false}},
+                          true});
+    lblStatus->clear();
+}
+
+int frmDirect::waiverOption() const
+{
+    const int option = chosen(optWaiver);
+    return option < 0 ? 0 : option;
+}
+
+void frmDirect::optWaiver_Click(int option)
+{
+    const bool dates = entry::waiverShowsDates(option);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblTransaction, dtTransaction, lstTransDates, cmdDelete})
+        w->setVisible(dates);
+    const bool exams = entry::waiverShowsExaminations(option);
+    lblExams->setVisible(exams);
+    txtExaminations->setVisible(exams);
+    const entry::WaiverKind kind = entry::waiverKind(option);
+    const std::optional<directQueries::WaiverData> data = directQueries::waiverData(cn(), m_idNum, kind.code);
+    if (!data)
+        return;
+    txtAmount->setText(data->amount);
+    txtExaminations->setText(data->examName);
+    txtORNumber->setText(data->refNum);
+    if (kind.code != QLatin1String("CO") && data->confinement.isValid())
+        dtTransaction->setDate(data->confinement);
+}
+
+void frmDirect::cmdPrintWaiver_Click()
+{
+    ui::BusyCursor busy;
+    lblStatus->setText(QStringLiteral("Saving Entries..."));
+    if (!writeClaim(false, false, true))
+        return;
+    lblStatus->setText(QStringLiteral("Loading Waiver..."));
+    const int option = waiverOption();
+    const entry::WaiverKind kind = entry::waiverKind(option);
+    const QList<QDate> dates = transactionDates();
+    QVariantMap values{{QStringLiteral("WhatReport"), 14},
+                       {QStringLiteral("ReportType"), kind.variant},
+                       {QStringLiteral("WaiverType"), kind.code}};
+    if (kind.variant == 4)
+        values.insert(QStringLiteral("ExamNameVarious"), txtExaminations->text());
+    values.insert(QStringLiteral("Session"), QString::number(dates.size()));
+    values.insert(QStringLiteral("IdNum"), m_idNum);
+    values.insert(QStringLiteral("isSingleOR"), optSingle[0]->isChecked());
+    values.insert(QStringLiteral("AmountVariousOR"), entry::waiverAmount(txtAmount->text()));
+    values.insert(QStringLiteral("RefNum"), txtORNumber->text().trimmed());
+    values.insert(QStringLiteral("TransDate"), entry::waiverTransDate(option, dtpAdm->date(), dtpDcr->date(), dates));
+    screenRequests::open({QStringLiteral("frmView3"), values, true});
+    lblStatus->clear();
+}
