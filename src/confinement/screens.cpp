@@ -8,6 +8,7 @@
 #include "confinement/frmDoctorType.h"
 #include "confinement/frmForm1Entry.h"
 #include "confinement/frmListOtherHospital.h"
+#include "confinement/frmMaternity.h"
 #include "confinement/frmMemberAccount.h"
 #include "confinement/frmPatientAccount.h"
 #include "confinement/frmProcedures.h"
@@ -65,6 +66,11 @@ void registerScreens()
             f.activateWindow();
             return Result{true, {}};
         }
+        return show(f, r);
+    });
+    registerScreen(QStringLiteral("frmMaternity"), [](const Request &r) {
+        frmMaternity &f = ui::single<frmMaternity>();
+        f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         return show(f, r);
     });
     registerScreen(QStringLiteral("frmCancellation"),

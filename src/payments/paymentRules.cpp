@@ -4,6 +4,7 @@
 #include "platform/values/number.h"
 #include "platform/values/rounding.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 namespace paymentRules {
@@ -116,6 +117,42 @@ ClaimKind claimKind(const QString &idNum)
     if (id.endsWith(QLatin1Char('D')))
         return ClaimKind::DirectFiling;
     return ClaimKind::OutPatient;
+}
+
+QString membershipTypeName(const QString &code)
+{
+    const QString c = code.trimmed();
+    return c == QLatin1String("1")   ? QStringLiteral("SSS")
+           : c == QLatin1String("2") ? QStringLiteral("GSIS")
+           : c == QLatin1String("3") ? QStringLiteral("OWWA")
+           : c == QLatin1String("4") ? QStringLiteral("INDIGENT")
+                                     : QString();
+}
+
+QString voucherAmountText(Money amount)
+{
+    const qint64 cents = amount.centavos;
+    const qint64 whole = (cents < 0 ? -cents : cents) / 100;
+    return (cents < 0 ? QStringLiteral("-") : QString()) +
+           QStringLiteral("%1.%2")
+               .arg(whole, 2, 10, QLatin1Char('0'))
+               .arg((cents < 0 ? -cents : cents) % 100, 2, 10, QLatin1Char('0'));
+}
+
+bool dateBoxEmpty(const QString &text)
+{
+    for (QChar ch : text)
+        if (ch.isDigit())
+            return false;
+    return true;
+}
+
+bool denialDateValid(const QString &text)
+{
+    if (dateBoxEmpty(text))
+        return true;
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    return d.isValid() && d >= QDate(1995, 1, 1);
 }
 
 } // namespace paymentRules

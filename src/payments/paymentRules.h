@@ -39,13 +39,25 @@ Money typedAmount(const QString &text);
 std::optional<Money> plainAmount(const QString &text);
 
 // The payment box's key tests.
-bool PressedDecimal(const QString &text);        // the trimmed text holds "."
-int PosAfterDecimal(const QString &text);        // characters after the first "."; -1 without one
+bool PressedDecimal(const QString &text);           // the trimmed text holds "."
+int PosAfterDecimal(const QString &text);           // characters after the first "."; -1 without one
 bool BeforeDecimal(int caret, const QString &text); // the caret stands before the "."
 // Whether the payment box accepts a typed character at the caret.
 bool paymentKeyAccepted(QChar key, int caret, const QString &text);
 // The category and tax boxes: digits, and "." while the box holds none.
 bool categoryKeyAccepted(QChar key, const QString &text);
+
+// A date of the denial details, typed "MM/dd/yyyy": a box without digits is no date (valid);
+// any other text must be a calendar date not before 01/01/1995.
+bool denialDateValid(const QString &text);
+// Whether a typed date box holds no digit at all ("  /  /    ").
+bool dateBoxEmpty(const QString &text);
+
+// The petty cash voucher: the membership type's name by its code ("1" SSS, "2" GSIS, "3" OWWA,
+// "4" INDIGENT, any other empty) and the refund as "#######00.00" (at least two digits before
+// the point, no grouping: 0 gives "00.00", 5.5 "05.50").
+QString membershipTypeName(const QString &code);
+QString voucherAmountText(Money amount);
 
 // A confinement number's kind, which names where its hospital claim amount is read.
 enum class ClaimKind { InPatient, DirectFiling, OutPatient };

@@ -1,11 +1,22 @@
 #include "payments/screens.h"
 
+#include "payments/frmBatchUpdateDeniedClaims.h"
+#include "payments/frmDeferredClaims.h"
+#include "payments/frmDenied.h"
+#include "payments/frmMedPaymentByPatient.h"
+#include "payments/frmNearlyElapsedClaims.h"
+#include "payments/frmOREntry.h"
+#include "payments/frmORList.h"
+#include "payments/frmPHICReceived.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "payments/frmPettyCash.h"
 #include "payments/frmPurging.h"
+#include "payments/frmRTHList.h"
 #include "payments/frmReason.h"
 #include "payments/frmSearchOR.h"
+#include "payments/frmStatusofClaims.h"
 
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -44,9 +55,8 @@ void registerScreens()
         f.setIdNum(text(r, "IdNum"));
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmPurging"), [](const Request &r) {
-        return screenRequests::show(ui::single<frmPurging>(), r);
-    });
+    screenRequests::registerScreen(QStringLiteral("frmPurging"),
+                                   [](const Request &r) { return screenRequests::show(ui::single<frmPurging>(), r); });
     screenRequests::registerScreen(QStringLiteral("frmSearchOR"), [](const Request &r) {
         frmSearchOR &f = ui::single<frmSearchOR>();
         screenRequests::Result result = screenRequests::show(f, r);
@@ -57,6 +67,61 @@ void registerScreens()
     });
     screenRequests::registerScreen(QStringLiteral("frmPaymentBatchEntry"), [](const Request &r) {
         return screenRequests::show(ui::single<frmPaymentBatchEntry>(), r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmPHICReceived"), [](const Request &r) {
+        frmPHICReceived &f = ui::single<frmPHICReceived>();
+        f.setIdNum(text(r, "IdNum"));
+        return screenRequests::show(f, r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmDeferredClaims"), [](const Request &r) {
+        frmDeferredClaims &f = ui::single<frmDeferredClaims>();
+        f.setIdNum(text(r, "IdNum"));
+        return screenRequests::show(f, r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmRTHList"),
+                                   [](const Request &r) { return screenRequests::show(ui::single<frmRTHList>(), r); });
+    screenRequests::registerScreen(QStringLiteral("frmNearlyElapsedClaims"), [](const Request &r) {
+        return screenRequests::show(ui::single<frmNearlyElapsedClaims>(), r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmStatusofClaims"), [](const Request &r) {
+        frmStatusofClaims &f = ui::single<frmStatusofClaims>();
+        f.setStartDate(text(r, "StartDate"));
+        f.setEndDate(text(r, "EndDate"));
+        return screenRequests::show(f, r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmDenied"), [](const Request &r) {
+        frmDenied &f = ui::single<frmDenied>();
+        f.setIdNum(text(r, "IdNum"));
+        f.setPatientName(text(r, "PatientName"));
+        return screenRequests::show(f, r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmBatchUpdateDeniedClaims"), [](const Request &r) {
+        return screenRequests::show(ui::single<frmBatchUpdateDeniedClaims>(), r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmPettyCash"), [](const Request &r) {
+        return screenRequests::show(ui::single<frmPettyCash>(), r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmORList"), [](const Request &r) {
+        frmORList &f = ui::single<frmORList>();
+        f.setDescriptionType(r.properties.value(QStringLiteral("DescriptionType")).toInt());
+        f.setReportType(r.properties.value(QStringLiteral("ReportType"), 2).toInt());
+        return screenRequests::show(f, r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmMedPaymentByPatient"), [](const Request &r) {
+        frmMedPaymentByPatient &f = ui::single<frmMedPaymentByPatient>();
+        f.setReportType(text(r, "ReportType"));
+        f.setFromReport(r.properties.value(QStringLiteral("FromReport")).toBool());
+        f.setStartDate(r.properties.value(QStringLiteral("StartDate")).toDate());
+        f.setEndDate(r.properties.value(QStringLiteral("EndDate")).toDate());
+        f.setMedType(text(r, "MedType"));
+        f.setPatientType(text(r, "PatientType"));
+        f.setViewAll(r.properties.value(QStringLiteral("ViewAll")).toBool());
+        return screenRequests::show(f, r);
+    });
+    screenRequests::registerScreen(QStringLiteral("frmOREntry"), [](const Request &r) {
+        frmOREntry &f = ui::single<frmOREntry>();
+        f.setReportType(r.properties.value(QStringLiteral("ReportType"), 1).toInt());
+        return screenRequests::show(f, r);
     });
 }
 

@@ -102,6 +102,83 @@ void letterFormats(db::Connection &cn)
                    QVariantList{t(f[0]), t(f[1]), t(f[2])});
 }
 
+void followUpClaims(db::Connection &cn)
+{
+    // Claims of the follow-up screens, dated from today: nearly elapsed (untransmitted, near the
+    // 60-day filing limit), returned to the hospital, old transmitted claims unpaid and under
+    // paid for the batch denial, a denied claim with its details, a refund with its voucher.
+    struct Claim
+    {
+        const char *idNum, *last, *first, *middle, *memberNumber, *memberType;
+        int dischargedDaysAgo;
+        int transmittedDaysAgo; // -1 not transmitted
+        double hospitalClaim;
+    };
+    const QDate today = cn.serverNow().date();
+    const Claim claims[] = {
+        {"2024008001", "SANTIAGO", "ROSARIO", "VELASCO", "0311180001", "1", 48, -1, 8200.00},
+        {"2024008002", "VILLANUEVA", "ERNESTO", "PADILLA", "2211180002", "2", 53, -1, 6400.00},
+        {"2024008003", "MERCADO", "LIGAYA", "TORRES", "0311180003", "1", 58, -1, 11300.00},
+        {"2024008004", "DIMAANO", "FELIPE", "RAMOS", "0311180004", "1", 40, 30, 9100.00},
+        {"2024008005", "BAUTISTA", "CONCHITA", "LEGASPI", "0311180005", "1", 1200, 1180, 7600.00},
+        {"2024008006", "PANGILINAN", "RODRIGO", "SALAZAR", "2211180006", "2", 1100, 1085, 12800.00},
+        {"2024008007", "ESPIRITU", "NORMA", "CASTRO", "0311180007", "1", 1000, 990, 5200.00},
+        {"2024008008", "FLORES", "BENIGNO", "AQUINO", "0311180008", "1", 120, 110, 4300.00},
+        {"2024008009", "DOMINGO", "AURORA", "REYES", "0311180009", "1", 90, 75, 8200.00},
+    };
+    auto day = [&today](int daysAgo) { return QVariant(QDateTime(today.addDays(-daysAgo), QTime(0, 0))); };
+    for (const Claim &c : claims) {
+        cn.Execute(
+            QStringLiteral(
+                "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, "
+                "DcrDate, ClaimDate, MemberNumber, MemberType, MemberLastName, MemberFirstName, MemberMiddleName, "
+                "EncoderID, DateEncoded, isFiled, TransDate, TagTransmittal) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1, ?, ?)"),
+            QVariantList{t(c.idNum), QStringLiteral("208") + t(c.idNum).right(3), t(c.last), t(c.first), t(c.middle),
+                         day(c.dischargedDaysAgo + 4), day(c.dischargedDaysAgo), day(c.dischargedDaysAgo),
+                         t(c.memberNumber), t(c.memberType), t(c.last), t(c.first), t(c.middle),
+                         day(c.dischargedDaysAgo), c.transmittedDaysAgo >= 0 ? day(c.transmittedDaysAgo) : QVariant(),
+                         c.transmittedDaysAgo >= 0 ? 1 : 0});
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug, "
+                                  "HospitalOthers, HospitalOR) VALUES (?, ?, ?, ?, 0)"),
+                   QVariantList{t(c.idNum), 2000.00, c.hospitalClaim - 3000.00, 1000.00});
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, "
+                                  "MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES (?, ?, 'CLERK', ?, ?, ?, ?, 0)"),
+                   QVariantList{t(c.idNum), QStringLiteral("208") + t(c.idNum).right(3), day(c.dischargedDaysAgo),
+                                2000.00, c.hospitalClaim - 3000.00, 1000.00});
+    }
+    // Returned to the hospital for a missing document.
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
+                              "WHERE IDNum = '2024008004'"),
+               QVariantList{day(6), t("Lacks the member's data record")});
+    // 2024008006 under paid with a breakdown, 2024008007 under paid without one; 2024008005 unpaid.
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, "
+                              "RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, DatePaid, UserID) "
+                              "VALUES ('2024008006', 'OR2022-0311', 1, 7840, 160, 2000, 5000, 1000, 0, ?, 'CLERK')"),
+               QVariantList{day(1000)});
+    cn.Execute(
+        QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, "
+                       "UserID) VALUES ('2024008007', 'OR2022-0388', 1, 3000, 0, ?, 'CLERK')"),
+        QVariantList{day(950)});
+    // Denied, with what became of the appeal, and a refund paid out by petty cash voucher.
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isDenied = 1, UpdateUserID = 'CLERK' "
+                              "WHERE IDNum = '2024008008'"));
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDeniedInfo (IDNum, DateDenied, ReasonDenied, DateAppealMain, "
+                              "DateApproved, DateDeniedMain, ReasonDeniedMain, UpdateUserID) "
+                              "VALUES ('2024008008', ?, ?, ?, NULL, NULL, NULL, 'CLERK')"),
+               QVariantList{day(80), t("Confinement below 24 hours"), day(70)});
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, "
+                              "RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, DatePaid, UserID) "
+                              "VALUES ('2024008009', 'OR2024-0104', 1, 8526, 174, 2000, 6700, 0, 0, ?, 'CLERK')"),
+               QVariantList{day(0)});
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 500, "
+                              "VoucherNum = 'CV-24-801' WHERE IDNum = '2024008009'"),
+               QVariantList{day(0)});
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry, "
+                              "EntryDate) VALUES ('2024008009', 'OR2024-0104', ?, ?, ?, ?)"),
+               QVariantList{day(0), t("Refund of excess insurer payment"), t("Cash on hand - refunds"), day(0)});
+}
+
 } // namespace payments_demo
 
 // Demonstration rows of payments and claim follow-up.
@@ -112,6 +189,7 @@ void fillPayments(db::Connection &cn)
     payments_demo::hospitalClaims(cn);
     payments_demo::payments(cn);
     payments_demo::letterFormats(cn);
+    payments_demo::followUpClaims(cn);
     cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedHospital SET DeletedReportEmployeeCode = 'ADMIN'"));
     tx.commit();
 }

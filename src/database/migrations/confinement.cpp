@@ -129,6 +129,47 @@ void otherHospitals(db::Connection &cn)
     }
 }
 
+void maternityRecord(db::Connection &cn)
+{
+    // The maternity care package record of a confinement: its 31 values in the text forms the
+    // record screen writes (dates "MM/dd/yyyy", date and time, semicolon lists, flag strings).
+    run(cn, {R"(CREATE TABLE Solvanta.tbMedMaternity (
+            IDNum TEXT PRIMARY KEY,
+            PrenatalDate TEXT NOT NULL DEFAULT '',
+            PrenatalVitalSigns TEXT NOT NULL DEFAULT '',
+            PrenatalAscertain TEXT NOT NULL DEFAULT '',
+            MenstrualHistLMP TEXT NOT NULL DEFAULT '',
+            MenarcheAge TEXT NOT NULL DEFAULT '',
+            ObstetricHist TEXT NOT NULL DEFAULT '',
+            ObstetricRisk TEXT NOT NULL DEFAULT '',
+            MedSurgRisk TEXT NOT NULL DEFAULT '',
+            AdmDiagnosis TEXT NOT NULL DEFAULT '',
+            BenefitsAvailment TEXT NOT NULL DEFAULT '',
+            ExpectedDeliveryDate TEXT NOT NULL DEFAULT '',
+            VisitDate TEXT NOT NULL DEFAULT '',
+            AOG TEXT NOT NULL DEFAULT '',
+            Weight TEXT NOT NULL DEFAULT '',
+            CR TEXT NOT NULL DEFAULT '',
+            RR TEXT NOT NULL DEFAULT '',
+            BP TEXT NOT NULL DEFAULT '',
+            Temperature TEXT NOT NULL DEFAULT '',
+            DeliveryDate TEXT NOT NULL DEFAULT '',
+            ObstetricIndex TEXT NOT NULL DEFAULT '',
+            AOGbyLMP TEXT NOT NULL DEFAULT '',
+            DeliveryManner TEXT NOT NULL DEFAULT '',
+            Presentation TEXT NOT NULL DEFAULT '',
+            FetalOutcome TEXT NOT NULL DEFAULT '',
+            Sex TEXT NOT NULL DEFAULT '',
+            BirthWeight TEXT NOT NULL DEFAULT '',
+            APGARScore TEXT NOT NULL DEFAULT '',
+            PostpartumDate TEXT NOT NULL DEFAULT '',
+            DCRDate TEXT NOT NULL DEFAULT '',
+            PostpartumCare TEXT NOT NULL DEFAULT '',
+            PospartumRemarks TEXT NOT NULL DEFAULT '',
+            UpdateUserID TEXT,
+            UpdatedDate TIMESTAMP))"});
+}
+
 } // namespace confinement_steps
 
 void addConfinement(std::vector<db::Migration> &out)
@@ -136,6 +177,7 @@ void addConfinement(std::vector<db::Migration> &out)
     using namespace confinement_steps;
     add(out, "Solvanta", 700, "admitting types, quality stamps and doctors' order", admittingTypesAndStages);
     add(out, "Solvanta", 701, "confinements in other hospitals by member and order", otherHospitals);
+    add(out, "Solvanta", 702, "maternity care package record", maternityRecord);
     add(out, "Patient_Data", 700, "medical records: coded diagnoses and procedures", medicalRecords);
 }
 

@@ -677,6 +677,72 @@ db::Recordset confinementInOtherHospital(db::Connection &cn, const db::ProcArgs 
                    {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}});
 }
 
+// The maternity care package record's values, in the order the record screen saves them.
+const char *const MaternityColumns[] = {"PrenatalDate",
+                                        "PrenatalVitalSigns",
+                                        "PrenatalAscertain",
+                                        "MenstrualHistLMP",
+                                        "MenarcheAge",
+                                        "ObstetricHist",
+                                        "ObstetricRisk",
+                                        "MedSurgRisk",
+                                        "AdmDiagnosis",
+                                        "BenefitsAvailment",
+                                        "ExpectedDeliveryDate",
+                                        "VisitDate",
+                                        "AOG",
+                                        "Weight",
+                                        "CR",
+                                        "RR",
+                                        "BP",
+                                        "Temperature",
+                                        "DeliveryDate",
+                                        "ObstetricIndex",
+                                        "AOGbyLMP",
+                                        "DeliveryManner",
+                                        "Presentation",
+                                        "FetalOutcome",
+                                        "Sex",
+                                        "BirthWeight",
+                                        "APGARScore",
+                                        "PostpartumDate",
+                                        "DCRDate",
+                                        "PostpartumCare",
+                                        "PospartumRemarks"};
+
+// The confinement's maternity record: one row of the 31 values as stored; no row without one.
+db::Recordset getMaternityInfo(db::Connection &cn, const db::ProcArgs &a)
+{
+    return cn.Open(
+        QStringLiteral(
+            "SELECT PrenatalDate, PrenatalVitalSigns, PrenatalAscertain, MenstrualHistLMP, MenarcheAge, ObstetricHist, "
+            "ObstetricRisk, MedSurgRisk, AdmDiagnosis, BenefitsAvailment, ExpectedDeliveryDate, VisitDate, AOG, "
+            "Weight, CR, RR, BP, Temperature, DeliveryDate, ObstetricIndex, AOGbyLMP, DeliveryManner, Presentation, "
+            "FetalOutcome, Sex, BirthWeight, APGARScore, PostpartumDate, DCRDate, PostpartumCare, PospartumRemarks "
+            "FROM Solvanta.tbMedMaternity WHERE IDNum = ?"),
+        QVariantList{a.trimmed(0)});
+}
+
+// Keeps the confinement's maternity record, replacing an earlier one: the confinement number
+// and the 31 values as texts, in the order of MaternityColumns.
+db::Recordset saveMaternity(db::Connection &cn, const db::ProcArgs &a)
+{
+    QStringList names, marks;
+    QVariantList values{a.trimmed(0)};
+    for (int i = 0; i < 31; ++i) {
+        names << QString::fromLatin1(MaternityColumns[i]);
+        marks << QStringLiteral("?");
+        values << a.text(i + 1);
+    }
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedMaternity WHERE IDNum = ?"), QVariantList{a.trimmed(0)});
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedMaternity (IDNum, %1, UpdatedDate) VALUES (?, %2, {NOW})")
+                   .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               values);
+    tx.commit();
+    return {};
+}
+
 } // namespace confinement_procs
 
 void registerConfinement(db::ProcedureRegistry &r)
@@ -710,6 +776,8 @@ void registerConfinement(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_SearchMemberAccount"), searchMemberAccount);
     r.add(QStringLiteral("Medic_SearchPatientAccount"), searchPatientAccount);
     r.add(QStringLiteral("Medic_EmployersList"), employersList);
+    r.add(QStringLiteral("Medic_GetMaternityInfo"), getMaternityInfo);
+    r.add(QStringLiteral("Medic_SaveMaternity"), saveMaternity);
 }
 
 } // namespace database::procs

@@ -5,6 +5,7 @@
 #include "platform/values/dates.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -202,28 +203,68 @@ db::Recordset postedList(db::Connection &cn, const db::ProcArgs &a, bool byNumbe
                          std::move(rows));
 }
 
-// Returned to the hospital and not refiled since.
-db::Recordset checkRTHClaims(db::Connection &cn, const db::ProcArgs &)
-{
-    return cn.Open(QStringLiteral(
-        "SELECT IDNum FROM Solvanta.tbMedPatient WHERE isTagRTH = 1 AND RefiledDate IS NULL ORDER BY IDNum"));
-}
-
-// Claims must reach the insurer within 60 days of discharge; untransmitted claims discharged 45 to
-// 60 days ago are nearly elapsed.
+// Claims must reach the insurer within 60 days of discharge; a claim is nearly elapsed in its last
+// 15 days.
 constexpr int FilingDays = 60;
 constexpr int WarningDays = 15;
 
-db::Recordset checkNearlyElapsedClaims(db::Connection &cn, const db::ProcArgs &)
+// The follow-up lists' seven columns: row number (filled by the list), admission number, patient,
+// member number, confinement "MM/dd/yyyy-MM/dd/yyyy", the claim (the computed insurer shares of
+// the hospital and the doctors, "#,##0.00") and a count of days (each list says which).
+// The selecting query gives IDNum, the names, MemberNumber, AdmDate, DcrDate, Claims and DaysFrom
+// (the date the days are counted from).
+db::Recordset followUpRows(db::Connection &cn, const QString &where, const QVariantList &args, bool daysLeft)
+{
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.AdmDate, p.DcrDate,
+               COALESCE((SELECT a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR
+                           FROM Solvanta.tbMedActual a WHERE a.IDNum = p.IDNum), 0)
+             + COALESCE((SELECT SUM(d.SolvantaPF) FROM Solvanta.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS Claims,
+               p.RTHDate
+          FROM Solvanta.tbMedPatient p
+         WHERE )") + where + QStringLiteral(" ORDER BY p.DcrDate, p.IDNum"),
+                                    args);
+    enum { IdNum, Last, First, Middle, Member, Admitted, Discharged, Claims, Returned };
+    const QDate today = cn.serverNow().date();
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(r.rowCount()));
+    for (const QVariantList &v : r.rows()) {
+        const QDate from = db::toDate(v.at(daysLeft ? Discharged : Returned));
+        const qint64 days = !from.isValid() ? 0
+                            : daysLeft      ? today.daysTo(from.addDays(FilingDays))
+                                            : from.daysTo(today);
+        rows.push_back({QString(), db::Recordset::toText(v.at(IdNum)), joinName(v.at(Last), v.at(First), v.at(Middle)),
+                        db::Recordset::toText(v.at(Member)),
+                        dateCell(v.at(Admitted)) + QLatin1Char('-') + dateCell(v.at(Discharged)),
+                        QLocale(QLocale::English).toString(db::toDouble(v.at(Claims)), 'f', 2), QString::number(days)});
+    }
+    return db::Recordset({QStringLiteral("#"), QStringLiteral("Adm. #"), QStringLiteral("Patient Name"),
+                          QStringLiteral("Member #"), QStringLiteral("Confinement Date"), QStringLiteral("Claims"),
+                          QStringLiteral("Days")},
+                         std::move(rows));
+}
+
+// Returned to the hospital and not refiled since; the days are those since the return.
+db::Recordset checkRTHClaims(db::Connection &cn, const db::ProcArgs &)
+{
+    return followUpRows(cn, QStringLiteral("p.isTagRTH = 1 AND p.RefiledDate IS NULL"), {}, false);
+}
+
+// Claims must reach the insurer within 60 days of discharge; untransmitted claims discharged 45 to
+// 60 days ago are nearly elapsed. The optional argument is a membership type code ("1" the first
+// type of the list); empty or absent: every type. The days are those left to file.
+db::Recordset checkNearlyElapsedClaims(db::Connection &cn, const db::ProcArgs &a)
 {
     const QDate today = cn.serverNow().date();
     const QDateTime oldest(today.addDays(-FilingDays), QTime(0, 0));
     const QDateTime newest(today.addDays(-(FilingDays - WarningDays) + 1), QTime(0, 0));
-    return cn.Open(QStringLiteral(R"(
-        SELECT IDNum, DcrDate FROM Solvanta.tbMedPatient
-         WHERE TransDate IS NULL AND DcrDate >= ? AND DcrDate < ?
-         ORDER BY DcrDate, IDNum)"),
-                   QVariantList{oldest, newest});
+    QString where = QStringLiteral("p.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate < ?");
+    QVariantList args{oldest, newest};
+    if (a.size() > 0 && !a.trimmed(0).isEmpty()) {
+        where += QStringLiteral(" AND TRIM(p.MemberType) = ?");
+        args.push_back(a.trimmed(0));
+    }
+    return followUpRows(cn, where, args, true);
 }
 
 // Takes a direct filing out with its claim rows. Only numbers of direct filings ("D" at the end)
