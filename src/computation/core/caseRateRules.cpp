@@ -8,7 +8,7 @@ namespace moneyRules {
 
 namespace {
 
-using wide = __int128;
+__extension__ typedef __int128 wide;
 
 Money times(Money m, int n)
 {
