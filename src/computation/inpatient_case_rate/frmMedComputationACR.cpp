@@ -99,7 +99,7 @@ frmMedComputationACR::~frmMedComputationACR()
 
 void frmMedComputationACR::buildControls()
 {
-    resize(px(6720), px(8715));
+    resize(px(6720), px(9760));
 
     Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
     Frame1->setGeometry(tw(30, 510, 6615, 1395));
@@ -114,7 +114,7 @@ void frmMedComputationACR::buildControls()
     }
 
     cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(3780, 60, 1080, 375));
+    cmdMedItems->setGeometry(tw(4800, 60, 1845, 375));
 
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
     Frame4->setGeometry(tw(60, 1950, 1050, 735));
@@ -200,9 +200,9 @@ void frmMedComputationACR::buildControls()
     txtCM->hide();
 
     Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
-    Frame2->setGeometry(tw(60, 3780, 6615, 1995));
+    Frame2->setGeometry(tw(60, 3780, 6615, 2955));
     geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
-    geCompute->setGeometry(tw(120, 240, 6405, 1635));
+    geCompute->setGeometry(tw(120, 240, 6405, 2595));
     for (int i = 0; i < 4; ++i) {
         txtHidePackage[size_t(i)] =
             ui::make<QLineEdit>(Frame2, QStringLiteral("txtHidePackage(%1)").arg(i), QStringLiteral("0.00"));
@@ -212,7 +212,7 @@ void frmMedComputationACR::buildControls()
     }
 
     Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 5790, 6615, 1900));
+    Frame3->setGeometry(tw(60, 6750, 6615, 1900));
     geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
     geDoctor->setGeometry(tw(120, 240, 6405, 1200));
     (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
@@ -230,29 +230,29 @@ void frmMedComputationACR::buildControls()
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
         b = ui::make<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
-        b->setGeometry(tw(left, top, 1200, 435));
+        b->setGeometry(tw(left, top, 1215, 435));
     };
-    button(cmdRecompute, "cmdRecompute", "&Recompute", 1740, 7740);
-    button(cmdSlashing, "cmdSlashing", "Slashing", 2970, 7740);
-    button(cmdSave, "cmdSave", "&Save", 4200, 7740);
-    button(cmdCancel, "cmdCancel", "&Close", 5430, 7740);
-    button(cmdCalc, "cmdCalc", "Calculator", 1740, 8250);
-    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 2970, 8250);
-    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4200, 8250);
-    button(cmdCharges, "cmdCharges", "Print &Charges", 5430, 8250);
-    button(cmdDistribute, "cmdDistribute", "&Distribute", 2970, 7890);
+    button(cmdRecompute, "cmdRecompute", "&Recompute", 1740, 8700);
+    button(cmdSlashing, "cmdSlashing", "Slashing", 2970, 8700);
+    button(cmdSave, "cmdSave", "&Save", 4200, 8700);
+    button(cmdCancel, "cmdCancel", "&Close", 5430, 8700);
+    button(cmdCalc, "cmdCalc", "Calculator", 1740, 9210);
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 2970, 9210);
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4200, 9210);
+    button(cmdCharges, "cmdCharges", "Print &Charges", 5430, 9210);
+    button(cmdDistribute, "cmdDistribute", "&Distribute", 2970, 9210);
     cmdDistribute->hide();
     cmdDistribute->setEnabled(false);
     cmdRecompute->setEnabled(false);
     cmdSlashing->setEnabled(false);
     chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
-    chkLate->setGeometry(tw(60, 7760, 1650, 285));
+    chkLate->setGeometry(tw(60, 8720, 1650, 285));
     chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
-    chkRecompute->setGeometry(tw(60, 8090, 1650, 285));
+    chkRecompute->setGeometry(tw(60, 9050, 1650, 285));
     chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
-    chkPackage->setGeometry(tw(60, 8420, 1650, 285));
+    chkPackage->setGeometry(tw(60, 9380, 1650, 285));
     chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkMaximize->setGeometry(tw(90, 8400, 1650, 285));
+    chkMaximize->setGeometry(tw(90, 9380, 1650, 285));
     chkMaximize->hide();
 
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
@@ -370,7 +370,7 @@ void frmMedComputationACR::layoutGrid()
     const char *rows[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
     for (int r = 1; r <= 5; ++r)
         geCompute->setCellText(r, 0, QString::fromLatin1(rows[r - 1]));
-    const int w = (px(6405) * ui::TwipsPerPixel) / 6;
+    const int w = (px(6405) * ui::TwipsPerPixel - 420) / 6; // room for the vertical scroll bar
     geCompute->setColWidth(0, 2 * w - 60);
     for (int c = 1; c <= 4; ++c) {
         geCompute->setColWidth(c, w);
@@ -752,7 +752,7 @@ void frmMedComputationACR::noticeLayout()
         return;
     }
     const int shift = frame2 - 3780;
-    resize(width(), px(height));
+    resize(width(), px(height + 1045)); // the computation grid stands 960 twips taller than designed
     for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel,
                                                        cmdCalc, cmdTentative, cmdPrint34, cmdCharges, cmdDistribute,
                                                        chkLate, chkRecompute, chkPackage})
@@ -893,7 +893,9 @@ void frmMedComputationACR::caseOption_Click()
 
 std::optional<mr::RateSet> frmMedComputationACR::scheduleLookUp(bool emergencyDate)
 {
-    const QString code = band() == mr::CaseBand::None ? QStringLiteral("O") : GetCase();
+    // the schedule files its rows under the case letter (A ordinary .. D super catastrophic)
+    static const char *letters[] = {"A", "A", "B", "C", "D"};
+    const QString code = QString::fromLatin1(letters[int(band())]);
     QString date = lblPatInfo[1]->text().trimmed();
     const QString adm = lblPatInfo[3]->text().trimmed();
     if (emergencyDate && app::isClient(QStringLiteral("ZPOF")) && modTemp::GetERFlag(adm) == QLatin1String("W/ ER") &&
