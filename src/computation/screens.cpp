@@ -1,11 +1,22 @@
 #include "computation/screens.h"
 
+#include "computation/inpatient_case_rate/frmMedComputationACR.h"
 #include "platform/ui/screenRequests.h"
 
 namespace computation {
 
 void registerScreens()
 {
+    using screenRequests::Request;
+    // The main window's "&Automatic Computation" for in-patient case-rate confinements and emergency-room
+    // visits: sets IdNum, shows the screen and reads SavedEntry after it has closed.
+    screenRequests::registerScreen(QStringLiteral("frmMedComputationACR"), [](const Request &r) {
+        frmMedComputationACR &f = ui::single<frmMedComputationACR>();
+        f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
+        screenRequests::Result result = screenRequests::show(f, r);
+        result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());
+        return result;
+    });
 }
 
 } // namespace computation

@@ -7,7 +7,49 @@
 // each database.
 namespace database::steps {
 
+namespace computation_steps {
+
+void computationLog(db::Connection &cn)
+{
+    run(cn, {
+                // One line per save of a computation: who saved it and whether it replaced another's.
+                R"(CREATE TABLE Solvanta.tbMedComputedLog (
+                    LogID {ID},
+                    IDNum TEXT NOT NULL,
+                    UserID TEXT,
+                    Remarks TEXT,
+                    DateLogged TIMESTAMP))",
+                R"(CREATE INDEX ixMedComputedLogIDNum ON tbMedComputedLog (IDNum))",
+                // The credit memo of a confinement: the insurer's four category amounts moved to it.
+                R"(CREATE TABLE IF NOT EXISTS Solvanta.tbMedCM (
+                    CMID {ID},
+                    IDNum TEXT NOT NULL,
+                    CMNumber TEXT,
+                    RoomBoard NUMERIC(18,2) DEFAULT 0,
+                    Drugs NUMERIC(18,2) DEFAULT 0,
+                    Others NUMERIC(18,2) DEFAULT 0,
+                    ORAmount NUMERIC(18,2) DEFAULT 0,
+                    UserID TEXT))",
+                // The membership type chosen on the computation of a claim that has no claim record yet.
+                R"(CREATE TABLE Solvanta.tbMedComputedMemberType (
+                    IDNum TEXT PRIMARY KEY,
+                    MemberType TEXT))",
+            });
+}
+
+void billingDate(db::Connection &cn)
+{
+    // The day billing closed the confinement's bill: a computation after it is a late submission.
+    cn.Execute(QStringLiteral("ALTER TABLE Patient_Data.tbPatient ADD COLUMN BillingDate TIMESTAMP"));
+}
+
+} // namespace computation_steps
+
 void addComputation(std::vector<db::Migration> &out)
-{}
+{
+    using namespace computation_steps;
+    add(out, "Solvanta", 1000, "computation log, credit memo and the computation's membership type", computationLog);
+    add(out, "Patient_Data", 1000, "the day billing closed the bill", billingDate);
+}
 
 } // namespace database::steps

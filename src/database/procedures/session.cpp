@@ -198,8 +198,11 @@ db::Recordset updatePaymentSplit(db::Connection &cn, const db::ProcArgs &a)
 
 db::Recordset memberType(db::Connection &cn, const db::ProcArgs &a)
 {
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT MemberType FROM tbMedPatient WHERE IDNum = :idNum"),
-                                    db::Params{{QStringLiteral(":idNum"), a.trimmed(0)}});
+    db::Recordset r = cn.Open(QStringLiteral("SELECT MemberType FROM tbMedPatient WHERE IDNum = :idNum"),
+                              db::Params{{QStringLiteral(":idNum"), a.trimmed(0)}});
+    if (r.Eof()) // a computation may choose the type before the claim has a record
+        r = cn.Open(QStringLiteral("SELECT MemberType FROM tbMedComputedMemberType WHERE IDNum = :idNum"),
+                    db::Params{{QStringLiteral(":idNum"), a.trimmed(0)}});
     if (r.Eof())
         return {};
     return one(QStringLiteral("MemberType"), r.isNull(QStringLiteral("MemberType"))

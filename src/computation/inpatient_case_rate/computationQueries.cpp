@@ -1,0 +1,136 @@
+#include "computation/inpatient_case_rate/computationQueries.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/values/format.h"
+
+#include <algorithm>
+
+namespace computationQueries {
+
+namespace {
+
+CaseRateEntry entryOf(const db::Recordset &r, int row)
+{
+    const auto text = [&](const char *f) {
+        return db::Recordset::toText(r.value(row, QString::fromLatin1(f))).trimmed();
+    };
+    CaseRateEntry e;
+    e.id = text("PackageID").isEmpty() ? QStringLiteral("1") : text("PackageID");
+    e.name = text("Package").isEmpty() ? QStringLiteral("1") : text("Package");
+    e.slashing =
+        db::toInt(r.value(row, QStringLiteral("isAllowSlashing"))) ? QStringLiteral("True") : QStringLiteral("False");
+    e.hospitalAmount = values::plainNumber(values::Money::fromVariant(r.value(row, QStringLiteral("Amount"))) -
+                                           values::Money::fromVariant(r.value(row, QStringLiteral("PF"))));
+    return e;
+}
+
+const char *packageColumns = "SELECT PackageID, Package, Amount, PF, isAllowSlashing FROM Solvanta.tbMedPackage ";
+
+} // namespace
+
+std::vector<CaseRateEntry> caseRateList(db::Connection &cn, bool second)
+{
+    const db::Recordset r =
+        cn.Open(QString::fromLatin1(packageColumns) + QStringLiteral("WHERE Status = 1 AND isACR = 1") +
+                (second ? QStringLiteral(" AND isAllowSecondCR = 1") : QString()));
+    std::vector<CaseRateEntry> out;
+    for (int i = 0; i < r.rowCount(); ++i)
+        out.push_back(entryOf(r, i));
+    // ordered by the package number, not its text: "10" after "9"
+    std::stable_sort(out.begin(), out.end(), [](const CaseRateEntry &a, const CaseRateEntry &b) {
+        return a.id.toLongLong() < b.id.toLongLong();
+    });
+    return out;
+}
+
+std::optional<CaseRateEntry> caseRate(db::Connection &cn, const QString &packageId)
+{
+    const db::Recordset r = cn.Open(QString::fromLatin1(packageColumns) +
+                                        QStringLiteral("WHERE Status = 1 AND PackageID = ? AND isACR = 1"),
+                                    QVariantList{packageId.trimmed()});
+    if (r.Eof())
+        return std::nullopt;
+    return entryOf(r, 0);
+}
+
+void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable)
+{
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"),
+               QVariantList{idNum.trimmed()});
+    if (compensable)
+        cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_Compensable WHERE IDNum = ?"),
+                   QVariantList{idNum.trimmed()});
+}
+
+bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &employeeCode)
+{
+    return !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),
+                    QVariantList{idNum.trimmed(), employeeCode.trimmed()})
+                .Eof();
+}
+
+bool checkIsDistribute(db::Connection &cn, const QString &idNum)
+{
+    return !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1"),
+                    QVariantList{idNum.trimmed()})
+                .Eof();
+}
+
+int previousConfinements(db::Connection &cn, const QString &idNumber, const QString &hospNum,
+                         const QString &admissionDate)
+{
+    if (hospNum.trimmed().isEmpty())
+        return 0;
+    const db::Recordset cur = cn.Open(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                                      QVariantList{idNumber.trimmed()});
+    const QDate current = cur.Eof() ? QDate() : db::toDateTime(cur.Fields(QStringLiteral("AdmDate"))).date();
+    const int year = QDate::fromString(admissionDate, QStringLiteral("MM/dd/yyyy")).year();
+    const db::Recordset r = cn.Open(
+        QStringLiteral(
+            "SELECT p.IDNum, p.AdmDate FROM Patient_Data.tbPatient p JOIN Solvanta.tbMedActual a ON a.IDNum = p.IDNum "
+            "WHERE p.HospNum = ? AND COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+            "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) > 0"),
+        QVariantList{hospNum.trimmed()});
+    int count = 0;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QDate d = db::toDateTime(r.value(i, QStringLiteral("AdmDate"))).date();
+        if (d.year() == year || !current.isValid() || d.daysTo(current) <= 90)
+            ++count;
+    }
+    return count;
+}
+
+Endorsement endorsement(db::Connection &cn, const QString &admissionNumber)
+{
+    const QString id = admissionNumber.trimmed();
+    const QString table = id.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data.tbOutPatient")
+                                                        : QStringLiteral("Patient_Data.tbPatient");
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(table), QVariantList{id});
+    if (r.Eof())
+        return {};
+    const bool invoiced = !r.text(QStringLiteral("InvoiceNumber")).trimmed().isEmpty();
+    const bool adjustable =
+        r.isNull(QStringLiteral("isAdjust")) || db::toInt(r.Fields(QStringLiteral("isAdjust"))) != 0;
+    return {true, invoiced && !adjustable};
+}
+
+void clearAdjust(db::Connection &cn, const QString &admissionNumber)
+{
+    const QString id = admissionNumber.trimmed();
+    const QString table = id.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data.tbOutPatient")
+                                                        : QStringLiteral("Patient_Data.tbPatient");
+    cn.Execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(table), QVariantList{id});
+}
+
+values::Money allocatedTotal(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(
+        QStringLiteral(
+            "SELECT SUM(Amount) AS Total FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND RevenueID <> 'RA'"),
+        QVariantList{idNum.trimmed()});
+    return r.Eof() ? values::Money{} : values::Money::fromVariant(r.Fields(QStringLiteral("Total")));
+}
+
+} // namespace computationQueries

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/values/money.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// The in-patient computation screen's reads and small writes that are no stored procedure.
+namespace computationQueries {
+
+// One active case-rate package as the slot lists show it.
+struct CaseRateEntry
+{
+    QString id = QStringLiteral("1"); // "1": no case rate
+    QString name;
+    QString slashing;       // "True" or "False"
+    QString hospitalAmount; // Amount less PF, plain number text
+};
+
+// Active case rates ordered by their number; `second` lists those allowed as a second case rate.
+std::vector<CaseRateEntry> caseRateList(db::Connection &cn, bool second);
+// One active case rate by its ID.
+std::optional<CaseRateEntry> caseRate(db::Connection &cn, const QString &packageId);
+
+// The slashing work rows of a confinement, every user's: the allocation rows and, with `compensable`,
+// the compensable rows too.
+void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable);
+
+// The user has slashing work rows for the confinement.
+bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &employeeCode);
+// Some compensable row of the confinement has been distributed.
+bool checkIsDistribute(db::Connection &cn, const QString &idNum);
+
+// The patient's computed admissions in the year of `admissionDate` ("MM/DD/YYYY") or within 90 days
+// before the current admission.
+int previousConfinements(db::Connection &cn, const QString &idNumber, const QString &hospNum,
+                         const QString &admissionDate);
+
+struct Endorsement
+{
+    bool found = false;
+    bool endorsed = false; // an invoice number and no permission to adjust
+};
+// The account's endorsement: out-patient records for a number ending in "B".
+Endorsement endorsement(db::Connection &cn, const QString &admissionNumber);
+// Takes back the permission to adjust once the computation is saved.
+void clearAdjust(db::Connection &cn, const QString &admissionNumber);
+
+// What the manual allocation gave the confinement, every user's rows but room and board.
+values::Money allocatedTotal(db::Connection &cn, const QString &idNum);
+
+} // namespace computationQueries

@@ -1,0 +1,1894 @@
+#include "computation/inpatient_case_rate/frmMedComputationACR.h"
+
+#include "app/LateSubmission.h"
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "computation/core/doctorFeeRules.h"
+#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/inpatient_case_rate/doctorRoles.h"
+#include "computation/inpatient_case_rate/saveRules.h"
+#include "platform/components/benefittypes.h"
+#include "platform/components/claiminfo.h"
+#include "platform/components/lookups.h"
+#include "platform/components/patientlib.h"
+#include "platform/components/pickers.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "platform/settings/installation.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+#include "platform/values/dates.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+#include "reference/clsNewRates.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using values::Money;
+namespace mr = moneyRules;
+
+namespace {
+
+const QString Title = QStringLiteral("MESSAGE");
+const QString F9 = QStringLiteral("#########0.00");
+const QString EndorsedText =
+    QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
+                   "permission from TUGL to Adjust the Account.");
+
+int px(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
+
+QRect tw(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QString employee()
+{
+    return app::hasSession() ? app::session().EmployeeCode() : QString();
+}
+
+Money cellMoney(const QString &text)
+{
+    return Money::fromDouble(values::leadingAmount(text));
+}
+
+QString plain(double v)
+{
+    return values::plainNumber(v);
+}
+
+void status(const QString &text)
+{
+    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
+}
+
+} // namespace
+
+frmMedComputationACR::frmMedComputationACR(QWidget *parent) : ui::Form(parent)
+{
+    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+    setEscapeCloses(false);
+    buildControls();
+    registerCaseRateOpener(QStringLiteral("INPATIENT"), this);
+}
+
+frmMedComputationACR::~frmMedComputationACR()
+{
+    registerCaseRateOpener(QStringLiteral("INPATIENT"), nullptr);
+}
+
+// ---- layout ------------------------------------------------------------------------------------------
+
+void frmMedComputationACR::buildControls()
+{
+    resize(px(6720), px(9760));
+
+    Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
+    Frame1->setGeometry(tw(30, 510, 6615, 1395));
+    const char *captions[] = {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Age:", "Account #:"};
+    for (int i = 0; i < 6; ++i) {
+        auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
+        const int col = i < 3 ? 0 : 1;
+        const int row = i % 3;
+        caption->setGeometry(tw(120 + col * 3300, 240 + row * 360, 1000, 300));
+        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
+        lblPatInfo[size_t(i)]->setGeometry(tw(1140 + col * 3300, 240 + row * 360, 2100, 300));
+    }
+
+    cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
+    cmdMedItems->setGeometry(tw(4800, 60, 1845, 375));
+
+    Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
+    Frame4->setGeometry(tw(60, 1950, 1050, 735));
+    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
+    optPTB[1]->setGeometry(tw(90, 240, 900, 225));
+    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
+    optPTB[0]->setGeometry(tw(90, 470, 900, 225));
+    optPTB[1]->setChecked(true);
+
+    for (int i = 0; i < 6; ++i)
+        fraCompute[size_t(i)] = ui::make<QGroupBox>(this, QStringLiteral("fraCompute(%1)").arg(i));
+    fraCompute[1]->setTitle(QStringLiteral("Confinement"));
+    fraCompute[1]->setGeometry(tw(1170, 1950, 1320, 735));
+    txtDays = ui::make<QLineEdit>(fraCompute[1], QStringLiteral("txtDays"), QStringLiteral("1"));
+    txtDays->setGeometry(tw(90, 300, 500, 330));
+    txtDays->setMaxLength(3);
+    txtDays->setValidator(nullptr);
+    cmdDaysUp = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Up"));
+    cmdDaysUp->setArrowType(Qt::UpArrow);
+    cmdDaysUp->setGeometry(tw(600, 300, 240, 165));
+    cmdDaysDown = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Down"));
+    cmdDaysDown->setArrowType(Qt::DownArrow);
+    cmdDaysDown->setGeometry(tw(600, 465, 240, 165));
+    (new QLabel(QStringLiteral("days"), fraCompute[1]))->setGeometry(tw(870, 330, 420, 270));
+
+    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
+    fraCompute[2]->setGeometry(tw(2550, 1950, 1590, 735));
+    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
+    cmbType->setGeometry(tw(90, 300, 1410, 330));
+
+    fraCompute[4]->setGeometry(tw(4200, 1950, 2445, 735));
+    cmdManual = ui::make<QPushButton>(fraCompute[4], QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
+    cmdManual->setGeometry(tw(90, 240, 2250, 400));
+
+    fraCompute[0]->setTitle(QStringLiteral("Case Type"));
+    fraCompute[0]->setGeometry(tw(60, 2760, 2100, 960));
+    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
+    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
+    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
+    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
+    {
+        int left = 120;
+        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
+            o->setGeometry(tw(left, 360, 450, 300));
+            o->setAutoExclusive(false);
+            left += 480;
+        }
+    }
+
+    fraCompute[5]->setTitle(QStringLiteral("Case Rate"));
+    fraCompute[5]->setGeometry(tw(2220, 2760, 4425, 960));
+    const char *slotCaptions[] = {"First : ", "Second : "};
+    for (int k = 0; k < 2; ++k) {
+        (new QLabel(QString::fromLatin1(slotCaptions[k]), fraCompute[5]))->setGeometry(tw(90, 240 + k * 330, 750, 285));
+        lblCaseRates[size_t(k)] =
+            ui::make<QLabel>(fraCompute[5], QStringLiteral("lblCaseRates(%1)").arg(k), QStringLiteral("NONE"));
+        lblCaseRates[size_t(k)]->setGeometry(tw(840, 240 + k * 330, 2700, 285));
+        cmdLookPackage[size_t(k)] =
+            ui::make<QPushButton>(fraCompute[5], QStringLiteral("cmdLookPackage(%1)").arg(k), QStringLiteral("..."));
+        cmdLookPackage[size_t(k)]->setGeometry(tw(3600, 225 + k * 330, 420, 300));
+        cmbPackage[size_t(k)] = ui::make<QComboBox>(this, QStringLiteral("cmbPackage(%1)").arg(k));
+        cmbPackage[size_t(k)]->hide();
+    }
+    cmdLookPackage[1]->setEnabled(false);
+    cmbPackage[1]->setEnabled(false);
+    fraCompute[3]->setTitle(QStringLiteral("Cataract"));
+    fraCompute[3]->setGeometry(tw(2220, 3390, 4425, 330));
+    fraCompute[3]->hide();
+    optCataract[0] = ui::make<QRadioButton>(fraCompute[5], QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
+    optCataract[1] = ui::make<QRadioButton>(fraCompute[5], QStringLiteral("optCataract(1)"), QStringLiteral("No"));
+    optCataract[0]->hide();
+    optCataract[1]->hide();
+    optCataract[1]->setChecked(true);
+
+    fraOperation = ui::make<QGroupBox>(this, QStringLiteral("fraOperation"), QStringLiteral("Operation"));
+    optMinor = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMinor"), QStringLiteral("Minor"));
+    optMedium = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMedium"), QStringLiteral("Medium"));
+    optMajor = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMajor"), QStringLiteral("Major"));
+    fraOperation->hide();
+    chkCM = ui::make<QCheckBox>(this, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
+    txtCM = ui::make<QLineEdit>(this, QStringLiteral("txtCM"));
+    chkCM->hide();
+    txtCM->hide();
+
+    Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
+    Frame2->setGeometry(tw(60, 3780, 6615, 2955));
+    geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
+    geCompute->setGeometry(tw(120, 240, 6405, 2595));
+    for (int i = 0; i < 4; ++i) {
+        txtHidePackage[size_t(i)] =
+            ui::make<QLineEdit>(Frame2, QStringLiteral("txtHidePackage(%1)").arg(i), QStringLiteral("0.00"));
+        txtHidePackage[size_t(i)]->setReadOnly(true);
+        txtHidePackage[size_t(i)]->setAlignment(Qt::AlignRight);
+        txtHidePackage[size_t(i)]->hide();
+    }
+
+    Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
+    Frame3->setGeometry(tw(60, 6750, 6615, 1900));
+    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
+    geDoctor->setGeometry(tw(120, 240, 6405, 1200));
+    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
+    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
+    lblRVS->setGeometry(tw(570, 1500, 1000, 285));
+    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1500, 450, 285));
+    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
+    lblRUV->setGeometry(tw(2070, 1500, 700, 285));
+    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
+    lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
+    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
+    cmdRUV->setGeometry(tw(4100, 1470, 1000, 345));
+    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
+    cmdAdd->setGeometry(tw(5250, 1470, 1000, 345));
+
+    const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
+        b = ui::make<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
+        b->setGeometry(tw(left, top, 1215, 435));
+    };
+    button(cmdRecompute, "cmdRecompute", "&Recompute", 1740, 8700);
+    button(cmdSlashing, "cmdSlashing", "Slashing", 2970, 8700);
+    button(cmdSave, "cmdSave", "&Save", 4200, 8700);
+    button(cmdCancel, "cmdCancel", "&Close", 5430, 8700);
+    button(cmdCalc, "cmdCalc", "Calculator", 1740, 9210);
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 2970, 9210);
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4200, 9210);
+    button(cmdCharges, "cmdCharges", "Print &Charges", 5430, 9210);
+    button(cmdDistribute, "cmdDistribute", "&Distribute", 2970, 9210);
+    cmdDistribute->hide();
+    cmdDistribute->setEnabled(false);
+    cmdRecompute->setEnabled(false);
+    cmdSlashing->setEnabled(false);
+    chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
+    chkLate->setGeometry(tw(60, 8720, 1650, 285));
+    chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
+    chkRecompute->setGeometry(tw(60, 9050, 1650, 285));
+    chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
+    chkPackage->setGeometry(tw(60, 9380, 1650, 285));
+    chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
+    chkMaximize->setGeometry(tw(90, 9380, 1650, 285));
+    chkMaximize->hide();
+
+    Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
+    Picture1->setGeometry(tw(30, 9420, 6645, 435));
+    (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
+        ->setGeometry(tw(60, 60, 5000, 300));
+    Picture2 = ui::make<QFrame>(this, QStringLiteral("Picture2"));
+    Picture2->setGeometry(tw(30, 8910, 6645, 435));
+    (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
+        ->setGeometry(tw(60, 60, 5000, 300));
+    for (QFrame *p : {Picture1, Picture2}) {
+        p->setFrameShape(QFrame::Box);
+        p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    }
+
+    mnuDoctors = new QMenu(this);
+    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
+    const auto &menu = doctorRoles::roleMenu();
+    for (int i = 0; i < int(menu.size()); ++i) {
+        QAction *a = mnuDoctors->addAction(menu[size_t(i)].caption);
+        a->setObjectName(menu[size_t(i)].menuName);
+        a->setCheckable(i >= 1 && i <= 12);
+        connect(a, &QAction::triggered, this, [this, i] { ui::guard([&] { tagRole(i); }); });
+    }
+
+    // A value set by the program runs the control's handling, and only when it really changes: the
+    // toggled and text-changed signals carry exactly that.
+    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
+            if (!on)
+                return;
+            ui::guard([&] {
+                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
+                    if (other != o)
+                        other->setChecked(false);
+                caseOption_Click();
+            });
+        });
+    connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
+    connect(txtDays, &QLineEdit::textEdited, this, [this](const QString &text) {
+        QString digits;
+        for (const QChar c : text)
+            if (c.isDigit())
+                digits += c;
+        if (digits != text)
+            txtDays->setText(digits);
+    });
+    connect(cmdDaysUp, &QToolButton::clicked, this,
+            [this] { txtDays->setText(QString::number(qint64(values::val(txtDays->text())) + 1)); });
+    connect(cmdDaysDown, &QToolButton::clicked, this, [this] {
+        const qint64 days = qint64(values::val(txtDays->text()));
+        if (days >= 2)
+            txtDays->setText(QString::number(days - 1));
+    });
+    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            ui::guard([&] { ChangeCaseType(false); });
+    });
+    cmbType->installEventFilter(this);
+    connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
+    connect(optCataract[0], &QRadioButton::toggled, this, [this](bool on) { ui::guard([&] { setCataract(on); }); });
+    for (QRadioButton *o : {optMinor, optMedium, optMajor})
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
+            if (!on)
+                return;
+            ui::guard([&] {
+                const mr::OperationSize size = o == optMinor    ? mr::OperationSize::Minor
+                                               : o == optMedium ? mr::OperationSize::Medium
+                                                                : mr::OperationSize::Major;
+                if (auto amount = mr::operationAmount(size, amountAt(4, 1)))
+                    setCell(4, 2, values::formatMask(*amount, F9));
+                ComputeTotals();
+            });
+        });
+    for (int k = 0; k < 2; ++k) {
+        connect(cmdLookPackage[size_t(k)], &QPushButton::clicked, this,
+                [this, k] { ui::guard([&] { cmdLookPackage_Click(k); }); });
+        connect(cmbPackage[size_t(k)], &QComboBox::activated, this,
+                [this, k](int i) { ui::guard([&] { cmbPackage_Click(k, i); }); });
+    }
+    connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { LoadMedAmount(); }); });
+    connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationACR::ComputeTotals));
+    connect(geDoctor, &ui::GridEntry::keyPress, this, [this](int &key) { ui::guard([&] { geDoctor_KeyPress(key); }); });
+    connect(geDoctor, &ui::GridEntry::lookupRequest, this,
+            ui::slot(this, &frmMedComputationACR::geDoctor_LookupRequest));
+    connect(geDoctor, &ui::GridEntry::mouseDown, this,
+            [this](int b, int, int, int) { ui::guard([&] { geDoctor_MouseDown(b); }); });
+    connect(cmdAdd, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdAdd_Click));
+    connect(cmdRUV, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdRUV_Click));
+    connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdSave_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdCancel_Click));
+    connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdPrint34_Click));
+    connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdTentative_Click));
+    connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdCharges_Click));
+    connect(cmdMedItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdMedItems_Click));
+    connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdSlashing_Click));
+    connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdDistribute_Click));
+    connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdRecompute_Click));
+    connect(cmdCalc, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdCalc_Click));
+    connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdManual_Click));
+    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationACR::chkCM_Click));
+    connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            blnRefreshSlashed = true;
+    });
+}
+
+void frmMedComputationACR::layoutGrid()
+{
+    geCompute->setCols(8);
+    geCompute->setRows(6);
+    geCompute->setFixedRows(1);
+    geCompute->setFixedCols(1);
+    geCompute->setFormatString(QStringLiteral("<Category|>Actual HB|>Solvanta|>Patient|>Actual|>Refund|>|>"));
+    const char *rows[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
+    for (int r = 1; r <= 5; ++r)
+        geCompute->setCellText(r, 0, QString::fromLatin1(rows[r - 1]));
+    const int w = (px(6405) * ui::TwipsPerPixel - 420) / 6; // room for the vertical scroll bar
+    geCompute->setColWidth(0, 2 * w - 60);
+    for (int c = 1; c <= 4; ++c) {
+        geCompute->setColWidth(c, w);
+        geCompute->setColEntryKind(c, 2);
+        geCompute->setColMaxLength(c, 12);
+    }
+    geCompute->setColMaxLength(5, 12);
+    geCompute->setColLocked(1, true);
+    geCompute->setColLocked(4, true);
+    geCompute->setRowLocked(5, true);
+}
+
+void frmMedComputationACR::InitGridDoctor()
+{
+    geDoctor->setCols(6);
+    geDoctor->setRows(2);
+    geDoctor->setFixedRows(1);
+    geDoctor->setFormatString(QStringLiteral("<Code|<Doctor's Name|>Actual|>Solvanta|^Type|"));
+    for (int c = 0; c < 6; ++c)
+        geDoctor->setCellText(1, c, QString());
+    geDoctor->setColMaxLength(0, 15);
+    geDoctor->setColMaxLength(2, 8);
+    geDoctor->setColMaxLength(3, 8);
+    const int c2 = int(std::lround(double(px(6405) * ui::TwipsPerPixel) / 5.0 - 75));
+    geDoctor->setColWidth(2, c2);
+    geDoctor->setColWidth(0, c2 - 350);
+    geDoctor->setColWidth(1, 2 * c2);
+    geDoctor->setColWidth(3, c2);
+    geDoctor->setColWidth(4, 500);
+    geDoctor->setColWidth(5, 0);
+    geDoctor->setColEntryKind(0, 1);
+    geDoctor->setColEntryKind(2, 2);
+    geDoctor->setColEntryKind(3, 2);
+    geDoctor->setColLocked(1, true);
+    geDoctor->setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
+    geDoctor->setColLocked(4, true);
+    geDoctor->setColLocked(5, true);
+    geDoctor->setLookupColumn(0);
+}
+
+QString frmMedComputationACR::cell(int row, int col) const
+{
+    return geCompute->cellText(row, col);
+}
+
+void frmMedComputationACR::setCell(int row, int col, const QString &text)
+{
+    geCompute->setCellText(row, col, text);
+}
+
+Money frmMedComputationACR::amountAt(int row, int col) const
+{
+    return cellMoney(cell(row, col));
+}
+
+// ---- load ------------------------------------------------------------------------------------------
+
+void frmMedComputationACR::Form_Load()
+{
+    m_loading = true;
+    m_activeOnce = false;
+    const QString id = m_idNum.trimmed();
+    const app::HospitalSettings &h = app::hospital();
+    db::Connection &cn = app::cn();
+
+    // 1. state
+    blnSavedEntry = false;
+    blnNoExitPrompt = false;
+    blnCloseAfterSave = true;
+    blnSavedLoaded = false;
+    strSavedCaseType.clear();
+    blnLoadingCM = true;
+    blnRefreshSlashed = false;
+    dblLoadedPF.fill(0);
+    dblFilledPF.fill(0);
+    dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
+    intFirstProcMultiplier = intSecondProcMultiplier = 0;
+    m_admIdNumber.clear();
+    m_admHospNum.clear();
+    strHospNum.clear();
+
+    // fresh controls
+    const QSignalBlocker b1(txtDays), b2(cmbType), b3(chkCM), b4(chkRecompute);
+    for (QLabel *l : lblPatInfo)
+        l->clear();
+    txtDays->setText(QStringLiteral("1"));
+    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optMinor, optMedium, optMajor}) {
+        const QSignalBlocker b(o);
+        o->setChecked(false);
+    }
+    {
+        const QSignalBlocker b(optCataract[0]);
+        optCataract[0]->setChecked(false);
+        optCataract[1]->setChecked(true);
+    }
+    optPTB[1]->setChecked(true);
+    chkCM->setChecked(false);
+    txtCM->clear();
+    chkRecompute->setChecked(false);
+    chkRecompute->setEnabled(true);
+    chkLate->setChecked(false);
+    chkMaximize->setChecked(false);
+    lblRVS->clear();
+    lblRUV->clear();
+    lblAmt->clear();
+    geCompute->setEditable(true);
+    geDoctor->setEditable(true);
+    fraCompute[0]->setEnabled(true);
+    for (int k = 0; k < 2; ++k) {
+        lblCaseRates[size_t(k)]->setText(QStringLiteral("NONE"));
+        m_slot[size_t(k)] = {};
+    }
+    cmdLookPackage[0]->setEnabled(true);
+    cmdLookPackage[1]->setEnabled(false);
+    cmbPackage[1]->setEnabled(false);
+    cmdSave->setEnabled(false);
+    cmdPrint34->setEnabled(false);
+    cmdSlashing->setEnabled(false);
+    cmdDistribute->setEnabled(false);
+    cmdSlashing->setVisible(true);
+    cmdDistribute->setVisible(false);
+    chkRecompute->setVisible(true);
+    cmdTentative->setVisible(true);
+    Picture1->hide();
+    Picture2->hide();
+
+    // 2. work-table clean-up
+    if (h.isAllowSlashing) {
+        if (h.SlashingForm == QLatin1String("1")) {
+            if (!modTemp::HasSavedComputation(id))
+                computationQueries::clearWorkRows(cn, id, true);
+        } else if (h.SlashingForm == QLatin1String("3")) {
+            if (!modTemp::HasSavedComputation(id))
+                computationQueries::clearWorkRows(cn, id, false);
+            chkRecompute->setEnabled(false);
+        }
+    } else {
+        cmdSlashing->hide();
+        cmdDistribute->hide();
+        chkRecompute->hide();
+    }
+
+    // 3. the bill
+    status(QStringLiteral("Loading Automatic Computation..."));
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(cn);
+    claim.BillSummary().Open(id, employee());
+
+    // 4. grid
+    layoutGrid();
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 7; ++c)
+            setCell(r, c, QString());
+
+    // 6. admission record
+    PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
+    if (adm.OpenAdmission(id)) {
+        const PatientLib::PatientPerson &p = adm.Patient;
+        lblPatInfo[0]->setText(QStringLiteral("%1, %2 %3").arg(p.LastName, p.FirstName, p.MiddleName).trimmed());
+        if (adm.AdmissionDate.isValid() && adm.AdmissionDate.date() > QDate(1900, 1, 1))
+            lblPatInfo[1]->setText(values::formatDate(adm.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
+        lblPatInfo[3]->setText(id);
+        lblPatInfo[4]->setText(p.Age);
+        const QString discharge = mdlMembers::GetValidDischargeDate(id);
+        QDate until = app::run().ServerDate.date();
+        if (!discharge.trimmed().isEmpty()) {
+            const QDateTime d = mdlMembers::parseDateTimeText(discharge);
+            lblPatInfo[2]->setText(values::formatDate(d, QStringLiteral("MM/DD/YYYY")));
+            until = d.date();
+        }
+        const qint64 days = adm.AdmissionDate.date().daysTo(until);
+        txtDays->setText(QString::number(days > 45 ? 45 : days));
+        lblPatInfo[5]->setText(adm.Account.AccountNum);
+        strHospNum = adm.HospitalNumber.trimmed();
+        m_admIdNumber = adm.IDNumber;
+        m_admHospNum = adm.HospitalNumber;
+    }
+
+    // 7. case rates
+    LoadPackageList(0);
+    LoadPackage(0, QString::number(mdlMembers::GetPackageID(id)));
+    LoadPackageList(1);
+    LoadPackage(1, QString::number(mdlMembers::GetSecondaryPackageID(id)));
+    if (m_slot[0].id != QLatin1String("1")) {
+        cmbPackage[1]->setEnabled(true);
+        cmdLookPackage[1]->setEnabled(true);
+    }
+
+    // 8. membership type
+    cmbType->clear();
+    BenefitTypes &types = BenefitTypes::instance();
+    types.Connect(cn);
+    for (int i = 1; i <= types.Types().Count(); ++i)
+        cmbType->addItem(types.Types().Item(i).Description);
+    const int memberType = mdlMembers::GetMemberType(id);
+    cmbType->setCurrentIndex(memberType >= 1 && memberType <= cmbType->count() ? memberType - 1 : -1);
+
+    // 9. late submission
+    blnComputedInBilling = lateSubmission().ComputationInBilling(id);
+    chkLate->setEnabled(!blnComputedInBilling);
+    if (!blnComputedInBilling)
+        chkLate->setChecked(lateSubmission().IsLate(id));
+
+    // 10. actual charges
+    status(QStringLiteral("Computing Actual Charges..."));
+    if (claim.BillSummary().Compute(id, employee(), 1)) {
+        const BillSummary &bill = claim.BillSummary();
+        const double amounts[] = {bill.RoomAndBoard(), bill.Drugs(), bill.XrayLabOthers(), bill.ORFee()};
+        for (int r = 1; r <= 4; ++r) {
+            setCell(r, 1, values::formatMask(amounts[r - 1], QStringLiteral("########0.00")));
+            setCell(r, 4, modTemp::GetTempActualTotal(id, QString::number(r)).value_or(QString()));
+        }
+        ComputeTotals();
+    }
+    m_loading = false; // from here the handlers run as the user's changes would
+
+    // 11. case preset
+    if (!app::isClient(QStringLiteral("TWK")))
+        optOrdinary->setChecked(true);
+
+    // 12. stored case
+    const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
+    if (stored.Eof()) {
+        const QString c = CaseType(id);
+        if (c == QLatin1String("A"))
+            setBand(mr::CaseBand::A);
+        else if (c == QLatin1String("B"))
+            setBand(mr::CaseBand::B);
+        else if (c == QLatin1String("C"))
+            setBand(mr::CaseBand::C);
+        else if (c == QLatin1String("D"))
+            setBand(mr::CaseBand::D);
+    } else {
+        strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
+        if (strSavedCaseType == QLatin1String("O"))
+            setBand(mr::CaseBand::A);
+        else if (strSavedCaseType == QLatin1String("I"))
+            setBand(mr::CaseBand::B);
+        else if (strSavedCaseType == QLatin1String("C"))
+            setBand(mr::CaseBand::C);
+        else if (strSavedCaseType == QLatin1String("D"))
+            setBand(mr::CaseBand::D);
+        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
+        if (!cm.isEmpty()) {
+            chkCM->setChecked(true);
+            blnLoadingCM = false;
+            txtCM->setText(cm);
+            // a stored credit memo comes back with its four amounts, so a later save keeps them
+            dblRoomBoard = db::toDouble(stored.Fields(QStringLiteral("RoomBoard")));
+            dblDrug = db::toDouble(stored.Fields(QStringLiteral("Drugs")));
+            dblOthers = db::toDouble(stored.Fields(QStringLiteral("Others")));
+            dblOR = db::toDouble(stored.Fields(QStringLiteral("OR")));
+        } else {
+            txtCM->setEnabled(false);
+        }
+        const QString op = stored.text(QStringLiteral("OperationType")).trimmed();
+        if (op == QLatin1String("1"))
+            optMinor->setChecked(true);
+        else if (op == QLatin1String("2"))
+            optMedium->setChecked(true);
+        else if (op == QLatin1String("3"))
+            optMajor->setChecked(true);
+    }
+
+    // 13, 14. doctors and the relative value, then the case-type load
+    status(QString());
+    InitGridDoctor();
+    LoadAutomaticRUV(id);
+    ChangeCaseType(false);
+    cmdManual->setVisible(app::isClient(QStringLiteral("TWZ")));
+
+    // 15. stored doctors' fees
+    const db::Recordset fees = cn.Call(QStringLiteral("Medic_GetDoctorPF"), {id});
+    if (!fees.Eof()) {
+        geDoctor->setRows(1 + fees.rowCount());
+        for (int i = 0; i < fees.rowCount(); ++i) {
+            const auto text = [&](const char *f) {
+                return db::Recordset::toText(fees.value(i, QString::fromLatin1(f)));
+            };
+            geDoctor->setCellText(i + 1, 0, text("DoctorID"));
+            geDoctor->setCellText(i + 1, 1, text("DoctorName"));
+            geDoctor->setCellText(i + 1, 2, values::formatMaskText(text("Amount"), QStringLiteral("0.00")));
+            geDoctor->setCellText(i + 1, 3, values::formatMaskText(text("Solvanta"), QStringLiteral("0.00")));
+            geDoctor->setCellText(i + 1, 4, text("DocType").trimmed());
+        }
+        for (int r = 1; r < geDoctor->Rows() && r <= int(dblLoadedPF.size()); ++r)
+            if (!geDoctor->cellText(r, 0).trimmed().isEmpty())
+                dblLoadedPF[size_t(r - 1)] = values::leadingAmount(geDoctor->cellText(r, 2));
+    }
+
+    // 16. buttons after the slashing check
+    if (h.isAllowSlashing) {
+        if (computationQueries::checkCompensable(cn, id, employee()) && band() != mr::CaseBand::None) {
+            cmdSave->setEnabled(true);
+            cmdPrint34->setEnabled(!app::isClient(QStringLiteral("TQRW")));
+            cmdDistribute->setEnabled(true);
+        }
+    } else {
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+    }
+
+    // 17. stored answers
+    if (GetPTB() == QLatin1String("N"))
+        optPTB[0]->setChecked(true);
+    else
+        optPTB[1]->setChecked(true);
+    chkMaximize->setChecked(blnMaximize);
+    if (blnCataract) {
+        optCataract[0]->setChecked(true);
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+        cmdSlashing->setEnabled(false);
+    } else {
+        optCataract[1]->setChecked(true);
+    }
+
+    // 18. settings
+    chkMaximize->setVisible(h.isAllowMaximize);
+    chkPackage->setVisible(app::isClient(QStringLiteral("TWK")) || app::isClient(QStringLiteral("QWFT")));
+    if (app::isClient(QStringLiteral("QWFT")))
+        chkPackage->setEnabled(true);
+    if (h.isAllowDistributeSlashing) {
+        cmdDistribute->show();
+        cmdTentative->hide();
+    }
+    cmdRecompute->setEnabled(modTemp::HasMenuRight(QStringLiteral("211")));
+
+    // 19, 20. the case-rate split
+    if (!app::isClient(QStringLiteral("TWZ"))) {
+        ShowPackageEditBoxes();
+        LoadSavedPackageSplit(id);
+    } else {
+        LoadSavedPackageSplit(id);
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(lblCaseRates[0]->text() != QLatin1String("NONE"));
+    }
+    if (!HasSavedComputation(id) && modTemp::GetCFAmount(id) > 0)
+        ClearPackageShares();
+}
+
+bool frmMedComputationACR::event(QEvent *e)
+{
+    const bool handled = ui::Form::event(e);
+    if (e->type() == QEvent::WindowActivate && isVisible() && !m_inModal) {
+        if (!m_activeOnce)
+            noticeLayout();
+        m_activeOnce = true;
+        ui::guard([this] { activationChecks(); });
+    }
+    return handled;
+}
+
+void frmMedComputationACR::resizeEvent(QResizeEvent *e)
+{
+    ui::Form::resizeEvent(e);
+    if (isVisible() && geCompute && txtHidePackage[0]->isVisible())
+        ShowPackageEditBoxes();
+}
+
+void frmMedComputationACR::noticeLayout()
+{
+    const bool p = CheckOtherConfinement();
+    const bool hOther = mdlMembers::HasConfinementInOtherHospital(m_idNum);
+    const int d = p ? GetDaysDiffer() : 0;
+    int height = 0, frame2 = 0, picture1 = -1, picture2 = -1;
+    if (p && hOther && d > 90) {
+        height = 9060, frame2 = 3805, picture2 = 3375;
+    } else if (p && hOther) {
+        height = 10020, frame2 = 4235, picture1 = 3375, picture2 = 3845;
+    } else if (p && d <= 90) {
+        height = 9645, frame2 = 4260, picture1 = 3780;
+    } else if (hOther) {
+        height = 9720, frame2 = 3805, picture2 = 3375;
+    } else {
+        return;
+    }
+    const int shift = frame2 - 3780;
+    resize(width(), px(height + 1045)); // the computation grid stands 960 twips taller than designed
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel,
+                                                       cmdCalc, cmdTentative, cmdPrint34, cmdCharges, cmdDistribute,
+                                                       chkLate, chkRecompute, chkPackage})
+        w->move(w->x(), w->y() + px(shift));
+    if (picture1 >= 0) {
+        Picture1->move(px(30), px(picture1));
+        Picture1->show();
+    }
+    if (picture2 >= 0) {
+        Picture2->move(px(30), px(picture2));
+        Picture2->show();
+    }
+}
+
+void frmMedComputationACR::activationChecks()
+{
+    const auto warn = [this](bool owwa, const char *who) {
+        if (modTemp::CountPatientConfinementDays(strHospNum, QString(), owwa) < 45)
+            return true;
+        const ui::Answer a = ui::msgBox(
+            QStringLiteral(
+                "Warning:Patient already consumed the maximum of 45 days in a year for %1.\r\nDo you wish to continue?")
+                .arg(QString::fromLatin1(who)),
+            ui::YesNo | ui::Information, QStringLiteral("Warning"));
+        if (a == ui::Answer::No) {
+            blnNoExitPrompt = true;
+            reject();
+            return false;
+        }
+        return true;
+    };
+    if (!warn(true, "OWWA") || !warn(false, "PhilHealth"))
+        return;
+    if (!blnSavedLoaded && !blnComputedInBilling)
+        chkLate->setChecked(!ComputeOK());
+    if (!lblRVS->text().trimmed().isEmpty())
+        LoadAutomaticRUV(m_idNum);
+    if (!txtCM->text().isEmpty()) {
+        chkLate->setEnabled(true);
+        chkLate->setChecked(true);
+    }
+    blnLoadingCM = false;
+}
+
+bool frmMedComputationACR::ComputeOK()
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBillingDateAndSysDate"), {m_idNum.trimmed()});
+    if (r.Eof())
+        return false;
+    if (r.isNull(QStringLiteral("BillingDate")) || r.text(QStringLiteral("BillingDate")).trimmed().isEmpty())
+        return true;
+    const QDate billing = db::toDateTime(r.Fields(QStringLiteral("BillingDate"))).date();
+    const QDate server = db::toDateTime(r.Fields(QStringLiteral("ServerDate"))).date();
+    if (billing >= server)
+        return true;
+    ui::msgBox(QStringLiteral("Patient's bill was closed last ") + r.text(QStringLiteral("BillingDate")) +
+                   QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
+               ui::OKOnly | ui::Exclamation);
+    return false;
+}
+
+QString frmMedComputationACR::CaseType(const QString &idNum)
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetCaseType"), {idNum});
+    return r.Eof() ? QString() : r.text(QStringLiteral("CaseType")).trimmed();
+}
+
+QString frmMedComputationACR::GetCase() const
+{
+    if (optD->isChecked())
+        return QStringLiteral("D");
+    if (optCatastrophic->isChecked())
+        return QStringLiteral("C");
+    if (optIntensive->isChecked())
+        return QStringLiteral("I");
+    if (optOrdinary->isChecked())
+        return QStringLiteral("O");
+    return {};
+}
+
+bool frmMedComputationACR::CheckOtherConfinement()
+{
+    return computationQueries::previousConfinements(app::cn(), m_admIdNumber, m_admHospNum,
+                                                    lblPatInfo[1]->text().trimmed()) > 1;
+}
+
+qint16 frmMedComputationACR::GetDaysDiffer()
+{
+    const db::Recordset r =
+        app::cn().Call(QStringLiteral("Medic_GetConfinedDaysDiffer"), {m_admHospNum, m_admIdNumber});
+    return r.Eof() ? 0 : qint16(db::toInt(r.Fields(QStringLiteral("DaysDiffer"))));
+}
+
+QString frmMedComputationACR::GetPTB()
+{
+    blnMaximize = false;
+    blnCataract = false;
+    const db::Recordset r =
+        app::cn().Open(QStringLiteral("SELECT isPTB, isMaximize, isCataract FROM Solvanta.tbMedActual WHERE IDNum = ?"),
+                       QVariantList{m_admIdNumber.isEmpty() ? m_idNum.trimmed() : m_admIdNumber});
+    if (r.Eof())
+        return {};
+    blnMaximize = db::toInt(r.Fields(QStringLiteral("isMaximize"))) != 0;
+    blnCataract = db::toInt(r.Fields(QStringLiteral("isCataract"))) != 0;
+    return r.isNull(QStringLiteral("isPTB")) ? QStringLiteral("Y") : r.text(QStringLiteral("isPTB"));
+}
+
+// ---- schedule amounts ------------------------------------------------------------------------------
+
+mr::CaseBand frmMedComputationACR::band() const
+{
+    if (optOrdinary->isChecked())
+        return mr::CaseBand::A;
+    if (optIntensive->isChecked())
+        return mr::CaseBand::B;
+    if (optCatastrophic->isChecked())
+        return mr::CaseBand::C;
+    if (optD->isChecked())
+        return mr::CaseBand::D;
+    return mr::CaseBand::None;
+}
+
+void frmMedComputationACR::setBand(mr::CaseBand b)
+{
+    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
+                           : b == mr::CaseBand::B ? optIntensive
+                           : b == mr::CaseBand::C ? optCatastrophic
+                                                  : optD;
+    target->setChecked(true); // its toggled handler clears the other three
+}
+
+void frmMedComputationACR::caseOption_Click()
+{
+    ChangeCaseType(false);
+    if (!cmdSlashing->isEnabled())
+        cmdSlashing->setEnabled(true);
+}
+
+std::optional<mr::RateSet> frmMedComputationACR::scheduleLookUp(bool emergencyDate)
+{
+    // the schedule files its rows under the case letter (A ordinary .. D super catastrophic)
+    static const char *letters[] = {"A", "A", "B", "C", "D"};
+    const QString code = QString::fromLatin1(letters[int(band())]);
+    QString date = lblPatInfo[1]->text().trimmed();
+    const QString adm = lblPatInfo[3]->text().trimmed();
+    if (emergencyDate && app::isClient(QStringLiteral("ZPOF")) && modTemp::GetERFlag(adm) == QLatin1String("W/ ER") &&
+        !values::isNumeric(adm))
+        date = values::formatDate(app::run().ServerDate, QStringLiteral("MM/DD/YYYY"));
+    const QString memberType = QString::number(mdlMembers::GetMemberType(adm));
+    const QString scheduleDate = mdlMembers::GetRatesAppliedDate(date);
+    clsNewRates rates(&app::cn());
+    if (!rates.LoadNewRates(code, memberType, scheduleDate))
+        return std::nullopt;
+    mr::RateSet set;
+    set.roomAndBoardPerDay = rates.RoomAndBoard();
+    set.drugs = rates.Drugs();
+    set.others = rates.Others();
+    set.hasOrRates = rates.ORRatesCount() > 0;
+    for (int k = 1; k <= 4; ++k)
+        set.orByBand[size_t(k)] = rates.ORRate(k);
+    return set;
+}
+
+void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
+{
+    const auto rates = scheduleLookUp(true);
+    if (!rates)
+        return;
+    status(QStringLiteral("Computing Solvanta Deduction..."));
+    const mr::CaseBand b = band();
+    const int days = int(values::val(txtDays->text()));
+    const QString ruv = lblRUV->text().trimmed();
+    std::optional<Money> ruvRate;
+    if (!ruv.isEmpty() && !roomOnly && rates->hasOrRates && b != mr::CaseBand::None) {
+        const QString rate = mdlMembers::GetNewORRate(ruv, QString::number(int(b)));
+        if (!rate.trimmed().isEmpty())
+            ruvRate = cellMoney(rate);
+    }
+    const auto ceilings = mr::ceilings(*rates, b, days, roomOnly, !ruv.isEmpty(), ruvRate);
+    if (b != mr::CaseBand::None)
+        dblRoomBoardCeiling = mr::roomAndBoardCeiling(days, rates->roomAndBoardPerDay).toDouble();
+    for (int r = 1; r <= 4; ++r) {
+        const mr::CellChange &c = ceilings[size_t(r)];
+        if (c.kind == mr::CellChange::Write)
+            setCell(r, 2, values::formatMask(c.amount, F9));
+        else if (c.kind == mr::CellChange::Empty)
+            setCell(r, 2, QString());
+    }
+    const int last = roomOnly ? 1 : 4;
+    for (int r = 1; r <= last; ++r)
+        if (mr::capsAtClaimable(amountAt(r, 4), amountAt(r, 2)))
+            setCell(r, 2, r < 4 ? cell(r, 4) : values::formatMask(amountAt(r, 4), QStringLiteral("##0.00")));
+    for (int r = 1; r <= last; ++r)
+        setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
+    status(QString());
+}
+
+void frmMedComputationACR::LoadTempActualAmount()
+{
+    const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
+    const Money hospital[] = {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR};
+    const Money patient[] = {a.PatientRoomBoard, a.PatientDrugs, a.PatientXrayLab, a.PatientOR};
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, values::formatMask(hospital[r - 1], F9));
+        setCell(r, 3, values::formatMask(patient[r - 1], F9));
+    }
+    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+    setRvs(a.RVSCode);
+    blnSavedAmountsShown = true;
+}
+
+void frmMedComputationACR::LoadTypeFixedAmount()
+{
+    const auto rates = scheduleLookUp(false);
+    if (!rates || band() == mr::CaseBand::None)
+        return;
+    setCell(2, 2, values::formatMask(mr::recapAfterSlashing(rates->drugs, amountAt(2, 4)), F9));
+    setCell(3, 2, values::formatMask(mr::recapAfterSlashing(rates->others, amountAt(3, 4)), F9));
+}
+
+void frmMedComputationACR::LoadMedAmount()
+{
+    const auto rates = scheduleLookUp(false);
+    if (!rates || band() == mr::CaseBand::None)
+        return;
+    const Money ceilings[] = {rates->drugs, rates->others};
+    for (int r = 2; r <= 3; ++r)
+        if (auto v = mr::recapOnLeavingGrid(ceilings[r - 2], amountAt(r, 4), amountAt(r, 2)))
+            setCell(r, 2, values::formatMask(*v, F9));
+}
+
+void frmMedComputationACR::ChangeCaseType(bool roomOnly)
+{
+    if (m_loading)
+        return;
+    static const char *texts[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
+                                  "Super Catastrophic Case"};
+    const QString caseCode = GetCase();
+    const QString caseText = QString::fromLatin1(texts[int(band())]);
+    geCompute->setCol(1);
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(app::cn());
+    bool newComputation = false;
+    if (claim.Charges().Actual().Load(m_idNum)) {
+        if (caseCode == strSavedCaseType) {
+            LoadTempActualAmount();
+        } else if (blnSavedAmountsShown) {
+            LoadTempActualAmount();
+            blnSavedAmountsShown = false;
+        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseText, ui::YesNo | ui::Question,
+                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
+            LoadTempAmounts(roomOnly);
+            newComputation = true;
+        } else {
+            LoadTempActualAmount();
+        }
+        blnSavedLoaded = true;
+    } else {
+        if (optCataract[0]->isChecked()) {
+            cmdSlashing->setEnabled(false);
+            cmdPrint34->setEnabled(true);
+            cmdSave->setEnabled(true);
+        }
+        LoadTempAmounts(roomOnly);
+        newComputation = true;
+    }
+    if (newComputation)
+        for (int r = 1; r <= 4; ++r)
+            setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
+    geCompute->totalColumn(1, 5, 1);
+    ComputeTotals();
+}
+
+void frmMedComputationACR::ComputeTotals()
+{
+    if (m_slot[0].id != QLatin1String("1")) {
+        const int row = geCompute->Row();
+        if (row >= 1 && row <= 4)
+            setCell(row, 4, cell(row, 2));
+    }
+    for (int c = 2; c <= 4; ++c) {
+        mr::CategoryAmounts rows{};
+        for (int r = 1; r <= 4; ++r)
+            rows[size_t(r)] = amountAt(r, c);
+        setCell(5, c, values::formatMask(mr::categoryTotal(rows), QStringLiteral("######0.00")));
+    }
+    const app::HospitalSettings &h = app::hospital();
+    const bool yes = optPTB[1]->isChecked();
+    if ((yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute))
+        for (int r = 1; r <= 4; ++r)
+            setCell(r, 3,
+                    values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), QStringLiteral("######0.00")));
+}
+
+void frmMedComputationACR::RefreshGrid()
+{
+    for (int r = 1; r <= 4; ++r)
+        setCell(r, 4, modTemp::GetTempActualTotal(m_idNum, QString::number(r)).value_or(QString()));
+    LoadTypeFixedAmount();
+    ComputeTotals();
+}
+
+// ---- case rates -----------------------------------------------------------------------------------
+
+QString frmMedComputationACR::caseRateCaption(int slot) const
+{
+    return lblCaseRates[size_t(slot ? 1 : 0)]->text();
+}
+
+void frmMedComputationACR::setCaseRateCaption(int slot, const QString &caption)
+{
+    lblCaseRates[size_t(slot ? 1 : 0)]->setText(caption);
+}
+
+void frmMedComputationACR::setLookPackageEnabled(int slot, bool enabled)
+{
+    cmdLookPackage[size_t(slot ? 1 : 0)]->setEnabled(enabled);
+}
+
+void frmMedComputationACR::LoadPackageList(int slot)
+{
+    cmbPackage[size_t(slot)]->clear();
+    m_packages[size_t(slot)] = computationQueries::caseRateList(app::cn(), slot == 1);
+    if (m_packages[size_t(slot)].empty())
+        lblCaseRates[size_t(slot)]->setText(QStringLiteral("NONE"));
+    for (const auto &p : m_packages[size_t(slot)])
+        cmbPackage[size_t(slot)]->addItem(p.name);
+}
+
+void frmMedComputationACR::LoadPackage(int slot, const QString &packageId)
+{
+    const auto p = computationQueries::caseRate(app::cn(), packageId.trimmed());
+    if (!p) {
+        lblCaseRates[size_t(slot)]->setText(QStringLiteral("NONE"));
+        return;
+    }
+    m_slot[size_t(slot)] = {p->id, p->name, p->slashing, p->hospitalAmount};
+    lblCaseRates[size_t(slot)]->setText(p->name);
+}
+
+mr::CaseRateAmounts frmMedComputationACR::caseRateResult(const QString &first, const QString &second)
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_CaseRateComputation"), {first, second});
+    mr::CaseRateAmounts out;
+    if (r.Eof())
+        return out;
+    const char *fields[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+    for (int c = 1; c <= 4; ++c)
+        out.categories[size_t(c)] = Money::fromVariant(r.Fields(QString::fromLatin1(fields[c - 1])));
+    return out;
+}
+
+double frmMedComputationACR::GetCaseRateAmount(int slot)
+{
+    const QString one = QStringLiteral("1~1");
+    const QString first =
+        slot == 0 ? m_slot[0].id + QStringLiteral("~") + QString::number(intFirstProcMultiplier) : one;
+    const QString second =
+        slot == 0 ? one : m_slot[1].id + QStringLiteral("~") + QString::number(intSecondProcMultiplier);
+    return mr::slotAmount(caseRateResult(first, second)).toDouble();
+}
+
+void frmMedComputationACR::SpreadPackageAmount()
+{
+    const mr::CaseRateAmounts a =
+        caseRateResult(m_slot[0].id + QStringLiteral("~") + QString::number(intFirstProcMultiplier),
+                       m_slot[1].id + QStringLiteral("~") + QString::number(intSecondProcMultiplier));
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, values::plainNumber(a.categories[size_t(r)]));
+        setCell(r, 4, values::plainNumber(a.categories[size_t(r)]));
+    }
+    ComputeTotals();
+}
+
+void frmMedComputationACR::ClearPackageShares()
+{
+    for (int r = 2; r <= 5; ++r)
+        setCell(r, 3, cell(r, 1));
+    for (int r = 2; r <= 4; ++r) {
+        setCell(r, 2, QStringLiteral("0.00"));
+        setCell(r, 4, QStringLiteral("0.00"));
+    }
+    ComputeTotals();
+}
+
+void frmMedComputationACR::ShowPackageEditBoxes()
+{
+    geCompute->setCol(2);
+    const bool show = m_slot[0].id != QLatin1String("1");
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *box = txtHidePackage[size_t(i)];
+        if (!show) {
+            box->hide();
+            continue;
+        }
+        geCompute->setRow(i + 1);
+        box->setGeometry(geCompute->x() + px(geCompute->cellLeft()), geCompute->y() + px(geCompute->cellTop()),
+                         px(geCompute->cellWidth()), px(geCompute->cellHeight()));
+        box->show();
+        box->raise();
+    }
+}
+
+bool frmMedComputationACR::HasSavedComputation(const QString &idNum)
+{
+    return !app::cn()
+                .Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedActual WHERE IDNum = ?"),
+                      QVariantList{idNum.trimmed()})
+                .Eof();
+}
+
+void frmMedComputationACR::LoadSavedPackageSplit(const QString &idNum)
+{
+    const db::Recordset r = app::cn().Open(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Solvanta.tbMedActual WHERE IDNum = ?"),
+        QVariantList{idNum.trimmed()});
+    if (r.Eof())
+        return;
+    const char *fields[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int c = 1; c <= 4; ++c) {
+        setCell(c, 2,
+                values::formatMask(Money::fromVariant(r.Fields(QString::fromLatin1(fields[c - 1]))),
+                                   QStringLiteral("########0.00")));
+        setCell(c, 4, modTemp::GetTempActualTotal(m_idNum, QString::number(c)).value_or(QString()));
+    }
+}
+
+void frmMedComputationACR::noCaseRate()
+{
+    if (app::isClient(QStringLiteral("TWZ")) && modTemp::GetCFAmount(m_idNum) > 0)
+        ClearPackageShares();
+    fraCompute[0]->setEnabled(true);
+    LoadSavedPackageSplit(m_idNum);
+}
+
+void frmMedComputationACR::setCataract(bool yes)
+{
+    cmdSlashing->setEnabled(!yes);
+    cmdPrint34->setEnabled(yes);
+    cmdSave->setEnabled(yes);
+}
+
+void frmMedComputationACR::ComputePackage(int slot, const QString &value)
+{
+    const int k = slot == 0 ? 0 : 1;
+    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
+    m_slot[size_t(k)].id = QString::number(qint64(values::val(value)) + 1);
+    for (const PackageRow &p : m_packages[size_t(k)])
+        if (p.id == m_slot[size_t(k)].id) {
+            m_slot[size_t(k)].name = p.name;
+            m_slot[size_t(k)].slashing = p.slashing;
+        }
+    m_slot[size_t(k)].hospitalAmount = plain(GetCaseRateAmount(k));
+    if (admitted > app::hospital().BenefitsImplementationDate) {
+        if (m_slot[size_t(k)].id != QLatin1String("1")) {
+            fraCompute[0]->setEnabled(false);
+            if (app::isClient(QStringLiteral("TWZ"))) {
+                ClearPackageShares();
+            } else {
+                ShowPackageEditBoxes();
+                SpreadPackageAmount();
+            }
+        } else {
+            noCaseRate();
+        }
+        ComputeTotals();
+    }
+    if (app::isClient(QStringLiteral("TWZ"))) {
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    } else if (!app::isClient(QStringLiteral("ZPOF"))) {
+        cmdSlashing->setEnabled(false);
+        cmdPrint34->setEnabled(true);
+        cmdSave->setEnabled(true);
+    }
+    if (k == 0) {
+        int position = -1;
+        for (int i = 0; i < int(m_packages[0].size()); ++i)
+            if (m_packages[0][size_t(i)].id == m_slot[0].id)
+                position = i;
+        if (position == 6)
+            optCataract[0]->setChecked(true);
+        else
+            optCataract[1]->setChecked(true);
+        setCataract(position == 6);
+        cmbPackage[1]->setEnabled(values::val(m_slot[0].id) != 1);
+    }
+}
+
+void frmMedComputationACR::cmbPackage_Click(int slot, int index)
+{
+    if (index < 0 || index >= int(m_packages[size_t(slot)].size()))
+        return;
+    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
+    m_slot[size_t(slot)] = m_packages[size_t(slot)][size_t(index)];
+    lblCaseRates[size_t(slot)]->setText(m_slot[size_t(slot)].name);
+    ShowPackageEditBoxes();
+    if (admitted > app::hospital().BenefitsImplementationDate) {
+        if (m_slot[size_t(slot)].id != QLatin1String("1")) {
+            fraCompute[0]->setEnabled(false);
+            SpreadPackageAmount();
+        } else {
+            noCaseRate();
+        }
+        ComputeTotals();
+    }
+    if (!app::isClient(QStringLiteral("ZPOF"))) {
+        const bool f = m_slot[0].slashing.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        cmdSlashing->setEnabled(f);
+        cmdPrint34->setEnabled(!f);
+        cmdSave->setEnabled(!f);
+    }
+    if (slot == 0) {
+        const bool cataract = index == 6;
+        optCataract[cataract ? 0 : 1]->setChecked(true);
+        setCataract(cataract);
+        cmbPackage[1]->setEnabled(values::val(m_slot[0].id) != 1);
+    }
+}
+
+void frmMedComputationACR::cmdLookPackage_Click(int slot)
+{
+    m_inModal = true;
+    screenRequests::open({QStringLiteral("frmLookUp"),
+                          {{QStringLiteral("strCase"), slot == 0 ? QStringLiteral("1") : QStringLiteral("2")},
+                           {QStringLiteral("strPatType"), QStringLiteral("INPATIENT")}}});
+    m_inModal = false;
+    activationChecks();
+}
+
+bool frmMedComputationACR::endorsed(bool showMessage)
+{
+    const auto e = computationQueries::endorsement(app::cn(), lblPatInfo[3]->text().trimmed());
+    if (!e.endorsed)
+        return false;
+    if (showMessage)
+        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, Title);
+    return true;
+}
+
+void frmMedComputationACR::cmdManual_Click()
+{
+    if (endorsed(true))
+        return;
+    const Money amount = mr::manualAllocationAmount(
+        cellMoney(m_slot[0].hospitalAmount), cellMoney(m_slot[1].hospitalAmount), amountAt(1, 2), amountAt(5, 1));
+    QVariantMap p{{QStringLiteral("PackageID"), m_slot[0].id}};
+    QString package = lblCaseRates[0]->text();
+    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
+        p.insert(QStringLiteral("PackageIDSecondary"), m_slot[1].id);
+    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
+        package += QStringLiteral(" and ") + lblCaseRates[1]->text();
+    p.insert(QStringLiteral("PackageAmount"), amount.toDouble());
+    p.insert(QStringLiteral("Package"), package);
+    p.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
+    p.insert(QStringLiteral("IdNum"), m_idNum);
+    m_inModal = true;
+    screenRequests::open({QStringLiteral("frmManualComputation"), p});
+    m_inModal = false;
+    GetCompensableTotal();
+    cmdPrint34->setEnabled(true);
+    cmdSave->setEnabled(true);
+    activationChecks();
+}
+
+void frmMedComputationACR::GetCompensableTotal()
+{
+    const Money allocated = computationQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
+    std::vector<Money> bills;
+    for (int r = 2; r <= 4; ++r)
+        bills.push_back(amountAt(r, 1));
+    const mr::Spread s = mr::spreadAllocated(allocated, bills);
+    for (int r = 2; r <= 4; ++r) {
+        const QString text = values::formatMask(s.shares[size_t(r - 2)], QStringLiteral("0.00"));
+        setCell(r, 2, text);
+        setCell(r, 4, text);
+    }
+    ComputeTotals();
+}
+
+// ---- doctors ---------------------------------------------------------------------------------------
+
+void frmMedComputationACR::fillDoctorRow(int row)
+{
+    DoctorLookup &d = DoctorLookup::instance();
+    geDoctor->setCellText(row, 0, d.DoctorCode());
+    geDoctor->setCellText(row, 1, d.DoctorName());
+    geDoctor->setCellText(
+        row, 2, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 1), QStringLiteral("0.00")));
+    geDoctor->setCellText(
+        row, 3, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 2), QStringLiteral("0.00")));
+}
+
+void frmMedComputationACR::geDoctor_KeyPress(int &key)
+{
+    if (key != 13)
+        return;
+    const int row = geDoctor->Row();
+    if (geDoctor->Col() == 0) {
+        const QString text = geDoctor->cellText(row, 0).trimmed();
+        if (text.isEmpty()) {
+            for (int c = 1; c <= 5; ++c)
+                geDoctor->setCellText(row, c, QString());
+            geDoctor->setCol(1);
+        } else {
+            DoctorLookup &d = DoctorLookup::instance();
+            d.Connect(app::cn());
+            QString code = text;
+            if (!d.Find(code)) {
+                DoctorPicker::instance().Connect(app::cn());
+                code = DoctorPicker::instance().Pick(text);
+            }
+            if (!code.isEmpty() && d.Find(code)) {
+                fillDoctorRow(row);
+                geDoctor->setCellText(row, 5, geDoctor->cellText(row, 2));
+            }
+        }
+    }
+    if (values::leadingAmount(geDoctor->cellText(row, 2)) == 0 && app::hospital().isAllowUpdateDoctorPF) {
+        const bool kavret = app::isClient(QStringLiteral("KAVRET"));
+        if (kavret)
+            geDoctor->setCellText(row, 5, geDoctor->cellText(row, 2));
+        geDoctor->setCellText(row, 2, geDoctor->cellText(row, 3));
+        if (kavret)
+            geDoctor->setCellText(row, 2,
+                                  values::formatMask(values::leadingAmount(geDoctor->cellText(row, 3)) +
+                                                         values::leadingAmount(geDoctor->cellText(row, 5)),
+                                                     QStringLiteral("0.00")));
+    }
+}
+
+void frmMedComputationACR::geDoctor_LookupRequest()
+{
+    const int row = geDoctor->Row();
+    if (geDoctor->editText().trimmed().isEmpty() && !geDoctor->cellText(row, 0).trimmed().isEmpty()) {
+        for (int c = 1; c <= 5; ++c)
+            geDoctor->setCellText(row, c, QString());
+        geDoctor->setCol(1);
+    } else {
+        DoctorPicker::instance().Connect(app::cn());
+        DoctorLookup &d = DoctorLookup::instance();
+        d.Connect(app::cn());
+        const QString code = DoctorPicker::instance().Pick(QString());
+        if (!code.isEmpty() && d.Find(code))
+            fillDoctorRow(row);
+    }
+    AllocateRvsFees();
+}
+
+void frmMedComputationACR::cmdAdd_Click()
+{
+    const int last = geDoctor->Rows() - 1;
+    if (geDoctor->cellText(1, 0).trimmed().isEmpty() && geDoctor->Rows() == 2) {
+        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::OKOnly | ui::Information,
+                   QStringLiteral("TITLE"));
+        return;
+    }
+    if (geDoctor->cellText(last, 0).trimmed().isEmpty())
+        return;
+    geDoctor->setRows(last + 2);
+    geDoctor->setRow(last + 1);
+    geDoctor->setCol(0);
+    geDoctor->setFocus();
+}
+
+void frmMedComputationACR::geDoctor_MouseDown(int button)
+{
+    if (button != 2)
+        return;
+    const int row = geDoctor->Row();
+    if (geDoctor->cellText(row, 1).trimmed().isEmpty())
+        return;
+    const QString role = geDoctor->cellText(row, 4).trimmed();
+    const auto &menu = doctorRoles::roleMenu();
+    const QList<QAction *> actions = mnuDoctors->actions();
+    for (int i = 1; i <= 12 && i < actions.size(); ++i)
+        actions[i]->setChecked(menu[size_t(i)].code == role);
+    mnuDoctors->exec(QCursor::pos());
+    AllocateRvsFees();
+    const size_t index = size_t(row - 1);
+    const bool kavret = app::isClient(QStringLiteral("KAVRET"));
+    if (values::leadingAmount(geDoctor->cellText(row, 2)) == 0) {
+        if (kavret)
+            geDoctor->setCellText(row, 5, geDoctor->cellText(row, 2));
+        geDoctor->setCellText(row, 2, geDoctor->cellText(row, 3));
+        if (index < dblFilledPF.size())
+            dblFilledPF[index] = values::leadingAmount(geDoctor->cellText(row, 2));
+    } else if (kavret && index < dblLoadedPF.size()) {
+        const double own = dblLoadedPF[index] != 0 ? dblLoadedPF[index] : dblFilledPF[index];
+        geDoctor->setCellText(row, 5, plain(own));
+        geDoctor->setCellText(
+            row, 2, values::formatMask(values::leadingAmount(geDoctor->cellText(row, 3)) + own, QStringLiteral("0.0")));
+    }
+}
+
+void frmMedComputationACR::tagRole(int entry)
+{
+    const auto &e = doctorRoles::roleMenu()[size_t(entry)];
+    const int row = geDoctor->Row();
+    QStringList roles;
+    for (int r = 1; r < geDoctor->Rows(); ++r)
+        roles << geDoctor->cellText(r, 4);
+    const doctorRoles::RoleDecision d = doctorRoles::decideRole(e, row - 1, roles);
+    if (!d.accepted) {
+        if (!d.refusal.isEmpty())
+            ui::msgBox(d.refusal, ui::OKOnly);
+        return;
+    }
+    geDoctor->setCellText(row, 4, e.code);
+    if (app::isClient(QStringLiteral("KAVRET")) && e.fee != doctorRoles::RoleFee::None) {
+        const mr::FeeRole role = e.fee == doctorRoles::RoleFee::Physician ? mr::FeeRole::Physician
+                                 : e.fee == doctorRoles::RoleFee::Surgeon ? mr::FeeRole::Surgeon
+                                                                          : mr::FeeRole::Anaesthetist;
+        geDoctor->setCellText(
+            row, 3,
+            values::formatMask(mr::roleFee(role, int(values::val(txtDays->text())), values::val(lblRUV->text())),
+                               QStringLiteral("0.00")));
+    }
+}
+
+void frmMedComputationACR::setRuv(const QString &text)
+{
+    if (lblRUV->text() == text)
+        return;
+    lblRUV->setText(text);
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetRVUPts"), {text});
+    const double amount = r.Eof() ? 0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
+    if (values::val(text.trimmed()) != 0)
+        lblAmt->setText(values::formatMask(amount, QStringLiteral("###,##0.00")));
+    else
+        lblAmt->clear();
+}
+
+void frmMedComputationACR::setRvs(const QString &text)
+{
+    lblRVS->setText(text);
+}
+
+void frmMedComputationACR::cmdRUV_Click()
+{
+    setRvs(QString());
+    setRuv(QString());
+    m_inModal = true;
+    const screenRequests::Result r = screenRequests::open({QStringLiteral("frmRVS"), {}});
+    m_inModal = false;
+    setRvs(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
+    setRuv((QStringLiteral(" ") + plain(r.values.value(QStringLiteral("RVSPoints")).toDouble())).trimmed());
+    AllocateRvsFees();
+}
+
+bool frmMedComputationACR::LoadAutomaticRUV(const QString &idNum)
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {idNum});
+    if (r.Eof())
+        return false;
+    setRvs(QStringLiteral(" ") + r.text(QStringLiteral("code")));
+    setRuv(r.isNull(QStringLiteral("Unit")) ? QString() : QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
+    AllocateRvsFees();
+    return true;
+}
+
+void frmMedComputationACR::AllocateRvsFees()
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetNewRVUPts"), {lblRUV->text()});
+    const Money a = r.Eof() ? Money{} : Money::fromVariant(r.Fields(QStringLiteral("Amount")));
+    std::vector<mr::DoctorFeeRow> rows;
+    for (int row = 1; row < geDoctor->Rows(); ++row)
+        rows.push_back({geDoctor->cellText(row, 4).trimmed(), !geDoctor->cellText(row, 1).trimmed().isEmpty(),
+                        cellMoney(geDoctor->cellText(row, 2)), cellMoney(geDoctor->cellText(row, 3))});
+    mr::RvsFeeOptions options;
+    options.skipAll = app::isClient(QStringLiteral("TWK"));
+    options.fillEmptyFees = !app::isClient(QStringLiteral("TWZ")) && !app::isClient(QStringLiteral("KAVRET"));
+    const auto changes = mr::allocateRvsFees(rows, a, {}, options);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const int row = int(i) + 1;
+        if (changes[i].kind == mr::DoctorFeeChange::CopyActual)
+            geDoctor->setCellText(row, 3, geDoctor->cellText(row, 2));
+        else if (changes[i].kind == mr::DoctorFeeChange::Write)
+            geDoctor->setCellText(row, 3, values::formatMask(changes[i].amount, QStringLiteral("0.00")));
+    }
+}
+
+// ---- save ------------------------------------------------------------------------------------------
+
+void frmMedComputationACR::cmdSave_Click()
+{
+    Save();
+}
+
+bool frmMedComputationACR::Save()
+{
+    const app::HospitalSettings &h = app::hospital();
+    db::Connection &cn = app::cn();
+    const QString id = m_idNum.trimmed();
+    const QString admission = lblPatInfo[3]->text().trimmed();
+
+    // 1, 2. the user's validation
+    if (h.isAllowUserVerification) {
+        app::run().UserValidated = false;
+        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+                              {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Save")}}});
+    }
+    if (!app::run().UserValidated)
+        return false;
+    // 3. late submission
+    const int late = h.isAllowLateSubmission && chkLate->isChecked() ? 2 : 1;
+
+    // 4. the log line, written on its own
+    const bool saved = modTemp::HasSavedComputation(id);
+    QString remark = saveRules::logRemark(false, true, false, {});
+    if (saved) {
+        const QString by = mdlMembers::GetComputationUser(id);
+        remark = saveRules::logRemark(true, by.trimmed() == employee().trimmed(), blnRefreshSlashed,
+                                      modTemp::GetUserName(by));
+    }
+    cn.Call(QStringLiteral("Medic_SaveComputedLog"), {id, employee(), remark});
+
+    // the grid must hold numbers before anything else is written
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            bool ok = true;
+            values::parseAmount(cell(r, c), &ok);
+            if (!ok) {
+                ui::msgBox(QStringLiteral("The computation holds an amount that is not a number (%1, %2). Please "
+                                          "correct it before saving.")
+                               .arg(cell(r, 0), geCompute->cellText(0, c)),
+                           ui::OKOnly | ui::Exclamation, Title);
+                return false;
+            }
+        }
+
+    db::Transaction tx(cn);
+    // 5. endorsement
+    const auto e = computationQueries::endorsement(cn, admission);
+    if (!e.found)
+        throw db::Error(QStringLiteral("The confinement %1 has no patient record.").arg(admission), {});
+    if (e.endorsed) {
+        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, Title);
+        return false;
+    }
+    status(QStringLiteral("Saving Solvanta Computations..."));
+    const auto m = [this](int r, int c) { return amountAt(r, c).toVariant(); };
+    const QString memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
+                                                            : QString::number(mdlMembers::GetMemberType(id));
+    QVariantList args{id, strHospNum};
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 4; ++r)
+            args << m(r, c);
+    args << employee() << values::val(lblRUV->text()) << lblRVS->text().trimmed();
+    const bool yes = optPTB[1]->isChecked();
+    if (yes) {
+        // 7. hospital claim Yes
+        args << late << 1;
+        cn.Call(QStringLiteral("Medic_SaveActualComputation_New"), args);
+    } else {
+        // 8. hospital claim No: no unpaid bill
+        const db::Recordset acc = cn.Call(QStringLiteral("Medic_ComputeAccounts"), {id});
+        const Money balance = acc.Eof() ? Money{} : Money::fromVariant(acc.Fields(QStringLiteral("Amount")));
+        const QString account = acc.Eof() ? QString() : acc.text(QStringLiteral("AccountNum")).trimmed();
+        const bool company = app::isClient(QStringLiteral("QWFT")) ? mdlMembers::IsCompanyAccount(account)
+                                                                   : saveRules::isCompanyAccountNumber(account);
+        if (!saveRules::mayFileWithoutHospitalClaim(chkPackage->isChecked(), company, balance)) {
+            ui::msgBox(QStringLiteral("This patient has an unpaid bill! "), ui::OKOnly);
+            return false;
+        }
+        cn.Call(QStringLiteral("Medic_SaveActualComputationNew"), args);
+    }
+    QString update =
+        QStringLiteral("UPDATE Solvanta.tbMedActual SET isPTB = :ptb, isCataract = :cataract, PackageID = :p1, "
+                       "PackageIDSecondary = :p2");
+    db::Params params{{QStringLiteral(":ptb"), yes ? QStringLiteral("Y") : QStringLiteral("N")},
+                      {QStringLiteral(":cataract"), optCataract[0]->isChecked() ? 1 : 0},
+                      {QStringLiteral(":p1"), m_slot[0].id.trimmed()},
+                      {QStringLiteral(":p2"), m_slot[1].id.trimmed()},
+                      {QStringLiteral(":id"), admission}};
+    if (h.isAllowMaximize) {
+        update += QStringLiteral(", isMaximize = :maximize");
+        params.push_back({QStringLiteral(":maximize"), chkMaximize->isChecked() ? 1 : 0});
+    }
+    cn.Execute(update + QStringLiteral(" WHERE IDNum = :id"), params);
+
+    // 10 to 21
+    if (app::isClient(QStringLiteral("TWK")))
+        cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                {id, app::session().EmployeeName(), QStringLiteral("2"), QString(), employee()});
+    cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, GetCase()});
+    if (chkCM->isChecked())
+        cn.Call(QStringLiteral("Medic_SaveCM"),
+                {id, dblRoomBoard, dblDrug, dblOthers, dblOR, txtCM->text().trimmed(), employee()});
+    else
+        cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedCM WHERE IDNum = ?"), QVariantList{id});
+    QString op;
+    if (optMinor->isChecked())
+        op = QStringLiteral("1");
+    if (optMedium->isChecked())
+        op = QStringLiteral("2");
+    if (optMajor->isChecked())
+        op = QStringLiteral("3");
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
+               QVariantList{op, id});
+    cn.Call(QStringLiteral("Medic_UpdateMemberType"), {id, memberType});
+    lateSubmission().UpdateLateSubmission(admission, chkLate->isChecked());
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedActualDoctor WHERE IDNum = ?"), QVariantList{id});
+    if (h.isAllowSlashing) {
+        const bool soaNew = h.SlashingForm != QLatin1String("3") && computationQueries::checkIsDistribute(cn, id);
+        if (values::leadingAmount(cell(5, 2)) != 0 && yes)
+            cn.Call(soaNew ? QStringLiteral("Medic_SavePHICSOANew") : QStringLiteral("Medic_SavePHICSOA"),
+                    soaNew ? QVariantList{id, employee()} : QVariantList{id, employee()});
+        else
+            cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedSOA WHERE IDNum = ?"), QVariantList{admission});
+        if (h.SlashingForm != QLatin1String("3")) {
+            cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
+                       QVariantList{id});
+            if (app::isClient(QStringLiteral("TQRW")))
+                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensableNew"), {id});
+            else
+                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensable"), {id, employee()});
+        }
+    }
+    computationQueries::clearAdjust(cn, admission);
+    if (app::isClient(QStringLiteral("TQRW")))
+        cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'MD'"),
+                   QVariantList{id});
+    if (app::isClient(QStringLiteral("KWV")))
+        cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id});
+    for (int r = 1; r < geDoctor->Rows(); ++r) {
+        if (geDoctor->cellText(r, 0).trimmed().isEmpty())
+            continue;
+        const QVariantList doctor{id,
+                                  geDoctor->cellText(r, 0),
+                                  geDoctor->cellText(r, 2),
+                                  geDoctor->cellText(r, 3),
+                                  geDoctor->cellText(r, 4),
+                                  employee()};
+        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
+        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
+    }
+    tx.commit();
+    status(QString());
+    blnSavedEntry = true;
+
+    // 22
+    blnNoExitPrompt = true;
+    if (blnCloseAfterSave)
+        accept();
+    blnCloseAfterSave = true;
+    return true;
+}
+
+// ---- prints, hand-offs, closing ------------------------------------------------------------------
+
+void frmMedComputationACR::openView(int report, bool tentative)
+{
+    m_inModal = true;
+    screenRequests::open({QStringLiteral("frmView"),
+                          {{QStringLiteral("WhatReport"), report},
+                           {QStringLiteral("IdNum"), m_idNum},
+                           {QStringLiteral("UserID"), employee()},
+                           {QStringLiteral("Tentative"), tentative}}});
+    m_inModal = false;
+}
+
+void frmMedComputationACR::cmdPrint34_Click()
+{
+    blnCloseAfterSave = false;
+    if (Save())
+        openView(73, false);
+}
+
+void frmMedComputationACR::cmdTentative_Click()
+{
+    blnCloseAfterSave = false;
+    QVariantList args{m_idNum.trimmed(), employee(), GetCase(), lblPatInfo[0]->text()};
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 4; ++r)
+            args << amountAt(r, c).toVariant();
+    app::cn().Call(QStringLiteral("Medic_InsertDumpActual"), args);
+    openView(44, true);
+}
+
+void frmMedComputationACR::cmdCharges_Click()
+{
+    openView(1, false);
+}
+
+void frmMedComputationACR::cmdMedItems_Click()
+{
+    openView(66, false);
+}
+
+void frmMedComputationACR::cmdSlashing_Click()
+{
+    const app::HospitalSettings &h = app::hospital();
+    if (chkRecompute->isChecked())
+        computationQueries::clearWorkRows(app::cn(), m_idNum.trimmed(), true);
+    m_inModal = true;
+    screenRequests::open(
+        {h.SlashingForm == QLatin1String("3") ? QStringLiteral("frmSlashingNew") : QStringLiteral("frmSlashing"),
+         {{QStringLiteral("IdNum"), m_idNum},
+          {QStringLiteral("Opener"), QVariant::fromValue(static_cast<void *>(static_cast<SlashingOpener *>(this)))}}});
+    m_inModal = false;
+    RefreshGrid();
+    activationChecks();
+}
+
+void frmMedComputationACR::cmdDistribute_Click()
+{
+    blnCloseAfterSave = false;
+    if (!Save())
+        return;
+    m_inModal = true;
+    screenRequests::open({QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}}});
+    m_inModal = false;
+}
+
+void frmMedComputationACR::cmdRecompute_Click()
+{
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+                              {{QStringLiteral("Remarks"), QStringLiteral("Computation - Recompute")}}});
+    }
+    if (!app::run().UserValidated)
+        return;
+    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {lblPatInfo[3]->text().trimmed()});
+    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::OKOnly | ui::Information,
+               QStringLiteral("Message"));
+    close();
+}
+
+void frmMedComputationACR::cmdCalc_Click()
+{
+    QString program;
+    try {
+        program = platform::InstallationSettings::load().calculator.trimmed();
+    } catch (const std::exception &) {
+        program.clear();
+    }
+    if (program.isEmpty() || !QProcess::startDetached(program, {})) {
+        ui::msgBox(program.isEmpty() ? QStringLiteral("No calculator is set for this workstation.")
+                                     : QStringLiteral("The calculator (%1) could not be started.").arg(program),
+                   ui::OKOnly | ui::Information, Title);
+    }
+}
+
+void frmMedComputationACR::chkCM_Click()
+{
+    if (!chkCM->isChecked()) {
+        dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
+        txtCM->clear();
+        txtCM->setEnabled(false);
+        return;
+    }
+    if (blnLoadingCM) {
+        blnLoadingCM = false;
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
+                   Title) != ui::Answer::Yes) {
+        chkCM->setChecked(false);
+        return;
+    }
+    mr::CategoryAmounts insurer{}, bill{};
+    for (int r = 1; r <= 4; ++r) {
+        insurer[size_t(r)] = amountAt(r, 2);
+        bill[size_t(r)] = amountAt(r, 1);
+    }
+    const mr::CreditMemo cm = mr::creditMemoMove(insurer, bill);
+    dblRoomBoard = cm.memo[1].toDouble();
+    dblDrug = cm.memo[2].toDouble();
+    dblOthers = cm.memo[3].toDouble();
+    dblOR = cm.memo[4].toDouble();
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, QStringLiteral("0.00"));
+        setCell(r, 3, cell(r, 1));
+    }
+    geCompute->totalColumn(2, 5, 4);
+    for (int r = 1; r < geDoctor->Rows(); ++r)
+        geDoctor->setCellText(r, 3, QString());
+    geCompute->setEditable(false);
+    geDoctor->setEditable(false);
+    txtCM->setEnabled(true);
+    txtCM->setFocus();
+}
+
+void frmMedComputationACR::cmdCancel_Click()
+{
+    close();
+}
+
+bool frmMedComputationACR::closeAsked()
+{
+    if (blnNoExitPrompt)
+        return true;
+    return ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) == ui::Answer::Yes;
+}
+
+void frmMedComputationACR::done(int result)
+{
+    if (!blnNoExitPrompt && !closeAsked())
+        return;
+    ui::Form::done(result);
+}
+
+void frmMedComputationACR::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    reject();
+}
+
+void frmMedComputationACR::keyPressEvent(QKeyEvent *event)
+{
+    QPushButton *target = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        ui::guard([this] { close(); });
+        return;
+    case Qt::Key_F1:
+        target = cmdPrint34;
+        break;
+    case Qt::Key_F2:
+        target = cmdSave;
+        break;
+    case Qt::Key_F3:
+        target = cmdCancel;
+        break;
+    case Qt::Key_F4:
+        target = cmdSlashing;
+        break;
+    default:
+        ui::Form::keyPressEvent(event);
+        return;
+    }
+    if (target->isEnabled())
+        target->click();
+}

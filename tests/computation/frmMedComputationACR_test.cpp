@@ -1,0 +1,182 @@
+#include "computation/inpatient_case_rate/frmMedComputationACR.h"
+
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/modTemp.h"
+#include "platform/components/claiminfo.h"
+#include "platform/components/patientlib.h"
+#include "platform/db/connection.h"
+#include "platform/ui/gridentry.h"
+#include "platform/values/number.h"
+#include "support/database.h"
+#include "support/messages.h"
+#include "support/rows.h"
+#include "support/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace inpatient_case_rate_test {
+
+// The computation's own demo confinements: 2024001001 is uncomputed, 2024001003 is endorsed.
+const QString Fresh = QStringLiteral("2024001001");
+const QString Endorsed = QStringLiteral("2024001003");
+
+class Computation : public support::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        support::DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        support::rows::addDemoData(cn());
+        signIn(QStringLiteral("CLERK"));
+        // what start-up connects
+        PatientLib::clsPatient::instance().Connect(cn());
+        ClaimInfo::instance().Connect(cn());
+    }
+    void TearDown() override
+    {
+        ui::releaseScreens();
+        app::setSession(nullptr);
+        app::resetRun();
+        support::DatabaseTest::TearDown();
+    }
+    void signIn(const QString &user)
+    {
+        app::setSession(UserSession::clsSessionUser::signedIn(cn(), user));
+        app::resetRun();
+        app::run().ServerDate = cn().serverNow();
+    }
+    frmMedComputationACR &openOn(const QString &idNum)
+    {
+        frmMedComputationACR &f = ui::single<frmMedComputationACR>();
+        f.setIdNum(idNum);
+        support::open(f);
+        return f;
+    }
+    ui::GridEntry *grid(frmMedComputationACR &f)
+    {
+        return support::child<ui::GridEntry>(f, QStringLiteral("geCompute"));
+    }
+    QStringList remarks(const QString &idNum)
+    {
+        const db::Recordset r =
+            cn().Open(QStringLiteral("SELECT Remarks FROM Solvanta.tbMedComputedLog WHERE IDNum = ? ORDER BY LogID"),
+                      QVariantList{idNum});
+        QStringList out;
+        for (int i = 0; i < r.rowCount(); ++i)
+            out << db::Recordset::toText(r.value(i, 0));
+        return out;
+    }
+};
+
+TEST_P(Computation, opens_on_the_bill_and_saves_the_grid_as_it_stands)
+{
+    support::MessageScript boxes;
+    frmMedComputationACR &f = openOn(Fresh);
+    ui::GridEntry *g = grid(f);
+    // the bill per category, summed from the confinement's bill lines
+    EXPECT_EQ(g->cellText(1, 1), QStringLiteral("3000.00"));
+    EXPECT_EQ(g->cellText(2, 1), QStringLiteral("5630.75"));
+    EXPECT_EQ(g->cellText(3, 1), QStringLiteral("1230.00"));
+    EXPECT_EQ(g->cellText(4, 1), QStringLiteral("11950.50"));
+    EXPECT_EQ(g->cellText(5, 1), QStringLiteral("21,811.25"));
+    EXPECT_TRUE(support::child<QRadioButton>(f, QStringLiteral("optOrdinary"))->isChecked());
+    // the patient pays the bill less the insurer share, row by row
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(values::Money::fromDouble(values::leadingAmount(g->cellText(r, 3))),
+                  values::Money::fromDouble(values::leadingAmount(g->cellText(r, 1)) -
+                                            values::leadingAmount(g->cellText(r, 2))))
+            << "row " << r;
+
+    g->setCellText(2, 2, QStringLiteral("4000.00"));
+    f.ComputeTotals();
+    ASSERT_TRUE(f.Save());
+    EXPECT_TRUE(f.SavedEntry());
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT MedDrug FROM Solvanta.tbMedActual WHERE IDNum = ?"), {Fresh}).toDouble(),
+        4000.0);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT ActualOR FROM Solvanta.tbMedActual WHERE IDNum = ?"), {Fresh}).toDouble(),
+        11950.5);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT UserID FROM Solvanta.tbMedActual WHERE IDNum = ?"), {Fresh}).toString(),
+        QStringLiteral("CLERK"));
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT CaseType FROM Solvanta.tbMedActual WHERE IDNum = ?"), {Fresh}).toString(),
+        QStringLiteral("O"));
+}
+
+TEST_P(Computation, logs_whether_a_save_replaces_its_own_or_another_users_computation)
+{
+    support::MessageScript boxes;
+    ASSERT_TRUE(openOn(Fresh).Save());
+    ASSERT_TRUE(openOn(Fresh).Save());
+    signIn(QStringLiteral("ADMIN"));
+    ASSERT_TRUE(openOn(Fresh).Save());
+    const QString clerk = modTemp::GetUserName(QStringLiteral("CLERK"));
+    ASSERT_FALSE(clerk.isEmpty());
+    EXPECT_EQ(
+        remarks(Fresh),
+        (QStringList{QStringLiteral("Computed!"), QStringLiteral("Recompute without refreshing the Slashed Items!"),
+                     QStringLiteral("Recompute from the last computation of ") + clerk + QStringLiteral("!")}));
+}
+
+TEST_P(Computation, refuses_an_endorsed_account_after_the_log_line)
+{
+    support::MessageScript boxes;
+    frmMedComputationACR &f = openOn(Endorsed);
+    EXPECT_FALSE(f.Save());
+    EXPECT_TRUE(boxes.contains(QStringLiteral(
+        "You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission "
+        "from TUGL to Adjust the Account.")));
+    EXPECT_EQ(remarks(Endorsed), QStringList{QStringLiteral("Computed!")});
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Endorsed}), 0);
+    EXPECT_FALSE(f.SavedEntry());
+}
+
+TEST_P(Computation, refuses_an_unpaid_bill_on_an_all_digit_account_without_hospital_claim)
+{
+    support::MessageScript boxes;
+    cn().Execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = '100201' WHERE IDNum = ?"), {Fresh});
+    frmMedComputationACR &f = openOn(Fresh);
+    support::child<QRadioButton>(f, QStringLiteral("optPTB(0)"))->setChecked(true);
+    EXPECT_FALSE(f.Save());
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("This patient has an unpaid bill! "));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Fresh}), 0);
+
+    // a company account (a letter in its number) files without the hospital claim
+    cn().Execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = 'C-201' WHERE IDNum = ?"), {Fresh});
+    f.setIdNum(Fresh);
+    support::open(f);
+    support::child<QRadioButton>(f, QStringLiteral("optPTB(0)"))->setChecked(true);
+    EXPECT_TRUE(f.Save());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT isPTB FROM Solvanta.tbMedActual WHERE IDNum = ?"), {Fresh}).toString(),
+              QStringLiteral("N"));
+}
+
+TEST_P(Computation, a_failing_doctor_write_leaves_the_stored_computation_as_it_was)
+{
+    support::MessageScript boxes;
+    const QString stored = QStringLiteral("2024001002");
+    const double before =
+        db().scalar(QStringLiteral("SELECT MedDrug FROM Solvanta.tbMedActual WHERE IDNum = ?"), {stored}).toDouble();
+    frmMedComputationACR &f = openOn(stored);
+    ASSERT_GE(support::child<ui::GridEntry>(f, QStringLiteral("geDoctor"))->Rows(), 2);
+    grid(f)->setCellText(2, 2, QStringLiteral("1.00"));
+    cn().Execute(QStringLiteral("DROP TABLE Solvanta.tbMedActualDoctor"));
+    EXPECT_ANY_THROW(f.Save());
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT MedDrug FROM Solvanta.tbMedActual WHERE IDNum = ?"), {stored}).toDouble(),
+        before);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedDoctors"), QStringLiteral("IDNum = ?"), {stored}), 2);
+    EXPECT_FALSE(f.SavedEntry());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Computation, support::backends(), support::backendName);
+
+} // namespace inpatient_case_rate_test
