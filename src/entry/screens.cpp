@@ -1,5 +1,6 @@
 #include "entry/screens.h"
 
+#include "entry/frmEntry.h"
 #include "entry/frmEntryACR.h"
 #include "platform/ui/screenRequests.h"
 
@@ -15,6 +16,13 @@ void registerScreens()
         if (request.properties.contains(QStringLiteral("IdNum")))
             frmEntryACR::setIdNum(request.properties.value(QStringLiteral("IdNum")).toString());
         auto form = std::make_unique<frmEntryACR>();
+        return screenRequests::show(*form, request);
+    });
+    // The single-package entry screen, likewise fresh at each opening.
+    screenRequests::registerScreen(QStringLiteral("frmEntry"), [](const screenRequests::Request &request) {
+        if (request.properties.contains(QStringLiteral("IdNum")))
+            frmEntry::setIdNum(request.properties.value(QStringLiteral("IdNum")).toString());
+        auto form = std::make_unique<frmEntry>();
         return screenRequests::show(*form, request);
     });
 }
