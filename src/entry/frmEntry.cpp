@@ -317,6 +317,7 @@ QWidget *frmEntry::buildPatientFrame()
     daysRow->addWidget(txtDays);
 
     chkFiled = ui::make<QCheckBox>(fraPatInfo, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
+    chkFiled->setStyleSheet(QStringLiteral("QCheckBox { color: red; }"));
 
     groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
     groupOptions(this, std::array<QRadioButton *, 2>{optPTBYes, optPTBNo});

@@ -61,6 +61,7 @@ TEST_F(SinglePackageEntry, a_saved_claim_opens_with_its_package_charges_and_doct
 
     ui::GridEntry *doctors = grid(*form, "geDoctors");
     EXPECT_EQ(doctors->cellText(1, 1), QStringLiteral("D001"));
+    EXPECT_EQ(doctors->cellText(1, 2), QStringLiteral("DELA ROSA, ANTONIO B."));
     EXPECT_EQ(doctors->cellText(2, 1), QStringLiteral("D002"));
     EXPECT_EQ(doctors->cellText(2, 7), QStringLiteral("06/02/2010"));
     EXPECT_EQ(doctors->cellText(4, 1), QStringLiteral("D006"));

@@ -72,9 +72,9 @@ void fillOlderEntries(db::Connection &cn)
     exec(cn,
          "INSERT INTO Solvanta.tbMedClaimDoctors (IDNum, DocType, LineNo, DocCode, DoctorName, Services, "
          "DatePerformed, ActualPF, SolvantaPF, PatientPF) VALUES "
-         "(?, 'P', 1, 'D001', '', 'DAILY VISIT', ?, 3000, 2800, 200), "
-         "(?, 'S', 1, 'D002', '', 'CHOLECYSTECTOMY', ?, 15000, 5600, 9400), "
-         "(?, 'A', 1, 'D006', '', 'GENERAL ANESTHESIA', ?, 5000, 2800, 2200)",
+         "(?, 'P', 1, 'D001', 'DELA ROSA, ANTONIO B.', 'DAILY VISIT', ?, 3000, 2800, 200), "
+         "(?, 'S', 1, 'D002', 'SALVADOR, MIGUEL C.', 'CHOLECYSTECTOMY', ?, 15000, 5600, 9400), "
+         "(?, 'A', 1, 'D006', 'MARCOS, ISABEL R.', 'GENERAL ANESTHESIA', ?, 5000, 2800, 2200)",
          {stored, when("2010-06-06T00:00:00"), stored, when("2010-06-02T00:00:00"), stored,
           when("2010-06-02T00:00:00")});
     exec(cn,
