@@ -12,12 +12,12 @@
 #include "reports/viewers/frmView2.h"
 #include "reports/viewers/frmView3.h"
 
-
 namespace reports {
 
 namespace demorequests_impl {
 
 void addMainViewerDemoRequests(std::vector<DemoRequest> &out);
+void addViewerDemoRequests(std::vector<DemoRequest> &out);
 
 } // namespace demorequests_impl
 
@@ -26,6 +26,7 @@ std::vector<DemoRequest> &demoRequests()
     static std::vector<DemoRequest> all = [] {
         std::vector<DemoRequest> out;
         demorequests_impl::addMainViewerDemoRequests(out);
+        demorequests_impl::addViewerDemoRequests(out);
         return out;
     }();
     return all;
@@ -103,9 +104,8 @@ std::shared_ptr<report::Report> loadDemoRequest(const DemoRequest &request, db::
 int detailRows(report::Report &report)
 {
     int rows = 0;
-    report::visitDetailRows(report, [](const std::vector<report::DetailColumn> &) {}, [&rows](const QVariantList &) {
-        ++rows;
-    });
+    report::visitDetailRows(
+        report, [](const std::vector<report::DetailColumn> &) {}, [&rows](const QVariantList &) { ++rows; });
     return rows;
 }
 

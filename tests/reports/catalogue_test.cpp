@@ -5,6 +5,8 @@
 #include "reports/demorequests.h"
 #include "reports/frmMedSOAFooter.h"
 #include "reports/viewers/frmView.h"
+#include "reports/viewers/frmView2.h"
+#include "reports/viewers/frmView3.h"
 #include "reports/viewers/valuekinds.h"
 #include "support/database.h"
 #include "support/messages.h"
@@ -12,14 +14,15 @@
 #include "support/screens.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -80,17 +83,28 @@ protected:
 
 TEST_P(DemoCatalogue, every_number_has_a_demo_request_and_every_request_prints_rows)
 {
-    const auto requests = reports::demoRequestsOf(QStringLiteral("frmView"));
-    std::set<int> requested;
-    for (const DemoRequest &r : requests)
-        requested.insert(r.number);
-    for (int number : frmView::numbers())
-        EXPECT_TRUE(requested.count(number)) << "report " << number << " has no demo request";
+    // Every number of the three windows' catalogues has a request.
+    const auto &requests = reports::demoRequests();
+    const std::map<QString, std::vector<int>> catalogues{{QStringLiteral("frmView"), frmView::numbers()},
+                                                         {QStringLiteral("frmView2"), frmView2::catalogue().numbers()},
+                                                         {QStringLiteral("frmView3"), frmView3::catalogue().numbers()}};
+    for (const auto &[viewer, numbers] : catalogues) {
+        std::set<int> requested;
+        for (const DemoRequest &r : reports::demoRequestsOf(viewer))
+            requested.insert(r.number);
+        for (int number : numbers)
+            EXPECT_TRUE(requested.count(number))
+                << viewer.toStdString() << " report " << number << " has no demo request";
+    }
 
     QTemporaryDir out;
     std::set<QString> opened;
     for (const DemoRequest &request : requests) {
-        SCOPED_TRACE(QStringLiteral("report %1 %2").arg(request.number).arg(request.caseName).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 report %2 %3")
+                         .arg(request.viewer)
+                         .arg(request.number)
+                         .arg(request.caseName)
+                         .toStdString());
         // Through the window's own load: export offers answered No, no failure message.
         {
             support::MessageScript script;
@@ -117,7 +131,8 @@ TEST_P(DemoCatalogue, every_number_has_a_demo_request_and_every_request_prints_r
         }
         opened.insert(fileOf(*r));
         EXPECT_GE(reports::detailRows(*r), 1);
-        EXPECT_GE(report::writePdf(*r, out.filePath(QStringLiteral("%1.pdf").arg(request.number))), 1);
+        EXPECT_GE(
+            report::writePdf(*r, out.filePath(QStringLiteral("%1-%2.pdf").arg(request.viewer).arg(request.number))), 1);
     }
     const QStringList files = QDir(QStringLiteral(SOLVANTA_REPORTS)).entryList({QStringLiteral("*.rpt")}, QDir::Files);
     // The Claim Form 2 layouts and blank forms are opened by the claim-form printing, not a viewer.
@@ -249,7 +264,8 @@ TEST_P(DemoCatalogue, the_complete_statement_prints_the_confirmed_footnote_and_t
     EXPECT_EQ(valueOf(*r, "FOOTER").toString(),
               QStringLiteral("Balance payable upon discharge. Please settle at the cashier's window."));
     EXPECT_EQ(valueOf(*r, "ACCOUNTNUM").toString(), QStringLiteral("C002"));
-    EXPECT_EQ(valueOf(*r->OpenSubreport(QStringLiteral("MedicalFee")), "@ACCOUNTNUM").toString(), QStringLiteral("C002"));
+    EXPECT_EQ(valueOf(*r->OpenSubreport(QStringLiteral("MedicalFee")), "@ACCOUNTNUM").toString(),
+              QStringLiteral("C002"));
     EXPECT_FALSE(valueOf(*r, "BILLNGDATE").toString().isEmpty());
     for (report::ReportTable &t : r->Database())
         EXPECT_EQ(t.Location().section(QLatin1Char('.'), 0, 0), QStringLiteral("BILLING"));
@@ -306,7 +322,8 @@ struct KindCase
 };
 
 class ValueKinds : public testing::TestWithParam<KindCase>
-{};
+{
+};
 
 TEST_P(ValueKinds, give_the_expected_value)
 {
@@ -316,17 +333,16 @@ TEST_P(ValueKinds, give_the_expected_value)
 namespace kinds = reports::kinds;
 INSTANTIATE_TEST_SUITE_P(
     Rules, ValueKinds,
-    testing::Values(KindCase{"number_reads_the_leading_digits", [] { return kinds::number(QStringLiteral("12a")); },
-                             QVariant(12.0)},
-                    KindCase{"number_minus_one_of_zero", [] { return kinds::numberMinusOne(QStringLiteral("0")); },
-                             QVariant(-1.0)},
-                    KindCase{"amount_with_a_leading_blank", [] { return kinds::amount(QStringLiteral(" 1500.5")); },
-                             QVariant(1500.5)},
-                    KindCase{"amount_empty", [] { return kinds::amount(QString()); }, QVariant(0.0)},
-                    KindCase{"amount_grouped", [] { return kinds::amount(QStringLiteral("1,500.50")); },
-                             QVariant(1500.5)},
-                    KindCase{"date_yyyy_mm_dd", [] { return kinds::date(QStringLiteral("2024/03/01")); },
-                             QVariant(QDate(2024, 3, 1))}),
+    testing::Values(
+        KindCase{"number_reads_the_leading_digits", [] { return kinds::number(QStringLiteral("12a")); },
+                 QVariant(12.0)},
+        KindCase{"number_minus_one_of_zero", [] { return kinds::numberMinusOne(QStringLiteral("0")); }, QVariant(-1.0)},
+        KindCase{"amount_with_a_leading_blank", [] { return kinds::amount(QStringLiteral(" 1500.5")); },
+                 QVariant(1500.5)},
+        KindCase{"amount_empty", [] { return kinds::amount(QString()); }, QVariant(0.0)},
+        KindCase{"amount_grouped", [] { return kinds::amount(QStringLiteral("1,500.50")); }, QVariant(1500.5)},
+        KindCase{"date_yyyy_mm_dd", [] { return kinds::date(QStringLiteral("2024/03/01")); },
+                 QVariant(QDate(2024, 3, 1))}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ValueKindsDate, refuses_a_text_that_is_no_date)
@@ -336,4 +352,3 @@ TEST(ValueKindsDate, refuses_a_text_that_is_no_date)
 }
 
 } // namespace
-

@@ -182,6 +182,264 @@ void paymentRows(db::Connection &cn)
           User, when("2010-09-01T09:00:00")});
 }
 
+// The claims the second and third report windows print (confinements 2024007001 to
+// 2024007008, hospital numbers 207001 to 207008), each complete on its own: patient,
+// admission or visit, claim, computation, and what each report selects on.
+namespace catalogue_demo {
+
+struct Claim
+{
+    const char *idNum, *hospNum, *last, *first, *middle, *memberType, *adm, *dcr, *room;
+    bool outPatient;
+    const char *package;
+    double share[4]; // the insurer's share: room and board, drugs, others, operating room
+};
+
+const Claim claims[] = {
+    // Maternity, transmitted and not received, unpaid, with a credit memo and an unclaimed refund.
+    {"2024007001",
+     "207001",
+     "SANTOS",
+     "MARIA",
+     "LUZ",
+     "1",
+     "2024-04-02T08:00:00",
+     "2024-04-06T10:00:00",
+     "206",
+     false,
+     "4",
+     {3000, 2500, 1000, 0}},
+    // A ward (service) patient on a package, underpaid, with an adjustment and a doctor's fee.
+    {"2024007002",
+     "207002",
+     "REYES",
+     "JOSE",
+     "MAGBANUA",
+     "2",
+     "2024-05-03T09:30:00",
+     "2024-05-08T11:00:00",
+     "201",
+     false,
+     "5",
+     {4000, 3000, 1000, 4000}},
+    // A hemodialysis visit on a package, paid above its claim (machine fee).
+    {"2024007003",
+     "207003",
+     "DELA CRUZ",
+     "ROSA",
+     "VILLANUEVA",
+     "3",
+     "2024-06-10T07:00:00",
+     "2024-06-10T12:00:00",
+     "",
+     true,
+     "6",
+     {0, 0, 2600, 0}},
+    // Denied, then returned to the hospital.
+    {"2024007004",
+     "207004",
+     "GARCIA",
+     "PEDRO",
+     "SALAZAR",
+     "4",
+     "2024-07-01T14:00:00",
+     "2024-07-05T09:00:00",
+     "204",
+     false,
+     "",
+     {2500, 1800, 700, 0}},
+    // A TB-DOTS claim transmitted by the demo user.
+    {"2024007005",
+     "207005",
+     "LIM",
+     "ANA",
+     "CHUA",
+     "5",
+     "2024-07-15T10:00:00",
+     "2024-07-20T10:00:00",
+     "202",
+     false,
+     "",
+     {2000, 1500, 500, 0}},
+    // A direct filer, not transmitted, with a waiver.
+    {"2024007006",
+     "207006",
+     "TAN",
+     "CARLOS",
+     "UY",
+     "6",
+     "2024-08-05T08:00:00",
+     "2024-08-10T15:00:00",
+     "305",
+     false,
+     "",
+     {3500, 2200, 900, 0}},
+    // An emergency-room visit, paid in full.
+    {"2024007007",
+     "207007",
+     "BAUTISTA",
+     "ELENA",
+     "RAMOS",
+     "1",
+     "2024-09-01T20:00:00",
+     "2024-09-01T23:30:00",
+     "",
+     true,
+     "",
+     {0, 800, 400, 0}},
+    // A Z-benefit package.
+    {"2024007008",
+     "207008",
+     "NAVARRO",
+     "LUIS",
+     "PASCUAL",
+     "2",
+     "2024-10-02T08:00:00",
+     "2024-10-12T10:00:00",
+     "210",
+     false,
+     "Z7001",
+     {10000, 20000, 15000, 55000}},
+};
+
+QString t(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+void claimsOfTheCatalogue(db::Connection &cn)
+{
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, isAllowSecondCR, "
+         "isZBenefit, HCIPercentage, PFPercentage, MedRoomBoard, MedDrugs, MedOthers, MedOR) "
+         "VALUES ('Z7001', 'Z-BENEFIT: BREAST CANCER, STANDARD RISK', 100000, 0, 1, 'S', 0, 0, 1, 100, 0, 0, 0, 0, 0)",
+         {});
+    for (const Claim &c : claims) {
+        const QString idNum = t(c.idNum);
+        exec(
+            cn,
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
+            "Barangay, ZipCode) VALUES (?, ?, ?, ?, 'F', ?, '12 RIZAL ST.', 'SAN ROQUE', '4000')",
+            {t(c.hospNum), t(c.last), t(c.first), t(c.middle), when("1980-03-15T00:00:00")});
+        if (c.outPatient)
+            exec(cn,
+                 "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, HemoNum, ERNum, "
+                 "IsHemodialysis) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                 {idNum, t(c.hospNum), when(c.adm), when(c.dcr),
+                  idNum == QLatin1String("2024007003") ? QStringLiteral("H-7003") : QString(),
+                  idNum == QLatin1String("2024007007") ? QStringLiteral("ER-7007") : QString(),
+                  idNum == QLatin1String("2024007003") ? 1 : 0});
+        else
+            exec(cn,
+                 "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID, "
+                 "AttendingDr1, PatientCondition, isAdjust) VALUES (?, ?, ?, ?, ?, ?, 'D002', 'IMPROVED', 0)",
+                 {idNum, t(c.hospNum), QStringLiteral("A") + idNum.right(4), when(c.adm), when(c.dcr), t(c.room)});
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
+             "ZipCode, Age, Sex, Relationship, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, MemberType, "
+             "AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, ?, '12 RIZAL ST.', 'SAN ROQUE', "
+             "'4000', '44', 'F', 'M', 'O', ?, ?, ?, ?, ?, 'FOR EVALUATION', ?, ?, 1)",
+             {idNum, t(c.hospNum), t(c.last), t(c.first), t(c.middle), when(c.adm), when(c.dcr), when(c.dcr),
+              QStringLiteral("19-0000") + idNum.right(4), t(c.memberType), User, when(c.dcr)});
+        const double *m = c.share;
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+             "HospitalRoomBoard, HospitalDrug, HospitalOthers, HospitalOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {idNum, m[0] + 500, m[1] + 500, m[2] + 500, m[3], m[0], m[1], m[2], m[3]});
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, CaseType, RVS, "
+             "FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
+             "MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
+             "VALUES (?, ?, ?, ?, ?, 'O', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 500, 500, 500, 0)",
+             {idNum, t(c.hospNum), User, when(c.dcr), t(c.package), m[3] > 0 ? QStringLiteral("59400") : QString(),
+              idNum == QLatin1String("2024007006") ? 2 : 1, c.outPatient ? 2 : 1, m[0] + 500, m[1] + 500, m[2] + 500,
+              m[3], m[0], m[1], m[2], m[3]});
+    }
+    const auto set = [&](const char *sql, const QVariantList &values) { exec(cn, sql, values); };
+    set("UPDATE Solvanta.tbMedPatient SET TagTransmittal = 1, TransDate = ?, TransmittalNum = 'T-2024-7001', "
+        "TrackingNumber = 'TRK-2024-7001', TotalRefunded = 1200, isRefunded = 0 WHERE IDNum = '2024007001'",
+        {when("2024-04-20T09:00:00")});
+    set("UPDATE Solvanta.tbMedPatient SET TagTransmittal = 1, TransDate = ?, TransmittalNum = 'T-2024-7002', "
+        "PHICReceived = ?, isForm2Printed = 1 WHERE IDNum IN ('2024007002', '2024007003', '2024007007', '2024007008')",
+        {when("2024-05-20T09:00:00"), when("2024-05-25T09:00:00")});
+    set("UPDATE Solvanta.tbMedPatient SET isDenied = 1, isTagRTH = 1, RTHDate = ?, RTHRemarks = "
+        "'LACKING OPERATIVE RECORD', TagTransmittal = 1, TransDate = ? WHERE IDNum = '2024007004'",
+        {when("2024-08-01T00:00:00"), when("2024-07-10T09:00:00")});
+    set("UPDATE Solvanta.tbMedPatient SET isTBDotsPatient = 1, TagTransmittal = 1, TransDate = ?, TransmittalNum = "
+        "'T-2024-7005' WHERE IDNum = '2024007005'",
+        {when("2024-07-25T09:00:00")});
+    set("INSERT INTO Solvanta.tbMedTransmittalLog (IDNum, UserID, TransmittalDate, Refiled, PatientType, DateWritten) "
+        "VALUES ('2024007005', ?, ?, 0, '1', ?)",
+        {User, when("2024-07-25T09:00:00"), QDateTime::currentDateTime()});
+
+    // Payments: 7002 underpaid with an adjustment (not yet split) and its doctor's fee, 7003
+    // above its claim, 7007 in full.
+    const struct
+    {
+        const char *idNum, *orNumber, *paid, *apv;
+        int order;
+        double net, tax, split[4];
+    } payments[] = {
+        {"2024007002", "OR-2024-7002", "2024-06-14T00:00:00", "APV-2024-061", 1, 8700, 300, {3000, 2500, 1000, 2500}},
+        {"2024007002", "OR-2024-7012", "2024-07-10T00:00:00", "", 2, 500, 0, {0, 0, 0, 0}},
+        {"2024007003", "OR-2024-7003", "2024-06-20T00:00:00", "APV-2024-062", 1, 2652, 48, {0, 0, 2700, 0}},
+        {"2024007007", "OR-2024-7007", "2024-09-20T00:00:00", "", 1, 1176, 24, {0, 800, 400, 0}},
+    };
+    for (const auto &y : payments)
+        set("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt, "
+            "OthersAmt, ORAmt, APVNum, DatePaid, UserID, DateEntered) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {t(y.idNum), t(y.orNumber), y.order, y.net, y.tax, y.split[0], y.split[1], y.split[2], y.split[3], t(y.apv),
+             when(y.paid), User, when(y.paid)});
+    set("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, ORNumber, Payment, "
+        "DatePaid, "
+        "WTax, Net, UserID) VALUES ('2024007002', 'D002', 'S', 8000, 4000, 'OR-2024-7002', 4000, '06/14/2024', 400, "
+        "3600, ?)",
+        {User});
+
+    // The maternity record of 7001, as its screen saves it.
+    set("INSERT INTO Solvanta.tbMedMaternity (IDNum, PrenatalDate, PrenatalVitalSigns, PrenatalAscertain, "
+        "MenstrualHistLMP, MenarcheAge, ObstetricHist, ObstetricRisk, MedSurgRisk, AdmDiagnosis, BenefitsAvailment, "
+        "ExpectedDeliveryDate, VisitDate, AOG, Weight, CR, RR, BP, Temperature, DeliveryDate, ObstetricIndex, "
+        "AOGbyLMP, "
+        "DeliveryManner, Presentation, FetalOutcome, Sex, BirthWeight, APGARScore, PostpartumDate, DCRDate, "
+        "PostpartumCare, PospartumRemarks) VALUES ('2024007001', '08/10/2023', '1', '1', '07/02/2023', '13', "
+        "'2;1;0;1;1;0', '000000000', '00000000000', 'PREGNANCY UTERINE, 39 WEEKS', '1', '04/08/2024', "
+        "'09/12/2023;11/14/2023;01/16/2024;03/12/2024;;;;;;;', '10;19;27;36;;;;;;;', '52;55;58;61;;;;;;;', "
+        "'78;80;82;84;;;;;;;', '18;18;19;18;;;;;;;', '110/70;110/70;120/80;120/80;;;;;;;', "
+        "'36.5;36.6;36.7;36.5;;;;;;;', '04/03/2024 03:20 AM', 'G2P2 (2002)', '39 WEEKS', 'NSD', 'CEPHALIC', "
+        "'LIVE BIRTH', 'F', '3100 G', '8/9', '04/10/2024', '04/06/2024 10:00 AM', '1111110', "
+        "'BREASTFEEDING;;;;;;')",
+        {});
+    // The credit memo of 7001, issued by the demo user.
+    set("INSERT INTO Solvanta.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, ORFee, EmployeeCode, DateCreated) "
+        "VALUES ('2024007001', 'CM-2024-0041', 3000, 2500, 1000, 0, ?, ?)",
+        {User, when("2024-04-08T14:00:00")});
+    // The denial of 7004 and its appeal.
+    set("INSERT INTO Solvanta.tbMedDenied (IDNum, DateDenied, ReasonDenied, DateAppealMain, DateApproved, "
+        "DateDeniedMain, ReasonDeniedMain) VALUES ('2024007004', ?, 'CONFINEMENT NOT MEDICALLY NECESSARY', ?, NULL, "
+        "NULL, '')",
+        {when("2024-07-25T00:00:00"), when("2024-08-05T00:00:00")});
+
+    // The demo user's work rows: unpaid claims (receivable kind 4), daily deductions, and the
+    // charges of 7001 computed for its Parts III and IV.
+    set("INSERT INTO Solvanta.tbMedRepReceivable (UserID, ReportType, IDNum, PatientName, MemberType, PatientType, "
+        "AdmDate, DcrDate, TransDate, ClaimAmount, PaidAmount, Difference) VALUES (?, '4', '2024007001', "
+        "'SANTOS, MARIA LUZ', '1', '1', ?, ?, ?, 6500, 0, 6500)",
+        {User, when("2024-04-02T08:00:00"), when("2024-04-06T10:00:00"), when("2024-04-20T09:00:00")});
+    set("INSERT INTO Solvanta.tbMedRepDailySolvanta (UserID, ReportType, IDNum, PatientName, PatientType, MemberType, "
+        "AdmDate, DcrDate, HospitalAmount, PFAmount) VALUES (?, '1', '2024007002', 'REYES, JOSE MAGBANUA', '1', '2', "
+        "?, "
+        "?, 12000, 4000)",
+        {User, when("2024-05-03T09:30:00"), when("2024-05-08T11:00:00")});
+    const double actual[] = {3500, 3000, 1500, 0}, share[] = {3000, 2500, 1000, 0};
+    for (int category = 0; category < 4; ++category)
+        set("INSERT INTO Solvanta.tbMedTempActual (UserID, IDNum, Category, ActualAmount, MedAmount) "
+            "VALUES (?, '2024007001', ?, ?, ?)",
+            {User, QString::number(category + 1), actual[category], share[category]});
+}
+
+} // namespace catalogue_demo
+
 } // namespace reports_demo
 
 void fillReports(db::Connection &cn)
@@ -190,6 +448,7 @@ void fillReports(db::Connection &cn)
     reports_demo::statementRows(cn);
     reports_demo::transmittalRows(cn);
     reports_demo::paymentRows(cn);
+    reports_demo::catalogue_demo::claimsOfTheCatalogue(cn);
 }
 
 } // namespace database::demo

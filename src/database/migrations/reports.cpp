@@ -242,6 +242,66 @@ void statementLines(db::Connection &cn)
                 QStringLiteral("UserID, IDNum"));
 }
 
+void claimRecords(db::Connection &cn)
+{
+    run(cn, {// The maternity care package record of a confinement: the 31 values its screen
+             // saves (Medic_SaveMaternity), each in the text form the screen sends.
+             R"(CREATE TABLE Solvanta.tbMedMaternity (
+            IDNum TEXT PRIMARY KEY,
+            PrenatalDate TEXT,
+            PrenatalVitalSigns TEXT,
+            PrenatalAscertain TEXT,
+            MenstrualHistLMP TEXT,
+            MenarcheAge TEXT,
+            ObstetricHist TEXT,
+            ObstetricRisk TEXT,
+            MedSurgRisk TEXT,
+            AdmDiagnosis TEXT,
+            BenefitsAvailment TEXT,
+            ExpectedDeliveryDate TEXT,
+            VisitDate TEXT,
+            AOG TEXT,
+            Weight TEXT,
+            CR TEXT,
+            RR TEXT,
+            BP TEXT,
+            Temperature TEXT,
+            DeliveryDate TEXT,
+            ObstetricIndex TEXT,
+            AOGbyLMP TEXT,
+            DeliveryManner TEXT,
+            Presentation TEXT,
+            FetalOutcome TEXT,
+            Sex TEXT,
+            BirthWeight TEXT,
+            APGARScore TEXT,
+            PostpartumDate TEXT,
+            DCRDate TEXT,
+            PostpartumCare TEXT,
+            PospartumRemarks TEXT))",
+             // The credit memo of a computed claim (Medic_SaveCM): its number, the insurer's
+             // four category amounts moved into it, who issued it and when.
+             R"(CREATE TABLE Solvanta.tbMedCM (
+            IdNum TEXT PRIMARY KEY,
+            CMNumber TEXT,
+            RoomBoard NUMERIC(18,2) DEFAULT 0,
+            Drug NUMERIC(18,2) DEFAULT 0,
+            Others NUMERIC(18,2) DEFAULT 0,
+            ORFee NUMERIC(18,2) DEFAULT 0,
+            EmployeeCode TEXT,
+            DateCreated TIMESTAMP))",
+             // What became of a denied claim (Medic_UpdateINFODenied): the regional office's
+             // denial, the appeal to the main office, its approval or denial.
+             R"(CREATE TABLE Solvanta.tbMedDenied (
+            IDNum TEXT PRIMARY KEY,
+            DateDenied TIMESTAMP,
+            ReasonDenied TEXT,
+            DateAppealMain TIMESTAMP,
+            DateApproved TIMESTAMP,
+            DateDeniedMain TIMESTAMP,
+            ReasonDeniedMain TEXT))"});
+}
+
 } // namespace reports_steps
 
 void addReports(std::vector<db::Migration> &out)
@@ -249,6 +309,7 @@ void addReports(std::vector<db::Migration> &out)
     add(out, "Solvanta", 500, "report work tables and saved report records", reports_steps::workTables);
     add(out, "Patient_Data", 500, "daily discharges", reports_steps::dailyDischarges);
     add(out, "Billing", 500, "statement lines", reports_steps::statementLines);
+    add(out, "Solvanta", 501, "maternity records, credit memos and denial details", reports_steps::claimRecords);
 }
 
 } // namespace database::steps

@@ -19,14 +19,4 @@ void addMainViewerEntries(Catalogue<frmView> &catalogue)
     addPaymentReports(catalogue);
 }
 
-void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
-{
-    Q_UNUSED(catalogue);
-}
-
-void addThirdViewerEntries(Catalogue<frmView3> &catalogue)
-{
-    Q_UNUSED(catalogue);
-}
-
 } // namespace reports

@@ -1,0 +1,269 @@
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "platform/components/claiminfo.h"
+#include "reports/pettycashvoucher.h"
+#include "reports/viewers/frmView2.h"
+#include "reports/viewers/valuekinds.h"
+
+// The second report window: blank new-format claim forms, the maternity care package
+// record, Parts III and IV for VTKR, the letters, the petty cash voucher, the TB-DOTS
+// transmittal letter and the receivable, payment and monitoring reports of the report window.
+namespace reports {
+
+namespace secondviewer_impl {
+
+using Catalogue = reports::Catalogue<frmView2>;
+using Names = std::function<ParameterValues(frmView2 &)>;
+
+QString name(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+ParameterValues period(frmView2 &v, const char *start, const char *end)
+{
+    return {{name(start), v.StartDate()}, {name(end), v.EndDate()}};
+}
+
+ParameterValues operator+(ParameterValues a, const ParameterValues &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// An entry with one file: caption (empty: the window keeps "Form1"), header texts or none.
+void single(Catalogue &catalogue, int number, const QString &caption, const QString &file, bool headerTexts,
+            Names names)
+{
+    catalogue.add(number, [=](frmView2 &v, ReportLoad &load) {
+        if (!caption.isEmpty())
+            load.setCaption(caption);
+        report::Report &r = load.OpenReport(file);
+        if (headerTexts)
+            load.setHeaderTexts();
+        ReportLoad::fillParameters(r, names(v));
+    });
+}
+
+// An entry captioned by the request's Title.
+void titled(Catalogue &catalogue, int number, const QString &file, Names names)
+{
+    catalogue.add(number, [=](frmView2 &v, ReportLoad &load) {
+        load.setCaption(v.Title());
+        report::Report &r = load.OpenReport(file);
+        load.setHeaderTexts();
+        ReportLoad::fillParameters(r, names(v));
+    });
+}
+
+Names none()
+{
+    return [](frmView2 &) { return ParameterValues{}; };
+}
+
+QString preparedBy()
+{
+    return viewerContext().employeeName.trimmed();
+}
+
+// Reports 6 and 7: the unpaid claims of the user's prepared rows; 6 names the agency
+// "@AGENCY", 7 "AGENCY".
+ParameterValues unpaid(frmView2 &v, const char *agency)
+{
+    return ParameterValues{{name("STARTDATE"), v.StartDate()},
+                           {name("ENDDATE"), v.EndDate()},
+                           {name("PREPAREDBY"), preparedBy()},
+                           {name(agency), v.Agency()},
+                           {name("STRUSERID"), viewerContext().employeeCode},
+                           {name("REPORTTYPE"), QString::number(v.ReportType())},
+                           {name("@STRSTARTDATE"), v.StartDate()},
+                           {name("@STRENDDATE"), v.EndDate()},
+                           {name("@STRMEDTYPE"), v.MedicType()}};
+}
+
+ParameterValues breakdown(frmView2 &v)
+{
+    return ParameterValues{{name("@STRMEMBERTYPE"), v.MedicType()}} + period(v, "@STRSTARTDATE", "@STRENDDATE");
+}
+
+// Report 19's ledger kind: a number text, blanks around it allowed; 2 radiotherapy,
+// 3 chemotherapy, any other number hemodialysis. Throws for a text that is no number.
+std::pair<QString, QString> ledgerKind(const QString &strtype)
+{
+    bool ok = false;
+    const double kind = strtype.trimmed().toDouble(&ok);
+    if (!ok)
+        throw report::Error(QStringLiteral("The patient ledger kind \"%1\" is not a number.").arg(strtype));
+    if (kind == 2)
+        return {QStringLiteral("2"), QStringLiteral("RADIOTHERAPY PATIENT LEDGER")};
+    if (kind == 3)
+        return {QStringLiteral("3"), QStringLiteral("CHEMOTHERAPY PATIENT LEDGER")};
+    return {QStringLiteral("1"), QStringLiteral("HEMODIALYSIS PATIENT LEDGER")};
+}
+
+void patientLedger(frmView2 &v, ReportLoad &load)
+{
+    const auto [kind, caption] = ledgerKind(v.strtype);
+    v.strtype = kind;
+    load.setCaption(caption);
+    report::Report &r = load.OpenReport(QStringLiteral("MedicHemoReport.rpt"));
+    load.setHeaderTexts();
+    ReportLoad::fillParameters(r, ParameterValues{{name("@IDNUM"), v.IdNum()}, {name("@TYPE"), v.strtype}} +
+                                      period(v, "@STARTDATE", "@ENDDATE"));
+}
+
+// Report 26, Parts III and IV for VTKR: the user's name, and the claim signatory when the
+// admission falls on or after the new forms and the hospital allows it.
+void partsThreeAndFour(frmView2 &v, ReportLoad &load)
+{
+    const QString admission = mdlMembers::GetAdmissionDate(v.IdNum());
+    load.setCaption(QStringLiteral("Form 3 and 4"));
+    report::Report &r = load.OpenReport(QStringLiteral("Part3And4.rpt"));
+    load.setHeaderTexts();
+    const QDate admitted = QDate::fromString(admission, QStringLiteral("MM/dd/yyyy"));
+    if (!admitted.isValid() && r.ParameterFields().Count() > 0)
+        throw report::Error(QStringLiteral("The confinement %1 has no admission date.").arg(v.IdNum()));
+    ParameterValues more;
+    if (viewerContext().clientCode == QLatin1String("VTKR"))
+        more.push_back({name("USERNAME"), viewerContext().employeeName});
+    const app::HospitalSettings &hospital = app::hospital();
+    if (admitted >= hospital.FormsImplementationDate.date() && hospital.IsAllowPart23Signatory) {
+        const ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
+        more.push_back({name("SIGNATORY"), signatory.Name});
+        more.push_back({name("CAPACITY"), signatory.Capacity});
+    }
+    ReportLoad::fillParameters(r,
+                               {{name("@STRIDNUM"), v.IdNum()},
+                                {name("@STRUSERID"), v.UserID()},
+                                {name("PATIENTNAME"), v.PatientName()},
+                                {name("IDNUM"), v.IdNum()},
+                                {name("TOTALDEDUCTION"), v.TotalDeduction()},
+                                {name("TOTALPF"), v.TotalPF()}},
+                               more);
+}
+
+} // namespace secondviewer_impl
+
+void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
+{
+    using namespace secondviewer_impl;
+    single(catalogue, 1, QStringLiteral("New Claim Form 1"), QStringLiteral("ClaimForm1.rpt"), true, none());
+    single(catalogue, 2, QStringLiteral("Blank New Claim Form 2"), QStringLiteral("BlankNewClaimForm2.rpt"), true,
+           none());
+    single(catalogue, 3, QStringLiteral("New Claim Part V"), QStringLiteral("ClaimNewPart5.rpt"), true, none());
+    single(catalogue, 4, QStringLiteral("Maternity Care Package"), QStringLiteral("ClaimMaternity.rpt"), false,
+           [](frmView2 &v) {
+               return ParameterValues{{name("@IDNUM"), v.IdNum()}};
+           });
+    titled(catalogue, 5, QStringLiteral("UnreceivedClaims.rpt"),
+           [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
+    single(catalogue, 6, {}, QStringLiteral("UnpaidReport.rpt"), true,
+           [](frmView2 &v) { return unpaid(v, "@AGENCY"); });
+    single(catalogue, 7, {}, QStringLiteral("UnpaidReport.rpt"), true, [](frmView2 &v) { return unpaid(v, "AGENCY"); });
+    catalogue.add(8, [](frmView2 &v, ReportLoad &load) {
+        const QString file = v.Agency() == QLatin1String("ALL") ? QStringLiteral("UnderPaidReportAll.rpt")
+                                                                : QStringLiteral("UnderPaidReport.rpt");
+        report::Report &r = load.OpenReport(file);
+        load.setHeaderTexts();
+        ReportLoad::fillParameters(r, ParameterValues{{name("AGENCY"), v.Agency()}} +
+                                          period(v, "@STRSTARTDATE", "@STRENDDATE") +
+                                          ParameterValues{{name("@STRMEDTYPE"), v.MedicType()}});
+    });
+    single(catalogue, 9, {}, QStringLiteral("ClaimsInProgress.rpt"), true, [](frmView2 &v) {
+        return period(v, "STARTDATE", "ENDDATE") +
+               ParameterValues{{name("PREPAREDBY"), preparedBy()}, {name("STRUSERID"), viewerContext().employeeCode}} +
+               period(v, "@STRSTARTDATE", "@STRENDDATE") +
+               ParameterValues{{name("@STRMEDTYPE"), v.MedicType()}, {name("AGENCY"), v.Agency()}};
+    });
+    titled(catalogue, 10, QStringLiteral("PaymentAging.rpt"), [](frmView2 &v) {
+        return period(v, "@STRSTARTDATE", "@STRENDDATE") + ParameterValues{{name("PREPAREDBY"), preparedBy()}};
+    });
+    catalogue.add(11, [](frmView2 &v, ReportLoad &load) {
+        load.setCaption(v.Title());
+        const QString file = v.ReportType() == 1   ? QStringLiteral("UnPaidByDcrDate.rpt")
+                             : v.ReportType() == 2 ? QStringLiteral("UnderPaidByDcrDate.rpt")
+                                                   : QStringLiteral("UnAllocatedPayment.rpt");
+        report::Report &r = load.OpenReport(file);
+        load.setHeaderTexts();
+        ReportLoad::fillParameters(r, period(v, "@STARTDATE", "@ENDDATE"));
+    });
+    single(catalogue, 12, QStringLiteral("Monthly PHIC Report"), QStringLiteral("MonthlyPHICReport.rpt"), true,
+           [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
+    single(catalogue, 13, QStringLiteral("TRANSMITTAL REPORT"), QStringLiteral("TransmittalTBDots.rpt"), true,
+           [](frmView2 &v) {
+               return ParameterValues{{name("TITLE"), v.Title()},
+                                      {name("SIGNATORY"), v.Signatory()},
+                                      {name("OFFICIALCAPACITY"), v.OffCap()},
+                                      {name("@STRUSERID"), v.UserID()}};
+           });
+    const QString deductionAndPayment = QStringLiteral("MONTHLY SUMMARY REPORT OF PHIC DEDUCTION AND PAYMENT");
+    single(catalogue, 14, deductionAndPayment, QStringLiteral("DeductionAndPaymentSummary.rpt"), true,
+           [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
+    single(catalogue, 15, deductionAndPayment, QStringLiteral("PaymentORSummary.rpt"), true, [](frmView2 &v) {
+        return ParameterValues{{name("@ORNUMBER"), v.ORNumber()}};
+    });
+    single(catalogue, 16, QStringLiteral("Claims Register Summary"), QStringLiteral("ClaimsRegisterSummary.rpt"), true,
+           [](frmView2 &v) {
+               return period(v, "@STARTMONTH", "@ENDMONTH") +
+                      ParameterValues{{name("@MEMBERTYPE"), v.MedicType()},
+                                      {name("TITLE"), v.Agency()},
+                                      {name("HOSPITALADDRESS"), viewerContext().address1}};
+           });
+    single(catalogue, 17, QStringLiteral("Patient List With Tracking Number"), QStringLiteral("CEWSPatientList.rpt"),
+           true, [](frmView2 &v) {
+               return period(v, "@STARTDATE", "@ENDDATE") +
+                      ParameterValues{{name("@MEMBERTYPE"), v.MedicType()}, {name("AGENCY"), v.Agency()}};
+           });
+    titled(catalogue, 18, QStringLiteral("RUR.rpt"), [](frmView2 &v) {
+        return period(v, "@STRSTARTDATE", "@STRENDDATE") + ParameterValues{{name("@MEMBERTYPE"), v.MedicType()}};
+    });
+    catalogue.add(19, patientLedger);
+    single(catalogue, 20, QStringLiteral("Professional Fee Collection Report"),
+           QStringLiteral("PFCollectionPackage.rpt"), true,
+           [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
+    catalogue.add(21, [](frmView2 &v, ReportLoad &load) {
+        const QString file = v.ReportType() == 1 ? QStringLiteral("AgingReportByYear.rpt")
+                                                 : QStringLiteral("AgingReportByTransYear.rpt");
+        report::Report &r = load.OpenReport(file);
+        load.setHeaderTexts();
+        ReportLoad::fillParameters(r, ParameterValues{{name("@STRMEMBERTYPE"), v.MedicType()}} +
+                                          period(v, "@STARTDATE", "@ENDDATE"));
+    });
+    single(catalogue, 22, QStringLiteral("Package Overpayment"), QStringLiteral("BreakDownOverPayment.rpt"), true,
+           breakdown);
+    single(catalogue, 23, QStringLiteral("Package Payment"), QStringLiteral("BreakDownPackage.rpt"), true, breakdown);
+    single(catalogue, 24, QStringLiteral("Receivable Difference on Package"),
+           QStringLiteral("BreakDownDifferenceOnPackage.rpt"), true, breakdown);
+    single(catalogue, 25, QStringLiteral("Breakdown of Withholding Tax"), QStringLiteral("BreakDownWithHoldingTax.rpt"),
+           true, [](frmView2 &v) {
+               return breakdown(v) + ParameterValues{{name("@AGENCY"), v.Agency()}};
+           });
+    catalogue.add(26, partsThreeAndFour);
+    single(catalogue, 27, QStringLiteral("No Printed CF2"), QStringLiteral("NoCF2.rpt"), true,
+           [](frmView2 &v) { return period(v, "@STRSTARTDATE", "@STRENDDATE"); });
+    single(catalogue, 28, QStringLiteral("Claims Without Payments"), QStringLiteral("ClaimsWithoutPayments.rpt"), true,
+           none());
+    catalogue.add(29, [](frmView2 &v, ReportLoad &load) {
+        load.setCaption(QStringLiteral("Letter"));
+        report::Report &r =
+            load.OpenReport(v.ReportType() == 1 ? QStringLiteral("RTHLetter.rpt") : QStringLiteral("DeniedLetter.rpt"));
+        load.setHeaderTexts();
+        ReportLoad::fillParameters(r, {{name("@STRIDNO"), v.IdNum()}, {name("USER"), viewerContext().employeeName}});
+    });
+    single(catalogue, 30, QStringLiteral("Petty Cash Voucher"), QStringLiteral("PettyCash.rpt"), false, [](frmView2 &) {
+        const PettyCashVoucher &voucher = pettyCashVoucher();
+        return ParameterValues{{name("PATIENT"), voucher.Patient},    {name("PAYFOR"), voucher.PayFor},
+                               {name("DATENOW"), voucher.DateNow},    {name("AMOUNT"), QVariant(voucher.Amount)},
+                               {name("ENTRY"), voucher.Entry},        {name("OR_DATE"), voucher.ORandDate},
+                               {name("DATEPRINT"), voucher.DatePrint}};
+    });
+    const auto daily = [](frmView2 &v) {
+        return ParameterValues{{name("USERID"), v.UserID()}} + period(v, "STARTDATE", "ENDDATE");
+    };
+    single(catalogue, 31, QStringLiteral("Solvanta Deductions/Claims Report"), QStringLiteral("DailySolvanta.rpt"),
+           true, daily);
+    single(catalogue, 32, QStringLiteral("Machine Fee Report"),
+           QStringLiteral("PaymentSummaryReportForDoctorsHemo.rpt"), true, daily);
+}
+
+} // namespace reports
