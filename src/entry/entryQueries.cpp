@@ -34,6 +34,26 @@ std::optional<PackageRow> casePackage(db::Connection &cn, const QString &package
     return PackageRow{r.text(QStringLiteral("PackageID")), nameOrOne(r)};
 }
 
+std::vector<PackageRow> activePackages(db::Connection &cn)
+{
+    db::Recordset r = cn.Open(
+        QStringLiteral("SELECT Package, PackageID FROM Solvanta.tbMedPackage WHERE Status = 1 ORDER BY PackageID"));
+    std::vector<PackageRow> rows;
+    for (; !r.Eof(); r.MoveNext())
+        rows.push_back({r.text(QStringLiteral("PackageID")), nameOrOne(r)});
+    return rows;
+}
+
+std::optional<PackageRow> activePackage(db::Connection &cn, const QString &packageId)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT Package, PackageID FROM Solvanta.tbMedPackage "
+                                                   "WHERE PackageID = ? AND Status = 1"),
+                                    QVariantList{packageId.trimmed()});
+    if (r.Eof())
+        return std::nullopt;
+    return PackageRow{r.text(QStringLiteral("PackageID")), nameOrOne(r)};
+}
+
 PatientColumns patientColumns(db::Connection &cn, const QString &idNum)
 {
     const db::Recordset r = cn.Open(QStringLiteral("SELECT FirstICDRVS, SecondICDRVS, IllnessCode, RVS, "

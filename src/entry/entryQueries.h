@@ -23,6 +23,9 @@ struct PackageRow
 // Active case-rate packages (Status 1, isACR 1), a missing name as "1".
 std::vector<PackageRow> casePackages(db::Connection &cn);
 std::optional<PackageRow> casePackage(db::Connection &cn, const QString &packageId);
+// Every active package (Status 1), case rate or not, ordered by PackageID; a missing name as "1".
+std::vector<PackageRow> activePackages(db::Connection &cn);
+std::optional<PackageRow> activePackage(db::Connection &cn, const QString &packageId);
 
 // tbMedPatient columns of one confinement.
 struct PatientColumns

@@ -1,6 +1,7 @@
 #include "entry/screens.h"
 
 #include "entry/frmDirect.h"
+#include "entry/frmEntry.h"
 #include "entry/frmEntryACR.h"
 #include "platform/ui/screenRequests.h"
 
@@ -23,6 +24,13 @@ void registerScreens()
     screenRequests::registerScreen(QStringLiteral("frmDirect"), [](const screenRequests::Request &request) {
         auto form = std::make_unique<frmDirect>();
         form->setIdNum(request.properties.value(QStringLiteral("IdNum"), QStringLiteral("NEW")).toString());
+        return screenRequests::show(*form, request);
+    });
+    // The single-package entry screen, likewise fresh at each opening.
+    screenRequests::registerScreen(QStringLiteral("frmEntry"), [](const screenRequests::Request &request) {
+        if (request.properties.contains(QStringLiteral("IdNum")))
+            frmEntry::setIdNum(request.properties.value(QStringLiteral("IdNum")).toString());
+        auto form = std::make_unique<frmEntry>();
         return screenRequests::show(*form, request);
     });
 }

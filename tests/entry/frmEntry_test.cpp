@@ -1,0 +1,175 @@
+#include "entryFixture.h"
+
+#include "entry/entryRules.h"
+#include "entry/frmEntry.h"
+#include "platform/ui/gridentry.h"
+
+#include <QTabWidget>
+
+namespace {
+
+const QString SavedClaim = QStringLiteral("2010006001");    // cholecystectomy, claim saved
+const QString ComputedClaim = QStringLiteral("2010006002"); // pneumonia, computed, no claim yet
+
+// The single-package entry screen over the same stand-ins as the case-rate screen.
+class SinglePackageEntry : public entrytest::EntryScreen
+{
+protected:
+    std::unique_ptr<frmEntry> open(const QString &idNum)
+    {
+        frmEntry::setIdNum(idNum);
+        auto form = std::make_unique<frmEntry>();
+        support::open(*form);
+        return form;
+    }
+    template<class T> static T *of(frmEntry &form, const char *name)
+    {
+        return support::child<T>(form, QString::fromLatin1(name));
+    }
+    static QString textOf(frmEntry &form, const char *name) { return of<QLineEdit>(form, name)->text(); }
+    static ui::GridEntry *grid(frmEntry &form, const char *name) { return of<ui::GridEntry>(form, name); }
+    int claimRows()
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM tbMedPatient WHERE IDNum = ?"), {ComputedClaim}).toInt();
+    }
+};
+
+TEST_F(SinglePackageEntry, a_saved_claim_opens_with_its_package_charges_and_doctors)
+{
+    auto form = open(SavedClaim);
+    ASSERT_FALSE(form->openFailed()) << messages.lastText().toStdString();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Solvanta Data Entry"));
+    EXPECT_EQ(of<QTabWidget>(*form, "stMed")->count(), 5);
+    EXPECT_EQ(textOf(*form, "txtPatInfo(2)"), QStringLiteral("VILLANUEVA"));
+    EXPECT_EQ(textOf(*form, "txtDays"), QStringLiteral("5"));
+    EXPECT_TRUE(of<QRadioButton>(*form, "optRel(1)")->isChecked());
+    EXPECT_TRUE(of<QRadioButton>(*form, "optCase(2)")->isChecked());
+    EXPECT_EQ(textOf(*form, "txtIllnessCode"), QStringLiteral("K80"));
+    EXPECT_EQ(textOf(*form, "txtRVS"), QStringLiteral("47562"));
+    EXPECT_EQ(textOf(*form, "txtFooter"), QStringLiteral("LAPAROSCOPIC PROCEDURE"));
+
+    ui::GridEntry *dx = grid(*form, "geDx");
+    EXPECT_EQ(dx->Rows(), 30);
+    EXPECT_EQ(dx->cellText(25, 0), QStringLiteral("25"));
+    EXPECT_EQ(dx->cellText(26, 0), QString());
+    EXPECT_EQ(dx->cellText(2, 1), QStringLiteral("HYPERTENSION"));
+
+    ui::GridEntry *charges = grid(*form, "geCharges");
+    EXPECT_EQ(charges->cellText(2, 1), QStringLiteral("8200.50"));
+    EXPECT_EQ(charges->cellText(5, 3), QStringLiteral("350.00"));
+    EXPECT_EQ(charges->cellText(6, 1), QStringLiteral("28050.50"));
+
+    ui::GridEntry *doctors = grid(*form, "geDoctors");
+    EXPECT_EQ(doctors->cellText(1, 1), QStringLiteral("D001"));
+    EXPECT_EQ(doctors->cellText(1, 2), QStringLiteral("DELA ROSA, ANTONIO B."));
+    EXPECT_EQ(doctors->cellText(2, 1), QStringLiteral("D002"));
+    EXPECT_EQ(doctors->cellText(2, 7), QStringLiteral("06/02/2010"));
+    EXPECT_EQ(doctors->cellText(4, 1), QStringLiteral("D006"));
+
+    EXPECT_EQ(of<QComboBox>(*form, "cmbPackageID")->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+}
+
+TEST_F(SinglePackageEntry, save_stores_the_screen_and_the_reopening_shows_it)
+{
+    auto form = open(SavedClaim);
+    of<QLineEdit>(*form, "txtDays")->setText(QStringLiteral("6.5"));
+    of<QLineEdit>(*form, "txtFooter")->setText(QStringLiteral("  SEEN BY SURGERY  "));
+    grid(*form, "geDx")->setCellText(7, 1, QStringLiteral("ANEMIA"));
+    grid(*form, "geDx")->setCellText(7, 2, QStringLiteral("D64.9"));
+    grid(*form, "geDoctors")->setCellText(9, 1, QStringLiteral("D003"));
+    grid(*form, "geDoctors")->setCellText(9, 3, QStringLiteral("2000"));
+    of<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    EXPECT_FALSE(form->isVisible());
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PatientDays FROM tbMedPatient WHERE IDNum = ?"), {SavedClaim}).toInt(), 6);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PackageID FROM tbMedActual WHERE IDNum = ?"), {SavedClaim}).toString(),
+              QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CaseType FROM tbMedActual WHERE IDNum = ?"), {SavedClaim}).toString(),
+              QStringLiteral("C"));
+
+    auto again = open(SavedClaim);
+    EXPECT_EQ(textOf(*again, "txtDays"), QStringLiteral("6"));
+    EXPECT_EQ(textOf(*again, "txtFooter"), QStringLiteral("SEEN BY SURGERY"));
+    EXPECT_EQ(grid(*again, "geDx")->cellText(7, 1), QStringLiteral("ANEMIA"));
+    EXPECT_EQ(grid(*again, "geDoctors")->cellText(9, 1), QStringLiteral("D003"));
+    EXPECT_EQ(grid(*again, "geDoctors")->cellText(2, 1), QStringLiteral("D002"));
+    EXPECT_TRUE(of<QRadioButton>(*again, "optRel(1)")->isChecked());
+}
+
+TEST_F(SinglePackageEntry, save_refuses_empty_days_and_undated_performed_cells_before_writing)
+{
+    auto form = open(ComputedClaim);
+    ASSERT_FALSE(form->openFailed()) << messages.lastText().toStdString();
+    of<QLineEdit>(*form, "txtDays")->setText(QString());
+    of<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_TRUE(messages.contains(QStringLiteral("Unable to save. Please check (Confinement Days)!")));
+    EXPECT_EQ(claimRows(), 0);
+    EXPECT_TRUE(form->isVisible());
+
+    of<QLineEdit>(*form, "txtDays")->setText(QStringLiteral("4"));
+    grid(*form, "geDoctors")->setCellText(2, 7, QStringLiteral("JUNE 2"));
+    of<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_TRUE(messages.contains(QStringLiteral("Unable to save. Please check (Date Performed)!")));
+    EXPECT_EQ(claimRows(), 0);
+
+    grid(*form, "geDoctors")->setCellText(2, 7, QStringLiteral("08/10/2010"));
+    of<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_EQ(claimRows(), 1);
+}
+
+TEST_F(SinglePackageEntry, a_failing_step_leaves_the_stored_claim_whole)
+{
+    auto form = open(SavedClaim);
+    of<QLineEdit>(*form, "txtPatInfo(2)")->setText(QStringLiteral("CHANGED"));
+    standIns.failOn = QStringLiteral("Medic_SaveCardiologistInfo");
+    of<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LastName FROM tbMedPatient WHERE IDNum = ?"), {SavedClaim}).toString(),
+              QStringLiteral("VILLANUEVA"));
+}
+
+TEST_F(SinglePackageEntry, a_new_claim_places_listed_doctors_and_splits_the_records_diagnosis)
+{
+    standIns.actualDoctors = {{QStringLiteral("C"), QStringLiteral("D007")},
+                              {QStringLiteral("P"), QStringLiteral("D003")},
+                              {QStringLiteral("P4"), QStringLiteral("D001")}};
+    auto form = open(ComputedClaim);
+    ASSERT_FALSE(form->openFailed()) << messages.lastText().toStdString();
+    EXPECT_EQ(textOf(*form, "txtPatInfo(2)"), QStringLiteral("DEL ROSARIO"));
+    EXPECT_TRUE(of<QRadioButton>(*form, "optCase(1)")->isChecked()); // the computation's case
+    EXPECT_EQ(grid(*form, "geCharges")->cellText(2, 2), QStringLiteral("4200.00"));
+    ui::GridEntry *doctors = grid(*form, "geDoctors");
+    EXPECT_EQ(doctors->cellText(3, 1), QStringLiteral("D007"));
+    EXPECT_EQ(doctors->cellText(1, 1), QStringLiteral("D003"));
+    EXPECT_TRUE(doctors->cellText(1, 6).startsWith(QStringLiteral("DAILY VISIT 08/09/2010-")));
+    EXPECT_EQ(doctors->cellText(13, 1), QString()); // an early P4 has no row in a new claim
+    EXPECT_EQ(doctors->cellText(5, 1), QString());
+
+    ui::GridEntry *dx = grid(*form, "geDx");
+    EXPECT_EQ(dx->cellText(1, 1), QStringLiteral("COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK (J18.9)"));
+    EXPECT_EQ(dx->cellText(3, 1), QStringLiteral("CHRONIC KIDNEY DISEASE (N18.3)"));
+    EXPECT_EQ(dx->Rows(), 6);
+}
+
+TEST(FinalDiagnosisSplit, takes_codes_from_parentheses)
+{
+    ui::GridEntry dx;
+    dx.setCols(3);
+    dx.setRows(30);
+    dx.setFixedRows(1);
+    dx.setFixedCols(1);
+    bool codes = false;
+    QString text = QStringLiteral("Pneumonia (J18.9); Hypertension (I10)");
+    entry::SplitDiagnosisTextWithCodes(dx, text, codes);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_TRUE(codes);
+    EXPECT_EQ(dx.Rows(), 6);
+    EXPECT_EQ(dx.cellText(1, 1), QStringLiteral("Pneumonia"));
+    EXPECT_EQ(dx.cellText(1, 2), QStringLiteral("J18.9"));
+    EXPECT_EQ(dx.cellText(2, 1), QStringLiteral("Hypertension "));
+    EXPECT_EQ(dx.cellText(2, 2), QStringLiteral("I10"));
+}
+
+} // namespace
