@@ -21,11 +21,14 @@ void addMainViewerDemoRequests(std::vector<DemoRequest> &out);
 
 } // namespace demorequests_impl
 
+void addMandatoryDemoRequests(std::vector<DemoRequest> &out);
+
 std::vector<DemoRequest> &demoRequests()
 {
     static std::vector<DemoRequest> all = [] {
         std::vector<DemoRequest> out;
         demorequests_impl::addMainViewerDemoRequests(out);
+        addMandatoryDemoRequests(out);
         return out;
     }();
     return all;
