@@ -239,6 +239,12 @@ TEST_P(MandatoryTest, opening_sets_up_the_eight_sections_and_the_periods_day)
         EXPECT_EQ(g->colEntryKind(2), int(ui::GridEntry::CountEntry));
         EXPECT_EQ(g->colEntryKind(3), int(ui::GridEntry::CountEntry));
     }
+    // Neither Escape nor Enter in a picker leaves the screen or runs a button.
+    script.clear();
+    support::pressEnter(support::child<QDateEdit>(f, QStringLiteral("dpStart")));
+    support::pressEscape(support::child<QDateEdit>(f, QStringLiteral("dpStart")));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(script.shownCount(), 0);
     EXPECT_EQ(grid(f, "geConfinement")->ColWidth(1), 5000);
     EXPECT_EQ(grid(f, "geSurgical")->ColWidth(1), 4 * grid(f, "geSurgical")->ColWidth(2));
 }

@@ -112,6 +112,13 @@ TEST_P(MonthlySummaryTest, generate_fills_the_boxes_and_keeps_the_last_daily_cou
     support::pressEnter(box(f, "txtPrevMo"));
     EXPECT_EQ(box(f, "txtRemaining")->text(), QStringLiteral("10"));
 
+    // Enter elsewhere does nothing: no button, no computation.
+    script.clear();
+    support::pressEnter(box(f, "txtDirector"));
+    support::pressEnter(box(f, "txtNHIP"));
+    EXPECT_EQ(script.shownCount(), 0);
+    EXPECT_EQ(box(f, "txtRemaining")->text(), QStringLiteral("10"));
+
     // A corrected count prints as typed, with the total computed at Generate.
     box(f, "txtNHIP")->setText(QStringLiteral("40"));
     support::ModalScript modal;

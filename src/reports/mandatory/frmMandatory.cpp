@@ -26,7 +26,8 @@ namespace {
 
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
 constexpr int RowPixels = 19;
-constexpr int GridPixels = 500; // every section's grid is this wide
+constexpr int CausesPixels = 500; // the causes of confinement's grid: its columns are given
+constexpr int GridPixels = 470;   // every other section's grid, so the screen fits 1024 pixels
 
 // The sections in the order of their codes in the save: code, rows saved.
 struct Saved
@@ -148,6 +149,11 @@ frmMandatory::frmMandatory(QWidget *parent) : ui::Form(parent)
     main->addLayout(left);
     main->addLayout(right);
 
+    // Enter presses no button: it belongs to the fields.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     connect(cmdSearch, &QPushButton::clicked, this, ui::slot(this, &frmMandatory::cmdSearch_Click));
     connect(cmdFront, &QPushButton::clicked, this, ui::slot(this, &frmMandatory::cmdFront_Click));
     connect(cmdBack, &QPushButton::clicked, this, ui::slot(this, &frmMandatory::cmdBack_Click));
@@ -178,7 +184,7 @@ void frmMandatory::Form_Load()
 void frmMandatory::setUpGrid(ui::GridEntry *g, const QString &header, int dataRows, int numberedRows, bool wideCauses)
 {
     g->verticalHeader()->setDefaultSectionSize(RowPixels);
-    g->setFixedWidth(GridPixels);
+    g->setFixedWidth(wideCauses ? CausesPixels : GridPixels);
     g->setCols(4);
     g->setFormatString(header);
     g->setColWidth(0, 500);

@@ -130,6 +130,11 @@ frmMonthlySummary::frmMonthlySummary(QWidget *parent) : ui::Form(parent)
     body->addLayout(bottom);
     main->addLayout(body);
 
+    // Enter presses no button: it belongs to the fields.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     connect(cmdGenerate, &QPushButton::clicked, this, ui::slot(this, &frmMonthlySummary::cmdGenerate_Click));
     connect(cmdPrint, &QPushButton::clicked, this, ui::slot(this, &frmMonthlySummary::cmdPrint_Click));
     connect(cmdExit, &QPushButton::clicked, this, ui::slot(this, &frmMonthlySummary::cmdExit_Click));
