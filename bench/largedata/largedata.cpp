@@ -183,6 +183,35 @@ private:
     bool m_active = false;
 };
 
+const char *const diagnoses[] = {"COMMUNITY ACQUIRED PNEUMONIA",
+                                 "ACUTE GASTROENTERITIS",
+                                 "DENGUE FEVER",
+                                 "URINARY TRACT INFECTION",
+                                 "HYPERTENSIVE URGENCY",
+                                 "ACUTE APPENDICITIS",
+                                 "CHOLELITHIASIS",
+                                 "BRONCHIAL ASTHMA",
+                                 "TYPHOID FEVER",
+                                 "CEREBROVASCULAR ACCIDENT",
+                                 "CONGESTIVE HEART FAILURE",
+                                 "DIABETES MELLITUS TYPE 2",
+                                 "NORMAL SPONTANEOUS DELIVERY",
+                                 "PULMONARY TUBERCULOSIS",
+                                 "CHRONIC KIDNEY DISEASE",
+                                 "LEPTOSPIROSIS"};
+const char *const operations[] = {"APPENDECTOMY",
+                                  "CHOLECYSTECTOMY",
+                                  "LOW SEGMENT CAESAREAN SECTION",
+                                  "HERNIORRHAPHY",
+                                  "BILATERAL TUBAL LIGATION",
+                                  "DILATATION AND CURETTAGE",
+                                  "OPEN REDUCTION INTERNAL FIXATION",
+                                  "TONSILLECTOMY",
+                                  "CIRCUMCISION",
+                                  "EXCISION OF MASS",
+                                  "THYROIDECTOMY",
+                                  "MASTECTOMY"};
+
 } // namespace largedata_impl
 
 Result fill(db::Connection &cn, const Options &options, const Progress &progress)
@@ -198,8 +227,14 @@ Result fill(db::Connection &cn, const Options &options, const Progress &progress
     const Target patient = probe(cn, QStringLiteral("Patient_Data.tbPatient"), {QStringLiteral("IDNum")},
                                  stay + QStringList{QStringLiteral("AccountNum"), QStringLiteral("RoomID"),
                                                     QStringLiteral("IsHemodialysis"), QStringLiteral("IsRadiotherapy"),
-                                                    QStringLiteral("IsChemo")},
+                                                    QStringLiteral("IsChemo"), QStringLiteral("PatientCondition")},
                                  result.skipped);
+    // What the medical records section coded: the final diagnosis of every admission and the
+    // operation of some.
+    const Target history = probe(cn, QStringLiteral("Patient_Data.tbPatientHistory"), {QStringLiteral("IDNum")},
+                                 {QStringLiteral("AdmDiagnosis"), QStringLiteral("FinalDiagnosis")}, result.skipped);
+    const Target operation = probe(cn, QStringLiteral("Patient_Data.tbMRProcedure"), {QStringLiteral("IDNum")},
+                                   {QStringLiteral("LineNo"), QStringLiteral("Description")}, result.skipped);
     const Target outPatient =
         probe(cn, QStringLiteral("Patient_Data.tbOutPatient"), {QStringLiteral("IDNum")},
               stay + QStringList{QStringLiteral("HemoNum"), QStringLiteral("ERNum"), QStringLiteral("IsHemodialysis"),
@@ -222,7 +257,8 @@ Result fill(db::Connection &cn, const Options &options, const Progress &progress
                                 .arg(firstHospNum));
     }
 
-    Insert insMaster(cn, master), insPatient(cn, patient), insOut(cn, outPatient), insClaim(cn, claim);
+    Insert insMaster(cn, master), insPatient(cn, patient), insOut(cn, outPatient), insClaim(cn, claim),
+        insHistory(cn, history), insOperation(cn, operation);
     std::mt19937_64 rng(options.seed);
     const qint64 patients = qMax<qint64>(0, options.patients);
     const qint64 confinements = options.confinements > 0 ? options.confinements : patients + patients / 2;
@@ -283,20 +319,39 @@ Result fill(db::Connection &cn, const Options &options, const Progress &progress
                                          {QStringLiteral("Sex"), p.sex},
                                          {QStringLiteral("Street"), p.street},
                                          {QStringLiteral("Barangay"), p.town}};
+            // The clinical fields come from the number, not from the draws, so the rows drawn
+            // before they were added stay the same.
+            const qint64 serial = done * 7919 + 13;
+            bool claimed = true;
             if (admitted) {
                 row.insert(QStringLiteral("AccountNum"), QStringLiteral("A%1").arg(number));
                 row.insert(QStringLiteral("RoomID"), QStringLiteral("%1").arg(200 + therapy));
+                row.insert(QStringLiteral("PatientCondition"),
+                           serial % 37 == 0 ? QStringLiteral("4") : QStringLiteral("1"));
+                const QString diagnosis = QString::fromLatin1(diagnoses[serial % qint64(std::size(diagnoses))]);
+                row.insert(QStringLiteral("AdmDiagnosis"), diagnosis);
+                row.insert(QStringLiteral("FinalDiagnosis"), diagnosis);
+                row.insert(QStringLiteral("LineNo"), 1);
+                row.insert(QStringLiteral("Description"),
+                           QString::fromLatin1(operations[serial % qint64(std::size(operations))]));
                 insPatient.run(row);
+                insHistory.run(row);
+                if (serial % 3 == 0)
+                    insOperation.run(row);
                 result.admissions += insPatient.active() ? 1 : 0;
+                claimed = serial % 4 != 0; // a quarter of the admissions have no claim
             } else {
                 row.insert(QStringLiteral("HemoNum"), therapy == 0 ? QStringLiteral("H%1").arg(number) : QString());
                 row.insert(QStringLiteral("ERNum"), therapy == 3 ? QStringLiteral("E%1").arg(number) : QString());
                 insOut.run(row);
                 result.visits += insOut.active() ? 1 : 0;
             }
-            insClaim.run(row);
+            if (claimed)
+                insClaim.run(row);
         }
         insPatient.flush();
+        insHistory.flush();
+        insOperation.flush();
         insOut.flush();
         insClaim.flush();
         tx.commit();

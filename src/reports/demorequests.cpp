@@ -21,12 +21,15 @@ void addViewerDemoRequests(std::vector<DemoRequest> &out);
 
 } // namespace demorequests_impl
 
+void addMandatoryDemoRequests(std::vector<DemoRequest> &out);
+
 std::vector<DemoRequest> &demoRequests()
 {
     static std::vector<DemoRequest> all = [] {
         std::vector<DemoRequest> out;
         demorequests_impl::addMainViewerDemoRequests(out);
         demorequests_impl::addViewerDemoRequests(out);
+        addMandatoryDemoRequests(out);
         return out;
     }();
     return all;

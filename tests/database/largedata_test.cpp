@@ -66,7 +66,16 @@ TEST_P(LargeData, the_same_seed_gives_the_same_rows)
     EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbPatient")), result.admissions);
     EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("IDNum LIKE '%B'")),
               result.visits);
-    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedPatient")), 170);
+    // Every visit has a claim, and most admissions: a quarter of them has none.
+    const int unclaimed = db().count(QStringLiteral("Patient_Data.tbPatient"),
+                                     QStringLiteral("IDNum NOT IN (SELECT IDNum FROM Solvanta.tbMedPatient)"));
+    EXPECT_GT(unclaimed, 0);
+    EXPECT_LT(unclaimed, result.admissions / 2);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedPatient")) + unclaimed, 170);
+    // Every admission has its final diagnosis; some an operation, a few died.
+    EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbPatientHistory")), result.admissions);
+    EXPECT_GT(db().count(QStringLiteral("Patient_Data.tbMRProcedure")), 0);
+    EXPECT_LT(db().count(QStringLiteral("Patient_Data.tbMRProcedure")), result.admissions);
     // Every confinement belongs to a generated patient.
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedPatient"),
                          QStringLiteral("HospNum NOT IN (SELECT HospNum FROM Patient_Data.tbMaster)")),
@@ -98,7 +107,10 @@ TEST_P(LargeData, a_table_the_schema_lacks_is_skipped_and_named)
         << result.skipped.at(0).toStdString();
     EXPECT_EQ(result.visits, 0);
     EXPECT_GT(result.admissions, 0);
-    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedPatient")), 170);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedPatient")) +
+                  db().count(QStringLiteral("Patient_Data.tbPatient"),
+                             QStringLiteral("IDNum NOT IN (SELECT IDNum FROM Solvanta.tbMedPatient)")),
+              170);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, LargeData, support::backends(), support::backendName);

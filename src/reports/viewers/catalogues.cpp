@@ -10,6 +10,7 @@ void addClaimDocumentReports(Catalogue<frmView> &catalogue);
 void addStatementReports(Catalogue<frmView> &catalogue);
 void addTransmittalReports(Catalogue<frmView> &catalogue);
 void addPaymentReports(Catalogue<frmView> &catalogue);
+void addMandatoryReports(Catalogue<frmView> &catalogue);
 
 void addMainViewerEntries(Catalogue<frmView> &catalogue)
 {
@@ -17,6 +18,7 @@ void addMainViewerEntries(Catalogue<frmView> &catalogue)
     addStatementReports(catalogue);
     addTransmittalReports(catalogue);
     addPaymentReports(catalogue);
+    addMandatoryReports(catalogue);
 }
 
 } // namespace reports

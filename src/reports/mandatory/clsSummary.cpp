@@ -1,0 +1,7 @@
+#include "reports/mandatory/clsSummary.h"
+
+clsSummary &clsSummary::instance()
+{
+    static clsSummary summary;
+    return summary;
+}
