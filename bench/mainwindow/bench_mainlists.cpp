@@ -3,6 +3,12 @@
 // then scrolls it; prints each step's time. The window stays responsive when the whole load
 // is a few seconds of one blocking call and scrolling needs no further work.
 //   bench_mainlists [rows]      (offscreen unless QT_QPA_PLATFORM is set)
+// With --large, the database holds 1,000,000 generated confinements (the large-data generator) of
+// which 1,000 are computed: the lists of computed claims must load in under 300 ms, since their
+// colouring reads only the claims shown, not the whole database.
+//   bench_mainlists --large [confinements]
+
+#include "largedata.h"
 
 #include "app/clsSessionUser.h"
 #include "database/procedures.h"
@@ -44,6 +50,27 @@ void generate(db::Connection &cn, int rows)
     tx.commit();
 }
 
+// The first `rows` generated confinements computed today, every tenth transmitted and every
+// seventh filed.
+int computeGenerated(db::Connection &cn, int rows)
+{
+    const QDateTime now = cn.serverNow();
+    const db::Recordset ids =
+        cn.Open(QStringLiteral("SELECT IDNum, HospNum FROM Solvanta.tbMedPatient ORDER BY IDNum LIMIT %1").arg(rows));
+    db::Transaction tx(cn);
+    int i = 0;
+    for (db::Recordset r = ids; !r.Eof(); r.MoveNext(), ++i) {
+        const QString idNum = r.text(QStringLiteral("IDNum"));
+        cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TransDate = ?, isFiled = ? WHERE IDNum = ?"),
+                   QVariantList{i % 10 == 0 ? QVariant(now) : QVariant(), i % 7 == 0 ? 1 : 0, idNum});
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed) "
+                                  "VALUES (?, ?, 'EMP1', ?)"),
+                   QVariantList{idNum, r.text(QStringLiteral("HospNum")), now});
+    }
+    tx.commit();
+    return i;
+}
+
 } // namespace bench_mainlists
 
 int main(int argc, char **argv)
@@ -51,7 +78,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const bool large = argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--large");
+    int rows = large ? 1000 : argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const qint64 limit = large ? 300 : 0;
 
     QTemporaryDir dir;
     db::Connection cn(&database::procedures());
@@ -59,8 +88,21 @@ int main(int argc, char **argv)
     db::migrate(cn, database::migrations());
     QElapsedTimer t;
     t.start();
-    bench_mainlists::generate(cn, rows);
-    std::printf("generate %d claims: %lld ms\n", rows, static_cast<long long>(t.restart()));
+    if (large) {
+        largedata::Options options;
+        options.confinements = argc > 2 ? QString::fromLocal8Bit(argv[2]).toLongLong() : 1000000;
+        options.patients = qMax<qint64>(1, options.confinements * 2 / 3);
+        const largedata::Result made = largedata::fill(cn, options);
+        rows = bench_mainlists::computeGenerated(cn, rows);
+        std::printf("generate %lld confinements, %d of them computed: %lld ms\n",
+                    static_cast<long long>(made.admissions + made.visits), rows, static_cast<long long>(t.restart()));
+    } else {
+        bench_mainlists::generate(cn, rows);
+        std::printf("generate %d claims: %lld ms\n", rows, static_cast<long long>(t.restart()));
+    }
+    auto verdict = [limit](qint64 ms) {
+        return limit == 0 ? "" : ms <= limit ? "  (limit 300 ms) ok" : "  (limit 300 ms) SLOW";
+    };
 
     app::setSession(UserSession::clsSessionUser::signedIn(cn, QStringLiteral("EMP1")));
     ClaimInfo::instance().Connect(cn);
@@ -91,7 +133,8 @@ int main(int argc, char **argv)
     lists->LoadLists(3);
     QApplication::processEvents();
     const qint64 load = t.restart();
-    std::printf("load list N (%d rows shown): %lld ms\n", lists->list(3)->Rows() - 1, static_cast<long long>(load));
+    std::printf("load list N (%d rows shown): %lld ms%s\n", lists->list(3)->Rows() - 1, static_cast<long long>(load),
+                verdict(load));
 
     QScrollBar *bar = lists->list(3)->verticalScrollBar();
     for (int step = 0; step <= 100; ++step) {
@@ -102,8 +145,9 @@ int main(int argc, char **argv)
 
     lists->LoadLists(4);
     QApplication::processEvents();
-    std::printf("load list R (%d rows shown): %lld ms\n", lists->list(4)->Rows() - 1,
-                static_cast<long long>(t.restart()));
+    const qint64 loadR = t.restart();
+    std::printf("load list R (%d rows shown): %lld ms%s\n", lists->list(4)->Rows() - 1, static_cast<long long>(loadR),
+                verdict(loadR));
     app::setSession(nullptr);
     return 0;
 }

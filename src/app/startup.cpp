@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
 #include <QWidget>
+#include <cstdio>
 
 namespace app {
 
@@ -111,8 +113,12 @@ std::optional<bool> ConnectLibraries(frmSplash &splash)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const app::ComponentConnect call = i < int(components.size()) ? components[size_t(i)] : nullptr;
             // The connection is read again for each call, as the session holds it now.
-            if (call && !call(app::session().SQLConnection()))
+            if (call && !call(app::session().SQLConnection())) {
+                // The splash keeps its progress and EXIT; the error output says which one stopped.
+                std::fprintf(stderr, "Start-up stopped at %d: %s answered false.\n", splash.pb->value(),
+                             qPrintable(libraries.value(splash.pb->value())));
                 return false;
+            }
         }
         splash.pb->setValue(splash.pb->value() + 1);
         return true;

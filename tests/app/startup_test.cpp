@@ -2,8 +2,8 @@
 
 #include "app/frmSplash.h"
 #include "app/startup.h"
-#include "platform/components/zelkra.h"
 #include "database/demodata.h"
+#include "platform/components/zelkra.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -223,6 +223,39 @@ TEST_P(StartUp, the_standard_components_connect_to_the_demonstration_database)
     splash().load();
     EXPECT_EQ(modTemp::ConnectLibraries(splash()), std::optional<bool>(true));
     EXPECT_EQ(splash().pb->value(), 12);
+    app::closeStandardPatientConnection();
+}
+
+TEST_P(StartUp, a_new_database_starts_once_its_membership_types_are_filled)
+{
+    // A new server: the schemas and the users, no demonstration rows, no settings, no menu rows.
+    exec(QStringLiteral("DELETE FROM Solvanta.tbMedType"));
+    components(app::standardComponents());
+    {
+        support::ModalScript modal;
+        modal.then(signIn(QStringLiteral("CLERK"), QStringLiteral("clerk1")));
+        modTemp::Main();
+    }
+    EXPECT_EQ(m_main, nullptr);
+    EXPECT_TRUE(splash().isVisible());
+    EXPECT_EQ(splash().pb->value(), 6); // the membership types' component answered false
+    EXPECT_TRUE(splash().cmdExit->isVisible());
+    app::closeStandardPatientConnection();
+    splash().close();
+
+    EXPECT_TRUE(database::holdsPatientsOrUsers(cn())); // the fill tool would refuse this database
+    database::fillReferenceRows(cn());
+    database::fillReferenceRows(cn()); // a second fill adds nothing
+    EXPECT_EQ(db::toInt(cn().Open(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedType")).value(0, 0)), 6);
+    {
+        support::ModalScript modal;
+        modal.then(signIn(QStringLiteral("CLERK"), QStringLiteral("clerk1")));
+        modTemp::Main();
+    }
+    ASSERT_NE(m_main, nullptr);
+    EXPECT_TRUE(m_main->widget.isVisible());
+    EXPECT_EQ(messages.shownCount(), 0);
+    m_main->widget.hide();
     app::closeStandardPatientConnection();
 }
 

@@ -56,6 +56,17 @@ void compensableMarkAsText(db::Connection &cn)
     }
 }
 
+void itemListOrder(db::Connection &cn)
+{
+    // The classification lists read one section in the order of the description: walked in that
+    // order, a keystroke's reload of a long section needs no sort.
+    cn.Execute(cn.driver() == db::Driver::SQLite
+                   ? QStringLiteral("CREATE INDEX Build_File.ixBuildFileItemList ON tbcoBuildFileItem "
+                                    "(SectionCode, Description, ItemID)")
+                   : QStringLiteral("CREATE INDEX ixBuildFileItemList ON Build_File.tbcoBuildFileItem "
+                                    "(SectionCode, Description, ItemID)"));
+}
+
 } // namespace reference_steps
 
 void addReference(std::vector<db::Migration> &out)
@@ -64,6 +75,7 @@ void addReference(std::vector<db::Migration> &out)
     add(out, "Solvanta", 900, "build file change log and classified charges", buildFileLogAndDumpTable);
     add(out, "Billing", 900, "examination benefit marks", examListing);
     add(out, "Build_File", 900, "supplies mark; other revenue compensable mark as Y or N", compensableMarkAsText);
+    add(out, "Build_File", 901, "classification lists in the order of the description", itemListOrder);
 }
 
 } // namespace database::steps

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/values/money.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 const BenefitTypeItem &BenefitTypeList::Item(int index) const
@@ -39,6 +40,9 @@ bool BenefitTypes::Connect(db::Connection &cn)
             break;
         m_types.items().push_back({code, r.text(QStringLiteral("Name")).trimmed()});
     }
+    if (m_types.Count() == 0)
+        std::fprintf(stderr, "BenefitTypes: Solvanta.tbMedType holds no membership type with code 1; "
+                             "solvanta_filldb fills the types of a new database.\n");
     return m_types.Count() > 0;
 }
 
