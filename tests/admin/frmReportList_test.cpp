@@ -1,4 +1,4 @@
-#include "reports/window/frmReportList.h"
+#include "admin/frmReportList.h"
 
 #include "admin/menuTable.h"
 
