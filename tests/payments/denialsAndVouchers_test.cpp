@@ -109,17 +109,17 @@ TEST_P(Denials, denial_details_are_stored_and_a_printed_letter_flags_only_its_ki
     c<QLineEdit>(f, "dtDenied")->setText(QStringLiteral("12/31/1994"));
     c<QPushButton>(f, "cmdSave")->click();
     EXPECT_EQ(script.lastText(), QStringLiteral("Invalid date!"));
-    EXPECT_EQ(db().count(QStringLiteral("tbMedDeniedInfo")), 0);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedDenied")), 0);
 
     c<QLineEdit>(f, "dtDenied")->setText(QStringLiteral("03/04/2024"));
     c<QLineEdit>(f, "txtReasonForDenial")->setText(QStringLiteral("Confinement below 24 hours; no appeal"));
     c<QRadioButton>(f, "optLetter(1)")->setChecked(true);
     c<QPushButton>(f, "Command1")->click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(db::toDate(db().scalar(QStringLiteral("SELECT DateDenied FROM tbMedDeniedInfo WHERE IDNum = '1001'"))),
+    EXPECT_EQ(db::toDate(db().scalar(QStringLiteral("SELECT DateDenied FROM tbMedDenied WHERE IDNum = '1001'"))),
               QDate(2024, 3, 4));
     EXPECT_TRUE(db::Recordset::isNullValue(
-        db().scalar(QStringLiteral("SELECT DateAppealMain FROM tbMedDeniedInfo WHERE IDNum = '1001'"))));
+        db().scalar(QStringLiteral("SELECT DateAppealMain FROM tbMedDenied WHERE IDNum = '1001'"))));
     EXPECT_EQ(text(QStringLiteral("SELECT isLetterPrinted FROM tbMedPatient WHERE IDNum = '1001'")),
               QStringLiteral("1"));
     EXPECT_EQ(text(QStringLiteral("SELECT isLetterPrintedRTH FROM tbMedPatient WHERE IDNum = '1001'")),

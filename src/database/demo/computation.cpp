@@ -42,8 +42,7 @@ void fillComputation(db::Connection &cn)
                                {"201003", "DIMAGIBA", "ARTURO", "L", "M", "1959-01-22 00:00:00"},
                                {"201004", "MENDOZA", "LOURDES", "A", "F", "1988-11-05 00:00:00"}};
     for (const auto &p : people)
-        put(
-            cn,
+        put(cn,
             "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
             "Barangay, ZipCode, SSSGSIS) VALUES (?, ?, ?, ?, ?, ?, 'RIZAL AVE.', 'SAN ROQUE', '4000', ?)",
             {txt(p[0]), txt(p[1]), txt(p[2]), txt(p[3]), txt(p[4]), txt(p[5]), QStringLiteral("19-0") + txt(p[0])});
@@ -65,17 +64,16 @@ void fillComputation(db::Connection &cn)
     };
     for (const Confinement &c : confinements) {
         put(cn,
-             "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID, AttendingDr1, "
-             "PatientCondition, InvoiceNumber, isAdjust, BillingDate) VALUES (?, ?, ?, ?, ?, '305', 'D002', '1', ?, 0, "
-             "?)",
-             {txt(c.idNum), txt(c.hospNum), QStringLiteral("A-") + txt(c.idNum).right(4), c.adm,
-              c.dcr.isEmpty() ? QVariant() : c.dcr, *c.invoice ? QVariant(txt(c.invoice)) : QVariant(),
-              c.dcr.isEmpty() ? QVariant() : c.dcr});
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID, AttendingDr1, "
+            "PatientCondition, InvoiceNumber, isAdjust, BillingDate) VALUES (?, ?, ?, ?, ?, '305', 'D002', '1', ?, 0, "
+            "?)",
+            {txt(c.idNum), txt(c.hospNum), QStringLiteral("A-") + txt(c.idNum).right(4), c.adm,
+             c.dcr.isEmpty() ? QVariant() : c.dcr, *c.invoice ? QVariant(txt(c.invoice)) : QVariant(),
+             c.dcr.isEmpty() ? QVariant() : c.dcr});
         put(cn, "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, ?, ?)",
-             {txt(c.idNum), QStringLiteral("ACUTE APPENDICITIS"), QStringLiteral("ACUTE APPENDICITIS (K35.8)")});
+            {txt(c.idNum), QStringLiteral("ACUTE APPENDICITIS"), QStringLiteral("ACUTE APPENDICITIS (K35.8)")});
         // the claim record as the entry screen leaves it: case "O", membership type 1, the procedure's RVS code
-        put(
-            cn,
+        put(cn,
             "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
             "ZipCode, "
             "Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, MemberType, RVS, "
@@ -86,9 +84,9 @@ void fillComputation(db::Connection &cn)
             "WHERE p.IDNum = ?",
             {txt(c.idNum)});
         put(cn,
-             "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) "
-             "SELECT IDNum, MemberNumber, 'M' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
-             {txt(c.idNum)});
+            "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+            "SELECT IDNum, MemberNumber, 'M' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
+            {txt(c.idNum)});
         // bills in all four categories
         const struct
         {
@@ -100,19 +98,18 @@ void fillComputation(db::Connection &cn)
         int ref = 0;
         for (const auto &l : lines)
             put(cn,
-                 "INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
-                 "VALUES (?, ?, ?, ?, ?, ?)",
-                 {QStringLiteral("CR-%1-%2").arg(txt(c.idNum).right(4)).arg(++ref), txt(c.idNum), txt(l.item), txt(l.revenue),
-                  c.adm, l.amount});
+                "INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                {QStringLiteral("CR-%1-%2").arg(txt(c.idNum).right(4)).arg(++ref), txt(c.idNum), txt(l.item),
+                 txt(l.revenue), c.adm, l.amount});
     }
     // A professional-fee credit ("CF") on the stored computation's bill.
     put(cn, "INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
-             "VALUES ('CR-1002-CF', '2024001002', 'CF', 'CF', '2024-06-14 10:00:00', -2500)");
+            "VALUES ('CR-1002-CF', '2024001002', 'CF', 'CF', '2024-06-14 10:00:00', -2500)");
 
     // Computations stored by ADMIN: the June confinement (with its surgeon, anaesthetist and credit
     // memo) and the March one, so that August finds a previous confinement within 90 days.
-    put(
-        cn,
+    put(cn,
         "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, isPTB, "
         "CaseType, RVS, RUV, FilingCode, PatientKind, OperationType, ActualRoomBoard, ActualDrug, ActualOthers, "
         "ActualOR, "
@@ -122,19 +119,19 @@ void fillComputation(db::Connection &cn)
         "('2024001005', '201002', 'ADMIN', '2024-03-05 15:00:00', '1', '1', 'Y', 'O', '', 0, 1, 1, '', "
         "3000, 5630.75, 1230, 11950.5, 2400, 3600, 1230, 0, 600, 2030.75, 0, 11950.5)");
     put(cn, "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, UserID) VALUES "
-             "('2024001002', 'D002', 'S', 12000, 12000, 'ADMIN'), ('2024001002', 'D006', 'A', 4000, 3600, 'ADMIN')");
+            "('2024001002', 'D002', 'S', 12000, 12000, 'ADMIN'), ('2024001002', 'D006', 'A', 4000, 3600, 'ADMIN')");
     put(cn, "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES "
-             "('2024001002', 'D002', 12000, 'ADMIN'), ('2024001002', 'D006', 4000, 'ADMIN')");
-    put(cn, "INSERT INTO Solvanta.tbMedCM (IDNum, CMNumber, RoomBoard, Drugs, Others, ORAmount, UserID) "
-             "VALUES ('2024001002', 'CM-24-0107', 0, 0, 0, 0, 'ADMIN')");
+            "('2024001002', 'D002', 12000, 'ADMIN'), ('2024001002', 'D006', 4000, 'ADMIN')");
+    put(cn, "INSERT INTO Solvanta.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, ORFee, EmployeeCode, DateCreated) "
+            "VALUES ('2024001002', 'CM-24-0107', 0, 0, 0, 0, 'ADMIN', '2024-06-14 15:00:00')");
     put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
-             "('2024001002', 'ADMIN', 'Computed!', '2024-06-14 15:00:00')");
+            "('2024001002', 'ADMIN', 'Computed!', '2024-06-14 15:00:00')");
 
     // The August patient was also confined in another hospital this year.
     put(cn, "INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
-             "RoomAndBoard, "
-             "Drugs, Others, ORFee) VALUES ('19-0201002', 1, '05/02/2024 - 05/06/2024', 'SAN PABLO DOCTORS HOSPITAL', "
-             "2000, 3500, 900, 0)");
+            "RoomAndBoard, "
+            "Drugs, Others, ORFee) VALUES ('19-0201002', 1, '05/02/2024 - 05/06/2024', 'SAN PABLO DOCTORS HOSPITAL', "
+            "2000, 3500, 900, 0)");
 }
 
 } // namespace database::demo

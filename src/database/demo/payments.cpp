@@ -163,7 +163,7 @@ void followUpClaims(db::Connection &cn)
     // Denied, with what became of the appeal, and a refund paid out by petty cash voucher.
     cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isDenied = 1, UpdateUserID = 'CLERK' "
                               "WHERE IDNum = '2024008008'"));
-    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDeniedInfo (IDNum, DateDenied, ReasonDenied, DateAppealMain, "
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDenied (IDNum, DateDenied, ReasonDenied, DateAppealMain, "
                               "DateApproved, DateDeniedMain, ReasonDeniedMain, UpdateUserID) "
                               "VALUES ('2024008008', ?, ?, ?, NULL, NULL, NULL, 'CLERK')"),
                QVariantList{day(80), t("Confinement below 24 hours"), day(70)});

@@ -20,16 +20,6 @@ void computationLog(db::Connection &cn)
                     Remarks TEXT,
                     DateLogged TIMESTAMP))",
                 R"(CREATE INDEX ixMedComputedLogIDNum ON tbMedComputedLog (IDNum))",
-                // The credit memo of a confinement: the insurer's four category amounts moved to it.
-                R"(CREATE TABLE IF NOT EXISTS Solvanta.tbMedCM (
-                    CMID {ID},
-                    IDNum TEXT NOT NULL,
-                    CMNumber TEXT,
-                    RoomBoard NUMERIC(18,2) DEFAULT 0,
-                    Drugs NUMERIC(18,2) DEFAULT 0,
-                    Others NUMERIC(18,2) DEFAULT 0,
-                    ORAmount NUMERIC(18,2) DEFAULT 0,
-                    UserID TEXT))",
                 // The membership type chosen on the computation of a claim that has no claim record yet.
                 R"(CREATE TABLE Solvanta.tbMedComputedMemberType (
                     IDNum TEXT PRIMARY KEY,

@@ -34,22 +34,6 @@ void receiptIndexes(db::Connection &cn)
                 QStringLiteral("ORNumber"));
 }
 
-void denialDetails(db::Connection &cn)
-{
-    // What became of a denied claim: the regional office's denial, the appeal to the main
-    // office and its approval or denial. One row per claim.
-    run(cn, {R"(CREATE TABLE Solvanta.tbMedDeniedInfo (
-                    IDNum TEXT PRIMARY KEY,
-                    DateDenied TIMESTAMP,
-                    ReasonDenied TEXT,
-                    DateAppealMain TIMESTAMP,
-                    DateApproved TIMESTAMP,
-                    DateDeniedMain TIMESTAMP,
-                    ReasonDeniedMain TEXT,
-                    UpdateUserID TEXT,
-                    UpdatedDate TIMESTAMP))"});
-}
-
 } // namespace payments_steps
 
 void addPayments(std::vector<db::Migration> &out)
@@ -57,7 +41,6 @@ void addPayments(std::vector<db::Migration> &out)
     add(out, "Solvanta", 1300, "underpayment letter formats", payments_steps::letterFormats);
     add(out, "Solvanta", 1301, "user of the deleted-claims report", payments_steps::deletedReportUser);
     add(out, "Solvanta", 1302, "receipt number indexes", payments_steps::receiptIndexes);
-    add(out, "Solvanta", 1303, "denial details of a claim", payments_steps::denialDetails);
 }
 
 } // namespace database::steps

@@ -244,42 +244,7 @@ void statementLines(db::Connection &cn)
 
 void claimRecords(db::Connection &cn)
 {
-    run(cn, {// The maternity care package record of a confinement: the 31 values its screen
-             // saves (Medic_SaveMaternity), each in the text form the screen sends.
-             R"(CREATE TABLE Solvanta.tbMedMaternity (
-            IDNum TEXT PRIMARY KEY,
-            PrenatalDate TEXT,
-            PrenatalVitalSigns TEXT,
-            PrenatalAscertain TEXT,
-            MenstrualHistLMP TEXT,
-            MenarcheAge TEXT,
-            ObstetricHist TEXT,
-            ObstetricRisk TEXT,
-            MedSurgRisk TEXT,
-            AdmDiagnosis TEXT,
-            BenefitsAvailment TEXT,
-            ExpectedDeliveryDate TEXT,
-            VisitDate TEXT,
-            AOG TEXT,
-            Weight TEXT,
-            CR TEXT,
-            RR TEXT,
-            BP TEXT,
-            Temperature TEXT,
-            DeliveryDate TEXT,
-            ObstetricIndex TEXT,
-            AOGbyLMP TEXT,
-            DeliveryManner TEXT,
-            Presentation TEXT,
-            FetalOutcome TEXT,
-            Sex TEXT,
-            BirthWeight TEXT,
-            APGARScore TEXT,
-            PostpartumDate TEXT,
-            DCRDate TEXT,
-            PostpartumCare TEXT,
-            PospartumRemarks TEXT))",
-             // The credit memo of a computed claim (Medic_SaveCM): its number, the insurer's
+    run(cn, {// The credit memo of a computed claim (Medic_SaveCM): its number, the insurer's
              // four category amounts moved into it, who issued it and when.
              R"(CREATE TABLE Solvanta.tbMedCM (
             IdNum TEXT PRIMARY KEY,
@@ -299,7 +264,9 @@ void claimRecords(db::Connection &cn)
             DateAppealMain TIMESTAMP,
             DateApproved TIMESTAMP,
             DateDeniedMain TIMESTAMP,
-            ReasonDeniedMain TEXT))"});
+            ReasonDeniedMain TEXT,
+            UpdateUserID TEXT,
+            UpdatedDate TIMESTAMP))"});
 }
 
 } // namespace reports_steps
@@ -309,7 +276,7 @@ void addReports(std::vector<db::Migration> &out)
     add(out, "Solvanta", 500, "report work tables and saved report records", reports_steps::workTables);
     add(out, "Patient_Data", 500, "daily discharges", reports_steps::dailyDischarges);
     add(out, "Billing", 500, "statement lines", reports_steps::statementLines);
-    add(out, "Solvanta", 501, "maternity records, credit memos and denial details", reports_steps::claimRecords);
+    add(out, "Solvanta", 501, "credit memos and denial details", reports_steps::claimRecords);
 }
 
 } // namespace database::steps

@@ -22,10 +22,11 @@ db::Recordset row(const QStringList &columns, const QVariantList &values)
 // The stored case of a confinement with its credit memo (number and the four amounts) and operation.
 db::Recordset getMemberCaseType(db::Connection &cn, const db::ProcArgs &a)
 {
-    return cn.Open(QStringLiteral("SELECT a.CaseType, cm.CMNumber, a.OperationType, cm.RoomBoard, cm.Drugs, cm.Others, "
-                                  "cm.ORAmount AS \"OR\" FROM Solvanta.tbMedActual a "
-                                  "LEFT JOIN Solvanta.tbMedCM cm ON cm.IDNum = a.IDNum WHERE a.IDNum = ?"),
-                   QVariantList{a.trimmed(0)});
+    return cn.Open(
+        QStringLiteral("SELECT a.CaseType, cm.CMNumber, a.OperationType, cm.RoomBoard, cm.Drug AS Drugs, cm.Others, "
+                       "cm.ORFee AS \"OR\" FROM Solvanta.tbMedActual a "
+                       "LEFT JOIN Solvanta.tbMedCM cm ON cm.IDNum = a.IDNum WHERE a.IDNum = ?"),
+        QVariantList{a.trimmed(0)});
 }
 
 // The case the claim entry stored ("O", "I", "C", "D") in the letters of the case options.
@@ -248,8 +249,8 @@ db::Recordset saveCM(db::Connection &cn, const db::ProcArgs &a)
     db::Transaction tx(cn);
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedCM WHERE IDNum = ?"), QVariantList{a.trimmed(0)});
     cn.Execute(
-        QStringLiteral("INSERT INTO Solvanta.tbMedCM (IDNum, RoomBoard, Drugs, Others, ORAmount, CMNumber, UserID) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("INSERT INTO Solvanta.tbMedCM (IdNum, RoomBoard, Drug, Others, ORFee, CMNumber, EmployeeCode, "
+                       "DateCreated) VALUES (?, ?, ?, ?, ?, ?, ?, {NOW})"),
         QVariantList{a.trimmed(0), Money::fromDouble(a.number(1)).toVariant(),
                      Money::fromDouble(a.number(2)).toVariant(), Money::fromDouble(a.number(3)).toVariant(),
                      Money::fromDouble(a.number(4)).toVariant(), a.trimmed(5), a.trimmed(6)});

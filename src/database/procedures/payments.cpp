@@ -310,7 +310,7 @@ db::Recordset claimStatus(db::Connection &cn, const db::ProcArgs &a)
 db::Recordset deniedInfo(db::Connection &cn, const db::ProcArgs &a)
 {
     return cn.Open(QStringLiteral("SELECT DateDenied, ReasonDenied, DateAppealMain, DateApproved, DateDeniedMain, "
-                                  "ReasonDeniedMain FROM tbMedDeniedInfo WHERE IDNum = :idNum"),
+                                  "ReasonDeniedMain FROM tbMedDenied WHERE IDNum = :idNum"),
                    Params{{QStringLiteral(":idNum"), a.trimmed(0)}});
 }
 
@@ -323,9 +323,9 @@ db::Recordset updateInfoDenied(db::Connection &cn, const db::ProcArgs &a)
     const QVariant denied = dateOrNull(dateArg(a, 1)), appeal = dateOrNull(dateArg(a, 3)),
                    approved = dateOrNull(dateArg(a, 4)), deniedMain = dateOrNull(dateArg(a, 5));
     db::Transaction tx(cn);
-    cn.Execute(QStringLiteral("DELETE FROM tbMedDeniedInfo WHERE IDNum = :idNum"), key);
+    cn.Execute(QStringLiteral("DELETE FROM tbMedDenied WHERE IDNum = :idNum"), key);
     cn.Execute(QStringLiteral(R"(
-        INSERT INTO tbMedDeniedInfo (IDNum, DateDenied, ReasonDenied, DateAppealMain, DateApproved, DateDeniedMain,
+        INSERT INTO tbMedDenied (IDNum, DateDenied, ReasonDenied, DateAppealMain, DateApproved, DateDeniedMain,
                                      ReasonDeniedMain, UpdateUserID, UpdatedDate)
         VALUES (:idNum, :denied, :reason, :appeal, :approved, :deniedMain, :reasonMain, :user, {NOW}))"),
                Params{{QStringLiteral(":idNum"), a.trimmed(0)},
