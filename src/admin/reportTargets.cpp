@@ -67,6 +67,10 @@ const std::vector<ReportTarget> &reportTargets()
          [] {
              return screenRequests::Request{QStringLiteral("frmGenerateQO"), {}, true};
          }},
+        {"mnuSummary",
+         [] {
+             return screenRequests::Request{QStringLiteral("frmMonthlySummary"), {}, true};
+         }},
     };
     return targets;
 }
