@@ -9,6 +9,7 @@
 #include "entry/entryRules.h"
 #include "entry/entryShared.h"
 #include "entry/frmEntryRules.h"
+#include "entry/optionGroups.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/controls.h"
@@ -72,36 +73,9 @@ QString employeeCode()
     return app::session().EmployeeCode();
 }
 
-template<size_t N> int chosen(const std::array<QRadioButton *, N> &options)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (options[i]->isChecked())
-            return int(i);
-    return -1;
-}
-
-// Selects one option of a group, or none for -1. A change runs the options' handlers.
-template<size_t N> void choose(const std::array<QRadioButton *, N> &options, int index)
-{
-    if (index >= 0 && index < int(N)) {
-        options[size_t(index)]->setChecked(true);
-        return;
-    }
-    QButtonGroup *group = options[0]->group();
-    if (group)
-        group->setExclusive(false);
-    for (QRadioButton *o : options)
-        o->setChecked(false);
-    if (group)
-        group->setExclusive(true);
-}
-
-template<size_t N> void groupOptions(QObject *parent, const std::array<QRadioButton *, N> &options)
-{
-    auto *group = new QButtonGroup(parent);
-    for (QRadioButton *o : options)
-        group->addButton(o);
-}
+using entry::choose;
+using entry::chosen;
+using entry::groupOptions;
 
 QDateEdit *makeDate(QWidget *parent, const QString &name)
 {
