@@ -43,6 +43,7 @@ void fillDemoData(db::Connection &cn, const std::function<QString(const QString 
     demo::fillEntry(cn);
     demo::fillReference(cn);
     demo::fillComputation(cn);
+    demo::fillOutPatientComputation(cn);
     demo::fillSlashing(cn);
     demo::fillTransmittal(cn);
     demo::fillPayments(cn);

@@ -19,6 +19,7 @@ const db::ProcedureRegistry &procedures()
         procs::registerEntry(r);
         procs::registerReference(r);
         procs::registerComputation(r);
+        procs::registerOutPatientComputation(r);
         procs::registerSlashing(r);
         procs::registerTransmittal(r);
         procs::registerPayments(r);

@@ -19,6 +19,7 @@ const std::vector<db::Migration> &migrations()
         steps::addEntry(m);
         steps::addReference(m);
         steps::addComputation(m);
+        steps::addOutPatientComputation(m);
         steps::addSlashing(m);
         steps::addTransmittal(m);
         steps::addPayments(m);

@@ -28,5 +28,6 @@ void fillMandatory(db::Connection &cn);
 void fillDirectFiling(db::Connection &cn);
 void fillOlderEntries(db::Connection &cn);
 void fillOlderComputations(db::Connection &cn);
+void fillOutPatientComputation(db::Connection &cn);
 
 } // namespace database::demo

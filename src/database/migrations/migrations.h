@@ -20,7 +20,8 @@
 //   directfiling 1400 .. 1499 direct filing
 //   olderentries 1700 .. 1899 single-package entry (1700..), oldest entry (1800..)
 //   reference  900 .. 999   benefit reference data, allocation, classification
-//   computation 1000 .. 1099 in-patient and out-patient case-rate computation
+//   computation 1000 .. 1049 in-patient case-rate computation
+//   outpatientcomputation 1050 .. 1099 out-patient case-rate computation
 //   oldercomputations 1900 .. 2299 the dated and earliest computations, a hundred each
 //   slashing  1100 .. 1199  slashing and medication checks
 //   transmittal 1200 .. 1299 transmittals
@@ -46,5 +47,6 @@ void addMandatory(std::vector<db::Migration> &out);
 void addDirectFiling(std::vector<db::Migration> &out);
 void addOlderEntries(std::vector<db::Migration> &out);
 void addOlderComputations(std::vector<db::Migration> &out);
+void addOutPatientComputation(std::vector<db::Migration> &out);
 
 } // namespace database::steps

@@ -26,5 +26,6 @@ void registerMandatory(db::ProcedureRegistry &r);
 void registerDirectFiling(db::ProcedureRegistry &r);
 void registerOlderEntries(db::ProcedureRegistry &r);
 void registerOlderComputations(db::ProcedureRegistry &r);
+void registerOutPatientComputation(db::ProcedureRegistry &r);
 
 } // namespace database::procs
