@@ -129,6 +129,23 @@ TEST_F(OldestEntry, a_failing_physician_save_keeps_the_stored_claim_and_the_clos
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(OldestEntry, client_twz_stores_the_transmittal_category_of_an_sss_member)
+{
+    app::run().ClientCode = QStringLiteral("TWZ");
+    auto form = open(SavedClaim);
+    EXPECT_FALSE(of<QGroupBox>(*form, "fraTrans")->isHidden());
+    EXPECT_EQ(of<QGroupBox>(*form, "fraTrans")->title(), QStringLiteral("SSS - Transmittal Category"));
+    EXPECT_EQ(of<QRadioButton>(*form, "optOptions(2)")->text(), QStringLiteral("Self Employed"));
+    of<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_EQ(claimText("TransMemberType", SavedClaim), QStringLiteral("S")); // no option chosen: by the type
+
+    auto again = open(SavedClaim);
+    EXPECT_TRUE(of<QRadioButton>(*again, "optOptions(2)")->isChecked());
+    of<QRadioButton>(*again, "optOptions(0)")->setChecked(true);
+    of<QPushButton>(*again, "cmdSave")->click();
+    EXPECT_EQ(claimText("TransMemberType", SavedClaim), QStringLiteral("E"));
+}
+
 TEST_F(OldestEntry, a_performed_date_that_is_no_date_refuses_the_save)
 {
     auto form = open(SavedClaim);
