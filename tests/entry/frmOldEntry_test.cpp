@@ -4,6 +4,7 @@
 #include "entry/frmOldEntry.h"
 #include "platform/ui/gridentry.h"
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QTabWidget>
 
@@ -199,6 +200,28 @@ TEST_F(OldestEntry, a_new_claim_is_prefilled_from_the_admission_and_its_computat
     EXPECT_EQ(dx->cellText(1, 2), QStringLiteral("A09"));
     EXPECT_EQ(dx->cellText(3, 1), QStringLiteral("HYPOKALEMIA"));
     EXPECT_EQ(dx->cellText(3, 2), QStringLiteral("E87.6 E87.2"));
+}
+
+TEST_F(OldestEntry, a_new_visit_is_prefilled_from_the_visit_without_services_or_attending_physician)
+{
+    standIns.actualDoctors = {{QStringLiteral("S"), QStringLiteral("D002")},
+                              {QStringLiteral("S2"), QStringLiteral("D005")},
+                              {QStringLiteral("A"), QStringLiteral("D006")}};
+    auto form = open(QStringLiteral("2007012004B"));
+    ASSERT_FALSE(form->openFailed()) << messages.lastText().toStdString();
+    EXPECT_EQ(textOf(*form, "txtPatInfo(2)"), QStringLiteral("GALANG"));
+    EXPECT_EQ(of<QDateEdit>(*form, "dtpDcr")->date(), QDate(2009, 1, 12));
+    EXPECT_FALSE(of<QGroupBox>(*form, "fraCondition")->isEnabled());
+    EXPECT_TRUE(of<QRadioButton>(*form, "optCondition(0)")->isChecked());
+    EXPECT_EQ(textOf(*form, "txtAdmDx"), QString());
+    EXPECT_EQ(grid(*form, "geDx")->cellText(1, 1), QStringLiteral("LACERATED WOUND, LEFT HAND(S61.4)"));
+    EXPECT_TRUE(grid(*form, "geCharges")->rowLocked(1)); // no room and board for a visit
+    ui::GridEntry *doctors = grid(*form, "geDoctors");
+    EXPECT_EQ(doctors->cellText(2, 1), QStringLiteral("D002"));
+    EXPECT_EQ(doctors->cellText(5, 1), QStringLiteral("D005")); // a numbered surgeon keeps its role
+    EXPECT_EQ(doctors->cellText(3, 1), QStringLiteral("D006"));
+    EXPECT_EQ(doctors->cellText(1, 1), QString());
+    EXPECT_EQ(doctors->cellText(2, 6), QString());
 }
 
 TEST_F(OldestEntry, an_admission_without_computed_doctors_shows_its_attending_physician)
