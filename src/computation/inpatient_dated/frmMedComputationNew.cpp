@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -51,9 +52,15 @@ int px(int twips)
     return ui::twipsToPixels(twips);
 }
 
+// The screen stands a quarter wider than designed, so that every caption and amount shows whole.
+int wide(int twips)
+{
+    return twips * 5 / 4;
+}
+
 QRect tw(int left, int top, int width, int height)
 {
-    return {px(left), px(top), px(width), px(height)};
+    return {px(wide(left)), px(top), px(wide(width)), px(height)};
 }
 
 QString employee()
@@ -78,7 +85,10 @@ bool truth(const QString &text)
 
 // The designed tops of the controls the notices move, in twips, for the screen without notices.
 constexpr int Frame2Top = 3780;
-constexpr int DesignedHeight = 9760;
+constexpr int Grow = 400; // the computation grid's rows stand taller than designed
+constexpr int DesignedHeight = 9760 + Grow;
+// The notices' tops of the designed screen lie this much higher than here (the frames above stand taller).
+constexpr int NoticeOffset = Frame2Top - 3235 - 20;
 
 } // namespace
 
@@ -95,7 +105,7 @@ frmMedComputationNew::~frmMedComputationNew() = default;
 
 void frmMedComputationNew::buildControls()
 {
-    resize(px(6720), px(DesignedHeight));
+    resize(px(wide(6720)), px(DesignedHeight));
 
     fraCM = ui::make<QGroupBox>(this, QStringLiteral("fraCM"));
     fraCM->setGeometry(tw(30, 0, 3300, 480));
@@ -195,7 +205,7 @@ void frmMedComputationNew::buildControls()
     fraCompute[3]->setTitle(QString());
     fraCompute[3]->setFlat(true);
     fraCompute[3]->setGeometry(tw(2200, 580, 2150, 360));
-    (new QLabel(QStringLiteral("Cataract:"), fraCompute[3]))->setGeometry(tw(0, 30, 750, 285));
+    (new QLabel(QStringLiteral("Cataract:"), fraCompute[3]))->setGeometry(tw(0, 30, 800, 285));
     optCataract[0] = ui::make<QRadioButton>(fraCompute[3], QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
     optCataract[0]->setGeometry(tw(760, 30, 650, 285));
     optCataract[1] = ui::make<QRadioButton>(fraCompute[3], QStringLiteral("optCataract(1)"), QStringLiteral("No"));
@@ -203,9 +213,9 @@ void frmMedComputationNew::buildControls()
     optCataract[1]->setChecked(true);
 
     Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
-    Frame2->setGeometry(tw(60, Frame2Top, 6615, 2955));
+    Frame2->setGeometry(tw(60, Frame2Top, 6615, 2955 + Grow));
     geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
-    geCompute->setGeometry(tw(120, 240, inpatient::GridWidthTwips, 2595));
+    geCompute->setGeometry(tw(120, 240, inpatient::GridWidthTwips, 2595 + Grow));
     for (int i = 0; i < 4; ++i) {
         txtHidePackage[size_t(i)] =
             ui::make<QLineEdit>(Frame2, QStringLiteral("txtHidePackage(%1)").arg(i), QStringLiteral("0.00"));
@@ -215,7 +225,7 @@ void frmMedComputationNew::buildControls()
     }
 
     Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 6750, 6615, 1900));
+    Frame3->setGeometry(tw(60, 6750 + Grow, 6615, 1900));
     geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
     geDoctor->setGeometry(tw(120, 240, 6405, 1200));
     (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
@@ -231,28 +241,28 @@ void frmMedComputationNew::buildControls()
     cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
     cmdAdd->setGeometry(tw(5250, 1470, 1000, 345));
 
-    const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
+    const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top, int width) {
         b = ui::make<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
-        b->setGeometry(tw(left, top, 1215, 435));
+        b->setGeometry(tw(left, top, width, 435));
     };
-    button(cmdRecompute, "cmdRecompute", "&Recompute", 1740, 8700);
-    button(cmdSlashing, "cmdSlashing", "Slashing", 2970, 8700);
-    button(cmdSave, "cmdSave", "&Save", 4200, 8700);
-    button(cmdCancel, "cmdCancel", "&Close", 5430, 8700);
-    button(cmdCalc, "cmdCalc", "Calculator", 1740, 9210);
-    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 2970, 9210);
-    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4200, 9210);
-    button(cmdCharges, "cmdCharges", "Print &Charges", 5430, 9210);
-    button(cmdDistribute, "cmdDistribute", "&Distribute", 2970, 9210);
+    button(cmdRecompute, "cmdRecompute", "&Recompute", 1800, 8700 + Grow, 1190);
+    button(cmdSlashing, "cmdSlashing", "Slashing", 3018, 8700 + Grow, 1190);
+    button(cmdSave, "cmdSave", "&Save", 4236, 8700 + Grow, 1190);
+    button(cmdCancel, "cmdCancel", "&Close", 5454, 8700 + Grow, 1190);
+    button(cmdCalc, "cmdCalc", "Calculator", 1800, 9210 + Grow, 900);
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 2730, 9210 + Grow, 1700);
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4460, 9210 + Grow, 1100);
+    button(cmdCharges, "cmdCharges", "Print &Charges", 5590, 9210 + Grow, 1055);
+    button(cmdDistribute, "cmdDistribute", "&Distribute", 2730, 9210 + Grow, 1700);
     cmdDistribute->hide();
     chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
-    chkLate->setGeometry(tw(60, 8720, 1650, 285));
+    chkLate->setGeometry(tw(60, 8720 + Grow, 1700, 285));
     chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
-    chkRecompute->setGeometry(tw(60, 9050, 1650, 285));
+    chkRecompute->setGeometry(tw(60, 9050 + Grow, 1700, 285));
     chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
-    chkPackage->setGeometry(tw(60, 9380, 1650, 285));
+    chkPackage->setGeometry(tw(60, 9380 + Grow, 1700, 285));
     chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkMaximize->setGeometry(tw(90, 9380, 1650, 285));
+    chkMaximize->setGeometry(tw(90, 9380 + Grow, 1700, 285));
     chkMaximize->hide();
 
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
@@ -268,16 +278,43 @@ void frmMedComputationNew::buildControls()
     for (QFrame *p : {Picture1, Picture2}) {
         p->setFrameShape(QFrame::Box);
         p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
-        p->resize(px(6645), px(435));
+        p->resize(px(wide(6645)), px(435));
         p->hide();
     }
     auto *benefits = ui::make<QGroupBox>(this, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
-    benefits->setGeometry(tw(60, Frame2Top, 6615, 2955));
+    benefits->setGeometry(tw(60, Frame2Top, 6615, 2955 + Grow));
     fgBenefits = ui::make<ui::FlexGrid>(benefits, QStringLiteral("grdBenefits"));
-    fgBenefits->setGeometry(tw(120, 300, 6375, 2535));
+    fgBenefits->setGeometry(tw(120, 300, 6375, 2535 + Grow));
     auto *benefitsExit = ui::make<QPushButton>(benefits, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
     benefitsExit->setGeometry(tw(6200, 0, 300, 285));
     benefits->hide();
+
+    // the Edit menu above everything: its keys are the screen's own (F1 to F4), shown beside the entries
+    auto *bar = ui::make<QMenuBar>(this, QStringLiteral("menuBar"));
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    const struct
+    {
+        const char *name, *caption;
+        QPushButton *button;
+    } entries[] = {{"mnuPart34", "Part 3 And 4\tF1", cmdPrint34},
+                   {"mnuSave", "Save\tF2", cmdSave},
+                   {"mnuExit", "Exit\tF3", cmdCancel},
+                   {"mnuSlashing", "Slashing\tF4", cmdSlashing}};
+    for (const auto &e : entries) {
+        QAction *a = edit->addAction(QString::fromLatin1(e.caption));
+        a->setObjectName(QString::fromLatin1(e.name));
+        QPushButton *b = e.button;
+        connect(a, &QAction::triggered, this, [b] {
+            if (b->isEnabled() && b->isVisible())
+                b->click();
+        });
+    }
+    m_barHeight = bar->sizeHint().height();
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != bar)
+            w->move(w->x(), w->y() + m_barHeight);
+    bar->setGeometry(0, 0, px(wide(6720)), m_barHeight);
+    resize(width(), height() + m_barHeight);
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
@@ -523,7 +560,7 @@ void frmMedComputationNew::Form_Load()
     claim.BillSummary().Open(id, employee());
 
     // 5. grid
-    inpatient::layoutComputeGrid(*geCompute);
+    inpatient::layoutComputeGrid(*geCompute, wide(inpatient::GridWidthTwips));
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 7; ++c)
             setCell(r, c, QString());
@@ -666,7 +703,7 @@ void frmMedComputationNew::Form_Load()
 
     // 14 to 17. doctors, the relative value, then the case-type load
     status(QString());
-    inpatient::initDoctorGrid(*geDoctor, h.isAllowUpdateDoctorPF);
+    inpatient::initDoctorGrid(*geDoctor, h.isAllowUpdateDoctorPF, wide(6405));
     LoadAutomaticRUV(m_idNum);
     ChangeCaseType(false);
     // 18.
@@ -741,10 +778,12 @@ void frmMedComputationNew::Form_Load()
 bool frmMedComputationNew::event(QEvent *e)
 {
     const bool handled = ui::Form::event(e);
-    if (e->type() == QEvent::WindowActivate && isVisible() && !m_inModal) {
-        if (!m_activeOnce)
-            ui::guard([this] { noticeLayout(); });
+    // The first showing runs the activation checks here; every dialog the screen opens runs them again
+    // when it closes (its handler does). A message box closing re-activates the window too, and must not
+    // ask its question again.
+    if (e->type() == QEvent::WindowActivate && isVisible() && !m_inModal && !m_activeOnce) {
         m_activeOnce = true;
+        ui::guard([this] { noticeLayout(); });
         ui::guard([this] { activationChecks(); });
     }
     return handled;
@@ -771,18 +810,18 @@ void frmMedComputationNew::noticeLayout()
     if (ninety)
         LoadBenefitsList();
     const int shift = frame2 - 3235;
-    resize(width(), px(DesignedHeight + shift));
+    resize(width(), px(DesignedHeight + shift) + m_barHeight);
     for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel,
                                                        cmdCalc, cmdTentative, cmdPrint34, cmdCharges, cmdDistribute,
                                                        chkLate, chkRecompute, chkPackage, chkMaximize})
         w->move(w->x(), w->y() + px(shift));
     findChild<QGroupBox *>(QStringLiteral("fraBenefitsLeft"))->move(Frame2->pos());
     // "Maximize" stands beside the package box
-    chkMaximize->move(px(90), chkPackage->y());
+    chkMaximize->move(px(wide(90)), chkPackage->y());
     if (ninety)
-        Picture1->move(px(30), px(3375));
+        Picture1->move(px(wide(30)), px(3375 + NoticeOffset) + m_barHeight);
     if (other)
-        Picture2->move(px(30), px(ninety ? 3845 : 3375));
+        Picture2->move(px(wide(30)), px((ninety ? 3845 : 3375) + NoticeOffset) + m_barHeight);
     Picture1->setVisible(ninety);
     Picture2->setVisible(other);
 }
@@ -1260,6 +1299,7 @@ bool frmMedComputationNew::Save()
     r.maximize = chkMaximize->isChecked();
     r.packages = {{QStringLiteral("PackageID"), m_package.id}};
     r.caseCode = GetCase();
+    r.patientKind = m_erVisit ? 2 : 1;
     r.creditMemo = chkCM->isChecked();
     r.cmNumber = txtCM->text();
     r.cmAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};

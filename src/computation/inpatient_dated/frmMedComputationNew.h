@@ -125,6 +125,7 @@ private:
     bool m_loading = false;
     bool m_activeOnce = false;
     bool m_inModal = false;
+    int m_barHeight = 0; // the Edit menu's bar above the designed layout
 
     bool blnSavedEntry = false;
     bool blnNoExitPrompt = false;

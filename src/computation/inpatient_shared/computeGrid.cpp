@@ -19,7 +19,7 @@ namespace {
 const QString F9 = QStringLiteral("#########0.00");
 }
 
-void layoutComputeGrid(ui::GridEntry &g)
+void layoutComputeGrid(ui::GridEntry &g, int gridWidthTwips)
 {
     g.setCols(8);
     g.setRows(6);
@@ -29,7 +29,7 @@ void layoutComputeGrid(ui::GridEntry &g)
     const char *rows[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
     for (int r = 1; r <= 5; ++r)
         g.setCellText(r, 0, QString::fromLatin1(rows[r - 1]));
-    const int w = (ui::twipsToPixels(GridWidthTwips) * ui::TwipsPerPixel - 420) / 6; // room for the scroll bar
+    const int w = (ui::twipsToPixels(gridWidthTwips) * ui::TwipsPerPixel - 420) / 6; // room for the scroll bar
     g.setColWidth(0, 2 * w - 60);
     for (int c = 1; c <= 4; ++c) {
         g.setColWidth(c, w);

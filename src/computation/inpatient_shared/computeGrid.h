@@ -23,7 +23,8 @@ using values::Money;
 constexpr int GridWidthTwips = 6405;
 
 // Eight columns, six rows, the category names, widths, the locked bill and Actual columns and total row.
-void layoutComputeGrid(ui::GridEntry &g);
+// The widths follow the grid's width as the screen lays it out.
+void layoutComputeGrid(ui::GridEntry &g, int gridWidthTwips = GridWidthTwips);
 
 // A cell read as an amount (its leading number; 0 when empty).
 Money amountAt(const ui::GridEntry &g, int row, int col);

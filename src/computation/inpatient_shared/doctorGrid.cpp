@@ -65,7 +65,7 @@ DoctorRules datedDoctorRules()
     return r;
 }
 
-void initDoctorGrid(ui::GridEntry &g, bool actualEditable)
+void initDoctorGrid(ui::GridEntry &g, bool actualEditable, int gridWidthTwips)
 {
     g.setCols(6);
     g.setRows(2);
@@ -76,7 +76,7 @@ void initDoctorGrid(ui::GridEntry &g, bool actualEditable)
     g.setColMaxLength(0, 15);
     g.setColMaxLength(2, 8);
     g.setColMaxLength(3, 8);
-    const int c2 = int(std::lround(double(ui::twipsToPixels(6405) * ui::TwipsPerPixel) / 5.0 - 75));
+    const int c2 = int(std::lround(double(ui::twipsToPixels(gridWidthTwips) * ui::TwipsPerPixel) / 5.0 - 75));
     g.setColWidth(2, c2);
     g.setColWidth(0, c2 - 350);
     g.setColWidth(1, 2 * c2);

@@ -35,7 +35,7 @@ DoctorRules datedDoctorRules();
 
 // Six columns and their widths, entry kinds, locks and the look-up column; `actualEditable` is the
 // hospital's permission to change a doctor's fee.
-void initDoctorGrid(ui::GridEntry &g, bool actualEditable);
+void initDoctorGrid(ui::GridEntry &g, bool actualEditable, int gridWidthTwips = 6405);
 
 // The stored doctors' fees of the confinement; `loadedActual` gets each row's Actual (element row - 1).
 void loadStoredDoctors(ui::GridEntry &g, const QString &idNum, std::vector<double> &loadedActual);

@@ -71,7 +71,7 @@ bool store(db::Connection &cn, const ComputationRecord &r)
             args << m.toVariant();
     args << employee() << values::val(r.ruvLabel) << r.rvsLabel.trimmed();
     if (r.hospitalClaim) {
-        args << late << 1;
+        args << late << r.patientKind;
         cn.Call(QStringLiteral("Medic_SaveActualComputation_New"), args);
     } else {
         const db::Recordset acc = cn.Call(QStringLiteral("Medic_ComputeAccounts"), {id});

@@ -39,6 +39,7 @@ struct ComputationRecord
     // case-rate screen, "PackageIDSecondary").
     std::vector<std::pair<QString, QString>> packages;
     QString caseCode;
+    int patientKind = 1; // 1 an admission, 2 an emergency-room visit
     bool creditMemo = false;
     QString cmNumber;
     std::array<double, 4> cmAmounts{};
