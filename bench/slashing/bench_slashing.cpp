@@ -1,6 +1,8 @@
-// On a fresh embedded database with one admission of 20,000 charges (drugs, pharmacy lines, laboratory
-// and the room): times ACTIVATE of the slashing screen (copy into the work rows, reload, marks, totals,
+// On a fresh database with one admission of 20,000 charges (drugs, pharmacy lines, laboratory and the
+// room): times ACTIVATE of the slashing screen (copy into the work rows, reload, marks, totals,
 // recompute) and one tag with its recompute and hand-back, printing each against its limit (3 s, 1 s).
+// Runs on the embedded database, and on PostgreSQL too when SOLVANTA_TEST_PG names a server (a scratch
+// database is created there and dropped afterwards).
 //   bench_slashing [charges]      (offscreen unless QT_QPA_PLATFORM is set)
 
 #include "app/clsSessionUser.h"
@@ -17,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <cstdio>
 
@@ -40,10 +43,52 @@ void generate(db::Connection &cn, int charges)
     tx.commit();
 }
 
-void report(const char *step, qint64 ms, qint64 limit)
+void report(const char *backend, const char *step, qint64 ms, qint64 limit)
 {
-    std::printf("%-40s %6lld ms  (limit %lld ms) %s\n", step, static_cast<long long>(ms), static_cast<long long>(limit),
-                ms <= limit ? "ok" : "SLOW");
+    std::printf("%-10s %-42s %6lld ms  (limit %lld ms) %s\n", backend, step, static_cast<long long>(ms),
+                static_cast<long long>(limit), ms <= limit ? "ok" : "SLOW");
+}
+
+void run(const char *backend, const db::Config &config, int charges)
+{
+    db::Connection cn(&database::procedures());
+    cn.open(config);
+    db::migrate(cn, database::migrations());
+    generate(cn, charges);
+    app::setSession(UserSession::clsSessionUser::signedIn(cn, QStringLiteral("EMP1")));
+
+    {
+        // The computation screen that opened the slashing.
+        QWidget opener;
+        auto *grid = ui::make<ui::GridEntry>(&opener, QStringLiteral("geCompute"));
+        grid->setRows(6);
+        grid->setCols(6);
+        ui::make<QCheckBox>(&opener, QStringLiteral("chkRecompute"));
+        ui::make<QPushButton>(&opener, QStringLiteral("cmdSave"));
+
+        frmSlashingNew form;
+        form.setIdNum(Adm);
+        form.setPatientType(QStringLiteral("INPATIENT"));
+        form.setCaseType(QStringLiteral("O"));
+        form.setMedType(QStringLiteral("1"));
+        form.setDepartment(QStringLiteral("BILLING"));
+        form.setOpener(&opener);
+        form.load();
+
+        QElapsedTimer t;
+        t.start();
+        form.cmdActivate_Click();
+        report(backend, "ACTIVATE (copy, reload, marks, recompute)", t.elapsed(), 3000);
+
+        auto *items = form.findChild<ui::FlexGrid *>(QStringLiteral("grdCompensable"));
+        int row = 1;
+        while (row < items->Rows() && items->TextMatrix(row, 6) != QLatin1String("3"))
+            ++row;
+        t.restart();
+        form.tagRow(row);
+        report(backend, "one tag with recompute and hand-back", t.elapsed(), 1000);
+    }
+    app::setSession(nullptr);
 }
 
 } // namespace
@@ -55,41 +100,25 @@ int main(int argc, char **argv)
     QApplication qapp(argc, argv);
     const int charges = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
 
-    QTemporaryDir dir;
-    db::Connection cn(&database::procedures());
-    cn.open(db::Config::sqlite(dir.path()));
-    db::migrate(cn, database::migrations());
-    generate(cn, charges);
-    app::setSession(UserSession::clsSessionUser::signedIn(cn, QStringLiteral("EMP1")));
-
-    // The computation screen that opened the slashing.
-    QWidget opener;
-    auto *grid = ui::make<ui::GridEntry>(&opener, QStringLiteral("geCompute"));
-    grid->setRows(6);
-    grid->setCols(6);
-    ui::make<QCheckBox>(&opener, QStringLiteral("chkRecompute"));
-    ui::make<QPushButton>(&opener, QStringLiteral("cmdSave"));
-
-    frmSlashingNew form;
-    form.setIdNum(Adm);
-    form.setPatientType(QStringLiteral("INPATIENT"));
-    form.setCaseType(QStringLiteral("O"));
-    form.setMedType(QStringLiteral("1"));
-    form.setDepartment(QStringLiteral("BILLING"));
-    form.setOpener(&opener);
-    form.load();
-
-    QElapsedTimer t;
-    t.start();
-    form.cmdActivate_Click();
-    report("ACTIVATE (copy, reload, marks, recompute)", t.elapsed(), 3000);
-
-    auto *items = form.findChild<ui::FlexGrid *>(QStringLiteral("grdCompensable"));
-    int row = 1;
-    while (row < items->Rows() && items->TextMatrix(row, 6) != QLatin1String("3"))
-        ++row;
-    t.restart();
-    form.tagRow(row);
-    report("one tag with recompute and hand-back", t.elapsed(), 1000);
+    {
+        QTemporaryDir dir;
+        run("SQLite", db::Config::sqlite(dir.path()), charges);
+    }
+    const QString server = qEnvironmentVariable("SOLVANTA_TEST_PG").trimmed();
+    if (!server.isEmpty()) {
+        const db::Config admin = db::Config::postgresFromKeywords(server);
+        db::Config scratch = admin;
+        scratch.database = QStringLiteral("solvanta_bench_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
+        db::Connection cn;
+        cn.open(admin);
+        cn.Execute(QStringLiteral("CREATE DATABASE %1").arg(scratch.database));
+        try {
+            run("PostgreSQL", scratch, charges);
+        } catch (...) {
+            cn.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratch.database));
+            throw;
+        }
+        cn.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratch.database));
+    }
     return 0;
 }

@@ -378,22 +378,22 @@ void frmNewSlashing::LoadLateCharges()
 void frmNewSlashing::DumpItems()
 {
     const ui::BusyCursor busy;
-    db::Connection &cn = app::cn();
     const QString employee = app::session().EmployeeCode();
-    db::Transaction tx(cn);
+    // Every line in one call: the procedure writes them a few hundred at a time in one transaction.
+    QVariantList lines;
     for (int row = 1; row < grdCompensable->Rows(); ++row) {
         const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
         if (cell(Code).isEmpty() && cell(RevenueID).isEmpty())
             continue;
         QString description = cell(Description);
         description.remove(QLatin1Char('\''));
-        cn.Call(QStringLiteral("Medic_InsertCompensable"),
-                {cell(Code), description, values::val(cell(Quantity)), values::val(cell(Amount)), cell(RevenueID),
-                 cell(Position), m_idNum, employee, cell(ItemClass), cell(LocationID), m_caseType.trimmed(),
-                 m_medType.trimmed(), cell(RefNum)});
-        pb1->setValue(row);
+        lines << cell(Code) << description << values::val(cell(Quantity)) << values::val(cell(Amount))
+              << cell(RevenueID) << cell(Position) << m_idNum << employee << cell(ItemClass) << cell(LocationID)
+              << m_caseType.trimmed() << m_medType.trimmed() << cell(RefNum);
     }
-    tx.commit();
+    if (!lines.isEmpty())
+        app::cn().Call(QStringLiteral("Medic_InsertCompensable"), lines);
+    pb1->setValue(pb1->maximum());
 }
 
 void frmNewSlashing::cmdActivate_Click()

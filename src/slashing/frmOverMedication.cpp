@@ -2,10 +2,11 @@
 
 #include "app/clsSessionUser.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "computation/core/allowedAmount.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/values/format.h"
 #include "platform/values/number.h"
-#include "slashing/allowedAmount.h"
 #include "slashing/patientHeader.h"
 
 #include <QCheckBox>
@@ -22,6 +23,15 @@
 namespace {
 
 enum Col { Number = 0, Revenue, ItemID, Description, Quantity, Amount, MedType, MedQty, MedAmount, Location, Hmo };
+
+// A quantity as the grid shows it: "3", "1.5", to the ten-thousandth.
+QString quantityText(double value)
+{
+    QString t = QString::number(value, 'f', 4);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
 
 } // namespace
 
@@ -221,16 +231,19 @@ void OverMedicationForm::storeEntry()
     const int col = grdMedication->Col();
     if (col != MedQty && col != MedAmount)
         return;
-    grdMedication->setTextMatrix(row, col, slashing::quantityText(values::val(txtEntry->text())));
+    grdMedication->setTextMatrix(row, col, quantityText(values::val(txtEntry->text())));
     ComputeAllowedAmount(row);
 }
 
 void OverMedicationForm::ComputeAllowedAmount(int row)
 {
     const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c); };
-    const slashing::Allowance a = slashing::allowedAmount(cell(MedQty), cell(Quantity), cell(Amount), cell(MedAmount));
-    grdMedication->setTextMatrix(row, MedQty, a.quantity);
-    grdMedication->setTextMatrix(row, MedAmount, a.amount);
+    // The cells are read by their leading number, as typed.
+    const moneyRules::Allowance a = moneyRules::allowedAmount(values::val(cell(MedQty)), values::val(cell(Quantity)),
+                                                              values::Money::fromDouble(values::val(cell(Amount))),
+                                                              values::Money::fromDouble(values::val(cell(MedAmount))));
+    grdMedication->setTextMatrix(row, MedQty, quantityText(a.quantity));
+    grdMedication->setTextMatrix(row, MedAmount, values::formatMask(a.amount, QStringLiteral("#######0.00")));
 }
 
 void OverMedicationForm::MoveToNextCell()

@@ -343,22 +343,25 @@ void frmSlashingNew::ComputeTotals()
 void frmSlashingNew::DumpItems()
 {
     const ui::BusyCursor busy;
-    db::Connection &cn = app::cn();
     const QString employee = app::session().EmployeeCode();
-    db::Transaction tx(cn);
+    const QString caseType = m_caseType.trimmed();
+    const QString medType = m_medType.trimmed();
+    // Every line in one call: the procedure writes them a few hundred at a time in one transaction.
+    QVariantList lines;
+    lines.reserve((grdCompensable->Rows() - 1) * 13);
     for (int row = 1; row < grdCompensable->Rows(); ++row) {
         const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
         const QString position = cell(Position);
         const QString owner = position == QLatin1String("2") && !cell(DrugOwner).isEmpty() ? cell(DrugOwner) : employee;
         QString description = cell(Description);
         description.remove(QLatin1Char('\''));
-        cn.Call(QStringLiteral("Medic_InsertCompensableNew"),
-                {cell(Code), description, values::val(cell(Quantity)), values::val(cell(Amount)), cell(RevenueID),
-                 position, m_idNum, owner, cell(ItemClass), cell(LocationID), m_caseType.trimmed(), m_medType.trimmed(),
-                 cell(RefNum)});
-        pb1->setValue(row);
+        lines << cell(Code) << description << values::val(cell(Quantity)) << values::val(cell(Amount))
+              << cell(RevenueID) << position << m_idNum << owner << cell(ItemClass) << cell(LocationID) << caseType
+              << medType << cell(RefNum);
     }
-    tx.commit();
+    if (!lines.isEmpty())
+        app::cn().Call(QStringLiteral("Medic_InsertCompensableNew"), lines);
+    pb1->setValue(pb1->maximum());
 }
 
 void frmSlashingNew::ShowPrint()

@@ -16,14 +16,8 @@ void computeCompensable(db::Connection &cn, const QString &idNum, const QString 
         else
             cn.Call(QStringLiteral("Medic_AutoComputeCompensable"), {idNum, user});
         cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCharges WHERE IDNum = ?"), QVariantList{idNum});
-        const db::Recordset lines = cn.Call(QStringLiteral("Medic_GetDumpChargesNew"), {idNum});
-        for (const QVariantList &line : lines.rows()) {
-            QVariantList values = line;
-            for (int i = 19; i < 22 && i < values.size(); ++i)
-                if (db::Recordset::isNullValue(values.at(i)))
-                    values[i] = 0;
-            cn.Call(QStringLiteral("Medic_InsertDumpCharges"), values);
-        }
+        // The charge lines as Medic_GetDumpChargesNew gives them, stored in one statement.
+        cn.Call(QStringLiteral("Medic_InsertDumpCharges"), {idNum});
         tx.commit();
     }
 }

@@ -1,10 +1,19 @@
 #include "database/procedures/procedures.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/error.h"
 #include "platform/values/money.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 // Procedures of slashing and medication checks.
 //
@@ -47,31 +56,32 @@ db::Recordset itemRows(db::Connection &cn, const QString &idNum, const QString &
                        const db::Params &extra = {})
 {
     // Each line's work rows and its item's build-file texts are gathered once and joined, not looked
-    // up line by line.
-    const QString own = user.isEmpty() ? QString() : QStringLiteral(" AND UserID = :user");
-    const QString sql = QStringLiteral(R"(
+    // up line by line. The work rows of a line are grouped once: the holder over every user's rows, the
+    // flags over the chosen user's.
+    const auto mine = [&](const char *column) {
+        return user.isEmpty() ? QString::fromLatin1(column)
+                              : QStringLiteral("CASE WHEN UserID = :user THEN %1 END").arg(QLatin1String(column));
+    };
+    const QString sql =
+        QStringLiteral(R"(
         SELECT b.ItemID AS Code, COALESCE(i.Description, rc.ItemName, '') AS Description,
                b.Amount AS Amount, b.RevenueID AS RevenueID, b.Quantity AS Quantity,
                COALESCE(rc.LGRP, '') AS Position, d.Slashed AS Slashed, i.Category AS ItemClass,
                d.QtyAllowed AS QtyAllowed, COALESCE(rc.LocationID, '') AS LocationID, COALESCE(b.RefNum, '') AS RefNum,
                d.AmountAllowed AS AmountAllowed,
-               CASE WHEN rc.LocationID = '20' THEN h.Holder END AS DrugOwner
+               CASE WHEN rc.LocationID = '20' THEN d.Holder END AS DrugOwner
           FROM %1 b
           LEFT JOIN Build_File.tbcoRevenueCode rc ON rc.RevenueID = b.RevenueID
           LEFT JOIN (SELECT ItemID, MIN(Description) AS Description, MIN(Category) AS Category
                        FROM Build_File.tbcoBuildFileItem GROUP BY ItemID) i ON i.ItemID = b.ItemID
-          LEFT JOIN (SELECT Code, RevenueID, COALESCE(RefNum, '') AS RefNum, MAX(isCompensable) AS Slashed,
-                            MIN(QtyAllowed) AS QtyAllowed, MIN(AmountAllowed) AS AmountAllowed
-                       FROM Solvanta.Medic_DumpCompensable WHERE IDNum = :idNum%2
+          LEFT JOIN (SELECT Code, RevenueID, COALESCE(RefNum, '') AS RefNum, MAX(%2) AS Slashed,
+                            MIN(%4) AS QtyAllowed, MIN(%5) AS AmountAllowed, MIN(UserID) AS Holder
+                       FROM Solvanta.Medic_DumpCompensable WHERE IDNum = :idNum
                       GROUP BY Code, RevenueID, COALESCE(RefNum, '')) d
                  ON d.Code = b.ItemID AND d.RevenueID = b.RevenueID AND d.RefNum = COALESCE(b.RefNum, '')
-          LEFT JOIN (SELECT Code, RevenueID, COALESCE(RefNum, '') AS RefNum, MIN(UserID) AS Holder
-                       FROM Solvanta.Medic_DumpCompensable WHERE IDNum = :idNum
-                      GROUP BY Code, RevenueID, COALESCE(RefNum, '')) h
-                 ON h.Code = b.ItemID AND h.RevenueID = b.RevenueID AND h.RefNum = COALESCE(b.RefNum, '')
          WHERE b.IDNum = :idNum %3
          ORDER BY b.TransDate, b.BillID)")
-                            .arg(billTable(idNum), own, where);
+            .arg(billTable(idNum), mine("isCompensable"), where, mine("QtyAllowed"), mine("AmountAllowed"));
     db::Params params{{QStringLiteral(":idNum"), idNum}};
     if (!user.isEmpty())
         params.emplace_back(QStringLiteral(":user"), user);
@@ -134,93 +144,203 @@ QString positionFilter(const QString &index)
     return positions.contains(index) ? QStringLiteral("AND rc.LGRP = '%1'").arg(index) : QString();
 }
 
-// Stores one bill line's work row for a user. A row of the same line and user is replaced, keeping
-// its slashed flag, allowances and slashed date; a new row starts compensable with the line's
-// quantity and amount allowed, slashed date the server's time. Arguments: code, description,
-// quantity, amount, revenue, position, confinement, user, item class, location, case type, benefit
-// type, reference number.
-void insertWorkRow(db::Connection &cn, const db::ProcArgs &a, const QString &user)
-{
-    const db::Params key{{QStringLiteral(":idNum"), a.trimmed(6)},
-                         {QStringLiteral(":user"), user},
-                         {QStringLiteral(":code"), a.trimmed(0)},
-                         {QStringLiteral(":revenue"), a.trimmed(4)},
-                         {QStringLiteral(":refNum"), a.trimmed(12)}};
-    db::Params values = key;
-    values.emplace_back(QStringLiteral(":description"), a.text(1));
-    values.emplace_back(QStringLiteral(":quantity"), a.number(2));
-    values.emplace_back(QStringLiteral(":amount"), Money::fromDouble(a.number(3)).toVariant());
-    values.emplace_back(QStringLiteral(":position"), a.trimmed(5));
-    values.emplace_back(QStringLiteral(":itemClass"), a.text(8));
-    values.emplace_back(QStringLiteral(":location"), a.trimmed(9));
-    values.emplace_back(QStringLiteral(":caseType"), a.trimmed(10));
-    values.emplace_back(QStringLiteral(":medType"), a.trimmed(11));
-    db::Transaction tx(cn);
-    const int changed = cn.Execute(QStringLiteral(R"(
-        UPDATE Solvanta.Medic_DumpCompensable
-           SET Description = :description, Quantity = :quantity, Amount = :amount, Position = :position,
-               ItemClass = :itemClass, LocationID = :location, CaseType = :caseType, MedType = :medType
-         WHERE IDNum = :idNum AND UserID = :user AND Code = :code AND RevenueID = :revenue
-           AND COALESCE(RefNum, '') = :refNum)"),
-                                   values);
-    if (changed == 0)
-        cn.Execute(QStringLiteral(R"(
-            INSERT INTO Solvanta.Medic_DumpCompensable
-                (IDNum, UserID, Code, RevenueID, RefNum, Description, Quantity, Amount, Position, ItemClass,
-                 LocationID, CaseType, MedType, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate)
-            VALUES (:idNum, :user, :code, :revenue, :refNum, :description, :quantity, :amount, :position, :itemClass,
-                    :location, :caseType, :medType, 0, :quantity, :amount, 0, {NOW}))"),
-                   values);
-    tx.commit();
-}
+// The work-row inserts take 13 arguments per bill line: code, description, quantity, amount, revenue,
+// position, confinement, user, item class, location, case type, benefit type, reference number. One
+// call may pass several lines (13 arguments each), which are stored as that many calls in a row.
+constexpr int WorkRowFields = 13;
 
-// One line per bill line of the confinement's work rows (of every user, or of `user`), with what
-// slashing leaves claimable: the allowed amount when compensable, 0 when slashed.
-struct WorkLine
+// Lines per statement when many are written at once. The embedded database looks each placeholder
+// up among the statement's others when it prepares it, so a statement of a few thousand values costs
+// more to prepare than to run; the server parses each statement's values whole. A hundred lines keeps
+// both cheap and the round trips to the server few.
+constexpr int LinesPerStatement = 100;
+
+// A statement prepared once and run many times with new values, inside the caller's transaction.
+class PreparedWrite
 {
-    QString code, description, revenue, refNum, position, location, user;
-    QVariant quantity;
-    Money amount, allowed;
-    bool slashed = false;
+public:
+    PreparedWrite(db::Connection &cn, const QString &sql) : m_cn(cn), m_sql(sql), m_query(cn.qt())
+    {
+        if (!cn.isOpen())
+            throw db::Error(QStringLiteral("Operation is not allowed when the object is closed."), sql);
+        if (!m_query.prepare(db::dialect::translate(cn.driver(), sql)))
+            throw db::Error(why(), sql);
+    }
+    void run(const QVariantList &values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            m_query.bindValue(i, db::dialect::bindable(m_cn.driver(), values.at(i)));
+        if (!m_query.exec())
+            throw db::Error(why(), m_sql);
+    }
+
+private:
+    QString why() const
+    {
+        const QString text = m_query.lastError().databaseText().trimmed();
+        return text.isEmpty() ? m_query.lastError().text().trimmed() : text;
+    }
+    db::Connection &m_cn;
+    QString m_sql;
+    QSqlQuery m_query;
 };
 
-std::vector<WorkLine> workLines(db::Connection &cn, const QString &idNum, const QString &user = {})
+// Runs a statement over rows of values, a group of rows at a time: `rows` holds `width`
+// values per row, `statement(n)` gives the statement text for n rows. The full-sized statement is
+// prepared once.
+void writeInGroups(db::Connection &cn, const QVariantList &rows, int width,
+                   const std::function<QString(int)> &statement)
 {
-    const QString own = user.isEmpty() ? QString() : QStringLiteral(" AND UserID = :user");
-    db::Params params{{QStringLiteral(":idNum"), idNum}};
-    if (!user.isEmpty())
-        params.emplace_back(QStringLiteral(":user"), user);
-    const db::Recordset r = cn.Open(QStringLiteral(R"(
-        SELECT Code, RevenueID, COALESCE(RefNum, '') AS RefNum, MAX(Description) AS Description,
-               MAX(Quantity) AS Quantity, MAX(Amount) AS Amount, MAX(Position) AS Position,
-               MAX(LocationID) AS LocationID, MIN(UserID) AS UserID, MAX(isCompensable) AS Slashed,
-               MIN(AmountAllowed) AS AmountAllowed
-          FROM Solvanta.Medic_DumpCompensable
-         WHERE IDNum = :idNum%1
-         GROUP BY Code, RevenueID, COALESCE(RefNum, '')
-         ORDER BY MIN(DumpID))")
-                                        .arg(own),
-                                    params);
-    enum { Code, RevenueID, RefNum, Description, Quantity, Amount, Position, LocationID, UserID, Slashed, Allowed };
-    std::vector<WorkLine> lines;
-    lines.reserve(size_t(r.rowCount()));
-    for (const QVariantList &v : r.rows()) {
-        WorkLine l;
-        l.code = db::Recordset::toText(v.at(Code));
-        l.revenue = db::Recordset::toText(v.at(RevenueID));
-        l.refNum = db::Recordset::toText(v.at(RefNum));
-        l.description = db::Recordset::toText(v.at(Description));
-        l.quantity = db::toDouble(v.at(Quantity));
-        l.amount = Money::fromVariant(v.at(Amount));
-        l.position = db::Recordset::toText(v.at(Position));
-        l.location = db::Recordset::toText(v.at(LocationID));
-        l.user = db::Recordset::toText(v.at(UserID));
-        l.slashed = db::toInt(v.at(Slashed)) == 1;
-        const Money allowed = db::Recordset::isNullValue(v.at(Allowed)) ? l.amount : Money::fromVariant(v.at(Allowed));
-        l.allowed = l.slashed ? Money{} : std::min(allowed, l.amount);
-        lines.push_back(std::move(l));
+    const int count = int(rows.size()) / width;
+    std::map<int, std::unique_ptr<PreparedWrite>> prepared;
+    for (int from = 0; from < count; from += LinesPerStatement) {
+        const int n = std::min(count - from, LinesPerStatement);
+        auto &write = prepared[n];
+        if (!write)
+            write = std::make_unique<PreparedWrite>(cn, statement(n));
+        write->run(rows.mid(from * width, n * width));
     }
-    return lines;
+}
+
+struct WorkRowLine
+{
+    QString idNum, user, code, revenue, refNum, description, position, itemClass, location, caseType, medType;
+    double quantity = 0;
+    Money amount;
+
+    QString key() const { return QStringList{idNum, user, code, revenue, refNum}.join(QChar(0x1f)); }
+};
+
+WorkRowLine workRowLine(const db::ProcArgs &a, int at)
+{
+    WorkRowLine l;
+    l.code = a.trimmed(at + 0);
+    l.description = a.text(at + 1);
+    l.quantity = a.number(at + 2);
+    l.amount = Money::fromDouble(a.number(at + 3));
+    l.revenue = a.trimmed(at + 4);
+    l.position = a.trimmed(at + 5);
+    l.idNum = a.trimmed(at + 6);
+    l.user = a.trimmed(at + 7);
+    l.itemClass = a.text(at + 8);
+    l.location = a.trimmed(at + 9);
+    l.caseType = a.trimmed(at + 10);
+    l.medType = a.trimmed(at + 11);
+    l.refNum = a.trimmed(at + 12);
+    return l;
+}
+
+// "(?, ?, …), (?, ?, …)": `lines` groups of the given row text.
+QString valueRows(const QString &row, int lines)
+{
+    QStringList rows;
+    rows.reserve(lines);
+    for (int i = 0; i < lines; ++i)
+        rows << row;
+    return rows.join(QStringLiteral(", "));
+}
+
+// Stores bill lines' work rows. A row of the same line (confinement, user, item code, revenue code,
+// reference number) is replaced, keeping its slashed flag, allowances and slashed date; a new row
+// starts compensable with the line's quantity and amount allowed, slashed date the server's time.
+// Several lines end as one call per line in their order would leave them: a line given twice keeps
+// the later line's values and, when new, the first line's allowances. The rows are written a few
+// hundred at a time, in one transaction.
+void insertWorkRows(db::Connection &cn, const db::ProcArgs &a)
+{
+    const int count = std::max(1, (a.size() + WorkRowFields - 1) / WorkRowFields);
+    std::vector<WorkRowLine> lines;
+    lines.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        lines.push_back(workRowLine(a, i * WorkRowFields));
+
+    // Each line's first and last place in the call.
+    QHash<QString, std::pair<int, int>> places;
+    std::vector<int> firsts;
+    for (int i = 0; i < count; ++i) {
+        const auto it = places.find(lines[size_t(i)].key());
+        if (it == places.end()) {
+            places.insert(lines[size_t(i)].key(), {i, i});
+            firsts.push_back(i);
+        } else {
+            it->second = i;
+        }
+    }
+
+    // The rows already stored for these lines, by the line's key.
+    QHash<QString, std::vector<qint64>> stored;
+    QSet<QString> confinements;
+    for (const WorkRowLine &l : lines)
+        confinements.insert(l.idNum);
+    for (const QString &idNum : confinements) {
+        const db::Recordset r = cn.Open(QStringLiteral(R"(
+            SELECT DumpID, UserID, Code, RevenueID, COALESCE(RefNum, '') AS RefNum
+              FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?)"),
+                                        QVariantList{idNum});
+        for (const QVariantList &v : r.rows()) {
+            const QString key = QStringList{idNum, db::Recordset::toText(v.at(1)), db::Recordset::toText(v.at(2)),
+                                            db::Recordset::toText(v.at(3)), db::Recordset::toText(v.at(4))}
+                                    .join(QChar(0x1f));
+            if (places.contains(key))
+                stored[key].push_back(db::toInt(v.at(0)));
+        }
+    }
+
+    struct Update
+    {
+        qint64 dumpId;
+        const WorkRowLine *line;
+    };
+    std::vector<Update> updates;
+    std::vector<std::pair<const WorkRowLine *, const WorkRowLine *>> inserts; // last line, first line
+    for (const int first : firsts) {
+        const WorkRowLine &l = lines[size_t(first)];
+        const std::pair<int, int> place = places.value(l.key());
+        const WorkRowLine &last = lines[size_t(place.second)];
+        const auto it = stored.constFind(l.key());
+        if (it == stored.constEnd()) {
+            inserts.emplace_back(&last, &l);
+        } else {
+            for (const qint64 id : *it)
+                updates.push_back({id, &last});
+        }
+    }
+
+    const QString number = QStringLiteral("CAST(? AS NUMERIC(18,2))");
+    QVariantList changed;
+    changed.reserve(int(updates.size()) * 9);
+    for (const Update &u : updates)
+        changed << u.dumpId << u.line->description << u.line->quantity << u.line->amount.toVariant() << u.line->position
+                << u.line->itemClass << u.line->location << u.line->caseType << u.line->medType;
+    QVariantList added;
+    added.reserve(int(inserts.size()) * 15);
+    for (const auto &[l, first] : inserts)
+        added << l->idNum << l->user << l->code << l->revenue << l->refNum << l->description << l->quantity
+              << l->amount.toVariant() << l->position << l->itemClass << l->location << l->caseType << l->medType
+              << first->quantity << first->amount.toVariant();
+
+    db::Transaction tx(cn);
+    writeInGroups(cn, changed, 9, [&](int n) {
+        return QStringLiteral(R"(
+            WITH v (vID, vDescription, vQuantity, vAmount, vPosition, vItemClass, vLocation, vCaseType, vMedType)
+                 AS (VALUES %1)
+            UPDATE Solvanta.Medic_DumpCompensable
+               SET Description = v.vDescription, Quantity = v.vQuantity, Amount = v.vAmount, Position = v.vPosition,
+                   ItemClass = v.vItemClass, LocationID = v.vLocation, CaseType = v.vCaseType, MedType = v.vMedType
+              FROM v
+             WHERE DumpID = v.vID)")
+            .arg(valueRows(QStringLiteral("(CAST(? AS INTEGER), ?, %1, %1, ?, ?, ?, ?, ?)").arg(number), n));
+    });
+    writeInGroups(cn, added, 15, [&](int n) {
+        return QStringLiteral(R"(
+            INSERT INTO Solvanta.Medic_DumpCompensable
+                (IDNum, UserID, Code, RevenueID, RefNum, Description, Quantity, Amount, Position, ItemClass,
+                 LocationID, CaseType, MedType, QtyAllowed, AmountAllowed, isCompensable, isHMO, SlashedDate)
+            VALUES %1)")
+            .arg(valueRows(QStringLiteral("(?, ?, ?, ?, ?, ?, %1, %1, ?, ?, ?, ?, ?, %1, %1, 0, 0, {NOW})").arg(number),
+                           n));
+    });
+    tx.commit();
 }
 
 // Builds the confinement's compensable items from its work rows: one per bill line, slashed flag
@@ -248,63 +368,118 @@ void buildCompensable(db::Connection &cn, const QString &idNum, const QString &u
                params);
 }
 
-// The charge lines of the confinement after slashing, 22 fields each.
-db::Recordset dumpChargeLines(db::Connection &cn, const QString &idNum)
+// The charge lines of a confinement after slashing, 22 fields each: one per bill line of its work
+// rows (every user's, the line once), in the order the lines were first copied. What slashing leaves
+// claimable of a line is its allowed amount (at most its amount) when compensable, 0 when slashed;
+// the rest is the patient's. Amounts are rounded to the centavo in the statement, so that both
+// databases store the same values.
+QString chargeLinesSql()
 {
-    std::vector<QVariantList> rows;
-    int counter = 0;
-    for (const WorkLine &l : workLines(cn, idNum)) {
-        const bool drug = l.position == QLatin1String("2");
-        const bool others = l.position == QLatin1String("3");
-        const Money cut = l.amount - l.allowed;
-        const QVariant zero = Money{}.toVariant();
-        rows.push_back({l.code,
-                        l.description,
-                        l.quantity,
-                        l.amount.toVariant(),
-                        l.revenue,
-                        l.position,
-                        idNum,
-                        l.user,
-                        drug ? l.amount.toVariant() : zero,
-                        others ? l.amount.toVariant() : zero,
-                        drug ? cut.toVariant() : zero,
-                        others ? cut.toVariant() : zero,
-                        drug ? l.allowed.toVariant() : zero,
-                        others ? l.allowed.toVariant() : zero,
-                        cut.toVariant(),
-                        drug ? l.allowed.toVariant() : zero,
-                        others ? l.allowed.toVariant() : zero,
-                        l.position,
-                        ++counter,
-                        l.amount.toVariant(),
-                        l.allowed.toVariant(),
-                        l.allowed.toVariant()});
-    }
-    return db::Recordset(
-        {QStringLiteral("code"),         QStringLiteral("Description"),    QStringLiteral("Quantity"),
-         QStringLiteral("Amount"),       QStringLiteral("RevenueID"),      QStringLiteral("Position"),
-         QStringLiteral("IdNum"),        QStringLiteral("UserID"),         QStringLiteral("ActualDrug"),
-         QStringLiteral("ActualOthers"), QStringLiteral("PatDrug"),        QStringLiteral("PatOthers"),
-         QStringLiteral("MedDrug"),      QStringLiteral("MedOthers"),      QStringLiteral("TotalActualDed"),
-         QStringLiteral("ClaimMedDrug"), QStringLiteral("ClaimMedOthers"), QStringLiteral("Category"),
-         QStringLiteral("Counter"),      QStringLiteral("TotalAmount"),    QStringLiteral("PHICAmount"),
-         QStringLiteral("PHICAmount2")},
-        std::move(rows));
+    return QStringLiteral(R"(
+        WITH l AS (
+            SELECT Code, RevenueID, MIN(DumpID) AS FirstID, MAX(Description) AS Description,
+                   COALESCE(MAX(Quantity), 0) AS Quantity, COALESCE(MAX(Amount), 0) AS Amount,
+                   MAX(Position) AS Position, MIN(UserID) AS UserID,
+                   CASE WHEN MAX(isCompensable) = 1 THEN 1 ELSE 0 END AS Slashed, MIN(AmountAllowed) AS AmountAllowed
+              FROM Solvanta.Medic_DumpCompensable
+             WHERE IDNum = :idNum
+             GROUP BY Code, RevenueID, COALESCE(RefNum, '')),
+        a AS (
+            SELECT l.*,
+                   CASE WHEN Slashed = 1 THEN 0
+                        WHEN AmountAllowed IS NULL OR AmountAllowed > Amount THEN Amount
+                        ELSE AmountAllowed END AS Allowed
+              FROM l),
+        c AS (
+            SELECT a.*, ROUND(Amount - Allowed, 2) AS Cut,
+                   CASE Position WHEN '2' THEN 2 WHEN '3' THEN 3 ELSE 0 END AS Kind
+              FROM a)
+        SELECT Code AS code, Description, Quantity, Amount, RevenueID, Position, CAST(:idNum AS TEXT) AS IdNum, UserID,
+               CASE WHEN Kind = 2 THEN Amount ELSE 0 END AS ActualDrug,
+               CASE WHEN Kind = 3 THEN Amount ELSE 0 END AS ActualOthers,
+               CASE WHEN Kind = 2 THEN Cut ELSE 0 END AS PatDrug,
+               CASE WHEN Kind = 3 THEN Cut ELSE 0 END AS PatOthers,
+               CASE WHEN Kind = 2 THEN Allowed ELSE 0 END AS MedDrug,
+               CASE WHEN Kind = 3 THEN Allowed ELSE 0 END AS MedOthers,
+               Cut AS TotalActualDed,
+               CASE WHEN Kind = 2 THEN Allowed ELSE 0 END AS ClaimMedDrug,
+               CASE WHEN Kind = 3 THEN Allowed ELSE 0 END AS ClaimMedOthers,
+               Position AS Category, ROW_NUMBER() OVER (ORDER BY FirstID) AS Counter, Amount AS TotalAmount,
+               Allowed AS PHICAmount, Allowed AS PHICAmount2
+          FROM c
+         ORDER BY FirstID)");
 }
 
+const QStringList &chargeLineColumns()
+{
+    static const QStringList names{
+        QStringLiteral("code"),         QStringLiteral("Description"),    QStringLiteral("Quantity"),
+        QStringLiteral("Amount"),       QStringLiteral("RevenueID"),      QStringLiteral("Position"),
+        QStringLiteral("IdNum"),        QStringLiteral("UserID"),         QStringLiteral("ActualDrug"),
+        QStringLiteral("ActualOthers"), QStringLiteral("PatDrug"),        QStringLiteral("PatOthers"),
+        QStringLiteral("MedDrug"),      QStringLiteral("MedOthers"),      QStringLiteral("TotalActualDed"),
+        QStringLiteral("ClaimMedDrug"), QStringLiteral("ClaimMedOthers"), QStringLiteral("Category"),
+        QStringLiteral("Counter"),      QStringLiteral("TotalAmount"),    QStringLiteral("PHICAmount"),
+        QStringLiteral("PHICAmount2")};
+    return names;
+}
+
+// The charge lines as a result: texts as text, the quantity and the counter as numbers, amounts as
+// exact two-decimal texts.
+db::Recordset dumpChargeLines(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r = cn.Open(chargeLinesSql(), {{QStringLiteral(":idNum"), idNum}});
+    enum { Code, Description, Quantity, Amount, RevenueID, Position, IdNum, UserID, Category = 17, Counter };
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(r.rowCount()));
+    for (const QVariantList &v : r.rows()) {
+        QVariantList line;
+        line.reserve(22);
+        for (int i = 0; i < 22; ++i) {
+            switch (i) {
+            case Code:
+            case Description:
+            case RevenueID:
+            case Position:
+            case IdNum:
+            case UserID:
+            case Category:
+                line << db::Recordset::toText(v.at(i));
+                break;
+            case Quantity:
+                line << db::toDouble(v.at(i));
+                break;
+            case Counter:
+                line << int(db::toInt(v.at(i)));
+                break;
+            default:
+                line << Money::fromVariant(v.at(i)).toVariant();
+            }
+        }
+        rows.push_back(std::move(line));
+    }
+    return db::Recordset(chargeLineColumns(), std::move(rows));
+}
+
+// Stores charge lines in Medic_DumpCharges: the 22 values of one line (nulls of the three amounts
+// at the end stored as 0), or with the confinement number alone, all its charge lines as
+// Medic_GetDumpChargesNew gives them, in one statement.
 db::Recordset insertDumpCharges(db::Connection &cn, const db::ProcArgs &a)
 {
+    const QString columns =
+        chargeLineColumns().join(QStringLiteral(", ")).replace(QStringLiteral("IdNum"), QStringLiteral("IDNum"));
+    if (a.size() == 1) {
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCharges (%1) %2").arg(columns, chargeLinesSql()),
+                   {{QStringLiteral(":idNum"), a.trimmed(0)}});
+        return {};
+    }
     QVariantList v;
     for (int i = 0; i < 22; ++i) {
         const QVariant x = a.value(i);
         v.push_back(i >= 19 && db::Recordset::isNullValue(x) ? QVariant(0) : x);
     }
-    cn.Execute(QStringLiteral(R"(
-        INSERT INTO Solvanta.Medic_DumpCharges (Code, Description, Quantity, Amount, RevenueID, Position, IDNum, UserID,
-            ActualDrug, ActualOthers, PatDrug, PatOthers, MedDrug, MedOthers, TotalActualDed, ClaimMedDrug,
-            ClaimMedOthers, Category, Counter, TotalAmount, PHICAmount, PHICAmount2)
-        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCharges (%1) VALUES (%2)")
+                   .arg(columns, valueRows(QStringLiteral("?"), 22)),
                v);
     return {};
 }
@@ -413,11 +588,11 @@ void registerSlashing(db::ProcedureRegistry &r)
     });
     // The work rows: one per bill line and user.
     r.add(QStringLiteral("Medic_InsertCompensableNew"), [](db::Connection &cn, const db::ProcArgs &a) {
-        insertWorkRow(cn, a, a.trimmed(7));
+        insertWorkRows(cn, a);
         return db::Recordset{};
     });
     r.add(QStringLiteral("Medic_InsertCompensable"), [](db::Connection &cn, const db::ProcArgs &a) {
-        insertWorkRow(cn, a, a.trimmed(7));
+        insertWorkRows(cn, a);
         return db::Recordset{};
     });
     // The compensable items and the charge lines after slashing.
