@@ -133,4 +133,22 @@ values::Money allocatedTotal(db::Connection &cn, const QString &idNum)
     return r.Eof() ? values::Money{} : values::Money::fromVariant(r.Fields(QStringLiteral("Total")));
 }
 
+Place place(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                QVariantList{idNum.trimmed()});
+    if (r.Eof())
+        return {};
+    return {r.text(QStringLiteral("HospNum")), r.text(QStringLiteral("RoomID"))};
+}
+
+void markTentative(db::Connection &cn, const QString &idNum, const QString &user, const QString &memberType,
+                   bool maximize)
+{
+    cn.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
+                              "WHERE IDNum = ? AND UserID = ?"),
+               QVariantList{memberType, maximize ? 1 : 0, idNum.trimmed(), user.trimmed()});
+}
+
 } // namespace computationQueries

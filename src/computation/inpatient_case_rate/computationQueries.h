@@ -55,4 +55,15 @@ void clearAdjust(db::Connection &cn, const QString &admissionNumber);
 // What the manual allocation gave the confinement, every user's rows but room and board.
 values::Money allocatedTotal(db::Connection &cn, const QString &idNum);
 
+// The hospital number and room of an in-patient admission; both empty when none.
+struct Place
+{
+    QString hospNum, roomId;
+};
+Place place(db::Connection &cn, const QString &idNum);
+
+// The membership type and Maximize flag of the user's tentative row of the admission.
+void markTentative(db::Connection &cn, const QString &idNum, const QString &user, const QString &memberType,
+                   bool maximize);
+
 } // namespace computationQueries

@@ -18,6 +18,7 @@
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/settings/installation.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
@@ -114,7 +115,11 @@ void frmMedComputationACR::buildControls()
     }
 
     cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4800, 60, 1845, 375));
+    cmdMedItems->setGeometry(tw(3180, 60, 1650, 375));
+    cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
+    cmdDx->setGeometry(tw(4890, 60, 840, 375));
+    cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
+    cmdOP->setGeometry(tw(5790, 60, 840, 375));
 
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
     Frame4->setGeometry(tw(60, 1950, 1050, 735));
@@ -259,14 +264,28 @@ void frmMedComputationACR::buildControls()
     Picture1->setGeometry(tw(30, 9420, 6645, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
         ->setGeometry(tw(60, 60, 5000, 300));
+    cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
+    cmdDetails->setGeometry(tw(5640, 45, 945, 345));
     Picture2 = ui::make<QFrame>(this, QStringLiteral("Picture2"));
     Picture2->setGeometry(tw(30, 8910, 6645, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
         ->setGeometry(tw(60, 60, 5000, 300));
+    cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
+    cmdlist->setGeometry(tw(5640, 45, 945, 345));
     for (QFrame *p : {Picture1, Picture2}) {
         p->setFrameShape(QFrame::Box);
         p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
     }
+
+    fraBenefitsLeft = ui::make<QGroupBox>(this, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
+    fraBenefitsLeft->setGeometry(tw(60, 1950, 6615, 1845));
+    grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
+    grdBenefits->setGeometry(tw(90, 270, 6435, 1485));
+    grdBenefits->setFixedCols(0);
+    grdBenefits->setCols(7);
+    cmdBenefitsExit = ui::make<QPushButton>(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
+    cmdBenefitsExit->setGeometry(tw(6255, 0, 300, 255));
+    fraBenefitsLeft->hide();
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
@@ -352,6 +371,18 @@ void frmMedComputationACR::buildControls()
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdDistribute_Click));
     connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdRecompute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdCalc_Click));
+    connect(cmdDetails, &QPushButton::clicked, this, [this] {
+        fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
+        if (fraBenefitsLeft->isVisible())
+            fraBenefitsLeft->raise();
+    });
+    connect(cmdBenefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->hide(); });
+    connect(cmdDx, &QPushButton::clicked, this,
+            [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmDiagnosis")); }); });
+    connect(cmdOP, &QPushButton::clicked, this,
+            [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmProcedures")); }); });
+    connect(cmdlist, &QPushButton::clicked, this,
+            [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmListOtherHospital")); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdManual_Click));
     connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationACR::chkCM_Click));
     connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
@@ -758,6 +789,7 @@ void frmMedComputationACR::noticeLayout()
                                                        chkLate, chkRecompute, chkPackage})
         w->move(w->x(), w->y() + px(shift));
     if (picture1 >= 0) {
+        LoadBenefitsList();
         Picture1->move(px(30), px(picture1));
         Picture1->show();
     }
@@ -1707,43 +1739,109 @@ bool frmMedComputationACR::Save()
 
 // ---- prints, hand-offs, closing ------------------------------------------------------------------
 
-void frmMedComputationACR::openView(int report, bool tentative)
+void frmMedComputationACR::openView(const QVariantMap &request)
 {
     m_inModal = true;
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), report},
-                           {QStringLiteral("IdNum"), m_idNum},
-                           {QStringLiteral("UserID"), employee()},
-                           {QStringLiteral("Tentative"), tentative}}});
+    screenRequests::open({QStringLiteral("frmView"), request});
     m_inModal = false;
+}
+
+// Part 3 and 4, stored (73) or tentative (44): the claim's totals, the patient's place and name.
+void frmMedComputationACR::part34Request(int report)
+{
+    db::Connection &cn = app::cn();
+    const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
+    const auto amount = [&totals](const char *column) {
+        if (totals.Eof())
+            return QString();
+        const double v = db::toDouble(totals.Fields(QLatin1String(column)));
+        return v == 0 ? QString() : values::formatMask(v, QStringLiteral("###,###,##0.00"));
+    };
+    const computationQueries::Place place = computationQueries::place(cn, lblPatInfo[3]->text().trimmed());
+    openView({{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
+              {QStringLiteral("TotalDeduction"), amount("TotalSolvanta")},
+              {QStringLiteral("TotalPF"), amount("TotalPF")},
+              {QStringLiteral("WhatReport"), report},
+              {QStringLiteral("UserID"), employee()},
+              {QStringLiteral("IdNum"), m_idNum},
+              {QStringLiteral("HospNum"), place.hospNum},
+              {QStringLiteral("RoomID"), place.roomId}});
 }
 
 void frmMedComputationACR::cmdPrint34_Click()
 {
     blnCloseAfterSave = false;
     if (Save())
-        openView(73, false);
+        part34Request(73);
+}
+
+// The grid as it stands, unsaved, into the user's tentative row of the admission.
+void frmMedComputationACR::DumpTentativeActual()
+{
+    db::Connection &cn = app::cn();
+    const QString admission = m_admIdNumber.trimmed().isEmpty() ? m_idNum.trimmed() : m_admIdNumber;
+    QVariantList args{admission, m_admHospNum};
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 4; ++r)
+            args << amountAt(r, c).toVariant();
+    args << employee() << GetCase() << lblRVS->text() << values::leadingAmount(lblRUV->text());
+    cn.Call(QStringLiteral("Medic_InsertDumpActual"), args);
+    if (app::isClient(QStringLiteral("TWZ")))
+        computationQueries::markTentative(cn, m_idNum.trimmed(), employee(),
+                                          QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked());
 }
 
 void frmMedComputationACR::cmdTentative_Click()
 {
     blnCloseAfterSave = false;
-    QVariantList args{m_idNum.trimmed(), employee(), GetCase(), lblPatInfo[0]->text()};
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 4; ++r)
-            args << amountAt(r, c).toVariant();
-    app::cn().Call(QStringLiteral("Medic_InsertDumpActual"), args);
-    openView(44, true);
+    DumpTentativeActual();
+    part34Request(44);
 }
 
 void frmMedComputationACR::cmdCharges_Click()
 {
-    openView(1, false);
+    ui::BusyCursor busy;
+    db::Connection &cn = app::cn();
+    status(QStringLiteral("Gathering Data..."));
+    cn.Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
+    cn.Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
+    status(QStringLiteral("Generating Report"));
+    openView({{QStringLiteral("WhatReport"), 1},
+              {QStringLiteral("IdNum"), m_idNum},
+              {QStringLiteral("UserID"), employee()}});
+    status(QString());
 }
 
 void frmMedComputationACR::cmdMedItems_Click()
 {
-    openView(66, false);
+    status(QStringLiteral("Generating Report"));
+    openView({{QStringLiteral("WhatReport"), 66},
+              {QStringLiteral("UserID"), employee()},
+              {QStringLiteral("IdNum"), m_idNum},
+              {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+    status(QString());
+}
+
+// The benefits the patient used in earlier confinements, behind the 90-day notice's "Details".
+void frmMedComputationACR::LoadBenefitsList()
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBenefitsList"), {m_admHospNum, m_admIdNumber});
+    if (!r.Eof()) {
+        grdBenefits->setEnabled(true);
+        grdBenefits->setDataSource(r);
+    }
+    grdBenefits->setFormatString(QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days"));
+    const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 500};
+    for (int c = 0; c < 7; ++c)
+        grdBenefits->setColWidth(c, widths[c]);
+}
+
+// The confinement's diagnoses, procedures and confinements in other hospitals.
+void frmMedComputationACR::openConfinementDialog(const QString &screen)
+{
+    m_inModal = true;
+    screenRequests::open({screen, {{QStringLiteral("IdNum"), m_idNum}}});
+    m_inModal = false;
 }
 
 void frmMedComputationACR::cmdSlashing_Click()
@@ -1786,19 +1884,18 @@ void frmMedComputationACR::cmdRecompute_Click()
     close();
 }
 
+// The workstation's calculator (the installation's Programs/Calculator), started on its own, with
+// no arguments and no shell; the screen does not wait for it.
 void frmMedComputationACR::cmdCalc_Click()
 {
-    QString program;
-    try {
-        program = platform::InstallationSettings::load().calculator.trimmed();
-    } catch (const std::exception &) {
-        program.clear();
+    const QString program = app::installation().calculator.trimmed();
+    if (program.isEmpty()) {
+        ui::msgBox(QStringLiteral("No calculator is set for this workstation."), ui::OKOnly | ui::Information, Title);
+        return;
     }
-    if (program.isEmpty() || !QProcess::startDetached(program, {})) {
-        ui::msgBox(program.isEmpty() ? QStringLiteral("No calculator is set for this workstation.")
-                                     : QStringLiteral("The calculator (%1) could not be started.").arg(program),
+    if (!QProcess::startDetached(program, {}))
+        ui::msgBox(QStringLiteral("The calculator (%1) could not be started.").arg(program),
                    ui::OKOnly | ui::Information, Title);
-    }
 }
 
 void frmMedComputationACR::chkCM_Click()
