@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ namespace computation_prints_test {
 
 // The computation's own uncomputed demo confinement (patient 201001).
 const QString Fresh = QStringLiteral("2024001001");
+
+// The screens this one opens by name, answered here by stand-ins that note each request.
+const char *const Screens[] = {"frmView",     "frmDiagnosis",   "frmProcedures", "frmListOtherHospital",
+                               "frmSlashing", "frmSlashingNew", "frmNewSlashing"};
 
 class ComputationPrints : public support::DatabaseTest
 {
@@ -41,12 +46,12 @@ protected:
         app::run().ServerDate = cn().serverNow();
         PatientLib::clsPatient::instance().Connect(cn());
         ClaimInfo::instance().Connect(cn());
-        for (const char *name : {"frmView", "frmDiagnosis", "frmProcedures", "frmListOtherHospital"})
+        for (const char *name : Screens)
             standIn(QString::fromLatin1(name));
     }
     void TearDown() override
     {
-        for (const char *name : {"frmView", "frmDiagnosis", "frmProcedures", "frmListOtherHospital"})
+        for (const char *name : Screens)
             screenRequests::unregisterScreen(QString::fromLatin1(name));
         ui::releaseScreens();
         app::setSession(nullptr);
@@ -57,7 +62,9 @@ protected:
     {
         screenRequests::registerScreen(name, [this, name](const screenRequests::Request &r) {
             requests.emplace_back(name, r.properties);
-            return screenRequests::Result{true, {}};
+            if (name.contains(QLatin1String("Slashing")) && whileSlashing)
+                whileSlashing();
+            return screenRequests::Result{true, {{QStringLiteral("ViewingOnly"), viewingOnly}}};
         });
     }
     frmMedComputationACR &openFresh()
@@ -77,6 +84,8 @@ protected:
     }
 
     std::vector<std::pair<QString, QVariantMap>> requests;
+    std::function<void()> whileSlashing; // what the user does in the slashing screen
+    bool viewingOnly = false;
 };
 
 // The tentative print stores the grid as it stands for this user, unsaved, and asks for report 44
@@ -193,6 +202,62 @@ TEST_P(ComputationPrints, the_calculator_runs_the_workstations_program_or_says_w
             EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(c.message)}) << c.program;
         else
             EXPECT_EQ(boxes.shownCount(), 0) << c.program;
+    }
+}
+
+// The slashing hand-off opens the screen of the hospital's setting with the confinement, case and
+// type, after clearing the work rows the setting asks for when "&Refresh" is ticked, and reads the
+// Actual column again when it closes, unless it only showed another user's slashing.
+TEST_P(ComputationPrints, slashing_opens_the_settings_screen_and_reads_the_actual_column_back)
+{
+    const struct
+    {
+        const char *form, *screen;
+        bool viewingOnly;
+        int rowsLeft; // of the three work rows, one of them the pharmacy's, after a ticked Refresh
+        const char *drugsAfter;
+    } cases[] = {{"2", "frmSlashingNew", true, 1, "4,250.75"},
+                 {"3", "frmNewSlashing", false, 3, "4,250.75"},
+                 {"1", "frmSlashing", false, 0, "4,250.75"},
+                 {"1", "frmSlashing", true, 0, "5,630.75"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.screen);
+        support::MessageScript boxes;
+        app::hospital().isAllowSlashing = true;
+        app::hospital().SlashingForm = QString::fromLatin1(c.form);
+        frmMedComputationACR &f = openFresh();
+        ui::GridEntry *g = support::child<ui::GridEntry>(f, QStringLiteral("geCompute"));
+        ASSERT_EQ(g->cellText(2, 4), QStringLiteral("5,630.75"));
+        cn().Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"), {Fresh});
+        for (const char *location : {"LB", "20", "OR"})
+            cn().Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
+                                        "LocationID, Amount) VALUES (?, 'ADMIN', 'X', 'LB', ?, 1)"),
+                         {Fresh, QString::fromLatin1(location)});
+        support::child<QCheckBox>(f, QStringLiteral("chkRecompute"))->setChecked(true);
+        // in the slashing screen the user slashes the IV fluids (1,380.00)
+        whileSlashing = [this] {
+            cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedTempActual SET MedAmount = 4250.75 WHERE IDNum = ? AND "
+                                        "UserID = 'CLERK' AND Category = '2'"),
+                         {Fresh});
+        };
+        viewingOnly = c.viewingOnly;
+        support::child<QPushButton>(f, QStringLiteral("cmdSlashing"))->click();
+
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests.front().first, QString::fromLatin1(c.screen));
+        const QVariantMap &p = requests.front().second;
+        EXPECT_EQ(p.value(QStringLiteral("IdNum")).toString(), Fresh);
+        EXPECT_EQ(p.value(QStringLiteral("CaseType")).toString(), QStringLiteral("O"));
+        EXPECT_EQ(p.value(QStringLiteral("PatientType")).toString(), QStringLiteral("INPATIENT"));
+        EXPECT_NE(p.value(QStringLiteral("MedType")).toString(), QStringLiteral("0"));
+        EXPECT_EQ(p.value(QStringLiteral("Opener")).value<QObject *>(), static_cast<QObject *>(&f));
+        EXPECT_EQ(p.value(QStringLiteral("Department")).toString(),
+                  QString::fromLatin1(c.form) == QLatin1String("2") ? QStringLiteral("BILLING") : QString());
+        EXPECT_EQ(db().count(QStringLiteral("Solvanta.Medic_DumpCompensable"), QStringLiteral("IDNum = ?"), {Fresh}),
+                  c.rowsLeft);
+        EXPECT_EQ(g->cellText(2, 4), QString::fromLatin1(c.drugsAfter));
+        ui::releaseScreens();
+        whileSlashing = nullptr;
     }
 }
 

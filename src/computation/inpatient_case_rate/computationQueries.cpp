@@ -63,6 +63,13 @@ void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable)
                    QVariantList{idNum.trimmed()});
 }
 
+void clearSlashingRows(db::Connection &cn, const QString &idNum, bool keepPharmacy)
+{
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?") +
+                   (keepPharmacy ? QStringLiteral(" AND COALESCE(LocationID, '') <> '20'") : QString()),
+               QVariantList{idNum.trimmed()});
+}
+
 bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &employeeCode)
 {
     return !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),

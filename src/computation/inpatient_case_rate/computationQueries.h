@@ -32,6 +32,10 @@ std::optional<CaseRateEntry> caseRate(db::Connection &cn, const QString &package
 // the compensable rows too.
 void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable);
 
+// The slashing work rows of a confinement before a slashing screen starts afresh, every user's:
+// with `keepPharmacy` those of the pharmacy (location "20") stay.
+void clearSlashingRows(db::Connection &cn, const QString &idNum, bool keepPharmacy);
+
 // The user has slashing work rows for the confinement.
 bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &employeeCode);
 // Some compensable row of the confinement has been distributed.

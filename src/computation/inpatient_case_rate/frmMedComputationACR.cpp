@@ -1768,11 +1768,22 @@ void frmMedComputationACR::part34Request(int report)
               {QStringLiteral("RoomID"), place.roomId}});
 }
 
+// Part 3 and 4 of the stored computation: the user's validation, then the save (kept open), then the
+// print, whatever the save did (a refused save prints what was stored before).
 void frmMedComputationACR::cmdPrint34_Click()
 {
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        m_inModal = true;
+        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+                              {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Print Part 3 and 4")}}});
+        m_inModal = false;
+    }
+    if (!app::run().UserValidated)
+        return;
     blnCloseAfterSave = false;
-    if (Save())
-        part34Request(73);
+    Save();
+    part34Request(73);
 }
 
 // The grid as it stands, unsaved, into the user's tentative row of the admission.
@@ -1844,26 +1855,55 @@ void frmMedComputationACR::openConfinementDialog(const QString &screen)
     m_inModal = false;
 }
 
+// The slashing screen of the hospital's setting, handed this screen as its opener; when it closes
+// the Actual column is read again from the user's work rows (not after a viewing-only opening).
 void frmMedComputationACR::cmdSlashing_Click()
 {
     const app::HospitalSettings &h = app::hospital();
-    if (chkRecompute->isChecked())
-        computationQueries::clearWorkRows(app::cn(), m_idNum.trimmed(), true);
+    cmdPrint34->setEnabled(true);
+    if (h.SlashingForm != QLatin1String("2"))
+        cmdSave->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    const QString caseLetter = GetCase();
+    const QString admission = lblPatInfo[3]->text().trimmed();
+    const bool refresh = chkRecompute->isChecked();
+    db::Connection &cn = app::cn();
+    QString screen;
+    if (h.SlashingForm == QLatin1String("2")) {
+        screen = QStringLiteral("frmSlashingNew");
+        if (refresh)
+            computationQueries::clearSlashingRows(cn, admission, true);
+    } else {
+        screen =
+            h.SlashingForm == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
+        if (refresh && screen == QLatin1String("frmSlashing"))
+            computationQueries::clearSlashingRows(cn, admission, false);
+        if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
+            cmbType->setCurrentIndex(0); // runs the membership type's handling
+    }
+    QVariantMap request{{QStringLiteral("IdNum"), admission},
+                        {QStringLiteral("CaseType"), caseLetter},
+                        {QStringLiteral("MedType"), QString::number(cmbType->currentIndex() + 1)},
+                        {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                        {QStringLiteral("NewCircularPatient"), true},
+                        {QStringLiteral("Opener"), QVariant::fromValue(static_cast<QObject *>(this))}};
+    if (screen == QLatin1String("frmSlashingNew")) {
+        request.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
+        request.insert(QStringLiteral("Refreshed"), refresh);
+    }
     m_inModal = true;
-    screenRequests::open(
-        {h.SlashingForm == QLatin1String("3") ? QStringLiteral("frmSlashingNew") : QStringLiteral("frmSlashing"),
-         {{QStringLiteral("IdNum"), m_idNum},
-          {QStringLiteral("Opener"), QVariant::fromValue(static_cast<void *>(static_cast<SlashingOpener *>(this)))}}});
+    const screenRequests::Result result = screenRequests::open({screen, request});
     m_inModal = false;
-    RefreshGrid();
+    if (screen == QLatin1String("frmSlashingNew") || !result.values.value(QStringLiteral("ViewingOnly")).toBool())
+        RefreshGrid();
     activationChecks();
 }
 
+// Save (kept open), then the distribution of the insurer amount, whatever the save did.
 void frmMedComputationACR::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
-    if (!Save())
-        return;
+    Save();
     m_inModal = true;
     screenRequests::open({QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}}});
     m_inModal = false;
