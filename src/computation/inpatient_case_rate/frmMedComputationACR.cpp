@@ -263,15 +263,17 @@ void frmMedComputationACR::buildControls()
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
     Picture1->setGeometry(tw(30, 9420, 6645, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
-        ->setGeometry(tw(60, 60, 5000, 300));
+        ->setGeometry(tw(60, 60, 5850, 300));
     cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
-    cmdDetails->setGeometry(tw(5640, 45, 945, 345));
+    cmdDetails->setGeometry(tw(5925, 45, 690, 345));
+    cmdDetails->raise();
     Picture2 = ui::make<QFrame>(this, QStringLiteral("Picture2"));
     Picture2->setGeometry(tw(30, 8910, 6645, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
-        ->setGeometry(tw(60, 60, 5000, 300));
+        ->setGeometry(tw(60, 60, 5850, 300));
     cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
-    cmdlist->setGeometry(tw(5640, 45, 945, 345));
+    cmdlist->setGeometry(tw(5925, 45, 690, 345));
+    cmdlist->raise();
     for (QFrame *p : {Picture1, Picture2}) {
         p->setFrameShape(QFrame::Box);
         p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
@@ -279,6 +281,7 @@ void frmMedComputationACR::buildControls()
 
     fraBenefitsLeft = ui::make<QGroupBox>(this, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
     fraBenefitsLeft->setGeometry(tw(60, 1950, 6615, 1845));
+    fraBenefitsLeft->setAutoFillBackground(true); // covers the controls beneath while shown
     grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
     grdBenefits->setGeometry(tw(90, 270, 6435, 1485));
     grdBenefits->setFixedCols(0);
@@ -401,8 +404,11 @@ void frmMedComputationACR::layoutGrid()
     const char *rows[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
     for (int r = 1; r <= 5; ++r)
         geCompute->setCellText(r, 0, QString::fromLatin1(rows[r - 1]));
-    const int w = (px(6405) * ui::TwipsPerPixel - 420) / 6; // room for the vertical scroll bar
-    geCompute->setColWidth(0, 2 * w - 60);
+    // The category names take what they need; the four amount columns share the rest, wide enough
+    // for a grouped amount in the hundred thousands (the Refund column lies beyond, by scrolling).
+    const int category = 1700;
+    const int w = (px(6405) * ui::TwipsPerPixel - 420 - category) / 4; // room for the vertical scroll bar
+    geCompute->setColWidth(0, category);
     for (int c = 1; c <= 4; ++c) {
         geCompute->setColWidth(c, w);
         geCompute->setColEntryKind(c, 2);
