@@ -755,7 +755,10 @@ void frmMedComputationACR::Form_Load()
 bool frmMedComputationACR::event(QEvent *e)
 {
     const bool handled = ui::Form::event(e);
-    if (e->type() == QEvent::WindowActivate && isVisible() && !m_inModal) {
+    // The checks run when the screen first shows and when a window it opened closes, never after
+    // one of its own message boxes.
+    if (e->type() == QEvent::WindowActivate && isVisible() && !m_inModal && (!m_activeOnce || m_modalClosed)) {
+        m_modalClosed = false;
         if (!m_activeOnce)
             noticeLayout();
         m_activeOnce = true;
@@ -1539,6 +1542,7 @@ void frmMedComputationACR::cmdRUV_Click()
     m_inModal = true;
     const screenRequests::Result r = screenRequests::open({QStringLiteral("frmRVS"), {}});
     m_inModal = false;
+    m_modalClosed = true;
     setRvs(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
     setRuv((QStringLiteral(" ") + plain(r.values.value(QStringLiteral("RVSPoints")).toDouble())).trimmed());
     AllocateRvsFees();
@@ -1750,6 +1754,7 @@ void frmMedComputationACR::openView(const QVariantMap &request)
     m_inModal = true;
     screenRequests::open({QStringLiteral("frmView"), request});
     m_inModal = false;
+    m_modalClosed = true;
 }
 
 // Part 3 and 4, stored (73) or tentative (44): the claim's totals, the patient's place and name.
@@ -1784,6 +1789,7 @@ void frmMedComputationACR::cmdPrint34_Click()
         screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
                               {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Print Part 3 and 4")}}});
         m_inModal = false;
+        m_modalClosed = true;
     }
     if (!app::run().UserValidated)
         return;
@@ -1859,6 +1865,7 @@ void frmMedComputationACR::openConfinementDialog(const QString &screen)
     m_inModal = true;
     screenRequests::open({screen, {{QStringLiteral("IdNum"), m_idNum}}});
     m_inModal = false;
+    m_modalClosed = true;
 }
 
 // The slashing screen of the hospital's setting, handed this screen as its opener; when it closes
@@ -1913,6 +1920,7 @@ void frmMedComputationACR::cmdDistribute_Click()
     m_inModal = true;
     screenRequests::open({QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}}});
     m_inModal = false;
+    m_modalClosed = true;
 }
 
 void frmMedComputationACR::cmdRecompute_Click()

@@ -152,6 +152,7 @@ private:
     bool m_loading = false;
     bool m_activeOnce = false;
     bool m_inModal = false;
+    bool m_modalClosed = false; // a window the screen opened has closed: the next activation checks again
 
     // state kept from one opening to the next
     bool blnSavedEntry = false;
