@@ -63,6 +63,13 @@ void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable)
                    QVariantList{idNum.trimmed()});
 }
 
+void clearSlashingRows(db::Connection &cn, const QString &idNum, bool keepPharmacy)
+{
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?") +
+                   (keepPharmacy ? QStringLiteral(" AND COALESCE(LocationID, '') <> '20'") : QString()),
+               QVariantList{idNum.trimmed()});
+}
+
 bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &employeeCode)
 {
     return !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),
@@ -131,6 +138,24 @@ values::Money allocatedTotal(db::Connection &cn, const QString &idNum)
             "SELECT SUM(Amount) AS Total FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND RevenueID <> 'RA'"),
         QVariantList{idNum.trimmed()});
     return r.Eof() ? values::Money{} : values::Money::fromVariant(r.Fields(QStringLiteral("Total")));
+}
+
+Place place(db::Connection &cn, const QString &idNum)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                QVariantList{idNum.trimmed()});
+    if (r.Eof())
+        return {};
+    return {r.text(QStringLiteral("HospNum")), r.text(QStringLiteral("RoomID"))};
+}
+
+void markTentative(db::Connection &cn, const QString &idNum, const QString &user, const QString &memberType,
+                   bool maximize)
+{
+    cn.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
+                              "WHERE IDNum = ? AND UserID = ?"),
+               QVariantList{memberType, maximize ? 1 : 0, idNum.trimmed(), user.trimmed()});
 }
 
 } // namespace computationQueries

@@ -32,6 +32,10 @@ std::optional<CaseRateEntry> caseRate(db::Connection &cn, const QString &package
 // the compensable rows too.
 void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable);
 
+// The slashing work rows of a confinement before a slashing screen starts afresh, every user's:
+// with `keepPharmacy` those of the pharmacy (location "20") stay.
+void clearSlashingRows(db::Connection &cn, const QString &idNum, bool keepPharmacy);
+
 // The user has slashing work rows for the confinement.
 bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &employeeCode);
 // Some compensable row of the confinement has been distributed.
@@ -54,5 +58,16 @@ void clearAdjust(db::Connection &cn, const QString &admissionNumber);
 
 // What the manual allocation gave the confinement, every user's rows but room and board.
 values::Money allocatedTotal(db::Connection &cn, const QString &idNum);
+
+// The hospital number and room of an in-patient admission; both empty when none.
+struct Place
+{
+    QString hospNum, roomId;
+};
+Place place(db::Connection &cn, const QString &idNum);
+
+// The membership type and Maximize flag of the user's tentative row of the admission.
+void markTentative(db::Connection &cn, const QString &idNum, const QString &user, const QString &memberType,
+                   bool maximize);
 
 } // namespace computationQueries

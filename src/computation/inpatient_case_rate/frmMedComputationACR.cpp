@@ -22,6 +22,7 @@
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/settings/installation.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
@@ -115,7 +116,11 @@ void frmMedComputationACR::buildControls()
     }
 
     cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4800, 60, 1845, 375));
+    cmdMedItems->setGeometry(tw(3180, 60, 1650, 375));
+    cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
+    cmdDx->setGeometry(tw(4890, 60, 840, 375));
+    cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
+    cmdOP->setGeometry(tw(5790, 60, 840, 375));
 
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
     Frame4->setGeometry(tw(60, 1950, 1050, 735));
@@ -259,15 +264,32 @@ void frmMedComputationACR::buildControls()
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
     Picture1->setGeometry(tw(30, 9420, 6645, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
-        ->setGeometry(tw(60, 60, 5000, 300));
+        ->setGeometry(tw(60, 60, 5850, 300));
+    cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
+    cmdDetails->setGeometry(tw(5925, 45, 690, 345));
+    cmdDetails->raise();
     Picture2 = ui::make<QFrame>(this, QStringLiteral("Picture2"));
     Picture2->setGeometry(tw(30, 8910, 6645, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
-        ->setGeometry(tw(60, 60, 5000, 300));
+        ->setGeometry(tw(60, 60, 5850, 300));
+    cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
+    cmdlist->setGeometry(tw(5925, 45, 690, 345));
+    cmdlist->raise();
     for (QFrame *p : {Picture1, Picture2}) {
         p->setFrameShape(QFrame::Box);
         p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
     }
+
+    fraBenefitsLeft = ui::make<QGroupBox>(this, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
+    fraBenefitsLeft->setGeometry(tw(60, 1950, 6615, 1845));
+    fraBenefitsLeft->setAutoFillBackground(true); // covers the controls beneath while shown
+    grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
+    grdBenefits->setGeometry(tw(90, 270, 6435, 1485));
+    grdBenefits->setFixedCols(0);
+    grdBenefits->setCols(7);
+    cmdBenefitsExit = ui::make<QPushButton>(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
+    cmdBenefitsExit->setGeometry(tw(6255, 0, 300, 255));
+    fraBenefitsLeft->hide();
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
@@ -348,6 +370,18 @@ void frmMedComputationACR::buildControls()
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdDistribute_Click));
     connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdRecompute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdCalc_Click));
+    connect(cmdDetails, &QPushButton::clicked, this, [this] {
+        fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
+        if (fraBenefitsLeft->isVisible())
+            fraBenefitsLeft->raise();
+    });
+    connect(cmdBenefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->hide(); });
+    connect(cmdDx, &QPushButton::clicked, this,
+            [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmDiagnosis")); }); });
+    connect(cmdOP, &QPushButton::clicked, this,
+            [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmProcedures")); }); });
+    connect(cmdlist, &QPushButton::clicked, this,
+            [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmListOtherHospital")); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdManual_Click));
     connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationACR::chkCM_Click));
     connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
@@ -657,7 +691,10 @@ void frmMedComputationACR::Form_Load()
 bool frmMedComputationACR::event(QEvent *e)
 {
     const bool handled = ui::Form::event(e);
-    if (e->type() == QEvent::WindowActivate && isVisible() && !m_inModal) {
+    // The checks run when the screen first shows and when a window it opened closes, never after
+    // one of its own message boxes.
+    if (e->type() == QEvent::WindowActivate && isVisible() && !m_inModal && (!m_activeOnce || m_modalClosed)) {
+        m_modalClosed = false;
         if (!m_activeOnce)
             noticeLayout();
         m_activeOnce = true;
@@ -699,6 +736,7 @@ void frmMedComputationACR::noticeLayout()
                                                        chkLate, chkRecompute, chkPackage})
         w->move(w->x(), w->y() + px(shift));
     if (picture1 >= 0) {
+        LoadBenefitsList();
         Picture1->move(px(30), px(picture1));
         Picture1->show();
     }
@@ -1251,6 +1289,7 @@ void frmMedComputationACR::cmdRUV_Click()
     m_inModal = true;
     const screenRequests::Result r = screenRequests::open({QStringLiteral("frmRVS"), {}});
     m_inModal = false;
+    m_modalClosed = true;
     setRvs(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
     setRuv((QStringLiteral(" ") + plain(r.values.value(QStringLiteral("RVSPoints")).toDouble())).trimmed());
     AllocateRvsFees();
@@ -1322,64 +1361,178 @@ bool frmMedComputationACR::Save()
 
 // ---- prints, hand-offs, closing ------------------------------------------------------------------
 
-void frmMedComputationACR::openView(int report, bool tentative)
+void frmMedComputationACR::openView(const QVariantMap &request)
 {
     m_inModal = true;
-    inpatient::openView(report, m_idNum, tentative);
+    screenRequests::open({QStringLiteral("frmView"), request});
     m_inModal = false;
+    m_modalClosed = true;
 }
 
+// Part 3 and 4, stored (73) or tentative (44): the claim's totals, the patient's place and name.
+void frmMedComputationACR::part34Request(int report)
+{
+    db::Connection &cn = app::cn();
+    const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
+    const auto amount = [&totals](const char *column) {
+        if (totals.Eof())
+            return QString();
+        const double v = db::toDouble(totals.Fields(QLatin1String(column)));
+        return v == 0 ? QString() : values::formatMask(v, QStringLiteral("###,###,##0.00"));
+    };
+    const computationQueries::Place place = computationQueries::place(cn, lblPatInfo[3]->text().trimmed());
+    openView({{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
+              {QStringLiteral("TotalDeduction"), amount("TotalSolvanta")},
+              {QStringLiteral("TotalPF"), amount("TotalPF")},
+              {QStringLiteral("WhatReport"), report},
+              {QStringLiteral("UserID"), employee()},
+              {QStringLiteral("IdNum"), m_idNum},
+              {QStringLiteral("HospNum"), place.hospNum},
+              {QStringLiteral("RoomID"), place.roomId}});
+}
+
+// Part 3 and 4 of the stored computation: the user's validation, then the save (kept open), then the
+// print, whatever the save did (a refused save prints what was stored before).
 void frmMedComputationACR::cmdPrint34_Click()
 {
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        m_inModal = true;
+        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+                              {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Print Part 3 and 4")}}});
+        m_inModal = false;
+        m_modalClosed = true;
+    }
+    if (!app::run().UserValidated)
+        return;
     blnCloseAfterSave = false;
-    if (Save())
-        openView(73, false);
+    Save();
+    part34Request(73);
+}
+
+// The grid as it stands, unsaved, into the user's tentative row of the admission.
+void frmMedComputationACR::DumpTentativeActual()
+{
+    db::Connection &cn = app::cn();
+    const QString admission = m_admIdNumber.trimmed().isEmpty() ? m_idNum.trimmed() : m_admIdNumber;
+    QVariantList args{admission, m_admHospNum};
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 4; ++r)
+            args << amountAt(r, c).toVariant();
+    args << employee() << GetCase() << lblRVS->text() << values::leadingAmount(lblRUV->text());
+    cn.Call(QStringLiteral("Medic_InsertDumpActual"), args);
+    if (app::isClient(QStringLiteral("TWZ")))
+        computationQueries::markTentative(cn, m_idNum.trimmed(), employee(),
+                                          QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked());
 }
 
 void frmMedComputationACR::cmdTentative_Click()
 {
     blnCloseAfterSave = false;
-    QVariantList args{m_idNum.trimmed(), employee(), GetCase(), lblPatInfo[0]->text()};
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 4; ++r)
-            args << amountAt(r, c).toVariant();
-    app::cn().Call(QStringLiteral("Medic_InsertDumpActual"), args);
-    openView(44, true);
+    DumpTentativeActual();
+    part34Request(44);
 }
 
 void frmMedComputationACR::cmdCharges_Click()
 {
-    openView(1, false);
+    ui::BusyCursor busy;
+    db::Connection &cn = app::cn();
+    status(QStringLiteral("Gathering Data..."));
+    cn.Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
+    cn.Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
+    status(QStringLiteral("Generating Report"));
+    openView({{QStringLiteral("WhatReport"), 1},
+              {QStringLiteral("IdNum"), m_idNum},
+              {QStringLiteral("UserID"), employee()}});
+    status(QString());
 }
 
 void frmMedComputationACR::cmdMedItems_Click()
 {
-    openView(66, false);
+    status(QStringLiteral("Generating Report"));
+    openView({{QStringLiteral("WhatReport"), 66},
+              {QStringLiteral("UserID"), employee()},
+              {QStringLiteral("IdNum"), m_idNum},
+              {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+    status(QString());
 }
 
+// The benefits the patient used in earlier confinements, behind the 90-day notice's "Details".
+void frmMedComputationACR::LoadBenefitsList()
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBenefitsList"), {m_admHospNum, m_admIdNumber});
+    if (!r.Eof()) {
+        grdBenefits->setEnabled(true);
+        grdBenefits->setDataSource(r);
+    }
+    grdBenefits->setFormatString(QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days"));
+    const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 500};
+    for (int c = 0; c < 7; ++c)
+        grdBenefits->setColWidth(c, widths[c]);
+}
+
+// The confinement's diagnoses, procedures and confinements in other hospitals.
+void frmMedComputationACR::openConfinementDialog(const QString &screen)
+{
+    m_inModal = true;
+    screenRequests::open({screen, {{QStringLiteral("IdNum"), m_idNum}}});
+    m_inModal = false;
+    m_modalClosed = true;
+}
+
+// The slashing screen of the hospital's setting, handed this screen as its opener; when it closes
+// the Actual column is read again from the user's work rows (not after a viewing-only opening).
 void frmMedComputationACR::cmdSlashing_Click()
 {
     const app::HospitalSettings &h = app::hospital();
-    if (chkRecompute->isChecked())
-        computationQueries::clearWorkRows(app::cn(), m_idNum.trimmed(), true);
+    cmdPrint34->setEnabled(true);
+    if (h.SlashingForm != QLatin1String("2"))
+        cmdSave->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    const QString caseLetter = GetCase();
+    const QString admission = lblPatInfo[3]->text().trimmed();
+    const bool refresh = chkRecompute->isChecked();
+    db::Connection &cn = app::cn();
+    QString screen;
+    if (h.SlashingForm == QLatin1String("2")) {
+        screen = QStringLiteral("frmSlashingNew");
+        if (refresh)
+            computationQueries::clearSlashingRows(cn, admission, true);
+    } else {
+        screen =
+            h.SlashingForm == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
+        if (refresh && screen == QLatin1String("frmSlashing"))
+            computationQueries::clearSlashingRows(cn, admission, false);
+        if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
+            cmbType->setCurrentIndex(0); // runs the membership type's handling
+    }
+    QVariantMap request{{QStringLiteral("IdNum"), admission},
+                        {QStringLiteral("CaseType"), caseLetter},
+                        {QStringLiteral("MedType"), QString::number(cmbType->currentIndex() + 1)},
+                        {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                        {QStringLiteral("NewCircularPatient"), true},
+                        {QStringLiteral("Opener"), QVariant::fromValue(static_cast<QObject *>(this))}};
+    if (screen == QLatin1String("frmSlashingNew")) {
+        request.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
+        request.insert(QStringLiteral("Refreshed"), refresh);
+    }
     m_inModal = true;
-    screenRequests::open(
-        {h.SlashingForm == QLatin1String("3") ? QStringLiteral("frmSlashingNew") : QStringLiteral("frmSlashing"),
-         {{QStringLiteral("IdNum"), m_idNum},
-          {QStringLiteral("Opener"), QVariant::fromValue(static_cast<void *>(static_cast<SlashingOpener *>(this)))}}});
+    const screenRequests::Result result = screenRequests::open({screen, request});
     m_inModal = false;
-    RefreshGrid();
+    if (screen == QLatin1String("frmSlashingNew") || !result.values.value(QStringLiteral("ViewingOnly")).toBool())
+        RefreshGrid();
     activationChecks();
 }
 
+// Save (kept open), then the distribution of the insurer amount, whatever the save did.
 void frmMedComputationACR::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
-    if (!Save())
-        return;
+    Save();
     m_inModal = true;
     screenRequests::open({QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}}});
     m_inModal = false;
+    m_modalClosed = true;
 }
 
 void frmMedComputationACR::cmdRecompute_Click()
@@ -1388,6 +1541,8 @@ void frmMedComputationACR::cmdRecompute_Click()
         close();
 }
 
+// The workstation's calculator (the installation's Programs/Calculator), started on its own, with
+// no arguments and no shell; the screen does not wait for it.
 void frmMedComputationACR::cmdCalc_Click()
 {
     inpatient::startCalculator();

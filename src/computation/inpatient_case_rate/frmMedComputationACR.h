@@ -23,8 +23,9 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 namespace ui {
+class FlexGrid;
 class GridEntry;
-}
+} // namespace ui
 
 // "Automatic Computation (In-Patient)": the insurer's share of one in-patient confinement under the
 // case-rate scheme. The bill per benefit category, the schedule's ceilings, the case rates, the doctors'
@@ -140,13 +141,18 @@ private:
     void cmdRecompute_Click();
     void cmdCalc_Click();
     void chkCM_Click();
-    void openView(int report, bool tentative);
+    void openView(const QVariantMap &request);
+    void part34Request(int report);
+    void DumpTentativeActual();
+    void openConfinementDialog(const QString &screen);
+    void LoadBenefitsList();
     bool closeAsked();
 
     QString m_idNum;
     bool m_loading = false;
     bool m_activeOnce = false;
     bool m_inModal = false;
+    bool m_modalClosed = false; // a window the screen opened has closed: the next activation checks again
 
     // state kept from one opening to the next
     bool blnSavedEntry = false;
@@ -214,6 +220,13 @@ private:
     QPushButton *cmdCharges = nullptr;
     QPushButton *cmdDistribute = nullptr;
     QPushButton *cmdMedItems = nullptr;
+    QPushButton *cmdDx = nullptr;
+    QPushButton *cmdOP = nullptr;
+    QPushButton *cmdlist = nullptr;
+    QPushButton *cmdDetails = nullptr;
+    QGroupBox *fraBenefitsLeft = nullptr;
+    ui::FlexGrid *grdBenefits = nullptr;
+    QPushButton *cmdBenefitsExit = nullptr;
     QPushButton *cmdManual = nullptr;
     QCheckBox *chkLate = nullptr;
     QCheckBox *chkRecompute = nullptr;

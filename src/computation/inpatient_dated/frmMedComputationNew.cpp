@@ -833,12 +833,8 @@ void frmMedComputationNew::LoadBenefitsList()
     fgBenefits->setFormatString(QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days"));
     fgBenefits->setRows(1 + r.rowCount());
     for (int i = 0; i < r.rowCount(); ++i)
-        for (int c = 0; c < 7 && c < r.fieldCount(); ++c) {
-            QString text = db::Recordset::toText(r.value(i, c));
-            if (c >= 2 && c <= 5)
-                text = values::formatMask(db::toDouble(r.value(i, c)), QStringLiteral("###,##0.00"));
-            fgBenefits->setTextMatrix(i + 1, c, text);
-        }
+        for (int c = 0; c < 7 && c < r.fieldCount(); ++c)
+            fgBenefits->setTextMatrix(i + 1, c, db::Recordset::toText(r.value(i, c))); // amounts come formatted
     const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 500};
     for (int c = 0; c < 7; ++c)
         fgBenefits->setColWidth(c, widths[c]);

@@ -29,8 +29,11 @@ void layoutComputeGrid(ui::GridEntry &g, int gridWidthTwips)
     const char *rows[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
     for (int r = 1; r <= 5; ++r)
         g.setCellText(r, 0, QString::fromLatin1(rows[r - 1]));
-    const int w = (ui::twipsToPixels(gridWidthTwips) * ui::TwipsPerPixel - 420) / 6; // room for the scroll bar
-    g.setColWidth(0, 2 * w - 60);
+    // The category names take what they need; the four amount columns share the rest, wide enough
+    // for a grouped amount in the hundred thousands (the Refund column lies beyond, by scrolling).
+    const int category = 1700;
+    const int w = (ui::twipsToPixels(gridWidthTwips) * ui::TwipsPerPixel - 420 - category) / 4; // the scroll bar
+    g.setColWidth(0, category);
     for (int c = 1; c <= 4; ++c) {
         g.setColWidth(c, w);
         g.setColEntryKind(c, 2);

@@ -61,12 +61,7 @@ bool openSlashing(QObject *opener, const SlashingRequest &r)
 
 void startCalculator()
 {
-    QString program;
-    try {
-        program = platform::InstallationSettings::load().calculator.trimmed();
-    } catch (const std::exception &) {
-        program.clear();
-    }
+    const QString program = app::installation().calculator.trimmed();
     if (program.isEmpty() || !QProcess::startDetached(program, {})) {
         ui::msgBox(program.isEmpty() ? QStringLiteral("No calculator is set for this workstation.")
                                      : QStringLiteral("The calculator (%1) could not be started.").arg(program),

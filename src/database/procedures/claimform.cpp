@@ -188,6 +188,9 @@ db::Recordset createTempTable(db::Connection &cn, const db::ProcArgs &a)
 // slashing work rows take out (a slashed row its whole amount, an allowed row the part above
 // its allowance; revenue "RA" is not a charge). A pharmacy line (location "20") that the
 // pharmacy's slashing holds under its own code counts too, unless the user has a row of it.
+// It also classifies the confinement's charged items in medic_dumptable: each item of the bill
+// once, with its revenue's category as Position, "N" when the revenue has none of the four.
+// That table has no user column: every fill of the confinement writes the same rows.
 void fillTempActual(db::Connection &cn, const db::ProcArgs &a, const QString &billTable)
 {
     const QString idNum = a.trimmed(0);
@@ -238,6 +241,16 @@ void fillTempActual(db::Connection &cn, const db::ProcArgs &a, const QString &bi
                     {QStringLiteral(":actual"), amount.toVariant()},
                     {QStringLiteral(":claimable"), claimable.toVariant()}});
     }
+    cn.Execute(QStringLiteral("DELETE FROM medic_dumptable WHERE IDNum = :idNum"), {{QStringLiteral(":idNum"), idNum}});
+    cn.Execute(QStringLiteral(R"(
+        INSERT INTO medic_dumptable (IDNum, RevenueID, Code, Position)
+        SELECT DISTINCT b.IDNum, b.RevenueID, b.ItemID,
+               CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP ELSE 'N' END
+          FROM %1 b
+          LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
+         WHERE b.IDNum = :idNum)")
+                   .arg(billTable),
+               {{QStringLiteral(":idNum"), idNum}});
     tx.commit();
 }
 

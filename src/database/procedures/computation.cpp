@@ -1,9 +1,11 @@
 #include "database/procedures/procedures.h"
 
 #include "computation/core/caseRateRules.h"
+#include "platform/components/claiminfo.h"
 
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
+#include "platform/values/format.h"
 #include "platform/values/money.h"
 #include "platform/values/rounding.h"
 
@@ -82,6 +84,52 @@ db::Recordset getConfinedDaysDiffer(db::Connection &cn, const db::ProcArgs &a)
         return {};
     return row({QStringLiteral("DaysDiffer")},
                {db::toDateTime(prev.Fields(QStringLiteral("Last"))).date().daysTo(admitted.date())});
+}
+
+// The benefits the patient (hospital number) used in earlier confinements with a stored computation:
+// those admitted before this one, in its year or within 90 days before it, latest first. Columns:
+// IDNum, Confinement ("MM/dd/yyyy - MM/dd/yyyy"), Room, Drugs, Others, OR (the insurer's amounts)
+// and Days (admission to discharge).
+db::Recordset getBenefitsList(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QStringList columns{QStringLiteral("IDNum"), QStringLiteral("Confinement"), QStringLiteral("Room"),
+                              QStringLiteral("Drugs"), QStringLiteral("Others"),      QStringLiteral("OR"),
+                              QStringLiteral("Days")};
+    const QString hospNum = a.trimmed(0);
+    const QString idNum = a.trimmed(1);
+    const db::Recordset cur =
+        cn.Open(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), QVariantList{idNum});
+    if (hospNum.isEmpty() || cur.Eof())
+        return db::Recordset(columns, {});
+    const QDate admitted = db::toDateTime(cur.Fields(QStringLiteral("AdmDate"))).date();
+    const db::Recordset r = cn.Open(QStringLiteral(R"(
+        SELECT p.IDNum AS IDNum, p.AdmDate AS AdmDate, p.DcrDate AS DcrDate, a.MedRoomBoard AS Room,
+               a.MedDrug AS Drugs, a.MedOthers AS Others, a.MedOR AS ORFee
+          FROM Patient_Data.tbPatient p
+          JOIN Solvanta.tbMedActual a ON a.IDNum = p.IDNum
+         WHERE p.HospNum = ? AND p.IDNum <> ?
+         ORDER BY p.AdmDate DESC, p.IDNum)"),
+                                    QVariantList{hospNum, idNum});
+    const auto date = [](const QDateTime &d) {
+        return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    };
+    const auto amount = [](const QVariant &v) {
+        return QVariant(values::formatMask(Money::fromVariant(v), QStringLiteral("#,##0.00")));
+    };
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QDateTime adm = db::toDateTime(r.value(i, QStringLiteral("AdmDate")));
+        const QDateTime dcr = db::toDateTime(r.value(i, QStringLiteral("DcrDate")));
+        if (!adm.isValid() || adm.date() >= admitted)
+            continue;
+        if (adm.date().year() != admitted.year() && adm.date().daysTo(admitted) > 90)
+            continue;
+        rows.push_back({r.value(i, QStringLiteral("IDNum")), date(adm) + QStringLiteral(" - ") + date(dcr),
+                        amount(r.value(i, QStringLiteral("Room"))), amount(r.value(i, QStringLiteral("Drugs"))),
+                        amount(r.value(i, QStringLiteral("Others"))), amount(r.value(i, QStringLiteral("ORFee"))),
+                        dcr.isValid() ? QVariant(adm.date().daysTo(dcr.date())) : QVariant(0)});
+    }
+    return db::Recordset(columns, std::move(rows));
 }
 
 // "ID~n" of a case-rate slot.
@@ -183,47 +231,20 @@ db::Recordset computeAccounts(db::Connection &cn, const db::ProcArgs &a)
 // stores claim code 2.
 db::Recordset saveActualComputation(db::Connection &cn, const db::ProcArgs &a, bool withFiling)
 {
-    db::Transaction tx(cn);
-    const QString id = a.trimmed(0);
-    const auto money = [](const QVariant &v) { return Money::fromVariant(v); };
-    const bool exists =
-        !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedActual WHERE IDNum = ?"), QVariantList{id}).Eof();
-    const QVariantList values{a.trimmed(1),
-                              a.trimmed(14),
-                              withFiling ? a.value(17) : QVariant(2),
-                              withFiling ? a.value(18) : QVariant(1),
-                              Money::fromDouble(a.number(15)).toVariant(),
-                              a.trimmed(16),
-                              money(a.value(2)).toVariant(),
-                              money(a.value(3)).toVariant(),
-                              money(a.value(4)).toVariant(),
-                              money(a.value(5)).toVariant(),
-                              money(a.value(6)).toVariant(),
-                              money(a.value(7)).toVariant(),
-                              money(a.value(8)).toVariant(),
-                              money(a.value(9)).toVariant(),
-                              money(a.value(10)).toVariant(),
-                              money(a.value(11)).toVariant(),
-                              money(a.value(12)).toVariant(),
-                              money(a.value(13)).toVariant(),
-                              id};
-    if (exists)
-        cn.Execute(
-            QStringLiteral(
-                "UPDATE Solvanta.tbMedActual SET HospNum = ?, UserID = ?, FilingCode = ?, PatientKind = ?, RUV = ?, "
-                "RVS = ?, ActualRoomBoard = ?, ActualDrug = ?, ActualOthers = ?, ActualOR = ?, MedRoomBoard = ?, "
-                "MedDrug = ?, MedOthers = ?, MedOR = ?, PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, "
-                "PatientOR = ?, DateComputed = {NOW} WHERE IDNum = ?"),
-            values);
-    else
-        cn.Execute(QStringLiteral(
-                       "INSERT INTO Solvanta.tbMedActual (HospNum, UserID, FilingCode, PatientKind, RUV, RVS, "
-                       "ActualRoomBoard, "
-                       "ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, "
-                       "PatientDrug, PatientOthers, PatientOR, IDNum, DateComputed) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, {NOW})"),
-                   values);
-    tx.commit();
+    StoredComputation c;
+    c.idNum = a.trimmed(0);
+    c.hospitalNumber = a.trimmed(1);
+    for (int i = 0; i < 4; ++i) {
+        c.actual[size_t(i)] = Money::fromVariant(a.value(2 + i));
+        c.hospital[size_t(i)] = Money::fromVariant(a.value(6 + i));
+        c.patient[size_t(i)] = Money::fromVariant(a.value(10 + i));
+    }
+    c.employeeCode = a.trimmed(14);
+    c.ruv = a.number(15);
+    c.rvsCode = a.trimmed(16);
+    c.filingCode = withFiling ? int(a.number(17)) : 2;
+    c.patientKind = withFiling ? int(a.number(18)) : 1;
+    ClaimActual::Store(cn, c);
     return {};
 }
 
@@ -254,6 +275,37 @@ db::Recordset saveCM(db::Connection &cn, const db::ProcArgs &a)
         QVariantList{a.trimmed(0), Money::fromDouble(a.number(1)).toVariant(),
                      Money::fromDouble(a.number(2)).toVariant(), Money::fromDouble(a.number(3)).toVariant(),
                      Money::fromDouble(a.number(4)).toVariant(), a.trimmed(5), a.trimmed(6)});
+    tx.commit();
+    return {};
+}
+
+// The tentative Part 3 and 4 of an admission for a user: what the computation grid shows now,
+// unsaved. Arguments: admission number, hospital number, the bill, insurer and patient amounts of
+// the four categories (room and board, drugs, X-ray/laboratory/others, operating room), the user,
+// the case letter, the RVS code and its unit value. It replaces the user's earlier row of the
+// admission; other users' rows stay.
+db::Recordset insertDumpActual(db::Connection &cn, const db::ProcArgs &a)
+{
+    if (a.size() < 18)
+        throw db::Error(QStringLiteral("The tentative computation needs 18 values, %1 were given.").arg(a.size()));
+    const QString id = a.trimmed(0);
+    const QString user = a.trimmed(14);
+    if (id.isEmpty() || user.isEmpty())
+        throw db::Error(QStringLiteral("The tentative computation needs the admission number and the user."));
+    QVariantList values{id, a.trimmed(1)};
+    for (int i = 2; i < 14; ++i)
+        values << Money::fromDouble(a.number(i)).toVariant();
+    values << user << a.trimmed(15) << a.text(16) << Money::fromDouble(a.number(17)).toVariant();
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"),
+               QVariantList{id, user});
+    cn.Execute(QStringLiteral(R"(
+        INSERT INTO Solvanta.Medic_DumpActual
+               (IDNum, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug,
+                MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, UserID, CaseType, RVS,
+                RUV)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
+               values);
     tx.commit();
     return {};
 }
@@ -392,6 +444,7 @@ void registerComputation(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_GetDoctorPF"), getDoctorPF);
     r.add(QStringLiteral("Medic_GetBillingDateAndSysDate"), getBillingDateAndSysDate);
     r.add(QStringLiteral("Medic_GetConfinedDaysDiffer"), getConfinedDaysDiffer);
+    r.add(QStringLiteral("Medic_GetBenefitsList"), getBenefitsList);
     r.add(QStringLiteral("Medic_CaseRateComputation"), caseRateComputation);
     r.add(QStringLiteral("Medic_GetAutomaticRUVPoint"), getAutomaticRUVPoint);
     // kept apart: the label's amount and the fee allocation's amount may take different factors
@@ -403,6 +456,7 @@ void registerComputation(db::ProcedureRegistry &r)
     r.add(QStringLiteral("Medic_SaveActualComputationNew"), saveActualComputationDispatch);
     r.add(QStringLiteral("Medic_UpdateCaseType"), updateCaseType);
     r.add(QStringLiteral("Medic_SaveCM"), saveCM);
+    r.add(QStringLiteral("Medic_InsertDumpActual"), insertDumpActual);
     r.add(QStringLiteral("Medic_UpdateMemberType"), updateMemberType);
     r.add(QStringLiteral("Medic_SavePHICSOA"), savePHICSOA);
     r.add(QStringLiteral("Medic_AutoComputeNonCompensable"), autoComputeNonCompensable);

@@ -300,6 +300,42 @@ double ClaimActual::HospitalTotal() const
     return (HospitalRoomBoard + HospitalDrugs + HospitalXrayLab + HospitalOR).toDouble();
 }
 
+void ClaimActual::Store(db::Connection &cn, const StoredComputation &c)
+{
+    const QString id = c.idNum.trimmed();
+    if (id.isEmpty())
+        throw db::Error(QStringLiteral("A computation cannot be stored without its confinement number."));
+    QVariantList values{c.hospitalNumber.trimmed(),
+                        c.employeeCode.trimmed(),
+                        c.filingCode,
+                        c.patientKind,
+                        values::Money::fromDouble(c.ruv).toVariant(),
+                        c.rvsCode.trimmed()};
+    for (const auto *part : {&c.actual, &c.hospital, &c.patient})
+        for (const values::Money &m : *part)
+            values << m.toVariant();
+    values << id;
+    db::Transaction tx(cn); // a savepoint inside the screen's save
+    // The row's other columns (package, flags) belong to the screens' own statements: update
+    // only what the computation stores.
+    const int changed = cn.Execute(QStringLiteral(R"(
+        UPDATE Solvanta.tbMedActual SET HospNum = ?, UserID = ?, FilingCode = ?, PatientKind = ?, RUV = ?, RVS = ?,
+               ActualRoomBoard = ?, ActualDrug = ?, ActualOthers = ?, ActualOR = ?, MedRoomBoard = ?, MedDrug = ?,
+               MedOthers = ?, MedOR = ?, PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, PatientOR = ?,
+               DateComputed = {NOW}
+         WHERE IDNum = ?)"),
+                                   values);
+    if (changed == 0)
+        cn.Execute(QStringLiteral(R"(
+            INSERT INTO Solvanta.tbMedActual
+                   (HospNum, UserID, FilingCode, PatientKind, RUV, RVS, ActualRoomBoard, ActualDrug, ActualOthers,
+                    ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers,
+                    PatientOR, IDNum, DateComputed, PackageID, PackageIDSecondary)
+            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, {NOW}, '1', '1'))"),
+                   values);
+    tx.commit();
+}
+
 bool ClaimActual::SaveOutPatient(const QString &idNum, const QString &hospitalNumber, double actualRoomBoard,
                                  double actualDrugs, double actualXrayLab, double actualOR, double hospitalRoomBoard,
                                  double hospitalDrugs, double hospitalXrayLab, double hospitalOR,
@@ -307,48 +343,19 @@ bool ClaimActual::SaveOutPatient(const QString &idNum, const QString &hospitalNu
                                  const QString &employeeCode, int filingCode, int patientKind, double ruv,
                                  const QString &rvsCode, bool, int)
 {
-    auto m = [](double v) { return values::Money::fromDouble(v).toVariant(); };
-    db::Connection &cn = m_context.cn();
-    db::Transaction tx(cn); // a savepoint inside the screen's save
-    const QString id = idNum.trimmed();
-    const QVariantList amounts{hospitalNumber.trimmed(),
-                               employeeCode.trimmed(),
-                               filingCode,
-                               patientKind,
-                               ruv,
-                               rvsCode.trimmed(),
-                               m(actualRoomBoard),
-                               m(actualDrugs),
-                               m(actualXrayLab),
-                               m(actualOR),
-                               m(hospitalRoomBoard),
-                               m(hospitalDrugs),
-                               m(hospitalXrayLab),
-                               m(hospitalOR),
-                               m(patientRoomBoard),
-                               m(patientDrugs),
-                               m(patientXrayLab),
-                               m(patientOR),
-                               id};
-    // The row's other columns (package, flags) belong to the screen's own statements: update
-    // only what the computation stores.
-    const int changed = cn.Execute(QStringLiteral(R"(
-        UPDATE Solvanta.tbMedActual SET HospNum = ?, UserID = ?, DateComputed = {NOW}, FilingCode = ?,
-               PatientKind = ?, RUV = ?, RVS = ?, ActualRoomBoard = ?, ActualDrug = ?, ActualOthers = ?,
-               ActualOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, PatientRoomBoard = ?,
-               PatientDrug = ?, PatientOthers = ?, PatientOR = ?
-         WHERE IDNum = ?)"),
-                                   amounts);
-    if (changed == 0)
-        cn.Execute(QStringLiteral(R"(
-            INSERT INTO Solvanta.tbMedActual
-                   (HospNum, UserID, DateComputed, FilingCode, PatientKind, RUV, RVS, ActualRoomBoard,
-                    ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR,
-                    PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, IDNum, PackageID,
-                    PackageIDSecondary)
-            VALUES (?, ?, {NOW}, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '1', '1'))"),
-                   amounts);
-    tx.commit();
+    auto m = [](double v) { return values::Money::fromDouble(v); };
+    StoredComputation c;
+    c.idNum = idNum;
+    c.hospitalNumber = hospitalNumber;
+    c.employeeCode = employeeCode;
+    c.filingCode = filingCode;
+    c.patientKind = patientKind;
+    c.ruv = ruv;
+    c.rvsCode = rvsCode;
+    c.actual = {m(actualRoomBoard), m(actualDrugs), m(actualXrayLab), m(actualOR)};
+    c.hospital = {m(hospitalRoomBoard), m(hospitalDrugs), m(hospitalXrayLab), m(hospitalOR)};
+    c.patient = {m(patientRoomBoard), m(patientDrugs), m(patientXrayLab), m(patientOR)};
+    Store(m_context.cn(), c);
     return true;
 }
 
@@ -396,9 +403,9 @@ int ClaimPayments::Add(const QString &idNum, double amount, const QDate &datePai
           FROM Solvanta.tbMedPayment WHERE IDNum = ?)"),
                QVariantList{id, orNumber.trimmed(), values::Money::fromDouble(amount).toVariant(),
                             claiminfo_impl::dateOrNull(datePaid), employeeCode.trimmed(), id});
-    const db::Recordset r = cn.Open(
-        QStringLiteral("SELECT MAX(PaymentOrder) AS PaymentOrder FROM Solvanta.tbMedPayment WHERE IDNum = ?"),
-        QVariantList{id});
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT MAX(PaymentOrder) AS PaymentOrder FROM Solvanta.tbMedPayment WHERE IDNum = ?"),
+                QVariantList{id});
     const int order = r.Eof() ? 0 : int(db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
     tx.commit();
     load(id);
@@ -413,9 +420,20 @@ QString ClaimHospital::addressPart(int index) const
     return index < parts.size() ? parts.at(index).trimmed() : QString();
 }
 
-void BillSummary::Open(const QString &, const QString &)
+// Prepares the bill: the user's charge work rows of the confinement (bill and claimable amount
+// per category) and the classification of its items are rebuilt from the bill as it stands.
+void BillSummary::Open(const QString &idNum, const QString &employeeCode)
 {
     m_roomAndBoard = m_drugs = m_xrayLabOthers = m_orFee = 0;
+    const QString id = idNum.trimmed();
+    if (id.isEmpty())
+        return;
+    const bool admission = id.back().isDigit();
+    db::Connection &cn = m_context.cn();
+    const QVariantList args{id, employeeCode.trimmed()};
+    cn.Call(QStringLiteral("Medic_CreateTempTable"), args);
+    cn.Call(admission ? QStringLiteral("Medic_AutoComputeCharges") : QStringLiteral("Medic_AutoComputeChargesOP"),
+            args);
 }
 
 bool BillSummary::Compute(const QString &idNum, const QString &, int kind)

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
+
 #include <vector>
 
 namespace db {
@@ -153,10 +155,27 @@ private:
 };
 
 // The stored computation of a confinement (tbMedActual).
+// A computation as the claim record stores it: one row per confinement, whoever computed it and
+// whichever screen (in-patient or out-patient) saved it.
+struct StoredComputation
+{
+    QString idNum, hospitalNumber, employeeCode;
+    int filingCode = 2;  // the claim code
+    int patientKind = 1; // 1 in-patient, 2 out-patient
+    double ruv = 0;
+    QString rvsCode;
+    // room and board, drugs, X-ray/laboratory/others, operating room
+    std::array<values::Money, 4> actual{}, hospital{}, patient{};
+};
+
 class ClaimActual
 {
 public:
     explicit ClaimActual(const ClaimContext &context) : m_context(context) {}
+    // The one store of a computation: creates or replaces the confinement's row (its package and
+    // flags stay), in the caller's transaction when one is open. A failure throws db::Error and
+    // leaves the stored row as it was.
+    static void Store(db::Connection &cn, const StoredComputation &c);
     bool Load(const QString &idNum); // true when a computation is stored
     void clear();
     void read(const db::Recordset &r);
@@ -224,7 +243,7 @@ public:
     // next payment order of the claim and answers that order; runs inside the caller's
     // transaction when one is open (as a savepoint); throws db::Error on failure.
     int Add(const QString &idNum, double amount, const QDate &datePaid, const QString &orNumber,
-             const QString &employeeCode);
+            const QString &employeeCode);
     void load(const QString &idNum);
     void clear()
     {
@@ -281,6 +300,7 @@ class BillSummary
 {
 public:
     explicit BillSummary(const ClaimContext &context) : m_context(context) {}
+    // Prepares the bill: rebuilds the user's charge work rows of the confinement.
     void Open(const QString &idNum, const QString &employeeCode);
     // Sums the confinement's bill (kind 1 in-patient, 2 out-patient); true when it has lines.
     bool Compute(const QString &idNum, const QString &employeeCode, int kind);
