@@ -1,10 +1,15 @@
 #include "reports/screens.h"
 
 #include "platform/ui/form.h"
+#include "reports/requests/frmReportCompany.h"
 #include "reports/requests/frmReportDates.h"
+#include "reports/requests/frmReportLogCounts.h"
 #include "reports/requests/frmReportLogs.h"
+#include "reports/requests/frmReportMonths.h"
 #include "reports/requests/frmReportOthers.h"
 #include "reports/requests/frmReportOthersNew.h"
+#include "reports/requests/frmReportRanges.h"
+#include "reports/requests/frmReportReceivables.h"
 #include "reports/requests/frmReportYears.h"
 #include "reports/window/frmReportList.h"
 
@@ -56,6 +61,15 @@ void registerScreens()
     screenRequests::registerScreen(QStringLiteral("frmReportAllYear"), openRequest<frmReportAllYear>);
     screenRequests::registerScreen(QStringLiteral("frmReportByYear"), openRequest<frmReportByYear>);
     screenRequests::registerScreen(QStringLiteral("frmReportByYearNew"), openRequest<frmReportByYearNew>);
+    screenRequests::registerScreen(QStringLiteral("frmReport"), openRequest<frmReport>);
+    screenRequests::registerScreen(QStringLiteral("frmReportWPatienttype"), openRequest<frmReportWPatienttype>);
+    screenRequests::registerScreen(QStringLiteral("frmReportCompany"), openRequest<frmReportCompany>);
+    screenRequests::registerScreen(QStringLiteral("frmReportNew"), openRequest<frmReportNew>);
+    screenRequests::registerScreen(QStringLiteral("frmReportRangeWithDoc"), openRequest<frmReportRangeWithDoc>);
+    screenRequests::registerScreen(QStringLiteral("frmReportOR"), openRequest<frmReportOR>);
+    screenRequests::registerScreen(QStringLiteral("frmReportMonthMember"), openRequest<frmReportMonthMember>);
+    screenRequests::registerScreen(QStringLiteral("frmReportLogOthers"), openRequest<frmReportLogOthers>);
+    screenRequests::registerScreen(QStringLiteral("frmReportLogTWZ"), openRequest<frmReportLogTWZ>);
 }
 
 } // namespace reports

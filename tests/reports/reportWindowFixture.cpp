@@ -36,9 +36,13 @@ void Screens::signIn(const QString &employee)
 
 void Screens::TearDown()
 {
-    for (const char *name : {"frmReportList", "frmReportOthers", "frmReportOthersNew", "frmReportByMonth",
-                             "frmReportDate", "frmReportAllYear", "frmReportByYear", "frmReportByYearNew",
-                             "frmReportLog", "frmReportLogNew", "frmStatusofClaims"})
+    for (const char *name : {"frmReportList",         "frmReportOthers",        "frmReportOthersNew",
+                             "frmReportByMonth",      "frmReportDate",          "frmReportAllYear",
+                             "frmReportByYear",       "frmReportByYearNew",     "frmReportLog",
+                             "frmReportLogNew",       "frmStatusofClaims",      "frmReport",
+                             "frmReportWPatienttype", "frmMedPaymentByPatient", "frmReportCompany",
+                             "frmReportNew",          "frmReportRangeWithDoc",  "frmReportOR",
+                             "frmReportMonthMember",  "frmReportLogOthers",     "frmReportLogTWZ"})
         screenRequests::unregisterScreen(QString::fromLatin1(name));
     ui::releaseScreens();
     app::setSession(nullptr);

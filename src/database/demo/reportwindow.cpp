@@ -76,10 +76,26 @@ const Discharge discharges[] = {
     {"2024004003", "204003", "MERCADO", "LILIBETH", "112", "D003", 1, 5200.00, 800.00},
 };
 
+// Claims discharged three weeks ago, each left in one payment state by its payments: the
+// aging and receivable reports and the company underpayment list find them.
+struct Receivable
+{
+    const char *idNum, *hospNum, *last, *first, *memberType, *account;
+    double claim, paid, tax;
+};
+
+const Receivable receivables[] = {
+    {"2024004004", "204004", "SALAZAR", "TEODORO", "1", "C001", 15000.00, 9800.00, 200.00}, // underpaid
+    {"2024004005", "204005", "DOMINGO", "FELISA", "1", "", 8000.00, 8330.00, 170.00},       // overpaid
+    {"2024004006", "204006", "AQUINO", "RENATO", "2", "C002", 6000.00, 5880.00, 120.00},    // fully paid
+    {"2024004007", "204007", "PASCUAL", "MILAGROS", "1", "", 11250.00, 0, 0},               // unpaid
+};
+
 } // namespace reportwindow_demo
 
-// Demonstration rows of the report and logbook window: the report descriptions and the
-// admissions discharged today and yesterday.
+// Demonstration rows of the report and logbook window: the report descriptions, the
+// admissions discharged today and yesterday, their laboratory and X-ray lines, and claims left
+// under-, over-, fully and unpaid.
 void fillReportWindow(db::Connection &cn)
 {
     using namespace reportwindow_demo;
@@ -107,6 +123,43 @@ void fillReportWindow(db::Connection &cn)
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, SolvantaPF) "
                                   "VALUES (?, ?, 'A', ?)"),
                    QVariantList{d.idNum, d.doctor, d.doctorShare});
+    }
+
+    // Laboratory and X-ray lines of today's discharge, for the section logbooks.
+    const char *lines[][4] = {{"LB-4001-1", "LB", "CBC", "350"},
+                              {"LB-4001-2", "LB", "URINALYSIS", "180"},
+                              {"XR-4001-1", "XR", "CHEST PA", "650"}};
+    for (const auto &l : lines)
+        cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, "
+                                  "Amount) VALUES (?, '2024004001', ?, ?, ?, ?)"),
+                   QVariantList{l[0], l[2], l[1], QDateTime(today.addDays(-1), QTime(10, 0)), l[3]});
+    // A minor operating-room section with a one-character code.
+    cn.Execute(QStringLiteral("INSERT INTO Build_File.tbCoSection (SectionID, SectionName, RevenueID) SELECT 'M', "
+                              "'MINOR OPERATING ROOM', 'OR' WHERE NOT EXISTS (SELECT 1 FROM Build_File.tbCoSection "
+                              "WHERE SectionID = 'M')"));
+
+    for (const Receivable &r : receivables) {
+        const QDateTime admitted(today.addDays(-25), QTime(8, 0));
+        const QDateTime discharged(today.addDays(-21), QTime(11, 0));
+        cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
+                                  "VALUES (?, ?, ?, 'R', 'M')"),
+                   QVariantList{r.hospNum, r.last, r.first});
+        cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, "
+                                  "RoomID, AttendingDr1) VALUES (?, ?, ?, ?, ?, '210', 'D001')"),
+                   QVariantList{r.idNum, r.hospNum, r.account, admitted, discharged});
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
+                                  "AdmDate, DcrDate, MemberType, isFiled) VALUES (?, ?, ?, ?, 'R', ?, ?, ?, 1)"),
+                   QVariantList{r.idNum, r.hospNum, r.last, r.first, admitted, discharged, r.memberType});
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug) "
+                                  "VALUES (?, ?, 0)"),
+                   QVariantList{r.idNum, r.claim});
+        if (r.paid > 0)
+            cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, "
+                                      "RoomBoardAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, "
+                                      "'ADMIN', ?)"),
+                       QVariantList{r.idNum, QStringLiteral("OR-RW-") + QString::fromLatin1(r.idNum).right(4), r.paid,
+                                    r.tax, r.paid + r.tax, QDateTime(today.addDays(-7), QTime(9, 0)),
+                                    QDateTime(today.addDays(-7), QTime(9, 0))});
     }
 }
 
