@@ -32,8 +32,8 @@ bool report(const QString &step, qint64 ms, qint64 limit, qint64 rows)
 void addClaimsAndPayments(db::Connection &cn)
 {
     db::Transaction tx(cn);
-    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET MemberType = CAST(1 + LENGTH(IDNum) % 2 + "
-                              "CAST(SUBSTR(IDNum, 6, 3) AS INTEGER) % 4 AS TEXT)"));
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET MemberType = "
+                              "CAST(1 + CAST(SUBSTR(IDNum, 5, 1) AS INTEGER) % 4 AS TEXT)"));
     cn.Execute(
         QStringLiteral("INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug, HospitalOthers, "
                        "HospitalOR) SELECT IDNum, 4000, 2500, 1200, CAST(SUBSTR(IDNum, 7, 2) AS INTEGER) * 10 "
