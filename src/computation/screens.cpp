@@ -1,6 +1,7 @@
 #include "computation/screens.h"
 
 #include "computation/inpatient_case_rate/frmMedComputationACR.h"
+#include "computation/inpatient_dated/frmMedComputationNew.h"
 #include "platform/ui/screenRequests.h"
 
 namespace computation {
@@ -12,6 +13,15 @@ void registerScreens()
     // visits: sets IdNum, shows the screen and reads SavedEntry after it has closed.
     screenRequests::registerScreen(QStringLiteral("frmMedComputationACR"), [](const Request &r) {
         frmMedComputationACR &f = ui::single<frmMedComputationACR>();
+        f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
+        screenRequests::Result result = screenRequests::show(f, r);
+        result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());
+        return result;
+    });
+    // The same for in-patient admissions on the dated schedule (from 5 April 2009 until the case
+    // rates) and ZPOF's emergency-room visits of that period.
+    screenRequests::registerScreen(QStringLiteral("frmMedComputationNew"), [](const Request &r) {
+        frmMedComputationNew &f = ui::single<frmMedComputationNew>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());

@@ -167,4 +167,46 @@ Spread spreadAllocated(Money allocated, const std::vector<Money> &bills)
     }
 }
 
+Spread spreadProportional(Money amount, const std::vector<Money> &bills, SpreadRetry retry)
+{
+    if (retry == SpreadRetry::RowAgainEveryTry)
+        return spreadAllocated(amount, bills);
+    Money total;
+    for (const Money &b : bills)
+        total += b;
+    Spread out;
+    out.shares.assign(bills.size(), Money{});
+    if (total.centavos == 0)
+        return out;
+    const Money target = amount > total ? total : amount;
+    const auto share = [&](Money bill, int d) {
+        const wide scale = pow10(d);
+        const wide ratio = divideRounded(wide(bill.centavos) * scale, total.centavos, values::Rounding::HalfEven);
+        return Money{qint64(divideRounded(wide(target.centavos) * ratio, scale, values::Rounding::HalfAwayFromZero))};
+    };
+    int d = 2;
+    for (;;) {
+        Money passTotal;
+        for (size_t r = 0; r < bills.size(); ++r) {
+            Money s = share(bills[r], d);
+            if (retry == SpreadRetry::RowAgainFinalOnly) {
+                while (bills[r] < s && d < spreadMaxDecimals)
+                    s = share(bills[r], ++d);
+            } else if (bills[r] < s && d < spreadMaxDecimals) {
+                ++d;
+            }
+            out.shares[r] = s;
+            passTotal += s;
+        }
+        out.decimals = d;
+        if (passTotal == target) {
+            out.matched = true;
+            return out;
+        }
+        if (d >= spreadMaxDecimals)
+            return out;
+        ++d;
+    }
+}
+
 } // namespace moneyRules

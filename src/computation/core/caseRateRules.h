@@ -77,4 +77,17 @@ constexpr int spreadMaxDecimals = 10;
 // more decimal. No remainder is ever put on a row.
 Spread spreadAllocated(Money allocated, const std::vector<Money> &bills);
 
+// How a pass treats a share that comes out above its row's bill.
+enum class SpreadRetry {
+    RowAgainEveryTry,  // the row is worked again at one more decimal, every try counting (spreadAllocated)
+    RowAgainFinalOnly, // the row is worked again at one more decimal; only its final share counts
+    FollowingRows,     // the row keeps its share; the rows after it use one more decimal
+};
+
+// The same proportional spread with the retry of the caller's generation: the amount (at most the bills'
+// total) over the rows in proportion to their bills, passes at growing decimals of the ratio until the
+// shares add up to the target or the bound is reached (then the last pass's shares stand). A total bill
+// of 0 gives no pass: every share 0 and `matched` false.
+Spread spreadProportional(Money amount, const std::vector<Money> &bills, SpreadRetry retry);
+
 } // namespace moneyRules

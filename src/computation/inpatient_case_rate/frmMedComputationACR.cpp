@@ -8,7 +8,11 @@
 #include "computation/core/doctorFeeRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/doctorRoles.h"
-#include "computation/inpatient_case_rate/saveRules.h"
+#include "computation/inpatient_shared/checks.h"
+#include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/doctorGrid.h"
+#include "computation/inpatient_shared/saveSteps.h"
+#include "computation/inpatient_shared/tools.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
@@ -46,9 +50,6 @@ namespace {
 
 const QString Title = QStringLiteral("MESSAGE");
 const QString F9 = QStringLiteral("#########0.00");
-const QString EndorsedText =
-    QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
-                   "permission from TUGL to Adjust the Account.");
 
 int px(int twips)
 {
@@ -270,13 +271,8 @@ void frmMedComputationACR::buildControls()
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    const auto &menu = doctorRoles::roleMenu();
-    for (int i = 0; i < int(menu.size()); ++i) {
-        QAction *a = mnuDoctors->addAction(menu[size_t(i)].caption);
-        a->setObjectName(menu[size_t(i)].menuName);
-        a->setCheckable(i >= 1 && i <= 12);
-        connect(a, &QAction::triggered, this, [this, i] { ui::guard([&] { tagRole(i); }); });
-    }
+    inpatient::buildRoleMenu(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::CaseRate),
+                             [this](int i) { tagRole(i); });
 
     // A value set by the program runs the control's handling, and only when it really changes: the
     // toggled and text-changed signals carry exactly that.
@@ -362,53 +358,12 @@ void frmMedComputationACR::buildControls()
 
 void frmMedComputationACR::layoutGrid()
 {
-    geCompute->setCols(8);
-    geCompute->setRows(6);
-    geCompute->setFixedRows(1);
-    geCompute->setFixedCols(1);
-    geCompute->setFormatString(QStringLiteral("<Category|>Actual HB|>Solvanta|>Patient|>Actual|>Refund|>|>"));
-    const char *rows[] = {"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
-    for (int r = 1; r <= 5; ++r)
-        geCompute->setCellText(r, 0, QString::fromLatin1(rows[r - 1]));
-    const int w = (px(6405) * ui::TwipsPerPixel - 420) / 6; // room for the vertical scroll bar
-    geCompute->setColWidth(0, 2 * w - 60);
-    for (int c = 1; c <= 4; ++c) {
-        geCompute->setColWidth(c, w);
-        geCompute->setColEntryKind(c, 2);
-        geCompute->setColMaxLength(c, 12);
-    }
-    geCompute->setColMaxLength(5, 12);
-    geCompute->setColLocked(1, true);
-    geCompute->setColLocked(4, true);
-    geCompute->setRowLocked(5, true);
+    inpatient::layoutComputeGrid(*geCompute);
 }
 
 void frmMedComputationACR::InitGridDoctor()
 {
-    geDoctor->setCols(6);
-    geDoctor->setRows(2);
-    geDoctor->setFixedRows(1);
-    geDoctor->setFormatString(QStringLiteral("<Code|<Doctor's Name|>Actual|>Solvanta|^Type|"));
-    for (int c = 0; c < 6; ++c)
-        geDoctor->setCellText(1, c, QString());
-    geDoctor->setColMaxLength(0, 15);
-    geDoctor->setColMaxLength(2, 8);
-    geDoctor->setColMaxLength(3, 8);
-    const int c2 = int(std::lround(double(px(6405) * ui::TwipsPerPixel) / 5.0 - 75));
-    geDoctor->setColWidth(2, c2);
-    geDoctor->setColWidth(0, c2 - 350);
-    geDoctor->setColWidth(1, 2 * c2);
-    geDoctor->setColWidth(3, c2);
-    geDoctor->setColWidth(4, 500);
-    geDoctor->setColWidth(5, 0);
-    geDoctor->setColEntryKind(0, 1);
-    geDoctor->setColEntryKind(2, 2);
-    geDoctor->setColEntryKind(3, 2);
-    geDoctor->setColLocked(1, true);
-    geDoctor->setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
-    geDoctor->setColLocked(4, true);
-    geDoctor->setColLocked(5, true);
-    geDoctor->setLookupColumn(0);
+    inpatient::initDoctorGrid(*geDoctor, app::hospital().isAllowUpdateDoctorPF);
 }
 
 QString frmMedComputationACR::cell(int row, int col) const
@@ -423,7 +378,7 @@ void frmMedComputationACR::setCell(int row, int col, const QString &text)
 
 Money frmMedComputationACR::amountAt(int row, int col) const
 {
-    return cellMoney(cell(row, col));
+    return inpatient::amountAt(*geCompute, row, col);
 }
 
 // ---- load ------------------------------------------------------------------------------------------
@@ -444,8 +399,8 @@ void frmMedComputationACR::Form_Load()
     strSavedCaseType.clear();
     blnLoadingCM = true;
     blnRefreshSlashed = false;
-    dblLoadedPF.fill(0);
-    dblFilledPF.fill(0);
+    dblLoadedPF.clear();
+    dblFilledPF.clear();
     dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
     intFirstProcMultiplier = intSecondProcMultiplier = 0;
     m_admIdNumber.clear();
@@ -644,23 +599,7 @@ void frmMedComputationACR::Form_Load()
     cmdManual->setVisible(app::isClient(QStringLiteral("TWZ")));
 
     // 15. stored doctors' fees
-    const db::Recordset fees = cn.Call(QStringLiteral("Medic_GetDoctorPF"), {id});
-    if (!fees.Eof()) {
-        geDoctor->setRows(1 + fees.rowCount());
-        for (int i = 0; i < fees.rowCount(); ++i) {
-            const auto text = [&](const char *f) {
-                return db::Recordset::toText(fees.value(i, QString::fromLatin1(f)));
-            };
-            geDoctor->setCellText(i + 1, 0, text("DoctorID"));
-            geDoctor->setCellText(i + 1, 1, text("DoctorName"));
-            geDoctor->setCellText(i + 1, 2, values::formatMaskText(text("Amount"), QStringLiteral("0.00")));
-            geDoctor->setCellText(i + 1, 3, values::formatMaskText(text("Solvanta"), QStringLiteral("0.00")));
-            geDoctor->setCellText(i + 1, 4, text("DocType").trimmed());
-        }
-        for (int r = 1; r < geDoctor->Rows() && r <= int(dblLoadedPF.size()); ++r)
-            if (!geDoctor->cellText(r, 0).trimmed().isEmpty())
-                dblLoadedPF[size_t(r - 1)] = values::leadingAmount(geDoctor->cellText(r, 2));
-    }
+    inpatient::loadStoredDoctors(*geDoctor, id, dblLoadedPF);
 
     // 16. buttons after the slashing check
     if (h.isAllowSlashing) {
@@ -736,9 +675,11 @@ void frmMedComputationACR::resizeEvent(QResizeEvent *e)
 
 void frmMedComputationACR::noticeLayout()
 {
-    const bool p = CheckOtherConfinement();
-    const bool hOther = mdlMembers::HasConfinementInOtherHospital(m_idNum);
-    const int d = p ? GetDaysDiffer() : 0;
+    const inpatient::Notices n =
+        inpatient::notices(m_idNum, m_admIdNumber, m_admHospNum, lblPatInfo[1]->text().trimmed());
+    const bool p = n.previous;
+    const bool hOther = n.otherHospital;
+    const int d = n.daysSince;
     int height = 0, frame2 = 0, picture1 = -1, picture2 = -1;
     if (p && hOther && d > 90) {
         height = 9060, frame2 = 3805, picture2 = 3375;
@@ -769,23 +710,11 @@ void frmMedComputationACR::noticeLayout()
 
 void frmMedComputationACR::activationChecks()
 {
-    const auto warn = [this](bool owwa, const char *who) {
-        if (modTemp::CountPatientConfinementDays(strHospNum, QString(), owwa) < 45)
-            return true;
-        const ui::Answer a = ui::msgBox(
-            QStringLiteral(
-                "Warning:Patient already consumed the maximum of 45 days in a year for %1.\r\nDo you wish to continue?")
-                .arg(QString::fromLatin1(who)),
-            ui::YesNo | ui::Information, QStringLiteral("Warning"));
-        if (a == ui::Answer::No) {
-            blnNoExitPrompt = true;
-            reject();
-            return false;
-        }
-        return true;
-    };
-    if (!warn(true, "OWWA") || !warn(false, "PhilHealth"))
+    if (!inpatient::confirmConfinementDays(strHospNum)) {
+        blnNoExitPrompt = true;
+        reject();
         return;
+    }
     if (!blnSavedLoaded && !blnComputedInBilling)
         chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().trimmed().isEmpty())
@@ -799,25 +728,12 @@ void frmMedComputationACR::activationChecks()
 
 bool frmMedComputationACR::ComputeOK()
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBillingDateAndSysDate"), {m_idNum.trimmed()});
-    if (r.Eof())
-        return false;
-    if (r.isNull(QStringLiteral("BillingDate")) || r.text(QStringLiteral("BillingDate")).trimmed().isEmpty())
-        return true;
-    const QDate billing = db::toDateTime(r.Fields(QStringLiteral("BillingDate"))).date();
-    const QDate server = db::toDateTime(r.Fields(QStringLiteral("ServerDate"))).date();
-    if (billing >= server)
-        return true;
-    ui::msgBox(QStringLiteral("Patient's bill was closed last ") + r.text(QStringLiteral("BillingDate")) +
-                   QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
-               ui::OKOnly | ui::Exclamation);
-    return false;
+    return inpatient::computeOK(m_idNum);
 }
 
 QString frmMedComputationACR::CaseType(const QString &idNum)
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetCaseType"), {idNum});
-    return r.Eof() ? QString() : r.text(QStringLiteral("CaseType")).trimmed();
+    return inpatient::caseType(idNum);
 }
 
 QString frmMedComputationACR::GetCase() const
@@ -835,29 +751,20 @@ QString frmMedComputationACR::GetCase() const
 
 bool frmMedComputationACR::CheckOtherConfinement()
 {
-    return computationQueries::previousConfinements(app::cn(), m_admIdNumber, m_admHospNum,
-                                                    lblPatInfo[1]->text().trimmed()) > 1;
+    return inpatient::notices(m_idNum, m_admIdNumber, m_admHospNum, lblPatInfo[1]->text()).previous;
 }
 
 qint16 frmMedComputationACR::GetDaysDiffer()
 {
-    const db::Recordset r =
-        app::cn().Call(QStringLiteral("Medic_GetConfinedDaysDiffer"), {m_admHospNum, m_admIdNumber});
-    return r.Eof() ? 0 : qint16(db::toInt(r.Fields(QStringLiteral("DaysDiffer"))));
+    return qint16(inpatient::daysDiffer(m_admHospNum, m_admIdNumber));
 }
 
 QString frmMedComputationACR::GetPTB()
 {
-    blnMaximize = false;
-    blnCataract = false;
-    const db::Recordset r =
-        app::cn().Open(QStringLiteral("SELECT isPTB, isMaximize, isCataract FROM Solvanta.tbMedActual WHERE IDNum = ?"),
-                       QVariantList{m_admIdNumber.isEmpty() ? m_idNum.trimmed() : m_admIdNumber});
-    if (r.Eof())
-        return {};
-    blnMaximize = db::toInt(r.Fields(QStringLiteral("isMaximize"))) != 0;
-    blnCataract = db::toInt(r.Fields(QStringLiteral("isCataract"))) != 0;
-    return r.isNull(QStringLiteral("isPTB")) ? QStringLiteral("Y") : r.text(QStringLiteral("isPTB"));
+    const inpatient::SavedAnswers a = inpatient::savedAnswers(m_admIdNumber.isEmpty() ? m_idNum : m_admIdNumber);
+    blnMaximize = a.maximize;
+    blnCataract = a.cataract;
+    return a.ptb;
 }
 
 // ---- schedule amounts ------------------------------------------------------------------------------
@@ -901,19 +808,7 @@ std::optional<mr::RateSet> frmMedComputationACR::scheduleLookUp(bool emergencyDa
     if (emergencyDate && app::isClient(QStringLiteral("ZPOF")) && modTemp::GetERFlag(adm) == QLatin1String("W/ ER") &&
         !values::isNumeric(adm))
         date = values::formatDate(app::run().ServerDate, QStringLiteral("MM/DD/YYYY"));
-    const QString memberType = QString::number(mdlMembers::GetMemberType(adm));
-    const QString scheduleDate = mdlMembers::GetRatesAppliedDate(date);
-    clsNewRates rates(&app::cn());
-    if (!rates.LoadNewRates(code, memberType, scheduleDate))
-        return std::nullopt;
-    mr::RateSet set;
-    set.roomAndBoardPerDay = rates.RoomAndBoard();
-    set.drugs = rates.Drugs();
-    set.others = rates.Others();
-    set.hasOrRates = rates.ORRatesCount() > 0;
-    for (int k = 1; k <= 4; ++k)
-        set.orByBand[size_t(k)] = rates.ORRate(k);
-    return set;
+    return inpatient::scheduleRates(code, adm, date);
 }
 
 void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
@@ -922,43 +817,17 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     if (!rates)
         return;
     status(QStringLiteral("Computing Solvanta Deduction..."));
-    const mr::CaseBand b = band();
-    const int days = int(values::val(txtDays->text()));
-    const QString ruv = lblRUV->text().trimmed();
-    std::optional<Money> ruvRate;
-    if (!ruv.isEmpty() && !roomOnly && rates->hasOrRates && b != mr::CaseBand::None) {
-        const QString rate = mdlMembers::GetNewORRate(ruv, QString::number(int(b)));
-        if (!rate.trimmed().isEmpty())
-            ruvRate = cellMoney(rate);
-    }
-    const auto ceilings = mr::ceilings(*rates, b, days, roomOnly, !ruv.isEmpty(), ruvRate);
-    if (b != mr::CaseBand::None)
-        dblRoomBoardCeiling = mr::roomAndBoardCeiling(days, rates->roomAndBoardPerDay).toDouble();
-    for (int r = 1; r <= 4; ++r) {
-        const mr::CellChange &c = ceilings[size_t(r)];
-        if (c.kind == mr::CellChange::Write)
-            setCell(r, 2, values::formatMask(c.amount, F9));
-        else if (c.kind == mr::CellChange::Empty)
-            setCell(r, 2, QString());
-    }
-    const int last = roomOnly ? 1 : 4;
-    for (int r = 1; r <= last; ++r)
-        if (mr::capsAtClaimable(amountAt(r, 4), amountAt(r, 2)))
-            setCell(r, 2, r < 4 ? cell(r, 4) : values::formatMask(amountAt(r, 4), QStringLiteral("##0.00")));
-    for (int r = 1; r <= last; ++r)
-        setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
+    const auto roomCeiling = inpatient::fillCeilings(*geCompute, *rates, band(), int(values::val(txtDays->text())),
+                                                     roomOnly, lblRUV->text(), inpatient::ClaimableCap::CopyActualText);
+    if (roomCeiling)
+        dblRoomBoardCeiling = roomCeiling->toDouble();
     status(QString());
 }
 
 void frmMedComputationACR::LoadTempActualAmount()
 {
     const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
-    const Money hospital[] = {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR};
-    const Money patient[] = {a.PatientRoomBoard, a.PatientDrugs, a.PatientXrayLab, a.PatientOR};
-    for (int r = 1; r <= 4; ++r) {
-        setCell(r, 2, values::formatMask(hospital[r - 1], F9));
-        setCell(r, 3, values::formatMask(patient[r - 1], F9));
-    }
+    inpatient::showSavedShares(*geCompute, a);
     setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
     setRvs(a.RVSCode);
     blnSavedAmountsShown = true;
@@ -969,8 +838,7 @@ void frmMedComputationACR::LoadTypeFixedAmount()
     const auto rates = scheduleLookUp(false);
     if (!rates || band() == mr::CaseBand::None)
         return;
-    setCell(2, 2, values::formatMask(mr::recapAfterSlashing(rates->drugs, amountAt(2, 4)), F9));
-    setCell(3, 2, values::formatMask(mr::recapAfterSlashing(rates->others, amountAt(3, 4)), F9));
+    inpatient::recapAfterSlashing(*geCompute, *rates);
 }
 
 void frmMedComputationACR::LoadMedAmount()
@@ -978,10 +846,7 @@ void frmMedComputationACR::LoadMedAmount()
     const auto rates = scheduleLookUp(false);
     if (!rates || band() == mr::CaseBand::None)
         return;
-    const Money ceilings[] = {rates->drugs, rates->others};
-    for (int r = 2; r <= 3; ++r)
-        if (auto v = mr::recapOnLeavingGrid(ceilings[r - 2], amountAt(r, 4), amountAt(r, 2)))
-            setCell(r, 2, values::formatMask(*v, F9));
+    inpatient::recapOnLeavingGrid(*geCompute, *rates);
 }
 
 void frmMedComputationACR::ChangeCaseType(bool roomOnly)
@@ -1021,31 +886,17 @@ void frmMedComputationACR::ChangeCaseType(bool roomOnly)
         newComputation = true;
     }
     if (newComputation)
-        for (int r = 1; r <= 4; ++r)
-            setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
+        inpatient::writePatientShares(*geCompute, F9);
     geCompute->totalColumn(1, 5, 1);
     ComputeTotals();
 }
 
 void frmMedComputationACR::ComputeTotals()
 {
-    if (m_slot[0].id != QLatin1String("1")) {
-        const int row = geCompute->Row();
-        if (row >= 1 && row <= 4)
-            setCell(row, 4, cell(row, 2));
-    }
-    for (int c = 2; c <= 4; ++c) {
-        mr::CategoryAmounts rows{};
-        for (int r = 1; r <= 4; ++r)
-            rows[size_t(r)] = amountAt(r, c);
-        setCell(5, c, values::formatMask(mr::categoryTotal(rows), QStringLiteral("######0.00")));
-    }
     const app::HospitalSettings &h = app::hospital();
     const bool yes = optPTB[1]->isChecked();
-    if ((yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute))
-        for (int r = 1; r <= 4; ++r)
-            setCell(r, 3,
-                    values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), QStringLiteral("######0.00")));
+    inpatient::computeTotals(*geCompute, m_slot[0].id != QLatin1String("1"),
+                             (yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute));
 }
 
 void frmMedComputationACR::RefreshGrid()
@@ -1288,12 +1139,7 @@ void frmMedComputationACR::cmdLookPackage_Click(int slot)
 
 bool frmMedComputationACR::endorsed(bool showMessage)
 {
-    const auto e = computationQueries::endorsement(app::cn(), lblPatInfo[3]->text().trimmed());
-    if (!e.endorsed)
-        return false;
-    if (showMessage)
-        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, Title);
-    return true;
+    return inpatient::endorsed(lblPatInfo[3]->text(), showMessage);
 }
 
 void frmMedComputationACR::cmdManual_Click()
@@ -1340,85 +1186,24 @@ void frmMedComputationACR::GetCompensableTotal()
 
 void frmMedComputationACR::fillDoctorRow(int row)
 {
-    DoctorLookup &d = DoctorLookup::instance();
-    geDoctor->setCellText(row, 0, d.DoctorCode());
-    geDoctor->setCellText(row, 1, d.DoctorName());
-    geDoctor->setCellText(
-        row, 2, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 1), QStringLiteral("0.00")));
-    geDoctor->setCellText(
-        row, 3, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 2), QStringLiteral("0.00")));
+    inpatient::fillDoctorRow(*geDoctor, row, m_idNum);
 }
 
 void frmMedComputationACR::geDoctor_KeyPress(int &key)
 {
-    if (key != 13)
-        return;
-    const int row = geDoctor->Row();
-    if (geDoctor->Col() == 0) {
-        const QString text = geDoctor->cellText(row, 0).trimmed();
-        if (text.isEmpty()) {
-            for (int c = 1; c <= 5; ++c)
-                geDoctor->setCellText(row, c, QString());
-            geDoctor->setCol(1);
-        } else {
-            DoctorLookup &d = DoctorLookup::instance();
-            d.Connect(app::cn());
-            QString code = text;
-            if (!d.Find(code)) {
-                DoctorPicker::instance().Connect(app::cn());
-                code = DoctorPicker::instance().Pick(text);
-            }
-            if (!code.isEmpty() && d.Find(code)) {
-                fillDoctorRow(row);
-                geDoctor->setCellText(row, 5, geDoctor->cellText(row, 2));
-            }
-        }
-    }
-    if (values::leadingAmount(geDoctor->cellText(row, 2)) == 0 && app::hospital().isAllowUpdateDoctorPF) {
-        const bool kavret = app::isClient(QStringLiteral("KAVRET"));
-        if (kavret)
-            geDoctor->setCellText(row, 5, geDoctor->cellText(row, 2));
-        geDoctor->setCellText(row, 2, geDoctor->cellText(row, 3));
-        if (kavret)
-            geDoctor->setCellText(row, 2,
-                                  values::formatMask(values::leadingAmount(geDoctor->cellText(row, 3)) +
-                                                         values::leadingAmount(geDoctor->cellText(row, 5)),
-                                                     QStringLiteral("0.00")));
-    }
+    if (key == 13)
+        inpatient::doctorEnter(*geDoctor, m_idNum, inpatient::caseRateDoctorRules());
 }
 
 void frmMedComputationACR::geDoctor_LookupRequest()
 {
-    const int row = geDoctor->Row();
-    if (geDoctor->editText().trimmed().isEmpty() && !geDoctor->cellText(row, 0).trimmed().isEmpty()) {
-        for (int c = 1; c <= 5; ++c)
-            geDoctor->setCellText(row, c, QString());
-        geDoctor->setCol(1);
-    } else {
-        DoctorPicker::instance().Connect(app::cn());
-        DoctorLookup &d = DoctorLookup::instance();
-        d.Connect(app::cn());
-        const QString code = DoctorPicker::instance().Pick(QString());
-        if (!code.isEmpty() && d.Find(code))
-            fillDoctorRow(row);
-    }
+    inpatient::doctorLookup(*geDoctor, m_idNum);
     AllocateRvsFees();
 }
 
 void frmMedComputationACR::cmdAdd_Click()
 {
-    const int last = geDoctor->Rows() - 1;
-    if (geDoctor->cellText(1, 0).trimmed().isEmpty() && geDoctor->Rows() == 2) {
-        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::OKOnly | ui::Information,
-                   QStringLiteral("TITLE"));
-        return;
-    }
-    if (geDoctor->cellText(last, 0).trimmed().isEmpty())
-        return;
-    geDoctor->setRows(last + 2);
-    geDoctor->setRow(last + 1);
-    geDoctor->setCol(0);
-    geDoctor->setFocus();
+    inpatient::addDoctorRow(*geDoctor);
 }
 
 void frmMedComputationACR::geDoctor_MouseDown(int button)
@@ -1428,52 +1213,17 @@ void frmMedComputationACR::geDoctor_MouseDown(int button)
     const int row = geDoctor->Row();
     if (geDoctor->cellText(row, 1).trimmed().isEmpty())
         return;
-    const QString role = geDoctor->cellText(row, 4).trimmed();
-    const auto &menu = doctorRoles::roleMenu();
-    const QList<QAction *> actions = mnuDoctors->actions();
-    for (int i = 1; i <= 12 && i < actions.size(); ++i)
-        actions[i]->setChecked(menu[size_t(i)].code == role);
+    inpatient::checkRole(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::CaseRate),
+                         geDoctor->cellText(row, 4));
     mnuDoctors->exec(QCursor::pos());
     AllocateRvsFees();
-    const size_t index = size_t(row - 1);
-    const bool kavret = app::isClient(QStringLiteral("KAVRET"));
-    if (values::leadingAmount(geDoctor->cellText(row, 2)) == 0) {
-        if (kavret)
-            geDoctor->setCellText(row, 5, geDoctor->cellText(row, 2));
-        geDoctor->setCellText(row, 2, geDoctor->cellText(row, 3));
-        if (index < dblFilledPF.size())
-            dblFilledPF[index] = values::leadingAmount(geDoctor->cellText(row, 2));
-    } else if (kavret && index < dblLoadedPF.size()) {
-        const double own = dblLoadedPF[index] != 0 ? dblLoadedPF[index] : dblFilledPF[index];
-        geDoctor->setCellText(row, 5, plain(own));
-        geDoctor->setCellText(
-            row, 2, values::formatMask(values::leadingAmount(geDoctor->cellText(row, 3)) + own, QStringLiteral("0.0")));
-    }
+    inpatient::rightButtonFees(*geDoctor, row, dblLoadedPF, dblFilledPF, inpatient::caseRateDoctorRules());
 }
 
 void frmMedComputationACR::tagRole(int entry)
 {
-    const auto &e = doctorRoles::roleMenu()[size_t(entry)];
-    const int row = geDoctor->Row();
-    QStringList roles;
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        roles << geDoctor->cellText(r, 4);
-    const doctorRoles::RoleDecision d = doctorRoles::decideRole(e, row - 1, roles);
-    if (!d.accepted) {
-        if (!d.refusal.isEmpty())
-            ui::msgBox(d.refusal, ui::OKOnly);
-        return;
-    }
-    geDoctor->setCellText(row, 4, e.code);
-    if (app::isClient(QStringLiteral("KAVRET")) && e.fee != doctorRoles::RoleFee::None) {
-        const mr::FeeRole role = e.fee == doctorRoles::RoleFee::Physician ? mr::FeeRole::Physician
-                                 : e.fee == doctorRoles::RoleFee::Surgeon ? mr::FeeRole::Surgeon
-                                                                          : mr::FeeRole::Anaesthetist;
-        geDoctor->setCellText(
-            row, 3,
-            values::formatMask(mr::roleFee(role, int(values::val(txtDays->text())), values::val(lblRUV->text())),
-                               QStringLiteral("0.00")));
-    }
+    inpatient::tagRole(*geDoctor, inpatient::roleTable(inpatient::RoleMenuKind::CaseRate)[size_t(entry)],
+                       int(values::val(txtDays->text())), lblRUV->text());
 }
 
 void frmMedComputationACR::setRuv(const QString &text)
@@ -1519,23 +1269,7 @@ bool frmMedComputationACR::LoadAutomaticRUV(const QString &idNum)
 
 void frmMedComputationACR::AllocateRvsFees()
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetNewRVUPts"), {lblRUV->text()});
-    const Money a = r.Eof() ? Money{} : Money::fromVariant(r.Fields(QStringLiteral("Amount")));
-    std::vector<mr::DoctorFeeRow> rows;
-    for (int row = 1; row < geDoctor->Rows(); ++row)
-        rows.push_back({geDoctor->cellText(row, 4).trimmed(), !geDoctor->cellText(row, 1).trimmed().isEmpty(),
-                        cellMoney(geDoctor->cellText(row, 2)), cellMoney(geDoctor->cellText(row, 3))});
-    mr::RvsFeeOptions options;
-    options.skipAll = app::isClient(QStringLiteral("TWK"));
-    options.fillEmptyFees = !app::isClient(QStringLiteral("TWZ")) && !app::isClient(QStringLiteral("KAVRET"));
-    const auto changes = mr::allocateRvsFees(rows, a, {}, options);
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const int row = int(i) + 1;
-        if (changes[i].kind == mr::DoctorFeeChange::CopyActual)
-            geDoctor->setCellText(row, 3, geDoctor->cellText(row, 2));
-        else if (changes[i].kind == mr::DoctorFeeChange::Write)
-            geDoctor->setCellText(row, 3, values::formatMask(changes[i].amount, QStringLiteral("0.00")));
-    }
+    inpatient::allocateRvsFees(*geDoctor, lblRUV->text());
 }
 
 // ---- save ------------------------------------------------------------------------------------------
@@ -1547,154 +1281,35 @@ void frmMedComputationACR::cmdSave_Click()
 
 bool frmMedComputationACR::Save()
 {
-    const app::HospitalSettings &h = app::hospital();
-    db::Connection &cn = app::cn();
     const QString id = m_idNum.trimmed();
-    const QString admission = lblPatInfo[3]->text().trimmed();
-
-    // 1, 2. the user's validation
-    if (h.isAllowUserVerification) {
-        app::run().UserValidated = false;
-        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
-                              {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Save")}}});
-    }
-    if (!app::run().UserValidated)
-        return false;
-    // 3. late submission
-    const int late = h.isAllowLateSubmission && chkLate->isChecked() ? 2 : 1;
-
-    // 4. the log line, written on its own
-    const bool saved = modTemp::HasSavedComputation(id);
-    QString remark = saveRules::logRemark(false, true, false, {});
-    if (saved) {
-        const QString by = mdlMembers::GetComputationUser(id);
-        remark = saveRules::logRemark(true, by.trimmed() == employee().trimmed(), blnRefreshSlashed,
-                                      modTemp::GetUserName(by));
-    }
-    cn.Call(QStringLiteral("Medic_SaveComputedLog"), {id, employee(), remark});
-
-    // the grid must hold numbers before anything else is written
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 3; ++c) {
-            bool ok = true;
-            values::parseAmount(cell(r, c), &ok);
-            if (!ok) {
-                ui::msgBox(QStringLiteral("The computation holds an amount that is not a number (%1, %2). Please "
-                                          "correct it before saving.")
-                               .arg(cell(r, 0), geCompute->cellText(0, c)),
-                           ui::OKOnly | ui::Exclamation, Title);
-                return false;
-            }
-        }
-
-    db::Transaction tx(cn);
-    // 5. endorsement
-    const auto e = computationQueries::endorsement(cn, admission);
-    if (!e.found)
-        throw db::Error(QStringLiteral("The confinement %1 has no patient record.").arg(admission), {});
-    if (e.endorsed) {
-        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, Title);
-        return false;
-    }
-    status(QStringLiteral("Saving Solvanta Computations..."));
-    const auto m = [this](int r, int c) { return amountAt(r, c).toVariant(); };
-    const QString memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
-                                                            : QString::number(mdlMembers::GetMemberType(id));
-    QVariantList args{id, strHospNum};
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 4; ++r)
-            args << m(r, c);
-    args << employee() << values::val(lblRUV->text()) << lblRVS->text().trimmed();
-    const bool yes = optPTB[1]->isChecked();
-    if (yes) {
-        // 7. hospital claim Yes
-        args << late << 1;
-        cn.Call(QStringLiteral("Medic_SaveActualComputation_New"), args);
-    } else {
-        // 8. hospital claim No: no unpaid bill
-        const db::Recordset acc = cn.Call(QStringLiteral("Medic_ComputeAccounts"), {id});
-        const Money balance = acc.Eof() ? Money{} : Money::fromVariant(acc.Fields(QStringLiteral("Amount")));
-        const QString account = acc.Eof() ? QString() : acc.text(QStringLiteral("AccountNum")).trimmed();
-        const bool company = app::isClient(QStringLiteral("QWFT")) ? mdlMembers::IsCompanyAccount(account)
-                                                                   : saveRules::isCompanyAccountNumber(account);
-        if (!saveRules::mayFileWithoutHospitalClaim(chkPackage->isChecked(), company, balance)) {
-            ui::msgBox(QStringLiteral("This patient has an unpaid bill! "), ui::OKOnly);
-            return false;
-        }
-        cn.Call(QStringLiteral("Medic_SaveActualComputationNew"), args);
-    }
-    QString update =
-        QStringLiteral("UPDATE Solvanta.tbMedActual SET isPTB = :ptb, isCataract = :cataract, PackageID = :p1, "
-                       "PackageIDSecondary = :p2");
-    db::Params params{{QStringLiteral(":ptb"), yes ? QStringLiteral("Y") : QStringLiteral("N")},
-                      {QStringLiteral(":cataract"), optCataract[0]->isChecked() ? 1 : 0},
-                      {QStringLiteral(":p1"), m_slot[0].id.trimmed()},
-                      {QStringLiteral(":p2"), m_slot[1].id.trimmed()},
-                      {QStringLiteral(":id"), admission}};
-    if (h.isAllowMaximize) {
-        update += QStringLiteral(", isMaximize = :maximize");
-        params.push_back({QStringLiteral(":maximize"), chkMaximize->isChecked() ? 1 : 0});
-    }
-    cn.Execute(update + QStringLiteral(" WHERE IDNum = :id"), params);
-
-    // 10 to 21
-    if (app::isClient(QStringLiteral("TWK")))
-        cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                {id, app::session().EmployeeName(), QStringLiteral("2"), QString(), employee()});
-    cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, GetCase()});
-    if (chkCM->isChecked())
-        cn.Call(QStringLiteral("Medic_SaveCM"),
-                {id, dblRoomBoard, dblDrug, dblOthers, dblOR, txtCM->text().trimmed(), employee()});
-    else
-        cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedCM WHERE IDNum = ?"), QVariantList{id});
-    QString op;
+    inpatient::ComputationRecord r;
+    r.idNum = id;
+    r.hospNum = strHospNum;
+    r.admission = lblPatInfo[3]->text().trimmed();
+    inpatient::readGrid(*geCompute, r);
+    inpatient::readDoctors(*geDoctor, r);
+    r.ruvLabel = lblRUV->text();
+    r.rvsLabel = lblRVS->text();
+    r.hospitalClaim = optPTB[1]->isChecked();
+    r.lateTicked = chkLate->isChecked();
+    r.packageTicked = chkPackage->isChecked();
+    r.cataract = optCataract[0]->isChecked();
+    r.maximize = chkMaximize->isChecked();
+    r.packages = {{QStringLiteral("PackageID"), m_slot[0].id}, {QStringLiteral("PackageIDSecondary"), m_slot[1].id}};
+    r.caseCode = GetCase();
+    r.creditMemo = chkCM->isChecked();
+    r.cmNumber = txtCM->text();
+    r.cmAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
     if (optMinor->isChecked())
-        op = QStringLiteral("1");
+        r.operationType = QStringLiteral("1");
     if (optMedium->isChecked())
-        op = QStringLiteral("2");
+        r.operationType = QStringLiteral("2");
     if (optMajor->isChecked())
-        op = QStringLiteral("3");
-    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
-               QVariantList{op, id});
-    cn.Call(QStringLiteral("Medic_UpdateMemberType"), {id, memberType});
-    lateSubmission().UpdateLateSubmission(admission, chkLate->isChecked());
-    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedActualDoctor WHERE IDNum = ?"), QVariantList{id});
-    if (h.isAllowSlashing) {
-        const bool soaNew = h.SlashingForm != QLatin1String("3") && computationQueries::checkIsDistribute(cn, id);
-        if (values::leadingAmount(cell(5, 2)) != 0 && yes)
-            cn.Call(soaNew ? QStringLiteral("Medic_SavePHICSOANew") : QStringLiteral("Medic_SavePHICSOA"),
-                    soaNew ? QVariantList{id, employee()} : QVariantList{id, employee()});
-        else
-            cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedSOA WHERE IDNum = ?"), QVariantList{admission});
-        if (h.SlashingForm != QLatin1String("3")) {
-            cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
-                       QVariantList{id});
-            if (app::isClient(QStringLiteral("TQRW")))
-                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensableNew"), {id});
-            else
-                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensable"), {id, employee()});
-        }
-    }
-    computationQueries::clearAdjust(cn, admission);
-    if (app::isClient(QStringLiteral("TQRW")))
-        cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'MD'"),
-                   QVariantList{id});
-    if (app::isClient(QStringLiteral("KWV")))
-        cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id});
-    for (int r = 1; r < geDoctor->Rows(); ++r) {
-        if (geDoctor->cellText(r, 0).trimmed().isEmpty())
-            continue;
-        const QVariantList doctor{id,
-                                  geDoctor->cellText(r, 0),
-                                  geDoctor->cellText(r, 2),
-                                  geDoctor->cellText(r, 3),
-                                  geDoctor->cellText(r, 4),
-                                  employee()};
-        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
-        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
-    }
-    tx.commit();
-    status(QString());
+        r.operationType = QStringLiteral("3");
+    r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
+                                                : QString::number(mdlMembers::GetMemberType(id));
+    if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
+        return false;
     blnSavedEntry = true;
 
     // 22
@@ -1710,11 +1325,7 @@ bool frmMedComputationACR::Save()
 void frmMedComputationACR::openView(int report, bool tentative)
 {
     m_inModal = true;
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), report},
-                           {QStringLiteral("IdNum"), m_idNum},
-                           {QStringLiteral("UserID"), employee()},
-                           {QStringLiteral("Tentative"), tentative}}});
+    inpatient::openView(report, m_idNum, tentative);
     m_inModal = false;
 }
 
@@ -1773,32 +1384,13 @@ void frmMedComputationACR::cmdDistribute_Click()
 
 void frmMedComputationACR::cmdRecompute_Click()
 {
-    if (app::hospital().isAllowUserVerification) {
-        app::run().UserValidated = false;
-        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
-                              {{QStringLiteral("Remarks"), QStringLiteral("Computation - Recompute")}}});
-    }
-    if (!app::run().UserValidated)
-        return;
-    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {lblPatInfo[3]->text().trimmed()});
-    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::OKOnly | ui::Information,
-               QStringLiteral("Message"));
-    close();
+    if (inpatient::recomputeSlashing(lblPatInfo[3]->text()))
+        close();
 }
 
 void frmMedComputationACR::cmdCalc_Click()
 {
-    QString program;
-    try {
-        program = platform::InstallationSettings::load().calculator.trimmed();
-    } catch (const std::exception &) {
-        program.clear();
-    }
-    if (program.isEmpty() || !QProcess::startDetached(program, {})) {
-        ui::msgBox(program.isEmpty() ? QStringLiteral("No calculator is set for this workstation.")
-                                     : QStringLiteral("The calculator (%1) could not be started.").arg(program),
-                   ui::OKOnly | ui::Information, Title);
-    }
+    inpatient::startCalculator();
 }
 
 void frmMedComputationACR::chkCM_Click()
@@ -1818,25 +1410,11 @@ void frmMedComputationACR::chkCM_Click()
         chkCM->setChecked(false);
         return;
     }
-    mr::CategoryAmounts insurer{}, bill{};
-    for (int r = 1; r <= 4; ++r) {
-        insurer[size_t(r)] = amountAt(r, 2);
-        bill[size_t(r)] = amountAt(r, 1);
-    }
-    const mr::CreditMemo cm = mr::creditMemoMove(insurer, bill);
-    dblRoomBoard = cm.memo[1].toDouble();
-    dblDrug = cm.memo[2].toDouble();
-    dblOthers = cm.memo[3].toDouble();
-    dblOR = cm.memo[4].toDouble();
-    for (int r = 1; r <= 4; ++r) {
-        setCell(r, 2, QStringLiteral("0.00"));
-        setCell(r, 3, cell(r, 1));
-    }
-    geCompute->totalColumn(2, 5, 4);
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        geDoctor->setCellText(r, 3, QString());
-    geCompute->setEditable(false);
-    geDoctor->setEditable(false);
+    const auto memo = inpatient::issueCreditMemo(*geCompute, *geDoctor);
+    dblRoomBoard = memo[0];
+    dblDrug = memo[1];
+    dblOthers = memo[2];
+    dblOR = memo[3];
     txtCM->setEnabled(true);
     txtCM->setFocus();
 }

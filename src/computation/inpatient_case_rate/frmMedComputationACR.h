@@ -162,8 +162,8 @@ private:
     QString strSavedCaseType;
     bool blnLoadingCM = true;
     bool blnRefreshSlashed = false;
-    std::array<double, 31> dblLoadedPF{};
-    std::array<double, 31> dblFilledPF{};
+    std::vector<double> dblLoadedPF; // grow with the doctors' grid
+    std::vector<double> dblFilledPF;
     double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;
     qint16 intFirstProcMultiplier = 0;
     qint16 intSecondProcMultiplier = 0;

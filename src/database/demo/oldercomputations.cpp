@@ -4,8 +4,138 @@
 
 namespace database::demo {
 
+namespace oldercomputations_demo {
+
+void put(db::Connection &cn, const char *sql, const QVariantList &args = {})
+{
+    cn.Execute(QString::fromUtf8(sql), args);
+}
+
+QString txt(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace oldercomputations_demo
+
 // Demonstration rows of the dated-schedule and earliest computations.
+// In-patient admissions of 2010 on the dated schedule (2011011001 to 2011011006, patients 211001 to
+// 211004): bills in the four categories, a "CF" line, a computation stored by ADMIN under case "I" with a
+// credit memo number and its surgeon and anaesthetist, a previous confinement within 90 days, another
+// hospital's confinement and a patient with 40 days already used in the year. Packages 1901 to 1907 beside
+// the case rates: active ones, one with slashing, one with category amounts, the cataract package, an
+// inactive one and one without the case-rate flag.
 void fillOlderComputations(db::Connection &cn)
-{}
+{
+    using namespace oldercomputations_demo;
+    const struct
+    {
+        const char *id, *name;
+        int amount, pf, status, slashing;
+        double roomBoard, drugs, others, operatingRoom;
+        bool acrFlag;
+    } packages[] = {
+        {"1901", "APPENDECTOMY PACKAGE", 18000, 4000, 1, 0, 0, 0, 0, 0, true},
+        {"1902", "NORMAL DELIVERY PACKAGE", 8000, 1500, 1, 1, 0, 0, 0, 0, true},
+        {"1903", "DENGUE FEVER PACKAGE", 10000, 2500, 1, 0, 2000, 3500, 1500.5, 500, true},
+        {"1904", "HERNIORRHAPHY PACKAGE", 15000, 3500, 1, 0, 0, 0, 0, 0, true},
+        {"1905", "CATARACT EXTRACTION PACKAGE", 16000, 5600, 1, 0, 0, 0, 0, 0, true},
+        {"1906", "PNEUMONIA PACKAGE (2009)", 9000, 2000, 0, 0, 0, 0, 0, 0, true},
+        {"1907", "TYPHOID FEVER PACKAGE", 9500, 2000, 1, 0, 0, 0, 0, 0, false},
+    };
+    for (const auto &p : packages)
+        put(cn,
+            "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, isAllowSecondCR, "
+            "isAllowSlashing, isZBenefit, MedRoomBoard, MedDrugs, MedOthers, MedOR) "
+            "VALUES (?, ?, ?, ?, ?, 'S', ?, 0, ?, 0, ?, ?, ?, ?)",
+            {txt(p.id), txt(p.name), p.amount, p.pf, p.status, p.acrFlag ? QVariant(0) : QVariant(), p.slashing,
+             p.roomBoard, p.drugs, p.others, p.operatingRoom});
+
+    const char *people[][6] = {{"211001", "SALVADOR", "BENIGNO", "R", "M", "1961-02-17 00:00:00"},
+                               {"211002", "AQUINO", "TERESITA", "M", "F", "1979-06-08 00:00:00"},
+                               {"211003", "PASCUAL", "DOMINADOR", "C", "M", "1954-12-01 00:00:00"},
+                               {"211004", "LACSON", "MILAGROS", "E", "F", "1983-08-25 00:00:00"}};
+    for (const auto &p : people)
+        put(cn,
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
+            "Barangay, ZipCode, SSSGSIS) VALUES (?, ?, ?, ?, ?, ?, 'MABINI ST.', 'POBLACION', '4001', ?)",
+            {txt(p[0]), txt(p[1]), txt(p[2]), txt(p[3]), txt(p[4]), txt(p[5]), QStringLiteral("20-0") + txt(p[0])});
+
+    const struct
+    {
+        const char *idNum, *hospNum, *adm, *dcr;
+    } confinements[] = {
+        {"2011011001", "211001", "2010-03-08 09:00:00", "2010-03-13 11:00:00"},
+        {"2011011002", "211002", "2010-05-03 22:10:00", "2010-05-07 10:00:00"},
+        {"2011011003", "211002", "2010-07-01 08:30:00", "2010-07-05 15:00:00"},
+        {"2011011004", "211003", "2010-09-06 13:00:00", "2010-09-10 09:00:00"},
+        {"2011011005", "211004", "2010-01-04 07:00:00", "2010-02-13 12:00:00"},
+        {"2011011006", "211004", "2010-10-04 10:00:00", "2010-10-08 10:00:00"},
+    };
+    for (const auto &c : confinements) {
+        const QString id = txt(c.idNum);
+        put(cn,
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID, AttendingDr1, "
+            "PatientCondition, isAdjust, BillingDate) VALUES (?, ?, ?, ?, ?, '204', 'D002', '1', 0, ?)",
+            {id, txt(c.hospNum), QStringLiteral("B-") + id.right(4), txt(c.adm), txt(c.dcr), txt(c.dcr)});
+        put(cn, "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, ?, ?)",
+            {id, QStringLiteral("INGUINAL HERNIA"), QStringLiteral("INDIRECT INGUINAL HERNIA (K40.9)")});
+        put(cn,
+            "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
+            "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
+            "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
+            "SELECT p.IDNum, p.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
+            "'42', m.Sex, 'M', '1', 'O', 0, p.AdmDate, p.DcrDate, m.SSSGSIS, '1', '49505', 'INGUINAL HERNIA', "
+            "'CLERK', p.AdmDate, 0 FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+            "WHERE p.IDNum = ?",
+            {id});
+        put(cn,
+            "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+            "SELECT IDNum, MemberNumber, 'M' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
+            {id});
+        const struct
+        {
+            const char *item, *revenue;
+            double amount;
+        } lines[] = {{"RB-WARD", "RB", 1000},  {"RB-WARD", "RB", 1000},   {"PH-CEFUR", "PH", 2870.25},
+                     {"PH-IVF", "PH", 1130},   {"LB-CBC", "LB", 380},     {"XR-ABDO", "XR", 620},
+                     {"OR-MINOR", "OR", 4500}, {"OR-SUPPL", "OR", 1275.5}};
+        int ref = 0;
+        for (const auto &l : lines)
+            put(cn,
+                "INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                {QStringLiteral("DS-%1-%2").arg(id.right(4)).arg(++ref), id, txt(l.item), txt(l.revenue), txt(c.adm),
+                 l.amount});
+    }
+    // A professional-fee credit ("CF") on the September bill.
+    put(cn, "INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
+            "VALUES ('DS-1004-CF', '2011011004', 'CF', 'CF', '2010-09-10 09:00:00', -1500)");
+
+    // The May confinement computed by ADMIN under case "I", with its doctors and a credit memo number; the
+    // January one too, so that a later confinement of that patient finds it.
+    put(cn,
+        "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, isPTB, "
+        "CaseType, RVS, RUV, FilingCode, PatientKind, OperationType, ActualRoomBoard, ActualDrug, ActualOthers, "
+        "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
+        "VALUES ('2011011002', '211002', 'ADMIN', '2010-05-07 14:00:00', '1', '1', 'Y', 'I', '49505', 20, 1, 1, '', "
+        "2000, 4000.25, 1000, 5775.5, 1600, 4000, 1000, 2400, 400, 0.25, 0, 3375.5), "
+        "('2011011005', '211004', 'ADMIN', '2010-02-13 15:00:00', '1', '1', 'Y', 'O', '', 0, 1, 1, '', "
+        "2000, 4000.25, 1000, 5775.5, 2000, 2700, 1000, 0, 0, 1300.25, 0, 5775.5)");
+    put(cn, "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, UserID) VALUES "
+            "('2011011002', 'D002', 'S', 8000, 8000, 'ADMIN'), ('2011011002', 'D006', 'A', 3000, 2400, 'ADMIN')");
+    put(cn, "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES "
+            "('2011011002', 'D002', 8000, 'ADMIN'), ('2011011002', 'D006', 3000, 'ADMIN')");
+    put(cn, "INSERT INTO Solvanta.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, ORFee, EmployeeCode, DateCreated) "
+            "VALUES ('2011011002', 'CM-10-0031', 400, 0, 0, 0, 'ADMIN', '2010-05-07 14:00:00')");
+    put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
+            "('2011011002', 'ADMIN', 'Computed!', '2010-05-07 14:00:00'), "
+            "('2011011005', 'ADMIN', 'Computed!', '2010-02-13 15:00:00')");
+
+    // The September patient was also confined in another hospital that year.
+    put(cn, "INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
+            "RoomAndBoard, Drugs, Others, ORFee) VALUES ('20-0211003', 1, '06/14/2010 - 06/18/2010', "
+            "'LAGUNA MEDICAL CENTER', 1800, 2600, 700, 0)");
+}
 
 } // namespace database::demo

@@ -139,6 +139,15 @@ void followUpClaims(db::Connection &cn)
                          t(c.memberNumber), t(c.memberType), t(c.last), t(c.first), t(c.middle),
                          day(c.dischargedDaysAgo), c.transmittedDaysAgo >= 0 ? day(c.transmittedDaysAgo) : QVariant(),
                          c.transmittedDaysAgo >= 0 ? 1 : 0});
+        // The patient and the admission as billing recorded them, so that data entry opens the claim.
+        const QString hospNum = QStringLiteral("208") + t(c.idNum).right(3);
+        cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   QVariantList{hospNum, t(c.last), t(c.first), t(c.middle)});
+        cn.Execute(
+            QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, "
+                           "AttendingDr1, PatientCondition, isAdjust) VALUES (?, ?, ?, ?, '206', 'D004', '1', 0)"),
+            QVariantList{t(c.idNum), hospNum, day(c.dischargedDaysAgo + 4), day(c.dischargedDaysAgo)});
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug, "
                                   "HospitalOthers, HospitalOR) VALUES (?, ?, ?, ?, 0)"),
                    QVariantList{t(c.idNum), 2000.00, c.hospitalClaim - 3000.00, 1000.00});

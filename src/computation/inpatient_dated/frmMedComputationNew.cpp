@@ -1,0 +1,1509 @@
+#include "computation/inpatient_dated/frmMedComputationNew.h"
+
+#include "app/LateSubmission.h"
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "computation/core/caseRateRules.h"
+#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/inpatient_shared/checks.h"
+#include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/doctorGrid.h"
+#include "computation/inpatient_shared/saveSteps.h"
+#include "computation/inpatient_shared/tools.h"
+#include "platform/components/benefittypes.h"
+#include "platform/components/claiminfo.h"
+#include "platform/components/patientlib.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+#include "platform/values/dates.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using values::Money;
+namespace mr = moneyRules;
+
+namespace {
+
+const QString Title = QStringLiteral("MESSAGE");
+const QString F9 = QStringLiteral("#########0.00");
+const QString F8 = QStringLiteral("########0.00");
+
+int px(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
+
+// The screen stands a quarter wider than designed, so that every caption and amount shows whole.
+int wide(int twips)
+{
+    return twips * 5 / 4;
+}
+
+QRect tw(int left, int top, int width, int height)
+{
+    return {px(wide(left)), px(top), px(wide(width)), px(height)};
+}
+
+QString employee()
+{
+    return app::hasSession() ? app::session().EmployeeCode() : QString();
+}
+
+void status(const QString &text)
+{
+    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
+}
+
+bool client(const char *code)
+{
+    return app::isClient(QString::fromLatin1(code));
+}
+
+bool truth(const QString &text)
+{
+    return text.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+// The designed tops of the controls the notices move, in twips, for the screen without notices.
+constexpr int Frame2Top = 3780;
+constexpr int Grow = 400; // the computation grid's rows stand taller than designed
+constexpr int DesignedHeight = 9760 + Grow;
+// The notices' tops of the designed screen lie this much higher than here (the frames above stand taller).
+constexpr int NoticeOffset = Frame2Top - 3235 - 20;
+
+} // namespace
+
+frmMedComputationNew::frmMedComputationNew(QWidget *parent) : ui::Form(parent)
+{
+    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+    setEscapeCloses(false);
+    buildControls();
+}
+
+frmMedComputationNew::~frmMedComputationNew() = default;
+
+// ---- layout ------------------------------------------------------------------------------------------
+
+void frmMedComputationNew::buildControls()
+{
+    resize(px(wide(6720)), px(DesignedHeight));
+
+    fraCM = ui::make<QGroupBox>(this, QStringLiteral("fraCM"));
+    fraCM->setGeometry(tw(30, 0, 3300, 480));
+    chkCM = ui::make<QCheckBox>(fraCM, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
+    chkCM->setGeometry(tw(90, 120, 1300, 285));
+    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
+    txtCM->setGeometry(tw(1450, 90, 1750, 330));
+    fraCM->hide();
+
+    Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
+    Frame1->setGeometry(tw(30, 510, 6615, 1395));
+    const char *captions[] = {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Account #:", "Age:"};
+    for (int i = 0; i < 6; ++i) {
+        auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
+        const int col = i < 3 ? 0 : 1;
+        const int row = i % 3;
+        caption->setGeometry(tw(120 + col * 3300, 240 + row * 360, 1000, 300));
+        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
+        lblPatInfo[size_t(i)]->setGeometry(tw(1140 + col * 3300, 240 + row * 360, 2100, 300));
+    }
+
+    cmdICD = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
+    cmdICD->setGeometry(tw(3390, 60, 660, 375));
+    cmdICP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
+    cmdICP->setGeometry(tw(4080, 60, 660, 375));
+    cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
+    cmdMedItems->setGeometry(tw(4800, 60, 1845, 375));
+
+    Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
+    Frame4->setGeometry(tw(60, 1950, 1050, 735));
+    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
+    optPTB[1]->setGeometry(tw(90, 240, 900, 225));
+    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
+    optPTB[0]->setGeometry(tw(90, 470, 900, 225));
+    optPTB[1]->setChecked(true);
+
+    for (int i = 0; i < 6; ++i)
+        fraCompute[size_t(i)] = ui::make<QGroupBox>(this, QStringLiteral("fraCompute(%1)").arg(i));
+    fraCompute[1]->setTitle(QStringLiteral("Confinement"));
+    fraCompute[1]->setGeometry(tw(1170, 1950, 1320, 735));
+    txtDays = ui::make<QLineEdit>(fraCompute[1], QStringLiteral("txtDays"), QStringLiteral("1"));
+    txtDays->setGeometry(tw(90, 300, 500, 330));
+    txtDays->setMaxLength(3);
+    cmdDaysUp = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Up"));
+    cmdDaysUp->setArrowType(Qt::UpArrow);
+    cmdDaysUp->setGeometry(tw(600, 300, 240, 165));
+    cmdDaysDown = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Down"));
+    cmdDaysDown->setArrowType(Qt::DownArrow);
+    cmdDaysDown->setGeometry(tw(600, 465, 240, 165));
+    (new QLabel(QStringLiteral("days"), fraCompute[1]))->setGeometry(tw(870, 330, 420, 270));
+
+    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
+    fraCompute[2]->setGeometry(tw(2550, 1950, 1590, 735));
+    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
+    cmbType->setGeometry(tw(90, 300, 1410, 330));
+
+    // the right slot of the row: manual allocation (TWZ) or the operation sizes (ZPOF)
+    fraCompute[4]->setGeometry(tw(4200, 1950, 2445, 735));
+    cmdManual = ui::make<QPushButton>(fraCompute[4], QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
+    cmdManual->setGeometry(tw(90, 240, 2250, 400));
+    cmdManual->setEnabled(false);
+    fraOperation = ui::make<QGroupBox>(this, QStringLiteral("fraOperation"), QStringLiteral("Operation"));
+    fraOperation->setGeometry(tw(4200, 1950, 2445, 735));
+    optMinor = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMinor"), QStringLiteral("Minor"));
+    optMedium = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMedium"), QStringLiteral("Medium"));
+    optMajor = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMajor"), QStringLiteral("Major"));
+    optMinor->setGeometry(tw(60, 330, 760, 285));
+    optMedium->setGeometry(tw(820, 330, 820, 285));
+    optMajor->setGeometry(tw(1660, 330, 760, 285));
+    fraOperation->hide();
+
+    fraCompute[0]->setTitle(QStringLiteral("Case Type"));
+    fraCompute[0]->setGeometry(tw(60, 2760, 2100, 960));
+    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
+    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
+    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
+    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
+    {
+        int left = 120;
+        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
+            o->setGeometry(tw(left, 360, 450, 300));
+            o->setAutoExclusive(false);
+            left += 480;
+        }
+    }
+
+    // the package block
+    fraCompute[5]->setTitle(QStringLiteral("Package"));
+    fraCompute[5]->setGeometry(tw(2220, 2760, 4425, 960));
+    cmbPackage = ui::make<QComboBox>(fraCompute[5], QStringLiteral("cmbPackage"));
+    cmbPackage->setGeometry(tw(90, 240, 4245, 330));
+    lblCaseRates = ui::make<QLabel>(fraCompute[5], QStringLiteral("lblCaseRates"), QStringLiteral("Case Rate"));
+    lblCaseRates->setGeometry(tw(90, 620, 1000, 285));
+    lblZBenefits = ui::make<QLabel>(fraCompute[5], QStringLiteral("lblZBenefits"), QStringLiteral("Z-Benefit"));
+    lblZBenefits->setGeometry(tw(1150, 620, 1000, 285));
+    fraCompute[3]->setParent(fraCompute[5]);
+    fraCompute[3]->setTitle(QString());
+    fraCompute[3]->setFlat(true);
+    fraCompute[3]->setGeometry(tw(2200, 580, 2150, 360));
+    (new QLabel(QStringLiteral("Cataract:"), fraCompute[3]))->setGeometry(tw(0, 30, 800, 285));
+    optCataract[0] = ui::make<QRadioButton>(fraCompute[3], QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
+    optCataract[0]->setGeometry(tw(760, 30, 650, 285));
+    optCataract[1] = ui::make<QRadioButton>(fraCompute[3], QStringLiteral("optCataract(1)"), QStringLiteral("No"));
+    optCataract[1]->setGeometry(tw(1420, 30, 650, 285));
+    optCataract[1]->setChecked(true);
+
+    Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
+    Frame2->setGeometry(tw(60, Frame2Top, 6615, 2955 + Grow));
+    geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
+    geCompute->setGeometry(tw(120, 240, inpatient::GridWidthTwips, 2595 + Grow));
+    for (int i = 0; i < 4; ++i) {
+        txtHidePackage[size_t(i)] =
+            ui::make<QLineEdit>(Frame2, QStringLiteral("txtHidePackage(%1)").arg(i), QStringLiteral("0.00"));
+        txtHidePackage[size_t(i)]->setReadOnly(true);
+        txtHidePackage[size_t(i)]->setAlignment(Qt::AlignRight);
+        txtHidePackage[size_t(i)]->hide();
+    }
+
+    Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
+    Frame3->setGeometry(tw(60, 6750 + Grow, 6615, 1900));
+    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
+    geDoctor->setGeometry(tw(120, 240, 6405, 1200));
+    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
+    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
+    lblRVS->setGeometry(tw(570, 1500, 1000, 285));
+    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1500, 450, 285));
+    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
+    lblRUV->setGeometry(tw(2070, 1500, 700, 285));
+    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
+    lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
+    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
+    cmdRUV->setGeometry(tw(4100, 1470, 1000, 345));
+    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
+    cmdAdd->setGeometry(tw(5250, 1470, 1000, 345));
+
+    const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top, int width) {
+        b = ui::make<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
+        b->setGeometry(tw(left, top, width, 435));
+    };
+    button(cmdRecompute, "cmdRecompute", "&Recompute", 1800, 8700 + Grow, 1190);
+    button(cmdSlashing, "cmdSlashing", "Slashing", 3018, 8700 + Grow, 1190);
+    button(cmdSave, "cmdSave", "&Save", 4236, 8700 + Grow, 1190);
+    button(cmdCancel, "cmdCancel", "&Close", 5454, 8700 + Grow, 1190);
+    button(cmdCalc, "cmdCalc", "Calculator", 1800, 9210 + Grow, 900);
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 2730, 9210 + Grow, 1700);
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4460, 9210 + Grow, 1100);
+    button(cmdCharges, "cmdCharges", "Print &Charges", 5590, 9210 + Grow, 1055);
+    button(cmdDistribute, "cmdDistribute", "&Distribute", 2730, 9210 + Grow, 1700);
+    cmdDistribute->hide();
+    chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
+    chkLate->setGeometry(tw(60, 8720 + Grow, 1700, 285));
+    chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
+    chkRecompute->setGeometry(tw(60, 9050 + Grow, 1700, 285));
+    chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
+    chkPackage->setGeometry(tw(60, 9380 + Grow, 1700, 285));
+    chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
+    chkMaximize->setGeometry(tw(90, 9380 + Grow, 1700, 285));
+    chkMaximize->hide();
+
+    Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
+    (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
+        ->setGeometry(tw(60, 60, 5000, 300));
+    auto *details = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
+    details->setGeometry(tw(5300, 30, 1200, 360));
+    Picture2 = ui::make<QFrame>(this, QStringLiteral("Picture2"));
+    (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
+        ->setGeometry(tw(60, 60, 5000, 300));
+    auto *list = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
+    list->setGeometry(tw(5300, 30, 1200, 360));
+    for (QFrame *p : {Picture1, Picture2}) {
+        p->setFrameShape(QFrame::Box);
+        p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+        p->resize(px(wide(6645)), px(435));
+        p->hide();
+    }
+    auto *benefits = ui::make<QGroupBox>(this, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
+    benefits->setGeometry(tw(60, Frame2Top, 6615, 2955 + Grow));
+    fgBenefits = ui::make<ui::FlexGrid>(benefits, QStringLiteral("grdBenefits"));
+    fgBenefits->setGeometry(tw(120, 300, 6375, 2535 + Grow));
+    auto *benefitsExit = ui::make<QPushButton>(benefits, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
+    benefitsExit->setGeometry(tw(6200, 0, 300, 285));
+    benefits->hide();
+
+    // the Edit menu above everything: its keys are the screen's own (F1 to F4), shown beside the entries
+    auto *bar = ui::make<QMenuBar>(this, QStringLiteral("menuBar"));
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    const struct
+    {
+        const char *name, *caption;
+        QPushButton *button;
+    } entries[] = {{"mnuPart34", "Part 3 And 4\tF1", cmdPrint34},
+                   {"mnuSave", "Save\tF2", cmdSave},
+                   {"mnuExit", "Exit\tF3", cmdCancel},
+                   {"mnuSlashing", "Slashing\tF4", cmdSlashing}};
+    for (const auto &e : entries) {
+        QAction *a = edit->addAction(QString::fromLatin1(e.caption));
+        a->setObjectName(QString::fromLatin1(e.name));
+        QPushButton *b = e.button;
+        connect(a, &QAction::triggered, this, [b] {
+            if (b->isEnabled() && b->isVisible())
+                b->click();
+        });
+    }
+    m_barHeight = bar->sizeHint().height();
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != bar)
+            w->move(w->x(), w->y() + m_barHeight);
+    bar->setGeometry(0, 0, px(wide(6720)), m_barHeight);
+    resize(width(), height() + m_barHeight);
+
+    mnuDoctors = new QMenu(this);
+    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
+    inpatient::buildRoleMenu(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::Dated),
+                             [this](int i) { tagRole(i); });
+
+    // A value set by the program runs the control's handling, and only when it really changes.
+    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
+            if (!on)
+                return;
+            ui::guard([&] {
+                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
+                    if (other != o)
+                        other->setChecked(false);
+                caseOption_Click();
+            });
+        });
+    connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
+    connect(txtDays, &QLineEdit::textEdited, this, [this](const QString &text) {
+        QString digits;
+        for (const QChar c : text)
+            if (c.isDigit())
+                digits += c;
+        if (digits != text)
+            txtDays->setText(digits);
+    });
+    connect(cmdDaysUp, &QToolButton::clicked, this,
+            [this] { txtDays->setText(QString::number(qint64(values::val(txtDays->text())) + 1)); });
+    connect(cmdDaysDown, &QToolButton::clicked, this, [this] {
+        const qint64 days = qint64(values::val(txtDays->text()));
+        if (days >= 2)
+            txtDays->setText(QString::number(days - 1));
+    });
+    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            ui::guard([&] { ChangeCaseType(false); });
+    });
+    connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
+    connect(optCataract[0], &QRadioButton::toggled, this, [this](bool on) { ui::guard([&] { setCataract(on); }); });
+    for (QRadioButton *o : {optMinor, optMedium, optMajor})
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
+            if (!on)
+                return;
+            ui::guard([&] {
+                const mr::OperationSize size = o == optMinor    ? mr::OperationSize::Minor
+                                               : o == optMedium ? mr::OperationSize::Medium
+                                                                : mr::OperationSize::Major;
+                if (auto amount = mr::operationAmount(size, amountAt(4, 1)))
+                    setCell(4, 2, values::formatMask(*amount, F9));
+                ComputeTotals();
+            });
+        });
+    connect(cmbPackage, &QComboBox::activated, this, [this](int i) { ui::guard([&] { cmbpackage_Click(i); }); });
+    connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { LoadMedAmount(); }); });
+    connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationNew::ComputeTotals));
+    connect(geDoctor, &ui::GridEntry::keyPress, this, [this](int &key) {
+        if (key == 13)
+            ui::guard([&] { inpatient::doctorEnter(*geDoctor, m_idNum, inpatient::datedDoctorRules()); });
+    });
+    connect(geDoctor, &ui::GridEntry::lookupRequest, this, [this] {
+        ui::guard([&] {
+            inpatient::doctorLookup(*geDoctor, m_idNum);
+            inpatient::allocateRvsFees(*geDoctor, lblRUV->text());
+        });
+    });
+    connect(geDoctor, &ui::GridEntry::mouseDown, this,
+            [this](int b, int, int, int) { ui::guard([&] { geDoctor_MouseDown(b); }); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { ui::guard([&] { inpatient::addDoctorRow(*geDoctor); }); });
+    connect(cmdRUV, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdRUV_Click));
+    connect(cmdSave, &QPushButton::clicked, this, [this] { ui::guard([&] { Save(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdPrint34_Click));
+    connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdTentative_Click));
+    connect(cmdCharges, &QPushButton::clicked, this, [this] {
+        ui::guard([&] {
+            ui::BusyCursor busy;
+            status(QStringLiteral("Gathering Data..."));
+            const QString id = m_idNum.trimmed();
+            // an emergency-room visit's charges come from the out-patient bill
+            const bool visit = emergencyVisit() && !values::isAllDigits(id);
+            app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
+            app::cn().Call(visit ? QStringLiteral("Medic_ChargesPatientOP") : QStringLiteral("Medic_ChargesPatient"),
+                           {m_idNum, employee()});
+            status(QStringLiteral("Generating Report"));
+            openView(1, false);
+            status(QString());
+        });
+    });
+    connect(cmdMedItems, &QPushButton::clicked, this, [this] {
+        ui::guard([&] {
+            status(QStringLiteral("Generating Report"));
+            openView(66, false, {{QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+            status(QString());
+        });
+    });
+    connect(cmdICD, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openByName(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(cmdICP, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openByName(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(list, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openByName(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(details, &QPushButton::clicked, this, [benefits] {
+        benefits->setVisible(!benefits->isVisible());
+        benefits->raise();
+    });
+    connect(benefitsExit, &QPushButton::clicked, benefits, &QWidget::hide);
+    connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdSlashing_Click));
+    connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdDistribute_Click));
+    connect(cmdRecompute, &QPushButton::clicked, this, [this] {
+        ui::guard([&] {
+            if (inpatient::recomputeSlashing(m_admission))
+                close();
+        });
+    });
+    connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
+    connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdManual_Click));
+    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationNew::chkCM_Click));
+    connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            blnRefreshSlashed = true;
+    });
+}
+
+QString frmMedComputationNew::cell(int row, int col) const
+{
+    return geCompute->cellText(row, col);
+}
+
+void frmMedComputationNew::setCell(int row, int col, const QString &text)
+{
+    geCompute->setCellText(row, col, text);
+}
+
+Money frmMedComputationNew::amountAt(int row, int col) const
+{
+    return inpatient::amountAt(*geCompute, row, col);
+}
+
+void frmMedComputationNew::openByName(const QString &name, const QVariantMap &properties)
+{
+    m_inModal = true;
+    screenRequests::open({name, properties});
+    m_inModal = false;
+    activationChecks();
+}
+
+// ---- load ------------------------------------------------------------------------------------------
+
+void frmMedComputationNew::Form_Load()
+{
+    m_loading = true;
+    m_activeOnce = false;
+    const QString id = m_idNum.trimmed();
+    const app::HospitalSettings &h = app::hospital();
+    db::Connection &cn = app::cn();
+
+    // 1. state: everything starts afresh at each opening
+    blnSavedEntry = false;
+    blnNoExitPrompt = false;
+    blnSavedShown = false;
+    blnRefreshSlashed = false;
+    blnSavedReloaded = false;
+    blnLoadingCM = true;
+    blnCloseAfterSave = true;
+    strSavedCaseType.clear();
+    strHospNum.clear();
+    dblDoctorActual.clear();
+    dblLastActualPF.clear();
+    dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
+    m_admission.clear();
+    m_erVisit = false;
+    m_package = {};
+    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+
+    const QSignalBlocker b1(txtDays), b2(cmbType), b3(chkCM), b4(chkRecompute);
+    for (QLabel *l : lblPatInfo)
+        l->clear();
+    txtDays->setText(QStringLiteral("1"));
+    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optMinor, optMedium, optMajor}) {
+        const QSignalBlocker b(o);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+    }
+    for (QRadioButton *o : {optMinor, optMedium, optMajor})
+        o->setAutoExclusive(true);
+    {
+        const QSignalBlocker b(optCataract[0]);
+        optCataract[1]->setChecked(true);
+    }
+    optPTB[1]->setChecked(true);
+    chkCM->setChecked(false);
+    txtCM->clear();
+    fraCM->setEnabled(true);
+    chkRecompute->setChecked(false);
+    chkRecompute->setEnabled(true);
+    chkRecompute->setVisible(true);
+    chkLate->setChecked(false);
+    chkMaximize->setChecked(false);
+    lblRVS->clear();
+    lblRUV->clear();
+    lblAmt->clear();
+    geCompute->setEditable(true);
+    geDoctor->setEditable(true);
+    fraCompute[0]->setEnabled(true);
+    cmdSave->setEnabled(false);
+    cmdPrint34->setEnabled(false);
+    cmdSlashing->setEnabled(false);
+    cmdSlashing->setVisible(true);
+    cmdRecompute->setEnabled(false);
+    cmdManual->setEnabled(false);
+    cmdDistribute->setEnabled(false);
+    cmdDistribute->setVisible(false);
+    cmdTentative->setVisible(true);
+    for (QLineEdit *box : txtHidePackage)
+        box->hide();
+    findChild<QGroupBox *>(QStringLiteral("fraBenefitsLeft"))->hide();
+
+    // 2. slashing work tables
+    if (h.isAllowSlashing) {
+        if (h.SlashingForm == QLatin1String("1")) {
+            if (!modTemp::HasSavedComputation(id))
+                computationQueries::clearWorkRows(cn, id, true);
+        } else if (h.SlashingForm == QLatin1String("3")) {
+            if (!modTemp::HasSavedComputation(id))
+                computationQueries::clearWorkRows(cn, id, false);
+            chkRecompute->setEnabled(false);
+        }
+    } else {
+        cmdSlashing->hide();
+        cmdDistribute->hide();
+        chkRecompute->hide();
+    }
+
+    // 3, 4. the bill
+    status(QStringLiteral("Loading Automatic Computation..."));
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(cn);
+    claim.BillSummary().Open(id, employee());
+
+    // 5. grid
+    inpatient::layoutComputeGrid(*geCompute, wide(inpatient::GridWidthTwips));
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 7; ++c)
+            setCell(r, c, QString());
+
+    const auto name = [](const PatientLib::PatientPerson &p) {
+        return QStringLiteral(" %1, %2 %3").arg(p.LastName.trimmed(), p.FirstName.trimmed(), p.MiddleName.trimmed());
+    };
+    const auto setDays = [this](const QDateTime &admitted, const QDate &until) {
+        const qint64 days = admitted.date().daysTo(until);
+        txtDays->setText(QString::number(days > 45 ? 45 : days < 0 ? 0 : days));
+    };
+    PatientLib::clsPatient &patient = PatientLib::clsPatient::instance();
+    // 6. ZPOF's emergency-room visit
+    if (client("ZPOF") && modTemp::GetERFlag(id) == QLatin1String("W/ ER") && !id.isEmpty() && !id.back().isDigit()) {
+        m_erVisit = true;
+        setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
+        PatientLib::clsOutPatient &visit = patient.OutPatient();
+        if (visit.OpenOutPatient(id)) {
+            lblPatInfo[0]->setText(name(visit.Patient));
+            lblPatInfo[3]->setText(QStringLiteral(" ") + visit.IDNumber);
+            if (visit.AdmissionDate.isValid())
+                lblPatInfo[1]->setText(QStringLiteral(" ") +
+                                       values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
+            const QString discharge = mdlMembers::GetValidDischargeDate(id);
+            if (!discharge.trimmed().isEmpty()) {
+                const QDateTime d = mdlMembers::parseDateTimeText(discharge);
+                lblPatInfo[2]->setText(QStringLiteral(" ") + values::formatDate(d, QStringLiteral("MM/DD/YYYY")));
+                setDays(visit.AdmissionDate, d.date());
+            }
+            strHospNum = visit.HospitalNumber.trimmed();
+            lblPatInfo[5]->setText(QStringLiteral(" ") + modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
+        }
+    }
+    // 7. the admission
+    PatientLib::clsAdmission &adm = patient.Admission();
+    if (!m_erVisit && adm.OpenAdmission(id)) {
+        lblPatInfo[0]->setText(name(adm.Patient));
+        if (adm.AdmissionDate.isValid() && adm.AdmissionDate.date() > QDate(1900, 1, 1))
+            lblPatInfo[1]->setText(QStringLiteral(" ") +
+                                   values::formatDate(adm.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
+        lblPatInfo[3]->setText(QStringLiteral(" ") + adm.IDNumber);
+        lblPatInfo[5]->setText(QStringLiteral(" ") + adm.Patient.Age);
+        const QString discharge = mdlMembers::GetValidDischargeDate(id);
+        QDate until = app::run().ServerDate.date();
+        if (!discharge.trimmed().isEmpty()) {
+            const QDateTime d = mdlMembers::parseDateTimeText(discharge);
+            lblPatInfo[2]->setText(QStringLiteral(" ") + values::formatDate(d, QStringLiteral("MM/DD/YYYY")));
+            until = d.date();
+        }
+        setDays(adm.AdmissionDate, until);
+        lblPatInfo[4]->setText(QStringLiteral(" ") + adm.Account.AccountNum);
+        strHospNum = adm.HospitalNumber.trimmed();
+    }
+    m_admission = lblPatInfo[3]->text().trimmed();
+
+    // 8. packages
+    LoadPackageList();
+    LoadPackage(QString::number(mdlMembers::GetPackageID(m_admission)));
+
+    // 9. membership type
+    cmbType->clear();
+    BenefitTypes &types = BenefitTypes::instance();
+    types.Connect(cn);
+    for (int i = 1; i <= types.Types().Count(); ++i)
+        cmbType->addItem(types.Types().Item(i).Description);
+    const int memberType = mdlMembers::GetMemberType(m_admission);
+    cmbType->setCurrentIndex(memberType >= 1 && memberType <= cmbType->count() ? memberType - 1 : -1);
+
+    // 10. late submission
+    blnComputedInBilling = lateSubmission().ComputationInBilling(m_admission);
+    chkLate->setEnabled(!blnComputedInBilling);
+    if (!blnComputedInBilling)
+        chkLate->setChecked(lateSubmission().IsLate(m_admission));
+
+    // 11. bill and claimable amounts
+    status(QStringLiteral("Computing Actual Charges..."));
+    const bool computed = claim.BillSummary().Compute(id, employee(), m_erVisit ? 2 : 1);
+    if (computed) {
+        const BillSummary &bill = claim.BillSummary();
+        const double amounts[] = {bill.RoomAndBoard(), bill.Drugs(), bill.XrayLabOthers(), bill.ORFee()};
+        for (int r = 1; r <= 4; ++r)
+            setCell(r, 1, values::formatMask(amounts[r - 1], F8));
+    }
+    if (computed || m_erVisit) {
+        inpatient::fillClaimable(*geCompute, m_idNum);
+        ComputeTotals();
+    }
+    m_loading = false; // from here the handlers run as the user's changes would
+    // what the days box's handler does while loading: with a saved computation and no case chosen yet,
+    // the saved shares come back, so that the case preset below asks nothing
+    ChangeCaseType(true);
+
+    // 12. case preset
+    if (!client("TWK"))
+        optOrdinary->setChecked(true);
+
+    // 13. stored case, credit memo and operation
+    const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {m_idNum});
+    if (stored.Eof()) {
+        const QString c = inpatient::caseType(m_idNum);
+        if (c == QLatin1String("A"))
+            setBand(mr::CaseBand::A);
+        else if (c == QLatin1String("B"))
+            setBand(mr::CaseBand::B);
+        else if (c == QLatin1String("C"))
+            setBand(mr::CaseBand::C);
+        else if (c == QLatin1String("D"))
+            setBand(mr::CaseBand::D);
+    } else {
+        strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
+        if (strSavedCaseType == QLatin1String("O"))
+            setBand(mr::CaseBand::A);
+        else if (strSavedCaseType == QLatin1String("I"))
+            setBand(mr::CaseBand::B);
+        else if (strSavedCaseType == QLatin1String("C"))
+            setBand(mr::CaseBand::C);
+        else if (strSavedCaseType == QLatin1String("D"))
+            setBand(mr::CaseBand::D);
+        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
+        if (!cm.isEmpty()) {
+            chkCM->setChecked(true);
+            blnLoadingCM = false;
+            txtCM->setText(cm);
+            // a stored credit memo comes back with its four amounts, so a later save keeps them
+            dblRoomBoard = db::toDouble(stored.Fields(QStringLiteral("RoomBoard")));
+            dblDrug = db::toDouble(stored.Fields(QStringLiteral("Drugs")));
+            dblOthers = db::toDouble(stored.Fields(QStringLiteral("Others")));
+            dblOR = db::toDouble(stored.Fields(QStringLiteral("OR")));
+        } else {
+            fraCM->setEnabled(false);
+        }
+        const QString op = stored.text(QStringLiteral("OperationType")).trimmed();
+        if (op == QLatin1String("1"))
+            optMinor->setChecked(true);
+        else if (op == QLatin1String("2"))
+            optMedium->setChecked(true);
+        else if (op == QLatin1String("3"))
+            optMajor->setChecked(true);
+    }
+
+    // 14 to 17. doctors, the relative value, then the case-type load
+    status(QString());
+    inpatient::initDoctorGrid(*geDoctor, h.isAllowUpdateDoctorPF, wide(6405));
+    LoadAutomaticRUV(m_idNum);
+    ChangeCaseType(false);
+    // 18.
+    fraCompute[4]->setVisible(client("TWZ"));
+
+    // 19. stored doctors' fees
+    inpatient::loadStoredDoctors(*geDoctor, m_idNum, dblDoctorActual);
+
+    // 20. buttons after the slashing check
+    if (h.isAllowSlashing) {
+        if (computationQueries::checkCompensable(cn, m_idNum, employee()) && band() != mr::CaseBand::None) {
+            if (!client("TQRW")) {
+                cmdSave->setEnabled(true);
+                cmdPrint34->setEnabled(true);
+            }
+            cmdDistribute->setEnabled(true);
+        }
+    } else {
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+    }
+
+    // 21. stored answers
+    const inpatient::SavedAnswers answers = inpatient::savedAnswers(m_erVisit ? m_admission : adm.IDNumber);
+    blnMaximize = answers.maximize;
+    blnCataract = answers.cataract;
+    if (answers.ptb == QLatin1String("N"))
+        optPTB[0]->setChecked(true);
+    else
+        optPTB[1]->setChecked(true);
+    chkMaximize->setChecked(blnMaximize);
+    if (blnCataract) {
+        optCataract[0]->setChecked(true);
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+        cmdSlashing->setEnabled(false);
+    } else {
+        optCataract[1]->setChecked(true);
+    }
+
+    // 22 to 25. settings
+    chkMaximize->setVisible(h.isAllowMaximize);
+    chkPackage->setVisible(client("TWK") || client("QWFT"));
+    if (client("QWFT"))
+        chkPackage->setEnabled(true);
+    if (h.isAllowDistributeSlashing) {
+        cmdDistribute->show();
+        cmdTentative->hide();
+    }
+    cmdRecompute->setEnabled(modTemp::HasMenuRight(QStringLiteral("211")));
+
+    // 26 to 28. the package's shares
+    if (client("ZQ") && m_package.id != QLatin1String("1")) {
+        ShowPackageEditBoxes();
+        SpreadPackageAmount();
+    }
+    if (client("TWZ")) {
+        LoadSavedPackageSplit(m_idNum);
+        cmdSlashing->setEnabled(truth(m_package.slashing));
+        cmdManual->setEnabled(!truth(m_package.slashing));
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    }
+    if (!HasSavedComputation(m_idNum) && modTemp::GetCFAmount(m_idNum) > 0)
+        ClearPackageShares();
+
+    // 29. the credit memo and operation frames are ZPOF's
+    fraCM->setVisible(client("ZPOF"));
+    fraOperation->setVisible(client("ZPOF") && !client("TWZ"));
+}
+
+bool frmMedComputationNew::event(QEvent *e)
+{
+    const bool handled = ui::Form::event(e);
+    // The first showing runs the activation checks here; every dialog the screen opens runs them again
+    // when it closes (its handler does). A message box closing re-activates the window too, and must not
+    // ask its question again.
+    if (e->type() == QEvent::WindowActivate && isVisible() && !m_inModal && !m_activeOnce) {
+        m_activeOnce = true;
+        ui::guard([this] { noticeLayout(); });
+        ui::guard([this] { activationChecks(); });
+    }
+    return handled;
+}
+
+void frmMedComputationNew::resizeEvent(QResizeEvent *e)
+{
+    ui::Form::resizeEvent(e);
+    if (isVisible() && geCompute && txtHidePackage[0]->isVisible())
+        ShowPackageEditBoxes();
+}
+
+void frmMedComputationNew::noticeLayout()
+{
+    const inpatient::Notices n = inpatient::notices(m_idNum, m_admission, strHospNum, lblPatInfo[1]->text());
+    const bool ninety = n.show90Days();
+    const bool other = n.otherHospital;
+    // the computation frame's top in each layout; everything below it moves with it
+    int frame2 = 3235;
+    if (ninety && other)
+        frame2 = 4235;
+    else if (ninety || other)
+        frame2 = 3805;
+    if (ninety)
+        LoadBenefitsList();
+    const int shift = frame2 - 3235;
+    resize(width(), px(DesignedHeight + shift) + m_barHeight);
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel,
+                                                       cmdCalc, cmdTentative, cmdPrint34, cmdCharges, cmdDistribute,
+                                                       chkLate, chkRecompute, chkPackage, chkMaximize})
+        w->move(w->x(), w->y() + px(shift));
+    findChild<QGroupBox *>(QStringLiteral("fraBenefitsLeft"))->move(Frame2->pos());
+    // "Maximize" stands beside the package box
+    chkMaximize->move(px(wide(90)), chkPackage->y());
+    if (ninety)
+        Picture1->move(px(wide(30)), px(3375 + NoticeOffset) + m_barHeight);
+    if (other)
+        Picture2->move(px(wide(30)), px((ninety ? 3845 : 3375) + NoticeOffset) + m_barHeight);
+    Picture1->setVisible(ninety);
+    Picture2->setVisible(other);
+}
+
+void frmMedComputationNew::LoadBenefitsList()
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBenefitsList"), {strHospNum, m_admission});
+    fgBenefits->setRows(1);
+    fgBenefits->setFormatString(QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days"));
+    fgBenefits->setRows(1 + r.rowCount());
+    for (int i = 0; i < r.rowCount(); ++i)
+        for (int c = 0; c < 7 && c < r.fieldCount(); ++c) {
+            QString text = db::Recordset::toText(r.value(i, c));
+            if (c >= 2 && c <= 5)
+                text = values::formatMask(db::toDouble(r.value(i, c)), QStringLiteral("###,##0.00"));
+            fgBenefits->setTextMatrix(i + 1, c, text);
+        }
+    const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 500};
+    for (int c = 0; c < 7; ++c)
+        fgBenefits->setColWidth(c, widths[c]);
+}
+
+void frmMedComputationNew::activationChecks()
+{
+    if (!inpatient::confirmConfinementDays(strHospNum)) {
+        blnNoExitPrompt = true;
+        reject();
+        return;
+    }
+    if (!blnSavedShown && !blnComputedInBilling)
+        chkLate->setChecked(!ComputeOK());
+    if (!lblRVS->text().trimmed().isEmpty())
+        LoadAutomaticRUV(m_idNum);
+    if (!txtCM->text().isEmpty()) {
+        chkLate->setEnabled(true);
+        chkLate->setChecked(true);
+    }
+    blnLoadingCM = false;
+}
+
+bool frmMedComputationNew::ComputeOK()
+{
+    return inpatient::computeOK(m_idNum);
+}
+
+QString frmMedComputationNew::GetCase() const
+{
+    if (optD->isChecked())
+        return QStringLiteral("D");
+    if (optCatastrophic->isChecked())
+        return QStringLiteral("C");
+    if (optIntensive->isChecked())
+        return QStringLiteral("I");
+    if (optOrdinary->isChecked())
+        return QStringLiteral("O");
+    return {};
+}
+
+// ---- case type and the schedule --------------------------------------------------------------------
+
+mr::CaseBand frmMedComputationNew::band() const
+{
+    if (optOrdinary->isChecked())
+        return mr::CaseBand::A;
+    if (optIntensive->isChecked())
+        return mr::CaseBand::B;
+    if (optCatastrophic->isChecked())
+        return mr::CaseBand::C;
+    if (optD->isChecked())
+        return mr::CaseBand::D;
+    return mr::CaseBand::None;
+}
+
+void frmMedComputationNew::setBand(mr::CaseBand b)
+{
+    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
+                           : b == mr::CaseBand::B ? optIntensive
+                           : b == mr::CaseBand::C ? optCatastrophic
+                                                  : optD;
+    target->setChecked(true); // its toggled handler clears the other three
+}
+
+void frmMedComputationNew::caseOption_Click()
+{
+    ChangeCaseType(false);
+    if (!cmdSlashing->isEnabled())
+        cmdSlashing->setEnabled(true);
+}
+
+std::optional<mr::RateSet> frmMedComputationNew::scheduleLookUp(bool emergencyDate)
+{
+    QString date = lblPatInfo[1]->text().trimmed();
+    if (emergencyDate && m_erVisit && !values::isNumeric(m_admission))
+        date = values::formatDate(app::run().ServerDate, QStringLiteral("MM/DD/YYYY"));
+    return inpatient::scheduleRates(GetCase(), m_admission, date);
+}
+
+void frmMedComputationNew::LoadTempAmounts(bool roomOnly)
+{
+    const auto rates = scheduleLookUp(true);
+    if (!rates)
+        return;
+    status(QStringLiteral("Computing Solvanta Deduction..."));
+    inpatient::fillCeilings(*geCompute, *rates, band(), int(values::val(txtDays->text())), roomOnly, lblRUV->text(),
+                            inpatient::ClaimableCap::TwoDecimals);
+    status(QString());
+}
+
+void frmMedComputationNew::LoadTypeFixedAmount()
+{
+    const auto rates = scheduleLookUp(false);
+    if (!rates || band() == mr::CaseBand::None)
+        return;
+    inpatient::recapAfterSlashing(*geCompute, *rates);
+}
+
+void frmMedComputationNew::LoadMedAmount()
+{
+    const auto rates = scheduleLookUp(false);
+    if (!rates || band() == mr::CaseBand::None)
+        return;
+    inpatient::recapOnLeavingGrid(*geCompute, *rates);
+}
+
+void frmMedComputationNew::ChangeCaseType(bool roomOnly)
+{
+    if (m_loading)
+        return;
+    static const char *texts[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
+                                  "Super Catastrophic Case"};
+    const QString caseText = QString::fromLatin1(texts[int(band())]);
+    geCompute->setCol(1);
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(app::cn());
+    bool newComputation = false;
+    const auto showSaved = [this, &claim] {
+        const ClaimActual &a = claim.Charges().Actual();
+        inpatient::showSavedShares(*geCompute, a);
+        // the saved code and RUV go in as they are stored
+        setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+        lblRVS->setText(a.RVSCode);
+        blnSavedReloaded = true;
+    };
+    if (claim.Charges().Actual().Load(m_idNum)) {
+        if (GetCase() == strSavedCaseType) {
+            showSaved();
+        } else if (blnSavedReloaded) {
+            showSaved();
+            blnSavedReloaded = false;
+        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseText, ui::YesNo | ui::Question,
+                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
+            LoadTempAmounts(roomOnly);
+            newComputation = true;
+        } else {
+            showSaved();
+        }
+        blnSavedShown = true;
+    } else {
+        if (optCataract[0]->isChecked()) {
+            cmdSlashing->setEnabled(false);
+            cmdPrint34->setEnabled(true);
+            cmdSave->setEnabled(true);
+        }
+        LoadTempAmounts(roomOnly);
+        newComputation = true;
+    }
+    if (newComputation)
+        inpatient::writePatientShares(*geCompute, F9);
+    geCompute->totalColumn(1, 5, 1);
+    ComputeTotals();
+}
+
+void frmMedComputationNew::ComputeTotals()
+{
+    const app::HospitalSettings &h = app::hospital();
+    const bool yes = optPTB[1]->isChecked();
+    inpatient::computeTotals(*geCompute, m_package.id != QLatin1String("1"),
+                             (yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute));
+}
+
+void frmMedComputationNew::RefreshGrid()
+{
+    inpatient::fillClaimable(*geCompute, m_idNum);
+    LoadTypeFixedAmount();
+    ComputeTotals();
+}
+
+// ---- packages --------------------------------------------------------------------------------------
+
+void frmMedComputationNew::LoadPackageList()
+{
+    cmbPackage->clear();
+    m_packages = packageQueries::packageList(app::cn());
+    for (const PackageEntry &p : m_packages)
+        cmbPackage->addItem(p.name);
+    cmbPackage->setCurrentIndex(-1);
+}
+
+void frmMedComputationNew::LoadPackage(const QString &packageId)
+{
+    const auto p = packageQueries::activePackage(app::cn(), packageId.trimmed());
+    if (!p)
+        return;
+    m_package = *p;
+    const QSignalBlocker b(cmbPackage);
+    int position = -1;
+    for (int i = 0; i < int(m_packages.size()); ++i)
+        if (m_packages[size_t(i)].id == p->id)
+            position = i;
+    cmbPackage->setCurrentIndex(position);
+    if (position < 0)
+        cmbPackage->setEditText(p->name);
+}
+
+void frmMedComputationNew::cmbpackage_Click(int index)
+{
+    if (index < 0 || index >= int(m_packages.size()))
+        return;
+    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
+    m_package = m_packages[size_t(index)];
+    if (client("ZQ"))
+        ShowPackageEditBoxes();
+    const bool z = truth(m_package.zBenefit);
+    const QString red = QStringLiteral("color: rgb(192, 0, 0);");
+    const QString highlight = QStringLiteral("color: palette(highlight);");
+    lblCaseRates->setStyleSheet(z ? highlight : red);
+    lblZBenefits->setStyleSheet(z ? red : highlight);
+    if (admitted > app::hospital().BenefitsImplementationDate) {
+        if (m_package.id != QLatin1String("1")) {
+            fraCompute[0]->setEnabled(false);
+            if (client("TWZ"))
+                ClearPackageShares();
+            else
+                SpreadPackageAmount();
+        } else {
+            if (client("TWZ") && modTemp::GetCFAmount(m_idNum) > 0)
+                ClearPackageShares();
+            fraCompute[0]->setEnabled(true);
+            LoadSavedPackageSplit(m_idNum);
+        }
+        ComputeTotals();
+    }
+    packageButtons();
+    const bool cataract = index == 6;
+    optCataract[cataract ? 0 : 1]->setChecked(true);
+}
+
+void frmMedComputationNew::packageButtons()
+{
+    const bool slashing = truth(m_package.slashing);
+    if (client("TWZ")) {
+        cmdSlashing->setEnabled(slashing);
+        cmdManual->setEnabled(!slashing);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    } else if (!client("ZPOF")) {
+        cmdSlashing->setEnabled(slashing);
+        cmdPrint34->setEnabled(!slashing);
+        cmdSave->setEnabled(!slashing);
+    }
+}
+
+void frmMedComputationNew::setCataract(bool yes)
+{
+    cmdSlashing->setEnabled(!yes);
+    cmdPrint34->setEnabled(yes);
+    cmdSave->setEnabled(yes);
+}
+
+void frmMedComputationNew::SpreadPackageAmount()
+{
+    const auto amounts = packageQueries::packageAmounts(app::cn(), m_package.id);
+    if (client("ZQ")) {
+        for (int r = 1; r <= 4; ++r)
+            setCell(r, 2, amounts ? values::plainNumber(amounts->categories[r - 1]) : QStringLiteral("0"));
+        for (int r = 1; r <= 4; ++r)
+            setCell(r, 4, cell(r, 2));
+        ComputeTotals();
+        return;
+    }
+    if (!amounts)
+        return;
+    std::vector<Money> bills;
+    for (int r = 1; r <= 4; ++r)
+        bills.push_back(amountAt(r, 1));
+    const mr::Spread s = mr::spreadProportional(amounts->hospitalPart, bills, mr::SpreadRetry::FollowingRows);
+    Money billTotal;
+    for (const Money &b : bills)
+        billTotal += b;
+    if (billTotal.centavos == 0)
+        return; // an empty bill takes no share
+    for (int r = 1; r <= 4; ++r) {
+        const QString text = values::formatMask(s.shares[size_t(r - 1)], F8);
+        setCell(r, 2, text);
+        setCell(r, 4, text);
+    }
+    ComputeTotals();
+}
+
+void frmMedComputationNew::ClearPackageShares()
+{
+    for (int r = 2; r <= 4; ++r) {
+        setCell(r, 2, QStringLiteral("0.00"));
+        setCell(r, 4, QStringLiteral("0.00"));
+    }
+    for (int r = 2; r <= 5; ++r)
+        setCell(r, 3, cell(r, 1));
+    ComputeTotals();
+}
+
+void frmMedComputationNew::ShowPackageEditBoxes()
+{
+    geCompute->setCol(2);
+    const bool show = m_package.id != QLatin1String("1");
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *box = txtHidePackage[size_t(i)];
+        if (!show) {
+            box->hide();
+            continue;
+        }
+        geCompute->setRow(i + 1);
+        box->setGeometry(geCompute->x() + px(geCompute->cellLeft()), geCompute->y() + px(geCompute->cellTop()),
+                         px(geCompute->cellWidth()), px(geCompute->cellHeight()));
+        box->show();
+        box->raise();
+    }
+}
+
+bool frmMedComputationNew::HasSavedComputation(const QString &idNum)
+{
+    return !app::cn()
+                .Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedActual WHERE IDNum = ?"),
+                      QVariantList{idNum.trimmed()})
+                .Eof();
+}
+
+void frmMedComputationNew::LoadSavedPackageSplit(const QString &idNum)
+{
+    const db::Recordset r = app::cn().Open(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Solvanta.tbMedActual WHERE IDNum = ?"),
+        QVariantList{idNum.trimmed()});
+    if (r.Eof())
+        return;
+    const char *fields[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int c = 1; c <= 4; ++c)
+        setCell(c, 2, values::formatMask(Money::fromVariant(r.Fields(QString::fromLatin1(fields[c - 1]))), F8));
+    inpatient::fillClaimable(*geCompute, m_idNum);
+}
+
+void frmMedComputationNew::cmdManual_Click()
+{
+    if (inpatient::endorsed(m_admission, true))
+        return;
+    LoadPackage(m_package.id);
+    const Money a = Money::fromDouble(values::leadingAmount(m_package.hospitalAmount)) - amountAt(1, 2);
+    const Money b = amountAt(5, 1);
+    const Money amount = b < a ? b - amountAt(1, 2) : a;
+    m_inModal = true;
+    screenRequests::open({QStringLiteral("frmManualComputation"),
+                          {{QStringLiteral("PackageID"), m_package.id},
+                           {QStringLiteral("PackageAmount"), amount.toDouble()},
+                           {QStringLiteral("Package"), cmbPackage->currentText()},
+                           {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                           {QStringLiteral("IdNum"), m_idNum}}});
+    m_inModal = false;
+    GetCompensableTotal();
+    cmdPrint34->setEnabled(true);
+    cmdSave->setEnabled(true);
+    activationChecks();
+}
+
+void frmMedComputationNew::GetCompensableTotal()
+{
+    std::vector<Money> bills;
+    for (int r = 2; r <= 4; ++r)
+        bills.push_back(amountAt(r, 1));
+    Money billTotal;
+    for (const Money &b : bills)
+        billTotal += b;
+    if (billTotal.centavos == 0) {
+        // nothing to spread over: the insurer's shares stand and become the claimable amounts
+        for (int r = 2; r <= 4; ++r)
+            setCell(r, 4, cell(r, 2));
+        ComputeTotals();
+        return;
+    }
+    const Money allocated = computationQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
+    const mr::Spread s = mr::spreadProportional(allocated, bills, mr::SpreadRetry::RowAgainFinalOnly);
+    for (int r = 2; r <= 4; ++r) {
+        const QString text = values::formatMask(s.shares[size_t(r - 2)], F8);
+        setCell(r, 2, text);
+        setCell(r, 4, text);
+    }
+    ComputeTotals();
+}
+
+// ---- doctors ---------------------------------------------------------------------------------------
+
+void frmMedComputationNew::geDoctor_MouseDown(int button)
+{
+    if (button != 2)
+        return;
+    const int row = geDoctor->Row();
+    if (geDoctor->cellText(row, 1).trimmed().isEmpty())
+        return;
+    inpatient::checkRole(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::Dated), geDoctor->cellText(row, 4));
+    mnuDoctors->exec(QCursor::pos());
+    inpatient::allocateRvsFees(*geDoctor, lblRUV->text());
+    inpatient::rightButtonFees(*geDoctor, row, dblDoctorActual, dblLastActualPF, inpatient::datedDoctorRules());
+}
+
+void frmMedComputationNew::tagRole(int entry)
+{
+    inpatient::tagRole(*geDoctor, inpatient::roleTable(inpatient::RoleMenuKind::Dated)[size_t(entry)],
+                       int(values::val(txtDays->text())), lblRUV->text());
+}
+
+void frmMedComputationNew::setRuv(const QString &text)
+{
+    if (lblRUV->text() == text)
+        return;
+    lblRUV->setText(text);
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetRVUPts"), {text});
+    const double amount = r.Eof() ? 0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
+    if (values::val(text.trimmed()) != 0)
+        lblAmt->setText(values::formatMask(amount, QStringLiteral("###,##0.00")));
+    else
+        lblAmt->clear();
+}
+
+void frmMedComputationNew::cmdRUV_Click()
+{
+    lblRVS->clear();
+    setRuv(QString());
+    m_inModal = true;
+    const screenRequests::Result r = screenRequests::open({QStringLiteral("frmRVS"), {}});
+    m_inModal = false;
+    lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
+    const double points = r.values.value(QStringLiteral("RVSPoints")).toDouble();
+    setRuv(points != 0 ? QStringLiteral(" ") + values::plainNumber(points) : QString());
+    inpatient::allocateRvsFees(*geDoctor, lblRUV->text());
+    activationChecks();
+}
+
+bool frmMedComputationNew::LoadAutomaticRUV(const QString &idNum)
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {idNum});
+    if (r.Eof())
+        return false;
+    lblRVS->setText(QStringLiteral(" ") + r.text(QStringLiteral("code")).trimmed());
+    setRuv(r.isNull(QStringLiteral("Unit")) ? QString()
+                                            : QStringLiteral(" ") + r.text(QStringLiteral("Unit")).trimmed());
+    inpatient::allocateRvsFees(*geDoctor, lblRUV->text());
+    return true;
+}
+
+// ---- save ------------------------------------------------------------------------------------------
+
+bool frmMedComputationNew::Save()
+{
+    const QString id = m_idNum.trimmed();
+    inpatient::ComputationRecord r;
+    r.idNum = id;
+    r.hospNum = strHospNum;
+    r.admission = m_admission;
+    inpatient::readGrid(*geCompute, r);
+    inpatient::readDoctors(*geDoctor, r);
+    r.ruvLabel = lblRUV->text().trimmed();
+    r.rvsLabel = lblRVS->text();
+    r.hospitalClaim = optPTB[1]->isChecked();
+    r.lateTicked = chkLate->isChecked();
+    r.packageTicked = chkPackage->isChecked();
+    r.cataract = optCataract[0]->isChecked();
+    r.maximize = chkMaximize->isChecked();
+    r.packages = {{QStringLiteral("PackageID"), m_package.id}};
+    r.caseCode = GetCase();
+    r.patientKind = m_erVisit ? 2 : 1;
+    r.creditMemo = chkCM->isChecked();
+    r.cmNumber = txtCM->text();
+    r.cmAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
+    if (optMinor->isChecked())
+        r.operationType = QStringLiteral("1");
+    if (optMedium->isChecked())
+        r.operationType = QStringLiteral("2");
+    if (optMajor->isChecked())
+        r.operationType = QStringLiteral("3");
+    r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
+                                                : QString::number(mdlMembers::GetMemberType(id));
+    if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
+        return false;
+    blnSavedEntry = true;
+    blnNoExitPrompt = true;
+    if (blnCloseAfterSave)
+        accept();
+    blnCloseAfterSave = true;
+    return true;
+}
+
+// ---- prints, hand-offs, closing ------------------------------------------------------------------
+
+QVariantMap frmMedComputationNew::viewerRequest()
+{
+    db::Connection &cn = app::cn();
+    const auto amount = [](const db::Recordset &r, const char *field) {
+        const double v = r.Eof() ? 0 : db::toDouble(r.Fields(QString::fromLatin1(field)));
+        return v == 0 ? QString() : values::formatMask(v, QStringLiteral("###,###,##0.00"));
+    };
+    const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
+    const db::Recordset patient =
+        cn.Open(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                QVariantList{m_admission});
+    return {{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
+            {QStringLiteral("TotalDeduction"), amount(totals, "TotalSolvanta")},
+            {QStringLiteral("TotalPF"), amount(totals, "TotalPF")},
+            {QStringLiteral("HospNum"), patient.Eof() ? QString() : patient.text(QStringLiteral("HospNum"))},
+            {QStringLiteral("RoomID"), patient.Eof() ? QString() : patient.text(QStringLiteral("RoomID"))}};
+}
+
+void frmMedComputationNew::openView(int report, bool tentative, const QVariantMap &extra)
+{
+    m_inModal = true;
+    inpatient::openView(report, m_idNum, tentative, extra);
+    m_inModal = false;
+    activationChecks();
+}
+
+std::pair<int, int> frmMedComputationNew::part34Report()
+{
+    if (!app::hospital().isAllowDistributeSlashing)
+        return {2, 0};
+    const bool tqrw = client("TQRW");
+    const bool package4 = m_package.id.trimmed() == QLatin1String("4");
+    if (tqrw && computationQueries::checkIsDistribute(app::cn(), m_idNum.trimmed()))
+        return package4 ? std::pair{2, 1} : std::pair{61, 0};
+    if (chkPackage->isChecked())
+        return {72, 0};
+    if (tqrw && package4)
+        return {2, 1};
+    return {2, 0};
+}
+
+void frmMedComputationNew::cmdPrint34_Click()
+{
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+                              {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Print Part 3 and 4")}}});
+        if (!app::run().UserValidated)
+            return;
+    }
+    blnCloseAfterSave = false;
+    Save(); // a refused save prints what was stored before
+    QVariantMap request = viewerRequest();
+    const auto [report, type] = part34Report();
+    if (type != 0)
+        request.insert(QStringLiteral("ReportType"), type);
+    openView(report, false, request);
+}
+
+void frmMedComputationNew::DumpTentativeActual()
+{
+    const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
+    const QString idNumber = m_erVisit ? m_admission : adm.IDNumber;
+    const QString hospNum = m_erVisit ? strHospNum : adm.HospitalNumber;
+    QVariantList args{idNumber, hospNum};
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 4; ++r)
+            args << amountAt(r, c).toVariant();
+    args << employee() << GetCase() << lblRVS->text() << values::val(lblRUV->text().trimmed());
+    db::Connection &cn = app::cn();
+    cn.Call(QStringLiteral("Medic_InsertDumpActual"), args);
+    if (client("TWZ"))
+        cn.Execute(
+            QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
+            QVariantList{QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked() ? 1 : 0,
+                         m_idNum.trimmed()});
+}
+
+void frmMedComputationNew::cmdTentative_Click()
+{
+    blnCloseAfterSave = false;
+    DumpTentativeActual();
+    openView(44, true, viewerRequest());
+}
+
+void frmMedComputationNew::cmdSlashing_Click()
+{
+    const QString form = app::hospital().SlashingForm.trimmed();
+    cmdPrint34->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    if (form != QLatin1String("2"))
+        cmdSave->setEnabled(true);
+    if (form != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
+        cmbType->setCurrentIndex(0);
+    inpatient::SlashingRequest request;
+    request.admission = m_admission;
+    request.caseCode = GetCase();
+    request.medType = QString::number(cmbType->currentIndex() + 1);
+    request.refresh = chkRecompute->isChecked();
+    m_inModal = true;
+    const bool reread = inpatient::openSlashing(this, request);
+    m_inModal = false;
+    if (reread)
+        RefreshGrid();
+    activationChecks();
+}
+
+void frmMedComputationNew::cmdDistribute_Click()
+{
+    blnCloseAfterSave = false;
+    Save();
+    m_inModal = true;
+    screenRequests::open({QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}}});
+    m_inModal = false;
+    activationChecks();
+}
+
+void frmMedComputationNew::chkCM_Click()
+{
+    if (!chkCM->isChecked()) {
+        dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
+        txtCM->clear();
+        txtCM->setEnabled(false);
+        return;
+    }
+    if (blnLoadingCM) {
+        blnLoadingCM = false;
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
+                   Title) != ui::Answer::Yes) {
+        chkCM->setChecked(false);
+        return;
+    }
+    const auto memo = inpatient::issueCreditMemo(*geCompute, *geDoctor);
+    dblRoomBoard = memo[0];
+    dblDrug = memo[1];
+    dblOthers = memo[2];
+    dblOR = memo[3];
+    fraCM->setEnabled(true);
+    txtCM->setEnabled(true);
+    txtCM->setFocus();
+}
+
+void frmMedComputationNew::done(int result)
+{
+    if (!blnNoExitPrompt &&
+        ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) != ui::Answer::Yes)
+        return;
+    ui::Form::done(result);
+}
+
+void frmMedComputationNew::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    reject();
+}
+
+void frmMedComputationNew::keyPressEvent(QKeyEvent *event)
+{
+    QPushButton *target = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        ui::guard([this] { close(); });
+        return;
+    case Qt::Key_F1:
+        target = cmdPrint34;
+        break;
+    case Qt::Key_F2:
+        target = cmdSave;
+        break;
+    case Qt::Key_F3:
+        target = cmdCancel;
+        break;
+    case Qt::Key_F4:
+        target = cmdSlashing;
+        break;
+    default:
+        ui::Form::keyPressEvent(event);
+        return;
+    }
+    if (target->isEnabled() && target->isVisible())
+        target->click();
+}

@@ -1,0 +1,290 @@
+#include "computation/inpatient_shared/doctorGrid.h"
+
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/modTemp.h"
+#include "computation/core/doctorFeeRules.h"
+#include "platform/components/lookups.h"
+#include "platform/components/pickers.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/form.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+
+#include <QMenu>
+
+#include <cmath>
+
+using values::Money;
+namespace mr = moneyRules;
+
+namespace inpatient {
+
+namespace {
+
+bool kavret()
+{
+    return app::isClient(QStringLiteral("KAVRET"));
+}
+
+double amount(const ui::GridEntry &g, int row, int col)
+{
+    return values::leadingAmount(g.cellText(row, col));
+}
+
+void remember(std::vector<double> &memory, int row, double value)
+{
+    const size_t i = size_t(row - 1);
+    if (memory.size() <= i)
+        memory.resize(i + 1, 0);
+    memory[i] = value;
+}
+
+double recalled(const std::vector<double> &memory, int row)
+{
+    const size_t i = size_t(row - 1);
+    return i < memory.size() ? memory[i] : 0;
+}
+
+} // namespace
+
+DoctorRules caseRateDoctorRules()
+{
+    return {};
+}
+
+DoctorRules datedDoctorRules()
+{
+    DoctorRules r;
+    r.enterCopiesActualToBase = false;
+    r.zeroFeeBaseIsShare = true;
+    r.rightButtonWritesBase = false;
+    return r;
+}
+
+void initDoctorGrid(ui::GridEntry &g, bool actualEditable, int gridWidthTwips)
+{
+    g.setCols(6);
+    g.setRows(2);
+    g.setFixedRows(1);
+    g.setFormatString(QStringLiteral("<Code|<Doctor's Name|>Actual|>Solvanta|^Type|"));
+    for (int c = 0; c < 6; ++c)
+        g.setCellText(1, c, QString());
+    g.setColMaxLength(0, 15);
+    g.setColMaxLength(2, 8);
+    g.setColMaxLength(3, 8);
+    const int c2 = int(std::lround(double(ui::twipsToPixels(gridWidthTwips) * ui::TwipsPerPixel) / 5.0 - 75));
+    g.setColWidth(2, c2);
+    g.setColWidth(0, c2 - 350);
+    g.setColWidth(1, 2 * c2);
+    g.setColWidth(3, c2);
+    g.setColWidth(4, 500);
+    g.setColWidth(5, 0);
+    g.setColEntryKind(0, 1);
+    g.setColEntryKind(2, 2);
+    g.setColEntryKind(3, 2);
+    g.setColLocked(1, true);
+    g.setColLocked(2, !actualEditable);
+    g.setColLocked(4, true);
+    g.setColLocked(5, true);
+    g.setLookupColumn(0);
+}
+
+void loadStoredDoctors(ui::GridEntry &g, const QString &idNum, std::vector<double> &loadedActual)
+{
+    const db::Recordset fees = app::cn().Call(QStringLiteral("Medic_GetDoctorPF"), {idNum});
+    if (fees.Eof())
+        return;
+    g.setRows(1 + fees.rowCount());
+    for (int i = 0; i < fees.rowCount(); ++i) {
+        const auto text = [&](const char *f) { return db::Recordset::toText(fees.value(i, QString::fromLatin1(f))); };
+        g.setCellText(i + 1, 0, text("DoctorID"));
+        g.setCellText(i + 1, 1, text("DoctorName"));
+        g.setCellText(i + 1, 2, values::formatMaskText(text("Amount"), QStringLiteral("0.00")));
+        g.setCellText(i + 1, 3, values::formatMaskText(text("Solvanta"), QStringLiteral("0.00")));
+        g.setCellText(i + 1, 4, text("DocType").trimmed());
+    }
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.cellText(r, 0).trimmed().isEmpty())
+            remember(loadedActual, r, amount(g, r, 2));
+}
+
+void fillDoctorRow(ui::GridEntry &g, int row, const QString &idNum)
+{
+    DoctorLookup &d = DoctorLookup::instance();
+    g.setCellText(row, 0, d.DoctorCode());
+    g.setCellText(row, 1, d.DoctorName());
+    g.setCellText(row, 2, values::formatMask(modTemp::GetDoctorFee(idNum, d.DoctorCode(), 1), QStringLiteral("0.00")));
+    g.setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(idNum, d.DoctorCode(), 2), QStringLiteral("0.00")));
+}
+
+void doctorEnter(ui::GridEntry &g, const QString &idNum, const DoctorRules &rules)
+{
+    const int row = g.Row();
+    if (g.Col() == 0) {
+        const QString text = g.cellText(row, 0).trimmed();
+        if (text.isEmpty()) {
+            for (int c = 1; c <= 5; ++c)
+                g.setCellText(row, c, QString());
+            g.setCol(1);
+        } else {
+            DoctorLookup &d = DoctorLookup::instance();
+            d.Connect(app::cn());
+            QString code = text;
+            if (!d.Find(code)) {
+                DoctorPicker::instance().Connect(app::cn());
+                code = DoctorPicker::instance().Pick(text);
+            }
+            if (!code.isEmpty() && d.Find(code)) {
+                fillDoctorRow(g, row, idNum);
+                if (rules.enterCopiesActualToBase)
+                    g.setCellText(row, 5, g.cellText(row, 2));
+            }
+        }
+    }
+    if (amount(g, row, 2) != 0 || !app::hospital().isAllowUpdateDoctorPF)
+        return;
+    if (rules.zeroFeeBaseIsShare) {
+        g.setCellText(row, 2, g.cellText(row, 3));
+        if (kavret()) {
+            g.setCellText(row, 5, g.cellText(row, 2));
+            g.setCellText(row, 2,
+                          values::formatMask(amount(g, row, 3) + amount(g, row, 5), QStringLiteral("#######0.00")));
+        }
+        return;
+    }
+    if (kavret())
+        g.setCellText(row, 5, g.cellText(row, 2));
+    g.setCellText(row, 2, g.cellText(row, 3));
+    if (kavret())
+        g.setCellText(row, 2, values::formatMask(amount(g, row, 3) + amount(g, row, 5), QStringLiteral("0.00")));
+}
+
+void doctorLookup(ui::GridEntry &g, const QString &idNum)
+{
+    const int row = g.Row();
+    if (g.editText().trimmed().isEmpty() && !g.cellText(row, 0).trimmed().isEmpty()) {
+        for (int c = 1; c <= 5; ++c)
+            g.setCellText(row, c, QString());
+        g.setCol(1);
+    } else {
+        DoctorPicker::instance().Connect(app::cn());
+        DoctorLookup &d = DoctorLookup::instance();
+        d.Connect(app::cn());
+        const QString code = DoctorPicker::instance().Pick(QString());
+        if (!code.isEmpty() && d.Find(code))
+            fillDoctorRow(g, row, idNum);
+    }
+}
+
+bool addDoctorRow(ui::GridEntry &g)
+{
+    const int last = g.Rows() - 1;
+    if (g.cellText(1, 0).trimmed().isEmpty() && g.Rows() == 2) {
+        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::OKOnly | ui::Information,
+                   QStringLiteral("TITLE"));
+        return false;
+    }
+    if (g.cellText(last, 0).trimmed().isEmpty())
+        return true;
+    g.setRows(last + 2);
+    g.setRow(last + 1);
+    g.setCol(0);
+    g.setFocus();
+    return true;
+}
+
+void rightButtonFees(ui::GridEntry &g, int row, std::vector<double> &loaded, std::vector<double> &filled,
+                     const DoctorRules &rules)
+{
+    if (amount(g, row, 2) == 0) {
+        if (kavret() && rules.rightButtonWritesBase)
+            g.setCellText(row, 5, g.cellText(row, 2));
+        g.setCellText(row, 2, g.cellText(row, 3));
+        remember(filled, row, amount(g, row, 2));
+    } else if (kavret()) {
+        const double own = recalled(loaded, row) != 0 ? recalled(loaded, row) : recalled(filled, row);
+        g.setCellText(row, 5, values::plainNumber(own));
+        g.setCellText(row, 2, values::formatMask(amount(g, row, 3) + own, QStringLiteral("0.0")));
+    }
+}
+
+const std::vector<doctorRoles::RoleEntry> &roleTable(RoleMenuKind kind)
+{
+    if (kind == RoleMenuKind::CaseRate)
+        return doctorRoles::roleMenu();
+    static const std::vector<doctorRoles::RoleEntry> dated = [] {
+        std::vector<doctorRoles::RoleEntry> t = doctorRoles::roleMenu();
+        for (doctorRoles::RoleEntry &e : t)
+            if (e.code == QLatin1String("P2") || e.code == QLatin1String("S2") || e.code == QLatin1String("C2"))
+                e.notOwnCode.clear();
+        return t;
+    }();
+    return dated;
+}
+
+void buildRoleMenu(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, std::function<void(int)> chosen)
+{
+    menu.clear();
+    for (int i = 0; i < int(table.size()); ++i) {
+        QAction *a = menu.addAction(table[size_t(i)].caption);
+        a->setObjectName(table[size_t(i)].menuName);
+        a->setCheckable(i >= 1 && i <= 12);
+        QObject::connect(a, &QAction::triggered, &menu, [chosen, i] { ui::guard([&] { chosen(i); }); });
+    }
+}
+
+void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, const QString &role)
+{
+    const QList<QAction *> actions = menu.actions();
+    for (int i = 1; i <= 12 && i < actions.size() && i < int(table.size()); ++i)
+        actions[i]->setChecked(table[size_t(i)].code == role.trimmed());
+}
+
+bool tagRole(ui::GridEntry &g, const doctorRoles::RoleEntry &e, int days, const QString &ruv)
+{
+    const int row = g.Row();
+    QStringList roles;
+    for (int r = 1; r < g.Rows(); ++r)
+        roles << g.cellText(r, 4);
+    const doctorRoles::RoleDecision d = doctorRoles::decideRole(e, row - 1, roles);
+    if (!d.accepted) {
+        if (!d.refusal.isEmpty())
+            ui::msgBox(d.refusal, ui::OKOnly);
+        return false;
+    }
+    g.setCellText(row, 4, e.code);
+    if (kavret() && e.fee != doctorRoles::RoleFee::None) {
+        const mr::FeeRole role = e.fee == doctorRoles::RoleFee::Physician ? mr::FeeRole::Physician
+                                 : e.fee == doctorRoles::RoleFee::Surgeon ? mr::FeeRole::Surgeon
+                                                                          : mr::FeeRole::Anaesthetist;
+        g.setCellText(row, 3, values::formatMask(mr::roleFee(role, days, values::val(ruv)), QStringLiteral("0.00")));
+    }
+    return true;
+}
+
+void allocateRvsFees(ui::GridEntry &g, const QString &ruvLabel)
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetNewRVUPts"), {ruvLabel});
+    const Money a = r.Eof() ? Money{} : Money::fromVariant(r.Fields(QStringLiteral("Amount")));
+    std::vector<mr::DoctorFeeRow> rows;
+    for (int row = 1; row < g.Rows(); ++row)
+        rows.push_back({g.cellText(row, 4).trimmed(), !g.cellText(row, 1).trimmed().isEmpty(),
+                        Money::fromDouble(amount(g, row, 2)), Money::fromDouble(amount(g, row, 3))});
+    mr::RvsFeeOptions options;
+    options.skipAll = app::isClient(QStringLiteral("TWK"));
+    options.fillEmptyFees = !app::isClient(QStringLiteral("TWZ")) && !kavret();
+    const auto changes = mr::allocateRvsFees(rows, a, {}, options);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const int row = int(i) + 1;
+        if (changes[i].kind == mr::DoctorFeeChange::CopyActual)
+            g.setCellText(row, 3, g.cellText(row, 2));
+        else if (changes[i].kind == mr::DoctorFeeChange::Write)
+            g.setCellText(row, 3, values::formatMask(changes[i].amount, QStringLiteral("0.00")));
+    }
+}
+
+} // namespace inpatient

@@ -1,0 +1,204 @@
+#include "computation/inpatient_shared/saveSteps.h"
+
+#include "app/LateSubmission.h"
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/inpatient_case_rate/saveRules.h"
+#include "computation/inpatient_shared/checks.h"
+#include "computation/inpatient_shared/computeGrid.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+#include "platform/values/number.h"
+
+namespace inpatient {
+
+namespace {
+
+QString employee()
+{
+    return app::hasSession() ? app::session().EmployeeCode() : QString();
+}
+
+void status(const QString &text)
+{
+    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
+}
+
+void writeLogLine(db::Connection &cn, const QString &id, bool refreshedSlashed)
+{
+    QString remark = saveRules::logRemark(false, true, false, {});
+    if (modTemp::HasSavedComputation(id)) {
+        const QString by = mdlMembers::GetComputationUser(id);
+        remark = saveRules::logRemark(true, by.trimmed() == employee().trimmed(), refreshedSlashed,
+                                      modTemp::GetUserName(by));
+    }
+    cn.Call(QStringLiteral("Medic_SaveComputedLog"), {id, employee(), remark});
+}
+
+bool gridHoldsNumbers(const ui::GridEntry &g)
+{
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            bool ok = true;
+            values::parseAmount(g.cellText(r, c), &ok);
+            if (!ok) {
+                ui::msgBox(QStringLiteral("The computation holds an amount that is not a number (%1, %2). Please "
+                                          "correct it before saving.")
+                               .arg(g.cellText(r, 0), g.cellText(0, c)),
+                           ui::OKOnly | ui::Exclamation, QStringLiteral("MESSAGE"));
+                return false;
+            }
+        }
+    return true;
+}
+
+// Steps after the refusals' checks, inside the caller's transaction. False on the unpaid-bill refusal.
+bool store(db::Connection &cn, const ComputationRecord &r)
+{
+    const app::HospitalSettings &h = app::hospital();
+    const QString &id = r.idNum;
+    const int late = h.isAllowLateSubmission && r.lateTicked ? 2 : 1;
+    QVariantList args{id, r.hospNum};
+    for (const auto *column : {&r.bill, &r.insurer, &r.patient})
+        for (const Money &m : *column)
+            args << m.toVariant();
+    args << employee() << values::val(r.ruvLabel) << r.rvsLabel.trimmed();
+    if (r.hospitalClaim) {
+        args << late << r.patientKind;
+        cn.Call(QStringLiteral("Medic_SaveActualComputation_New"), args);
+    } else {
+        const db::Recordset acc = cn.Call(QStringLiteral("Medic_ComputeAccounts"), {id});
+        const Money balance = acc.Eof() ? Money{} : Money::fromVariant(acc.Fields(QStringLiteral("Amount")));
+        const QString account = acc.Eof() ? QString() : acc.text(QStringLiteral("AccountNum")).trimmed();
+        const bool company = app::isClient(QStringLiteral("QWFT")) ? mdlMembers::IsCompanyAccount(account)
+                                                                   : saveRules::isCompanyAccountNumber(account);
+        if (!saveRules::mayFileWithoutHospitalClaim(r.packageTicked, company, balance)) {
+            ui::msgBox(QStringLiteral("This patient has an unpaid bill! "), ui::OKOnly);
+            return false;
+        }
+        cn.Call(QStringLiteral("Medic_SaveActualComputationNew"), args);
+    }
+    QString update = QStringLiteral("UPDATE Solvanta.tbMedActual SET isPTB = :ptb, isCataract = :cataract");
+    db::Params params{{QStringLiteral(":ptb"), r.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N")},
+                      {QStringLiteral(":cataract"), r.cataract ? 1 : 0},
+                      {QStringLiteral(":id"), r.admission}};
+    int k = 0;
+    for (const auto &[column, value] : r.packages) {
+        // the column names are the screens' own constants, never the clerk's input
+        const QString name = QStringLiteral(":p%1").arg(++k);
+        update += QStringLiteral(", %1 = %2").arg(column, name);
+        params.push_back({name, value.trimmed()});
+    }
+    if (h.isAllowMaximize) {
+        update += QStringLiteral(", isMaximize = :maximize");
+        params.push_back({QStringLiteral(":maximize"), r.maximize ? 1 : 0});
+    }
+    cn.Execute(update + QStringLiteral(" WHERE IDNum = :id"), params);
+
+    if (app::isClient(QStringLiteral("TWK")))
+        cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                {id, app::session().EmployeeName(), QStringLiteral("2"), QString(), employee()});
+    cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, r.caseCode});
+    if (r.creditMemo)
+        cn.Call(QStringLiteral("Medic_SaveCM"),
+                {id, r.cmAmounts[0], r.cmAmounts[1], r.cmAmounts[2], r.cmAmounts[3], r.cmNumber.trimmed(), employee()});
+    else
+        cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedCM WHERE IDNum = ?"), QVariantList{id});
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
+               QVariantList{r.operationType, id});
+    cn.Call(QStringLiteral("Medic_UpdateMemberType"), {id, r.memberType});
+    lateSubmission().UpdateLateSubmission(r.admission, r.lateTicked);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedActualDoctor WHERE IDNum = ?"), QVariantList{id});
+    if (h.isAllowSlashing) {
+        const bool soaNew = h.SlashingForm != QLatin1String("3") && computationQueries::checkIsDistribute(cn, id);
+        // the total may come back from a slashing screen with grouping
+        bool ok = true;
+        double total = values::parseAmount(r.insurerTotalText, &ok);
+        if (!ok)
+            total = values::leadingAmount(r.insurerTotalText);
+        if (total != 0 && r.hospitalClaim)
+            cn.Call(soaNew ? QStringLiteral("Medic_SavePHICSOANew") : QStringLiteral("Medic_SavePHICSOA"),
+                    {id, employee()});
+        else
+            cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedSOA WHERE IDNum = ?"), QVariantList{r.admission});
+        if (h.SlashingForm != QLatin1String("3")) {
+            cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
+                       QVariantList{id});
+            if (app::isClient(QStringLiteral("TQRW")))
+                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensableNew"), {id});
+            else
+                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensable"), {id, employee()});
+        }
+    }
+    computationQueries::clearAdjust(cn, r.admission);
+    if (app::isClient(QStringLiteral("TQRW")))
+        cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'MD'"),
+                   QVariantList{id});
+    if (app::isClient(QStringLiteral("KWV")))
+        cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id});
+    for (const DoctorFee &d : r.doctors) {
+        const QVariantList doctor{id, d.code, d.actual, d.insurer, d.role, employee()};
+        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
+        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
+    }
+    return true;
+}
+
+} // namespace
+
+void readGrid(const ui::GridEntry &g, ComputationRecord &r)
+{
+    for (int row = 1; row <= 4; ++row) {
+        r.bill[size_t(row - 1)] = amountAt(g, row, 1);
+        r.insurer[size_t(row - 1)] = amountAt(g, row, 2);
+        r.patient[size_t(row - 1)] = amountAt(g, row, 3);
+    }
+    r.insurerTotalText = g.cellText(5, 2);
+}
+
+void readDoctors(const ui::GridEntry &g, ComputationRecord &r)
+{
+    r.doctors.clear();
+    for (int row = 1; row < g.Rows(); ++row)
+        if (!g.cellText(row, 0).trimmed().isEmpty())
+            r.doctors.push_back({g.cellText(row, 0), g.cellText(row, 2), g.cellText(row, 3), g.cellText(row, 4)});
+}
+
+bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool refreshedSlashed)
+{
+    db::Connection &cn = app::cn();
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+                              {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Save")}}});
+    }
+    if (!app::run().UserValidated)
+        return false;
+    writeLogLine(cn, r.idNum, refreshedSlashed);
+    if (!gridHoldsNumbers(grid))
+        return false;
+
+    db::Transaction tx(cn);
+    const auto e = computationQueries::endorsement(cn, r.admission);
+    if (!e.found)
+        throw db::Error(QStringLiteral("The confinement %1 has no patient record.").arg(r.admission), {});
+    if (e.endorsed) {
+        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+        return false;
+    }
+    status(QStringLiteral("Saving Solvanta Computations..."));
+    if (!store(cn, r))
+        return false;
+    tx.commit();
+    status(QString());
+    return true;
+}
+
+} // namespace inpatient

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/values/money.h"
+
+#include <QString>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace ui {
+class GridEntry;
+}
+
+// The save of the in-patient screens: what the screen hands over and the steps that store it.
+namespace inpatient {
+
+using values::Money;
+
+struct DoctorFee
+{
+    QString code, actual, insurer, role; // the grid's texts
+};
+
+// Everything a save stores, read from the screen by the caller.
+struct ComputationRecord
+{
+    QString idNum;     // the screen's IdNum, trimmed
+    QString hospNum;   // the patient's hospital number
+    QString admission; // the admission number the patient frame shows
+    std::array<Money, 4> bill{}, insurer{}, patient{};
+    QString ruvLabel, rvsLabel;
+    bool hospitalClaim = true;
+    bool lateTicked = false;
+    bool packageTicked = false;
+    bool cataract = false;
+    bool maximize = false;
+    // The package columns of the claim row in the order they are written ("PackageID" and, on the
+    // case-rate screen, "PackageIDSecondary").
+    std::vector<std::pair<QString, QString>> packages;
+    QString caseCode;
+    int patientKind = 1; // 1 an admission, 2 an emergency-room visit
+    bool creditMemo = false;
+    QString cmNumber;
+    std::array<double, 4> cmAmounts{};
+    QString operationType; // "", "1", "2", "3"
+    QString memberType;
+    QString insurerTotalText; // the grid's TOTAL row under "Solvanta"; a slashing screen may group it
+    std::vector<DoctorFee> doctors;
+};
+
+// The grid's rows 1 to 4 into the record's bill, insurer and patient amounts.
+void readGrid(const ui::GridEntry &g, ComputationRecord &r);
+// The doctors' grid's named rows.
+void readDoctors(const ui::GridEntry &g, ComputationRecord &r);
+
+// The whole save: the user's validation, the log line on its own, the grid's numbers, then every other
+// write in one transaction (endorsement and unpaid-bill refusals leave none of them written). True once
+// committed. `remarks` of the validation dialog: "IP Computation - Save".
+bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool refreshedSlashed);
+
+} // namespace inpatient

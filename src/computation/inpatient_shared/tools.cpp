@@ -1,0 +1,112 @@
+#include "computation/inpatient_shared/tools.h"
+
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "computation/core/scheduleRules.h"
+#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/inpatient_shared/computeGrid.h"
+#include "platform/db/connection.h"
+#include "platform/settings/installation.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+
+#include <QObject>
+#include <QProcess>
+
+namespace inpatient {
+
+void openView(int report, const QString &idNum, bool tentative, const QVariantMap &extra)
+{
+    QVariantMap p{{QStringLiteral("WhatReport"), report},
+                  {QStringLiteral("IdNum"), idNum},
+                  {QStringLiteral("UserID"), app::hasSession() ? app::session().EmployeeCode() : QString()},
+                  {QStringLiteral("Tentative"), tentative}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        p.insert(it.key(), it.value());
+    screenRequests::open({QStringLiteral("frmView"), p});
+}
+
+QString slashingScreen(const QString &slashingForm)
+{
+    if (slashingForm.trimmed() == QLatin1String("2"))
+        return QStringLiteral("frmSlashingNew");
+    if (slashingForm.trimmed() == QLatin1String("3"))
+        return QStringLiteral("frmNewSlashing");
+    return QStringLiteral("frmSlashing");
+}
+
+bool openSlashing(QObject *opener, const SlashingRequest &r)
+{
+    const QString form = app::hospital().SlashingForm.trimmed();
+    const QString screen = slashingScreen(form);
+    QVariantMap p{
+        {QStringLiteral("IdNum"), r.admission},       {QStringLiteral("CaseType"), r.caseCode},
+        {QStringLiteral("MedType"), r.medType},       {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+        {QStringLiteral("NewCircularPatient"), true}, {QStringLiteral("Opener"), QVariant::fromValue(opener)}};
+    if (form == QLatin1String("2")) {
+        if (r.refresh)
+            app::cn().Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                             "COALESCE(LocationID, '') <> '20'"),
+                              QVariantList{r.admission.trimmed()});
+        p.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
+        p.insert(QStringLiteral("Refreshed"), r.refresh);
+    } else if (form != QLatin1String("3") && r.refresh) {
+        app::cn().Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"),
+                          QVariantList{r.admission.trimmed()});
+    }
+    const screenRequests::Result result = screenRequests::open({screen, p});
+    return screen == QLatin1String("frmSlashingNew") || !result.values.value(QStringLiteral("ViewingOnly")).toBool();
+}
+
+void startCalculator()
+{
+    QString program;
+    try {
+        program = platform::InstallationSettings::load().calculator.trimmed();
+    } catch (const std::exception &) {
+        program.clear();
+    }
+    if (program.isEmpty() || !QProcess::startDetached(program, {})) {
+        ui::msgBox(program.isEmpty() ? QStringLiteral("No calculator is set for this workstation.")
+                                     : QStringLiteral("The calculator (%1) could not be started.").arg(program),
+                   ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+    }
+}
+
+bool recomputeSlashing(const QString &admissionNumber)
+{
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+                              {{QStringLiteral("Remarks"), QStringLiteral("Computation - Recompute")}}});
+    }
+    if (!app::run().UserValidated)
+        return false;
+    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {admissionNumber.trimmed()});
+    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::OKOnly | ui::Information,
+               QStringLiteral("Message"));
+    return true;
+}
+
+std::array<double, 4> issueCreditMemo(ui::GridEntry &g, ui::GridEntry &doctors)
+{
+    moneyRules::CategoryAmounts insurer{}, bill{};
+    for (int r = 1; r <= 4; ++r) {
+        insurer[size_t(r)] = amountAt(g, r, 2);
+        bill[size_t(r)] = amountAt(g, r, 1);
+    }
+    const moneyRules::CreditMemo cm = moneyRules::creditMemoMove(insurer, bill);
+    for (int r = 1; r <= 4; ++r) {
+        g.setCellText(r, 2, QStringLiteral("0.00"));
+        g.setCellText(r, 3, g.cellText(r, 1));
+    }
+    g.totalColumn(2, 5, 4);
+    for (int r = 1; r < doctors.Rows(); ++r)
+        doctors.setCellText(r, 3, QString());
+    g.setEditable(false);
+    doctors.setEditable(false);
+    return {cm.memo[1].toDouble(), cm.memo[2].toDouble(), cm.memo[3].toDouble(), cm.memo[4].toDouble()};
+}
+
+} // namespace inpatient

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <array>
+
+class QObject;
+class SlashingOpener;
+namespace ui {
+class GridEntry;
+}
+
+// The prints and hand-offs of the in-patient screens.
+namespace inpatient {
+
+// Opens the report viewer on a report of the confinement; `extra` adds the request's further properties.
+void openView(int report, const QString &idNum, bool tentative, const QVariantMap &extra = {});
+
+// What a computation screen hands the slashing screen.
+struct SlashingRequest
+{
+    QString admission;    // the admission number
+    QString caseCode;     // "O", "I", "C", "D" or empty
+    QString medType;      // the membership type number ("0" when none is chosen)
+    bool refresh = false; // "&Refresh" ticked
+};
+
+// The slashing screen the setting names: "2" the slashing with the pharmacy's rows, "3" the slashing
+// with late charges, any other the older slashing screen.
+QString slashingScreen(const QString &slashingForm);
+
+// Opens the slashing screen of the settings, `opener` handing itself over. With "&Refresh" ticked the
+// confinement's slashing rows are cleared first (the pharmacy's kept on "2"; none on "3"). True when the
+// computation should read the claimable amounts again (a screen left in viewing mode says no).
+bool openSlashing(QObject *opener, const SlashingRequest &request);
+
+// The installation's calculator program, or a message when none is set or it does not start.
+void startCalculator();
+
+// "&Recompute": after the user's validation, the server slashes the claim again. False when the
+// validation was not passed.
+bool recomputeSlashing(const QString &admissionNumber);
+
+// Credit memo: the insurer's shares of the four categories become the memo's amounts (returned), the
+// insurer column 0.00 and the patient pays the bill; the doctors' insurer fees are emptied and both
+// grids take no more entry.
+std::array<double, 4> issueCreditMemo(ui::GridEntry &compute, ui::GridEntry &doctors);
+
+} // namespace inpatient
