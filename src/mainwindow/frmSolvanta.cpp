@@ -1,7 +1,6 @@
 #include "mainwindow/frmSolvanta.h"
 
 #include "admin/UserSetting.h"
-#include "admin/frmReportList.h"
 #include "app/clsSessionUser.h"
 #include "app/frmSplash.h"
 #include "app/hospitalsettings.h"
@@ -299,8 +298,7 @@ void frmSolvanta::buildMenus()
 
     QAction *logbooks = menuBar()->addAction(QStringLiteral("&Reports And Logbooks"));
     logbooks->setObjectName(QStringLiteral("mnuReportAndLogBooks"));
-    connect(logbooks, &QAction::triggered, this,
-            [this] { command([] { ui::showModal(ui::single<frmReportList>()); }); });
+    connect(logbooks, &QAction::triggered, this, [this, open = plain("frmReportList")] { command(open); });
     entry(QStringLiteral("mnuPHICReceived"))->setEnabled(false);
 }
 

@@ -1,6 +1,6 @@
 #include "admin/UserSetting.h"
 
-#include "admin/frmReportList.h"
+#include "reports/window/frmReportList.h"
 #include "adminFixture.h"
 #include "app/startup.h"
 

@@ -191,8 +191,9 @@ db::Recordset monthlySummary(db::Connection &cn, const db::ProcArgs &a)
                                            {dayStart(first), dayStart(next)}));
     if (kind == QLatin1String("4"))
         return one("No. Remaining", remainingAt(cn, next));
-    if (kind == QLatin1String("5"))
-        return one("No. PrevMonth", remainingAt(cn, first));
+    if (kind == QLatin1String("5")) // the census the claims logbook also reads
+        return cn.Call(QStringLiteral("Medic_GetRemainingPreviousMonth"),
+                       {first.toString(QStringLiteral("MM/dd/yyyy"))});
     return {};
 }
 

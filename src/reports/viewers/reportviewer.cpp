@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -50,6 +51,7 @@ void ReportViewer::Form_Load()
 {
     setWindowTitle(m_designCaption);
     CRViewer1->setReportSource(nullptr); // a new request starts with an empty preview
+    const int opening = ++m_opening;
     std::optional<ui::BusyCursor> busy(std::in_place);
     try {
         m_load = std::make_unique<ReportLoad>(viewerContext(), [this](const QString &c) { setWindowTitle(c); });
@@ -73,6 +75,13 @@ void ReportViewer::Form_Load()
                   e.what());
         busy.reset();
         ui::msgBox(failureMessage(e), ui::Information);
+        // Nothing to show: the window closes as soon as it is up, so whoever showed it
+        // modally gets control back. Closing now, while it is still being shown, would
+        // leave the modal wait running with no window to end it.
+        QTimer::singleShot(0, this, [this, opening] {
+            if (opening == m_opening && isVisible())
+                reject();
+        });
     }
 }
 

@@ -72,6 +72,7 @@ protected:
 private:
     QString m_designCaption;
     std::unique_ptr<ReportLoad> m_load;
+    int m_opening = 0; // counts the openings, so a close meant for one never reaches the next
 };
 
 // The message every viewer shows when a load fails.

@@ -1,4 +1,4 @@
-#include "admin/frmReportList.h"
+#include "reports/window/frmReportList.h"
 
 #include "admin/menuTable.h"
 

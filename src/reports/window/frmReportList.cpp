@@ -1,7 +1,7 @@
-#include "admin/frmReportList.h"
+#include "reports/window/frmReportList.h"
 
 #include "admin/UserSetting.h"
-#include "admin/reportTargets.h"
+#include "reports/window/reportTargets.h"
 
 #include <QAction>
 #include <QFont>
@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace reportlist_impl {
 
@@ -251,10 +253,9 @@ frmReportList::frmReportList(QWidget *parent) : ui::Form(parent)
         }
     }
     // Entries that open what the target table names.
-    for (const admin::ReportTarget &target : admin::reportTargets())
+    for (const reports::ReportTarget &target : reports::reportTargets())
         if (QAction *action = entry(QString::fromLatin1(target.entry)))
-            connect(action, &QAction::triggered, this,
-                    [request = target.request] { ui::guard([&] { screenRequests::open(request()); }); });
+            connect(action, &QAction::triggered, this, [&target] { choose(target); });
     // Hidden as designed: the two monthly aging reports have no action.
     entry(QStringLiteral("mnuARMTM"))->setVisible(false);
     entry(QStringLiteral("mnuARAPM"))->setVisible(false);
@@ -274,6 +275,16 @@ frmReportList::frmReportList(QWidget *parent) : ui::Form(parent)
     resize(640, 360);
 
     admin::setMenuWindow(admin::MenuWindow::Report, this);
+}
+
+void frmReportList::choose(const reports::ReportTarget &target)
+{
+    ui::guard([&] {
+        std::optional<ui::BusyCursor> busy;
+        if (target.busy)
+            busy.emplace();
+        screenRequests::open(target.request());
+    });
 }
 
 QAction *frmReportList::entry(const QString &name) const
