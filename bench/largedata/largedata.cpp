@@ -212,6 +212,41 @@ const char *const operations[] = {"APPENDECTOMY",
                                   "THYROIDECTOMY",
                                   "MASTECTOMY"};
 
+// A claim's amounts from its serial number (no draws, so the other rows stay the same): the
+// charges by category, the insurer's share of each within a ceiling of its own, the rest the
+// patient's; the hospital's charges are the actual ones. Whole pesos and fifty centavos.
+void addAmounts(QHash<QString, QVariant> &row, qint64 serial, bool admitted, const QDateTime &discharged)
+{
+    struct Part
+    {
+        const char *name;
+        qint64 most;    // the charge's highest amount, in centavos
+        qint64 ceiling; // the insurer's share at most
+    };
+    const Part parts[] = {{"RoomBoard", 2000000, 900000},
+                          {"Drug", 4000000, 1500000},
+                          {"Others", 3000000, 1000000},
+                          {"OR", 5000000, 2000000}};
+    qint64 mix = serial;
+    for (const Part &p : parts) {
+        mix = (mix * 2654435761LL + 97) % 1000003;
+        qint64 actual = admitted || QLatin1String(p.name) == QLatin1String("Others") ? (mix % (p.most / 50)) * 50 : 0;
+        if (QLatin1String(p.name) == QLatin1String("OR") && serial % 3 != 0)
+            actual = 0; // only the operated admissions have operating-room charges
+        const qint64 share = qMin(actual, p.ceiling);
+        const QString name = QLatin1String(p.name);
+        row.insert(QStringLiteral("Actual") + name, double(actual) / 100.0);
+        row.insert(QStringLiteral("Hospital") + name, double(actual) / 100.0);
+        row.insert(QStringLiteral("Med") + name, double(share) / 100.0);
+        row.insert(QStringLiteral("Patient") + name, double(actual - share) / 100.0);
+    }
+    row.insert(QStringLiteral("MemberType"), QString::number(serial % 5 + 1));
+    row.insert(QStringLiteral("UserID"), QStringLiteral("EMP1"));
+    row.insert(QStringLiteral("DateComputed"), discharged);
+    row.insert(QStringLiteral("FilingCode"), 1);
+    row.insert(QStringLiteral("PatientKind"), admitted ? 1 : 2);
+}
+
 } // namespace largedata_impl
 
 Result fill(db::Connection &cn, const Options &options, const Progress &progress)
@@ -243,8 +278,47 @@ Result fill(db::Connection &cn, const Options &options, const Progress &progress
     const Target claim =
         probe(cn, QStringLiteral("Solvanta.tbMedPatient"), {QStringLiteral("IDNum")},
               stay + QStringList{QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
-                                 QStringLiteral("Sex"), QStringLiteral("Street"), QStringLiteral("Barangay")},
+                                 QStringLiteral("Sex"), QStringLiteral("Street"), QStringLiteral("Barangay"),
+                                 QStringLiteral("MemberType"), QStringLiteral("MemberNumber")},
               result.skipped);
+    const qint64 members = qMax<qint64>(0, options.members);
+    const Target member =
+        members > 0 ? probe(cn, QStringLiteral("Solvanta.tbMedMember"), {QStringLiteral("MemberNumber")},
+                            {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                             QStringLiteral("MiddleName"), QStringLiteral("Street"), QStringLiteral("Barangay"),
+                             QStringLiteral("BirthDate")},
+                            result.skipped)
+                    : Target{};
+    const Target form1 =
+        options.form1 ? probe(cn, QStringLiteral("Solvanta.tbMedForm1"), {QStringLiteral("IDNum")},
+                              {QStringLiteral("UserID"), QStringLiteral("EntryDate"), QStringLiteral("Cancelled"),
+                               QStringLiteral("CancelledRemarks"), QStringLiteral("MemberNumber")},
+                              result.skipped)
+                      : Target{};
+    // The claim's amounts, when asked for: the charges by category and the computation's shares.
+    Target charges, computation;
+    if (options.amounts) {
+        QStringList money;
+        for (const char *part : {"RoomBoard", "Drug", "Others", "OR"})
+            money << QStringLiteral("Actual%1").arg(QLatin1String(part))
+                  << QStringLiteral("Med%1").arg(QLatin1String(part))
+                  << QStringLiteral("Patient%1").arg(QLatin1String(part))
+                  << QStringLiteral("Hospital%1").arg(QLatin1String(part));
+        QStringList chargeColumns, computedColumns;
+        for (const QString &c : money) {
+            if (!c.startsWith(QLatin1String("Med")))
+                chargeColumns << c;
+            if (!c.startsWith(QLatin1String("Hospital")))
+                computedColumns << c;
+        }
+        charges =
+            probe(cn, QStringLiteral("Solvanta.tbMedClaim"), {QStringLiteral("IDNum")}, chargeColumns, result.skipped);
+        computation = probe(cn, QStringLiteral("Solvanta.tbMedActual"), {QStringLiteral("IDNum")},
+                            computedColumns + QStringList{QStringLiteral("HospNum"), QStringLiteral("UserID"),
+                                                          QStringLiteral("DateComputed"), QStringLiteral("FilingCode"),
+                                                          QStringLiteral("PatientKind")},
+                            result.skipped);
+    }
 
     if (master.present) {
         const qint64 existing =
@@ -258,7 +332,8 @@ Result fill(db::Connection &cn, const Options &options, const Progress &progress
     }
 
     Insert insMaster(cn, master), insPatient(cn, patient), insOut(cn, outPatient), insClaim(cn, claim),
-        insHistory(cn, history), insOperation(cn, operation);
+        insHistory(cn, history), insOperation(cn, operation), insCharges(cn, charges), insComputation(cn, computation),
+        insMember(cn, member), insForm1(cn, form1);
     std::mt19937_64 rng(options.seed);
     const qint64 patients = qMax<qint64>(0, options.patients);
     const qint64 confinements = options.confinements > 0 ? options.confinements : patients + patients / 2;
@@ -284,6 +359,29 @@ Result fill(db::Connection &cn, const Options &options, const Progress &progress
             progress(QStringLiteral("patients"), done, patients);
     }
     result.patients = master.present ? patients : 0;
+
+    // The insurer's members: people of their own (another stream of the seed), a type each.
+    const auto memberNumber = [](qint64 i) { return QString::number(firstMemberNumber + i); };
+    for (qint64 done = 0; done < members && member.present;) {
+        db::Transaction tx(cn);
+        const qint64 end = qMin(members, done + batch);
+        for (; done < end; ++done) {
+            const Person p = person(options.seed ^ 0x3E3BE55ull, done);
+            insMember.run({{QStringLiteral("MemberNumber"), memberNumber(done)},
+                           {QStringLiteral("MemberType"), QString::number(done % 5 + 1)},
+                           {QStringLiteral("LastName"), p.last},
+                           {QStringLiteral("FirstName"), p.first},
+                           {QStringLiteral("MiddleName"), p.middle},
+                           {QStringLiteral("Street"), p.street},
+                           {QStringLiteral("Barangay"), p.town},
+                           {QStringLiteral("BirthDate"), p.born}});
+        }
+        insMember.flush();
+        tx.commit();
+        if (progress)
+            progress(QStringLiteral("members"), done, members);
+    }
+    result.members = member.present ? members : 0;
 
     // Confinements: two in three are admissions, the rest out-patient visits, admitted from
     // 2008 on so every era of claim forms has its share.
@@ -346,9 +444,30 @@ Result fill(db::Connection &cn, const Options &options, const Progress &progress
                 insOut.run(row);
                 result.visits += insOut.active() ? 1 : 0;
             }
+            if (claimed && members > 0)
+                row.insert(QStringLiteral("MemberNumber"), memberNumber(serial % members));
+            if (claimed && form1.present) {
+                const bool cancelled = serial % 50 == 0;
+                row.insert(QStringLiteral("UserID"), QStringLiteral("EMP1"));
+                row.insert(QStringLiteral("EntryDate"), dcr.addDays(1));
+                row.insert(QStringLiteral("Cancelled"), cancelled ? QStringLiteral("1") : QStringLiteral("0"));
+                row.insert(QStringLiteral("CancelledRemarks"),
+                           cancelled ? QStringLiteral("MEMBER NOT ELIGIBLE") : QString());
+                insForm1.run(row);
+                ++result.form1;
+            }
+            if (claimed && options.amounts) {
+                addAmounts(row, serial, admitted, dcr);
+                insCharges.run(row);
+                insComputation.run(row);
+                result.computed += insComputation.active() ? 1 : 0;
+            }
             if (claimed)
                 insClaim.run(row);
         }
+        insCharges.flush();
+        insComputation.flush();
+        insForm1.flush();
         insPatient.flush();
         insHistory.flush();
         insOperation.flush();
@@ -547,6 +666,103 @@ ReferenceResult fillReference(db::Connection &cn, const ReferenceOptions &option
         }
         result.rvsProcedures = procedures;
     }
+    return result;
+}
+
+} // namespace largedata
+
+namespace largedata {
+
+QString receiptNumber(const PaymentOptions &options, qint64 i)
+{
+    return QStringLiteral("OR%1").arg(options.firstReceipt + i);
+}
+
+PaymentResult fillPayments(db::Connection &cn, const PaymentOptions &options, const Progress &progress)
+{
+    using namespace largedata_impl;
+    PaymentResult result;
+    const Target receipt = probe(cn, QStringLiteral("Billing.tbCashORMaster"), {QStringLiteral("RefNum")},
+                                 {QStringLiteral("TransDate"), QStringLiteral("RevenueID"), QStringLiteral("IDNum"),
+                                  QStringLiteral("PaymentFrom"), QStringLiteral("Amount")},
+                                 result.skipped);
+    const Target payment = probe(
+        cn, QStringLiteral("Solvanta.tbMedPayment"), {QStringLiteral("IDNum"), QStringLiteral("ORNumber")},
+        {QStringLiteral("PaymentOrder"), QStringLiteral("Amount"), QStringLiteral("Tax"),
+         QStringLiteral("RoomBoardAmt"), QStringLiteral("DrugAmt"), QStringLiteral("OthersAmt"),
+         QStringLiteral("ORAmt"), QStringLiteral("DatePaid"), QStringLiteral("UserID"), QStringLiteral("DateEntered")},
+        result.skipped);
+    if (!receipt.present || !payment.present)
+        return result;
+    const qint64 receipts = qMax<qint64>(0, options.receipts);
+    const qint64 per = qMax<qint64>(0, options.paymentsPerReceipt);
+    if (receipts == 0)
+        return result;
+    if (db::toInt(cn.Open(QStringLiteral("SELECT COUNT(*) FROM Billing.tbCashORMaster WHERE RefNum = ?"),
+                          QVariantList{receiptNumber(options, 0)})
+                      .value(0, 0)) > 0)
+        throw db::Error(QStringLiteral("The receipt %1 is already on file.").arg(receiptNumber(options, 0)));
+    const db::Recordset claims = cn.Open(QStringLiteral(R"(
+        SELECT a.IDNum, a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR
+          FROM Solvanta.tbMedActual a
+         WHERE NOT EXISTS (SELECT 1 FROM Solvanta.tbMedPayment y WHERE y.IDNum = a.IDNum)
+         ORDER BY a.IDNum
+         LIMIT %1)")
+                                             .arg(receipts * per));
+    if (claims.rowCount() < receipts * per)
+        throw db::Error(QStringLiteral("There are %1 computed claims without a payment; the receipts pay %2.")
+                            .arg(claims.rowCount())
+                            .arg(receipts * per));
+    const QDateTime paid(options.paid, QTime(9, 0));
+    Insert insReceipt(cn, receipt), insPayment(cn, payment);
+    const int batch = qMax(1, options.batch);
+    qint64 next = 0;
+    for (qint64 r = 0; r < receipts; ++r) {
+        const QString orNumber = receiptNumber(options, r);
+        qint64 total = 0; // centavos
+        for (qint64 done = 0; done < per;) {
+            db::Transaction tx(cn);
+            const qint64 end = qMin(per, done + batch);
+            for (; done < end; ++done, ++next) {
+                const QVariantList &c = claims.rows().at(size_t(next));
+                qint64 parts[4];
+                qint64 gross = 0;
+                for (int k = 0; k < 4; ++k) {
+                    parts[k] = qRound64(db::toDouble(c.at(k + 1)) * 100.0);
+                    gross += parts[k];
+                }
+                const qint64 tax = (gross * 2 + 50) / 100;
+                total += gross;
+                insPayment.run({{QStringLiteral("IDNum"), c.at(0)},
+                                {QStringLiteral("ORNumber"), orNumber},
+                                {QStringLiteral("PaymentOrder"), 1},
+                                {QStringLiteral("Amount"), double(gross - tax) / 100.0},
+                                {QStringLiteral("Tax"), double(tax) / 100.0},
+                                {QStringLiteral("RoomBoardAmt"), double(parts[0]) / 100.0},
+                                {QStringLiteral("DrugAmt"), double(parts[1]) / 100.0},
+                                {QStringLiteral("OthersAmt"), double(parts[2]) / 100.0},
+                                {QStringLiteral("ORAmt"), double(parts[3]) / 100.0},
+                                {QStringLiteral("DatePaid"), paid},
+                                {QStringLiteral("UserID"), QStringLiteral("EMP1")},
+                                {QStringLiteral("DateEntered"), paid}});
+            }
+            insPayment.flush();
+            tx.commit();
+            if (progress)
+                progress(QStringLiteral("payments %1").arg(orNumber), done, per);
+        }
+        db::Transaction tx(cn);
+        insReceipt.run({{QStringLiteral("RefNum"), orNumber},
+                        {QStringLiteral("TransDate"), paid},
+                        {QStringLiteral("RevenueID"), QStringLiteral("CP")},
+                        {QStringLiteral("IDNum"), QStringLiteral("PHIC")},
+                        {QStringLiteral("PaymentFrom"), QStringLiteral("PHILHEALTH")},
+                        {QStringLiteral("Amount"), double(total) / 100.0 + options.spare}});
+        insReceipt.flush();
+        tx.commit();
+        ++result.receipts;
+    }
+    result.payments = next;
     return result;
 }
 

@@ -9,6 +9,9 @@
 //     --buildfile N      also chargeable items of one build-file section (at most 1000000)
 //     --section CODE     the section of those items (default INV, the drugs and supplies)
 //     --rvs N            also procedures of the relative value scale (at most 1000000)
+//     --amounts          every claim also computed, with its charges and the insurer's shares
+//     --members N        also members of the insurer, each claim naming one (at most 1000000)
+//     --form1            every claim also with its Form 1 record
 // The schema steps are applied first. A PostgreSQL password may be given among the keywords
 // or through PGPASSWORD; it is never printed.
 #include "largedata.h"
@@ -34,7 +37,7 @@ int usage(const char *why)
         std::fprintf(stderr, "%s\n\n", why);
     std::fprintf(stderr, "usage: solvanta_largedata (--sqlite FOLDER | --postgres \"KEYWORDS\") [--patients N] "
                          "[--confinements N] [--seed N] [--batch N] [--buildfile N] [--section CODE] "
-                         "[--rvs N]\n");
+                         "[--rvs N] [--amounts] [--members N] [--form1]\n");
     return 2;
 }
 
@@ -65,6 +68,14 @@ int main(int argc, char *argv[])
         const QString &a = args.at(i);
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
             return usage(nullptr);
+        if (a == QLatin1String("--amounts")) {
+            options.amounts = true;
+            continue;
+        }
+        if (a == QLatin1String("--form1")) {
+            options.form1 = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return usage(qPrintable(QStringLiteral("%1 needs a value.").arg(a)));
         const QString value = args.at(++i);
@@ -104,6 +115,10 @@ int main(int argc, char *argv[])
             if (!sections.contains(value.toUpper()))
                 return usage("--section takes one of CT, INV, HS, LB, NU, PT, PA, XR, US, OT, RC.");
             reference.section = value.toUpper();
+        } else if (a == QLatin1String("--members")) {
+            if (!readCount(value, 1, most, n))
+                return usage("--members takes a whole number from 1 to 1000000.");
+            options.members = n;
         } else if (a == QLatin1String("--rvs")) {
             if (!readCount(value, 1, most, n))
                 return usage("--rvs takes a whole number from 1 to 1000000.");
@@ -137,6 +152,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "skipped %s\n", qPrintable(s));
         std::printf("%lld patients, %lld admissions, %lld out-patient visits in %.1f s\n", result.patients,
                     result.admissions, result.visits, timer.elapsed() / 1000.0);
+        if (options.amounts)
+            std::printf("%lld claims computed with their amounts\n", result.computed);
+        if (options.members > 0 || options.form1)
+            std::printf("%lld members, %lld Form 1 records\n", result.members, result.form1);
         if (reference.buildFileItems > 0 || reference.rvsProcedures > 0) {
             reference.seed = options.seed;
             reference.batch = options.batch;

@@ -28,15 +28,25 @@
 #include <QTreeWidgetItemIterator>
 
 #include <cstdio>
+#include <ctime>
 
 namespace bench_reference {
 
 qint64 worst = 0;
 bool slow = false;
 
+// The process's processor time in milliseconds: on a machine shared with other work the wall
+// time of a step varies, its processor time much less.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1.0e6;
+}
+
 void report(const QString &step, qint64 ms, qint64 limit)
 {
-    std::printf("%-46s %6lld ms  (limit %lld ms) %s\n", qPrintable(step), static_cast<long long>(ms),
+    std::printf("%-72s %6lld ms  (limit %lld ms) %s\n", qPrintable(step), static_cast<long long>(ms),
                 static_cast<long long>(limit), ms <= limit ? "ok" : "SLOW");
     slow = slow || ms > limit;
 }
@@ -73,13 +83,15 @@ void typeInto(BuildFilesScreen &screen, int tab, const char *name)
     } keys[] = {{Qt::Key_NumberSign, "#"}, {Qt::Key_Backspace, ""}, {Qt::Key_P, "p"},        {Qt::Key_A, "a"},
                 {Qt::Key_R, "r"},          {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}};
     for (const auto &k : keys) {
+        const double cpu = cpuMs();
         t.restart();
         press(box, k.key, QString::fromLatin1(k.text));
         const qint64 ms = t.elapsed();
         worst = qMax(worst, ms);
-        report(QStringLiteral("%1: key \"%2\" (%3 rows)")
+        report(QStringLiteral("%1: key \"%2\" (%3 rows, processor %4 ms)")
                    .arg(QString::fromLatin1(name), box->text())
-                   .arg(grid->isEnabled() ? grid->Rows() - 1 : 0),
+                   .arg(grid->isEnabled() ? grid->Rows() - 1 : 0)
+                   .arg(cpuMs() - cpu, 0, 'f', 0),
                ms, 200);
     }
 }
@@ -112,10 +124,27 @@ int main(int argc, char **argv)
 
     app::setSession(UserSession::clsSessionUser::signedIn(cn, QStringLiteral("EMP1")));
     BuildFileClasses::instance().Connect(cn);
-    t.restart();
-    const db::Recordset direct = BuildFileClasses::instance().DrugsSupplies().List(QStringLiteral("PAR"));
-    std::printf("the section list alone (%d rows for \"PAR\"): %lld ms\n", direct.rowCount(),
-                static_cast<long long>(t.restart()));
+    // The parts of a reload: the section's list, then the grid taking it.
+    for (const char *search : {"PAR", "#", "", "#"}) {
+        double cpu = bench_reference::cpuMs();
+        t.restart();
+        const db::Recordset direct = BuildFileClasses::instance().DrugsSupplies().List(QString::fromLatin1(search));
+        std::printf("the section list alone (%d rows for \"%s\"): %lld ms, processor %.0f ms\n", direct.rowCount(),
+                    search, static_cast<long long>(t.restart()), bench_reference::cpuMs() - cpu);
+        ui::FlexGrid grid;
+        grid.resize(1000, 600);
+        grid.show();
+        QApplication::processEvents();
+        cpu = bench_reference::cpuMs();
+        t.restart();
+        grid.setRedraw(false);
+        grid.setFixedCols(0);
+        grid.fillRecordset(direct, 0);
+        grid.setRedraw(true);
+        QApplication::processEvents();
+        std::printf("  the grid taking it: %lld ms, processor %.0f ms\n", static_cast<long long>(t.restart()),
+                    bench_reference::cpuMs() - cpu);
+    }
 
     {
         frmBuildFilesNew screen;

@@ -141,6 +141,43 @@ TEST_P(MainWindowProcedures, posted_list_filters_by_type_kind_and_payments)
     EXPECT_EQ(cn().Call(proc, {QString(), 1, QString(), QStringLiteral("1"), 0}).fieldCount(), 7);
 }
 
+// The posted list finds direct filings through the indexed last character of the number: it must
+// list exactly the claims that a plain LIKE '%D' over every claim lists, on each database.
+TEST_P(MainWindowProcedures, posted_list_takes_the_claims_a_suffix_scan_takes)
+{
+    const struct
+    {
+        const char *idNum;
+        const char *last;
+        bool computed;
+        bool paid;
+    } claims[] = {{"1001", "CRUZ", true, false},    {"1002", "DIAZ", true, true}, {"1003", "EVA", false, false},
+                  {"2001B", "FLORES", true, false}, {"5D", "GO", false, false},   {"6D", "HIZON", true, true},
+                  {"7d", "ILAO", false, false},     {"D8", "JOSE", false, false}, {"9DB", "KHO", false, false},
+                  {"D", "LIM", false, true}};
+    for (const auto &c : claims) {
+        claim(QString::fromLatin1(c.idNum), QString::fromLatin1(c.last), QStringLiteral("M"));
+        if (c.computed)
+            computed(QString::fromLatin1(c.idNum), daysAgo(1));
+        if (c.paid)
+            payment(QString::fromLatin1(c.idNum));
+    }
+    for (int payments : {0, 1}) {
+        const QString scan =
+            QStringLiteral("SELECT p.IDNum FROM Solvanta.tbMedPatient p WHERE (p.IDNum LIKE '%D' OR EXISTS (SELECT 1 "
+                           "FROM Solvanta.tbMedActual a WHERE a.IDNum = p.IDNum)) AND %1 EXISTS (SELECT 1 FROM "
+                           "Solvanta.tbMedPayment y WHERE y.IDNum = p.IDNum) ORDER BY p.LastName, p.FirstName, p.IDNum")
+                .arg(payments ? QString() : QStringLiteral("NOT"));
+        const QStringList expected = column(cn().Open(scan), 0);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(column(cn().Call(QStringLiteral("Medic_PatientPostedIPList"),
+                                   {QString(), 1, QString(), QStringLiteral("0"), payments}),
+                         4),
+                  expected)
+            << "with payments: " << payments;
+    }
+}
+
 TEST_P(MainWindowProcedures, returned_claims_check_answers_rows_only_for_unrefiled_returns)
 {
     claim(QStringLiteral("1001"), QStringLiteral("CRUZ"), QStringLiteral("M"));

@@ -159,6 +159,47 @@ void availment(db::Connection &cn)
     }
 }
 
+// A normal delivery of this hospital with its maternity care package record, as the maternity
+// screen saves it: four prenatal visits, the delivery and the postpartum care.
+void maternity(db::Connection &cn)
+{
+    const QString idNum = QStringLiteral("2024014001");
+    const QString hospNum = QStringLiteral("214001");
+    const QDateTime admitted(QDate(2024, 5, 13), QTime(22, 40));
+    const QDateTime discharged(QDate(2024, 5, 16), QTime(11, 0));
+    exec(cn,
+         "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
+         "Barangay, ZipCode) VALUES (?, 'VILLANUEVA', 'CRISTINA', 'AQUINO', 'F', ?, '27 Mabini St.', 'San Roque', "
+         "'4000')",
+         {hospNum, QDateTime(QDate(1996, 8, 21), QTime(0, 0))});
+    exec(cn,
+         "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID, AttendingDr1, "
+         "PatientCondition, isAdjust) VALUES (?, ?, ?, ?, ?, '206', 'D001', '1', 0)",
+         {idNum, hospNum, QStringLiteral("A-") + idNum, admitted, discharged});
+    exec(cn, "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, ?, ?)",
+         {idNum, QStringLiteral("PREGNANCY UTERINE, 38 WEEKS AOG, IN LABOR"),
+          QStringLiteral("G1P1 (1001) PREGNANCY UTERINE DELIVERED, NSD")});
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, AdmDate, DcrDate, "
+         "MemberNumber, MemberType, MemberLastName, MemberFirstName, MemberMiddleName, Relationship) "
+         "VALUES (?, ?, 'VILLANUEVA', 'CRISTINA', 'AQUINO', 'F', ?, ?, '0314001001', '1', 'VILLANUEVA', 'CRISTINA', "
+         "'AQUINO', 'MEMBER')",
+         {idNum, hospNum, admitted, discharged});
+    exec(cn,
+         "INSERT INTO Solvanta.tbMedMaternity (IDNum, PrenatalDate, PrenatalVitalSigns, PrenatalAscertain, "
+         "MenstrualHistLMP, MenarcheAge, ObstetricHist, ObstetricRisk, MedSurgRisk, AdmDiagnosis, BenefitsAvailment, "
+         "ExpectedDeliveryDate, VisitDate, AOG, Weight, CR, RR, BP, Temperature, DeliveryDate, ObstetricIndex, "
+         "AOGbyLMP, DeliveryManner, Presentation, FetalOutcome, Sex, BirthWeight, APGARScore, PostpartumDate, "
+         "DCRDate, PostpartumCare, PospartumRemarks) VALUES (?, '10/02/2023', '1', '1', '08/21/2023', '12', "
+         "'1;0;0;0;0;0', '000000000', '00000000000', 'PREGNANCY UTERINE, 38 WEEKS AOG, IN LABOR', '1', '05/27/2024', "
+         "'10/02/2023;12/04/2023;02/12/2024;04/15/2024;;;;;;;', '6;15;25;34;;;;;;;', '48;51;55;59;;;;;;;', "
+         "'80;82;84;82;;;;;;;', '18;18;18;19;;;;;;;', '100/70;110/70;110/80;120/80;;;;;;;', "
+         "'36.6;36.5;36.8;36.6;;;;;;;', '05/14/2024 04:15 AM', 'G1P1 (1001)', '38 WEEKS', 'NSD', 'CEPHALIC', "
+         "'LIVE BIRTH', 'M', '3250 G', '8/9', '05/21/2024', '05/16/2024 11:00 AM', '1111111', "
+         "'BREASTFEEDING;FAMILY PLANNING COUNSELLED;;;;;')",
+         {idNum});
+}
+
 } // namespace confinement_demo
 
 // Demonstration rows of confinement details: Form 1, member records, clinical records, a confinement's doctors.
@@ -171,6 +212,7 @@ void fillConfinement(db::Connection &cn)
     serviceDates(cn);
     form1(cn);
     availment(cn);
+    maternity(cn);
 }
 
 } // namespace database::demo

@@ -164,16 +164,31 @@ db::Recordset computedList(db::Connection &cn, const db::ProcArgs &a, bool byNum
                          std::move(rows));
 }
 
+// The last character of a claim number as LIKE '%D' compares it on each database: SQLite ignores
+// the case of ASCII letters, PostgreSQL does not. The schema indexes exactly this expression
+// (step 400 of the Solvanta database), so the list finds the direct filings without reading every
+// claim.
+QString numberSuffix(db::Connection &cn, const QString &column)
+{
+    return cn.driver() == db::Driver::SQLite ? QStringLiteral("UPPER(SUBSTR(%1, LENGTH(%1), 1))").arg(column)
+                                             : QStringLiteral("SUBSTR(%1, LENGTH(%1), 1)").arg(column);
+}
+
 // List R: computed claims and direct filings. Arguments: search, type mode (1 all, 2 one type),
 // type position (the membership type's code), patient type (1 I.P., 2 O.P., 3 direct), with payments.
+// The claims are found by number (the direct filings through the indexed last character, the
+// computed ones from the computations), then read by key: the cost follows the list, not the
+// number of claims on file.
 db::Recordset postedList(db::Connection &cn, const db::ProcArgs &a, bool byNumber)
 {
     QString sql = QStringLiteral(R"(
         SELECT p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.AdmDate, p.DcrDate, p.IDNum,
                p.TransDate, p.RefiledDate
           FROM Solvanta.tbMedPatient p
-         WHERE (p.IDNum LIKE ? OR EXISTS (SELECT 1 FROM Solvanta.tbMedActual a WHERE a.IDNum = p.IDNum)))");
-    QVariantList args{QStringLiteral("%D")};
+         WHERE p.IDNum IN (SELECT d.IDNum FROM Solvanta.tbMedPatient d WHERE %1 = 'D'
+                           UNION SELECT a.IDNum FROM Solvanta.tbMedActual a))")
+                      .arg(numberSuffix(cn, QStringLiteral("d.IDNum")));
+    QVariantList args;
     searchFilter(cn, a.text(0), byNumber, sql, args);
     if (db::toInt(a.value(1)) == 2) {
         sql += QStringLiteral(" AND p.MemberType = ?");

@@ -31,27 +31,48 @@ db::Recordset BuildFileSection::listItems(const QString &search, bool compensabl
     const QString like = db::dialect::likeCaseInsensitive(cn.driver());
     const QString text = search.trimmed();
     // The older screen's twelfth column: the non-Solvanta compensable flag of an Others item.
-    const QString last =
-        compensable ? QStringLiteral("COALESCE((SELECT MAX(o.NM_Compensable) FROM Build_File.tbcoOtherRevenue o "
-                                     "WHERE o.OtherRevenueID = i.ItemID), 'N') AS \"NC\"")
-                    : QStringLiteral("CASE WHEN i.Category = 'D' THEN 'X' ELSE '' END AS \"D\"");
-    return cn.Open(QStringLiteral(R"(
-        SELECT i.ItemID AS "Code", i.Description AS "Description",
-               CASE WHEN i.isCovered = 1 THEN 'X' ELSE '' END AS "M",
-               CASE WHEN i.isCovered = 0 THEN 'X' ELSE '' END AS "NM",
-               CASE WHEN i.SolvantaType = '1' THEN 'X' ELSE '' END AS "RB",
-               CASE WHEN i.SolvantaType = '2' THEN 'X' ELSE '' END AS "PH",
-               CASE WHEN i.SolvantaType = '3' THEN 'X' ELSE '' END AS "OT",
-               CASE WHEN i.SolvantaType = '4' THEN 'X' ELSE '' END AS "OR",
-               CASE WHEN i.Category = 'A' THEN 'X' ELSE '' END AS "A",
-               CASE WHEN i.Category = 'B' THEN 'X' ELSE '' END AS "B",
-               CASE WHEN i.Category = 'C' THEN 'X' ELSE '' END AS "C",
-               %2
+    const QString nc = compensable ? QStringLiteral(", COALESCE((SELECT MAX(o.NM_Compensable) FROM "
+                                                    "Build_File.tbcoOtherRevenue o WHERE o.OtherRevenueID = i.ItemID), "
+                                                    "'N')")
+                                   : QString();
+    // A section can hold tens of thousands of items and the list reloads at each keystroke: the
+    // marks come from the database as small numbers (coverage 1 covered, 2 not; type 1 to 4;
+    // category 1 to 4 for A to D; 0 none) and become two shared texts here, so that a long list
+    // makes no text per mark.
+    const db::Recordset r =
+        cn.Open(QStringLiteral(R"(
+        SELECT i.ItemID, i.Description,
+               CASE WHEN i.isCovered = 1 THEN 1 WHEN i.isCovered = 0 THEN 2 ELSE 0 END,
+               CASE i.SolvantaType WHEN '1' THEN 1 WHEN '2' THEN 2 WHEN '3' THEN 3 WHEN '4' THEN 4 ELSE 0 END,
+               CASE i.Category WHEN 'A' THEN 1 WHEN 'B' THEN 2 WHEN 'C' THEN 3 WHEN 'D' THEN 4 ELSE 0 END%2
           FROM Build_File.tbcoBuildFileItem i
          WHERE i.SectionCode = ? AND (i.ItemID %1 ? OR i.Description %1 ?)
          ORDER BY i.Description, i.ItemID)")
-                       .arg(like, last),
-                   QVariantList{sectionCode(), text + QLatin1Char('%'), QLatin1Char('%') + text + QLatin1Char('%')});
+                    .arg(like, nc),
+                QVariantList{sectionCode(), text + QLatin1Char('%'), QLatin1Char('%') + text + QLatin1Char('%')});
+    enum { Code, Description, Coverage, Type, Category, Compensable };
+    static const QVariant marked(QStringLiteral("X"));
+    static const QVariant blank(QString(QLatin1String("")));
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(r.rowCount()));
+    for (const QVariantList &v : r.rows()) {
+        const qint64 coverage = db::toInt(v.at(Coverage));
+        const qint64 type = db::toInt(v.at(Type));
+        const qint64 category = db::toInt(v.at(Category));
+        QVariantList row;
+        row.reserve(12);
+        row << v.at(Code) << v.at(Description);
+        for (bool on : {coverage == 1, coverage == 2, type == 1, type == 2, type == 3, type == 4, category == 1,
+                        category == 2, category == 3})
+            row << (on ? marked : blank);
+        row << (compensable ? v.at(Compensable) : category == 4 ? marked : blank);
+        rows.push_back(std::move(row));
+    }
+    return db::Recordset({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("M"),
+                          QStringLiteral("NM"), QStringLiteral("RB"), QStringLiteral("PH"), QStringLiteral("OT"),
+                          QStringLiteral("OR"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                          compensable ? QStringLiteral("NC") : QStringLiteral("D")},
+                         std::move(rows));
 }
 
 void BuildFileSection::SetCategory(const QString &itemCode, const QString &category) const

@@ -193,6 +193,46 @@ TEST_P(Components, build_file_sections_list_twelve_columns_and_store_a_category)
         << "the item is in another section";
 }
 
+// The list's marks, for every coverage, type and category an item can hold, are those a comparison
+// of each stored value gives.
+TEST_P(Components, classification_list_marks_every_stored_value_as_compared)
+{
+    const QVariant coverages[] = {QVariant(), 0, 1, 2};
+    const QVariant types[] = {QVariant(),          QString(),           QStringLiteral("1"), QStringLiteral("2"),
+                              QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    const QVariant categories[] = {QVariant(),          QStringLiteral("A"), QStringLiteral("B"),
+                                   QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("a")};
+    int n = 0;
+    for (const QVariant &coverage : coverages)
+        for (const QVariant &type : types)
+            for (const QVariant &category : categories)
+                cn().Execute(
+                    QStringLiteral("INSERT INTO Build_File.tbcoBuildFileItem (SectionCode, ItemID, Description, "
+                                   "isCovered, SolvantaType, Category) VALUES ('XR', ?, ?, ?, ?, ?)"),
+                    QVariantList{QStringLiteral("ZZ%1").arg(++n, 3, 10, QLatin1Char('0')),
+                                 QStringLiteral("MARK CASE %1").arg(n, 3, 10, QLatin1Char('0')), coverage, type,
+                                 category});
+    const db::Recordset expected = cn().Open(QStringLiteral(R"(
+        SELECT i.ItemID, i.Description,
+               CASE WHEN i.isCovered = 1 THEN 'X' ELSE '' END, CASE WHEN i.isCovered = 0 THEN 'X' ELSE '' END,
+               CASE WHEN i.SolvantaType = '1' THEN 'X' ELSE '' END, CASE WHEN i.SolvantaType = '2' THEN 'X' ELSE '' END,
+               CASE WHEN i.SolvantaType = '3' THEN 'X' ELSE '' END, CASE WHEN i.SolvantaType = '4' THEN 'X' ELSE '' END,
+               CASE WHEN i.Category = 'A' THEN 'X' ELSE '' END, CASE WHEN i.Category = 'B' THEN 'X' ELSE '' END,
+               CASE WHEN i.Category = 'C' THEN 'X' ELSE '' END, CASE WHEN i.Category = 'D' THEN 'X' ELSE '' END
+          FROM Build_File.tbcoBuildFileItem i
+         WHERE i.SectionCode = 'XR' AND i.Description LIKE 'MARK CASE%'
+         ORDER BY i.Description, i.ItemID)"));
+    BuildFileClasses &classes = BuildFileClasses::instance();
+    ASSERT_TRUE(classes.Connect(cn()));
+    const db::Recordset listed = classes.Xray().List(QStringLiteral("MARK CASE"));
+    ASSERT_EQ(listed.rowCount(), n);
+    ASSERT_EQ(expected.rowCount(), n);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < 12; ++c)
+            EXPECT_EQ(db::Recordset::toText(listed.value(r, c)), db::Recordset::toText(expected.value(r, c)))
+                << "row " << r << ", column " << c;
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, Components, support::backends(), support::backendName);
 
 class DemoData : public DatabaseTest
