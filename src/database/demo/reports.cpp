@@ -585,6 +585,7 @@ void claimsOfTheViewer(db::Connection &cn)
     set("UPDATE Solvanta.tbMedPatient SET TagTransmittal = 1, TransDate = ?, TransmittalNum = 'T-2024-13001' "
         "WHERE IDNum IN ('2024013001', '2024013002', '2024013003', '2024013006')",
         {when("2024-04-03T09:00:00")});
+    set("UPDATE Solvanta.tbMedActual SET PackageID = '5' WHERE IDNum = '2024013001'", {}); // appendectomy
     set("UPDATE Solvanta.tbMedPatient SET isDenied = 1 WHERE IDNum = '2024013002'", {});
     set("INSERT INTO Solvanta.tbMedDenied (IDNum, DateDenied, ReasonDenied) VALUES ('2024013002', ?, "
         "'NO CHEST X-RAY RESULT ATTACHED')",
@@ -642,21 +643,24 @@ void claimsOfTheViewer(db::Connection &cn)
     // and daily deductions.
     const struct
     {
-        const char *kind, *idNum, *name;
+        const char *kind, *idNum, *name, *adm, *dcr, *trans; // trans: nullptr when not transmitted
         double claim, paid;
     } receivable[] = {
-        {"1", "2024013001", "AQUINO, ROBERTO SANTOS", 19500, 15000},
-        {"2", "2024013006", "FLORES, GLORIA SANTOS", 13000, 14000},
-        {"3", "2024013003", "CASTILLO, DANILO SANTOS", 6900, 6900},
-        {"4", "2024013005", "ESPIRITU, FELIPE SANTOS", 14500, 0},
+        {"1", "2024013001", "AQUINO, ROBERTO SANTOS", "2024-03-04T09:00:00", "2024-03-10T11:00:00",
+         "2024-04-03T09:00:00", 19500, 15000},
+        {"2", "2024013006", "FLORES, GLORIA SANTOS", "2024-03-22T16:00:00", "2024-03-29T09:30:00",
+         "2024-04-03T09:00:00", 13000, 14000},
+        {"3", "2024013003", "CASTILLO, DANILO SANTOS", "2024-03-11T08:00:00", "2024-03-16T09:00:00",
+         "2024-04-03T09:00:00", 6900, 6900},
+        {"4", "2024013005", "ESPIRITU, FELIPE SANTOS", "2024-03-20T10:00:00", "2024-03-25T15:00:00", nullptr, 14500, 0},
     };
     for (const auto &r : receivable)
         set("INSERT INTO Solvanta.tbMedRepReceivable (UserID, ReportType, IDNum, PatientName, MemberType, PatientType, "
             "AdmDate, DcrDate, TransDate, ClaimAmount, PaidAmount, Difference) VALUES (?, ?, ?, ?, '1', '1', ?, ?, ?, "
             "?, "
             "?, ?)",
-            {User, t(r.kind), t(r.idNum), t(r.name), when("2024-03-04T09:00:00"), when("2024-03-10T11:00:00"),
-             when("2024-04-03T09:00:00"), r.claim, r.paid, r.claim - r.paid});
+            {User, t(r.kind), t(r.idNum), t(r.name), when(r.adm), when(r.dcr), when(r.trans), r.claim, r.paid,
+             r.claim - r.paid});
     set("INSERT INTO Solvanta.tbMedRepPaymentStatus (UserID, ReportType, IDNum, PatientName, MemberType, PatientType, "
         "AdmDate, DcrDate, TransDate, ClaimAmount, PaidAmount, Balance, Status) VALUES (?, '1', '2024013001', "
         "'AQUINO, ROBERTO SANTOS', '1', '1', ?, ?, ?, 19500, 15000, 4500, 'Under Paid')",
