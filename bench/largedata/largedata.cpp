@@ -420,6 +420,9 @@ Result fill(db::Connection &cn, const Options &options, const Progress &progress
             // The clinical fields come from the number, not from the draws, so the rows drawn
             // before they were added stay the same.
             const qint64 serial = done * 7919 + 13;
+            row.insert(QStringLiteral("MemberNumber"),
+                       QStringLiteral("%1-%2").arg(10 + serial % 90).arg(serial % 1000003, 9, 10, QLatin1Char('0')));
+            row.insert(QStringLiteral("MemberType"), QString::number(1 + serial % 5));
             bool claimed = true;
             if (admitted) {
                 row.insert(QStringLiteral("AccountNum"), QStringLiteral("A%1").arg(number));

@@ -1,4 +1,5 @@
 #include "reports/demorequests.h"
+#include "reports/operationsrequest.h"
 #include "reports/viewers/frmView.h"
 
 // The main report window's demo requests: one for every file an entry can open.
@@ -82,8 +83,8 @@ void claimDocuments(std::vector<DemoRequest> &out)
     out.push_back(request(56, QStringLiteral("claim"), claim(CaseRateClaim)));
     out.push_back(request(60, QStringLiteral("claim"), claim(CaseRateClaim)));
     out.push_back(request(61, QStringLiteral("part2and3"), claim(CaseRateClaim), {}, partsPreparation(CaseRateClaim)));
-    out.push_back(request(61, QStringLiteral("part3and4-new"), claim(EarliestClaim), {},
-                          partsPreparation(EarliestClaim)));
+    out.push_back(
+        request(61, QStringLiteral("part3and4-new"), claim(EarliestClaim), {}, partsPreparation(EarliestClaim)));
     const qint16 formThree[] = {1, 2, 3, 4};
     for (qint16 type : formThree)
         out.push_back(request(64, QStringLiteral("kind-%1").arg(type), claim(CaseRateClaim, type)));
@@ -199,6 +200,152 @@ void payments(std::vector<DemoRequest> &out)
     out.push_back(request(68, QStringLiteral("doctors-all"), period(all[0], all[1], 3)));
 }
 
+// March 2024: the month of the receivable, logbook and census demo claims (2024013001 on).
+const char *const MarchStart = "03/01/2024";
+const char *const MarchEnd = "03/31/2024";
+
+Setter march(qint16 reportType = 0)
+{
+    return period(MarchStart, MarchEnd, reportType);
+}
+
+std::vector<std::pair<QString, QVariantList>> userPreparation(const char *procedure)
+{
+    return {
+        {QString::fromLatin1(procedure), {QString::fromLatin1(MarchStart), QString::fromLatin1(MarchEnd), DemoUser}}};
+}
+
+void receivables(std::vector<DemoRequest> &out)
+{
+    const auto status = [](qint16 kind, const char *medicType, const char *agency) {
+        return [=](frmView &v) {
+            march(kind)(v);
+            v.setMedicType(QLatin1String(medicType));
+            v.setAgency(QLatin1String(agency));
+            v.setPatientName(QStringLiteral("I"));
+            v.setCategory(QStringLiteral("2"));
+        };
+    };
+    const char *statusCases[] = {"underpaid", "overpaid", "fully-paid", "unpaid"};
+    for (qint16 kind = 1; kind <= 4; ++kind)
+        out.push_back(request(5, QLatin1String(statusCases[kind - 1]), status(kind, "1", "EMPLOYED - PRIVATE")));
+    out.push_back(request(5, QStringLiteral("denied"), status(6, "2", "EMPLOYED - GOVERNMENT")));
+    // The refunds, the transmittals and the payments of the March claims come in April and May.
+    const auto aprilToMay = [status](qint16 kind, const char *medicType, const char *agency) {
+        return [=](frmView &v) {
+            status(kind, medicType, agency)(v);
+            v.setStartDate(QStringLiteral("04/01/2024"));
+            v.setEndDate(QStringLiteral("05/31/2024"));
+        };
+    };
+    out.push_back(request(5, QStringLiteral("refunded"), aprilToMay(7, "1", "EMPLOYED - PRIVATE")));
+    out.push_back(request(5, QStringLiteral("denied-all"), status(8, "", "ALL")));
+    out.push_back(request(5, QStringLiteral("receivable-total"), aprilToMay(9, "", "ALL")));
+    out.push_back(request(5, QStringLiteral("general-ledger"), aprilToMay(10, "", "ALL")));
+    out.push_back(request(5, QStringLiteral("doctors"), status(11, "", "ALL")));
+    out.push_back(request(5, QStringLiteral("doctors-per-doctor"), [status](frmView &v) {
+        status(11, "", "ALL")(v);
+        v.setCategory(QStringLiteral("1"));
+    }));
+    out.push_back(request(5, QStringLiteral("payment-summary"), aprilToMay(12, "", "ALL")));
+    out.push_back(request(5, QStringLiteral("monthly-summary"), status(13, "", "ALL")));
+    const auto year = [](qint16 kind, const char *memberType) {
+        return [=](frmView &v) {
+            v.setReportType(kind);
+            v.setYearNumber(2024);
+            v.setMedicType(QLatin1String(memberType));
+        };
+    };
+    for (qint16 kind : {1, 3, 4, 5, 6, 7})
+        out.push_back(request(10, QStringLiteral("kind-%1").arg(kind), year(kind, "")));
+    out.push_back(request(11, QStringLiteral("by-discharge"), year(1, "1")));
+    out.push_back(request(11, QStringLiteral("by-transmittal"), year(2, "1")));
+    out.push_back(request(53, QStringLiteral("all-types"), [](frmView &v) {
+        march()(v);
+        v.setMedicType(QStringLiteral("1"));
+        v.setTitle(QStringLiteral("4"));
+    }));
+    out.push_back(
+        request(54, QStringLiteral("underpaid-payments"),
+                [](frmView &v) {
+                    march(5)(v);
+                    v.setTitle(QStringLiteral("0"));
+                    v.setMedicType(QString());
+                },
+                {},
+                {{QStringLiteral("MedicRep_GetPaymentUnderPaidAll"),
+                  {QString::fromLatin1(MarchStart), QString::fromLatin1(MarchEnd), QStringLiteral("0"), DemoUser}}}));
+    out.push_back(request(54, QStringLiteral("unpaid-accounts"), [](frmView &v) {
+        march(1)(v);
+        v.setTitle(QStringLiteral("0"));
+        v.setMedicType(QStringLiteral("EMPLOYED - PRIVATE"));
+    }));
+}
+
+void logbooks(std::vector<DemoRequest> &out)
+{
+    const auto numbered = [](qint16 kind, const char *startCount, const char *pageCount) {
+        return [=](frmView &v) {
+            march(kind)(v);
+            v.setStartCount(QLatin1String(startCount));
+            v.setPageCount(QLatin1String(pageCount));
+            v.setMonth(QStringLiteral("MARCH 2024"));
+            v.setSignatory(QStringLiteral("DR. ELENA M. SANTOS"));
+            v.setPreviousMonth(4);
+            v.setRevenueID(QStringLiteral("LB"));
+        };
+    };
+    const char *sections[][2] = {{"laboratory", "MedicRep_LabLogBook"},
+                                 {"x-ray", "MedicRep_XrayLogBook"},
+                                 {"operating-room", "MedicRep_OrLogBook"}};
+    for (qint16 kind = 1; kind <= 3; ++kind)
+        out.push_back(request(7, QLatin1String(sections[kind - 1][0]), numbered(kind, "12", ""), {},
+                              userPreparation(sections[kind - 1][1])));
+    out.push_back(request(25, QStringLiteral("first-part"), numbered(1, "101", "")));
+    out.push_back(request(25, QStringLiteral("first-part-twz"), numbered(1, "101", ""), QStringLiteral("TWZ")));
+    out.push_back(request(25, QStringLiteral("second-part"), numbered(2, "101", "")));
+    out.push_back(request(26, QStringLiteral("summary"), numbered(0, "101", "")));
+    out.push_back(request(26, QStringLiteral("summary-ztq"), numbered(0, "101", ""), QStringLiteral("ZTQ")));
+    out.push_back(request(34, QStringLiteral("admission"), numbered(1, "1", "1")));
+    out.push_back(request(34, QStringLiteral("emergency-room"), numbered(2, "1", "1")));
+    out.push_back(request(34, QStringLiteral("daily-admission"), numbered(3, "25", "4")));
+    out.push_back(request(69, QStringLiteral("laboratory-in-patients"), numbered(1, "1", "1")));
+    // The main window's ledgers send no period.
+    out.push_back(request(39, QStringLiteral("chemotherapy"), [](frmView &v) {
+        v.setReportType(3);
+        v.setIdNum(QStringLiteral("2024013005"));
+        v.setStartDate(QString());
+        v.setEndDate(QString());
+    }));
+    out.push_back(request(40, QStringLiteral("hemodialysis"), [](frmView &v) { v.setReportType(1); }));
+}
+
+void census(std::vector<DemoRequest> &out)
+{
+    out.push_back(request(12, QStringLiteral("period"), march(), {}, userPreparation("MedicRep_DailySolvantaActual")));
+    out.push_back(request(29, QStringLiteral("details"), march(1), {}, userPreparation("MedicRep_DailySolvantaNew")));
+    out.push_back(request(29, QStringLiteral("summary"), march(2), {}, userPreparation("MedicRep_DailySolvantaNew")));
+    out.push_back(request(16, QStringLiteral("period"), march()));
+    out.push_back(request(19, QStringLiteral("period"), march()));
+    out.push_back(request(20, QStringLiteral("period"), march()));
+    out.push_back(request(28, QStringLiteral("period"), march()));
+    out.push_back(request(30, QStringLiteral("all"), [](frmView &) {}));
+    out.push_back(request(31, QStringLiteral("doctor"), [](frmView &v) {
+        march()(v);
+        v.setCompanyID(QStringLiteral("D002"));
+    }));
+    out.push_back(request(32, QStringLiteral("period"), march()));
+    out.push_back(request(43, QStringLiteral("day"), [](frmView &v) { v.setStartDate(QStringLiteral("03/10/2024")); },
+                          {}, {{QStringLiteral("sp_Adm_DailyDischarges"), {QStringLiteral("03/10/2024")}}}));
+    out.push_back(request(52, QStringLiteral("month"), march()));
+    out.push_back(request(65, QStringLiteral("month"), [](frmView &) {
+        OperationsRequest::instance().ReportDate = QStringLiteral("03/15/2024");
+        OperationsRequest::instance().SectionID = QStringLiteral("01");
+    }));
+    out.push_back(request(67, QStringLiteral("in-patients"), march(1)));
+    out.push_back(request(67, QStringLiteral("out-patients"), march(2)));
+    out.push_back(request(71, QStringLiteral("period"), march()));
+}
 } // namespace
 
 void addMainViewerDemoRequests(std::vector<DemoRequest> &out)
@@ -207,6 +354,9 @@ void addMainViewerDemoRequests(std::vector<DemoRequest> &out)
     statements(out);
     transmittals(out);
     payments(out);
+    receivables(out);
+    logbooks(out);
+    census(out);
 }
 
 } // namespace reports::demorequests_impl

@@ -5,7 +5,7 @@
 #include "reports/requests/frmReportLogCounts.h"
 #include "reports/requests/frmReportMonths.h"
 #include "reports/requests/frmReportRanges.h"
-#include "reports/requests/operatingRoomRequest.h"
+#include "reports/operationsrequest.h"
 #include "reports/viewers/frmView.h"
 
 #include <QCheckBox>
@@ -179,7 +179,7 @@ TEST_P(RequestDialogs, the_operations_report_reads_the_section_and_date_of_each_
     reportwindowtest::Replace<frmView> entry(frmView::catalogue(), 65, [&](frmView &, reports::ReportLoad &) {
         const frmReportOR &d = ui::single<frmReportOR>();
         seen << d.ReportDate() + QLatin1Char(' ') + d.SectionID() + QLatin1Char(' ') +
-                    reports::requests::operatingRoomRequest().SectionID;
+                    reports::OperationsRequest::instance().SectionID;
     });
     frmReportOR &d = ui::single<frmReportOR>();
     d.setReportType(1);

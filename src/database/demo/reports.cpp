@@ -440,6 +440,252 @@ void claimsOfTheCatalogue(db::Connection &cn)
 
 } // namespace catalogue_demo
 
+// The claims of the receivable, logbook, census and statistics reports: March 2024, one of
+// each payment status, a denied and a refunded claim, therapy patients, with their bill
+// lines, operations, logbook entries and the demo user's work rows.
+namespace viewer_catalogue_demo {
+
+using catalogue_demo::t;
+
+struct Claim
+{
+    const char *idNum, *hospNum, *last, *first, *memberType, *adm, *dcr, *room, *diagnosis;
+    bool outPatient;
+    const char *therapy; // "" or the flag column of the admission or visit
+    double share[4];     // the insurer's share: room and board, drugs, others, operating room
+};
+
+const Claim claims[] = {
+    {"2024013001",
+     "213001",
+     "AQUINO",
+     "ROBERTO",
+     "1",
+     "2024-03-04T09:00:00",
+     "2024-03-10T11:00:00",
+     "301",
+     "ACUTE APPENDICITIS",
+     false,
+     "",
+     {4000, 6000, 1500, 8000}},
+    {"2024013002",
+     "213002",
+     "BELTRAN",
+     "CARMELA",
+     "2",
+     "2024-03-08T14:00:00",
+     "2024-03-15T10:30:00",
+     "305",
+     "COMMUNITY-ACQUIRED PNEUMONIA",
+     false,
+     "",
+     {3000, 5000, 1200, 0}},
+    {"2024013003",
+     "213003",
+     "CASTILLO",
+     "DANILO",
+     "1",
+     "2024-03-11T08:00:00",
+     "2024-03-16T09:00:00",
+     "210",
+     "DENGUE FEVER",
+     false,
+     "",
+     {2500, 3500, 900, 0}},
+    {"2024013004B",
+     "213004",
+     "DOMINGO",
+     "ESTELA",
+     "3",
+     "2024-03-18T07:00:00",
+     "2024-03-18T12:00:00",
+     "",
+     "CHRONIC KIDNEY DISEASE",
+     true,
+     "IsHemodialysis",
+     {0, 2600, 1400, 0}},
+    {"2024013005",
+     "213005",
+     "ESPIRITU",
+     "FELIPE",
+     "1",
+     "2024-03-20T10:00:00",
+     "2024-03-25T15:00:00",
+     "212",
+     "CARCINOMA OF THE BREAST",
+     false,
+     "IsChemo",
+     {3500, 9000, 2000, 0}},
+    {"2024013006",
+     "213006",
+     "FLORES",
+     "GLORIA",
+     "2",
+     "2024-03-22T16:00:00",
+     "2024-03-29T09:30:00",
+     "214",
+     "CARCINOMA OF THE CERVIX",
+     false,
+     "IsRadiotherapy",
+     {3000, 4000, 6000, 0}},
+};
+
+void claimsOfTheViewer(db::Connection &cn)
+{
+    for (const Claim &c : claims) {
+        const QString idNum = t(c.idNum), hospNum = t(c.hospNum);
+        exec(
+            cn,
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
+            "Barangay, ZipCode) VALUES (?, ?, ?, 'SANTOS', 'M', ?, '45 MABINI ST.', 'POBLACION', '4000')",
+            {hospNum, t(c.last), t(c.first), when("1968-07-21T00:00:00")});
+        const QString flag = t(c.therapy);
+        if (c.outPatient)
+            exec(cn,
+                 "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, HemoNum, "
+                 "IsHemodialysis) VALUES (?, ?, '', ?, ?, 'H-13004', ?)",
+                 {idNum, hospNum, when(c.adm), when(c.dcr), flag == QLatin1String("IsHemodialysis") ? 1 : 0});
+        else
+            exec(cn,
+                 "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID, "
+                 "AttendingDr1, PatientCondition, isAdjust, IsRadiotherapy, IsChemo) "
+                 "VALUES (?, ?, ?, ?, ?, ?, 'D002', 'IMPROVED', 0, ?, ?)",
+                 {idNum, hospNum, QStringLiteral("A") + idNum.right(4), when(c.adm), when(c.dcr), t(c.room),
+                  flag == QLatin1String("IsRadiotherapy") ? 1 : 0, flag == QLatin1String("IsChemo") ? 1 : 0});
+        exec(cn, "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, ?, ?)",
+             {idNum, t(c.diagnosis), t(c.diagnosis)});
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
+             "ZipCode, Age, Sex, Relationship, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, MemberType, "
+             "AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, 'SANTOS', '45 MABINI ST.', "
+             "'POBLACION', '4000', '55', 'M', 'M', 'A', ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+             {idNum, hospNum, t(c.last), t(c.first), when(c.adm), when(c.dcr), when(c.dcr),
+              QStringLiteral("13-0000") + idNum.mid(6, 4), t(c.memberType), t(c.diagnosis), User, when(c.dcr)});
+        const double *m = c.share;
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+             "HospitalRoomBoard, HospitalDrug, HospitalOthers, HospitalOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {idNum, m[0] + 1000, m[1] + 1000, m[2] + 1000, m[3], m[0], m[1], m[2], m[3]});
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, CaseType, FilingCode, "
+             "PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
+             "MedOR, "
+             "PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
+             "VALUES (?, ?, ?, ?, '1', 'A', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1000, 1000, 1000, 0)",
+             {idNum, hospNum, User, when(c.dcr), c.outPatient ? 2 : 1, m[0] + 1000, m[1] + 1000, m[2] + 1000, m[3],
+              m[0], m[1], m[2], m[3]});
+        // The doctor's fee of each claim, the insurer's share half of it.
+        exec(cn,
+             "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, UserID) "
+             "VALUES (?, 'D002', 'P', 6000, 3000, ?)",
+             {idNum, User});
+    }
+    const auto set = [&](const char *sql, const QVariantList &values) { exec(cn, sql, values); };
+    // Transmitted: 3001, 3002, 3003 and 3006 in April; 3002 denied, 3003 refunded.
+    set("UPDATE Solvanta.tbMedPatient SET TagTransmittal = 1, TransDate = ?, TransmittalNum = 'T-2024-13001' "
+        "WHERE IDNum IN ('2024013001', '2024013002', '2024013003', '2024013006')",
+        {when("2024-04-03T09:00:00")});
+    set("UPDATE Solvanta.tbMedActual SET PackageID = '5' WHERE IDNum = '2024013001'", {}); // appendectomy
+    set("UPDATE Solvanta.tbMedPatient SET isDenied = 1 WHERE IDNum = '2024013002'", {});
+    set("INSERT INTO Solvanta.tbMedDenied (IDNum, DateDenied, ReasonDenied) VALUES ('2024013002', ?, "
+        "'NO CHEST X-RAY RESULT ATTACHED')",
+        {when("2024-05-02T00:00:00")});
+    set("UPDATE Solvanta.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 1400, DoctorRefunded = 600, "
+        "VoucherNum = 'V-2024-0313' WHERE IDNum = '2024013003'",
+        {when("2024-05-20T00:00:00")});
+    // Payments: 3001 underpaid, 3003 in full, 3006 above its claim; the doctor of 3001 paid.
+    const struct
+    {
+        const char *idNum, *orNumber, *paid;
+        double net, tax;
+    } payments[] = {
+        {"2024013001", "OR-2024-13001", "2024-05-10T00:00:00", 14500, 500},
+        {"2024013003", "OR-2024-13003", "2024-05-12T00:00:00", 6762, 138},
+        {"2024013006", "OR-2024-13006", "2024-05-15T00:00:00", 13720, 280},
+    };
+    for (const auto &y : payments)
+        set("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, UserID, "
+            "DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, ?)",
+            {t(y.idNum), t(y.orNumber), y.net, y.tax, when(y.paid), User, when(y.paid)});
+    set("UPDATE Solvanta.tbMedDoctors SET ORNumber = 'OR-2024-13001', Payment = 3000, DatePaid = '05/10/2024', "
+        "WTax = 300, Net = 2700 WHERE IDNum = '2024013001'",
+        {});
+
+    // Bill lines of the laboratory and x-ray, and the operation of 3001.
+    set("INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, Quantity, Amount) VALUES "
+        "('LB-13001', '2024013001', 'CBC', 'LB', ?, 1, 350), ('LB-13005', '2024013005', 'CREATININE', 'LB', ?, 1, "
+        "280), "
+        "('XR-13002', '2024013002', 'CHEST PA', 'XR', ?, 1, 600)",
+        {when("2024-03-04T10:00:00"), when("2024-03-21T08:30:00"), when("2024-03-09T09:00:00")});
+    set("INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, ItemID, RevenueID, TransDate, Quantity, Amount) VALUES "
+        "('LB-13004', '2024013004B', 'POTASSIUM', 'LB', ?, 1, 250)",
+        {when("2024-03-18T08:00:00")});
+    set("INSERT INTO Station.tbORMasterFile (IdNum, ORDate, Operation) VALUES ('2024013001', ?, 'APPENDECTOMY')",
+        {when("2024-03-05T08:00:00")});
+
+    // The admission and emergency-room logbooks of the REPORTS database.
+    set("INSERT INTO REPORTS.tbAdmissionLogbook (LogDate, IDNum, HospNum, PatientName, Address, Diagnosis, Doctor, "
+        "Remarks) VALUES (?, '2024013001', '213001', 'AQUINO, ROBERTO SANTOS', '45 MABINI ST., POBLACION', "
+        "'ACUTE APPENDICITIS', 'DR. JOSE RIZAL', 'FOR SURGERY')",
+        {when("2024-03-04T09:00:00")});
+    set("INSERT INTO REPORTS.tbERLogbook (LogDate, IDNum, HospNum, PatientName, Address, Diagnosis, Doctor, Remarks) "
+        "VALUES (?, '2024013002', '213002', 'BELTRAN, CARMELA SANTOS', '45 MABINI ST., POBLACION', "
+        "'COMMUNITY-ACQUIRED PNEUMONIA', 'DR. JOSE RIZAL', 'ADMITTED')",
+        {when("2024-03-08T13:30:00")});
+
+    // The discharges of 10 March as the day's discharge list keeps them.
+    set("INSERT INTO Patient_Data.tbAdmDailyDischarges (DischargeDate, IDNum, HospNum, PatientName, RoomID, Doctor, "
+        "MemberType, DischargeTime) VALUES (?, '2024013001', '213001', 'AQUINO, ROBERTO SANTOS', '301', "
+        "'RIZAL, JOSE', '1', '11:00 AM')",
+        {when("2024-03-10T00:00:00")});
+
+    // The demo user's work rows: receivables of every kind, payment status, section logbooks
+    // and daily deductions.
+    const struct
+    {
+        const char *kind, *idNum, *name, *adm, *dcr, *trans; // trans: nullptr when not transmitted
+        double claim, paid;
+    } receivable[] = {
+        {"1", "2024013001", "AQUINO, ROBERTO SANTOS", "2024-03-04T09:00:00", "2024-03-10T11:00:00",
+         "2024-04-03T09:00:00", 19500, 15000},
+        {"2", "2024013006", "FLORES, GLORIA SANTOS", "2024-03-22T16:00:00", "2024-03-29T09:30:00",
+         "2024-04-03T09:00:00", 13000, 14000},
+        {"3", "2024013003", "CASTILLO, DANILO SANTOS", "2024-03-11T08:00:00", "2024-03-16T09:00:00",
+         "2024-04-03T09:00:00", 6900, 6900},
+        {"4", "2024013005", "ESPIRITU, FELIPE SANTOS", "2024-03-20T10:00:00", "2024-03-25T15:00:00", nullptr, 14500, 0},
+    };
+    for (const auto &r : receivable)
+        set("INSERT INTO Solvanta.tbMedRepReceivable (UserID, ReportType, IDNum, PatientName, MemberType, PatientType, "
+            "AdmDate, DcrDate, TransDate, ClaimAmount, PaidAmount, Difference) VALUES (?, ?, ?, ?, '1', '1', ?, ?, ?, "
+            "?, "
+            "?, ?)",
+            {User, t(r.kind), t(r.idNum), t(r.name), when(r.adm), when(r.dcr), when(r.trans), r.claim, r.paid,
+             r.claim - r.paid});
+    set("INSERT INTO Solvanta.tbMedRepPaymentStatus (UserID, ReportType, IDNum, PatientName, MemberType, PatientType, "
+        "AdmDate, DcrDate, TransDate, ClaimAmount, PaidAmount, Balance, Status) VALUES (?, '1', '2024013001', "
+        "'AQUINO, ROBERTO SANTOS', '1', '1', ?, ?, ?, 19500, 15000, 4500, 'Under Paid')",
+        {User, when("2024-03-04T09:00:00"), when("2024-03-10T11:00:00"), when("2024-04-03T09:00:00")});
+    const struct
+    {
+        const char *log, *idNum, *name, *date, *ref, *description;
+        double amount;
+    } sections[] = {
+        {"LB", "2024013001", "AQUINO, ROBERTO", "2024-03-04T10:00:00", "LB-13001", "CBC", 350},
+        {"XR", "2024013002", "BELTRAN, CARMELA", "2024-03-09T09:00:00", "XR-13002", "CHEST PA", 600},
+        {"OR", "2024013001", "AQUINO, ROBERTO", "2024-03-05T08:00:00", "", "APPENDECTOMY", 8000},
+    };
+    for (const auto &l : sections)
+        set("INSERT INTO Solvanta.tbMedRepSectionLogBook (UserID, LogType, IDNum, PatientName, TransDate, RefNum, "
+            "Description, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {User, t(l.log), t(l.idNum), t(l.name), when(l.date), t(l.ref), t(l.description), l.amount});
+    set("INSERT INTO Solvanta.tbMedRepDailySolvanta (UserID, ReportType, IDNum, PatientName, PatientType, MemberType, "
+        "AdmDate, DcrDate, HospitalAmount, PFAmount) VALUES (?, 'N', '2024013005', 'ESPIRITU, FELIPE SANTOS', 'I', "
+        "'1', ?, ?, 14500, 3000)",
+        {User, when("2024-03-20T10:00:00"), when("2024-03-25T15:00:00")});
+}
+
+} // namespace viewer_catalogue_demo
+
 } // namespace reports_demo
 
 void fillReports(db::Connection &cn)
@@ -449,6 +695,7 @@ void fillReports(db::Connection &cn)
     reports_demo::transmittalRows(cn);
     reports_demo::paymentRows(cn);
     reports_demo::catalogue_demo::claimsOfTheCatalogue(cn);
+    reports_demo::viewer_catalogue_demo::claimsOfTheViewer(cn);
 }
 
 } // namespace database::demo

@@ -2,6 +2,7 @@
 
 #include "platform/values/money.h"
 
+#include <QDate>
 #include <QDateTime>
 
 // The procedures the report viewers run before opening a report.
@@ -234,6 +235,55 @@ db::Recordset loadSOASolvanta(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
+// A period end as the requesters send it ("MM/dd/yyyy"), as bound; Null for empty text (that
+// end stays open), with the day offset added. Any other text is refused.
+QVariant periodEnd(const QString &text, int addDays)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QVariant(QMetaType(QMetaType::QString));
+    const QDate d = QDate::fromString(t, QStringLiteral("MM/dd/yyyy"));
+    if (!d.isValid())
+        throw db::Error(QStringLiteral("The logbook period \"%1\" is not a date (mm/dd/yyyy).").arg(t));
+    return d.addDays(addDays).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+}
+
+// MedicRep_LogBook: replaces the user's logbook rows with the claims discharged in the period
+// (the end day counts whole), numbered in order of discharge.
+db::Recordset logBook(db::Connection &cn, const db::ProcArgs &a)
+{
+    const QVariant from = periodEnd(a.text(0), 0), until = periodEnd(a.text(1), 1);
+    const QString user = a.trimmed(2);
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("DELETE FROM tbMedRepLogBook WHERE UserID = ?"), QVariantList{user});
+    const db::Recordset claims = cn.Open(
+        QStringLiteral("SELECT p.IDNum, TRIM(COALESCE(p.LastName, '') || ', ' || COALESCE(p.FirstName, '') || ' ' || "
+                       "COALESCE(p.MiddleName, '')) AS PatientName, p.MemberType, p.AdmDate, p.DcrDate, "
+                       "COALESCE(NULLIF(h.FinalDiagnosis, ''), p.AdmittingDiagnosis, '') AS Diagnosis, "
+                       "(SELECT MIN(d.DocCode) FROM tbMedDoctors d WHERE d.IDNum = p.IDNum) AS Doctor, "
+                       "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
+                       "COALESCE(x.MedOR, 0) AS ClaimAmount "
+                       "FROM tbMedPatient p LEFT JOIN tbMedActual x ON x.IDNum = p.IDNum "
+                       "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum "
+                       "WHERE (:f1 IS NULL OR p.DcrDate >= :f2) AND (:u1 IS NULL OR p.DcrDate < :u2) "
+                       "ORDER BY p.DcrDate, p.IDNum"),
+        db::Params{{QStringLiteral(":f1"), from},
+                   {QStringLiteral(":f2"), from},
+                   {QStringLiteral(":u1"), until},
+                   {QStringLiteral(":u2"), until}});
+    int caseNumber = 0;
+    for (int i = 0; i < claims.RecordCount(); ++i) {
+        const auto v = [&](const char *column) { return claims.value(i, QLatin1String(column)); };
+        cn.Execute(
+            QStringLiteral("INSERT INTO tbMedRepLogBook (UserID, CaseNumber, IDNum, PatientName, MemberType, "
+                           "AdmDate, DcrDate, Diagnosis, Doctor, ClaimAmount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QVariantList{user, ++caseNumber, v("IDNum"), v("PatientName"), v("MemberType"), v("AdmDate"), v("DcrDate"),
+                         v("Diagnosis"), v("Doctor"), v("ClaimAmount")});
+    }
+    tx.commit();
+    return {};
+}
+
 } // namespace reports_procs
 
 void registerReports(db::ProcedureRegistry &r)
@@ -252,6 +302,7 @@ void registerReports(db::ProcedureRegistry &r)
     });
     r.add(QStringLiteral("sp_TUGL_LoadSOA"), loadSOA);
     r.add(QStringLiteral("sp_TUGL_LoadSOA_Solvanta"), loadSOASolvanta);
+    r.add(QStringLiteral("MedicRep_LogBook"), logBook);
 }
 
 } // namespace database::procs

@@ -483,6 +483,8 @@ private:
         for (size_t i = want; i < positional; ++i) {
             if (t[i].value == QLatin1String("wrap"))
                 it.wrap = true;
+            else if (t[i].value == QLatin1String("document"))
+                it.document = true;
             else
                 flag(r, it.font, t[i].value);
         }
@@ -510,6 +512,8 @@ private:
             const Token &k = t[i];
             if (k.key.isEmpty() && !k.quoted && k.value == QLatin1String("wrap"))
                 it.wrap = true;
+            else if (k.key.isEmpty() && !k.quoted && k.value == QLatin1String("document"))
+                it.document = true;
             else if (k.key.isEmpty() && !k.quoted)
                 flag(r, it.font, k.value);
             else if (k.key.isEmpty())
@@ -552,13 +556,15 @@ private:
                 const QString s = k.value.toLower();
                 if (s != QLatin1String("code128") && s != QLatin1String("code39") && s != QLatin1String("qrcode") &&
                     s != QLatin1String("code128font"))
-                    r.fail(QStringLiteral("symbology is code128, code128font, code39 or qrcode, not \"%1\"")
-                               .arg(k.value));
+                    r.fail(
+                        QStringLiteral("symbology is code128, code128font, code39 or qrcode, not \"%1\"").arg(k.value));
                 it.symbology = s;
             } else {
                 r.fail(QStringLiteral("unknown option \"%1\" of %2").arg(k.key, word));
             }
         }
+        if (it.document && it.kind != ItemKind::Field)
+            r.fail(QStringLiteral("only a field can print a document"));
         return it;
     }
 

@@ -70,6 +70,9 @@ struct Item
     FontSpec font;
     Align align = Align::Left;
     bool wrap = false;
+    // A field that prints a stored document: wrapped to its width, its band grows down the
+    // page (and on to the next pages) to hold it all.
+    bool document = false;
     int penWidth = 15;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>
@@ -18,6 +19,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <functional>
@@ -402,6 +405,11 @@ private:
     {
         if (!visible(band))
             return;
+        for (const Item &it : band.items)
+            if (it.document && (it.visible.isEmpty() || truthOf(m_scope.evaluate(it.visible)))) {
+                placeWithDocument(band, it);
+                return;
+            }
         if (!m_open)
             openPage();
         else if (m_y + band.height > bodyBottom() && m_y > m_bodyTop) {
@@ -410,6 +418,98 @@ private:
         }
         draw(band, m_def.page.left, m_y);
         m_y += band.height;
+    }
+
+    // The lines of a document field: each paragraph wrapped to the field's width in its font.
+    static QStringList documentLines(const QString &text, const Item &item, qreal &lineHeight)
+    {
+        QFont f(item.font.family);
+        f.setPixelSize(qMax(1, qRound(item.font.size * 20))); // in twips, as the page is drawn
+        f.setBold(item.font.bold);
+        f.setItalic(item.font.italic);
+        lineHeight = QFontMetricsF(f).lineSpacing();
+        QStringList lines;
+        for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+            QString para = paragraph;
+            para.remove(QLatin1Char('\r'));
+            if (para.trimmed().isEmpty()) {
+                lines << QString();
+                continue;
+            }
+            QTextLayout layout(para, f);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(item.w);
+                lines << para.mid(line.textStart(), line.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    // A band whose document field grows: the items above the field's bottom print with the
+    // band's top, the document's lines follow down the page and on to new pages, and the
+    // items below the field move down by what the document added.
+    void placeWithDocument(const Band &band, const Item &doc)
+    {
+        qreal lineHeight = 0;
+        const QStringList lines = documentLines(plainText(m_scope.evaluate(doc.text)), doc, lineHeight);
+        const int step = qMax(1, qCeil(lineHeight));
+        const int docBottom = doc.y + doc.h;
+        Band upper = band, lower = band;
+        upper.items.clear();
+        lower.items.clear();
+        for (const Item &it : band.items) {
+            if (&it == &doc)
+                continue;
+            (it.y >= docBottom ? lower : upper).items.push_back(it);
+        }
+        const int firstPart = doc.y + std::min(doc.h, step);
+        if (!m_open)
+            openPage();
+        else if (m_y + firstPart > bodyBottom() && m_y > m_bodyTop) {
+            closePage();
+            openPage();
+        }
+        const QString bandName = m_prefix + band.name;
+        const int left = m_def.page.left;
+        draw(upper, left, m_y);
+        int cursor = m_y + doc.y;
+        int chunkTop = cursor;
+        QStringList chunk;
+        bool broke = false;
+        Item drawn = doc;
+        drawn.wrap = false;
+        const auto flush = [&] {
+            if (!chunk.isEmpty())
+                m_sink.text(bandName, QRect(left + doc.x, chunkTop, doc.w, cursor - chunkTop),
+                            chunk.join(QLatin1Char('\n')), drawn);
+            chunk.clear();
+        };
+        for (const QString &line : lines) {
+            if (cursor + step > bodyBottom() && cursor > m_bodyTop) {
+                flush();
+                closePage();
+                openPage();
+                cursor = chunkTop = m_y;
+                broke = true;
+            }
+            chunk << line;
+            cursor += step;
+        }
+        flush();
+        if (!broke) // the field's own height is the least the band takes
+            cursor = std::max(cursor, m_y + docBottom);
+        const int rest = band.height - docBottom;
+        if (cursor + rest > bodyBottom() && cursor > m_bodyTop && !lower.items.empty()) {
+            closePage();
+            openPage();
+            cursor = m_y;
+        }
+        draw(lower, left, cursor - docBottom);
+        m_y = cursor + std::max(0, rest);
     }
 
     bool placeInline(const Band &band)

@@ -1,6 +1,6 @@
 #include "reports/requests/frmReportMonths.h"
 
-#include "reports/requests/operatingRoomRequest.h"
+#include "reports/operationsrequest.h"
 #include "reports/requests/requestRules.h"
 
 #include "app/clsSessionUser.h"
@@ -20,12 +20,6 @@
 using reports::requests::ViewerRequest;
 
 namespace reports::requests {
-
-OperatingRoomRequest &operatingRoomRequest()
-{
-    static OperatingRoomRequest request;
-    return request;
-}
 
 QLabel *makeInformationIcon(QWidget *parent, const QString &name)
 {
@@ -108,7 +102,7 @@ void frmReportOR::cmdGenerate_Click()
     ui::BusyCursor busy;
     m_reportDate = dtDate->date().toString(QStringLiteral("MM/dd/yyyy"));
     m_sectionID = reports::requests::sectionCode(cmbOption->currentText());
-    reports::requests::operatingRoomRequest() = {m_reportDate, m_sectionID};
+    reports::OperationsRequest::instance() = {m_reportDate, m_sectionID}; // report 65 reads them as it loads
     reports::requests::handOver(ViewerRequest{QStringLiteral("frmView"), 65, {}});
 }
 

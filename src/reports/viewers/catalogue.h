@@ -36,20 +36,30 @@ public:
         return it == m_entries.end() ? nullptr : &it->second;
     }
 
-    // An entry for the length of a scope (tests add their own).
+    // An entry for the length of a scope (tests add their own); the number's own entry, if
+    // any, comes back after it.
     class Scoped
     {
     public:
         Scoped(Catalogue &catalogue, int number, Entry entry) : m_catalogue(catalogue), m_number(number)
         {
+            if (const Entry *own = m_catalogue.find(number))
+                m_previous = *own;
             m_catalogue.add(number, std::move(entry));
         }
-        ~Scoped() { m_catalogue.remove(m_number); }
+        ~Scoped()
+        {
+            if (m_previous)
+                m_catalogue.add(m_number, std::move(m_previous));
+            else
+                m_catalogue.remove(m_number);
+        }
         Q_DISABLE_COPY_MOVE(Scoped)
 
     private:
         Catalogue &m_catalogue;
         int m_number;
+        Entry m_previous;
     };
 
 private:

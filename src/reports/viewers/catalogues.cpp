@@ -11,6 +11,9 @@ void addStatementReports(Catalogue<frmView> &catalogue);
 void addTransmittalReports(Catalogue<frmView> &catalogue);
 void addPaymentReports(Catalogue<frmView> &catalogue);
 void addMandatoryReports(Catalogue<frmView> &catalogue);
+void addReceivableReports(Catalogue<frmView> &catalogue);
+void addLogbookReports(Catalogue<frmView> &catalogue);
+void addCensusReports(Catalogue<frmView> &catalogue);
 
 void addMainViewerEntries(Catalogue<frmView> &catalogue)
 {
@@ -19,6 +22,9 @@ void addMainViewerEntries(Catalogue<frmView> &catalogue)
     addTransmittalReports(catalogue);
     addPaymentReports(catalogue);
     addMandatoryReports(catalogue);
+    addReceivableReports(catalogue);
+    addLogbookReports(catalogue);
+    addCensusReports(catalogue);
 }
 
 } // namespace reports

@@ -69,6 +69,9 @@ public:
 
     // Report 42's "@TYPE": a public variable of the window.
     QString strtype;
+    // The ledger type of reports 39 and 40 ("1" hemodialysis, "2" radiotherapy, "3"
+    // chemotherapy), kept from one request to the next.
+    QString LedgerType;
 
     // Header texts and the parameters of the Part III/IV reports on the load's report. The
     // short form sets "@IDNUM" only; the full form the claim's values and, by client and by

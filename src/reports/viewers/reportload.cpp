@@ -48,6 +48,18 @@ void ReportLoad::fillParameters(report::Report &report, const ParameterValues &n
     }
 }
 
+void ReportLoad::fillParametersByStoredName(report::Report &report, const ParameterValues &names)
+{
+    for (report::ReportParameter &field : report.ParameterFields()) {
+        for (const auto &[name, value] : names) {
+            if (name == field.Name()) {
+                field.SetValue(value);
+                break;
+            }
+        }
+    }
+}
+
 report::Report &ReportLoad::OpenSubreport(int slot, const QString &name)
 {
     if (slot < 1 || slot > SubreportSlots)

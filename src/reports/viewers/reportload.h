@@ -43,6 +43,10 @@ public:
     static void fillParameters(report::Report &report, const ParameterValues &names,
                                const ParameterValues &clientNames = {});
 
+    // The same walk comparing each field's name exactly as the report stores it: case and
+    // blanks count.
+    static void fillParametersByStoredName(report::Report &report, const ParameterValues &names);
+
     // Opens a subreport of the load's report into slot 1 to 7.
     report::Report &OpenSubreport(int slot, const QString &name);
 

@@ -50,7 +50,8 @@ ReportViewer::ReportViewer(const QString &designCaption, QWidget *parent)
 void ReportViewer::Form_Load()
 {
     setWindowTitle(m_designCaption);
-    CRViewer1->setReportSource(nullptr); // a new request starts with an empty preview
+    CRViewer1->setReportSource(nullptr);  // a new request starts with an empty preview
+    CRViewer1->setDisplayGroupTree(true); // a few entries switch it off for their load
     const int opening = ++m_opening;
     std::optional<ui::BusyCursor> busy(std::in_place);
     try {
@@ -88,6 +89,7 @@ void ReportViewer::Form_Load()
 std::shared_ptr<report::Report> ReportViewer::loadReport()
 {
     setWindowTitle(m_designCaption);
+    CRViewer1->setDisplayGroupTree(true);
     ReportLoad load(viewerContext(), [this](const QString &c) { setWindowTitle(c); });
     runEntry(load);
     load.relocateTables();
