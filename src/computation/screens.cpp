@@ -1,6 +1,7 @@
 #include "computation/screens.h"
 
 #include "computation/inpatient_case_rate/frmMedComputationACR.h"
+#include "computation/outpatient_case_rate/frmMedComputationOPACR.h"
 #include "platform/ui/screenRequests.h"
 
 namespace computation {
@@ -12,6 +13,14 @@ void registerScreens()
     // visits: sets IdNum, shows the screen and reads SavedEntry after it has closed.
     screenRequests::registerScreen(QStringLiteral("frmMedComputationACR"), [](const Request &r) {
         frmMedComputationACR &f = ui::single<frmMedComputationACR>();
+        f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
+        screenRequests::Result result = screenRequests::show(f, r);
+        result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());
+        return result;
+    });
+    // The same for out-patient case-rate visits.
+    screenRequests::registerScreen(QStringLiteral("frmMedComputationOPACR"), [](const Request &r) {
+        frmMedComputationOPACR &f = ui::single<frmMedComputationOPACR>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());
