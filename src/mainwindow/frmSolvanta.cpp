@@ -151,11 +151,17 @@ frmSolvanta::frmSolvanta(QWidget *parent) : QMainWindow(parent)
     connect(lists->printCM(), &QPushButton::clicked, this, [this] { ui::guard([this] { cmdPrintCM_Click(); }); });
     screenRequests::registerViewers();
     screenRequests::registerLandedScreens();
+    // Other screens write their progress into the first panel ("Loading ...", "Saving ...").
+    screenRequests::registerScreen(QStringLiteral("frmSolvanta.Status"), [this](const screenRequests::Request &r) {
+        setStatus(r.properties.value(QStringLiteral("Text")).toString());
+        return screenRequests::Result{true, {}};
+    });
     admin::setMenuWindow(admin::MenuWindow::Main, this);
 }
 
 frmSolvanta::~frmSolvanta()
 {
+    screenRequests::unregisterScreen(QStringLiteral("frmSolvanta.Status"));
     if (admin::menuWindow(admin::MenuWindow::Main) == this)
         admin::setMenuWindow(admin::MenuWindow::Main, nullptr);
 }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -313,6 +314,24 @@ TEST_F(MainWindow, hospital_information_and_signatories_open_from_options)
     w.entry(QStringLiteral("mnuHospitalInfo"))->trigger();
     w.entry(QStringLiteral("mnuSignatories"))->trigger();
     EXPECT_EQ(modals.shownNames(), (QStringList{QStringLiteral("frmHospInfo"), QStringLiteral("frmSignatory")}));
+}
+
+} // namespace
+
+namespace {
+
+// A computation screen writes its progress into the window's first panel by name, and the name
+// is free again once the window is gone.
+TEST_F(MainWindow, other_screens_write_the_status_panel_by_name)
+{
+    frmSolvanta &w = open();
+    screenRequests::open(
+        {QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), QStringLiteral("Saving ...")}}, false});
+    auto *panel = w.findChild<QLabel *>(QStringLiteral("sbPanel(1)"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(), QStringLiteral("Saving ..."));
+    window.reset();
+    EXPECT_FALSE(screenRequests::available(QStringLiteral("frmSolvanta.Status")));
 }
 
 } // namespace
