@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,34 +168,35 @@ void frmMedComputationOPACR::buildControls()
     cmbzbenefit->setGeometry(tw(1200, 960, 2900, 330));
 
     Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
-    Frame4->setGeometry(tw(60, 1950, 1100, 700));
+    Frame4->setGeometry(tw(60, 1950, 1500, 700));
     optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
-    optPTB[0]->setGeometry(tw(90, 270, 480, 285));
+    optPTB[0]->setGeometry(tw(90, 270, 650, 285));
     optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
-    optPTB[1]->setGeometry(tw(570, 270, 500, 285));
+    optPTB[1]->setGeometry(tw(750, 270, 700, 285));
 
     for (int i = 0; i < 6; ++i)
         fraCompute[size_t(i)] = ui::make<QGroupBox>(body, QStringLiteral("fraCompute(%1)").arg(i));
     fraCompute[1]->hide();
+    fraCompute[4]->hide();
     fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
-    fraCompute[2]->setGeometry(tw(1220, 1950, 1900, 700));
+    fraCompute[2]->setGeometry(tw(1620, 1950, 1900, 700));
     cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
     cmbType->setGeometry(tw(90, 270, 1720, 330));
     cmbType->installEventFilter(this);
 
     Frame5 = ui::make<QGroupBox>(body, QStringLiteral("Frame5"), QStringLiteral("Cataract "));
-    Frame5->setGeometry(tw(3180, 1950, 1200, 700));
+    Frame5->setGeometry(tw(3580, 1950, 1500, 700));
     optCataract[0] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
-    optCataract[0]->setGeometry(tw(90, 270, 540, 285));
+    optCataract[0]->setGeometry(tw(90, 270, 700, 285));
     optCataract[1] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(1)"), QStringLiteral("No"));
-    optCataract[1]->setGeometry(tw(640, 270, 520, 285));
+    optCataract[1]->setGeometry(tw(800, 270, 650, 285));
 
     Frame7 = ui::make<QGroupBox>(body, QStringLiteral("Frame7"));
-    Frame7->setGeometry(tw(4440, 1950, 1900, 700));
+    Frame7->setGeometry(tw(5140, 1950, 2600, 700));
     cmdManual = ui::make<QPushButton>(Frame7, QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
     cmdManual->setGeometry(tw(90, 200, 1720, 420));
     chkMaximize = ui::make<QCheckBox>(body, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkMaximize->setGeometry(tw(6420, 2200, 1300, 285));
+    chkMaximize->setGeometry(tw(60, 8040, 1880, 285));
 
     fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
     fraCompute[0]->setGeometry(tw(60, 2700, 2300, 680));
@@ -219,15 +221,16 @@ void frmMedComputationOPACR::buildControls()
     const char *slotCaptions[] = {"First : ", "Second : "};
     const char *listCaptions[] = {"1st Case Rate : ", "2nd Case Rate : "};
     for (int k = 0; k < 2; ++k) {
-        (new QLabel(QString::fromLatin1(slotCaptions[k]), fraCompute[5]))->setGeometry(tw(90, 210 + k * 225, 750, 225));
+        (new QLabel(QString::fromLatin1(slotCaptions[k]), fraCompute[5]))
+            ->setGeometry(tw(90, 200 + k * 240, 1000, 240));
         lblCaseRates[size_t(k)] =
             ui::make<QLabel>(fraCompute[5], QStringLiteral("lblCaseRates(%1)").arg(k), QStringLiteral("NONE"));
-        lblCaseRates[size_t(k)]->setGeometry(tw(840, 210 + k * 225, 3800, 225));
+        lblCaseRates[size_t(k)]->setGeometry(tw(1100, 200 + k * 240, 3550, 240));
         lblCaseRates[size_t(k)]->setCursor(Qt::PointingHandCursor);
         lblCaseRates[size_t(k)]->installEventFilter(this);
         cmdLookPackage[size_t(k)] =
             ui::make<QPushButton>(fraCompute[5], QStringLiteral("cmdLookPackage(%1)").arg(k), QStringLiteral("..."));
-        cmdLookPackage[size_t(k)]->setGeometry(tw(4740, 195 + k * 225, 480, 225));
+        cmdLookPackage[size_t(k)]->setGeometry(tw(4740, 195 + k * 240, 480, 240));
         (new QLabel(QString::fromLatin1(listCaptions[k]), fraCompute[3]))
             ->setGeometry(tw(90, 210 + k * 225, 1200, 225));
         cmbPackage[size_t(k)] = ui::make<QComboBox>(fraCompute[3], QStringLiteral("cmbPackage(%1)").arg(k));
@@ -287,22 +290,22 @@ void frmMedComputationOPACR::buildControls()
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
         b = ui::make<QPushButton>(body, QString::fromLatin1(name), QString::fromLatin1(caption));
-        b->setGeometry(tw(left, top, 1450, 435));
+        b->setGeometry(tw(left, top, 1420, 435));
     };
-    button(cmdRecompute, "cmdRecompute", "&Recompute", 1770, 7440);
-    button(cmdSlashing, "cmdSlashing", "Slashing", 3270, 7440);
-    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4770, 7440);
-    button(cmdCancel, "cmdCancel", "&Close", 6270, 7440);
-    button(cmdSave, "cmdSave", "&Save", 1770, 7935);
-    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 3270, 7935);
-    button(cmdDistribute, "cmdDistribute", "&Distribute", 3270, 7935);
-    button(cmdCharges, "cmdCharges", "Print &Charges", 4770, 7935);
-    button(cmdCalc, "cmdCalc", "Calculator", 6270, 7935);
+    button(cmdRecompute, "cmdRecompute", "&Recompute", 1980, 7440);
+    button(cmdSlashing, "cmdSlashing", "Slashing", 3420, 7440);
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4860, 7440);
+    button(cmdCancel, "cmdCancel", "&Close", 6300, 7440);
+    button(cmdSave, "cmdSave", "&Save", 1980, 7935);
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 3420, 7935);
+    button(cmdDistribute, "cmdDistribute", "&Distribute", 3420, 7935);
+    button(cmdCharges, "cmdCharges", "Print &Charges", 4860, 7935);
+    button(cmdCalc, "cmdCalc", "Calculator", 6300, 7935);
     cmdSave->setToolTip(QStringLiteral("Save Computation"));
     chkLate = ui::make<QCheckBox>(body, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
-    chkLate->setGeometry(tw(60, 7440, 1680, 285));
+    chkLate->setGeometry(tw(60, 7440, 1880, 285));
     chkRecompute = ui::make<QCheckBox>(body, QStringLiteral("chkRecompute"), QStringLiteral("&Recompute"));
-    chkRecompute->setGeometry(tw(60, 7740, 1680, 285));
+    chkRecompute->setGeometry(tw(60, 7740, 1880, 285));
 
     Picture1 = ui::make<QFrame>(body, QStringLiteral("Picture1"));
     Picture1->setGeometry(tw(60, 9930, 7680, 435));
@@ -434,7 +437,8 @@ void frmMedComputationOPACR::layoutGrid()
     const char *rows[] = {"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
     for (int r = 1; r <= 4; ++r)
         geCompute->setCellText(r, 0, QString::fromLatin1(rows[r - 1]));
-    const int w = (px(7440) * ui::TwipsPerPixel - 120) / 6;
+    geCompute->verticalHeader()->setDefaultSectionSize(px(285));
+    const int w = (px(7440) * ui::TwipsPerPixel - 240) / 6;
     geCompute->setColWidth(0, 2 * w);
     for (int c = 1; c <= 4; ++c) {
         geCompute->setColWidth(c, w);
@@ -455,7 +459,8 @@ void frmMedComputationOPACR::InitGridDoctor()
     geDoctor->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Solvanta |"));
     for (int c = 0; c < 5; ++c)
         geDoctor->setCellText(1, c, QString());
-    const int c2 = int(std::lround(double(px(7440) * ui::TwipsPerPixel) / 5.0 - 75));
+    geDoctor->verticalHeader()->setDefaultSectionSize(px(285));
+    const int c2 = int(std::lround(double(px(7440) * ui::TwipsPerPixel - 400) / 5.0 - 75));
     geDoctor->setColWidth(2, c2);
     geDoctor->setColWidth(0, c2 - 350);
     geDoctor->setColWidth(1, 2 * c2);
@@ -737,6 +742,7 @@ void frmMedComputationOPACR::Form_Load()
     // 22 to 25
     LoadAutomaticRUV(id);
     cmdManual->setVisible(client("TWZ"));
+    Frame7->setVisible(client("TWZ"));
     if (GetPTB() == QLatin1String("N"))
         optPTB[0]->setChecked(true);
     else
@@ -966,6 +972,7 @@ void frmMedComputationOPACR::placeStrips()
         moveTop(w, l->row2);
     moveTop(cmdCharges, l->charges);
     moveTop(chkRecompute, l->recompute);
+    moveTop(chkMaximize, l->recompute + 300);
     // the screen's height as the layout gives it, less the title bar the design counts
     const int client = px(l->height - 400);
     body->resize(body->width(), client);
