@@ -787,6 +787,9 @@ void frmMedComputationOPACR::Form_Load()
 bool frmMedComputationOPACR::event(QEvent *e)
 {
     const bool handled = ui::Form::event(e);
+    // Showing is the screen's first resize: the warning strips take their places.
+    if (e->type() == QEvent::Show && !m_idNum.isEmpty())
+        ui::guard([this] { placeStrips(); });
     // The first activation comes when the screen shows; later ones when a screen it opened closes
     // (openModal), never after its own message boxes.
     if (e->type() == QEvent::WindowActivate && isVisible() && blnLoading && m_modalDepth == 0)
