@@ -262,7 +262,7 @@ struct Placer
     virtual void last(ui::GridEntry &grid, int row, const QString &rest) = 0;
 };
 
-void place(ui::GridEntry &grid, QString &text, Placer &placer)
+void place(ui::GridEntry &grid, QString &text, Placer &placer, int numberedRows)
 {
     const int n = countItems(text);
     int row = 1;
@@ -287,7 +287,7 @@ void place(ui::GridEntry &grid, QString &text, Placer &placer)
     }
     if (grid.Rows() < 6)
         grid.setRows(6);
-    numberDiagnosisRows(grid);
+    numberDiagnosisRows(grid, numberedRows);
     text.clear();
 }
 
@@ -336,24 +336,24 @@ struct CodePlacer final : Placer
 
 } // namespace
 
-void SplitDiagnosisText(ui::GridEntry &grid, QString &text)
+void SplitDiagnosisText(ui::GridEntry &grid, QString &text, int numberedRows)
 {
     TextPlacer placer;
-    place(grid, text, placer);
+    place(grid, text, placer, numberedRows);
 }
 
-void SplitDiagnosisTextWithCodes(ui::GridEntry &grid, QString &text, bool &codesFound)
+void SplitDiagnosisTextWithCodes(ui::GridEntry &grid, QString &text, bool &codesFound, int numberedRows)
 {
     if (text.contains(QLatin1Char('(')) && text.contains(QLatin1Char(')')))
         codesFound = true;
     CodePlacer placer(codesFound);
-    place(grid, text, placer);
+    place(grid, text, placer, numberedRows);
 }
 
-void numberDiagnosisRows(ui::GridEntry &grid)
+void numberDiagnosisRows(ui::GridEntry &grid, int numberedRows)
 {
     for (int r = 1; r < grid.Rows(); ++r)
-        grid.setCellText(r, 0, r <= 25 ? QString::number(r) : QString());
+        grid.setCellText(r, 0, r <= numberedRows ? QString::number(r) : QString());
 }
 
 bool WithICDCode(const ui::GridEntry &grid)

@@ -86,14 +86,15 @@ values::Money doctorInsurerShare(int caseIndex, double days, double actual);
 // ---- the diagnosis grid ------------------------------------------------------------------
 
 // Writes the parts of a text separated by ";" into column 1 of the diagnosis grid from row 1,
-// grows or shrinks the grid to the parts (at least 6 rows) and numbers column 0 again. The
-// text is left empty.
-void SplitDiagnosisText(ui::GridEntry &grid, QString &text);
+// grows or shrinks the grid to the parts (at least 6 rows) and numbers column 0 again (rows 1
+// to `numberedRows`). The text is left empty.
+void SplitDiagnosisText(ui::GridEntry &grid, QString &text, int numberedRows = 25);
 // The same where each part may carry its ICD-10 code in parentheses, which goes to column 2;
 // codesFound becomes true when codes were read.
-void SplitDiagnosisTextWithCodes(ui::GridEntry &grid, QString &text, bool &codesFound);
-// Column 0 of the diagnosis grid: "1" to "25"; rows after 25 unnumbered.
-void numberDiagnosisRows(ui::GridEntry &grid);
+void SplitDiagnosisTextWithCodes(ui::GridEntry &grid, QString &text, bool &codesFound, int numberedRows = 25);
+// Column 0 of the diagnosis grid: "1" to `numberedRows` (25 on the single-package screen, 5 on
+// the oldest); the rows after it unnumbered.
+void numberDiagnosisRows(ui::GridEntry &grid, int numberedRows = 25);
 // Column 2 of any entry row holds a code.
 bool WithICDCode(const ui::GridEntry &grid);
 

@@ -77,34 +77,16 @@ using entry::choose;
 using entry::chosen;
 using entry::groupOptions;
 
+using entry::upperCaseBox;
+
 QDateEdit *makeDate(QWidget *parent, const QString &name)
 {
-    auto *d = ui::make<QDateEdit>(parent, name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setMinimumDate(values::ZeroDate);
-    d->setCalendarPopup(true);
-    d->setDate(values::NoDate);
-    return d;
+    return entry::dateBox(parent, name);
 }
 
 QTimeEdit *makeTime(QWidget *parent, const QString &name)
 {
-    auto *t = ui::make<QTimeEdit>(parent, name);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    return t;
-}
-
-QLineEdit *upperCaseBox(QWidget *parent, const QString &name)
-{
-    auto *box = ui::make<QLineEdit>(parent, name);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
-        if (text != text.toUpper()) {
-            const int pos = box->cursorPosition();
-            box->setText(text.toUpper());
-            box->setCursorPosition(pos);
-        }
-    });
-    return box;
+    return entry::timeBox(parent, name);
 }
 
 QString money(values::Money m, const QString &mask)
@@ -866,31 +848,7 @@ void frmEntry::startUp()
     geDx->setColMaxLength(2, 20);
 
     // 7. The charges grid.
-    geCharges->setCols(4);
-    geCharges->setRows(7);
-    geCharges->setFixedRows(1);
-    geCharges->setFixedCols(1);
-    geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    const char *categories[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
-                                "e. Meds bought & Lab performed outside hosp. during conf'nt"};
-    for (int r = 1; r <= 5; ++r)
-        geCharges->setCellText(r, 0, QString::fromLatin1(categories[r - 1]));
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->setColEntryKind(c, ui::GridEntry::AmountEntry);
-        geCharges->setColMaxLength(c, 12);
-    }
-    geCharges->setRowLocked(1, !values::isAllDigits(trimmedId));
-    geCharges->setRowLocked(6, true);
-    {
-        // Before the first show the grid has no width of its own yet: take the page's.
-        const int width = std::max(ui::pixelsToTwips(geCharges->viewport()->width()), 15000);
-        const int col2 = width / 7;
-        const int col1Before = geCharges->ColWidth(1);
-        geCharges->setColWidth(2, col2);
-        geCharges->setColWidth(3, col2);
-        geCharges->setColWidth(1, col2 + 50);
-        geCharges->setColWidth(0, std::max(4 * col1Before - 175, 6000));
-    }
+    entry::setUpChargesGrid(*geCharges, trimmedId);
 
     // 8. The doctors grid.
     DoctorsGrid_Init();
@@ -1038,12 +996,7 @@ void frmEntry::showDaysFromPickers()
 
 void frmEntry::writeTotals()
 {
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->totalColumn(c, 6, c);
-        // The screen shows its totals without grouping, so a total reads back whole.
-        geCharges->setCellText(
-            6, c, money(entry::chargeAmount(geCharges->cellText(6, c).remove(QLatin1Char(','))), ComputedAmount));
-    }
+    entry::writeChargeTotals(*geCharges);
 }
 
 void frmEntry::loadStoredClaim(bool visit)
@@ -1126,26 +1079,10 @@ void frmEntry::loadStoredClaim(bool visit)
 
     // Member and employer.
     ClaimMember &member = claim.Member();
-    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber)) {
-        txtMemNumber->setText(member.MemberNumber);
-        txtMember[0]->setText(member.LastName);
-        txtMember[7]->setText(member.FirstName);
-        txtMember[8]->setText(member.MiddleName);
-        txtMember[1]->setText(member.Street);
-        txtMember[2]->setText(member.Barangay);
-        txtMember[3]->setText(member.ZipCode);
-        txtMember[4]->setText(member.Town());
-        txtEmplrNumber->setText(member.Employer().EmployerNumber);
-        txtMember[5]->setText(member.Employer().EmployerName);
-        txtMember[6]->setText(member.Employer().EmployerAddress);
-        if (member.BirthDate.isValid())
-            dtpBday->setDate(member.BirthDate);
-    } else {
-        txtMemNumber->clear();
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-        txtEmplrNumber->clear();
-    }
+    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber))
+        entry::showMember(memberBoxes(), member);
+    else
+        entry::clearMember(memberBoxes(), true);
 
     // Diagnoses.
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
@@ -1173,24 +1110,10 @@ void frmEntry::loadStoredClaim(bool visit)
 
     // Charges.
     ClaimCharges &charges = claim.Charges();
-    if (charges.Amounts().Load(idNum)) {
-        const ClaimAmounts &a = charges.Amounts();
-        const values::Money cells[3][5] = {
-            {a.ActualRoomBoard, a.ActualDrugs, a.ActualXrayLab, a.ActualOR, a.ActualOutside},
-            {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR, a.HospitalOutside},
-            {a.PatientRoomBoard, a.PatientDrugs, a.PatientXrayLab, a.PatientOR, a.PatientOutside}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 5; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], LoadedAmount));
-    } else {
-        const ClaimActual &a = charges.Actual();
-        const values::Money cells[3][4] = {{a.ActualRoomBoard, a.ActualDrugs, a.ActualXrayLab, a.ActualOR},
-                                           {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR},
-                                           {a.PatientRoomBoard, a.PatientDrugs, a.PatientXrayLab, a.PatientOR}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], LoadedAmount));
-    }
+    if (charges.Amounts().Load(idNum))
+        entry::showClaimAmounts(*geCharges, charges.Amounts(), LoadedAmount);
+    else
+        entry::showComputedAmounts(*geCharges, charges.Actual(), LoadedAmount);
     writeTotals();
 
     // Doctors: a fifth of a role has no row and stays as stored.
@@ -1262,24 +1185,10 @@ void frmEntry::prefillAdmission()
     cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
 
     ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS)) {
-        txtMemNumber->setText(member.MemberNumber);
-        txtMember[0]->setText(member.LastName);
-        txtMember[7]->setText(member.FirstName);
-        txtMember[8]->setText(member.MiddleName);
-        txtMember[1]->setText(member.Street);
-        txtMember[2]->setText(member.Barangay);
-        txtMember[3]->setText(member.ZipCode);
-        txtMember[4]->setText(member.Town());
-        txtEmplrNumber->setText(member.Employer().EmployerNumber);
-        txtMember[5]->setText(member.Employer().EmployerName);
-        txtMember[6]->setText(member.Employer().EmployerAddress);
-        if (member.BirthDate.isValid())
-            dtpBday->setDate(member.BirthDate);
-    } else {
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-    }
+    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
+        entry::showMember(memberBoxes(), member);
+    else
+        entry::clearMember(memberBoxes(), false);
 
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
     GetPatientHistory();
@@ -1290,15 +1199,8 @@ void frmEntry::prefillAdmission()
     }
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum)) {
-        const values::Money cells[3][4] = {
-            {actual.ActualRoomBoard, actual.ActualDrugs, actual.ActualXrayLab, actual.ActualOR},
-            {actual.HospitalRoomBoard, actual.HospitalDrugs, actual.HospitalXrayLab, actual.HospitalOR},
-            {actual.PatientRoomBoard, actual.PatientDrugs, actual.PatientXrayLab, actual.PatientOR}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], DoctorFee));
-    }
+    if (actual.Load(idNum))
+        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
     writeTotals();
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
@@ -1342,24 +1244,10 @@ void frmEntry::prefillOutPatient()
 
     // The employer number is filled too, so that the save keeps the member's employer.
     ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS)) {
-        txtMemNumber->setText(member.MemberNumber);
-        txtMember[0]->setText(member.LastName);
-        txtMember[7]->setText(member.FirstName);
-        txtMember[8]->setText(member.MiddleName);
-        txtMember[1]->setText(member.Street);
-        txtMember[2]->setText(member.Barangay);
-        txtMember[3]->setText(member.ZipCode);
-        txtMember[4]->setText(member.Town());
-        txtEmplrNumber->setText(member.Employer().EmployerNumber);
-        txtMember[5]->setText(member.Employer().EmployerName);
-        txtMember[6]->setText(member.Employer().EmployerAddress);
-        if (member.BirthDate.isValid())
-            dtpBday->setDate(member.BirthDate);
-    } else {
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-    }
+    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
+        entry::showMember(memberBoxes(), member);
+    else
+        entry::clearMember(memberBoxes(), false);
 
     txtAdmDx->clear();
     GetPatientHistory();
@@ -1370,15 +1258,8 @@ void frmEntry::prefillOutPatient()
     }
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum)) {
-        const values::Money cells[3][4] = {
-            {actual.ActualRoomBoard, actual.ActualDrugs, actual.ActualXrayLab, actual.ActualOR},
-            {actual.HospitalRoomBoard, actual.HospitalDrugs, actual.HospitalXrayLab, actual.HospitalOR},
-            {actual.PatientRoomBoard, actual.PatientDrugs, actual.PatientXrayLab, actual.PatientOR}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], DoctorFee));
-    }
+    if (actual.Load(idNum))
+        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
     writeTotals();
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
@@ -1389,20 +1270,7 @@ void frmEntry::prefillOutPatient()
 
 void frmEntry::loadDoctorRow(int row)
 {
-    DoctorLookup &doctor = DoctorLookup::instance();
-    const QString idNum = IdNum();
-    if (row == geDoctors->Row())
-        geDoctors->setEditText(doctor.DoctorCode());
-    geDoctors->setCellText(row, 1, doctor.DoctorCode());
-    geDoctors->setCellText(row, 2, doctor.DoctorName());
-    const QString code = geDoctors->cellText(row, 1);
-    geDoctors->setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(idNum, code, 1), DoctorFee));
-    if (values::val(geDoctors->cellText(row, 4)) == 0)
-        geDoctors->setCellText(row, 4, values::formatMask(modTemp::GetDoctorFee(idNum, code, 2), DoctorFee));
-    geDoctors->setCellText(
-        row, 5,
-        values::formatMask(values::val(geDoctors->cellText(row, 3)) - values::val(geDoctors->cellText(row, 4)),
-                           DoctorFee));
+    entry::showListedDoctor(*geDoctors, row, IdNum(), &values::val);
 }
 
 void frmEntry::prefillDoctors(bool visit, const QString &attendingCode, const QString &attendingName,
@@ -1619,24 +1487,7 @@ void frmEntry::LoadAdmSolvantaType()
 
 void frmEntry::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
 {
-    fraTrans->setVisible(true);
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->setVisible(false);
-    const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), idNum);
-    if (!c.found)
-        return;
-    const QString stored = c.transMemberType;
-    if (stored == QLatin1String("E"))
-        optOptions[0]->setChecked(true);
-    else if (stored == QLatin1String("P"))
-        optOptions[1]->setChecked(true);
-    else if (stored == QLatin1String("S") || stored == QLatin1String("I"))
-        optOptions[2]->setChecked(true);
+    entry::showTransmittalCategory(cn(), idNum, fraTrans, optOptions, cmbType->currentText(), memberType);
 }
 
 // ---- saving ------------------------------------------------------------------------------
@@ -1875,37 +1726,9 @@ void frmEntry::LoadSaveInfo()
     member.Employer().EmployerName = txtMember[5]->text();
     member.Employer().EmployerAddress = txtMember[6]->text();
 
-    DiagnosisList &dx = claim.Diagnosis().FinalList();
-    const int rows = geDx->Rows();
-    for (int i = 1; i < rows; ++i) {
-        if (dx.Count() < i) {
-            dx.Add(i, geDx->cellText(i, 1), QString());
-            dx.Item(i).ICDCode = geDx->cellText(i, 2);
-        } else {
-            dx.Item(i).Text = geDx->cellText(i, 1);
-            dx.Item(i).ICDCode = geDx->cellText(i, 2);
-        }
-    }
-
-    ClaimAmounts &a = claim.Charges().Amounts();
-    auto cell = [this](int row, int col) {
-        return values::Money::fromDouble(values::val(geCharges->cellText(row, col)));
-    };
-    a.HospitalRoomBoard = cell(1, 2);
-    a.HospitalDrugs = cell(2, 2);
-    a.HospitalXrayLab = cell(3, 2);
-    a.HospitalOR = cell(4, 2);
-    a.HospitalOutside = cell(5, 2);
-    a.PatientRoomBoard = cell(1, 3);
-    a.PatientDrugs = cell(2, 3);
-    a.PatientXrayLab = cell(3, 3);
-    a.PatientOR = cell(4, 3);
-    a.PatientOutside = cell(5, 3);
-    a.ActualRoomBoard = cell(1, 1);
-    a.ActualDrugs = cell(2, 1);
-    a.ActualXrayLab = cell(3, 1);
-    a.ActualOR = cell(4, 1);
-    a.ActualOutside = cell(5, 1);
+    entry::transferDiagnoses(*geDx, claim.Diagnosis().FinalList());
+    // An amount cell is read by the number it begins with, up to any comma.
+    entry::transferCharges(*geCharges, claim.Charges().Amounts(), &values::val);
 
     const std::tuple<DoctorRole, DoctorList *, int> roles[] = {
         {DoctorRole::Physician, &claim.Doctors().Physicians(), 2},
@@ -1953,25 +1776,7 @@ void frmEntry::LoadSaveInfo()
 
 void frmEntry::SaveDiagnosis()
 {
-    QVariantList args{txtPatInfo[0]->text().trimmed()};
-    QStringList texts, codes;
-    for (int n = 6; n <= 20; ++n) {
-        texts << (geDx->Rows() > n ? geDx->cellText(n, 1) : QString());
-        codes << (geDx->Rows() > n ? geDx->cellText(n, 2) : QString());
-    }
-    for (int i = 0; i < 10; ++i)
-        args << texts.at(i);
-    for (int i = 0; i < 10; ++i)
-        args << codes.at(i);
-    for (int i = 10; i < 15; ++i)
-        args << texts.at(i);
-    for (int i = 10; i < 15; ++i)
-        args << codes.at(i);
-    cn().Call(QStringLiteral("Medic_SaveDiagnosis"), args);
-    std::array<modTemp::Form2DiagnosisLine, 21> lines{};
-    for (int n = 6; n <= 20; ++n)
-        lines[size_t(n)] = {texts.at(n - 6), codes.at(n - 6)};
-    modTemp::setForm2SavedLines(txtPatInfo[0]->text().trimmed(), lines);
+    entry::saveDiagnosisLines(cn(), txtPatInfo[0]->text(), *geDx);
 
     for (int r = 1; r < geDx->Rows(); ++r) {
         if (geDx->cellText(r, 1).isEmpty() && geDx->cellText(r, 2).isEmpty())
@@ -2014,17 +1819,7 @@ void frmEntry::SaveCardiologist()
 
 void frmEntry::SaveFooterRemarks(const QString &idNum, const QString &remarks)
 {
-    // Its own savepoint: a failure is told and the rest of the save goes on.
-    try {
-        db::Transaction sp(cn());
-        entry::saveFooterRemarks(cn(), idNum, remarks);
-        sp.commit();
-    } catch (const std::exception &e) {
-        const QString text = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                 : QString::fromLocal8Bit(e.what());
-        ui::msgBox(QStringLiteral("Error occured while saving Footer remarks. ") + text, ui::OKOnly | ui::Critical,
-                   QStringLiteral("Error"));
-    }
+    entry::saveFooterRemarksOrTell(cn(), idNum, remarks);
 }
 
 void frmEntry::UpdateTransmittalCategory(const QString &idNum)
@@ -2150,27 +1945,7 @@ void frmEntry::geCharges_Totals()
 
 void frmEntry::cmdCharges_Click()
 {
-    const QString idNum = txtPatInfo[0]->text();
-    ui::BusyCursor busy;
-    lblStatus->setText(QStringLiteral("Gathering Data..."));
-    struct Clear
-    {
-        QLabel *status;
-        ~Clear() { status->clear(); }
-    } clearStatus{lblStatus};
-    cn().Call(QStringLiteral("Medic_ChargesClearTable"), {idNum, employeeCode()});
-    cn().Call(values::isNumeric(idNum.trimmed()) && values::isAllDigits(idNum.trimmed())
-                  ? QStringLiteral("Medic_ChargesPatient")
-                  : QStringLiteral("Medic_ChargesPatientOP"),
-              {idNum, employeeCode()});
-    lblStatus->setText(QStringLiteral("Generating Report"));
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 1},
-                           {QStringLiteral("IdNum"), idNum},
-                           {QStringLiteral("UserID"), employeeCode()}},
-                          true});
-    lblStatus->clear();
-    cn().Call(QStringLiteral("Medic_ChargesClearTable"), {idNum, employeeCode()});
+    entry::printChargesStatement(cn(), txtPatInfo[0]->text(), employeeCode(), lblStatus);
 }
 
 // ---- doctors -----------------------------------------------------------------------------
@@ -2207,24 +1982,6 @@ void frmEntry::DoctorsGrid_Init()
     geDoctors->setLookupColumn(1);
 }
 
-bool frmEntry::lookUpDoctor(int row, const QString &code, bool pickWhenUnknown)
-{
-    DoctorLookup &master = DoctorLookup::instance();
-    QString wanted = code;
-    if (!master.Find(wanted)) {
-        if (!pickWhenUnknown)
-            return false;
-        wanted = DoctorPicker::instance().Pick(code);
-        if (wanted.isEmpty() || !master.Find(wanted))
-            return false;
-    }
-    if (geDoctors->Row() == row && geDoctors->editing())
-        geDoctors->setEditText(master.DoctorCode());
-    geDoctors->setCellText(row, 1, master.DoctorCode());
-    geDoctors->setCellText(row, 2, master.DoctorName());
-    return true;
-}
-
 void frmEntry::geDoctors_EditKeyPress(int &key)
 {
     if (key != 13)
@@ -2233,13 +1990,10 @@ void frmEntry::geDoctors_EditKeyPress(int &key)
     const int col = geDoctors->Col();
     const QString text = geDoctors->cellText(row, col);
     if (col == 1) {
-        if (text.isEmpty()) {
-            for (int c = 1; c <= 7; ++c)
-                geDoctors->setCellText(row, c, QString());
-            geDoctors->setCol(1);
-        } else {
-            lookUpDoctor(row, text, true);
-        }
+        if (text.isEmpty())
+            entry::clearDoctorRow(*geDoctors, row);
+        else
+            entry::lookUpDoctor(*geDoctors, row, text, true);
     } else if (col == 3) {
         const double days = values::val(txtDays->text());
         const double actual = values::val(geDoctors->cellText(row, 3));
@@ -2265,33 +2019,12 @@ void frmEntry::geDoctors_EditKeyPress(int &key)
 
 void frmEntry::geDoctors_LeaveCell()
 {
-    if (geDoctors->Col() != 1)
-        return;
-    const int row = geDoctors->Row();
-    const QString text = geDoctors->cellText(row, 1);
-    if (text.isEmpty())
-        return;
-    if (!lookUpDoctor(row, text, true)) {
-        QTimer::singleShot(0, geDoctors, [this, row] {
-            geDoctors->setRow(row);
-            geDoctors->setCol(1);
-        });
-    }
+    entry::doctorCodeLeft(*geDoctors);
 }
 
 void frmEntry::geDoctors_LookupRequest()
 {
-    const int row = geDoctors->Row();
-    const QString typed = geDoctors->editing() ? geDoctors->editText() : QString();
-    if (typed.isEmpty() && !geDoctors->cellText(row, 1).isEmpty()) {
-        for (int c = 1; c <= 7; ++c)
-            geDoctors->setCellText(row, c, QString());
-        geDoctors->setCol(1);
-        return;
-    }
-    const QString picked = DoctorPicker::instance().Pick(QString());
-    if (!picked.isEmpty())
-        lookUpDoctor(row, picked, false);
+    entry::doctorLookupRequest(*geDoctors);
 }
 
 void frmEntry::cmdOrder_Click()
@@ -2316,47 +2049,18 @@ void frmEntry::cmdServicesEntry_Click()
 
 void frmEntry::geDx_EditKeyPress(int &key)
 {
-    if (key != 13 || geDx->Col() != 2)
-        return;
-    const int row = geDx->Row();
-    const QString code = geDx->cellText(row, 2).trimmed();
-    if (!geDx->cellText(row, 1).trimmed().isEmpty() || code.isEmpty())
-        return;
-    IcdLookup::ICDCodeSearch &icd = IcdLookup::ICDCodeSearch::instance();
-    if (icd.ValidateICDCode(code.toUpper(), QStringLiteral("Diagnosis"), cn())) {
-        geDx->setCellText(row, 1, icd.clsICD().Description);
-        geDx->setCellText(row, 2, code.toUpper());
-    }
+    if (key == 13)
+        entry::checkDiagnosisCode(cn(), *geDx, true);
 }
 
 void frmEntry::geDx_LeaveCell()
 {
-    if (geDx->Col() != 2)
-        return;
-    const int row = geDx->Row();
-    const QString code = geDx->cellText(row, 2).trimmed();
-    if (!geDx->cellText(row, 1).trimmed().isEmpty() || code.isEmpty())
-        return;
-    IcdLookup::ICDCodeSearch &icd = IcdLookup::ICDCodeSearch::instance();
-    if (icd.ValidateICDCode(code.toUpper(), QStringLiteral("Diagnosis"), cn()))
-        geDx->setCellText(row, 1, icd.clsICD().Description);
-}
-
-QString frmEntry::GetICDDescription(const QString &code)
-{
-    const db::Recordset r = cn().Call(QStringLiteral("Medic_GetICDDescription"), {code.trimmed()});
-    return r.Eof() ? QString() : r.text(QStringLiteral("Description"));
+    entry::checkDiagnosisCode(cn(), *geDx, false);
 }
 
 void frmEntry::cmdICDSearch_Click()
 {
-    IcdLookup::ICDCodeSearch &icd = IcdLookup::ICDCodeSearch::instance();
-    if (!icd.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), cn()))
-        return;
-    const int row = geDx->Row();
-    geDx->setCellText(row, 2, icd.clsICD().ICDCode);
-    geDx->setCellText(row, 1, GetICDDescription(icd.clsICD().ICDCode));
-    geDx->setRow(5);
+    entry::searchICDIntoGrid(cn(), *geDx);
 }
 
 void frmEntry::cmdMedDiag_Click()
@@ -2379,22 +2083,14 @@ void frmEntry::Command1_Click()
 
 // ---- member, employer and patient fields -------------------------------------------------
 
+entry::MemberBoxes frmEntry::memberBoxes() const
+{
+    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
+}
+
 void frmEntry::fillMember()
 {
-    ClaimMember &member = ClaimInfo::instance().Member();
-    txtMemNumber->setText(member.MemberNumber);
-    txtMember[0]->setText(member.LastName);
-    txtMember[7]->setText(member.FirstName);
-    txtMember[8]->setText(member.MiddleName);
-    txtMember[1]->setText(member.Street);
-    txtMember[2]->setText(member.Barangay);
-    txtMember[3]->setText(member.ZipCode);
-    txtMember[4]->setText(member.Town());
-    if (member.BirthDate.isValid())
-        dtpBday->setDate(member.BirthDate);
-    txtEmplrNumber->setText(member.Employer().EmployerNumber);
-    txtMember[5]->setText(member.Employer().EmployerName);
-    txtMember[6]->setText(member.Employer().EmployerAddress);
+    entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
 }
 
 void frmEntry::txtMemNumber_Enter()
@@ -2433,13 +2129,8 @@ void frmEntry::cmdMemberList_Click()
 
 void frmEntry::txtMember_Change(int index)
 {
-    if (index != 3)
-        return;
-    const QString zip = txtMember[3]->text();
-    if (zip.isEmpty())
-        txtMember[4]->clear();
-    else if (ZipLookup::instance().Find(zip))
-        txtMember[4]->setText(ZipLookup::instance().Town());
+    if (index == 3)
+        entry::followZip(txtMember[3], txtMember[4]);
 }
 
 void frmEntry::txtMember_Enter(int index)
@@ -2458,12 +2149,7 @@ void frmEntry::txtMember_Enter(int index)
 
 void frmEntry::cmdMemFindZip_Click()
 {
-    const QString zip = ZipPicker::instance().Pick(QString());
-    if (zip.isEmpty())
-        return;
-    txtMember[3]->setText(zip);
-    if (ZipLookup::instance().Find(zip))
-        txtMember[4]->setText(ZipLookup::instance().Town());
+    entry::pickZip(txtMember[3], txtMember[4], QString());
 }
 
 void frmEntry::txtEmplrNumber_Enter()
@@ -2472,9 +2158,7 @@ void frmEntry::txtEmplrNumber_Enter()
     if (!number.isEmpty()) {
         ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
         if (employer.Load(number)) {
-            txtEmplrNumber->setText(employer.EmployerNumber);
-            txtMember[5]->setText(employer.EmployerName);
-            txtMember[6]->setText(employer.EmployerAddress);
+            entry::showEmployer(memberBoxes(), employer);
             m_employerEntry = true;
             txtMember[6]->setFocus();
             return;
@@ -2497,22 +2181,14 @@ void frmEntry::cmdEmployerList_Click()
         return;
     }
     ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(key)) {
-        txtEmplrNumber->setText(employer.EmployerNumber);
-        txtMember[5]->setText(employer.EmployerName);
-        txtMember[6]->setText(employer.EmployerAddress);
-    }
+    if (employer.Load(key))
+        entry::showEmployer(memberBoxes(), employer);
 }
 
 void frmEntry::txtPatInfo_Change(int index)
 {
-    if (index != 5)
-        return;
-    const QString zip = txtPatInfo[5]->text();
-    if (zip.isEmpty())
-        txtPatInfo[6]->clear();
-    else if (ZipLookup::instance().Find(zip))
-        txtPatInfo[6]->setText(ZipLookup::instance().Town());
+    if (index == 5)
+        entry::followZip(txtPatInfo[5], txtPatInfo[6]);
 }
 
 void frmEntry::txtPatInfo_Enter(int index)
@@ -2529,50 +2205,25 @@ void frmEntry::txtPatInfo_Enter(int index)
 
 void frmEntry::cmdFindZip_Click()
 {
-    const QString zip = ZipPicker::instance().Pick(txtPatInfo[5]->text().trimmed());
-    if (zip.isEmpty())
-        return;
-    txtPatInfo[5]->setText(zip);
-    if (ZipLookup::instance().Find(zip)) {
-        txtPatInfo[6]->setText(ZipLookup::instance().Town());
+    if (entry::pickZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[5]->text().trimmed()))
         focusNextChild();
-    }
 }
 
 void frmEntry::UpDownAge_Click(int step)
 {
-    const int age = int(values::val(txtPatInfo[7]->text()));
-    if (step < 0)
-        txtPatInfo[7]->setText(QString::number(age > 0 ? age - 1 : age));
-    else
-        txtPatInfo[7]->setText(QString::number(age + 1));
+    entry::stepAge(txtPatInfo[7], step);
 }
 
 void frmEntry::optRel_Click()
 {
-    if (!optRel[0]->isChecked())
-        return;
-    const std::pair<int, int> copies[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {8, 7}, {9, 8}};
-    for (const auto &[patient, member] : copies)
-        if (txtMember[size_t(member)]->text().isEmpty())
-            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
+    if (optRel[0]->isChecked())
+        entry::copyPatientToMember(txtPatInfo, memberBoxes());
 }
 
 void frmEntry::cmbType_Click()
 {
-    if (!app::isClient(QStringLiteral("TWZ")))
-        return;
-    const QString type = cmbType->currentText().trimmed();
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (type == QLatin1String("SSS")) {
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-        fraTrans->setVisible(true);
-    } else if (type == QLatin1String("GSIS")) {
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-        fraTrans->setVisible(true);
-    } else {
-        fraTrans->setVisible(false);
-    }
+    if (app::isClient(QStringLiteral("TWZ")))
+        entry::followTransmittalType(fraTrans, optOptions, cmbType->currentText());
 }
 
 bool frmEntry::isExistsPHICTable(const QString &code)
@@ -2590,23 +2241,16 @@ void frmEntry::txtMedCode_Enter()
 
 void frmEntry::cmdHelp_Click()
 {
-    const screenRequests::Result picked = screenRequests::open({QStringLiteral("frmMedType"), {}, true});
-    const QString code = picked.values.value(QStringLiteral("PHICCode")).toString().trimmed();
-    if (code.isEmpty())
+    const entry::AdmittingType picked = entry::pickAdmittingType();
+    if (picked.code.isEmpty())
         return;
-    txtMedCode->setText(code);
-    txtMedDescription->setText(picked.values.value(QStringLiteral("PHICDescription")).toString().trimmed());
+    txtMedCode->setText(picked.code);
+    txtMedDescription->setText(picked.description);
     cmdUpdateSolvanta_Click();
-}
-
-void frmEntry::UpdateSolvantaType(const QString &idNum, const QString &code)
-{
-    cn().Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {idNum, code});
 }
 
 void frmEntry::cmdUpdateSolvanta_Click()
 {
-    UpdateSolvantaType(IdNum().trimmed(), txtMedCode->text().trimmed().toUpper());
-    ui::msgBox(QStringLiteral("Membership updated."), ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+    entry::updateAdmittingType(cn(), IdNum(), txtMedCode->text());
     LoadAdmSolvantaType();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -131,7 +132,6 @@ private:
     void geDoctors_EditKeyPress(int &key);
     void geDoctors_LeaveCell();
     void geDoctors_LookupRequest();
-    bool lookUpDoctor(int row, const QString &code, bool pickWhenUnknown);
     void cmdOrder_Click();
     void cmdServicesEntry_Click();
 
@@ -139,13 +139,13 @@ private:
     void geDx_EditKeyPress(int &key);
     void geDx_LeaveCell();
     void cmdICDSearch_Click();
-    QString GetICDDescription(const QString &code);
     void cmdMedDiag_Click();
     void Command1_Click();
     void SplitDiagnosis(QString text);
 
     // Member, employer and patient fields.
     void txtMemNumber_Enter();
+    entry::MemberBoxes memberBoxes() const;
     void fillMember();
     void cmdMemberList_Click();
     void txtMember_Change(int index);
@@ -162,7 +162,6 @@ private:
     void txtMedCode_Enter();
     void cmdHelp_Click();
     void cmdUpdateSolvanta_Click();
-    void UpdateSolvantaType(const QString &idNum, const QString &code);
     bool isExistsPHICTable(const QString &code);
 
     // Helpers.

@@ -3,6 +3,7 @@
 #include "entry/frmDirect.h"
 #include "entry/frmEntry.h"
 #include "entry/frmEntryACR.h"
+#include "entry/frmOldEntry.h"
 #include "platform/ui/screenRequests.h"
 
 #include <memory>
@@ -31,6 +32,13 @@ void registerScreens()
         if (request.properties.contains(QStringLiteral("IdNum")))
             frmEntry::setIdNum(request.properties.value(QStringLiteral("IdNum")).toString());
         auto form = std::make_unique<frmEntry>();
+        return screenRequests::show(*form, request);
+    });
+    // The oldest entry screen (admissions before the forms implementation date), likewise.
+    screenRequests::registerScreen(QStringLiteral("frmOldEntry"), [](const screenRequests::Request &request) {
+        if (request.properties.contains(QStringLiteral("IdNum")))
+            frmOldEntry::setIdNum(request.properties.value(QStringLiteral("IdNum")).toString());
+        auto form = std::make_unique<frmOldEntry>();
         return screenRequests::show(*form, request);
     });
 }

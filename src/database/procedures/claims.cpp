@@ -53,14 +53,16 @@ void saveDoctorLine(db::Connection &cn, const db::ProcArgs &a, const QString &ro
     tx.commit();
 }
 
-// Physicians 3 and 4 sit on grid rows 9 and 13.
+// Physicians 3 and 4 sit on grid rows 9 and 13 of the single-package and case-rate screens, and
+// are orders 7 and 10 of the oldest entry screen.
 db::Recordset savePhysicianInfo(db::Connection &cn, const db::ProcArgs &a)
 {
     const int row = int(a.number(7));
-    if (row != 9 && row != 13)
+    if (row != 9 && row != 13 && row != 7 && row != 10)
         throw db::Error(
-            QStringLiteral("Medic_SavePhysicianInfo: grid row %1 is not a physician row (9 or 13).").arg(row));
-    saveDoctorLine(cn, a, QStringLiteral("P"), row == 9 ? 3 : 4);
+            QStringLiteral("Medic_SavePhysicianInfo: grid row %1 is not a physician row (9 or 13; order 7 or 10).")
+                .arg(row));
+    saveDoctorLine(cn, a, QStringLiteral("P"), row == 9 || row == 7 ? 3 : 4);
     return {};
 }
 
