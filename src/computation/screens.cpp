@@ -2,6 +2,7 @@
 
 #include "computation/inpatient_case_rate/frmMedComputationACR.h"
 #include "computation/inpatient_dated/frmMedComputationNew.h"
+#include "computation/outpatient_case_rate/frmMedComputationOPACR.h"
 #include "platform/ui/screenRequests.h"
 
 namespace computation {
@@ -22,6 +23,14 @@ void registerScreens()
     // rates) and ZPOF's emergency-room visits of that period.
     screenRequests::registerScreen(QStringLiteral("frmMedComputationNew"), [](const Request &r) {
         frmMedComputationNew &f = ui::single<frmMedComputationNew>();
+        f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
+        screenRequests::Result result = screenRequests::show(f, r);
+        result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());
+        return result;
+    });
+    // The same for out-patient case-rate visits.
+    screenRequests::registerScreen(QStringLiteral("frmMedComputationOPACR"), [](const Request &r) {
+        frmMedComputationOPACR &f = ui::single<frmMedComputationOPACR>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());

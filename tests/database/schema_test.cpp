@@ -1,5 +1,6 @@
 #include "support/database.h"
 
+#include "database/procedures.h"
 #include "database/schema.h"
 #include "platform/db/error.h"
 #include "platform/db/migrations.h"
@@ -47,6 +48,12 @@ TEST_P(Schema, step_numbers_are_unique_per_database)
                                       << m.name.toStdString() << "\" repeats \"" << seen[key].toStdString() << "\"";
         seen[key] = m.name;
     }
+}
+
+// Two areas registering one procedure name would leave only the later body, silently.
+TEST(Procedures, each_name_is_registered_by_one_area)
+{
+    EXPECT_EQ(database::procedures().replaced(), QStringList{});
 }
 
 // The tables the settings, users, rates and shared queries read, each by the name the

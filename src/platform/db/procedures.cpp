@@ -11,6 +11,8 @@ double ProcArgs::number(int i) const
 
 void ProcedureRegistry::add(const QString &name, Procedure body)
 {
+    if (m_procedures.contains(name.toLower()))
+        m_replaced << name;
     m_procedures.insert(name.toLower(), std::move(body));
 }
 

@@ -44,9 +44,13 @@ public:
     bool contains(const QString &name) const;
     const Procedure &find(const QString &name) const; // throws db::Error for an unknown name
     QStringList names() const;
+    // Names added more than once: the later body replaced the earlier one, which is a mistake in the
+    // system's own registry (a test may still replace a procedure on purpose).
+    QStringList replaced() const { return m_replaced; }
 
 private:
     QHash<QString, Procedure> m_procedures; // key: lower-case name
+    QStringList m_replaced;
 };
 
 } // namespace db

@@ -1,0 +1,2080 @@
+#include "computation/outpatient_case_rate/frmMedComputationOPACR.h"
+
+#include "app/LateSubmission.h"
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "computation/inpatient_case_rate/saveRules.h"
+#include "computation/outpatient_case_rate/outpatientQueries.h"
+#include "computation/outpatient_case_rate/outpatientRules.h"
+#include "platform/components/benefittypes.h"
+#include "platform/components/claiminfo.h"
+#include "platform/components/lookups.h"
+#include "platform/components/patientlib.h"
+#include "platform/components/pickers.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "platform/settings/installation.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
+#include "platform/values/dates.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+#include "reference/clsNewRates.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+using values::Money;
+namespace mr = moneyRules;
+
+namespace {
+
+const QString Title = QStringLiteral("MESSAGE");
+const QString F9 = QStringLiteral("#########0.00");
+const QString F8 = QStringLiteral("########0.00");
+const QString EndorsedText =
+    QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
+                   "permission from TUGL to Adjust the Account.");
+const QString Outpatient = QStringLiteral("OUTPATIENT");
+
+int px(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
+
+QRect tw(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+void moveTop(QWidget *w, int top)
+{
+    w->move(w->x(), px(top));
+}
+
+QString employee()
+{
+    return app::hasSession() ? app::session().EmployeeCode() : QString();
+}
+
+Money cellMoney(const QString &text)
+{
+    return Money::fromDouble(values::leadingAmount(text));
+}
+
+void status(const QString &text)
+{
+    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
+}
+
+bool client(const char *code)
+{
+    return app::isClient(QString::fromLatin1(code));
+}
+
+// "###,###,##0.00" of a total, empty when it is 0 or missing.
+QString totalText(const db::Recordset &r, const char *field)
+{
+    if (r.Eof())
+        return {};
+    const Money m = Money::fromVariant(r.Fields(QString::fromLatin1(field)));
+    return m == Money{} ? QString() : values::formatMask(m, QStringLiteral("###,###,##0.00"));
+}
+
+// Clears the status panel however the save ends.
+struct StatusReset
+{
+    ~StatusReset() { status(QString()); }
+};
+
+} // namespace
+
+frmMedComputationOPACR::frmMedComputationOPACR(QWidget *parent) : ui::Form(parent)
+{
+    setWindowTitle(QStringLiteral("Automatic Computation (Out-Patient)"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setEscapeCloses(false);
+    buildControls();
+    registerCaseRateOpener(Outpatient, this);
+}
+
+frmMedComputationOPACR::~frmMedComputationOPACR()
+{
+    registerCaseRateOpener(Outpatient, nullptr);
+}
+
+// ---- layout ------------------------------------------------------------------------------------------
+
+void frmMedComputationOPACR::buildControls()
+{
+    menuBar = new QMenuBar(this);
+    menuBar->setNativeMenuBar(false);
+    QMenu *edit = menuBar->addMenu(QStringLiteral("Edit"));
+    // The keys act through the screen itself; the entries only show them.
+    for (const char *e : {"Save\tF2", "Slashing\tF4", "Part 3 and 4\tF1", "Exit\tF3"})
+        edit->addAction(QString::fromLatin1(e));
+    body = new QWidget(this);
+
+    cmdMedItems = ui::make<QPushButton>(body, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
+    cmdMedItems->setGeometry(tw(4620, 60, 1500, 400));
+    cmdDx = ui::make<QPushButton>(body, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
+    cmdDx->setGeometry(tw(6180, 60, 760, 400));
+    cmdOP = ui::make<QPushButton>(body, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
+    cmdOP->setGeometry(tw(6980, 60, 760, 400));
+
+    fraCM = ui::make<QGroupBox>(body, QStringLiteral("fraCM"));
+    fraCM->setGeometry(tw(60, 0, 2700, 480));
+    chkCM = ui::make<QCheckBox>(fraCM, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
+    chkCM->setGeometry(tw(90, 120, 1250, 285));
+    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
+    txtCM->setGeometry(tw(1350, 90, 1280, 330));
+    Frame6 = ui::make<QGroupBox>(body, QStringLiteral("Frame6"), QStringLiteral("Processing"));
+    Frame6->setGeometry(tw(2820, 0, 1740, 480));
+    optMR = ui::make<QRadioButton>(Frame6, QStringLiteral("optMR"), QStringLiteral("&MR"));
+    optMR->setGeometry(tw(90, 200, 750, 255));
+    optFP = ui::make<QRadioButton>(Frame6, QStringLiteral("optFP"), QStringLiteral("&FP"));
+    optFP->setGeometry(tw(900, 200, 750, 255));
+
+    Frame1 = ui::make<QGroupBox>(body, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
+    Frame1->setGeometry(tw(60, 510, 7680, 1395));
+    const char *captions[] = {"Name", "Account #", "Adm. #", "Registered", "Age"};
+    const int lefts[] = {120, 120, 4200, 4200, 4200};
+    const int tops[] = {270, 630, 270, 630, 990};
+    for (int i = 0; i < 5; ++i) {
+        (new QLabel(QString::fromLatin1(captions[i]), Frame1))->setGeometry(tw(lefts[i], tops[i], 1050, 300));
+        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
+        lblPatInfo[size_t(i)]->setGeometry(tw(lefts[i] + 1080, tops[i], i < 2 ? 2900 : 2300, 300));
+        lblPatInfo[size_t(i)]->setFrameShape(QFrame::Panel);
+        lblPatInfo[size_t(i)]->setFrameShadow(QFrame::Sunken);
+    }
+    (new QLabel(QStringLiteral("Z-Benefit"), Frame1))->setGeometry(tw(120, 990, 1050, 300));
+    cmbzbenefit = ui::make<QComboBox>(Frame1, QStringLiteral("cmbzbenefit"));
+    cmbzbenefit->setGeometry(tw(1200, 960, 2900, 330));
+
+    Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
+    Frame4->setGeometry(tw(60, 1950, 1500, 700));
+    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
+    optPTB[0]->setGeometry(tw(90, 270, 650, 285));
+    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
+    optPTB[1]->setGeometry(tw(750, 270, 700, 285));
+
+    for (int i = 0; i < 6; ++i)
+        fraCompute[size_t(i)] = ui::make<QGroupBox>(body, QStringLiteral("fraCompute(%1)").arg(i));
+    fraCompute[1]->hide();
+    fraCompute[4]->hide();
+    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
+    fraCompute[2]->setGeometry(tw(1620, 1950, 1900, 700));
+    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
+    cmbType->setGeometry(tw(90, 270, 1720, 330));
+    cmbType->installEventFilter(this);
+
+    Frame5 = ui::make<QGroupBox>(body, QStringLiteral("Frame5"), QStringLiteral("Cataract "));
+    Frame5->setGeometry(tw(3580, 1950, 1500, 700));
+    optCataract[0] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
+    optCataract[0]->setGeometry(tw(90, 270, 700, 285));
+    optCataract[1] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(1)"), QStringLiteral("No"));
+    optCataract[1]->setGeometry(tw(800, 270, 650, 285));
+
+    Frame7 = ui::make<QGroupBox>(body, QStringLiteral("Frame7"));
+    Frame7->setGeometry(tw(5140, 1950, 2600, 700));
+    cmdManual = ui::make<QPushButton>(Frame7, QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
+    cmdManual->setGeometry(tw(90, 200, 1720, 420));
+    chkMaximize = ui::make<QCheckBox>(body, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
+    chkMaximize->setGeometry(tw(60, 8040, 1880, 285));
+
+    fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
+    fraCompute[0]->setGeometry(tw(60, 2700, 2300, 680));
+    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
+    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
+    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
+    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
+    {
+        int left = 150;
+        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
+            o->setGeometry(tw(left, 300, 500, 285));
+            o->setAutoExclusive(false);
+            left += 540;
+        }
+    }
+
+    fraCompute[5]->setTitle(QStringLiteral("Case Rate"));
+    fraCompute[5]->setGeometry(tw(2420, 2700, 5320, 680));
+    // the case-rate lists lie in the caption-less frame under "Case Rate"; the look-up picks
+    fraCompute[3]->setGeometry(tw(2420, 2700, 5320, 680));
+    fraCompute[3]->hide();
+    const char *slotCaptions[] = {"First : ", "Second : "};
+    const char *listCaptions[] = {"1st Case Rate : ", "2nd Case Rate : "};
+    for (int k = 0; k < 2; ++k) {
+        (new QLabel(QString::fromLatin1(slotCaptions[k]), fraCompute[5]))
+            ->setGeometry(tw(90, 200 + k * 240, 1000, 240));
+        lblCaseRates[size_t(k)] =
+            ui::make<QLabel>(fraCompute[5], QStringLiteral("lblCaseRates(%1)").arg(k), QStringLiteral("NONE"));
+        lblCaseRates[size_t(k)]->setGeometry(tw(1100, 200 + k * 240, 3550, 240));
+        lblCaseRates[size_t(k)]->setCursor(Qt::PointingHandCursor);
+        lblCaseRates[size_t(k)]->installEventFilter(this);
+        cmdLookPackage[size_t(k)] =
+            ui::make<QPushButton>(fraCompute[5], QStringLiteral("cmdLookPackage(%1)").arg(k), QStringLiteral("..."));
+        cmdLookPackage[size_t(k)]->setGeometry(tw(4740, 195 + k * 240, 480, 240));
+        (new QLabel(QString::fromLatin1(listCaptions[k]), fraCompute[3]))
+            ->setGeometry(tw(90, 210 + k * 225, 1200, 225));
+        cmbPackage[size_t(k)] = ui::make<QComboBox>(fraCompute[3], QStringLiteral("cmbPackage(%1)").arg(k));
+        cmbPackage[size_t(k)]->setGeometry(tw(1300, 195 + k * 225, 2600, 225));
+    }
+    optCataract[2] = ui::make<QRadioButton>(fraCompute[3], QStringLiteral("optCataract(2)"), QStringLiteral("No"));
+    optCataract[2]->setGeometry(tw(4000, 210, 600, 225));
+    optCataract[3] = ui::make<QRadioButton>(fraCompute[3], QStringLiteral("optCataract(3)"), QStringLiteral("Yes"));
+    optCataract[3]->setGeometry(tw(4600, 210, 600, 225));
+
+    fraDescription = ui::make<QGroupBox>(body, QStringLiteral("fraDescription"));
+    fraDescription->setGeometry(tw(6990, 2700, 5000, 680));
+    lblDescription = ui::make<QLabel>(fraDescription, QStringLiteral("lblDescription"));
+    lblDescription->setGeometry(tw(90, 90, 3900, 540));
+    lblDescription->setWordWrap(true);
+    cmdHide = ui::make<QPushButton>(fraDescription, QStringLiteral("cmdHide"), QStringLiteral("close"));
+    cmdHide->setGeometry(tw(4080, 180, 800, 330));
+    fraDescription->hide();
+
+    Frame2 = ui::make<QGroupBox>(body, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
+    Frame2->setGeometry(tw(60, 3420, 7680, 2000));
+    geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
+    geCompute->setGeometry(tw(120, 270, 7440, 1650));
+    for (int i = 0; i < 3; ++i) {
+        txtHidePackage[size_t(i)] =
+            ui::make<QLineEdit>(Frame2, QStringLiteral("txtHidePackage(%1)").arg(i), QStringLiteral("0.00"));
+        txtHidePackage[size_t(i)]->setReadOnly(true);
+        txtHidePackage[size_t(i)]->setAlignment(Qt::AlignRight);
+        txtHidePackage[size_t(i)]->hide();
+    }
+
+    Frame3 = ui::make<QGroupBox>(body, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
+    Frame3->setGeometry(tw(60, 5460, 7680, 1940));
+    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
+    geDoctor->setGeometry(tw(120, 270, 7440, 1100));
+    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1470, 450, 285));
+    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
+    lblRVS->setGeometry(tw(570, 1470, 1000, 285));
+    lblRVS->setCursor(Qt::PointingHandCursor);
+    lblRVS->installEventFilter(this);
+    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1470, 450, 285));
+    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
+    lblRUV->setGeometry(tw(2070, 1470, 700, 285));
+    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
+    lblAmt->setGeometry(tw(2800, 1470, 1500, 285));
+    fraDocSpec = ui::make<QFrame>(Frame3, QStringLiteral("fraDocSpec"));
+    fraDocSpec->setGeometry(tw(120, 1380, 4300, 480));
+    fraDocSpec->setFrameShape(QFrame::Box);
+    fraDocSpec->setAutoFillBackground(true);
+    lblDocSpec = ui::make<QLabel>(fraDocSpec, QStringLiteral("lblDocSpec"));
+    lblDocSpec->setGeometry(tw(60, 30, 4180, 420));
+    fraDocSpec->hide();
+    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS"));
+    cmdRUV->setGeometry(tw(4800, 1440, 1300, 380));
+    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
+    cmdAdd->setGeometry(tw(6240, 1440, 1300, 380));
+
+    const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
+        b = ui::make<QPushButton>(body, QString::fromLatin1(name), QString::fromLatin1(caption));
+        b->setGeometry(tw(left, top, 1420, 435));
+    };
+    button(cmdRecompute, "cmdRecompute", "&Recompute", 1980, 7440);
+    button(cmdSlashing, "cmdSlashing", "Slashing", 3420, 7440);
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4860, 7440);
+    button(cmdCancel, "cmdCancel", "&Close", 6300, 7440);
+    button(cmdSave, "cmdSave", "&Save", 1980, 7935);
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 3420, 7935);
+    button(cmdDistribute, "cmdDistribute", "&Distribute", 3420, 7935);
+    button(cmdCharges, "cmdCharges", "Print &Charges", 4860, 7935);
+    button(cmdCalc, "cmdCalc", "Calculator", 6300, 7935);
+    cmdSave->setToolTip(QStringLiteral("Save Computation"));
+    chkLate = ui::make<QCheckBox>(body, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
+    chkLate->setGeometry(tw(60, 7440, 1880, 285));
+    chkRecompute = ui::make<QCheckBox>(body, QStringLiteral("chkRecompute"), QStringLiteral("&Recompute"));
+    chkRecompute->setGeometry(tw(60, 7740, 1880, 285));
+
+    Picture1 = ui::make<QFrame>(body, QStringLiteral("Picture1"));
+    Picture1->setGeometry(tw(60, 9930, 7680, 435));
+    (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
+        ->setGeometry(tw(90, 60, 5800, 300));
+    cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
+    cmdDetails->setGeometry(tw(6300, 30, 1300, 375));
+    Picture2 = ui::make<QFrame>(body, QStringLiteral("Picture2"));
+    Picture2->setGeometry(tw(60, 9480, 7680, 435));
+    (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
+        ->setGeometry(tw(90, 60, 5800, 300));
+    cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
+    cmdlist->setGeometry(tw(6300, 30, 1300, 375));
+    for (QFrame *p : {Picture1, Picture2}) {
+        p->setFrameShape(QFrame::Box);
+        p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    }
+
+    fraBenefitsLeft = ui::make<QGroupBox>(body, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
+    fraBenefitsLeft->setGeometry(tw(60, 510, 7680, 2870));
+    grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
+    grdBenefits->setGeometry(tw(120, 270, 7440, 2200));
+    cmdBenefitsExit = ui::make<QPushButton>(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
+    cmdBenefitsExit->setGeometry(tw(7140, 2490, 420, 330));
+    fraBenefitsLeft->setAutoFillBackground(true);
+    fraBenefitsLeft->hide();
+
+    mnuDoctors = new QMenu(this);
+    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
+    const auto &menu = outpatientRules::roleMenu();
+    for (int i = 0; i < int(menu.size()); ++i) {
+        QAction *a = mnuDoctors->addAction(menu[size_t(i)].caption);
+        a->setObjectName(menu[size_t(i)].menuName);
+        a->setCheckable(i >= 1);
+        connect(a, &QAction::triggered, this, [this, i] { ui::guard([&] { tagRole(i); }); });
+    }
+
+    // A value the program sets runs the control's handling, and only when it really changes: the
+    // toggled and index-changed signals carry exactly that.
+    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
+            if (!on)
+                return;
+            ui::guard([&] {
+                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
+                    if (other != o)
+                        other->setChecked(false);
+                caseOption_Click();
+            });
+        });
+    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            ui::guard([&] { ChangeCaseType(false); });
+    });
+    for (int i = 0; i < 4; ++i)
+        connect(optCataract[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                ui::guard([&] { optCataract_Click(i); });
+        });
+    connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ui::guard([&] { optFP_Click(); });
+    });
+    for (int k = 0; k < 2; ++k) {
+        connect(cmdLookPackage[size_t(k)], &QPushButton::clicked, this,
+                [this, k] { ui::guard([&] { cmdLookPackage_Click(k); }); });
+        connect(cmbPackage[size_t(k)], &QComboBox::activated, this,
+                [this, k](int i) { ui::guard([&] { cmbPackage_Click(k, i); }); });
+    }
+    connect(cmdHide, &QPushButton::clicked, this, [this] {
+        fraDescription->move(px(6990), fraDescription->y());
+        fraDescription->hide();
+    });
+    connect(cmdDetails, &QPushButton::clicked, this, [this] {
+        fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
+        fraBenefitsLeft->raise();
+    });
+    connect(cmdBenefitsExit, &QPushButton::clicked, fraBenefitsLeft, &QWidget::hide);
+    connect(cmdlist, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { RecapMedAmount(); }); });
+    connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationOPACR::ComputeTotals));
+    connect(geDoctor, &ui::GridEntry::keyPress, this, [this](int &key) { ui::guard([&] { geDoctor_KeyPress(key); }); });
+    connect(geDoctor, &ui::GridEntry::lookupRequest, this,
+            ui::slot(this, &frmMedComputationOPACR::geDoctor_LookupRequest));
+    connect(geDoctor, &ui::GridEntry::mouseDown, this,
+            [this](int b, int, int, int) { ui::guard([&] { geDoctor_MouseDown(b); }); });
+    connect(geDoctor, &ui::GridEntry::currentCellChanged, this,
+            ui::slot(this, &frmMedComputationOPACR::geDoctor_CellChanged));
+    connect(geDoctor, &ui::GridEntry::focusLost, fraDocSpec, &QWidget::hide);
+    connect(cmdAdd, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdAdd_Click));
+    connect(cmdRUV, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdRUV_Click));
+    connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdSave_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdCancel_Click));
+    connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdPrint34_Click));
+    connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdTentative_Click));
+    connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdCharges_Click));
+    connect(cmdMedItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdMedItems_Click));
+    connect(cmdDx, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(cmdOP, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdSlashing_Click));
+    connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdDistribute_Click));
+    connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdRecompute_Click));
+    connect(cmdCalc, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdCalc_Click));
+    connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdManual_Click));
+    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationOPACR::chkCM_Click));
+    connect(chkRecompute, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            blnRecomputeTicked = true;
+    });
+
+    // the design's size: both warning strips below the visible area
+    body->setGeometry(0, menuBar->sizeHint().height(), px(7800), px(8840));
+    setFixedSize(px(7800), body->y() + px(8840));
+}
+
+void frmMedComputationOPACR::layoutGrid()
+{
+    geCompute->setCols(5);
+    geCompute->setRows(5);
+    geCompute->setFixedRows(1);
+    geCompute->setFixedCols(1);
+    geCompute->setFormatString(QStringLiteral("<Category |>Actual HB |>Solvanta |>Patient |>Actual"));
+    const char *rows[] = {"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
+    for (int r = 1; r <= 4; ++r)
+        geCompute->setCellText(r, 0, QString::fromLatin1(rows[r - 1]));
+    geCompute->verticalHeader()->setDefaultSectionSize(px(285));
+    const int w = (px(7440) * ui::TwipsPerPixel - 240) / 6;
+    geCompute->setColWidth(0, 2 * w);
+    for (int c = 1; c <= 4; ++c) {
+        geCompute->setColWidth(c, w);
+        geCompute->setColEntryKind(c, 2);
+        if (c >= 2)
+            geCompute->setColMaxLength(c, 12);
+    }
+    geCompute->setColLocked(1, true);
+    geCompute->setColLocked(4, true);
+    geCompute->setRowLocked(4, true);
+}
+
+void frmMedComputationOPACR::InitGridDoctor()
+{
+    geDoctor->setCols(5);
+    geDoctor->setRows(2);
+    geDoctor->setFixedRows(1);
+    geDoctor->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Solvanta |"));
+    for (int c = 0; c < 5; ++c)
+        geDoctor->setCellText(1, c, QString());
+    geDoctor->verticalHeader()->setDefaultSectionSize(px(285));
+    const int c2 = int(std::lround(double(px(7440) * ui::TwipsPerPixel - 400) / 5.0 - 75));
+    geDoctor->setColWidth(2, c2);
+    geDoctor->setColWidth(0, c2 - 350);
+    geDoctor->setColWidth(1, 2 * c2);
+    geDoctor->setColWidth(3, c2);
+    geDoctor->setColWidth(4, 500);
+    geDoctor->setColMaxLength(0, 15);
+    geDoctor->setColMaxLength(2, 8);
+    geDoctor->setColMaxLength(3, 8);
+    geDoctor->setColEntryKind(0, 1);
+    geDoctor->setColEntryKind(2, 2);
+    geDoctor->setColEntryKind(3, 2);
+    geDoctor->setColLocked(1, true);
+    geDoctor->setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
+    geDoctor->setColLocked(4, true);
+    geDoctor->setLookupColumn(0);
+}
+
+QString frmMedComputationOPACR::cell(int row, int col) const
+{
+    return geCompute->cellText(row, col);
+}
+
+void frmMedComputationOPACR::setCell(int row, int col, const QString &text)
+{
+    geCompute->setCellText(row, col, text);
+}
+
+Money frmMedComputationOPACR::amountAt(int row, int col) const
+{
+    return cellMoney(cell(row, col));
+}
+
+mr::OutPatientRows frmMedComputationOPACR::gridRows() const
+{
+    mr::OutPatientRows rows{};
+    for (int r = 1; r <= 3; ++r)
+        rows[size_t(r - 1)] = {amountAt(r, 1), amountAt(r, 2), amountAt(r, 3), amountAt(r, 4)};
+    return rows;
+}
+
+void frmMedComputationOPACR::writeInsurerAndActual(const std::vector<Money> &shares)
+{
+    for (int r = 1; r <= 3 && r <= int(shares.size()); ++r) {
+        setCell(r, 2, values::formatMask(shares[size_t(r - 1)], F8));
+        setCell(r, 4, cell(r, 2));
+    }
+}
+
+// ---- opening -----------------------------------------------------------------------------------------
+
+void frmMedComputationOPACR::Form_Load()
+{
+    const app::HospitalSettings &h = app::hospital();
+    db::Connection &cn = app::cn();
+    const QString id = m_idNum.trimmed();
+
+    // the controls as designed, without running their handling
+    {
+        QList<QObject *> quiet{cmbType, chkCM, chkRecompute, chkLate, chkMaximize, optFP, optMR};
+        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optPTB[0], optPTB[1]})
+            quiet << o;
+        for (QRadioButton *o : optCataract)
+            quiet << o;
+        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+        for (QObject *o : quiet)
+            blockers.push_back(std::make_unique<QSignalBlocker>(o));
+        for (QLabel *l : lblPatInfo)
+            l->clear();
+        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optFP, optMR})
+            o->setChecked(false);
+        optCataract[0]->setChecked(false);
+        optCataract[1]->setChecked(true);
+        optCataract[2]->setChecked(true);
+        optPTB[1]->setChecked(true);
+        cmbType->clear();
+        cmbType->setPlaceholderText(QStringLiteral("SSS"));
+        for (QCheckBox *c : {chkCM, chkRecompute, chkLate, chkMaximize})
+            c->setChecked(false);
+        txtCM->clear();
+    }
+    for (QLabel *l : {lblRVS, lblRUV, lblAmt})
+        l->clear();
+    for (int k = 0; k < 2; ++k) {
+        lblCaseRates[size_t(k)]->setText(QStringLiteral("NONE"));
+        m_slot[size_t(k)] = {};
+    }
+    for (QLineEdit *box : txtHidePackage)
+        box->hide();
+    geCompute->setEditable(true);
+    geDoctor->setEditable(true);
+    fraCompute[0]->setEnabled(true);
+    fraCM->setEnabled(true);
+    txtCM->setEnabled(true);
+    chkRecompute->setEnabled(true);
+    chkLate->setEnabled(true);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdTentative, cmdCharges, cmdMedItems, cmdDx, cmdOP,
+                                          cmdCancel, cmdCalc, cmdLookPackage[0], cmdRUV, cmdAdd}) {
+        w->setEnabled(true);
+        w->show();
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSlashing, cmdManual, cmdRecompute, cmdLookPackage[1]})
+        w->setEnabled(false);
+    cmdSlashing->show();
+    chkRecompute->show();
+    cmdDistribute->setEnabled(false);
+    cmdDistribute->hide();
+    cmbPackage[1]->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{chkCM, fraCM, Frame6})
+        w->show();
+    fraBenefitsLeft->hide();
+    fraDescription->hide();
+    fraDocSpec->hide();
+    moveTop(Picture1, 9930);
+    moveTop(Picture2, 9480);
+
+    // 1. the screen's values
+    blnNoExitPrompt = false;
+    blnSavedEntry = false;
+    blnRecomputeTicked = false;
+    blnStoredFound = false;
+    blnFirstCasePass = true;
+    blnLoading = true;
+    blnCloseAfterSave = true;
+    strCurrentCaseType.clear();
+    strHospNum.clear();
+    m_visitNumber.clear();
+    m_visitHospNum.clear();
+    dblCM.fill(0);
+    intFirstProcMultiplier = intSecondProcMultiplier = 0;
+
+    // 2. the slashing work rows
+    if (h.isAllowSlashing) {
+        if (h.SlashingForm == QLatin1String("1")) {
+            if (!modTemp::HasSavedComputation(id))
+                computationQueries::clearWorkRows(cn, id, true);
+        } else if (h.SlashingForm == QLatin1String("3")) {
+            if (!modTemp::HasSavedComputation(id))
+                computationQueries::clearWorkRows(cn, id, false);
+            chkRecompute->setEnabled(false);
+        }
+    } else {
+        cmdSlashing->hide();
+        cmdDistribute->hide();
+        chkRecompute->hide();
+    }
+
+    // 3 to 5. the bill summary and the grid
+    status(QStringLiteral("Loading Automatic Computation..."));
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(cn);
+    claim.BillSummary().Open(id, employee());
+    layoutGrid();
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            setCell(r, c, QString());
+
+    // 6. the visit
+    PatientLib::clsOutPatient &visit = PatientLib::clsPatient::instance().OutPatient();
+    if (visit.OpenOutPatient(id)) {
+        const PatientLib::PatientPerson &p = visit.Patient;
+        lblPatInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
+                               p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
+        lblPatInfo[1]->setText(visit.Account.Company);
+        lblPatInfo[2]->setText(visit.IDNumber);
+        lblPatInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
+        lblPatInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
+        strHospNum = visit.HospitalNumber;
+        m_visitNumber = visit.IDNumber;
+        m_visitHospNum = visit.HospitalNumber;
+    }
+    const QString shown = lblPatInfo[2]->text().trimmed();
+
+    // 7. case rates
+    LoadPackageList(0);
+    LoadPackage(0, QString::number(mdlMembers::GetPackageID(shown)));
+    LoadPackageList(1);
+    LoadPackage(1, QString::number(mdlMembers::GetSecondaryPackageID(shown)));
+    if (m_slot[0].id != QLatin1String("1")) {
+        cmbPackage[1]->setEnabled(true);
+        cmdLookPackage[1]->setEnabled(true);
+    }
+
+    // 8. membership types
+    BenefitTypes &types = BenefitTypes::instance();
+    types.Connect(cn);
+    {
+        const QSignalBlocker quiet(cmbType);
+        for (int i = 1; i <= types.Types().Count(); ++i)
+            cmbType->addItem(types.Types().Item(i).Description);
+        cmbType->setCurrentIndex(-1);
+    }
+    const int memberType = mdlMembers::GetMemberType(shown);
+    if (memberType >= 1 && memberType <= cmbType->count())
+        cmbType->setCurrentIndex(memberType - 1); // runs the case-type pass
+
+    // 9. late submission
+    blnComputedInBilling = lateSubmission().ComputationInBilling(shown);
+    chkLate->setEnabled(!blnComputedInBilling);
+    if (!blnComputedInBilling)
+        chkLate->setChecked(lateSubmission().IsLate(shown));
+
+    // 10 to 13. the bill and the claimable amounts
+    status(QStringLiteral("Computing Actual Charges..."));
+    if (claim.BillSummary().Compute(id, employee(), 2)) {
+        const BillSummary &bill = claim.BillSummary();
+        setCell(1, 1, values::formatMask(bill.Drugs(), F8));
+        setCell(2, 1, values::formatMask(bill.XrayLabOthers(), F8));
+        setCell(3, 1, values::formatMask(bill.ORFee(), F8));
+    }
+    for (int r = 1; r <= 3; ++r)
+        setCell(r, 4, modTemp::GetTempActualTotal(id, QString::number(r + 1)).value_or(QString()));
+    ComputeTotals();
+
+    // 14, 15. the case
+    if (!client("TWK"))
+        optOrdinary->setChecked(true);
+    const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
+    if (!stored.Eof()) {
+        strCurrentCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
+        if (strCurrentCaseType == QLatin1String("O"))
+            setBand(mr::CaseBand::A);
+        else if (strCurrentCaseType == QLatin1String("I"))
+            setBand(mr::CaseBand::B);
+        else if (strCurrentCaseType == QLatin1String("C"))
+            setBand(mr::CaseBand::C);
+        else if (strCurrentCaseType == QLatin1String("D"))
+            setBand(mr::CaseBand::D);
+        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
+        if (!cm.isEmpty()) {
+            chkCM->setChecked(true); // the loading flag keeps the question away
+            txtCM->setText(cm);
+            // a stored credit memo comes back with its amounts, so that a save keeps them
+            dblCM = {db::toDouble(stored.Fields(QStringLiteral("RoomBoard"))),
+                     db::toDouble(stored.Fields(QStringLiteral("Drugs"))),
+                     db::toDouble(stored.Fields(QStringLiteral("Others"))),
+                     db::toDouble(stored.Fields(QStringLiteral("OR")))};
+        } else {
+            fraCM->setEnabled(false);
+        }
+    }
+
+    // 16 to 18
+    cmdRecompute->setEnabled(modTemp::HasMenuRight(QStringLiteral("211")));
+    status(QString());
+    ChangeCaseType(false);
+
+    // 19. doctors
+    InitGridDoctor();
+    const db::Recordset fees = cn.Call(QStringLiteral("Medic_GetDoctorPF"), {id});
+    if (!fees.Eof()) {
+        geDoctor->setRows(1 + fees.rowCount());
+        for (int i = 0; i < fees.rowCount(); ++i) {
+            const auto text = [&](const char *f) {
+                return db::Recordset::toText(fees.value(i, QString::fromLatin1(f)));
+            };
+            geDoctor->setCellText(i + 1, 0, text("DoctorID").trimmed());
+            geDoctor->setCellText(i + 1, 1, text("DoctorName").trimmed());
+            geDoctor->setCellText(i + 1, 2, values::formatMaskText(text("Amount"), QStringLiteral("0.00")));
+            geDoctor->setCellText(i + 1, 3, values::formatMaskText(text("Solvanta"), QStringLiteral("0.00")));
+            geDoctor->setCellText(i + 1, 4, text("DocType").trimmed());
+        }
+    }
+
+    // 20, 21
+    if (h.isAllowSlashing) {
+        if (CheckCompensable() && band() != mr::CaseBand::None) {
+            cmdSave->setEnabled(true);
+            cmdPrint34->setEnabled(true);
+            cmdDistribute->setEnabled(true);
+        }
+    } else {
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+    }
+    ComputeTotals();
+
+    // 22 to 25
+    LoadAutomaticRUV(id);
+    cmdManual->setVisible(client("TWZ"));
+    Frame7->setVisible(client("TWZ"));
+    if (GetPTB() == QLatin1String("N"))
+        optPTB[0]->setChecked(true);
+    else
+        optPTB[1]->setChecked(true);
+    chkMaximize->setChecked(blnMaximize);
+    if (blnCataract) {
+        optCataract[0]->setChecked(true);
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+        cmdSlashing->setEnabled(false);
+    } else {
+        optCataract[1]->setChecked(true);
+    }
+
+    // 26 to 29
+    if (h.isAllowDistributeSlashing) {
+        cmdDistribute->show();
+        cmdTentative->hide();
+    }
+    if (client("TWZ")) {
+        LoadSavedPackageSplit(id);
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(lblCaseRates[0]->text() != QLatin1String("NONE"));
+    } else {
+        ShowPackageEditBoxes();
+        LoadSavedPackageSplit(id);
+    }
+    if (!HasSavedComputation(id) && modTemp::GetCFAmount(id) > 0)
+        ClearPackageShares();
+    if (!client("ZPOF")) {
+        chkCM->hide();
+        fraCM->hide();
+        Frame6->hide();
+        moveTop(Frame1, 510);
+        for (QWidget *w : {cmdMedItems, cmdDx, cmdOP})
+            moveTop(w, 60);
+    }
+}
+
+bool frmMedComputationOPACR::event(QEvent *e)
+{
+    const bool handled = ui::Form::event(e);
+    // Showing is the screen's first resize: the warning strips take their places.
+    if (e->type() == QEvent::Show && !m_idNum.isEmpty())
+        ui::guard([this] { placeStrips(); });
+    // The first activation comes when the screen shows; later ones when a screen it opened closes
+    // (openModal), never after its own message boxes.
+    if (e->type() == QEvent::WindowActivate && isVisible() && blnLoading && m_modalDepth == 0)
+        ui::guard([this] { activate(); });
+    return handled;
+}
+
+void frmMedComputationOPACR::activate()
+{
+    if (m_activating)
+        return;
+    m_activating = true;
+    struct Reset
+    {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_activating};
+
+    const auto warn = [this](bool owwa, const char *who) {
+        if (modTemp::CountPatientConfinementDays(strHospNum, QString(), owwa) <= 44)
+            return true;
+        const ui::Answer a =
+            ui::msgBox(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for %1.")
+                               .arg(QString::fromLatin1(who)) +
+                           QStringLiteral("\r\nDo you wish to continue?"),
+                       ui::YesNo | ui::Information, QStringLiteral("Warning"));
+        if (a == ui::Answer::No) {
+            blnNoExitPrompt = true;
+            reject();
+            return false;
+        }
+        return true;
+    };
+    if (!warn(true, "OWWA") || !warn(false, "PhilHealth"))
+        return;
+    if (!blnStoredFound && !blnComputedInBilling)
+        chkLate->setChecked(!ComputeOK());
+    if (!lblRVS->text().trimmed().isEmpty())
+        LoadAutomaticRUV(m_idNum);
+    blnLoading = false;
+}
+
+screenRequests::Result frmMedComputationOPACR::openModal(const QString &screen, const QVariantMap &properties)
+{
+    ++m_modalDepth;
+    screenRequests::Result r;
+    try {
+        r = screenRequests::open({screen, properties});
+    } catch (...) {
+        --m_modalDepth;
+        throw;
+    }
+    --m_modalDepth;
+    if (isVisible())
+        activate();
+    return r;
+}
+
+bool frmMedComputationOPACR::validated(const QString &remarks)
+{
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        openModal(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), remarks}});
+    }
+    return app::run().UserValidated;
+}
+
+// ---- confinement checks ------------------------------------------------------------------------------
+
+bool frmMedComputationOPACR::ComputeOK()
+{
+    try {
+        const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBillingDateAndSysDateOP"), {m_idNum.trimmed()});
+        if (r.Eof())
+            return false;
+        if (r.isNull(QStringLiteral("BillingDate")) || r.text(QStringLiteral("BillingDate")).trimmed().isEmpty())
+            return true;
+        const QDateTime billing = db::toDateTime(r.Fields(QStringLiteral("BillingDate")));
+        const QDateTime server = db::toDateTime(r.Fields(QStringLiteral("ServerDate")));
+        if (server > billing) {
+            ui::msgBox(QStringLiteral("Patient's bill was closed last ") +
+                           values::formatDate(billing, QStringLiteral("MM/DD/YYYY")) +
+                           QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
+                       ui::OKOnly | ui::Exclamation);
+            return false;
+        }
+        return true;
+    } catch (const db::Error &e) {
+        throw db::Error(QStringLiteral("frmmedComputation.ComputeOK: ") + e.message(), e.statement());
+    }
+}
+
+bool frmMedComputationOPACR::CheckOtherConfinement()
+{
+    const QDate registered = values::parseDate(lblPatInfo[3]->text().trimmed());
+    return outpatientQueries::computedVisits(app::cn(), m_visitNumber, m_visitHospNum, registered) > 1;
+}
+
+int frmMedComputationOPACR::GetDaysDiffer()
+{
+    const db::Recordset r =
+        app::cn().Call(QStringLiteral("Medic_GetOPConfinedDaysDiffer"), {m_visitHospNum, m_visitNumber});
+    return r.Eof() ? 0 : db::toInt(r.Fields(QStringLiteral("DaysDiffer")));
+}
+
+void frmMedComputationOPACR::LoadBenefitsList()
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBenefitsListOP"), {m_visitHospNum, m_visitNumber});
+    if (!r.Eof()) {
+        grdBenefits->setEnabled(true);
+        grdBenefits->setCols(8);
+        grdBenefits->setRows(1 + r.rowCount());
+        for (int i = 0; i < r.rowCount(); ++i)
+            for (int c = 0; c < 8; ++c)
+                grdBenefits->setTextMatrix(i + 1, c, db::Recordset::toText(r.value(i, c)));
+    }
+    grdBenefits->setFormatString(
+        QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type"));
+    const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500};
+    for (int c = 0; c < 8; ++c)
+        grdBenefits->setColWidth(c, widths[c]);
+}
+
+void frmMedComputationOPACR::resizeEvent(QResizeEvent *e)
+{
+    ui::Form::resizeEvent(e);
+    if (!isVisible() || m_idNum.isEmpty())
+        return;
+    ui::guard([this] { placeStrips(); });
+    if (txtHidePackage[0]->isVisible())
+        ShowPackageEditBoxes();
+}
+
+void frmMedComputationOPACR::placeStrips()
+{
+    static bool placing = false;
+    if (placing)
+        return;
+    placing = true;
+    struct Reset
+    {
+        ~Reset() { placing = false; }
+    } reset;
+
+    const bool earlier = CheckOtherConfinement();
+    const bool other = mdlMembers::HasConfinementInOtherHospital(m_idNum);
+    struct Layout
+    {
+        int height, picture1, picture2, frame2, frame3, row1, row2, recompute, cancel, charges;
+    };
+    static const Layout L1{9820, 9930, 3420, 3960, 6000, 7980, 8475, 8280, 7980, 8505};
+    static const Layout L2{10360, 3420, 3960, 4420, 6460, 8440, 8935, 8740, 8440, 8935};
+    static const Layout L3{9240, 9930, 9480, 3420, 5460, 7440, 7935, 7740, 7440, 7935};
+    static const Layout L4{9840, 3930, 9480, 4440, 6420, 8400, 8895, 8700, 8385, 8895};
+    const Layout *l = nullptr;
+    if (earlier && other) {
+        if (GetDaysDiffer() > 90) {
+            l = &L1;
+        } else {
+            LoadBenefitsList();
+            l = &L2;
+        }
+    } else if (earlier) {
+        if (GetDaysDiffer() > 90) {
+            l = &L3;
+        } else {
+            LoadBenefitsList();
+            l = &L4;
+        }
+    } else if (other) {
+        l = &L1;
+    } else {
+        return;
+    }
+    moveTop(Picture1, l->picture1);
+    moveTop(Picture2, l->picture2);
+    moveTop(Frame2, l->frame2);
+    moveTop(Frame3, l->frame3);
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSlashing, cmdPrint34, cmdRecompute, chkLate})
+        moveTop(w, l->row1);
+    moveTop(cmdCancel, l->cancel);
+    for (QWidget *w : {cmdSave, cmdTentative, cmdCalc, cmdDistribute})
+        moveTop(w, l->row2);
+    moveTop(cmdCharges, l->charges);
+    moveTop(chkRecompute, l->recompute);
+    moveTop(chkMaximize, l->recompute + 300);
+    // the screen's height as the layout gives it, less the title bar the design counts
+    const int client = px(l->height - 400);
+    body->resize(body->width(), client);
+    setFixedSize(width(), body->y() + client);
+}
+
+// ---- case type ---------------------------------------------------------------------------------------
+
+mr::CaseBand frmMedComputationOPACR::band() const
+{
+    if (optOrdinary->isChecked())
+        return mr::CaseBand::A;
+    if (optIntensive->isChecked())
+        return mr::CaseBand::B;
+    if (optCatastrophic->isChecked())
+        return mr::CaseBand::C;
+    if (optD->isChecked())
+        return mr::CaseBand::D;
+    return mr::CaseBand::None;
+}
+
+void frmMedComputationOPACR::setBand(mr::CaseBand b)
+{
+    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
+                           : b == mr::CaseBand::B ? optIntensive
+                           : b == mr::CaseBand::C ? optCatastrophic
+                                                  : optD;
+    target->setChecked(true); // its handler clears the other three
+}
+
+QString frmMedComputationOPACR::GetCase() const
+{
+    if (optD->isChecked())
+        return QStringLiteral("D");
+    if (optCatastrophic->isChecked())
+        return QStringLiteral("C");
+    if (optIntensive->isChecked())
+        return QStringLiteral("I");
+    if (optOrdinary->isChecked())
+        return QStringLiteral("O");
+    return {};
+}
+
+void frmMedComputationOPACR::caseOption_Click()
+{
+    ChangeCaseType(false);
+    if (!cmdSlashing->isEnabled())
+        cmdSlashing->setEnabled(true);
+}
+
+void frmMedComputationOPACR::ChangeCaseType(bool blnRoomOnly)
+{
+    static const char *names[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
+                                  "Super Catastrophic Case"};
+    const QString caseCode = GetCase();
+    const QString caseName = QString::fromLatin1(names[int(band())]);
+    geCompute->setCol(1);
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(app::cn());
+    bool fresh = false;
+    if (claim.Charges().Actual().Load(m_idNum)) {
+        if (caseCode == strCurrentCaseType) {
+            LoadTempActualAmount();
+        } else if (blnFirstCasePass) {
+            LoadTempActualAmount();
+            blnFirstCasePass = false;
+        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseName, ui::YesNo,
+                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
+            LoadTempAmounts(blnRoomOnly);
+            fresh = true;
+        } else {
+            LoadTempActualAmount();
+        }
+        blnStoredFound = true;
+    } else {
+        LoadTempAmounts(blnRoomOnly);
+        fresh = true;
+    }
+    if (fresh)
+        for (int r = 1; r <= 3; ++r)
+            setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
+    geCompute->totalColumn(1, 4, 1);
+    // the other columns' totals follow the amounts just written
+    geCompute->totalColumn(2, 4, 4);
+}
+
+// ---- ceilings and the grid ---------------------------------------------------------------------------
+
+std::optional<mr::RateSet> frmMedComputationOPACR::loadCeilings()
+{
+    // the schedule files its rows under the case letters A (ordinary) to D (super catastrophic)
+    static const char *letters[] = {"A", "A", "B", "C", "D"};
+    const QString letter = QString::fromLatin1(letters[int(band())]);
+    const QString memberType = QString::number(mdlMembers::GetMemberType(lblPatInfo[2]->text().trimmed()));
+    const QString applied = mdlMembers::GetRatesAppliedDate(lblPatInfo[3]->text().trimmed());
+    clsNewRates rates(&app::cn());
+    if (!rates.LoadNewRates(letter, memberType, applied))
+        return std::nullopt;
+    mr::RateSet set;
+    set.drugs = rates.Drugs();
+    set.others = rates.Others();
+    set.hasOrRates = rates.ORRatesCount() > 0;
+    for (int k = 1; k <= 4; ++k)
+        set.orByBand[size_t(k)] = rates.ORRate(k);
+    return set;
+}
+
+void frmMedComputationOPACR::LoadTempAmounts(bool blnRoomOnly)
+{
+    const auto rates = loadCeilings();
+    if (!rates)
+        return;
+    status(QStringLiteral("Computing Solvanta Deduction..."));
+    if (!blnRoomOnly) {
+        const mr::CaseBand b = band();
+        std::optional<Money> ruvRate;
+        const QString ruv = lblRUV->text().trimmed();
+        // an RUV that is no number lies in no band: the O.R. cell is emptied
+        if (rates->hasOrRates && b != mr::CaseBand::None && values::isNumeric(ruv)) {
+            const QString rate = mdlMembers::GetNewORRate(ruv, QStringLiteral("1"));
+            if (!rate.trimmed().isEmpty())
+                ruvRate = cellMoney(rate);
+        }
+        const auto ceilings = mr::outPatientCeilings(*rates, b, ruvRate);
+        for (int r = 1; r <= 3; ++r) {
+            const mr::CellChange &c = ceilings[size_t(r + 1)];
+            if (c.kind == mr::CellChange::Write)
+                setCell(r, 2, values::formatMask(c.amount, F9));
+            else if (c.kind == mr::CellChange::Empty)
+                setCell(r, 2, QString());
+        }
+        for (int r = 1; r <= 3; ++r)
+            if (mr::capsAtClaimable(amountAt(r, 4), amountAt(r, 2)))
+                setCell(r, 2, values::formatMask(amountAt(r, 4), F9));
+        for (int r = 1; r <= 3; ++r)
+            setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
+    }
+    status(QString());
+}
+
+void frmMedComputationOPACR::LoadTempActualAmount()
+{
+    const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
+    const Money insurer[] = {a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR};
+    const Money patient[] = {a.PatientDrugs, a.PatientXrayLab, a.PatientOR};
+    for (int r = 1; r <= 3; ++r) {
+        setCell(r, 2, values::formatMask(insurer[r - 1], F9));
+        setCell(r, 3, values::formatMask(patient[r - 1], F9));
+    }
+    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+    lblRVS->setText(a.RVSCode);
+}
+
+void frmMedComputationOPACR::LoadTypeFixedAmount()
+{
+    const auto rates = loadCeilings();
+    if (!rates || band() == mr::CaseBand::None)
+        return;
+    mr::OutPatientRows rows = gridRows();
+    mr::recapRowsAfterSlashing(rows, *rates);
+    for (int r = 1; r <= 2; ++r)
+        setCell(r, 2, values::formatMask(rows[size_t(r - 1)].insurer, F9));
+}
+
+void frmMedComputationOPACR::RecapMedAmount()
+{
+    const auto rates = loadCeilings();
+    if (!rates || band() == mr::CaseBand::None)
+        return;
+    mr::OutPatientRows rows = gridRows();
+    for (int r : mr::recapRowsOnLeavingGrid(rows, *rates))
+        setCell(r + 1, 2, values::formatMask(rows[size_t(r)].insurer, F9));
+}
+
+void frmMedComputationOPACR::ComputeTotals()
+{
+    mr::OutPatientRows rows = gridRows();
+    mr::TotalsOptions options;
+    options.currentRow = geCompute->Row() - 1;
+    options.caseRateChosen = m_slot[0].id != QLatin1String("1");
+    options.patientFollowsInsurer = app::hospital().isAllowPatientAutomaticCompute;
+    const mr::GridRow total = mr::totalsEvent(rows, options);
+    if (options.caseRateChosen && options.currentRow >= 0 && options.currentRow < 3)
+        setCell(options.currentRow + 1, 4, cell(options.currentRow + 1, 2));
+    if (options.patientFollowsInsurer)
+        for (int r = 1; r <= 3; ++r)
+            setCell(r, 3, values::formatMask(rows[size_t(r - 1)].patient, QStringLiteral("######0.00")));
+    setCell(4, 2, values::formatMask(total.insurer, QStringLiteral("######0.00")));
+    setCell(4, 3, values::formatMask(total.patient, QStringLiteral("######0.00")));
+    setCell(4, 4, values::formatMask(total.actual, QStringLiteral("######0.00")));
+}
+
+void frmMedComputationOPACR::RefreshGrid()
+{
+    geCompute->viewport()->update();
+}
+
+bool frmMedComputationOPACR::CheckCompensable()
+{
+    return computationQueries::checkCompensable(app::cn(), lblPatInfo[2]->text().trimmed(), employee());
+}
+
+bool frmMedComputationOPACR::CheckisDistribute()
+{
+    return outpatientQueries::slashingDistributed(app::cn(), m_idNum);
+}
+
+QString frmMedComputationOPACR::GetPTB()
+{
+    const outpatientQueries::StoredAnswers a = outpatientQueries::storedAnswers(app::cn(), m_idNum);
+    blnMaximize = a.maximize;
+    blnCataract = a.cataract;
+    return a.isPTB;
+}
+
+void frmMedComputationOPACR::chkCM_Click()
+{
+    if (!chkCM->isChecked()) {
+        dblCM.fill(0);
+        txtCM->clear();
+        fraCM->setEnabled(false);
+        return;
+    }
+    if (blnLoading) {
+        blnLoading = false;
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
+                   Title) != ui::Answer::Yes) {
+        chkCM->setChecked(false);
+        return;
+    }
+    mr::OutPatientRows rows = gridRows();
+    const mr::CategoryAmounts memo = mr::creditMemoOutPatient(rows);
+    dblCM = {0, memo[mr::Drugs].toDouble(), memo[mr::Others].toDouble(), memo[mr::OperatingRoom].toDouble()};
+    for (int r = 1; r <= 3; ++r)
+        setCell(r, 4, values::plainNumber(rows[size_t(r - 1)].actual));
+    for (int r = 1; r <= 4; ++r) {
+        setCell(r, 2, QStringLiteral("0.00"));
+        setCell(r, 3, cell(r, 1));
+    }
+    geCompute->totalColumn(1, 4, 3);
+    for (int r = 1; r < geDoctor->Rows(); ++r)
+        geDoctor->setCellText(r, 3, QString());
+    geCompute->setEditable(false);
+    geDoctor->setEditable(false);
+    fraCM->setEnabled(true);
+    txtCM->setEnabled(true);
+    txtCM->setFocus();
+}
+
+void frmMedComputationOPACR::cmdRecompute_Click()
+{
+    if (!validated(QStringLiteral("Computation - Recompute")))
+        return;
+    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {lblPatInfo[2]->text().trimmed()});
+    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::OKOnly | ui::Information,
+               QStringLiteral("Message"));
+    close();
+}
+
+void frmMedComputationOPACR::optFP_Click()
+{
+    if (blnComputedInBilling)
+        return;
+    for (int r = 1; r <= 4; ++r)
+        setCell(r, 4, cell(r, 2));
+}
+
+void frmMedComputationOPACR::optCataract_Click(int)
+{
+    const bool yes = optCataract[0]->isChecked();
+    cmdSlashing->setEnabled(!yes);
+    cmdPrint34->setEnabled(yes);
+    cmdSave->setEnabled(yes);
+}
+
+// ---- slashing and the tentative Part 3 and 4 ---------------------------------------------------------
+
+void frmMedComputationOPACR::cmdSlashing_Click()
+{
+    const app::HospitalSettings &h = app::hospital();
+    db::Connection &cn = app::cn();
+    const QString shown = lblPatInfo[2]->text().trimmed();
+    cmdPrint34->setEnabled(true);
+    if (h.SlashingForm != QLatin1String("2"))
+        cmdSave->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    if (band() != mr::CaseBand::None)
+        strCurrentCaseType = GetCase();
+
+    QVariantMap p{
+        {QStringLiteral("IdNum"), shown},
+        {QStringLiteral("CaseType"), strCurrentCaseType},
+        {QStringLiteral("PatientType"), Outpatient},
+        {QStringLiteral("NewCircularPatient"), true},
+        {QStringLiteral("Opener"), QVariant::fromValue(static_cast<void *>(static_cast<SlashingOpener *>(this)))}};
+    QString screen;
+    if (h.SlashingForm == QLatin1String("2")) {
+        if (chkRecompute->isChecked())
+            outpatientQueries::clearNonPharmacyWorkRows(cn, shown);
+        p.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
+        p.insert(QStringLiteral("Refreshed"), chkRecompute->isChecked());
+        screen = QStringLiteral("frmSlashingNew");
+    } else {
+        if (h.SlashingForm != QLatin1String("3") &&
+            (!modTemp::HasSavedComputation(m_idNum) || chkRecompute->isChecked()))
+            computationQueries::clearWorkRows(cn, shown, false);
+        if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
+            cmbType->setCurrentIndex(0);
+        screen =
+            h.SlashingForm == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
+    }
+    p.insert(QStringLiteral("MedType"), QString::number(cmbType->currentIndex() + 1));
+    const screenRequests::Result r = openModal(screen, p);
+    if (h.SlashingForm == QLatin1String("2") || !r.values.value(QStringLiteral("ViewingOnly")).toBool()) {
+        for (int row = 1; row <= 3; ++row)
+            setCell(row, 4, modTemp::GetTempActualTotal(m_idNum, QString::number(row + 1)).value_or(QString()));
+        LoadTypeFixedAmount();
+        ComputeTotals();
+    }
+}
+
+void frmMedComputationOPACR::DumpTentativeActual()
+{
+    QVariantList args{m_idNum.trimmed(), m_visitHospNum, 0.0};
+    for (int c = 1; c <= 3; ++c) {
+        if (c > 1)
+            args << 0.0; // room and board: none on a visit
+        for (int r = 1; r <= 3; ++r)
+            args << amountAt(r, c).toDouble();
+    }
+    args << employee() << GetCase() << lblRVS->text() << values::leadingAmount(lblRUV->text());
+    app::cn().Call(QStringLiteral("Medic_InsertDumpActual"), args);
+    if (client("TWZ"))
+        outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
+                                           chkMaximize->isChecked());
+}
+
+void frmMedComputationOPACR::openView(const QVariantMap &properties)
+{
+    openModal(QStringLiteral("frmView"), properties);
+}
+
+void frmMedComputationOPACR::cmdTentative_Click()
+{
+    blnCloseAfterSave = false;
+    DumpTentativeActual();
+    const db::Recordset totals = app::cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
+    const QString hospNum = outpatientQueries::visitHospNum(app::cn(), m_idNum);
+    openView({{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
+              {QStringLiteral("TotalDeduction"), totalText(totals, "TotalSolvanta")},
+              {QStringLiteral("TotalPF"), totalText(totals, "TotalPF")},
+              {QStringLiteral("WhatReport"), 44},
+              {QStringLiteral("UserID"), employee()},
+              {QStringLiteral("IdNum"), m_idNum},
+              {QStringLiteral("HospNum"), hospNum},
+              {QStringLiteral("RoomID"), hospNum.isEmpty() ? QString() : QStringLiteral("OPD")}});
+}
+
+// ---- case rates --------------------------------------------------------------------------------------
+
+QString frmMedComputationOPACR::caseRateCaption(int slot) const
+{
+    return lblCaseRates[size_t(slot ? 1 : 0)]->text();
+}
+
+void frmMedComputationOPACR::setCaseRateCaption(int slot, const QString &caption)
+{
+    lblCaseRates[size_t(slot ? 1 : 0)]->setText(caption);
+}
+
+void frmMedComputationOPACR::setLookPackageEnabled(int slot, bool enabled)
+{
+    cmdLookPackage[size_t(slot ? 1 : 0)]->setEnabled(enabled);
+}
+
+void frmMedComputationOPACR::LoadPackageList(int slot)
+{
+    const QSignalBlocker quiet(cmbPackage[size_t(slot)]);
+    cmbPackage[size_t(slot)]->clear();
+    m_packages[size_t(slot)] = computationQueries::caseRateList(app::cn(), slot == 1);
+    for (const auto &p : m_packages[size_t(slot)])
+        cmbPackage[size_t(slot)]->addItem(p.name);
+}
+
+void frmMedComputationOPACR::LoadPackage(int slot, const QString &packageId)
+{
+    // the first slot restores a first case rate only; the second restores any active case rate
+    const auto p = slot == 0 ? computationQueries::caseRate(app::cn(), packageId)
+                             : outpatientQueries::activeCaseRate(app::cn(), packageId);
+    if (!p) {
+        lblCaseRates[size_t(slot)]->setText(QStringLiteral("NONE"));
+        return;
+    }
+    m_slot[size_t(slot)] = *p;
+    lblCaseRates[size_t(slot)]->setText(p->name);
+    for (int i = 0; i < int(m_packages[size_t(slot)].size()); ++i)
+        if (m_packages[size_t(slot)][size_t(i)].id == p->id) {
+            const QSignalBlocker quiet(cmbPackage[size_t(slot)]);
+            cmbPackage[size_t(slot)]->setCurrentIndex(i);
+        }
+}
+
+double frmMedComputationOPACR::GetCaseRateAmount(int slot)
+{
+    const QString empty = QStringLiteral("1~1");
+    const QString own = m_slot[size_t(slot ? 1 : 0)].id + QStringLiteral("~") +
+                        QString::number(slot == 0 ? intFirstProcMultiplier : intSecondProcMultiplier);
+    const db::Recordset r =
+        app::cn().Call(QStringLiteral("Medic_CaseRateComputation"), {slot == 0 ? own : empty, slot == 0 ? empty : own});
+    if (r.Eof())
+        return 0;
+    Money total;
+    for (const char *f : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
+        total += Money::fromVariant(r.Fields(QString::fromLatin1(f)));
+    return total.toDouble();
+}
+
+void frmMedComputationOPACR::SpreadPackageAmount()
+{
+    std::vector<Money> bills;
+    for (int r = 1; r <= 3; ++r)
+        bills.push_back(amountAt(r, 1));
+    const db::Recordset r =
+        app::cn().Call(QStringLiteral("Medic_CaseRateComputation"),
+                       {m_slot[0].id + QStringLiteral("~") + QString::number(intFirstProcMultiplier),
+                        m_slot[1].id + QStringLiteral("~") + QString::number(intSecondProcMultiplier)});
+    const auto money = [&](const char *f) { return Money::fromVariant(r.Fields(QString::fromLatin1(f))); };
+    const bool found = !r.Eof();
+    const Money hospital = found ? money("Amount") - money("PF") : Money{};
+    const std::array<Money, 3> amounts =
+        found ? std::array<Money, 3>{money("MedDrugs"), money("MedOthers"), money("MedOR")} : std::array<Money, 3>{};
+    writeInsurerAndActual(mr::packageSplit(hospital, found, amounts, bills).shares);
+    ComputeTotals();
+}
+
+void frmMedComputationOPACR::ClearPackageShares()
+{
+    for (int r = 1; r <= 4; ++r)
+        setCell(r, 3, cell(r, 1));
+    for (int r = 1; r <= 3; ++r) {
+        setCell(r, 2, QStringLiteral("0.00"));
+        setCell(r, 4, QStringLiteral("0.00"));
+    }
+    ComputeTotals();
+}
+
+void frmMedComputationOPACR::ShowPackageEditBoxes()
+{
+    geCompute->setCol(2);
+    if (m_slot[0].id == QLatin1String("1")) {
+        for (QLineEdit *box : txtHidePackage)
+            box->hide();
+        return;
+    }
+    for (int k = 0; k < 3; ++k) {
+        QLineEdit *box = txtHidePackage[size_t(k)];
+        geCompute->setRow(k + 1);
+        box->setGeometry(geCompute->x() + px(geCompute->cellLeft()), geCompute->y() + px(geCompute->cellTop()),
+                         px(geCompute->cellWidth()), px(geCompute->cellHeight()));
+        box->show();
+        box->raise();
+    }
+}
+
+bool frmMedComputationOPACR::HasSavedComputation(const QString &idNum)
+{
+    return modTemp::HasSavedComputation(idNum.trimmed());
+}
+
+void frmMedComputationOPACR::LoadSavedPackageSplit(const QString &idNum)
+{
+    outpatientQueries::StoredSplit split;
+    if (!outpatientQueries::storedSplit(app::cn(), idNum, split))
+        return;
+    const Money amounts[] = {split.drugs, split.others, split.operatingRoom};
+    for (int r = 1; r <= 3; ++r) {
+        setCell(r, 2, values::formatMask(amounts[r - 1], F8));
+        setCell(r, 4, modTemp::GetTempActualTotal(m_idNum, QString::number(r + 1)).value_or(QString()));
+    }
+}
+
+bool frmMedComputationOPACR::visitAfterBenefits()
+{
+    const QDateTime registered = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
+    return registered > app::hospital().BenefitsImplementationDate;
+}
+
+void frmMedComputationOPACR::noCaseRate()
+{
+    if (client("TWZ") && modTemp::GetCFAmount(m_idNum) > 0)
+        ClearPackageShares();
+    fraCompute[0]->setEnabled(true);
+    LoadSavedPackageSplit(m_idNum);
+}
+
+void frmMedComputationOPACR::ComputePackage(int slot, const QString &value)
+{
+    const int k = slot == 0 ? 0 : 1;
+    m_slot[size_t(k)].id = QString::number(qint64(values::val(value)) + 1);
+    for (const PackageRow &p : m_packages[size_t(k)])
+        if (p.id == m_slot[size_t(k)].id) {
+            m_slot[size_t(k)].name = p.name;
+            m_slot[size_t(k)].slashing = p.slashing;
+        }
+    m_slot[size_t(k)].hospitalAmount = values::plainNumber(GetCaseRateAmount(k));
+    if (visitAfterBenefits()) {
+        if (m_slot[size_t(k)].id != QLatin1String("1")) {
+            fraCompute[0]->setEnabled(false);
+            if (client("TWZ")) {
+                ClearPackageShares();
+            } else {
+                ShowPackageEditBoxes();
+                SpreadPackageAmount();
+            }
+        } else {
+            noCaseRate();
+        }
+        ComputeTotals();
+    }
+    if (client("TWZ")) {
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    } else if (!client("ZPOF")) {
+        cmdSlashing->setEnabled(false);
+        cmdPrint34->setEnabled(true);
+        cmdSave->setEnabled(true);
+    }
+    if (k == 0)
+        cmbPackage[1]->setEnabled(values::val(m_slot[0].id) != 1);
+}
+
+void frmMedComputationOPACR::cmbPackage_Click(int slot, int index)
+{
+    if (index < 0 || index >= int(m_packages[size_t(slot)].size()))
+        return;
+    m_slot[size_t(slot)] = m_packages[size_t(slot)][size_t(index)];
+    ShowPackageEditBoxes();
+    if (visitAfterBenefits()) {
+        if (m_slot[size_t(slot)].id != QLatin1String("1")) {
+            fraCompute[0]->setEnabled(false);
+            SpreadPackageAmount();
+        } else {
+            noCaseRate();
+        }
+        ComputeTotals();
+    }
+    if (!client("ZPOF")) {
+        const bool slashing = m_slot[size_t(slot)].slashing.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        cmdSlashing->setEnabled(slashing);
+        cmdSave->setEnabled(!slashing);
+        cmdPrint34->setEnabled(!slashing);
+    }
+    if (slot == 0) {
+        optCataract[index == 6 ? 0 : 1]->setChecked(true);
+        cmbPackage[1]->setEnabled(values::val(m_slot[0].id) != 1);
+    }
+}
+
+void frmMedComputationOPACR::cmdLookPackage_Click(int slot)
+{
+    openModal(QStringLiteral("frmLookUp"),
+              {{QStringLiteral("strCase"), slot == 0 ? QStringLiteral("1") : QStringLiteral("2")},
+               {QStringLiteral("strPatType"), Outpatient}});
+}
+
+// ---- manual allocation and distribution --------------------------------------------------------------
+
+void frmMedComputationOPACR::cmdManual_Click()
+{
+    if (computationQueries::endorsement(app::cn(), lblPatInfo[2]->text().trimmed()).endorsed) {
+        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, Title);
+        return;
+    }
+    const Money amount = mr::outPatientAllocationAmount(cellMoney(m_slot[0].hospitalAmount),
+                                                        cellMoney(m_slot[1].hospitalAmount), amountAt(4, 1));
+    QVariantMap p{{QStringLiteral("PackageID"), m_slot[0].id}};
+    QString package = lblCaseRates[0]->text();
+    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
+        p.insert(QStringLiteral("PackageIDSecondary"), m_slot[1].id);
+    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
+        package += QStringLiteral(" and ") + lblCaseRates[1]->text();
+    p.insert(QStringLiteral("PackageAmount"), amount.toDouble());
+    p.insert(QStringLiteral("Package"), package);
+    p.insert(QStringLiteral("PatientType"), Outpatient);
+    p.insert(QStringLiteral("IdNum"), m_idNum);
+    openModal(QStringLiteral("frmManualComputation"), p);
+    SpreadAllocatedAmount();
+    cmdPrint34->setEnabled(true);
+    cmdSave->setEnabled(true);
+}
+
+void frmMedComputationOPACR::SpreadAllocatedAmount()
+{
+    const Money allocated = computationQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
+    std::vector<Money> bills;
+    Money billed;
+    for (int r = 1; r <= 3; ++r) {
+        bills.push_back(amountAt(r, 1));
+        billed += bills.back();
+    }
+    if (billed == Money{}) {
+        // nothing to share by: the insurer cells stay and the actual cells take them
+        for (int r = 1; r <= 3; ++r)
+            setCell(r, 4, values::formatMask(amountAt(r, 2), F8));
+    } else {
+        writeInsurerAndActual(mr::spreadFollowingRows(allocated, bills).shares);
+    }
+    ComputeTotals();
+}
+
+void frmMedComputationOPACR::cmdDistribute_Click()
+{
+    blnCloseAfterSave = false;
+    Save(); // a refused save still distributes what is stored; an error stops here
+    openModal(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}});
+}
+
+// ---- prints ------------------------------------------------------------------------------------------
+
+void frmMedComputationOPACR::cmdPrint34_Click()
+{
+    if (!validated(QStringLiteral("OP Computation - Print Part 2 and 3")))
+        return;
+    blnCloseAfterSave = false;
+    Save(); // a refused save still prints what is stored; an error stops here
+    const db::Recordset totals = app::cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
+    const QString hospNum = outpatientQueries::visitHospNum(app::cn(), m_idNum);
+    status(QStringLiteral("Generating Report"));
+    const outpatientRules::ReportChoice choice = outpatientRules::part34Report(
+        app::hospital().isAllowDistributeSlashing, app::run().ClientCode, CheckisDistribute(), m_slot[0].id);
+    QVariantMap p{{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
+                  {QStringLiteral("TotalDeduction"), totalText(totals, "TotalSolvanta")},
+                  {QStringLiteral("TotalPF"), totalText(totals, "TotalPF")},
+                  {QStringLiteral("WhatReport"), choice.report},
+                  {QStringLiteral("UserID"), employee()},
+                  {QStringLiteral("IdNum"), m_idNum},
+                  {QStringLiteral("HospNum"), hospNum},
+                  {QStringLiteral("RoomID"), hospNum.isEmpty() ? QString() : QStringLiteral("OPD")}};
+    if (choice.reportType)
+        p.insert(QStringLiteral("ReportType"), *choice.reportType);
+    openView(p);
+    status(QString());
+}
+
+void frmMedComputationOPACR::cmdCharges_Click()
+{
+    {
+        ui::BusyCursor busy;
+        status(QStringLiteral("Gathering Data..."));
+        app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
+        app::cn().Call(QStringLiteral("Medic_ChargesPatientOP"), {m_idNum, employee()});
+    }
+    status(QStringLiteral("Generating Report"));
+    openView({{QStringLiteral("WhatReport"), 1},
+              {QStringLiteral("IdNum"), m_idNum},
+              {QStringLiteral("UserID"), employee()}});
+    status(QString());
+}
+
+void frmMedComputationOPACR::cmdMedItems_Click()
+{
+    status(QStringLiteral("Generating Report"));
+    openView({{QStringLiteral("WhatReport"), 66},
+              {QStringLiteral("UserID"), employee()},
+              {QStringLiteral("IdNum"), m_idNum},
+              {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+    status(QString());
+}
+
+// ---- doctors -----------------------------------------------------------------------------------------
+
+void frmMedComputationOPACR::clearDoctorRow(int row)
+{
+    for (int c = 1; c < geDoctor->Cols(); ++c)
+        geDoctor->setCellText(row, c, QString());
+    geDoctor->setCol(1);
+}
+
+void frmMedComputationOPACR::fillDoctorRow(int row)
+{
+    DoctorLookup &d = DoctorLookup::instance();
+    geDoctor->setEditText(d.DoctorCode());
+    geDoctor->setCellText(row, 0, d.DoctorCode());
+    geDoctor->setCellText(row, 1, d.DoctorName());
+    geDoctor->setCellText(row, 2, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 1), F8));
+    geDoctor->setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 2), F8));
+}
+
+void frmMedComputationOPACR::geDoctor_KeyPress(int &key)
+{
+    if (key != 13 || geDoctor->Col() != 0)
+        return;
+    const int row = geDoctor->Row();
+    QString text = geDoctor->editText().trimmed();
+    if (text.isEmpty())
+        text = geDoctor->cellText(row, 0).trimmed();
+    if (text.isEmpty()) {
+        clearDoctorRow(row);
+        return;
+    }
+    DoctorLookup &d = DoctorLookup::instance();
+    d.Connect(app::cn());
+    if (!d.Find(text)) {
+        DoctorPicker::instance().Connect(app::cn());
+        text = DoctorPicker::instance().Pick(text);
+    }
+    if (!text.isEmpty() && d.Find(text))
+        fillDoctorRow(row);
+}
+
+void frmMedComputationOPACR::geDoctor_LookupRequest()
+{
+    const int row = geDoctor->Row();
+    if (geDoctor->editText().trimmed().isEmpty() && !geDoctor->cellText(row, 0).trimmed().isEmpty()) {
+        clearDoctorRow(row);
+    } else {
+        DoctorPicker::instance().Connect(app::cn());
+        DoctorLookup &d = DoctorLookup::instance();
+        d.Connect(app::cn());
+        const QString code = DoctorPicker::instance().Pick(QString());
+        if (!code.isEmpty() && d.Find(code)) {
+            fillDoctorRow(row);
+            if (app::hospital().isAllowUpdateDoctorPF && geDoctor->cellText(row, 2) == QLatin1String("0.00"))
+                geDoctor->setColLocked(2, false);
+        }
+    }
+    AllocateRvsFees();
+}
+
+void frmMedComputationOPACR::geDoctor_CellChanged()
+{
+    const int row = geDoctor->Row();
+    const QString code = row >= 1 ? geDoctor->cellText(row, 0).trimmed() : QString();
+    if (geDoctor->Col() != 0 || code.isEmpty()) {
+        fraDocSpec->hide();
+        return;
+    }
+    const QString pmcc = mdlMembers::GetDoctorPMCC(code).trimmed();
+    QFont f = lblDocSpec->font();
+    if (pmcc.isEmpty()) {
+        f.setPointSize(9);
+        lblDocSpec->setText(QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
+    } else {
+        f.setPointSize(12);
+        lblDocSpec->setText(QStringLiteral("Specialization Code: ") + pmcc);
+    }
+    lblDocSpec->setFont(f);
+    fraDocSpec->show();
+    fraDocSpec->raise();
+}
+
+void frmMedComputationOPACR::geDoctor_MouseDown(int button)
+{
+    if (button != 2)
+        return;
+    const int row = geDoctor->Row();
+    if (row < 1 || geDoctor->cellText(row, 1).trimmed().isEmpty())
+        return;
+    const QString role = geDoctor->cellText(row, 4).trimmed();
+    const auto &menu = outpatientRules::roleMenu();
+    const QList<QAction *> actions = mnuDoctors->actions();
+    for (int i = 1; i < int(menu.size()) && i < actions.size(); ++i)
+        actions[i]->setChecked(!role.isEmpty() && menu[size_t(i)].code == role);
+    mnuDoctors->exec(QCursor::pos());
+    AllocateRvsFees();
+    if (values::leadingAmount(geDoctor->cellText(row, 2)) == 0)
+        geDoctor->setCellText(row, 2, geDoctor->cellText(row, 3));
+}
+
+bool frmMedComputationOPACR::FindDoctorRole(const QString &role, int row) const
+{
+    for (int i = 1; i < geDoctor->Rows(); ++i)
+        if (i != row && geDoctor->cellText(i, 4).trimmed() == role)
+            return true;
+    return false;
+}
+
+void frmMedComputationOPACR::tagRole(int entry)
+{
+    const doctorRoles::RoleEntry &e = outpatientRules::roleMenu()[size_t(entry)];
+    const int row = geDoctor->Row();
+    QStringList roles;
+    for (int r = 1; r < geDoctor->Rows(); ++r)
+        roles << geDoctor->cellText(r, 4);
+    const doctorRoles::RoleDecision d = doctorRoles::decideRole(e, row - 1, roles);
+    if (!d.accepted) {
+        if (!d.refusal.isEmpty())
+            ui::msgBox(d.refusal, ui::OKOnly, QString());
+        return;
+    }
+    geDoctor->setCellText(row, 4, e.code);
+    if (client("KAVRET") && e.fee != doctorRoles::RoleFee::None) {
+        const mr::FeeRole role = e.fee == doctorRoles::RoleFee::Physician ? mr::FeeRole::Physician
+                                 : e.fee == doctorRoles::RoleFee::Surgeon ? mr::FeeRole::Surgeon
+                                                                          : mr::FeeRole::Anaesthetist;
+        geDoctor->setCellText(row, 3,
+                              values::formatMask(mr::roleFee(role, 0, values::val(lblRUV->text().trimmed()),
+                                                             mr::outPatientRoleFeeRates()),
+                                                 QStringLiteral("0.00")));
+    }
+}
+
+void frmMedComputationOPACR::cmdAdd_Click()
+{
+    const int last = geDoctor->Rows() - 1;
+    if (geDoctor->cellText(1, 0).trimmed().isEmpty() && geDoctor->Rows() == 2) {
+        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::OKOnly | ui::Information,
+                   QStringLiteral("TITLE"));
+        return;
+    }
+    if (geDoctor->cellText(last, 0).trimmed().isEmpty())
+        return;
+    geDoctor->setRows(last + 2);
+    geDoctor->setRow(last + 1);
+    geDoctor->setCol(0);
+    geDoctor->setFocus();
+}
+
+void frmMedComputationOPACR::setRuv(const QString &text)
+{
+    lblRUV->setText(text);
+    const double ruv = values::val(text.trimmed());
+    if (ruv != 0)
+        lblAmt->setText(
+            values::formatMask(mr::rvsAmount(ruv, app::hospital().PCF), QStringLiteral("#,###,###,##0.00")));
+    else
+        lblAmt->clear();
+}
+
+void frmMedComputationOPACR::cmdRUV_Click()
+{
+    lblRVS->clear();
+    setRuv(QString());
+    const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
+    lblRVS->setText(r.values.value(QStringLiteral("RVSCode")).toString() + QStringLiteral(" "));
+    setRuv(values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()) + QStringLiteral(" "));
+    AllocateRvsFees();
+}
+
+void frmMedComputationOPACR::lblRVS_Click()
+{
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
+        ui::Answer::Yes)
+        return;
+    lblRUV->clear();
+    lblRVS->clear();
+    lblAmt->clear();
+}
+
+bool frmMedComputationOPACR::LoadAutomaticRUV(const QString &idNum)
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {idNum});
+    if (r.Eof())
+        return false;
+    lblRVS->setText(r.text(QStringLiteral("code")) + QStringLiteral(" "));
+    setRuv(r.text(QStringLiteral("Unit")) + QStringLiteral(" "));
+    AllocateRvsFees();
+    return true;
+}
+
+void frmMedComputationOPACR::AllocateRvsFees()
+{
+    const Money amount = mr::rvsAmount(values::val(lblRUV->text().trimmed()), app::hospital().PCF);
+    std::vector<mr::DoctorFeeRow> rows;
+    for (int row = 1; row < geDoctor->Rows(); ++row)
+        rows.push_back({geDoctor->cellText(row, 4).trimmed(), !geDoctor->cellText(row, 1).trimmed().isEmpty(),
+                        cellMoney(geDoctor->cellText(row, 2)), cellMoney(geDoctor->cellText(row, 3))});
+    mr::OutPatientFeeOptions options;
+    options.skipRowsWithActual = client("TWK");
+    options.keepReachedFees = client("KAVRET");
+    const auto changes = mr::allocateRvsFeesOutPatient(rows, amount, {}, options);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const int row = int(i) + 1;
+        if (changes[i].kind == mr::DoctorFeeChange::CopyActual)
+            geDoctor->setCellText(row, 3, geDoctor->cellText(row, 2));
+        else if (changes[i].kind == mr::DoctorFeeChange::Write)
+            geDoctor->setCellText(row, 3, values::formatMask(changes[i].amount, F8));
+    }
+}
+
+// ---- save --------------------------------------------------------------------------------------------
+
+void frmMedComputationOPACR::cmdSave_Click()
+{
+    Save();
+}
+
+bool frmMedComputationOPACR::Save()
+{
+    const app::HospitalSettings &h = app::hospital();
+    db::Connection &cn = app::cn();
+    const QString id = m_idNum;
+    const QString shown = lblPatInfo[2]->text().trimmed();
+
+    // 1, 2
+    if (!validated(QStringLiteral("OP Computation - Save")))
+        return false;
+    const int claimCode =
+        outpatientRules::hospitalClaimCode(h.isAllowLateSubmission, chkLate->isChecked(), optPTB[1]->isChecked());
+
+    // 3. the log line, written on its own
+    QString remark = saveRules::logRemark(false, true, false, {});
+    if (modTemp::HasSavedComputation(id)) {
+        const QString by = mdlMembers::GetComputationUser(id).trimmed();
+        remark = saveRules::logRemark(true, by == employee().trimmed(), blnRecomputeTicked, modTemp::GetUserName(by));
+    }
+    cn.Call(QStringLiteral("Medic_SaveComputedLog"), {id, employee(), remark});
+
+    // 4. an endorsed account is not adjusted
+    const computationQueries::Endorsement e = computationQueries::endorsement(cn, shown);
+    if (!e.found)
+        throw db::Error(QStringLiteral("The visit %1 has no patient record.").arg(shown));
+    if (e.endorsed) {
+        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, Title);
+        return false;
+    }
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            bool ok = cell(r, c).trimmed().isEmpty();
+            if (!ok)
+                values::parseAmount(cell(r, c), &ok);
+            if (!ok) {
+                ui::msgBox(QStringLiteral("The computation holds an amount that is not a number (%1, %2). Please "
+                                          "correct it before saving.")
+                               .arg(cell(r, 0), geCompute->cellText(0, c).trimmed()),
+                           ui::OKOnly | ui::Exclamation, Title);
+                return false;
+            }
+        }
+
+    // 5 to 18 in one transaction: a failure anywhere leaves the stored computation as it was
+    status(QStringLiteral("Saving Solvanta Computations..."));
+    StatusReset clearStatus;
+    db::Transaction tx(cn);
+    const auto m = [this](int r, int c) { return amountAt(r, c).toDouble(); };
+    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
+    if (!actual.SaveOutPatient(m_visitNumber, m_visitHospNum, 0, m(1, 1), m(2, 1), m(3, 1), 0, m(1, 2), m(2, 2),
+                               m(3, 2), 0, m(1, 3), m(2, 3), m(3, 3), employee(), claimCode, 2,
+                               values::val(lblRUV->text().trimmed()), lblRVS->text(), true))
+        throw db::Error(QStringLiteral("The computation of %1 could not be stored.").arg(id));
+    outpatientQueries::updateComputationFlags(cn, shown, optPTB[1]->isChecked(),
+                                              h.isAllowMaximize ? std::optional<bool>(chkMaximize->isChecked())
+                                                                : std::nullopt,
+                                              optCataract[0]->isChecked(), m_slot[0].id, m_slot[1].id);
+    cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, GetCase()});
+    QString memberType = QStringLiteral("0");
+    if (cmbType->currentIndex() >= 0) {
+        memberType = QString::number(cmbType->currentIndex() + 1);
+    } else {
+        // a stored type the list does not hold stays as it is
+        const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberType"), {id});
+        const int code = stored.Eof() ? 0 : db::toInt(stored.Fields(QStringLiteral("MemberType")));
+        if (code > 0)
+            memberType = QString::number(code);
+    }
+    cn.Call(QStringLiteral("Medic_UpdateMemberType"), {id, memberType});
+    if (chkCM->isChecked())
+        cn.Call(QStringLiteral("Medic_SaveCM"),
+                {id, dblCM[0], dblCM[1], dblCM[2], dblCM[3], txtCM->text().trimmed(), employee()});
+    else
+        outpatientQueries::deleteCreditMemo(cn, id);
+    if (client("TWK"))
+        cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                {id, modTemp::GetUserName(employee()), QStringLiteral("2"), QString(), employee()});
+    lateSubmission().UpdateLateSubmission(shown, chkLate->isChecked());
+    outpatientQueries::deleteActualDoctors(cn, id);
+    if (h.isAllowSlashing) {
+        if (h.SlashingForm != QLatin1String("3")) {
+            cn.Call(CheckisDistribute() ? QStringLiteral("Medic_SavePHICSOANew") : QStringLiteral("Medic_SavePHICSOA"),
+                    {id, employee()});
+            outpatientQueries::deleteCompensableItems(cn, id);
+            if (client("TQRW"))
+                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensableNew"), {id});
+            else
+                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensable"), {id, employee()});
+        } else {
+            cn.Call(QStringLiteral("Medic_SavePHICSOA"), {id, employee()});
+        }
+    }
+    computationQueries::clearAdjust(cn, shown);
+    if (client("TQRW"))
+        outpatientQueries::deleteDoctorBillLines(cn, id);
+    if (client("KWV"))
+        cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id.trimmed()});
+    for (int r = 1; r < geDoctor->Rows(); ++r) {
+        if (geDoctor->cellText(r, 0).trimmed().isEmpty())
+            continue;
+        // the doctors' store takes (visit, code, actual, insurer, role, user)
+        const QVariantList doctor{id,
+                                  geDoctor->cellText(r, 0),
+                                  geDoctor->cellText(r, 2),
+                                  geDoctor->cellText(r, 3),
+                                  geDoctor->cellText(r, 4),
+                                  employee()};
+        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
+        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
+    }
+    tx.commit();
+    blnSavedEntry = true;
+
+    // 19
+    blnNoExitPrompt = true;
+    if (blnCloseAfterSave)
+        accept();
+    blnCloseAfterSave = true;
+    return true;
+}
+
+// ---- keys and closing --------------------------------------------------------------------------------
+
+void frmMedComputationOPACR::cmdCalc_Click()
+{
+    QString program;
+    try {
+        program = platform::InstallationSettings::load().calculator.trimmed();
+    } catch (const std::exception &) {
+        program.clear();
+    }
+    if (program.isEmpty() || !QProcess::startDetached(program, {})) {
+        ui::msgBox(program.isEmpty() ? QStringLiteral("No calculator is set for this workstation.")
+                                     : QStringLiteral("The calculator (%1) could not be started.").arg(program),
+                   ui::OKOnly | ui::Information, Title);
+    }
+}
+
+void frmMedComputationOPACR::cmdCancel_Click()
+{
+    close();
+}
+
+void frmMedComputationOPACR::done(int result)
+{
+    if (!blnNoExitPrompt &&
+        ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) != ui::Answer::Yes)
+        return;
+    ui::Form::done(result);
+}
+
+void frmMedComputationOPACR::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    reject();
+}
+
+bool frmMedComputationOPACR::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool screenKey = key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F4);
+        if (screenKey && event->type() == QEvent::KeyPress)
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+        // the membership type is chosen from the list only
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblRVS) {
+            ui::guard([this] { lblRVS_Click(); });
+            return true;
+        }
+        for (int k = 0; k < 2; ++k)
+            if (watched == lblCaseRates[size_t(k)]) {
+                fraDescription->move(px(30), fraDescription->y());
+                lblDescription->setText(lblCaseRates[size_t(k)]->text());
+                fraDescription->show();
+                fraDescription->raise();
+                return true;
+            }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmMedComputationOPACR::keyPressEvent(QKeyEvent *event)
+{
+    QPushButton *target = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        ui::guard([this] { close(); });
+        return;
+    case Qt::Key_F1:
+        target = cmdPrint34;
+        break;
+    case Qt::Key_F2:
+        target = cmdSave;
+        break;
+    case Qt::Key_F3:
+        target = cmdCancel;
+        break;
+    case Qt::Key_F4:
+        target = cmdSlashing;
+        break;
+    default:
+        ui::Form::keyPressEvent(event);
+        return;
+    }
+    if (target->isEnabled() && target->isVisible())
+        target->click();
+}
