@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace inpatient_case_rate_test {
 
@@ -175,6 +177,23 @@ TEST_P(Computation, a_failing_doctor_write_leaves_the_stored_computation_as_it_w
         before);
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedDoctors"), QStringLiteral("IDNum = ?"), {stored}), 2);
     EXPECT_FALSE(f.SavedEntry());
+}
+
+// A click on a case rate's name shows its whole text near the left edge; "close" puts the panel away.
+TEST_P(Computation, a_case_rate_name_opens_its_description_panel)
+{
+    support::MessageScript boxes;
+    frmMedComputationACR &f = openOn(Fresh);
+    auto *name = support::child<QLabel>(f, QStringLiteral("lblCaseRates(0)"));
+    auto *panel = support::child<QFrame>(f, QStringLiteral("fraDescription"));
+    name->setText(QStringLiteral("APPENDECTOMY WITH DRAINAGE OF PERITONEAL ABSCESS"));
+    EXPECT_FALSE(panel->isVisible());
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->x(), 2); // 30 twips
+    EXPECT_EQ(support::child<QLabel>(f, QStringLiteral("lblDescription"))->text(), name->text());
+    support::child<QPushButton>(f, QStringLiteral("cmdHide"))->click();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Computation, support::backends(), support::backendName);

@@ -34,6 +34,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -170,6 +172,22 @@ void frmMedComputationACR::buildControls()
         }
     }
 
+    fraDescription = ui::make<QFrame>(this, QStringLiteral("fraDescription"));
+    fraDescription->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fraDescription->setAutoFillBackground(true);
+    fraDescription->setGeometry(tw(6990, 2760, 6600, 1200));
+    lblDescription = ui::make<QLabel>(fraDescription, QStringLiteral("lblDescription"));
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescription->setGeometry(tw(90, 90, 5460, 1020));
+    cmdHide = ui::make<QPushButton>(fraDescription, QStringLiteral("cmdHide"), QStringLiteral("close"));
+    cmdHide->setGeometry(tw(5640, 90, 870, 315));
+    fraDescription->hide();
+    connect(cmdHide, &QPushButton::clicked, this, [this] {
+        fraDescription->move(tw(6990, 2760, 0, 0).topLeft());
+        fraDescription->hide();
+    });
+
     fraCompute[5]->setTitle(QStringLiteral("Case Rate"));
     fraCompute[5]->setGeometry(tw(2220, 2760, 4425, 960));
     const char *slotCaptions[] = {"First : ", "Second : "};
@@ -178,6 +196,8 @@ void frmMedComputationACR::buildControls()
         lblCaseRates[size_t(k)] =
             ui::make<QLabel>(fraCompute[5], QStringLiteral("lblCaseRates(%1)").arg(k), QStringLiteral("NONE"));
         lblCaseRates[size_t(k)]->setGeometry(tw(840, 240 + k * 330, 2700, 285));
+        lblCaseRates[size_t(k)]->setCursor(Qt::PointingHandCursor);
+        lblCaseRates[size_t(k)]->installEventFilter(this);
         cmdLookPackage[size_t(k)] =
             ui::make<QPushButton>(fraCompute[5], QStringLiteral("cmdLookPackage(%1)").arg(k), QStringLiteral("..."));
         cmdLookPackage[size_t(k)]->setGeometry(tw(3600, 225 + k * 330, 420, 300));
@@ -701,6 +721,21 @@ bool frmMedComputationACR::event(QEvent *e)
         ui::guard([this] { activationChecks(); });
     }
     return handled;
+}
+
+// A click on a case rate's name shows its whole text in the description panel, near the left edge.
+bool frmMedComputationACR::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease)
+        for (QLabel *label : lblCaseRates)
+            if (watched == label) {
+                lblDescription->setText(label->text());
+                fraDescription->move(tw(30, 2760, 0, 0).topLeft());
+                fraDescription->show();
+                fraDescription->raise();
+                return true;
+            }
+    return ui::Form::eventFilter(watched, e);
 }
 
 void frmMedComputationACR::resizeEvent(QResizeEvent *e)

@@ -81,6 +81,7 @@ protected:
     void done(int result) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -197,6 +198,10 @@ private:
     QRadioButton *optMajor = nullptr;
     std::array<QRadioButton *, 2> optCataract{};
     std::array<QLabel *, 2> lblCaseRates{};
+    // The full name of a case rate, shown over the screen when its label is clicked.
+    QFrame *fraDescription = nullptr;
+    QLabel *lblDescription = nullptr;
+    QPushButton *cmdHide = nullptr;
     std::array<QPushButton *, 2> cmdLookPackage{};
     std::array<QComboBox *, 2> cmbPackage{};
     std::array<std::vector<PackageRow>, 2> m_packages;
