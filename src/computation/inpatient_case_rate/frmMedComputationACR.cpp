@@ -768,7 +768,7 @@ void frmMedComputationACR::noticeLayout()
     resize(width(), px(height + 1045)); // the computation grid stands 960 twips taller than designed
     for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel,
                                                        cmdCalc, cmdTentative, cmdPrint34, cmdCharges, cmdDistribute,
-                                                       chkLate, chkRecompute, chkPackage})
+                                                       chkLate, chkRecompute, chkMaximize, chkPackage})
         w->move(w->x(), w->y() + px(shift));
     if (picture1 >= 0) {
         LoadBenefitsList();
