@@ -8,6 +8,7 @@
 #include "entry/directRules.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
+#include "entry/entryScreen.h"
 #include "entry/entryShared.h"
 #include "entry/optionGroups.h"
 #include "platform/components/benefittypes.h"
@@ -756,10 +757,8 @@ void frmDirect::cmdCancel_Click()
 
 bool frmDirect::Form_QueryUnload()
 {
-    if (m_saved || m_closingWithoutQuestion)
-        return true;
-    return ui::msgBox(QStringLiteral("Are you sure to exit?"), ui::YesNo | ui::Question, QStringLiteral("MESSAGE")) ==
-           ui::Answer::Yes;
+    return entry::mayClose(m_saved || m_closingWithoutQuestion,
+                           {QStringLiteral("Are you sure to exit?"), QStringLiteral("MESSAGE")});
 }
 
 void frmDirect::done(int result)
@@ -772,12 +771,8 @@ void frmDirect::done(int result)
 
 void frmDirect::closeEvent(QCloseEvent *event)
 {
-    if (!Form_QueryUnload()) {
-        event->ignore();
-        return;
-    }
-    m_closingWithoutQuestion = true; // the close that follows asks no second time
-    ui::Form::closeEvent(event);
+    if (entry::acceptClose(event, Form_QueryUnload(), m_closingWithoutQuestion))
+        ui::Form::closeEvent(event);
 }
 
 void frmDirect::cmbType_Click()
@@ -859,18 +854,7 @@ QList<QDate> frmDirect::transactionDates() const
 
 void frmDirect::Form_Load()
 {
-    m_openFailed = false;
-    m_closingWithoutQuestion = false;
-    try {
-        startUp();
-    } catch (const std::exception &e) {
-        // A half-loaded claim must not stay open: Save could write it over the stored one.
-        QApplication::restoreOverrideCursor();
-        ui::showError(e);
-        m_openFailed = true;
-        m_closingWithoutQuestion = true;
-        QTimer::singleShot(0, this, [this] { reject(); });
-    }
+    entry::openOrClose(this, m_openFailed, m_closingWithoutQuestion, [this] { startUp(); });
 }
 
 void frmDirect::setUpGrids()

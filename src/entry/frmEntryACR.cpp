@@ -7,6 +7,7 @@
 #include "app/modTemp.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
+#include "entry/entryScreen.h"
 #include "entry/entryShared.h"
 #include "entry/optionGroups.h"
 #include "platform/components/benefittypes.h"
@@ -973,10 +974,8 @@ void frmEntryACR::cmdCancel_Click()
 
 bool frmEntryACR::Form_QueryUnload()
 {
-    if (m_savedOrPrinted || m_closingWithoutQuestion)
-        return true;
-    return ui::msgBox(QStringLiteral("Are you sure to close this form?"), ui::YesNo | ui::Question,
-                      QStringLiteral("Solvanta")) == ui::Answer::Yes;
+    return entry::mayClose(m_savedOrPrinted || m_closingWithoutQuestion,
+                           {QStringLiteral("Are you sure to close this form?"), QStringLiteral("Solvanta")});
 }
 
 void frmEntryACR::done(int result)
@@ -988,30 +987,15 @@ void frmEntryACR::done(int result)
 
 void frmEntryACR::closeEvent(QCloseEvent *event)
 {
-    if (!Form_QueryUnload()) {
-        event->ignore();
-        return;
-    }
-    m_closingWithoutQuestion = true; // the close that follows asks no second time
-    ui::Form::closeEvent(event);
+    if (entry::acceptClose(event, Form_QueryUnload(), m_closingWithoutQuestion))
+        ui::Form::closeEvent(event);
 }
 
 // ---- start-up ----------------------------------------------------------------------------
 
 void frmEntryACR::Form_Load()
 {
-    m_openFailed = false;
-    m_closingWithoutQuestion = false;
-    try {
-        startUp();
-    } catch (const std::exception &e) {
-        // A half-loaded claim must not stay open: Save could write it over the stored one.
-        QApplication::restoreOverrideCursor();
-        ui::showError(e);
-        m_openFailed = true;
-        m_closingWithoutQuestion = true;
-        QTimer::singleShot(0, this, [this] { reject(); });
-    }
+    entry::openOrClose(this, m_openFailed, m_closingWithoutQuestion, [this] { startUp(); });
 }
 
 void frmEntryACR::startUp()

@@ -6,6 +6,7 @@
 #include "app/modTemp.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
+#include "entry/entryScreen.h"
 #include "entry/entryShared.h"
 #include "entry/frmEntryRules.h"
 #include "entry/oldEntryRules.h"
@@ -710,9 +711,7 @@ void frmOldEntry::cmdCancel_Click()
 
 bool frmOldEntry::Form_QueryUnload()
 {
-    if (blnSkipExitQuestion || m_closing)
-        return true;
-    return ui::msgBox(QStringLiteral("Are you sure to exit?"), ui::YesNo | ui::Question) == ui::Answer::Yes;
+    return entry::mayClose(blnSkipExitQuestion || m_closing, {QStringLiteral("Are you sure to exit?"), QString()});
 }
 
 void frmOldEntry::done(int result)
@@ -724,12 +723,8 @@ void frmOldEntry::done(int result)
 
 void frmOldEntry::closeEvent(QCloseEvent *event)
 {
-    if (!Form_QueryUnload()) {
-        event->ignore();
-        return;
-    }
-    m_closing = true; // the close that follows asks no second time
-    ui::Form::closeEvent(event);
+    if (entry::acceptClose(event, Form_QueryUnload(), m_closing))
+        ui::Form::closeEvent(event);
 }
 
 void frmOldEntry::chkFiled_Click()
@@ -756,18 +751,7 @@ void frmOldEntry::Command1_Click()
 
 void frmOldEntry::Form_Load()
 {
-    m_openFailed = false;
-    m_closing = false;
-    try {
-        startUp();
-    } catch (const std::exception &e) {
-        // A half-loaded claim must not stay open: Save could write it over the stored one.
-        QApplication::restoreOverrideCursor();
-        ui::showError(e);
-        m_openFailed = true;
-        m_closing = true;
-        QTimer::singleShot(0, this, [this] { reject(); });
-    }
+    entry::openOrClose(this, m_openFailed, m_closing, [this] { startUp(); });
 }
 
 void frmOldEntry::startUp()

@@ -1,0 +1,139 @@
+#include "entryFixture.h"
+
+#include "entry/frmDirect.h"
+#include "entry/frmEntry.h"
+#include "entry/frmOldEntry.h"
+#include "platform/ui/gridentry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTest>
+
+// What the four claim entry screens do alike with the keyboard, the page tabs and the closing
+// question, each with its own words.
+namespace entry_screens_test {
+
+struct Screen
+{
+    const char *name;
+    std::function<std::unique_ptr<ui::Form>()> open;
+    const char *question;
+    const char *title;
+    const char *countBox; // the box that takes a count or amount only; "" when none
+};
+
+void PrintTo(const Screen &s, std::ostream *os)
+{
+    *os << s.name;
+}
+
+template<class F> std::unique_ptr<ui::Form> opened(const QString &idNum)
+{
+    F::setIdNum(idNum);
+    auto form = std::make_unique<F>();
+    support::open(*form);
+    return form;
+}
+
+std::unique_ptr<ui::Form> openedDirect(const QString &idNum)
+{
+    auto form = std::make_unique<frmDirect>();
+    form->setIdNum(idNum);
+    support::open(*form);
+    return form;
+}
+
+const Screen Screens[] = {
+    {"case_rates", [] { return opened<frmEntryACR>(QStringLiteral("2024000302")); }, "Are you sure to close this form?",
+     "Solvanta", "txtDays"},
+    {"single_package", [] { return opened<frmEntry>(QStringLiteral("2010006001")); },
+     "Are you sure to close this form?", "Solvanta", "txtDays"},
+    {"oldest", [] { return opened<frmOldEntry>(QStringLiteral("2007012001")); }, "Are you sure to exit?", "Solvanta",
+     ""}, // the message box's own title
+    {"direct_filing", [] { return openedDirect(QStringLiteral("2024003002D")); }, "Are you sure to exit?", "MESSAGE",
+     "txtAmount"},
+};
+
+class EntryScreens : public entrytest::EntryScreen, public testing::WithParamInterface<Screen>
+{
+protected:
+    std::unique_ptr<ui::Form> open()
+    {
+        auto form = GetParam().open();
+        EXPECT_TRUE(form->isVisible()) << messages.lastText().toStdString();
+        return form;
+    }
+    template<class T> static T *of(ui::Form &form, const char *name)
+    {
+        return support::child<T>(form, QString::fromLatin1(name));
+    }
+};
+
+TEST_P(EntryScreens, closing_asks_the_screens_question_once_and_no_keeps_the_screen)
+{
+    auto form = open();
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    of<QPushButton>(*form, "cmdCancel")->click();
+    ASSERT_EQ(messages.shownCount(), 1);
+    EXPECT_EQ(messages.lastText(), QString::fromLatin1(GetParam().question));
+    EXPECT_EQ(messages.last().title, QString::fromLatin1(GetParam().title));
+    EXPECT_TRUE(form->isVisible());
+
+    of<QPushButton>(*form, "cmdCancel")->click();
+    EXPECT_EQ(messages.shownCount(), 2);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_P(EntryScreens, keys_and_page_tabs)
+{
+    auto form = open();
+    auto *tabs = of<QTabWidget>(*form, "stMed");
+    QWidget *memberNumber = of<QLineEdit>(*form, "txtMemNumber");
+    QWidget *admittingDiagnosis = of<QLineEdit>(*form, "txtAdmDx");
+    QWidget *charges = of<ui::GridEntry>(*form, "geCharges");
+    QWidget *doctors = of<ui::GridEntry>(*form, "geDoctors");
+
+    // The first page change after opening moves no focus; later ones go to the page's first box,
+    // and only the current page's frame takes input.
+    QWidget *before = form->focusWidget();
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(form->focusWidget(), before);
+    const std::pair<int, QWidget *> pages[] = {{2, charges}, {3, doctors}, {0, memberNumber}, {1, admittingDiagnosis}};
+    for (const auto &[page, first] : pages) {
+        tabs->setCurrentIndex(page);
+        EXPECT_EQ(form->focusWidget(), first) << "page " << page;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(of<QGroupBox>(*form, QStringLiteral("frmMain(%1)").arg(i).toLatin1())->isEnabled(), i == page)
+                << "page " << page << ", frame " << i;
+    }
+
+    // Enter in the admitting diagnosis goes on to the diagnosis grid.
+    support::pressEnter(of<QLineEdit>(*form, "txtAdmDx"));
+    EXPECT_EQ(form->focusWidget(), of<ui::GridEntry>(*form, "geDx"));
+
+    // The membership type changes only by choosing from the list.
+    auto *type = of<QComboBox>(*form, "cmbType");
+    ASSERT_GT(type->count(), 1);
+    const QString chosen = type->currentText();
+    for (int i = 0; i < type->count(); ++i)
+        QTest::keyClicks(type, type->itemText(i).left(1));
+    EXPECT_EQ(type->currentText(), chosen);
+
+    // The count box takes digits and one point.
+    if (*GetParam().countBox != 0) {
+        auto *box = of<QLineEdit>(*form, GetParam().countBox);
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("1x.2.a5"));
+        EXPECT_EQ(box->text(), QStringLiteral("1.25"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), QStringLiteral("1.2"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, EntryScreens, testing::ValuesIn(Screens),
+                         [](const testing::TestParamInfo<Screen> &info) { return std::string(info.param.name); });
+
+} // namespace entry_screens_test
