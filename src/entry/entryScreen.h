@@ -2,10 +2,16 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QCloseEvent;
 class QDialog;
+class QEvent;
+class QGroupBox;
+class QObject;
+class QTabWidget;
+class QWidget;
 
 // The screen plumbing that the claim entry screens of every generation share: opening, the
 // closing question, the tabs, the keys and the member page's frames. Each screen keeps its own
@@ -30,5 +36,28 @@ bool mayClose(bool skip, const ClosingQuestion &question);
 // A close the clerk declined is ignored; one that goes on sets `answered`, so that the close
 // that follows asks no second time. True when the close goes on.
 bool acceptClose(QCloseEvent *event, bool mayClose, bool &answered);
+
+// ---- page tabs --------------------------------------------------------------------------------
+
+// A change of page runs `clicked` with the new page (its errors shown); the tab bar's focus and
+// clicks reach `screen`'s event filter, which hands them to tabBarEvent.
+void connectTabs(QTabWidget *tabs, QObject *screen, const std::function<void(int)> &clicked);
+// What a click on the tab bar does beside changing the page.
+enum class TabBarClick {
+    OnlyChangesPage,
+    FocusesPage, // once the click is over, as focus arriving in the tab bar does
+};
+// Focus arriving in the tab bar runs `gotFocus`; a click on it as `click` says.
+void tabBarEvent(QTabWidget *tabs, QObject *watched, QEvent *event, TabBarClick click,
+                 const std::function<void()> &gotFocus);
+// Opens on the first page: a change of page runs the tab handler by itself; when the first page
+// is current already, `whenCurrent` runs in its place.
+void openFirstPage(QTabWidget *tabs, const std::function<void()> &whenCurrent);
+// Only the current page's frame takes input.
+void enableCurrentPage(const std::array<QGroupBox *, 4> &frames, int tab);
+// The first tab event after opening moves no focus: true, with `pending` cleared, for that one.
+bool firstTabEvent(bool &pending);
+// The page's first box takes the focus when it is enabled; a page past the list has none.
+void focusPage(const std::array<QWidget *, 4> &firstBoxes, int tab);
 
 } // namespace entry

@@ -624,8 +624,7 @@ void frmDirect::connectHandlers()
                 [this, i] { ui::guard([&] { optWaiver_Click(i); }); });
     connect(cmdDelete, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdDelete_Click));
 
-    connect(stMed, &QTabWidget::currentChanged, this, [this](int tab) { ui::guard([&] { stMed_Click(tab); }); });
-    stMed->tabBar()->installEventFilter(this);
+    entry::connectTabs(stMed, this, [this](int tab) { stMed_Click(tab); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, ui::slot(this, &frmDirect::cmbType_Click));
     for (QRadioButton *o : optRel) {
         connect(o, &QRadioButton::clicked, this, ui::slot(this, &frmDirect::optRel_Click));
@@ -666,10 +665,9 @@ void frmDirect::connectHandlers()
 
 bool frmDirect::eventFilter(QObject *watched, QEvent *event)
 {
+    entry::tabBarEvent(stMed, watched, event, entry::TabBarClick::OnlyChangesPage, [this] { stMed_GotFocus(); });
     if (event->type() == QEvent::FocusIn) {
-        if (watched == stMed->tabBar())
-            ui::guard([&] { stMed_GotFocus(); });
-        else if (std::find(optRel.begin(), optRel.end(), watched) != optRel.end())
+        if (std::find(optRel.begin(), optRel.end(), watched) != optRel.end())
             ui::guard([&] { optRel_Click(); });
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
@@ -718,36 +716,14 @@ bool frmDirect::eventFilter(QObject *watched, QEvent *event)
 
 void frmDirect::stMed_Click(int tab)
 {
-    for (int i = 0; i < 4; ++i)
-        frmMain[size_t(i)]->setEnabled(i == tab);
+    entry::enableCurrentPage(frmMain, tab);
     stMed_GotFocus();
 }
 
 void frmDirect::stMed_GotFocus()
 {
-    if (m_firstFocus) {
-        m_firstFocus = false;
-        return;
-    }
-    QWidget *target = nullptr;
-    switch (stMed->currentIndex()) {
-    case 0:
-        target = txtMemNumber;
-        break;
-    case 1:
-        target = txtAdmDx;
-        break;
-    case 2:
-        target = geCharges;
-        break;
-    case 3:
-        target = geDoctors;
-        break;
-    default:
-        break;
-    }
-    if (target && target->isEnabled())
-        target->setFocus();
+    if (!entry::firstTabEvent(m_firstFocus))
+        entry::focusPage({txtMemNumber, txtAdmDx, geCharges, geDoctors}, stMed->currentIndex());
 }
 
 void frmDirect::cmdCancel_Click()
@@ -976,10 +952,7 @@ void frmDirect::startUp()
     }
 
     // 8. The first tab; 9. the payee and pay options of client ZPOF.
-    if (stMed->currentIndex() != 0)
-        stMed->setCurrentIndex(0);
-    else
-        stMed_Click(0);
+    entry::openFirstPage(stMed, [this] { stMed_Click(0); });
     m_firstFocus = true;
     if (app::isClient(QStringLiteral("ZPOF"))) {
         ZPOF[0]->setVisible(true);

@@ -580,8 +580,7 @@ void frmEntry::connectHandlers()
     connect(cmdChkMDR, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdChkMDR_Click));
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdCharges_Click));
     connect(chkFiled, &QCheckBox::clicked, this, ui::slot(this, &frmEntry::chkFiled_Click));
-    connect(stMed, &QTabWidget::currentChanged, this, [this](int tab) { ui::guard([&] { stMed_Click(tab); }); });
-    stMed->tabBar()->installEventFilter(this);
+    entry::connectTabs(stMed, this, [this](int tab) { stMed_Click(tab); });
     connect(txtDays, &QLineEdit::textChanged, this, ui::slot(this, &frmEntry::txtDays_Change));
     txtDays->installEventFilter(this);
 
@@ -635,10 +634,9 @@ void frmEntry::connectHandlers()
 
 bool frmEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    entry::tabBarEvent(stMed, watched, event, entry::TabBarClick::FocusesPage, [this] { stMed_GotFocus(); });
     if (event->type() == QEvent::FocusIn) {
-        if (watched == stMed->tabBar()) {
-            ui::guard([&] { stMed_GotFocus(); });
-        } else if (watched == txtMember[6]) {
+        if (watched == txtMember[6]) {
             if (m_employerEntry) {
                 m_employerEntry = false;
                 QTimer::singleShot(0, txtMember[5], [box = txtMember[5]] { box->setFocus(); });
@@ -649,8 +647,6 @@ bool frmEntry::eventFilter(QObject *watched, QEvent *event)
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == stMed->tabBar())
-        QTimer::singleShot(0, this, [this] { ui::guard([&] { stMed_GotFocus(); }); });
     if (event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
         const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
@@ -702,45 +698,20 @@ bool frmEntry::eventFilter(QObject *watched, QEvent *event)
 
 void frmEntry::stMed_Click(int tab)
 {
-    for (int i = 0; i < 4; ++i)
-        frmMain[size_t(i)]->setEnabled(i == tab);
-    if (m_tabFocusSkip) {
-        m_tabFocusSkip = false;
-        return;
-    }
-    focusPage(tab);
+    entry::enableCurrentPage(frmMain, tab);
+    if (!entry::firstTabEvent(m_tabFocusSkip))
+        focusPage(tab);
 }
 
 void frmEntry::stMed_GotFocus()
 {
-    if (m_tabFocusSkip) {
-        m_tabFocusSkip = false;
-        return;
-    }
-    focusPage(stMed->currentIndex());
+    if (!entry::firstTabEvent(m_tabFocusSkip))
+        focusPage(stMed->currentIndex());
 }
 
 void frmEntry::focusPage(int tab)
 {
-    QWidget *target = nullptr;
-    switch (tab) {
-    case 0:
-        target = txtMemNumber;
-        break;
-    case 1:
-        target = txtAdmDx;
-        break;
-    case 2:
-        target = geCharges;
-        break;
-    case 3:
-        target = geDoctors;
-        break;
-    default:
-        break;
-    }
-    if (target && target->isEnabled())
-        target->setFocus();
+    entry::focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, tab);
 }
 
 void frmEntry::cmdCancel_Click()
@@ -868,10 +839,10 @@ void frmEntry::startUp()
     LoadAdmSolvantaType();
 
     // 18. Tab 0; the focus skip flag waits for the first tab event when there is no change.
-    if (stMed->currentIndex() != 0)
-        stMed->setCurrentIndex(0);
-    else
-        stMed_Click(0), m_tabFocusSkip = true;
+    entry::openFirstPage(stMed, [this] {
+        stMed_Click(0);
+        m_tabFocusSkip = true;
+    });
 
     // 19 to 21.
     if (!settings.isAllowCashMeds)

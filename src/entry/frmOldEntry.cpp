@@ -563,8 +563,7 @@ void frmOldEntry::connectHandlers()
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdCharges_Click));
     connect(chkFiled, &QCheckBox::clicked, this, ui::slot(this, &frmOldEntry::chkFiled_Click));
     connect(Command1, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::Command1_Click));
-    connect(stMed, &QTabWidget::currentChanged, this, [this](int tab) { ui::guard([&] { stMed_Click(tab); }); });
-    stMed->tabBar()->installEventFilter(this);
+    entry::connectTabs(stMed, this, [this](int tab) { stMed_Click(tab); });
 
     connect(geCharges, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmOldEntry::geCharges_Totals));
     connect(geDoctors, &ui::GridEntry::keyPress, this,
@@ -615,10 +614,9 @@ void frmOldEntry::connectHandlers()
 
 bool frmOldEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    entry::tabBarEvent(stMed, watched, event, entry::TabBarClick::OnlyChangesPage, [this] { stMed_GotFocus(); });
     if (event->type() == QEvent::FocusIn) {
-        if (watched == stMed->tabBar()) {
-            ui::guard([&] { stMed_GotFocus(); });
-        } else if (watched == txtMember[6]) {
+        if (watched == txtMember[6]) {
             const bool toName = blnToEmployerName;
             blnToEmployerName = false;
             if (toName)
@@ -679,29 +677,20 @@ bool frmOldEntry::eventFilter(QObject *watched, QEvent *event)
 
 void frmOldEntry::stMed_Click(int tab)
 {
-    for (int i = 0; i < 4; ++i)
-        frmMain[size_t(i)]->setEnabled(i == tab);
-    if (blnFirstTabEvent) {
-        blnFirstTabEvent = false;
-        return;
-    }
-    focusPage(tab);
+    entry::enableCurrentPage(frmMain, tab);
+    if (!entry::firstTabEvent(blnFirstTabEvent))
+        focusPage(tab);
 }
 
 void frmOldEntry::stMed_GotFocus()
 {
-    if (blnFirstTabEvent) {
-        blnFirstTabEvent = false;
-        return;
-    }
-    focusPage(stMed->currentIndex());
+    if (!entry::firstTabEvent(blnFirstTabEvent))
+        focusPage(stMed->currentIndex());
 }
 
 void frmOldEntry::focusPage(int tab)
 {
-    QWidget *targets[] = {txtMemNumber, txtAdmDx, geCharges, geDoctors};
-    if (tab >= 0 && tab < 4 && targets[tab]->isEnabled())
-        targets[tab]->setFocus();
+    entry::focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, tab);
 }
 
 void frmOldEntry::cmdCancel_Click()
@@ -831,10 +820,10 @@ void frmOldEntry::startUp()
     LoadAdmSolvantaType();
 
     // 15. The first tab; its first event moves no focus.
-    if (stMed->currentIndex() != 0)
-        stMed->setCurrentIndex(0);
-    else
-        stMed_Click(0), blnFirstTabEvent = true;
+    entry::openFirstPage(stMed, [this] {
+        stMed_Click(0);
+        blnFirstTabEvent = true;
+    });
 
     // 16, 17.
     if (!settings.isAllowCashMeds)
