@@ -1,15 +1,21 @@
 #include "entry/entryScreen.h"
 
+#include "entry/entryRules.h"
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <utility>
 
 namespace entry {
 
@@ -100,6 +106,90 @@ void focusPage(const std::array<QWidget *, 4> &firstBoxes, int tab)
     QWidget *target = firstBoxes[size_t(tab)];
     if (target && target->isEnabled())
         target->setFocus();
+}
+
+// ---- keys and focus ---------------------------------------------------------------------------
+
+namespace {
+
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+const QKeyEvent *keyInto(QObject *watched, QEvent *event, const QObject *box)
+{
+    if (watched != box || event->type() != QEvent::KeyPress)
+        return nullptr;
+    return static_cast<const QKeyEvent *>(event);
+}
+
+} // namespace
+
+bool enterPressed(QEvent *event)
+{
+    return event->type() == QEvent::KeyPress && isEnter(static_cast<const QKeyEvent *>(event));
+}
+
+void focusSoon(QWidget *box)
+{
+    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+}
+
+void selectTextOnFocus(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return;
+    if (auto *box = qobject_cast<QLineEdit *>(watched))
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+}
+
+void employerFocusJumps(QObject *watched, QEvent *event, const MemberBoxes &boxes, QWidget *employerList,
+                        bool &toEmployerName, bool toEmployerNumber)
+{
+    if (event->type() != QEvent::FocusIn)
+        return;
+    if (watched == boxes.member[6]) {
+        if (std::exchange(toEmployerName, false))
+            focusSoon(boxes.member[5]);
+    } else if (watched == employerList && toEmployerNumber) {
+        focusSoon(boxes.employerNumber);
+    }
+}
+
+bool typedIntoChoiceList(QObject *watched, QEvent *event, QWidget *list)
+{
+    const QKeyEvent *key = keyInto(watched, event, list);
+    return key && !isEnter(key) && !key->text().isEmpty() && key->text().at(0).isPrint();
+}
+
+bool countKeyRefused(QObject *watched, QEvent *event, QLineEdit *box)
+{
+    const QKeyEvent *key = keyInto(watched, event, box);
+    if (!key || isEnter(key) || key->text().isEmpty())
+        return false;
+    const QChar typed = key->text().at(0);
+    return (typed.isPrint() || typed == QChar(8) || typed == QChar(127)) && !daysKeyAccepted(box->text(), typed);
+}
+
+bool enterInto(QObject *watched, QEvent *event, std::initializer_list<EnterHandler> handlers)
+{
+    if (event->type() != QEvent::KeyPress || !isEnter(static_cast<const QKeyEvent *>(event)))
+        return false;
+    for (const EnterHandler &h : handlers)
+        if (watched == h.box) {
+            ui::guard(h.run);
+            return true;
+        }
+    return false;
+}
+
+bool leftByClerk(QObject *watched, QEvent *event, QWidget *box)
+{
+    if (watched != box || event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason;
 }
 
 } // namespace entry

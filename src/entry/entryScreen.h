@@ -1,14 +1,18 @@
 #pragma once
 
+#include "entry/entryShared.h"
+
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class QCloseEvent;
 class QDialog;
 class QEvent;
 class QGroupBox;
+class QLineEdit;
 class QObject;
 class QTabWidget;
 class QWidget;
@@ -59,5 +63,34 @@ void enableCurrentPage(const std::array<QGroupBox *, 4> &frames, int tab);
 bool firstTabEvent(bool &pending);
 // The page's first box takes the focus when it is enabled; a page past the list has none.
 void focusPage(const std::array<QWidget *, 4> &firstBoxes, int tab);
+
+// ---- keys and focus ---------------------------------------------------------------------------
+
+// Enter pressed (Return or the keypad's Enter).
+bool enterPressed(QEvent *event);
+// Moves the focus to `box` once the current focus change is over.
+void focusSoon(QWidget *box);
+// Focus arriving in a text box selects its text once the focus has settled.
+void selectTextOnFocus(QObject *watched, QEvent *event);
+// The member page's focus jumps: focus arriving in the employer's address goes on to the
+// employer's name once when `toEmployerName` (which it clears); focus arriving in the employer
+// list button goes back to the employer number while `toEmployerNumber`.
+void employerFocusJumps(QObject *watched, QEvent *event, const MemberBoxes &boxes, QWidget *employerList,
+                        bool &toEmployerName, bool toEmployerNumber);
+// A printable key typed into a list that changes only by choosing from it: true when it is
+// swallowed.
+bool typedIntoChoiceList(QObject *watched, QEvent *event, QWidget *list);
+// A key typed into a box that takes a count or an amount (digits and one point, checked as the
+// confinement days are): true when it is refused.
+bool countKeyRefused(QObject *watched, QEvent *event, QLineEdit *box);
+// Enter in one of the boxes runs that box's handler (its errors shown): true when one ran.
+struct EnterHandler
+{
+    const QObject *box;
+    std::function<void()> run;
+};
+bool enterInto(QObject *watched, QEvent *event, std::initializer_list<EnterHandler> handlers);
+// Focus leaving `box` by the clerk's Tab, Shift+Tab or mouse click.
+bool leftByClerk(QObject *watched, QEvent *event, QWidget *box);
 
 } // namespace entry

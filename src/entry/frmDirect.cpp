@@ -666,51 +666,25 @@ void frmDirect::connectHandlers()
 bool frmDirect::eventFilter(QObject *watched, QEvent *event)
 {
     entry::tabBarEvent(stMed, watched, event, entry::TabBarClick::OnlyChangesPage, [this] { stMed_GotFocus(); });
-    if (event->type() == QEvent::FocusIn) {
-        if (std::find(optRel.begin(), optRel.end(), watched) != optRel.end())
-            ui::guard([&] { optRel_Click(); });
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    }
-    if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
-        // Leaving the member number looks it up as Enter does, once for each number typed.
-        auto *fe = static_cast<QFocusEvent *>(event);
-        if ((fe->reason() == Qt::TabFocusReason || fe->reason() == Qt::BacktabFocusReason ||
-             fe->reason() == Qt::MouseFocusReason) &&
-            txtMemNumber->text() != m_memberLookedUp)
-            ui::guard([&] { txtMemNumber_Enter(); });
-    }
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() == QEvent::FocusIn && std::find(optRel.begin(), optRel.end(), watched) != optRel.end())
+        ui::guard([&] { optRel_Click(); });
+    entry::selectTextOnFocus(watched, event);
+    // Leaving the member number looks it up as Enter does, once for each number typed.
+    if (entry::leftByClerk(watched, event, txtMemNumber) && txtMemNumber->text() != m_memberLookedUp)
+        ui::guard([&] { txtMemNumber_Enter(); });
+    if (entry::countKeyRefused(watched, event, txtAmount) || entry::typedIntoChoiceList(watched, event, cmbType))
+        return true; // a refused key; the type changes only by choosing from the list
+    if (!entry::enterPressed(event))
         return ui::Form::eventFilter(watched, event);
-    auto *ke = static_cast<QKeyEvent *>(event);
-    const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-    if (watched == txtAmount && !enter && !ke->text().isEmpty()) {
-        const QChar key = ke->text().at(0);
-        if ((key.isPrint() || key == QChar(8) || key == QChar(127)) && !entry::daysKeyAccepted(txtAmount->text(), key))
-            return true;
-    }
-    if (watched == cmbType && !enter && !ke->text().isEmpty() && ke->text().at(0).isPrint())
-        return true; // the type changes only by choosing from the list
-    if (!enter)
-        return ui::Form::eventFilter(watched, event);
-    ui::guard([&] {
-        if (watched == txtMemNumber)
-            txtMemNumber_Enter();
-        else if (watched == txtMember[3])
-            txtMember_Enter(3);
-        else if (watched == txtMember[6])
-            txtMember_Enter(6);
-        else if (watched == txtEmplrNumber)
-            txtEmplrNumber_Enter();
-        else if (watched == txtPatInfo[5])
-            txtPatInfo_Enter(5);
-        else if (watched == txtAdmDx)
-            geDx->setFocus();
-        else if (watched == dtTransaction)
-            dtTransaction_Enter();
-        else
-            focusNextChild();
-    });
+    if (!entry::enterInto(watched, event,
+                          {{txtMemNumber, [this] { txtMemNumber_Enter(); }},
+                           {txtMember[3], [this] { txtMember_Enter(3); }},
+                           {txtMember[6], [this] { txtMember_Enter(6); }},
+                           {txtEmplrNumber, [this] { txtEmplrNumber_Enter(); }},
+                           {txtPatInfo[5], [this] { txtPatInfo_Enter(5); }},
+                           {txtAdmDx, [this] { geDx->setFocus(); }},
+                           {dtTransaction, [this] { dtTransaction_Enter(); }}}))
+        ui::guard([&] { focusNextChild(); });
     return true;
 }
 

@@ -635,63 +635,26 @@ void frmEntry::connectHandlers()
 bool frmEntry::eventFilter(QObject *watched, QEvent *event)
 {
     entry::tabBarEvent(stMed, watched, event, entry::TabBarClick::FocusesPage, [this] { stMed_GotFocus(); });
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == txtMember[6]) {
-            if (m_employerEntry) {
-                m_employerEntry = false;
-                QTimer::singleShot(0, txtMember[5], [box = txtMember[5]] { box->setFocus(); });
-            }
-        } else if (watched == cmdEmployerList && m_memberFound) {
-            QTimer::singleShot(0, txtEmplrNumber, [box = txtEmplrNumber] { box->setFocus(); });
-        }
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-        if (watched == txtDays && !enter && !ke->text().isEmpty()) {
-            const QChar key = ke->text().at(0);
-            if (key.isPrint() || key == QChar(8) || key == QChar(127))
-                if (!entry::daysKeyAccepted(txtDays->text(), key))
-                    return true;
-        }
-        if (watched == cmbType && !enter && !ke->text().isEmpty() && ke->text().at(0).isPrint())
-            return true; // the type changes only by choosing from the list
-        if (enter) {
-            bool handled = true;
-            ui::guard([&] {
-                if (watched == txtMemNumber)
-                    txtMemNumber_Enter();
-                else if (watched == txtMember[3])
-                    txtMember_Enter(3);
-                else if (watched == txtMember[6])
-                    txtMember_Enter(6);
-                else if (watched == txtEmplrNumber)
-                    txtEmplrNumber_Enter();
-                else if (watched == txtPatInfo[5])
-                    txtPatInfo_Enter(5);
-                else if (watched == txtMedCode)
-                    txtMedCode_Enter();
-                else if (watched == txtAdmDx)
-                    geDx->setFocus();
-                else
-                    handled = false;
-            });
-            if (handled)
-                return true;
-        }
-    }
-    if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
+    entry::employerFocusJumps(watched, event, memberBoxes(), cmdEmployerList, m_employerEntry, m_memberFound);
+    entry::selectTextOnFocus(watched, event);
+    if (entry::countKeyRefused(watched, event, txtDays) || entry::typedIntoChoiceList(watched, event, cmbType))
+        return true; // a refused key; the type changes only by choosing from the list
+    if (entry::enterInto(watched, event,
+                         {{txtMemNumber, [this] { txtMemNumber_Enter(); }},
+                          {txtMember[3], [this] { txtMember_Enter(3); }},
+                          {txtMember[6], [this] { txtMember_Enter(6); }},
+                          {txtEmplrNumber, [this] { txtEmplrNumber_Enter(); }},
+                          {txtPatInfo[5], [this] { txtPatInfo_Enter(5); }},
+                          {txtMedCode, [this] { txtMedCode_Enter(); }},
+                          {txtAdmDx, [this] { geDx->setFocus(); }}}))
+        return true;
+    if (entry::leftByClerk(watched, event, txtMemNumber)) {
         // Leaving the member number runs the same handling as Enter in it.
-        auto *fe = static_cast<QFocusEvent *>(event);
-        if (fe->reason() == Qt::TabFocusReason || fe->reason() == Qt::BacktabFocusReason ||
-            fe->reason() == Qt::MouseFocusReason)
-            ui::guard([&] {
-                if (!txtMemNumber->text().trimmed().isEmpty() &&
-                    txtMemNumber->text().trimmed() != ClaimInfo::instance().Member().MemberNumber.trimmed())
-                    txtMemNumber_Enter();
-            });
+        ui::guard([&] {
+            if (!txtMemNumber->text().trimmed().isEmpty() &&
+                txtMemNumber->text().trimmed() != ClaimInfo::instance().Member().MemberNumber.trimmed())
+                txtMemNumber_Enter();
+        });
     }
     return ui::Form::eventFilter(watched, event);
 }

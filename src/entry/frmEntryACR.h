@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -174,6 +175,7 @@ private:
     void optDisposition_Click();
 
     // Helpers.
+    entry::MemberBoxes memberBoxes() const;
     bool outPatient() const;
     QString chosenPackage(int index) const;
     int caseChoice() const;

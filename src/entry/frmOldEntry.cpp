@@ -614,63 +614,33 @@ void frmOldEntry::connectHandlers()
 
 bool frmOldEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool relationship = std::find(optRel.begin(), optRel.end(), watched) != optRel.end();
     entry::tabBarEvent(stMed, watched, event, entry::TabBarClick::OnlyChangesPage, [this] { stMed_GotFocus(); });
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == txtMember[6]) {
-            const bool toName = blnToEmployerName;
-            blnToEmployerName = false;
-            if (toName)
-                QTimer::singleShot(0, txtMember[5], [box = txtMember[5]] { box->setFocus(); });
-        } else if (watched == cmdEmployerList && blnToEmployerNumber) {
-            QTimer::singleShot(0, txtEmplrNumber, [box = txtEmplrNumber] { box->setFocus(); });
-        } else if (optRel[0]->isChecked() && std::find(optRel.begin(), optRel.end(), watched) != optRel.end()) {
-            ui::guard([&] { optRel_Click(); });
-        }
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    entry::employerFocusJumps(watched, event, memberBoxes(), cmdEmployerList, blnToEmployerName, blnToEmployerNumber);
+    if (event->type() == QEvent::FocusIn && relationship && optRel[0]->isChecked())
+        ui::guard([&] { optRel_Click(); });
+    entry::selectTextOnFocus(watched, event);
+    if (entry::typedIntoChoiceList(watched, event, cmbType))
+        return true; // the type is chosen from the list only
+    if (relationship && entry::enterPressed(event)) {
+        focusNextChild();
+        return true;
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-        if (watched == cmbType && !enter && !ke->text().isEmpty() && ke->text().at(0).isPrint())
-            return true; // the type is chosen from the list only
-        if (enter && std::find(optRel.begin(), optRel.end(), watched) != optRel.end()) {
-            focusNextChild();
-            return true;
-        }
-        if (enter) {
-            bool handled = true;
-            ui::guard([&] {
-                if (watched == txtMemNumber)
-                    txtMemNumber_Enter();
-                else if (watched == txtMember[3])
-                    txtMember_Enter(3);
-                else if (watched == txtMember[6])
-                    txtMember_Enter(6);
-                else if (watched == txtEmplrNumber)
-                    txtEmplrNumber_Enter();
-                else if (watched == txtPatInfo[5])
-                    txtPatInfo_Enter(5);
-                else if (watched == txtMedCode)
-                    txtMedCode_Enter();
-                else if (watched == txtAdmDx)
-                    geDx->setFocus();
-                else
-                    handled = false;
-            });
-            if (handled)
-                return true;
-        }
-    }
-    if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
+    if (entry::enterInto(watched, event,
+                         {{txtMemNumber, [this] { txtMemNumber_Enter(); }},
+                          {txtMember[3], [this] { txtMember_Enter(3); }},
+                          {txtMember[6], [this] { txtMember_Enter(6); }},
+                          {txtEmplrNumber, [this] { txtEmplrNumber_Enter(); }},
+                          {txtPatInfo[5], [this] { txtPatInfo_Enter(5); }},
+                          {txtMedCode, [this] { txtMedCode_Enter(); }},
+                          {txtAdmDx, [this] { geDx->setFocus(); }}}))
+        return true;
+    if (entry::leftByClerk(watched, event, txtMemNumber)) {
         // Leaving the member number looks it up as Enter does.
-        auto *fe = static_cast<QFocusEvent *>(event);
-        if (fe->reason() == Qt::TabFocusReason || fe->reason() == Qt::BacktabFocusReason ||
-            fe->reason() == Qt::MouseFocusReason)
-            ui::guard([&] {
-                if (txtMemNumber->text().trimmed() != ClaimInfo::instance().Member().MemberNumber.trimmed())
-                    txtMemNumber_Enter();
-            });
+        ui::guard([&] {
+            if (txtMemNumber->text().trimmed() != ClaimInfo::instance().Member().MemberNumber.trimmed())
+                txtMemNumber_Enter();
+        });
     }
     return ui::Form::eventFilter(watched, event);
 }
