@@ -8,9 +8,13 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -190,6 +194,79 @@ bool leftByClerk(QObject *watched, QEvent *event, QWidget *box)
         return false;
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason;
+}
+
+// ---- the member page --------------------------------------------------------------------------
+
+MemberPage makeMemberBoxes(QWidget *frame, EmployerNumberCase employerNumber)
+{
+    MemberPage m;
+    m.boxes.number = upperCaseBox(frame, QStringLiteral("txtMemNumber"));
+    for (int i = 0; i < 9; ++i)
+        m.boxes.member[size_t(i)] = upperCaseBox(frame, QStringLiteral("txtMember(%1)").arg(i));
+    m.boxes.birthDate = dateBox(frame, QStringLiteral("dtpBday"));
+    m.memberList = ui::make<QPushButton>(frame, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
+    m.zipSearch = ui::make<QPushButton>(frame, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
+    m.boxes.employerNumber = employerNumber == EmployerNumberCase::Capitals
+                                 ? upperCaseBox(frame, QStringLiteral("txtEmplrNumber"))
+                                 : ui::make<QLineEdit>(frame, QStringLiteral("txtEmplrNumber"));
+    m.employerList = ui::make<QPushButton>(frame, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
+    for (QPushButton *b : {m.memberList, m.zipSearch, m.employerList})
+        b->setMaximumWidth(30);
+    return m;
+}
+
+MemberFrame memberFrame(QWidget *parent, const MemberPage &page, const QString &numberCaption,
+                        const QString &numberLabelName, bool buddies)
+{
+    const MemberBoxes &b = page.boxes;
+    MemberFrame f;
+    f.frame = ui::make<QGroupBox>(parent, QStringLiteral("fraMember"));
+    f.frame->setTitle(QStringLiteral("&Member Information"));
+    f.grid = new QGridLayout(f.frame);
+    auto add = [&](int row, int col, const QString &text, QWidget *w) {
+        auto *l = new QLabel(text, f.frame);
+        if (buddies)
+            l->setBuddy(w);
+        f.grid->addWidget(l, row, col);
+        f.grid->addWidget(w, row, col + 1);
+    };
+    f.numberLabel = ui::make<QLabel>(f.frame, numberLabelName, numberCaption);
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addWidget(b.number);
+    numberRow->addWidget(page.memberList);
+    f.grid->addWidget(f.numberLabel, 0, 0);
+    f.grid->addLayout(numberRow, 0, 1);
+    add(0, 2, QStringLiteral("Birthdate"), b.birthDate);
+    add(1, 0, QStringLiteral("Last Name"), b.member[0]);
+    add(1, 2, QStringLiteral("First Name"), b.member[7]);
+    add(2, 0, QStringLiteral("Middle Name"), b.member[8]);
+    add(2, 2, QStringLiteral("Street"), b.member[1]);
+    add(3, 0, QStringLiteral("Barangay"), b.member[2]);
+    auto *zipRow = new QHBoxLayout;
+    zipRow->addWidget(b.member[3], 1);
+    zipRow->addWidget(page.zipSearch);
+    zipRow->addWidget(b.member[4], 2);
+    f.grid->addWidget(new QLabel(QStringLiteral("ZipCode"), f.frame), 3, 2);
+    f.grid->addLayout(zipRow, 3, 3);
+    return f;
+}
+
+QGroupBox *employerFrame(QWidget *parent, const MemberPage &page)
+{
+    auto *employer = ui::make<QGroupBox>(parent, QStringLiteral("fraEmployer"));
+    employer->setTitle(QStringLiteral("&Employer Information"));
+    auto *ef = new QGridLayout(employer);
+    auto *emplRow = new QHBoxLayout;
+    emplRow->addWidget(page.boxes.employerNumber);
+    emplRow->addWidget(page.employerList);
+    ef->addWidget(new QLabel(QStringLiteral("Employer #"), employer), 0, 0);
+    ef->addLayout(emplRow, 0, 1);
+    ef->addWidget(new QLabel(QStringLiteral("Employer"), employer), 1, 0);
+    ef->addWidget(page.boxes.member[5], 1, 1);
+    ef->addWidget(new QLabel(QStringLiteral("Address"), employer), 2, 0);
+    ef->addWidget(page.boxes.member[6], 2, 1);
+    return employer;
 }
 
 } // namespace entry

@@ -11,9 +11,12 @@
 class QCloseEvent;
 class QDialog;
 class QEvent;
+class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QObject;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -92,5 +95,38 @@ struct EnterHandler
 bool enterInto(QObject *watched, QEvent *event, std::initializer_list<EnterHandler> handlers);
 // Focus leaving `box` by the clerk's Tab, Shift+Tab or mouse click.
 bool leftByClerk(QObject *watched, QEvent *event, QWidget *box);
+
+// ---- the member page --------------------------------------------------------------------------
+
+// How the employer number box takes typed letters.
+enum class EmployerNumberCase {
+    Capitals,
+    AsTyped,
+};
+// The member page's own boxes and buttons, made on `frame` in the order the Tab key visits
+// them: the member number, txtMember(0) to (8) in capitals, the birth date, the member list and
+// zip buttons, the employer number and the employer list button (the buttons narrow "...").
+struct MemberPage
+{
+    MemberBoxes boxes;
+    QPushButton *memberList = nullptr;
+    QPushButton *zipSearch = nullptr;
+    QPushButton *employerList = nullptr;
+};
+MemberPage makeMemberBoxes(QWidget *frame, EmployerNumberCase employerNumber);
+// The "&Member Information" frame ("fraMember"): the member number row captioned by a label of
+// `numberCaption` (named `numberLabelName`), the birth date, names, street, barangay and the zip
+// code with its town; with `buddies` each caption is its box's buddy. The grid has room below
+// for rows of the screen's own.
+struct MemberFrame
+{
+    QGroupBox *frame = nullptr;
+    QGridLayout *grid = nullptr;
+    QLabel *numberLabel = nullptr;
+};
+MemberFrame memberFrame(QWidget *parent, const MemberPage &page, const QString &numberCaption,
+                        const QString &numberLabelName, bool buddies);
+// The "&Employer Information" frame ("fraEmployer"): the employer number row, name and address.
+QGroupBox *employerFrame(QWidget *parent, const MemberPage &page);
 
 } // namespace entry

@@ -317,46 +317,23 @@ QWidget *frmDirect::buildMemberPage()
     frmMain[0]->setFlat(true);
     pageLayout->addWidget(frmMain[0], 1);
 
-    txtMemNumber = upperCaseBox(frmMain[0], QStringLiteral("txtMemNumber"));
-    for (int i = 0; i < 9; ++i)
-        txtMember[size_t(i)] = upperCaseBox(frmMain[0], QStringLiteral("txtMember(%1)").arg(i));
+    const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::Capitals);
+    txtMemNumber = m.boxes.number;
+    txtMember = m.boxes.member;
+    dtpBday = m.boxes.birthDate;
+    txtEmplrNumber = m.boxes.employerNumber;
+    cmdMemberList = m.memberList;
+    cmdMemFindZip = m.zipSearch;
+    cmdEmployerList = m.employerList;
     txtMember[4]->setReadOnly(true);
     // The member's zip code takes digits only.
     txtMember[3]->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMember[3]));
-    dtpBday = makeDate(frmMain[0], QStringLiteral("dtpBday"));
-    cmdMemberList = ui::make<QPushButton>(frmMain[0], QStringLiteral("cmdMemberList"), QStringLiteral("..."));
-    cmdMemFindZip = ui::make<QPushButton>(frmMain[0], QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
-    txtEmplrNumber = upperCaseBox(frmMain[0], QStringLiteral("txtEmplrNumber"));
-    cmdEmployerList = ui::make<QPushButton>(frmMain[0], QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
-    for (QPushButton *b : {cmdMemberList, cmdMemFindZip, cmdEmployerList})
-        b->setMaximumWidth(30);
+    dtpBday->setDate(PickerStart);
 
-    auto *member = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraMember"));
-    member->setTitle(QStringLiteral("&Member Information"));
-    auto *mf = new QGridLayout(member);
-    auto add = [&](int row, int col, const QString &text, QWidget *w) {
-        mf->addWidget(new QLabel(text, member), row, col);
-        mf->addWidget(w, row, col + 1);
-    };
-    lblMember0 = ui::make<QLabel>(member, QStringLiteral("lblMember(0)"), QStringLiteral("OWWA #"));
-    auto *numberRow = new QHBoxLayout;
-    numberRow->addWidget(txtMemNumber);
-    numberRow->addWidget(cmdMemberList);
-    mf->addWidget(lblMember0, 0, 0);
-    mf->addLayout(numberRow, 0, 1);
-    add(0, 2, QStringLiteral("Birthdate"), dtpBday);
-    add(1, 0, QStringLiteral("Last Name"), txtMember[0]);
-    add(1, 2, QStringLiteral("First Name"), txtMember[7]);
-    add(2, 0, QStringLiteral("Middle Name"), txtMember[8]);
-    add(2, 2, QStringLiteral("Street"), txtMember[1]);
-    add(3, 0, QStringLiteral("Barangay"), txtMember[2]);
-    auto *zipRow = new QHBoxLayout;
-    zipRow->addWidget(txtMember[3], 1);
-    zipRow->addWidget(cmdMemFindZip);
-    zipRow->addWidget(txtMember[4], 2);
-    mf->addWidget(new QLabel(QStringLiteral("ZipCode"), member), 3, 2);
-    mf->addLayout(zipRow, 3, 3);
+    const entry::MemberFrame member =
+        entry::memberFrame(frmMain[0], m, QStringLiteral("OWWA #"), QStringLiteral("lblMember(0)"), false);
+    lblMember0 = member.numberLabel;
 
     fraTrans = optionFrame(frmMain[0], QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"),
                            QStringLiteral("optOptions"),
@@ -379,21 +356,10 @@ QWidget *frmDirect::buildMemberPage()
     at->addWidget(txtMedDescription, 1);
     at->addWidget(cmdUpdateSolvanta);
 
-    auto *employer = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraEmployer"));
-    employer->setTitle(QStringLiteral("&Employer Information"));
-    auto *ef = new QGridLayout(employer);
-    auto *emplRow = new QHBoxLayout;
-    emplRow->addWidget(txtEmplrNumber);
-    emplRow->addWidget(cmdEmployerList);
-    ef->addWidget(new QLabel(QStringLiteral("Employer #"), employer), 0, 0);
-    ef->addLayout(emplRow, 0, 1);
-    ef->addWidget(new QLabel(QStringLiteral("Employer"), employer), 1, 0);
-    ef->addWidget(txtMember[5], 1, 1);
-    ef->addWidget(new QLabel(QStringLiteral("Address"), employer), 2, 0);
-    ef->addWidget(txtMember[6], 2, 1);
+    QGroupBox *employer = entry::employerFrame(frmMain[0], m);
 
     auto *inner = new QGridLayout(frmMain[0]);
-    inner->addWidget(member, 0, 0, 3, 1);
+    inner->addWidget(member.frame, 0, 0, 3, 1);
     inner->addWidget(employer, 0, 1);
     inner->addWidget(admType, 1, 1);
     inner->addWidget(fraTrans, 2, 1);

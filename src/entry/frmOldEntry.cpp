@@ -329,64 +329,26 @@ QWidget *frmOldEntry::buildMemberPage()
     frmMain[0]->setFlat(true);
     pageLayout->addWidget(frmMain[0]);
 
-    txtMemNumber = entry::upperCaseBox(frmMain[0], QStringLiteral("txtMemNumber"));
+    const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::AsTyped);
+    txtMemNumber = m.boxes.number;
+    txtMember = m.boxes.member;
+    dtpBday = m.boxes.birthDate;
+    txtEmplrNumber = m.boxes.employerNumber;
+    cmdMemberList = m.memberList;
+    cmdMemFindZip = m.zipSearch;
+    cmdEmployerList = m.employerList;
     txtMemNumber->setMaxLength(20);
-    for (int i = 0; i < 9; ++i)
-        txtMember[size_t(i)] = entry::upperCaseBox(frmMain[0], QStringLiteral("txtMember(%1)").arg(i));
     for (int i : {0, 1, 2, 5, 7, 8})
         txtMember[size_t(i)]->setMaxLength(60);
     txtMember[3]->setMaxLength(4);
     txtMember[4]->setEnabled(false);
     txtMember[6]->setMaxLength(70);
-    dtpBday = entry::dateBox(frmMain[0], QStringLiteral("dtpBday"));
-    cmdMemberList = ui::make<QPushButton>(frmMain[0], QStringLiteral("cmdMemberList"), QStringLiteral("..."));
-    cmdMemFindZip = ui::make<QPushButton>(frmMain[0], QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
-    txtEmplrNumber = ui::make<QLineEdit>(frmMain[0], QStringLiteral("txtEmplrNumber"));
     txtEmplrNumber->setMaxLength(20);
-    cmdEmployerList = ui::make<QPushButton>(frmMain[0], QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
-    for (QPushButton *b : {cmdMemberList, cmdMemFindZip, cmdEmployerList})
-        b->setMaximumWidth(30);
 
-    auto *member = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraMember"));
-    member->setTitle(QStringLiteral("&Member Information"));
-    auto *mf = new QGridLayout(member);
-    auto add = [&](int row, int col, const QString &text, QWidget *w) {
-        auto *l = new QLabel(text, member);
-        l->setBuddy(w);
-        mf->addWidget(l, row, col);
-        mf->addWidget(w, row, col + 1);
-    };
-    lblMemberNumber = ui::make<QLabel>(member, QStringLiteral("lblMember(0)"), QStringLiteral("OWWA #"));
-    auto *numberRow = new QHBoxLayout;
-    numberRow->addWidget(txtMemNumber);
-    numberRow->addWidget(cmdMemberList);
-    mf->addWidget(lblMemberNumber, 0, 0);
-    mf->addLayout(numberRow, 0, 1);
-    add(0, 2, QStringLiteral("Birthdate"), dtpBday);
-    add(1, 0, QStringLiteral("Last Name"), txtMember[0]);
-    add(1, 2, QStringLiteral("First Name"), txtMember[7]);
-    add(2, 0, QStringLiteral("Middle Name"), txtMember[8]);
-    add(2, 2, QStringLiteral("Street"), txtMember[1]);
-    add(3, 0, QStringLiteral("Barangay"), txtMember[2]);
-    auto *zipRow = new QHBoxLayout;
-    zipRow->addWidget(txtMember[3], 1);
-    zipRow->addWidget(cmdMemFindZip);
-    zipRow->addWidget(txtMember[4], 2);
-    mf->addWidget(new QLabel(QStringLiteral("ZipCode"), member), 3, 2);
-    mf->addLayout(zipRow, 3, 3);
-
-    auto *employer = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraEmployer"));
-    employer->setTitle(QStringLiteral("&Employer Information"));
-    auto *ef = new QGridLayout(employer);
-    auto *emplRow = new QHBoxLayout;
-    emplRow->addWidget(txtEmplrNumber);
-    emplRow->addWidget(cmdEmployerList);
-    ef->addWidget(new QLabel(QStringLiteral("Employer #"), employer), 0, 0);
-    ef->addLayout(emplRow, 0, 1);
-    ef->addWidget(new QLabel(QStringLiteral("Employer"), employer), 1, 0);
-    ef->addWidget(txtMember[5], 1, 1);
-    ef->addWidget(new QLabel(QStringLiteral("Address"), employer), 2, 0);
-    ef->addWidget(txtMember[6], 2, 1);
+    const entry::MemberFrame member =
+        entry::memberFrame(frmMain[0], m, QStringLiteral("OWWA #"), QStringLiteral("lblMember(0)"), true);
+    lblMemberNumber = member.numberLabel;
+    QGroupBox *employer = entry::employerFrame(frmMain[0], m);
 
     fraTrans = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraTrans"));
     fraTrans->setTitle(QStringLiteral("SSS -Transmittal Category"));
@@ -416,7 +378,7 @@ QWidget *frmOldEntry::buildMemberPage()
     at->addWidget(cmdUpdateSolvanta);
 
     auto *inner = new QGridLayout(frmMain[0]);
-    inner->addWidget(member, 0, 0, 2, 1);
+    inner->addWidget(member.frame, 0, 0, 2, 1);
     inner->addWidget(employer, 0, 1);
     inner->addWidget(admType, 1, 1);
     inner->addWidget(fraTrans, 2, 1);
