@@ -75,36 +75,6 @@ using entry::choose;
 using entry::chosen;
 using entry::groupOptions;
 
-QDateEdit *makeDate(QWidget *parent, const QString &name)
-{
-    auto *d = ui::make<QDateEdit>(parent, name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setMinimumDate(values::ZeroDate);
-    d->setCalendarPopup(true);
-    d->setDate(values::NoDate);
-    return d;
-}
-
-QTimeEdit *makeTime(QWidget *parent, const QString &name)
-{
-    auto *t = ui::make<QTimeEdit>(parent, name);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    return t;
-}
-
-QLineEdit *upperCaseBox(QWidget *parent, const QString &name)
-{
-    auto *box = ui::make<QLineEdit>(parent, name);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
-        if (text != text.toUpper()) {
-            const int pos = box->cursorPosition();
-            box->setText(text.toUpper());
-            box->setCursorPosition(pos);
-        }
-    });
-    return box;
-}
-
 QString money(values::Money m, const QString &mask)
 {
     return values::formatMask(m, mask);
@@ -207,7 +177,7 @@ QWidget *frmEntryACR::buildPatientFrame()
     fraPatInfo = ui::make<QGroupBox>(this, QStringLiteral("fraPatInfo"));
     fraPatInfo->setTitle(QStringLiteral("&Patient Information"));
     for (int i = 0; i < 10; ++i)
-        txtPatInfo[size_t(i)] = upperCaseBox(fraPatInfo, QStringLiteral("txtPatInfo(%1)").arg(i));
+        txtPatInfo[size_t(i)] = entry::upperCaseBox(fraPatInfo, QStringLiteral("txtPatInfo(%1)").arg(i));
     txtPatInfo[0]->setReadOnly(true);
     txtPatInfo[1]->setReadOnly(true);
     txtPatInfo[5]->setMaxLength(10);
@@ -215,10 +185,10 @@ QWidget *frmEntryACR::buildPatientFrame()
     cmdFindZip = ui::make<QPushButton>(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
     cmdFindZip->setMaximumWidth(30);
 
-    dtpAdm = makeDate(fraPatInfo, QStringLiteral("dtpAdm"));
-    dpAdmTime = makeTime(fraPatInfo, QStringLiteral("dpAdmTime"));
-    dtpDcr = makeDate(fraPatInfo, QStringLiteral("dtpDcr"));
-    dpDcrTime = makeTime(fraPatInfo, QStringLiteral("dpDcrTime"));
+    dtpAdm = entry::dateBox(fraPatInfo, QStringLiteral("dtpAdm"));
+    dpAdmTime = entry::timeBox(fraPatInfo, QStringLiteral("dpAdmTime"));
+    dtpDcr = entry::dateBox(fraPatInfo, QStringLiteral("dtpDcr"));
+    dpDcrTime = entry::timeBox(fraPatInfo, QStringLiteral("dpDcrTime"));
 
     UpDownAge = ui::make<QWidget>(fraPatInfo, QStringLiteral("UpDownAge"));
     auto *ud = new QVBoxLayout(UpDownAge);
@@ -400,7 +370,7 @@ QWidget *frmEntryACR::buildMemberPage()
     auto *admType = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraSolvantaType"));
     admType->setTitle(QStringLiteral("Update Admitting Solvanta Type"));
     auto *at = new QHBoxLayout(admType);
-    txtMedCode = upperCaseBox(admType, QStringLiteral("txtMedCode"));
+    txtMedCode = entry::upperCaseBox(admType, QStringLiteral("txtMedCode"));
     txtMedCode->setMaximumWidth(80);
     txtMedDescription = ui::make<QLineEdit>(admType, QStringLiteral("txtMedDescription"));
     txtMedDescription->setReadOnly(true);
@@ -445,11 +415,11 @@ QWidget *frmEntryACR::buildMemberPage()
         dp->addWidget(optDisposition[size_t(i)], i / 3, i % 3);
     }
     groupOptions(this, optDisposition);
-    txtReferringHCI = upperCaseBox(disposition, QStringLiteral("txtReferringHCI"));
-    txtReferringHCIAddress = upperCaseBox(disposition, QStringLiteral("txtReferringHCIAddress"));
+    txtReferringHCI = entry::upperCaseBox(disposition, QStringLiteral("txtReferringHCI"));
+    txtReferringHCIAddress = entry::upperCaseBox(disposition, QStringLiteral("txtReferringHCIAddress"));
     txtReferringHCIAddress->setPlaceholderText(
         QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
-    txtReferralReason = upperCaseBox(disposition, QStringLiteral("txtReferralReason"));
+    txtReferralReason = entry::upperCaseBox(disposition, QStringLiteral("txtReferralReason"));
     const std::pair<const char *, QLineEdit *> referral[] = {{"Name of Referral HCI : ", txtReferringHCI},
                                                              {"Address : ", txtReferringHCIAddress},
                                                              {"Reason/s for Referral : ", txtReferralReason}};
@@ -497,14 +467,14 @@ QWidget *frmEntryACR::buildDiagnosisPage()
     auto *codes = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraICDRVS"));
     codes->setTitle(QStringLiteral("ICD 10  or RVS Code"));
     auto *c = new QHBoxLayout(codes);
-    txtICDFirst = upperCaseBox(codes, QStringLiteral("txtICDFirst"));
-    txtICDSecond = upperCaseBox(codes, QStringLiteral("txtICDSecond"));
+    txtICDFirst = entry::upperCaseBox(codes, QStringLiteral("txtICDFirst"));
+    txtICDSecond = entry::upperCaseBox(codes, QStringLiteral("txtICDSecond"));
     c->addWidget(new QLabel(QStringLiteral("1st Case Rate"), codes));
     c->addWidget(txtICDFirst);
     c->addWidget(new QLabel(QStringLiteral("2nd Case Rate"), codes));
     c->addWidget(txtICDSecond);
-    txtIllnessCode = upperCaseBox(codes, QStringLiteral("txtIllnessCode"));
-    txtRVS = upperCaseBox(codes, QStringLiteral("txtRVS"));
+    txtIllnessCode = entry::upperCaseBox(codes, QStringLiteral("txtIllnessCode"));
+    txtRVS = entry::upperCaseBox(codes, QStringLiteral("txtRVS"));
     c->addWidget(new QLabel(QStringLiteral("Illness Code"), codes));
     c->addWidget(txtIllnessCode);
     c->addWidget(new QLabel(QStringLiteral("RVS"), codes));
@@ -514,7 +484,7 @@ QWidget *frmEntryACR::buildDiagnosisPage()
     auto *adm = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraAdmDx"));
     adm->setTitle(QStringLiteral("&Admission Diagnosis"));
     auto *a = new QHBoxLayout(adm);
-    txtAdmDx = upperCaseBox(adm, QStringLiteral("txtAdmDx"));
+    txtAdmDx = entry::upperCaseBox(adm, QStringLiteral("txtAdmDx"));
     cmdMedDiag = ui::make<QPushButton>(adm, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
     cmdICDSearch = ui::make<QPushButton>(adm, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search"));
     a->addWidget(txtAdmDx, 1);
@@ -640,7 +610,7 @@ QWidget *frmEntryACR::buildSpecialPage()
     auto *zb = ui::make<QGroupBox>(page, QStringLiteral("fraZBenefit"));
     zb->setTitle(QStringLiteral("For Z-Benefit Package"));
     auto *z = new QHBoxLayout(zb);
-    txtZBenefit = upperCaseBox(zb, QStringLiteral("txtZBenefit"));
+    txtZBenefit = entry::upperCaseBox(zb, QStringLiteral("txtZBenefit"));
     z->addWidget(new QLabel(QStringLiteral("Z-Benefit Package Code:"), zb));
     z->addWidget(txtZBenefit);
     g->addWidget(zb, 1, 0);
@@ -674,7 +644,7 @@ QWidget *frmEntryACR::buildSpecialPage()
     auto *abl = new QHBoxLayout(ab);
     const char *abCaptions[] = {"Day 0 ARV", "Day 3 ARV", "Day 7 ARV", "RIG", "Others (Specify)"};
     for (int i = 0; i < 5; ++i) {
-        dpABPackage[size_t(i)] = makeDate(ab, QStringLiteral("dpABPackage(%1)").arg(i));
+        dpABPackage[size_t(i)] = entry::dateBox(ab, QStringLiteral("dpABPackage(%1)").arg(i));
         abl->addWidget(new QLabel(QString::fromLatin1(abCaptions[i]), ab));
         abl->addWidget(dpABPackage[size_t(i)]);
     }
@@ -684,7 +654,7 @@ QWidget *frmEntryACR::buildSpecialPage()
     mcp->setTitle(QStringLiteral("For MCP Package (enumerate four dates [mm-dd-yyyy] of pre-natal check-ups)"));
     auto *ml = new QHBoxLayout(mcp);
     for (int i = 0; i < 4; ++i) {
-        dpMCPPackage[size_t(i)] = makeDate(mcp, QStringLiteral("dpMCPPackage(%1)").arg(i));
+        dpMCPPackage[size_t(i)] = entry::dateBox(mcp, QStringLiteral("dpMCPPackage(%1)").arg(i));
         ml->addWidget(new QLabel(QStringLiteral("%1 : ").arg(i + 1), mcp));
         ml->addWidget(dpMCPPackage[size_t(i)]);
     }
@@ -712,7 +682,7 @@ QWidget *frmEntryACR::buildSpecialPage()
     auto *hiv = ui::make<QGroupBox>(page, QStringLiteral("fraHIV"));
     hiv->setTitle(QStringLiteral("For Outpatient HIV/AIDS Treatment Package"));
     auto *h = new QHBoxLayout(hiv);
-    txtLaboratoryNumber = upperCaseBox(hiv, QStringLiteral("txtLaboratoryNumber"));
+    txtLaboratoryNumber = entry::upperCaseBox(hiv, QStringLiteral("txtLaboratoryNumber"));
     h->addWidget(new QLabel(QStringLiteral("Laboratory Number :"), hiv));
     h->addWidget(txtLaboratoryNumber);
     g->addWidget(hiv, 3, 2);
