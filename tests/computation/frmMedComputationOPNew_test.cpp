@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -179,6 +181,37 @@ TEST_P(DatedOutPatientComputation, part_3_and_4_asks_61_only_for_a_distributed_v
     EXPECT_EQ(views.back().value(QStringLiteral("RoomID")).toString(), QStringLiteral("OPD"));
     EXPECT_EQ(stored("tbMedActual", "MedDrug", Fresh).toDouble(), 1625.75); // saved before the print
     EXPECT_TRUE(f.isVisible());
+}
+
+TEST_P(DatedOutPatientComputation, a_chosen_package_spreads_over_the_three_rows_and_the_seventh_entry_means_cataract)
+{
+    support::MessageScript boxes;
+    // visits registered after this date take the package's spread
+    app::hospital().BenefitsImplementationDate = QDateTime(QDate(2009, 4, 5), QTime(0, 0));
+    frmMedComputationOPNew &f = openOn(Fresh);
+    ui::GridEntry &g = grid(f);
+    QComboBox *packages = support::child<QComboBox>(f, QStringLiteral("cmbPackage"));
+    EXPECT_GE(packages->findText(QStringLiteral("CATARACT SURGERY")), 0); // case rates are listed too
+    const int appendectomy = packages->findText(QStringLiteral("APPENDECTOMY PACKAGE"));
+    ASSERT_GE(appendectomy, 0);
+    packages->setCurrentIndex(appendectomy);
+    emit packages->activated(appendectomy);
+    // 14,000.00 (the package less its professional fee) is worth more than the bill: each row takes its bill
+    const char *bills[] = {"1625.75", "910.00", "4542.50"};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g.cellText(r, 2), QString::fromLatin1(bills[r - 1])) << "row " << r;
+        EXPECT_EQ(g.cellText(r, 4), QString::fromLatin1(bills[r - 1])) << "row " << r;
+    }
+    EXPECT_EQ(g.cellText(4, 2), QStringLiteral("7078.25"));
+    EXPECT_FALSE(support::child<QGroupBox>(f, QStringLiteral("fraCompute(0)"))->isEnabled());
+    EXPECT_TRUE(support::child<QPushButton>(f, QStringLiteral("cmdSave"))->isEnabled());
+    EXPECT_FALSE(support::child<QRadioButton>(f, QStringLiteral("optCataract(0)"))->isChecked());
+
+    packages->setCurrentIndex(6);
+    emit packages->activated(6);
+    EXPECT_TRUE(support::child<QRadioButton>(f, QStringLiteral("optCataract(0)"))->isChecked());
+    ASSERT_TRUE(f.Save());
+    EXPECT_EQ(stored("tbMedActual", "isCataract", Fresh).toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DatedOutPatientComputation, support::backends(), support::backendName);
