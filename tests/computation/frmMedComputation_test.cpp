@@ -363,6 +363,29 @@ TEST_P(EarliestComputation, part_3_and_4_saves_first_stays_open_and_picks_its_re
     }
 }
 
+TEST_P(EarliestComputation, each_opening_lays_the_notices_out_from_the_designed_places)
+{
+    support::MessageScript boxes;
+    // 2008021004 is the same patient's second admission of 2009, 30 days after the first
+    const QString readmission = QStringLiteral("2008021004");
+    int frameTop = -1;
+    for (const QString &id : {readmission, March, readmission, readmission}) {
+        frmMedComputation &f = openOn(id);
+        const int top = support::child<QWidget>(f, QStringLiteral("Frame2"))->y();
+        if (id == March) {
+            EXPECT_EQ(f.noticeCount(), 0);
+            EXPECT_LT(top, frameTop);
+        } else {
+            EXPECT_EQ(f.noticeCount(), 1);
+            EXPECT_TRUE(support::child<QWidget>(f, QStringLiteral("Picture1"))->isVisible());
+            if (frameTop >= 0)
+                EXPECT_EQ(top, frameTop) << "the computation frame moved twice";
+            frameTop = top;
+        }
+        f.reject();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EarliestComputation, support::backends(), support::backendName);
 
 } // namespace inpatient_earliest_test

@@ -449,7 +449,7 @@ void frmMedComputation::resetControls()
     cmdDistribute->setEnabled(false);
     cmdDistribute->setVisible(false);
     cmdTentative->setVisible(true);
-    m_notices = 0;
+    // the notices' layout of the last opening stays until noticeLayout moves from it
     Picture1->hide();
     Picture2->hide();
 }
