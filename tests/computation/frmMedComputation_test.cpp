@@ -88,7 +88,7 @@ TEST(EarliestCeilingSteps, after_slashing_a_tie_keeps_the_claimable_amount_and_a
 // ---- the screen on the demo admissions ---------------------------------------------------------------
 
 // The earliest demo admissions of 2009: 2008021001 (23 March, type 2, relative value 44950 of 60 units),
-// 2008021002 (2 April, type 7 without O.R. ceilings), 2008021003 (computed by ADMIN under case "C").
+// 2008021002 (2 April), 2008021003 (computed by ADMIN under case "C").
 const QString March = QStringLiteral("2008021001");
 const QString April = QStringLiteral("2008021002");
 const QString Stored = QStringLiteral("2008021003");
@@ -250,6 +250,24 @@ TEST_P(EarliestComputation, a_stored_computation_comes_back_silently_once_and_th
 
 TEST_P(EarliestComputation, case_d_takes_the_one_case_d_row_and_a_type_without_or_ceilings_pays_no_or)
 {
+    // membership type 7: rates of its own, its own case "D" row and no O.R. ceilings
+    cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedType (Code, Name) VALUES (7, 'Sponsored')"));
+    const struct
+    {
+        const char *category;
+        const char *roomBoard, *drugs, *others;
+    } sponsored[] = {{"O", "200.00", "1800.00", "1000.00"},
+                     {"I", "300.00", "3000.00", "2000.00"},
+                     {"C", "400.00", "10000.00", "7000.00"},
+                     {"D", "450.00", "1200.00", "900.00"}};
+    for (const auto &r : sponsored)
+        cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedRates (Category, Type, RoomAndBoard, Drugs, Others) "
+                                    "VALUES (?, '7', ?, ?, ?)"),
+                     QVariantList{QString::fromLatin1(r.category), QString::fromLatin1(r.roomBoard),
+                                  QString::fromLatin1(r.drugs), QString::fromLatin1(r.others)});
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET MemberType = '7' WHERE IDNum = ?"),
+                 QVariantList{April});
+    BenefitTypes::instance().Connect(cn());
     support::MessageScript boxes;
     frmMedComputation &f = openOn(April);
     ui::GridEntry *g = grid(f);
@@ -384,6 +402,25 @@ TEST_P(EarliestComputation, each_opening_lays_the_notices_out_from_the_designed_
         }
         f.reject();
     }
+}
+
+TEST_P(EarliestComputation, the_tentative_print_stores_the_grid_for_the_user_and_keeps_the_next_save_open)
+{
+    support::MessageScript boxes;
+    frmMedComputation &f = openOn(March);
+    grid(f)->setCellText(2, 2, QStringLiteral("2500.00"));
+    support::click(support::child<QPushButton>(f, QStringLiteral("cmdTentative")));
+    EXPECT_EQ(reports, QList<int>{44});
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT MedDrug FROM Solvanta.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"),
+                    {March, app::session().EmployeeCode()})
+            .toDouble(),
+        2500.0);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {March}), 0);
+    ASSERT_TRUE(f.Save());
+    EXPECT_TRUE(f.isVisible()) << "the save after a tentative print leaves the screen open";
+    ASSERT_TRUE(f.Save());
+    EXPECT_FALSE(f.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EarliestComputation, support::backends(), support::backendName);

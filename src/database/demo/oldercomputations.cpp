@@ -139,23 +139,10 @@ void fillOlderComputations(db::Connection &cn)
 
     // frmMedComputation, the earliest in-patient computation: admissions of 2009 before 5 April
     // (2008021001 to 2008021005, patients 221001 to 221004). One before 1 April and one on 2 April 2009,
-    // each with bills in the four categories; membership type 7 with rates of its own, its own case "D"
-    // row (case D takes the 'D'/'1' row all the same) and no O.R. ceilings; a stored computation of case
-    // "C" with its surgeon and anaesthetist; a readmission in the same year within 90 days; a patient also
-    // confined in another hospital; relative values with old units only.
-    put(cn, "INSERT INTO Solvanta.tbMedType (Code, Name, OfficeAddress1, OfficeAddress2) "
-            "SELECT 7, 'Sponsored', 'REGIONAL OFFICE IV-A', 'CALAMBA CITY, LAGUNA' "
-            "WHERE NOT EXISTS (SELECT 1 FROM Solvanta.tbMedType WHERE Code = 7)");
-    const struct
-    {
-        const char *category;
-        double roomBoard, drugs, others;
-    } sponsored[] = {{"O", 200, 1800, 1000}, {"I", 300, 3000, 2000}, {"C", 400, 10000, 7000}, {"D", 450, 12000, 9000}};
-    for (const auto &r : sponsored)
-        put(cn,
-            "INSERT INTO Solvanta.tbMedRates (Category, Type, RoomAndBoard, Drugs, Others) SELECT ?, '7', ?, ?, ? "
-            "WHERE NOT EXISTS (SELECT 1 FROM Solvanta.tbMedRates WHERE Category = ? AND Type = '7')",
-            {txt(r.category), r.roomBoard, r.drugs, r.others, txt(r.category)});
+    // each with bills in the four categories; a stored computation of case "C" with its surgeon and
+    // anaesthetist; a readmission in the same year within 90 days; a patient also confined in another
+    // hospital; relative values with old units only. The membership types and their rates are the claims
+    // area's.
     const struct
     {
         const char *key, *description;
@@ -182,7 +169,7 @@ void fillOlderComputations(db::Connection &cn)
         const char *idNum, *hospNum, *adm, *dcr, *memberType, *caseType, *rvs;
     } earliest[] = {
         {"2008021001", "221001", "2009-03-23 08:00:00", "2009-03-28 10:00:00", "2", "O", "44950"},
-        {"2008021002", "221002", "2009-04-02 09:30:00", "2009-04-06 11:00:00", "7", "I", ""},
+        {"2008021002", "221002", "2009-04-02 09:30:00", "2009-04-06 11:00:00", "3", "I", ""},
         {"2008021003", "221003", "2009-02-09 07:15:00", "2009-02-14 09:00:00", "1", "C", "44950"},
         {"2008021004", "221003", "2009-03-16 13:00:00", "2009-03-20 10:00:00", "1", "O", "43239"},
         {"2008021005", "221004", "2009-01-12 10:00:00", "2009-01-17 15:00:00", "3", "O", ""},
