@@ -396,8 +396,9 @@ TEST_P(EarliestComputation, each_opening_lays_the_notices_out_from_the_designed_
         } else {
             EXPECT_EQ(f.noticeCount(), 1);
             EXPECT_TRUE(support::child<QWidget>(f, QStringLiteral("Picture1"))->isVisible());
-            if (frameTop >= 0)
+            if (frameTop >= 0) {
                 EXPECT_EQ(top, frameTop) << "the computation frame moved twice";
+            }
             frameTop = top;
         }
         f.reject();
