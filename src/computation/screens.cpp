@@ -2,6 +2,7 @@
 
 #include "computation/inpatient_case_rate/frmMedComputationACR.h"
 #include "computation/inpatient_dated/frmMedComputationNew.h"
+#include "computation/inpatient_earliest/frmMedComputation.h"
 #include "computation/outpatient_case_rate/frmMedComputationOPACR.h"
 #include "computation/outpatient_earliest/frmMedComputationOP.h"
 #include "platform/ui/screenRequests.h"
@@ -24,6 +25,15 @@ void registerScreens()
     // rates) and ZPOF's emergency-room visits of that period.
     screenRequests::registerScreen(QStringLiteral("frmMedComputationNew"), [](const Request &r) {
         frmMedComputationNew &f = ui::single<frmMedComputationNew>();
+        f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
+        screenRequests::Result result = screenRequests::show(f, r);
+        result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());
+        return result;
+    });
+    // The same for in-patient admissions before 5 April 2009, on the earliest benefit tables. SavedEntry
+    // goes back through the result: nothing of the screen outlives its window.
+    screenRequests::registerScreen(QStringLiteral("frmMedComputation"), [](const Request &r) {
+        frmMedComputation &f = ui::single<frmMedComputation>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());

@@ -77,7 +77,18 @@ std::optional<Money> fillCeilings(ui::GridEntry &g, const mr::RateSet &rates, mr
         if (!rate.trimmed().isEmpty())
             ruvRate = Money::fromDouble(values::leadingAmount(rate));
     }
-    const auto ceilings = mr::ceilings(rates, band, days, roomOnly, !ruv.isEmpty(), ruvRate);
+    writeCeilings(g, mr::ceilings(rates, band, days, roomOnly, !ruv.isEmpty(), ruvRate));
+    const int last = roomOnly ? 1 : 4;
+    capAtClaimable(g, 1, last, cap);
+    for (int r = 1; r <= last; ++r)
+        g.setCellText(r, 3, values::formatMask(mr::patientShare(amountAt(g, r, 1), amountAt(g, r, 2)), F9));
+    if (band == mr::CaseBand::None)
+        return std::nullopt;
+    return mr::roomAndBoardCeiling(days, rates.roomAndBoardPerDay);
+}
+
+void writeCeilings(ui::GridEntry &g, const std::array<mr::CellChange, 5> &ceilings)
+{
     for (int r = 1; r <= 4; ++r) {
         const mr::CellChange &c = ceilings[size_t(r)];
         if (c.kind == mr::CellChange::Write)
@@ -85,22 +96,28 @@ std::optional<Money> fillCeilings(ui::GridEntry &g, const mr::RateSet &rates, mr
         else if (c.kind == mr::CellChange::Empty)
             g.setCellText(r, 2, QString());
     }
-    const int last = roomOnly ? 1 : 4;
-    for (int r = 1; r <= last; ++r) {
+}
+
+void capAtClaimable(ui::GridEntry &g, int from, int to, ClaimableCap cap)
+{
+    for (int r = from; r <= to; ++r) {
         if (!mr::capsAtClaimable(amountAt(g, r, 4), amountAt(g, r, 2)))
             continue;
-        if (cap == ClaimableCap::CopyActualText)
+        if (cap == ClaimableCap::CopyActualTextEveryRow)
+            g.setCellText(r, 2, g.cellText(r, 4));
+        else if (cap == ClaimableCap::CopyActualText)
             g.setCellText(r, 2,
                           r < 4 ? g.cellText(r, 4) : values::formatMask(amountAt(g, r, 4), QStringLiteral("##0.00")));
         else
             g.setCellText(r, 2,
                           g.cellText(r, 4).trimmed().isEmpty() ? QString() : values::formatMask(amountAt(g, r, 4), F9));
     }
-    for (int r = 1; r <= last; ++r)
-        g.setCellText(r, 3, values::formatMask(mr::patientShare(amountAt(g, r, 1), amountAt(g, r, 2)), F9));
-    if (band == mr::CaseBand::None)
-        return std::nullopt;
-    return mr::roomAndBoardCeiling(days, rates.roomAndBoardPerDay);
+}
+
+void zeroEmptyOperatingRoom(ui::GridEntry &g)
+{
+    if (g.cellText(4, 2).trimmed().isEmpty())
+        g.setCellText(4, 2, values::formatMask(Money{}, QStringLiteral("###,##0.00")));
 }
 
 void writePatientShares(ui::GridEntry &g, const QString &mask)
@@ -109,10 +126,17 @@ void writePatientShares(ui::GridEntry &g, const QString &mask)
         g.setCellText(r, 3, values::formatMask(mr::patientShare(amountAt(g, r, 1), amountAt(g, r, 2)), mask));
 }
 
-void recapAfterSlashing(ui::GridEntry &g, const mr::RateSet &rates)
+void recapAfterSlashing(ui::GridEntry &g, const mr::RateSet &rates, bool emptyStaysEmpty)
 {
-    g.setCellText(2, 2, values::formatMask(mr::recapAfterSlashing(rates.drugs, amountAt(g, 2, 4)), F9));
-    g.setCellText(3, 2, values::formatMask(mr::recapAfterSlashing(rates.others, amountAt(g, 3, 4)), F9));
+    const Money ceilings[] = {rates.drugs, rates.others};
+    for (int r = 2; r <= 3; ++r) {
+        const Money claimable = amountAt(g, r, 4);
+        const bool covered = ceilings[r - 2] >= claimable;
+        if (emptyStaysEmpty && covered && g.cellText(r, 4).trimmed().isEmpty())
+            g.setCellText(r, 2, QString());
+        else
+            g.setCellText(r, 2, values::formatMask(mr::recapAfterSlashing(ceilings[r - 2], claimable), F9));
+    }
 }
 
 void recapOnLeavingGrid(ui::GridEntry &g, const mr::RateSet &rates)

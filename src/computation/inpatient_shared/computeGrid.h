@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class ClaimActual;
@@ -38,8 +39,9 @@ std::optional<moneyRules::RateSet> scheduleRates(const QString &category, const 
 
 // How the cap at the claimable amount writes the insurer cell.
 enum class ClaimableCap {
-    CopyActualText, // rows 1 to 3 take the Actual text as it stands, O.R. "##0.00"
-    TwoDecimals,    // every row two decimals without grouping; an empty Actual leaves the cell empty
+    CopyActualText,         // rows 1 to 3 take the Actual text as it stands, O.R. "##0.00"
+    TwoDecimals,            // every row two decimals without grouping; an empty Actual leaves the cell empty
+    CopyActualTextEveryRow, // every row, O.R. too, takes the Actual text as it stands
 };
 
 // The ceilings of the case into the insurer column, each capped at the claimable amount, then the
@@ -48,11 +50,21 @@ enum class ClaimableCap {
 std::optional<Money> fillCeilings(ui::GridEntry &g, const moneyRules::RateSet &rates, moneyRules::CaseBand band,
                                   int days, bool roomOnly, const QString &ruv, ClaimableCap cap);
 
+// The pieces of `fillCeilings`, for a generation that works its ceilings out itself (the earliest rate
+// source) and orders the steps its own way.
+// Writes the ceilings (index 1 to 4) into the insurer column, "#########0.00"; Keep leaves a cell.
+void writeCeilings(ui::GridEntry &g, const std::array<moneyRules::CellChange, 5> &ceilings);
+// Caps the insurer cell of rows `from` to `to` at the claimable amount when that is below it.
+void capAtClaimable(ui::GridEntry &g, int from, int to, ClaimableCap cap);
+// An empty O.R. insurer cell becomes "0.00": the insurer pays nothing for an O.R. without a ceiling.
+void zeroEmptyOperatingRoom(ui::GridEntry &g);
+
 // Patient = bill - insurer on rows 1 to 4, in `mask`.
 void writePatientShares(ui::GridEntry &g, const QString &mask);
 
-// After slashing: drugs and others take the claimable amount the ceiling covers, else the ceiling.
-void recapAfterSlashing(ui::GridEntry &g, const moneyRules::RateSet &rates);
+// After slashing: drugs and others take the claimable amount the ceiling covers, else the ceiling. With
+// `emptyStaysEmpty` an empty Actual cell leaves the insurer cell empty where the ceiling covers it.
+void recapAfterSlashing(ui::GridEntry &g, const moneyRules::RateSet &rates, bool emptyStaysEmpty = false);
 // On leaving the grid: drugs and others above the claimable amount come down.
 void recapOnLeavingGrid(ui::GridEntry &g, const moneyRules::RateSet &rates);
 

@@ -65,6 +65,15 @@ DoctorRules datedDoctorRules()
     return r;
 }
 
+DoctorRules earliestDoctorRules()
+{
+    DoctorRules r;
+    r.enterCopiesActualToBase = true;
+    r.zeroFeeBaseIsShare = true;
+    r.rightButtonWritesBase = true;
+    return r;
+}
+
 void initDoctorGrid(ui::GridEntry &g, bool actualEditable, int gridWidthTwips)
 {
     g.setCols(6);
@@ -216,6 +225,16 @@ const std::vector<doctorRoles::RoleEntry> &roleTable(RoleMenuKind kind)
 {
     if (kind == RoleMenuKind::CaseRate)
         return doctorRoles::roleMenu();
+    if (kind == RoleMenuKind::Earliest) {
+        static const std::vector<doctorRoles::RoleEntry> earliest = [] {
+            std::vector<doctorRoles::RoleEntry> t;
+            for (const doctorRoles::RoleEntry &e : doctorRoles::roleMenu())
+                if (!e.code.startsWith(QLatin1Char('C')))
+                    t.push_back(e);
+            return t;
+        }();
+        return earliest;
+    }
     static const std::vector<doctorRoles::RoleEntry> dated = [] {
         std::vector<doctorRoles::RoleEntry> t = doctorRoles::roleMenu();
         for (doctorRoles::RoleEntry &e : t)
@@ -226,21 +245,27 @@ const std::vector<doctorRoles::RoleEntry> &roleTable(RoleMenuKind kind)
     return dated;
 }
 
-void buildRoleMenu(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, std::function<void(int)> chosen)
+int checkedRoleEntries(RoleMenuKind kind)
+{
+    return kind == RoleMenuKind::Earliest ? 9 : 12;
+}
+
+void buildRoleMenu(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, std::function<void(int)> chosen,
+                   int checkedEntries)
 {
     menu.clear();
     for (int i = 0; i < int(table.size()); ++i) {
         QAction *a = menu.addAction(table[size_t(i)].caption);
         a->setObjectName(table[size_t(i)].menuName);
-        a->setCheckable(i >= 1 && i <= 12);
+        a->setCheckable(i >= 1 && i <= checkedEntries);
         QObject::connect(a, &QAction::triggered, &menu, [chosen, i] { ui::guard([&] { chosen(i); }); });
     }
 }
 
-void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, const QString &role)
+void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, const QString &role, int checkedEntries)
 {
     const QList<QAction *> actions = menu.actions();
-    for (int i = 1; i <= 12 && i < actions.size() && i < int(table.size()); ++i)
+    for (int i = 1; i <= checkedEntries && i < actions.size() && i < int(table.size()); ++i)
         actions[i]->setChecked(table[size_t(i)].code == role.trimmed());
 }
 
@@ -266,9 +291,9 @@ bool tagRole(ui::GridEntry &g, const doctorRoles::RoleEntry &e, int days, const 
     return true;
 }
 
-void allocateRvsFees(ui::GridEntry &g, const QString &ruvLabel)
+void allocateRvsFees(ui::GridEntry &g, const QString &ruvLabel, const QString &rvuProcedure)
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetNewRVUPts"), {ruvLabel});
+    const db::Recordset r = app::cn().Call(rvuProcedure, {ruvLabel});
     const Money a = r.Eof() ? Money{} : Money::fromVariant(r.Fields(QStringLiteral("Amount")));
     std::vector<mr::DoctorFeeRow> rows;
     for (int row = 1; row < g.Rows(); ++row)

@@ -29,9 +29,11 @@ struct DoctorRules
     bool rightButtonWritesBase = true;
 };
 
-// The rules of the case-rate screen and of the dated-schedule screen.
+// The rules of the case-rate screen, of the dated-schedule screen and of the earliest screen (Enter copies
+// Actual into the base fee, a zero fee takes the share twice at KAVRET, the right button writes the base).
 DoctorRules caseRateDoctorRules();
 DoctorRules datedDoctorRules();
+DoctorRules earliestDoctorRules();
 
 // Six columns and their widths, entry kinds, locks and the look-up column; `actualEditable` is the
 // hospital's permission to change a doctor's fee.
@@ -58,20 +60,27 @@ bool addDoctorRow(ui::GridEntry &g);
 void rightButtonFees(ui::GridEntry &g, int row, std::vector<double> &loaded, std::vector<double> &filled,
                      const DoctorRules &rules);
 
-// The role menus of the generations: the case-rate table, and the dated schedule's, whose second
-// physician, surgeon and cardiologist have no own-row test (only the other rows count).
-enum class RoleMenuKind { CaseRate, Dated };
+// The role menus of the generations: the case-rate table, the dated schedule's, whose second
+// physician, surgeon and cardiologist have no own-row test (only the other rows count), and the earliest
+// schedule's sixteen entries without cardiologists.
+enum class RoleMenuKind { CaseRate, Dated, Earliest };
 const std::vector<doctorRoles::RoleEntry> &roleTable(RoleMenuKind kind);
+// The entries that carry a check mark: those of the first three doctors of each role (index 1 on).
+int checkedRoleEntries(RoleMenuKind kind);
 
 // The role table's pop-up menu; `chosen` gets the entry's index.
-void buildRoleMenu(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, std::function<void(int)> chosen);
+void buildRoleMenu(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, std::function<void(int)> chosen,
+                   int checkedEntries = 12);
 // Ticks the entry of the row's role before the menu shows.
-void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, const QString &role);
+void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, const QString &role,
+               int checkedEntries = 12);
 // Tags the current row with the entry's role when the table allows it (else the refusal), and at the
 // hospital that gives fixed role fees writes the role's fee. False when refused.
 bool tagRole(ui::GridEntry &g, const doctorRoles::RoleEntry &entry, int days, const QString &ruv);
 
-// The relative value's fees of the surgeon and anaesthetist rows (`Medic_GetNewRVUPts` of the RUV label).
-void allocateRvsFees(ui::GridEntry &g, const QString &ruvLabel);
+// The relative value's fees of the surgeon and anaesthetist rows: the amount of the RUV label from
+// `rvuProcedure` (the dated schedule's `Medic_GetNewRVUPts`, the earliest `Medic_GetRVUPts`).
+void allocateRvsFees(ui::GridEntry &g, const QString &ruvLabel,
+                     const QString &rvuProcedure = QStringLiteral("Medic_GetNewRVUPts"));
 
 } // namespace inpatient

@@ -60,7 +60,7 @@ bool gridHoldsNumbers(const ui::GridEntry &g)
 }
 
 // Steps after the refusals' checks, inside the caller's transaction. False on the unpaid-bill refusal.
-bool store(db::Connection &cn, const ComputationRecord &r)
+bool store(db::Connection &cn, const ComputationRecord &r, const SaveForm &form)
 {
     const app::HospitalSettings &h = app::hospital();
     const QString &id = r.idNum;
@@ -69,9 +69,20 @@ bool store(db::Connection &cn, const ComputationRecord &r)
     for (const auto *column : {&r.bill, &r.insurer, &r.patient})
         for (const Money &m : *column)
             args << m.toVariant();
-    args << employee() << values::val(r.ruvLabel) << r.rvsLabel.trimmed();
+    if (form.earliestStores) {
+        // four further amounts, one per category: this screen keeps none, so 0
+        for (int i = 0; i < 4; ++i)
+            args << Money{}.toVariant();
+        args << employee();
+        if (r.hospitalClaim)
+            args << late << 1;
+        args << values::val(r.ruvLabel) << (r.hospitalClaim ? r.rvsLabel.trimmed() : r.rvsLabel);
+    } else {
+        args << employee() << values::val(r.ruvLabel) << r.rvsLabel.trimmed();
+    }
     if (r.hospitalClaim) {
-        args << late << r.patientKind;
+        if (!form.earliestStores)
+            args << late << r.patientKind;
         cn.Call(QStringLiteral("Medic_SaveActualComputation_New"), args);
     } else {
         const db::Recordset acc = cn.Call(QStringLiteral("Medic_ComputeAccounts"), {id});
@@ -85,12 +96,15 @@ bool store(db::Connection &cn, const ComputationRecord &r)
         }
         cn.Call(QStringLiteral("Medic_SaveActualComputationNew"), args);
     }
-    QString update = QStringLiteral("UPDATE Solvanta.tbMedActual SET isPTB = :ptb, isCataract = :cataract");
+    QString update = QStringLiteral("UPDATE Solvanta.tbMedActual SET isPTB = :ptb");
     db::Params params{{QStringLiteral(":ptb"), r.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N")},
-                      {QStringLiteral(":cataract"), r.cataract ? 1 : 0},
                       {QStringLiteral(":id"), r.admission}};
+    if (form.caseRateColumns) {
+        update += QStringLiteral(", isCataract = :cataract");
+        params.push_back({QStringLiteral(":cataract"), r.cataract ? 1 : 0});
+    }
     int k = 0;
-    for (const auto &[column, value] : r.packages) {
+    for (const auto &[column, value] : form.caseRateColumns ? r.packages : decltype(r.packages){}) {
         // the column names are the screens' own constants, never the clerk's input
         const QString name = QStringLiteral(":p%1").arg(++k);
         update += QStringLiteral(", %1 = %2").arg(column, name);
@@ -106,13 +120,15 @@ bool store(db::Connection &cn, const ComputationRecord &r)
         cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                 {id, app::session().EmployeeName(), QStringLiteral("2"), QString(), employee()});
     cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, r.caseCode});
-    if (r.creditMemo)
-        cn.Call(QStringLiteral("Medic_SaveCM"),
-                {id, r.cmAmounts[0], r.cmAmounts[1], r.cmAmounts[2], r.cmAmounts[3], r.cmNumber.trimmed(), employee()});
-    else
-        cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedCM WHERE IDNum = ?"), QVariantList{id});
-    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
-               QVariantList{r.operationType, id});
+    if (form.caseRateColumns) {
+        if (r.creditMemo)
+            cn.Call(QStringLiteral("Medic_SaveCM"), {id, r.cmAmounts[0], r.cmAmounts[1], r.cmAmounts[2], r.cmAmounts[3],
+                                                     r.cmNumber.trimmed(), employee()});
+        else
+            cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedCM WHERE IDNum = ?"), QVariantList{id});
+        cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
+                   QVariantList{r.operationType, id});
+    }
     cn.Call(QStringLiteral("Medic_UpdateMemberType"), {id, r.memberType});
     lateSubmission().UpdateLateSubmission(r.admission, r.lateTicked);
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedActualDoctor WHERE IDNum = ?"), QVariantList{id});
@@ -139,9 +155,9 @@ bool store(db::Connection &cn, const ComputationRecord &r)
     }
     computationQueries::clearAdjust(cn, r.admission);
     if (app::isClient(QStringLiteral("TQRW")))
-        cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'MD'"),
-                   QVariantList{id});
-    if (app::isClient(QStringLiteral("KWV")))
+        cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = ?"),
+                   QVariantList{id, form.tqrwDeletedRevenue});
+    if (form.caseRateColumns && app::isClient(QStringLiteral("KWV")))
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id});
     for (const DoctorFee &d : r.doctors) {
         const QVariantList doctor{id, d.code, d.actual, d.insurer, d.role, employee()};
@@ -171,15 +187,15 @@ void readDoctors(const ui::GridEntry &g, ComputationRecord &r)
             r.doctors.push_back({g.cellText(row, 0), g.cellText(row, 2), g.cellText(row, 3), g.cellText(row, 4)});
 }
 
-bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool refreshedSlashed)
+bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool refreshedSlashed, const SaveForm &form)
 {
     db::Connection &cn = app::cn();
-    if (app::hospital().isAllowUserVerification) {
+    if (form.validateUser && app::hospital().isAllowUserVerification) {
         app::run().UserValidated = false;
         screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
                               {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Save")}}});
     }
-    if (!app::run().UserValidated)
+    if (form.validateUser && !app::run().UserValidated)
         return false;
     writeLogLine(cn, r.idNum, refreshedSlashed);
     if (!gridHoldsNumbers(grid))
@@ -194,7 +210,7 @@ bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool
         return false;
     }
     status(QStringLiteral("Saving Solvanta Computations..."));
-    if (!store(cn, r))
+    if (!store(cn, r, form))
         return false;
     tx.commit();
     status(QString());

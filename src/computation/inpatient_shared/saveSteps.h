@@ -54,9 +54,25 @@ void readGrid(const ui::GridEntry &g, ComputationRecord &r);
 // The doctors' grid's named rows.
 void readDoctors(const ui::GridEntry &g, ComputationRecord &r);
 
+// Where a generation's save differs.
+struct SaveForm
+{
+    // The user's validation first ("IP Computation - Save").
+    bool validateUser = true;
+    // The earliest stores: the hospital claim's 23 values and the patient claim's 21, each with four
+    // further amounts (0) after the patient amounts; the patient claim sends the RVS label as it shows.
+    bool earliestStores = false;
+    // The later generations' columns: isCataract, the package columns, the operation type, the credit
+    // memo (stored or deleted) and KWV's doctor delete.
+    bool caseRateColumns = true;
+    // The bill lines TQRW's save deletes, by revenue code.
+    QString tqrwDeletedRevenue = QStringLiteral("MD");
+};
+
 // The whole save: the user's validation, the log line on its own, the grid's numbers, then every other
 // write in one transaction (endorsement and unpaid-bill refusals leave none of them written). True once
 // committed. `remarks` of the validation dialog: "IP Computation - Save".
-bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool refreshedSlashed);
+bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool refreshedSlashed,
+                     const SaveForm &form = {});
 
 } // namespace inpatient

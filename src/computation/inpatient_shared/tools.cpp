@@ -40,10 +40,12 @@ bool openSlashing(QObject *opener, const SlashingRequest &r)
 {
     const QString form = app::hospital().SlashingForm.trimmed();
     const QString screen = slashingScreen(form);
-    QVariantMap p{
-        {QStringLiteral("IdNum"), r.admission},       {QStringLiteral("CaseType"), r.caseCode},
-        {QStringLiteral("MedType"), r.medType},       {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
-        {QStringLiteral("NewCircularPatient"), true}, {QStringLiteral("Opener"), QVariant::fromValue(opener)}};
+    QVariantMap p{{QStringLiteral("IdNum"), r.admission},
+                  {QStringLiteral("CaseType"), r.caseCode},
+                  {QStringLiteral("MedType"), r.medType},
+                  {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                  {QStringLiteral("NewCircularPatient"), r.newCircularPatient},
+                  {QStringLiteral("Opener"), QVariant::fromValue(opener)}};
     if (form == QLatin1String("2")) {
         if (r.refresh)
             app::cn().Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND "

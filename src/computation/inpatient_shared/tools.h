@@ -24,6 +24,8 @@ struct SlashingRequest
     QString caseCode;     // "O", "I", "C", "D" or empty
     QString medType;      // the membership type number ("0" when none is chosen)
     bool refresh = false; // "&Refresh" ticked
+    // The slashing screen writes its results back into the opener; the earliest screens send false.
+    bool newCircularPatient = true;
 };
 
 // The slashing screen the setting names: "2" the slashing with the pharmacy's rows, "3" the slashing

@@ -63,14 +63,4 @@ std::optional<QString> visitHospNum(db::Connection &cn, const QString &idNum)
     return r.text(QStringLiteral("HospNum"));
 }
 
-std::optional<CaseDCeilings> caseDCeilings(db::Connection &cn)
-{
-    const db::Recordset r =
-        cn.Open(QStringLiteral("SELECT Drugs, Others FROM Solvanta.tbMedRates WHERE Category = 'D' AND Type = '1'"));
-    if (r.Eof())
-        return std::nullopt;
-    return CaseDCeilings{values::Money::fromVariant(r.Fields(QStringLiteral("Drugs"))).toDouble(),
-                         values::Money::fromVariant(r.Fields(QStringLiteral("Others"))).toDouble()};
-}
-
 } // namespace earliestVisit

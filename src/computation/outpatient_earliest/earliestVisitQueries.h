@@ -36,13 +36,4 @@ void deleteMFBillLines(db::Connection &cn, const QString &idNum);
 // The visit's hospital number in the out-patient records, as stored; nullopt when the visit has none.
 std::optional<QString> visitHospNum(db::Connection &cn, const QString &idNum);
 
-// The drugs and X-ray/laboratory/others ceilings of case D, the same for every membership type;
-// nullopt when the schedule has no case D row.
-struct CaseDCeilings
-{
-    double drugs = 0;
-    double others = 0;
-};
-std::optional<CaseDCeilings> caseDCeilings(db::Connection &cn);
-
 } // namespace earliestVisit

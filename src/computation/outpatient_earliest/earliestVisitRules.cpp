@@ -16,17 +16,12 @@ const std::vector<doctorRoles::RoleEntry> &roleMenu()
     return menu;
 }
 
-moneyRules::RateSet visitRates(double drugsCeiling, double othersCeiling, const std::vector<double> &orCeilings)
+moneyRules::RateSet visitRates(moneyRules::RateSet earliest)
 {
-    moneyRules::RateSet rates;
-    rates.drugs = values::Money::fromDouble(drugsCeiling);
-    rates.others = values::Money::fromDouble(othersCeiling);
-    // the O.R. takes the rate of its case band (outPatientCeilings' rule for a schedule without
-    // relative-value rows); an empty list leaves every band at 0.00
-    rates.hasOrRates = false;
-    for (size_t k = 1; k <= 4 && k <= orCeilings.size(); ++k)
-        rates.orByBand[k] = values::Money::fromDouble(orCeilings[k - 1]);
-    return rates;
+    // the out-patient ceilings take the case band's O.R. rate of a schedule without relative-value
+    // bands; an empty list left every band at 0.00
+    earliest.hasOrRates = false;
+    return earliest;
 }
 
 } // namespace earliestVisit

@@ -13,9 +13,8 @@ namespace earliestVisit {
 // and the row itself is not the first. There is no cardiologist on a visit of this period.
 const std::vector<doctorRoles::RoleEntry> &roleMenu();
 
-// The rates of one case for a visit under the earliest tables: the case's drugs and others ceilings
-// and the O.R. ceiling of each case from the membership type's O.R. list (1 to 4). A type without an
-// O.R. list pays no O.R. (0.00 whatever the relative value); the relative value never sets it.
-moneyRules::RateSet visitRates(double drugsCeiling, double othersCeiling, const std::vector<double> &orCeilings);
+// The earliest rates of a case as a visit applies them: the O.R. ceiling is the O.R. list's item of the
+// case, 0.00 for a membership type without a list, and the relative value never sets it.
+moneyRules::RateSet visitRates(moneyRules::RateSet earliest);
 
 } // namespace earliestVisit

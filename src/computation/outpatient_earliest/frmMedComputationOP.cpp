@@ -5,6 +5,7 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "computation/core/earliestRates.h"
 #include "computation/core/outpatientRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/saveRules.h"
@@ -101,9 +102,6 @@ struct StatusReset
     ~StatusReset() { status(QString()); }
 };
 
-const char *const CaseNames[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case", "Super Catastrophic Case"};
-const char *const CaseCodes[] = {"", "O", "I", "C", "D"};
-
 } // namespace
 
 frmMedComputationOP::frmMedComputationOP(QWidget *parent) : ui::Form(parent)
@@ -113,6 +111,8 @@ frmMedComputationOP::frmMedComputationOP(QWidget *parent) : ui::Form(parent)
     setEscapeCloses(false);
     buildControls();
 }
+
+frmMedComputationOP::~frmMedComputationOP() = default;
 
 // ---- layout ------------------------------------------------------------------------------------------
 
@@ -430,7 +430,7 @@ void frmMedComputationOP::Form_Load()
     blnComputedInBilling = blnMaximize = blnCataract = false;
     strHospNum.clear();
     strSavedCaseType.clear();
-    dblDrugsCeiling = dblOthersCeiling = 0;
+    m_rates.reset();
     m_visitNumber.clear();
     m_visitHospNum.clear();
 
@@ -516,10 +516,9 @@ void frmMedComputationOP::Form_Load()
     const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {m_idNum});
     if (!stored.Eof()) {
         strSavedCaseType = stored.text(QStringLiteral("CaseType"));
-        const QString code = strSavedCaseType.trimmed();
-        for (int b = 1; b <= 4; ++b)
-            if (code == QLatin1String(CaseCodes[b]))
-                selectBand(mr::CaseBand(b));
+        const mr::CaseBand storedBand = mr::earliestBandOfCode(strSavedCaseType);
+        if (storedBand != mr::CaseBand::None)
+            selectBand(storedBand);
     }
 
     // 14 to 17
@@ -674,7 +673,7 @@ void frmMedComputationOP::selectBand(mr::CaseBand b)
 
 QString frmMedComputationOP::GetCase() const
 {
-    return QString::fromLatin1(CaseCodes[int(band())]);
+    return mr::earliestCaseCode(band());
 }
 
 void frmMedComputationOP::caseOption_Click()
@@ -687,7 +686,7 @@ void frmMedComputationOP::caseOption_Click()
 void frmMedComputationOP::ChangeCaseType(bool blnRoomOnly)
 {
     const QString caseCode = GetCase();
-    const QString caseName = QString::fromLatin1(CaseNames[int(band())]);
+    const QString caseName = mr::earliestCaseName(band());
     geCompute->setCol(1);
     ClaimInfo &claim = ClaimInfo::instance();
     if (!claim.connected())
@@ -719,32 +718,16 @@ void frmMedComputationOP::ChangeCaseType(bool blnRoomOnly)
 }
 
 // The earliest rates of the selected case for the visit's stored membership type; nullopt when the
-// type is unknown. Case D takes the schedule's one row of case D; the O.R. list is the type's own.
+// type is unknown. The source lives for one opening, so case D keeps what it last read.
 std::optional<mr::RateSet> frmMedComputationOP::caseRates()
 {
     BenefitTypes &types = BenefitTypes::instance();
     types.Connect(app::cn());
-    if (!types.Load(QString::number(mdlMembers::GetMemberType(m_idNum))))
+    if (!m_rates) // a visit's O.R. ceiling never follows the relative value: no band look-up
+        m_rates = std::make_unique<mr::EarliestRateSource>(types, app::cn(), mr::EarliestRateSource::OrRateLookup{});
+    if (!m_rates->load(QString::number(mdlMembers::GetMemberType(m_idNum))))
         return std::nullopt;
-    double drugs = 0, others = 0;
-    const mr::CaseBand b = band();
-    if (b == mr::CaseBand::D) {
-        if (const auto d = earliestVisit::caseDCeilings(app::cn())) {
-            dblDrugsCeiling = d->drugs;
-            dblOthersCeiling = d->others;
-        }
-        drugs = dblDrugsCeiling;
-        others = dblOthersCeiling;
-    } else if (b != mr::CaseBand::None) {
-        static const char *const letters[] = {"", "A", "B", "C"};
-        const TypeRates t = types.RateTable(QString::fromLatin1(letters[int(b)]));
-        drugs = t.Drugs;
-        others = t.Others;
-    }
-    std::vector<double> orList;
-    for (long k = 1; k <= types.RateList().Count(); ++k)
-        orList.push_back(types.RateList().Item(int(k)).Value);
-    return earliestVisit::visitRates(drugs, others, orList);
+    return earliestVisit::visitRates(m_rates->rates(band()));
 }
 
 void frmMedComputationOP::LoadTempAmounts(bool)

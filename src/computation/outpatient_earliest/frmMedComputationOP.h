@@ -6,6 +6,7 @@
 #include "platform/ui/screenRequests.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -16,6 +17,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+namespace moneyRules {
+class EarliestRateSource;
+}
 namespace ui {
 class GridEntry;
 }
@@ -29,6 +33,7 @@ class frmMedComputationOP final : public ui::Form, public SlashingOpener
     Q_OBJECT
 public:
     explicit frmMedComputationOP(QWidget *parent = nullptr);
+    ~frmMedComputationOP() override;
 
     QString IdNum() const { return m_idNum; }
     void setIdNum(const QString &idNum) { m_idNum = idNum; }
@@ -126,8 +131,7 @@ private:
     bool blnCataract = false;
     QString strHospNum;
     QString strSavedCaseType;
-    double dblDrugsCeiling = 0;
-    double dblOthersCeiling = 0;
+    std::unique_ptr<moneyRules::EarliestRateSource> m_rates;
     QString m_visitNumber, m_visitHospNum;
 
     // controls

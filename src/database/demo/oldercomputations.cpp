@@ -137,10 +137,116 @@ void fillOlderComputations(db::Connection &cn)
             "RoomAndBoard, Drugs, Others, ORFee) VALUES ('20-0211003', 1, '06/14/2010 - 06/18/2010', "
             "'LAGUNA MEDICAL CENTER', 1800, 2600, 700, 0)");
 
+    // frmMedComputation, the earliest in-patient computation: admissions of 2009 before 5 April
+    // (2008021001 to 2008021005, patients 221001 to 221004). One before 1 April and one on 2 April 2009,
+    // each with bills in the four categories; membership type 7 with rates of its own, its own case "D"
+    // row (case D takes the 'D'/'1' row all the same) and no O.R. ceilings; a stored computation of case
+    // "C" with its surgeon and anaesthetist; a readmission in the same year within 90 days; a patient also
+    // confined in another hospital; relative values with old units only.
+    put(cn, "INSERT INTO Solvanta.tbMedType (Code, Name, OfficeAddress1, OfficeAddress2) "
+            "SELECT 7, 'Sponsored', 'REGIONAL OFFICE IV-A', 'CALAMBA CITY, LAGUNA' "
+            "WHERE NOT EXISTS (SELECT 1 FROM Solvanta.tbMedType WHERE Code = 7)");
+    const struct
+    {
+        const char *category;
+        double roomBoard, drugs, others;
+    } sponsored[] = {{"O", 200, 1800, 1000}, {"I", 300, 3000, 2000}, {"C", 400, 10000, 7000}, {"D", 450, 12000, 9000}};
+    for (const auto &r : sponsored)
+        put(cn,
+            "INSERT INTO Solvanta.tbMedRates (Category, Type, RoomAndBoard, Drugs, Others) SELECT ?, '7', ?, ?, ? "
+            "WHERE NOT EXISTS (SELECT 1 FROM Solvanta.tbMedRates WHERE Category = ? AND Type = '7')",
+            {txt(r.category), r.roomBoard, r.drugs, r.others, txt(r.category)});
+    const struct
+    {
+        const char *key, *description;
+        double unit;
+    } oldUnits[] = {{"43239", "UPPER GASTROINTESTINAL ENDOSCOPY WITH BIOPSY", 30},
+                    {"49650", "LAPAROSCOPIC INGUINAL HERNIA REPAIR", 50}};
+    for (const auto &r : oldUnits)
+        put(cn,
+            "INSERT INTO Solvanta.tbMedRVS (Node_Key, Parent_Key, Level, Description, Unit) SELECT ?, 'DIG', 2, ?, ? "
+            "WHERE NOT EXISTS (SELECT 1 FROM Solvanta.tbMedRVS WHERE Node_Key = ?)",
+            {txt(r.key), txt(r.description), r.unit, txt(r.key)});
+
+    const char *earliestPeople[][6] = {{"221001", "MERCADO", "ROGELIO", "T", "M", "1958-04-11 00:00:00"},
+                                       {"221002", "VILLANUEVA", "CORAZON", "B", "F", "1966-09-30 00:00:00"},
+                                       {"221003", "DIZON", "ARTEMIO", "L", "M", "1949-01-22 00:00:00"},
+                                       {"221004", "BAUTISTA", "LOURDES", "S", "F", "1972-11-03 00:00:00"}};
+    for (const auto &p : earliestPeople)
+        put(cn,
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
+            "Barangay, ZipCode, SSSGSIS) VALUES (?, ?, ?, ?, ?, ?, 'RIZAL AVE.', 'SAN ISIDRO', '4027', ?)",
+            {txt(p[0]), txt(p[1]), txt(p[2]), txt(p[3]), txt(p[4]), txt(p[5]), QStringLiteral("20-0") + txt(p[0])});
+    const struct
+    {
+        const char *idNum, *hospNum, *adm, *dcr, *memberType, *caseType, *rvs;
+    } earliest[] = {
+        {"2008021001", "221001", "2009-03-23 08:00:00", "2009-03-28 10:00:00", "2", "O", "44950"},
+        {"2008021002", "221002", "2009-04-02 09:30:00", "2009-04-06 11:00:00", "7", "I", ""},
+        {"2008021003", "221003", "2009-02-09 07:15:00", "2009-02-14 09:00:00", "1", "C", "44950"},
+        {"2008021004", "221003", "2009-03-16 13:00:00", "2009-03-20 10:00:00", "1", "O", "43239"},
+        {"2008021005", "221004", "2009-01-12 10:00:00", "2009-01-17 15:00:00", "3", "O", ""},
+    };
+    for (const auto &c : earliest) {
+        const QString id = txt(c.idNum);
+        put(cn,
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID, AttendingDr1, "
+            "PatientCondition, isAdjust, BillingDate) VALUES (?, ?, ?, ?, ?, '305', 'D002', '1', 0, ?)",
+            {id, txt(c.hospNum), QStringLiteral("E-") + id.right(4), txt(c.adm), txt(c.dcr), txt(c.dcr)});
+        put(cn, "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, ?, ?)",
+            {id, QStringLiteral("ACUTE APPENDICITIS"), QStringLiteral("ACUTE APPENDICITIS (K35.8)")});
+        put(cn,
+            "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
+            "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
+            "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
+            "SELECT p.IDNum, p.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
+            "'50', m.Sex, 'M', '1', ?, 0, p.AdmDate, p.DcrDate, m.SSSGSIS, ?, ?, 'ACUTE APPENDICITIS', "
+            "'CLERK', p.AdmDate, 0 FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+            "WHERE p.IDNum = ?",
+            {txt(c.caseType), txt(c.memberType), txt(c.rvs), id});
+        put(cn,
+            "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+            "SELECT IDNum, MemberNumber, 'M' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
+            {id});
+        const struct
+        {
+            const char *item, *revenue;
+            double amount;
+        } lines[] = {{"RB-WARD", "RB", 800},   {"RB-WARD", "RB", 800},   {"PH-AMPI", "PH", 2450.75},
+                     {"PH-IVF", "PH", 890},    {"LB-CBC", "LB", 420},    {"XR-CHEST", "XR", 560},
+                     {"OR-MAJOR", "OR", 3800}, {"OR-SUPPL", "OR", 950.5}};
+        int ref = 0;
+        for (const auto &l : lines)
+            put(cn,
+                "INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                {QStringLiteral("ES-%1-%2").arg(id.right(4)).arg(++ref), id, txt(l.item), txt(l.revenue), txt(c.adm),
+                 l.amount});
+    }
+    // The February confinement computed by ADMIN under case "C": room and board, drugs and others as billed,
+    // the O.R. at its relative value's band.
+    put(cn,
+        "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, isPTB, "
+        "CaseType, RVS, RUV, FilingCode, PatientKind, OperationType, ActualRoomBoard, ActualDrug, ActualOthers, "
+        "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
+        "VALUES ('2008021003', '221003', 'ADMIN', '2009-02-14 14:00:00', '1', '1', 'Y', 'C', '44950', 60, 1, 1, '', "
+        "1600, 3340.75, 980, 4750.5, 1600, 3340.75, 980, 3600, 0, 0, 0, 1150.5)");
+    put(cn, "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, UserID) VALUES "
+            "('2008021003', 'D002', 'S', 9000, 6000, 'ADMIN'), ('2008021003', 'D006', 'A', 3000, 1800, 'ADMIN')");
+    put(cn, "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES "
+            "('2008021003', 'D002', 9000, 'ADMIN'), ('2008021003', 'D006', 3000, 'ADMIN')");
+    put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
+            "('2008021003', 'ADMIN', 'Computed!', '2009-02-14 14:00:00')");
+    // The January patient was also confined in another hospital that year.
+    put(cn, "INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
+            "RoomAndBoard, Drugs, Others, ORFee) VALUES ('20-0221004', 1, '10/06/2008 - 10/09/2008', "
+            "'BATANGAS REGIONAL HOSPITAL', 900, 1500, 400, 0)");
+
     // frmMedComputationOP: out-patient visits registered before 5 April 2009 (2008022001B to 2008022004B,
     // patients 222001 to 222003), none endorsed, each with drugs, X-ray/laboratory and O.R. lines and
     // the procedure's RVS code, a surgeon and an anaesthetist. 2008022001B is registered before 1 April
-    // 2009, 2008022002B on 2 April (its patient was also confined in another hospital); 2008022003B holds
+    // 2009, 2008022002B on 2 April (membership type 7, which has no O.R. ceilings; its patient was also
+    // confined in another hospital); 2008022003B holds
     // a stored cataract computation and 2008022004B one under case "I" with its doctors' fees.
     const char *visitPeople[][6] = {{"222001", "VILLANUEVA", "ROGELIO", "S", "M", "1958-11-02 00:00:00"},
                                     {"222002", "DELA PAZ", "MILAGROS", "T", "F", "1969-04-17 00:00:00"},
@@ -152,12 +258,12 @@ void fillOlderComputations(db::Connection &cn)
             {txt(p[0]), txt(p[1]), txt(p[2]), txt(p[3]), txt(p[4]), txt(p[5]), QStringLiteral("22-0") + txt(p[0])});
     const struct
     {
-        const char *idNum, *hospNum, *account, *registered;
+        const char *idNum, *hospNum, *account, *registered, *memberType;
     } earliestVisits[] = {
-        {"2008022001B", "222001", "C001", "2009-03-16 09:00:00"},
-        {"2008022002B", "222002", "C002", "2009-04-02 10:30:00"},
-        {"2008022003B", "222003", "C003", "2009-02-10 08:15:00"},
-        {"2008022004B", "222001", "C001", "2009-01-20 13:00:00"},
+        {"2008022001B", "222001", "C001", "2009-03-16 09:00:00", "1"},
+        {"2008022002B", "222002", "C002", "2009-04-02 10:30:00", "7"},
+        {"2008022003B", "222003", "C003", "2009-02-10 08:15:00", "1"},
+        {"2008022004B", "222001", "C001", "2009-01-20 13:00:00", "1"},
     };
     const struct
     {
@@ -178,10 +284,10 @@ void fillOlderComputations(db::Connection &cn)
             "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
             "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
             "SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
-            "'45', m.Sex, 'M', '1', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, '1', '66984', 'SENILE CATARACT', "
+            "'45', m.Sex, 'M', '1', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, ?, '66984', 'SENILE CATARACT', "
             "'CLERK', v.AdmDate, 0 FROM Patient_Data.tbOutPatient v JOIN Patient_Data.tbMaster m "
             "ON m.HospNum = v.HospNum WHERE v.IDNum = ?",
-            {id});
+            {txt(v.memberType), id});
         int ref = 0;
         for (const auto &l : visitLines)
             put(cn,

@@ -248,13 +248,41 @@ db::Recordset saveActualComputation(db::Connection &cn, const db::ProcArgs &a, b
     return {};
 }
 
+// The earliest screen's forms carry four further amounts (one per category) after the patient amounts,
+// which the store does not keep: (IDNum, HospNum, 4 actual, 4 insurer, 4 patient, 4 further, employee,
+// late, kind, RUV, RVS) for a hospital claim and (..., 4 further, employee, RUV, RVS) for a patient
+// claim. They store into the same row as the other forms.
+db::Recordset saveEarliestComputation(db::Connection &cn, const db::ProcArgs &a, bool withFiling)
+{
+    StoredComputation c;
+    c.idNum = a.trimmed(0);
+    c.hospitalNumber = a.trimmed(1);
+    for (int i = 0; i < 4; ++i) {
+        c.actual[size_t(i)] = Money::fromVariant(a.value(2 + i));
+        c.hospital[size_t(i)] = Money::fromVariant(a.value(6 + i));
+        c.patient[size_t(i)] = Money::fromVariant(a.value(10 + i));
+    }
+    c.employeeCode = a.trimmed(18);
+    const int next = withFiling ? 21 : 19;
+    c.ruv = a.number(next);
+    c.rvsCode = a.trimmed(next + 1);
+    c.filingCode = withFiling ? int(a.number(19)) : 2;
+    c.patientKind = withFiling ? int(a.number(20)) : 1;
+    ClaimActual::Store(cn, c);
+    return {};
+}
+
 db::Recordset saveActualComputationDispatch(db::Connection &cn, const db::ProcArgs &a)
 {
     if (a.size() == 19)
         return saveActualComputation(cn, a, true);
     if (a.size() == 17)
         return saveActualComputation(cn, a, false);
-    throw db::Error(QStringLiteral("The computation store takes 17 or 19 values, not %1.").arg(a.size()));
+    if (a.size() == 23)
+        return saveEarliestComputation(cn, a, true);
+    if (a.size() == 21)
+        return saveEarliestComputation(cn, a, false);
+    throw db::Error(QStringLiteral("The computation store takes 17, 19, 21 or 23 values, not %1.").arg(a.size()));
 }
 
 db::Recordset updateCaseType(db::Connection &cn, const db::ProcArgs &a)
