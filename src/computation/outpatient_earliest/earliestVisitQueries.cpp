@@ -54,13 +54,4 @@ void deleteMFBillLines(db::Connection &cn, const QString &idNum)
                QVariantList{idNum.trimmed()});
 }
 
-std::optional<QString> visitHospNum(db::Connection &cn, const QString &idNum)
-{
-    const db::Recordset r =
-        cn.Open(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), QVariantList{idNum});
-    if (r.Eof())
-        return std::nullopt;
-    return r.text(QStringLiteral("HospNum"));
-}
-
 } // namespace earliestVisit

@@ -33,7 +33,4 @@ void updateFlags(db::Connection &cn, const QString &idNum, bool hospitalClaim, s
 // The "MF" lines billing put on the visit's bill (one hospital's practice).
 void deleteMFBillLines(db::Connection &cn, const QString &idNum);
 
-// The visit's hospital number in the out-patient records, as stored; nullopt when the visit has none.
-std::optional<QString> visitHospNum(db::Connection &cn, const QString &idNum);
-
 } // namespace earliestVisit

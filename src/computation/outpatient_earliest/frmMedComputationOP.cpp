@@ -10,11 +10,11 @@
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/saveRules.h"
 #include "computation/inpatient_shared/checks.h"
-#include "computation/inpatient_shared/tools.h"
 #include "computation/outpatient_case_rate/outpatientQueries.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
 #include "computation/outpatient_earliest/earliestVisitQueries.h"
 #include "computation/outpatient_earliest/earliestVisitRules.h"
+#include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
@@ -42,6 +42,9 @@
 
 using values::Money;
 namespace mr = moneyRules;
+using outpatient::employee;
+using outpatient::status;
+using outpatient::StatusReset;
 
 namespace {
 
@@ -65,11 +68,6 @@ void moveTop(QWidget *w, int top)
     w->move(w->x(), px(top));
 }
 
-QString employee()
-{
-    return app::hasSession() ? app::session().EmployeeCode() : QString();
-}
-
 // A cell as the totals read it: a numeric text (grouping allowed) rounded to two decimals, any other
 // text its leading number, an empty one 0.
 Money cellMoney(const QString &text)
@@ -77,30 +75,10 @@ Money cellMoney(const QString &text)
     return Money::fromDouble(values::val(values::formatMaskText(text, F6)));
 }
 
-void status(const QString &text)
-{
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
-}
-
 bool client(const char *code)
 {
     return app::isClient(QString::fromLatin1(code));
 }
-
-// "###,###,##0.00" of a stored total, empty when it is 0 or missing.
-QString totalText(const db::Recordset &r, const char *field)
-{
-    if (r.Eof())
-        return {};
-    const Money m = Money::fromVariant(r.Fields(QString::fromLatin1(field)));
-    return m == Money{} ? QString() : values::formatMask(m, QStringLiteral("###,###,##0.00"));
-}
-
-// Clears the status panel however the work ends.
-struct StatusReset
-{
-    ~StatusReset() { status(QString()); }
-};
 
 } // namespace
 
@@ -296,7 +274,7 @@ void frmMedComputationOP::buildControls()
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdCharges_Click));
     connect(cmdMedItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdMedItems_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdDistribute_Click));
-    connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
+    connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { outpatient::startCalculator(); }); });
     for (auto [b, screen] : {std::pair{cmdDx, "frmDiagnosis"}, std::pair{cmdOP, "frmProcedures"},
                              std::pair{cmdlist, "frmListOtherHospital"}})
         connect(b, &QPushButton::clicked, this, [this, s = QString::fromLatin1(screen)] {
@@ -600,7 +578,7 @@ void frmMedComputationOP::activate()
         ~Reset() { flag = false; }
     } reset{m_activating};
 
-    if (!inpatient::confirmConfinementDays(strHospNum.trimmed())) {
+    if (!outpatient::continuePast45Days(strHospNum.trimmed())) {
         blnNoExitPrompt = true;
         reject();
         return;
@@ -831,26 +809,8 @@ void frmMedComputationOP::optCataract_Click(int)
 
 bool frmMedComputationOP::ComputeOK()
 {
-    try {
-        const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBillingDateAndSysDateOP"), {m_idNum.trimmed()});
-        if (r.Eof())
-            return false;
-        if (r.isNull(QStringLiteral("BillingDate")) || r.text(QStringLiteral("BillingDate")).trimmed().isEmpty())
-            return true;
-        // calendar days: a bill closed earlier today still counts as today's
-        const QDate billing = db::toDateTime(r.Fields(QStringLiteral("BillingDate"))).date();
-        const QDate server = db::toDateTime(r.Fields(QStringLiteral("ServerDate"))).date();
-        if (billing >= server)
-            return true;
-        ui::msgBox(QStringLiteral("Patient's bill was closed last ") +
-                       values::formatDate(db::toDateTime(r.Fields(QStringLiteral("BillingDate"))),
-                                          QStringLiteral("MM/DD/YYYY")) +
-                       QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
-                   ui::OKOnly | ui::Exclamation);
-        return false;
-    } catch (const db::Error &e) {
-        throw db::Error(QStringLiteral("frmMedComputationOP.ComputeOK: ") + e.message(), e.statement());
-    }
+    // calendar days: a bill closed earlier today still counts as today's
+    return outpatient::computeOK(m_idNum, true);
 }
 
 // ---- slashing ----------------------------------------------------------------------------------------
@@ -1009,31 +969,17 @@ void frmMedComputationOP::cmdPrint34_Click()
 {
     blnUnloadAfterSave = false;
     Save(); // a refused save still prints what is stored; an error stops here
-    const db::Recordset totals = app::cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
-    const auto hospNum = earliestVisit::visitHospNum(app::cn(), m_idNum);
+    const bool distributed = app::hospital().isAllowDistributeSlashing && CheckisDistribute();
+    QVariantMap request = outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), distributed ? 61 : 2);
     status(QStringLiteral("Generating Report"));
     StatusReset clearStatus;
-    const int report = app::hospital().isAllowDistributeSlashing && CheckisDistribute() ? 61 : 2;
-    openModal(QStringLiteral("frmView"), {{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-                                          {QStringLiteral("TotalDeduction"), totalText(totals, "TotalSolvanta")},
-                                          {QStringLiteral("TotalPF"), totalText(totals, "TotalPF")},
-                                          {QStringLiteral("WhatReport"), report},
-                                          {QStringLiteral("UserID"), employee()},
-                                          {QStringLiteral("IdNum"), m_idNum},
-                                          {QStringLiteral("HospNum"), hospNum.value_or(QString())},
-                                          {QStringLiteral("RoomID"), hospNum ? QStringLiteral("OPD") : QString()}});
+    openModal(QStringLiteral("frmView"), request);
 }
 
 void frmMedComputationOP::DumpTentativeActual()
 {
-    QVariantList args{m_visitNumber, m_visitHospNum};
-    for (int c = 1; c <= 3; ++c) {
-        args << 0.0; // room and board: none on a visit
-        for (int r = 1; r <= 3; ++r)
-            args << amountAt(r, c).toDouble();
-    }
-    args << employee() << GetCase() << lblRVS->text() << values::val(lblRUV->text());
-    app::cn().Call(QStringLiteral("Medic_InsertDumpActual"), args);
+    outpatient::dumpTentativeActual(*geCompute, m_visitNumber, m_visitHospNum, GetCase(), lblRVS->text(),
+                                    lblRUV->text());
     if (client("TWZ"))
         outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
                                            chkMaximize->isChecked());
@@ -1043,31 +989,17 @@ void frmMedComputationOP::cmdTentative_Click()
 {
     blnUnloadAfterSave = false;
     DumpTentativeActual();
-    const db::Recordset totals = app::cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
-    const auto hospNum = earliestVisit::visitHospNum(app::cn(), m_idNum.trimmed());
-    openModal(QStringLiteral("frmView"), {{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-                                          {QStringLiteral("TotalDeduction"), totalText(totals, "TotalSolvanta")},
-                                          {QStringLiteral("TotalPF"), totalText(totals, "TotalPF")},
-                                          {QStringLiteral("WhatReport"), 44},
-                                          {QStringLiteral("UserID"), employee()},
-                                          {QStringLiteral("IdNum"), m_idNum},
-                                          {QStringLiteral("HospNum"), hospNum.value_or(QString())},
-                                          {QStringLiteral("RoomID"), hospNum ? QStringLiteral("OPD") : QString()}});
+    openModal(QStringLiteral("frmView"), outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 44));
 }
 
 void frmMedComputationOP::cmdCharges_Click()
 {
     StatusReset clearStatus;
-    {
-        ui::BusyCursor busy;
-        status(QStringLiteral("Gathering Data..."));
-        app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
-        app::cn().Call(QStringLiteral("Medic_ChargesPatientOP"), {m_idNum, employee()});
-        status(QStringLiteral("Generating Report"));
-        openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 1},
-                                              {QStringLiteral("IdNum"), m_idNum},
-                                              {QStringLiteral("UserID"), employee()}});
-    }
+    outpatient::gatherCharges(m_idNum);
+    status(QStringLiteral("Generating Report"));
+    openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 1},
+                                          {QStringLiteral("IdNum"), m_idNum},
+                                          {QStringLiteral("UserID"), employee()}});
 }
 
 void frmMedComputationOP::cmdMedItems_Click()
