@@ -5,6 +5,7 @@
 #include "computation/inpatient_earliest/frmMedComputation.h"
 #include "computation/outpatient_case_rate/frmMedComputationOPACR.h"
 #include "computation/outpatient_dated/frmMedComputationOPNew.h"
+#include "computation/outpatient_earliest/frmMedComputationOP.h"
 #include "platform/ui/screenRequests.h"
 
 namespace computation {
@@ -50,6 +51,14 @@ void registerScreens()
     // The same for out-patient visits on the dated schedule (from 5 April 2009 until the case rates).
     screenRequests::registerScreen(QStringLiteral("frmMedComputationOPNew"), [](const Request &r) {
         frmMedComputationOPNew &f = ui::single<frmMedComputationOPNew>();
+        f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
+        screenRequests::Result result = screenRequests::show(f, r);
+        result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());
+        return result;
+    });
+    // The same for out-patient visits registered before 5 April 2009 (the earliest benefit tables).
+    screenRequests::registerScreen(QStringLiteral("frmMedComputationOP"), [](const Request &r) {
+        frmMedComputationOP &f = ui::single<frmMedComputationOP>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());

@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
@@ -258,6 +259,16 @@ TEST_P(OutPatientComputation, prints_a_tentative_part_3_and_4_of_the_visit_for_t
     EXPECT_EQ(views.back().value(QStringLiteral("WhatReport")).toInt(), 44);
     EXPECT_EQ(views.back().value(QStringLiteral("RoomID")).toString(), QStringLiteral("OPD"));
     EXPECT_EQ(views.back().value(QStringLiteral("TotalDeduction")).toString(), QString()); // nothing stored yet
+}
+
+// The slashing screen writes its result back into the screen that opened it, which it finds
+// in the request as a Qt object.
+TEST_P(OutPatientComputation, hands_itself_to_the_slashing_screen_as_its_opener)
+{
+    support::MessageScript boxes;
+    frmMedComputationOPACR &f = openOn(Fresh);
+    const outpatient::SlashingRequest r = outpatient::slashingRequest(Fresh, Fresh, QStringLiteral("O"), false, 0, &f);
+    EXPECT_EQ(r.properties.value(QStringLiteral("Opener")).value<QObject *>(), static_cast<QObject *>(&f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OutPatientComputation, support::backends(), support::backendName);

@@ -183,7 +183,7 @@ SlashingRequest slashingRequest(const QString &idNum, const QString &shown, cons
                       {QStringLiteral("CaseType"), caseType},
                       {QStringLiteral("PatientType"), QStringLiteral("OUTPATIENT")},
                       {QStringLiteral("NewCircularPatient"), true},
-                      {QStringLiteral("Opener"), QVariant::fromValue(static_cast<void *>(opener))}};
+                      {QStringLiteral("Opener"), QVariant::fromValue(dynamic_cast<QObject *>(opener))}};
     if (h.SlashingForm == QLatin1String("2")) {
         if (recomputeTicked)
             outpatientQueries::clearNonPharmacyWorkRows(cn, shown);

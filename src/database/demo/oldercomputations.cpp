@@ -326,6 +326,93 @@ void fillOlderComputations(db::Connection &cn)
     put(cn, "INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
             "RoomAndBoard, Drugs, Others, ORFee) VALUES ('20-0221004', 1, '10/06/2008 - 10/09/2008', "
             "'BATANGAS REGIONAL HOSPITAL', 900, 1500, 400, 0)");
+
+    // frmMedComputationOP: out-patient visits registered before 5 April 2009 (2008022001B to 2008022004B,
+    // patients 222001 to 222003), none endorsed, each with drugs, X-ray/laboratory and O.R. lines and
+    // the procedure's RVS code, a surgeon and an anaesthetist. 2008022001B is registered before 1 April
+    // 2009, 2008022002B on 2 April (membership type 7, which has no O.R. ceilings; its patient was also
+    // confined in another hospital); 2008022003B holds
+    // a stored cataract computation and 2008022004B one under case "I" with its doctors' fees.
+    const char *earliestVisitPeople[][6] = {{"222001", "VILLANUEVA", "ROGELIO", "S", "M", "1958-11-02 00:00:00"},
+                                            {"222002", "DELA PAZ", "MILAGROS", "T", "F", "1969-04-17 00:00:00"},
+                                            {"222003", "MERCADO", "ARTURO", "L", "M", "1947-09-30 00:00:00"}};
+    for (const auto &p : earliestVisitPeople)
+        put(cn,
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
+            "Barangay, ZipCode, SSSGSIS) VALUES (?, ?, ?, ?, ?, ?, 'GOMEZ ST.', 'SAN ROQUE', '4000', ?)",
+            {txt(p[0]), txt(p[1]), txt(p[2]), txt(p[3]), txt(p[4]), txt(p[5]), QStringLiteral("22-0") + txt(p[0])});
+    const struct
+    {
+        const char *idNum, *hospNum, *account, *registered, *memberType;
+    } earliestVisits[] = {
+        {"2008022001B", "222001", "C001", "2009-03-16 09:00:00", "1"},
+        {"2008022002B", "222002", "C002", "2009-04-02 10:30:00", "7"},
+        {"2008022003B", "222003", "C003", "2009-02-10 08:15:00", "1"},
+        {"2008022004B", "222001", "C001", "2009-01-20 13:00:00", "1"},
+    };
+    const struct
+    {
+        const char *item, *revenue;
+        double amount;
+    } earliestVisitLines[] = {{"PH-AMOX", "PH", 1640.75}, {"PH-IVF", "PH", 380},    {"LB-CBC", "LB", 320},
+                              {"XR-ORBIT", "XR", 950},    {"OR-MINOR", "OR", 3800}, {"OR-SUPPL", "OR", 612.5}};
+    for (const auto &v : earliestVisits) {
+        const QString id = txt(v.idNum);
+        put(cn,
+            "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, isAdjust, "
+            "BillingDate) VALUES (?, ?, ?, ?, ?, 0, ?)",
+            {id, txt(v.hospNum), txt(v.account), txt(v.registered), txt(v.registered), txt(v.registered)});
+        put(cn, "INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES (?, ?, ?)",
+            {id, QStringLiteral("SENILE CATARACT, LEFT EYE"), QStringLiteral("H25.9")});
+        put(cn,
+            "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
+            "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
+            "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
+            "SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
+            "'45', m.Sex, 'M', '1', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, ?, '66984', 'SENILE CATARACT', "
+            "'CLERK', v.AdmDate, 0 FROM Patient_Data.tbOutPatient v JOIN Patient_Data.tbMaster m "
+            "ON m.HospNum = v.HospNum WHERE v.IDNum = ?",
+            {txt(v.memberType), id});
+        int ref = 0;
+        for (const auto &l : earliestVisitLines)
+            put(cn,
+                "INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                {QStringLiteral("EO-%1-%2").arg(id.mid(6, 4)).arg(++ref), id, txt(l.item), txt(l.revenue),
+                 txt(v.registered), l.amount});
+        const double claimable[][2] = {{2, 2020.75}, {3, 1270}, {4, 4412.5}};
+        for (const char *user : {"CLERK", "ADMIN"})
+            for (const auto &c : claimable)
+                put(cn,
+                    "INSERT INTO Solvanta.tbMedTempActual (UserID, IDNum, Category, ActualAmount, MedAmount) "
+                    "VALUES (?, ?, ?, ?, ?)",
+                    {txt(user), id, QString::number(int(c[0])), c[1], c[1]});
+        put(cn,
+            "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, UserID) VALUES "
+            "(?, 'D002', 'S', 5000, 0, 'CLERK'), (?, 'D006', 'A', 1200, 0, 'CLERK')",
+            {id, id});
+    }
+    put(cn,
+        "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, isPTB, "
+        "isCataract, isMaximize, CaseType, RVS, RUV, FilingCode, PatientKind, ActualRoomBoard, ActualDrug, "
+        "ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, "
+        "PatientOthers, PatientOR) VALUES "
+        "('2008022003B', '222003', 'ADMIN', '2009-02-10 15:00:00', '1', '1', 'Y', 1, 0, 'O', '66984', 55, 1, 2, "
+        "0, 2020.75, 1270, 4412.5, 0, 2020.75, 1270, 1200, 0, 0, 0, 3212.5), "
+        "('2008022004B', '222001', 'ADMIN', '2009-01-20 17:00:00', '1', '1', 'N', 0, 0, 'I', '66984', 55, 2, 2, "
+        "0, 2020.75, 1270, 4412.5, 0, 2020.75, 1270, 2400, 0, 0, 0, 2012.5)");
+    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = 800, UserID = 'ADMIN' "
+            "WHERE IDNum = '2008022004B' AND DocCode = 'D002'");
+    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = 240, UserID = 'ADMIN' "
+            "WHERE IDNum = '2008022004B' AND DocCode = 'D006'");
+    put(cn, "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES "
+            "('2008022004B', 'D002', 5000, 'ADMIN'), ('2008022004B', 'D006', 1200, 'ADMIN')");
+    put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
+            "('2008022003B', 'ADMIN', 'Computed!', '2009-02-10 15:00:00'), "
+            "('2008022004B', 'ADMIN', 'Computed!', '2009-01-20 17:00:00')");
+    put(cn, "INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
+            "RoomAndBoard, Drugs, Others, ORFee) VALUES ('22-0222002', 1, '01/12/2009 - 01/15/2009', "
+            "'SAN PABLO DOCTORS HOSPITAL', 1200, 1900, 650, 0)");
 }
 
 } // namespace database::demo
