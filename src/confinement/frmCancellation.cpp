@@ -107,9 +107,11 @@ frmCancellation::frmCancellation(QWidget *parent) : ui::Form(parent)
     auto *legend = new QHBoxLayout;
     legend->addWidget(new QLabel(QStringLiteral("Double Click to Cancel Patient PhilHealth "), this));
     legend->addStretch();
+    m_accepted = statusPicture(false);
+    m_cancelled = statusPicture(true);
     for (bool cancelled : {true, false}) {
         auto *picture = new QLabel(this);
-        picture->setPixmap(statusPicture(cancelled));
+        picture->setPixmap(cancelled ? m_cancelled : m_accepted);
         legend->addWidget(picture);
         legend->addWidget(new QLabel(cancelled ? QStringLiteral("CANCELLED") : QStringLiteral("ACCEPT"), this));
     }
@@ -198,7 +200,7 @@ void frmCancellation::FormatGrid()
 
 void frmCancellation::setPicture(int row)
 {
-    grdCancel->setCellPicture(row, 0, statusPicture(flagSet(grdCancel->TextMatrix(row, FlagCol))));
+    grdCancel->setCellPicture(row, 0, flagSet(grdCancel->TextMatrix(row, FlagCol)) ? m_cancelled : m_accepted);
 }
 
 void frmCancellation::SetGrid()

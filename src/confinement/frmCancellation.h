@@ -2,6 +2,8 @@
 
 #include "platform/ui/form.h"
 
+#include <QPixmap>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -49,4 +51,7 @@ private:
     int m_pendingRow = -1;
     QString m_pendingFlag;
     QString m_pendingRemarks;
+    // The two status pictures, drawn once: a list of tens of thousands of rows shares them.
+    QPixmap m_accepted;
+    QPixmap m_cancelled;
 };

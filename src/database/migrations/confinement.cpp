@@ -170,6 +170,13 @@ void maternityRecord(db::Connection &cn)
             UpdatedDate TIMESTAMP))"});
 }
 
+// The member deletion list reads members in name order at each keystroke, a whole file of
+// them when the search box is emptied: one index holds the order and every column it shows.
+void memberNameOrder(db::Connection &cn)
+{
+    run(cn, {"CREATE INDEX ixMedMemberNameOrder ON tbMedMember (LastName, FirstName, MemberNumber, MiddleName)"});
+}
+
 } // namespace confinement_steps
 
 void addConfinement(std::vector<db::Migration> &out)
@@ -178,6 +185,7 @@ void addConfinement(std::vector<db::Migration> &out)
     add(out, "Solvanta", 700, "admitting types, quality stamps and doctors' order", admittingTypesAndStages);
     add(out, "Solvanta", 701, "confinements in other hospitals by member and order", otherHospitals);
     add(out, "Solvanta", 702, "maternity care package record", maternityRecord);
+    add(out, "Solvanta", 703, "members in name order", memberNameOrder);
     add(out, "Patient_Data", 700, "medical records: coded diagnoses and procedures", medicalRecords);
 }
 

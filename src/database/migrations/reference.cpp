@@ -67,6 +67,16 @@ void itemListOrder(db::Connection &cn)
                                     "(SectionCode, Description, ItemID)"));
 }
 
+// The lists show each item's marks too: held in the index beside the order, a reload of a long
+// section reads the index alone and never the items themselves.
+void itemListWithMarks(db::Connection &cn)
+{
+    cn.Execute(QStringLiteral("DROP INDEX Build_File.ixBuildFileItemList"));
+    createIndex(cn, QStringLiteral("Build_File"), QStringLiteral("ixBuildFileItemList"),
+                QStringLiteral("tbcoBuildFileItem"),
+                QStringLiteral("SectionCode, Description, ItemID, isCovered, SolvantaType, Category"));
+}
+
 } // namespace reference_steps
 
 void addReference(std::vector<db::Migration> &out)
@@ -76,6 +86,7 @@ void addReference(std::vector<db::Migration> &out)
     add(out, "Billing", 900, "examination benefit marks", examListing);
     add(out, "Build_File", 900, "supplies mark; other revenue compensable mark as Y or N", compensableMarkAsText);
     add(out, "Build_File", 901, "classification lists in the order of the description", itemListOrder);
+    add(out, "Build_File", 902, "classification lists with their marks", itemListWithMarks);
 }
 
 } // namespace database::steps

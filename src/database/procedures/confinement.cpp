@@ -253,8 +253,36 @@ db::Recordset doctorListPatient(db::Connection &cn, const db::ProcArgs &a)
 
 // ---- Form 1
 
+// A date as "MM/dd/yyyy", empty for none. The text SQLite holds ("yyyy-MM-dd HH:mm:ss") is cut
+// by hand into its calendar date: a long list shows tens of thousands of dates, and making a
+// local date-time of each costs a look at the time zone every time.
 QString dateText(const QVariant &v)
 {
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        const auto number = [&s](int at, int count) {
+            int n = 0;
+            for (int i = at; i < at + count; ++i) {
+                const char16_t c = s.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + int(c - u'0');
+            }
+            return n;
+        };
+        if (s.size() == 19 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-') &&
+            s.at(10) == QLatin1Char(' ') && s.at(13) == QLatin1Char(':') && s.at(16) == QLatin1Char(':')) {
+            const QDate d(number(0, 4), number(5, 2), number(8, 2));
+            const QTime t(number(11, 2), number(14, 2), number(17, 2));
+            if (d.isValid() && t.isValid()) {
+                QString out;
+                out.reserve(10);
+                out.append(QStringView(s).mid(5, 2)).append(QLatin1Char('/'));
+                out.append(QStringView(s).mid(8, 2)).append(QLatin1Char('/'));
+                return out.append(QStringView(s).left(4));
+            }
+        }
+    }
     const QDateTime d = db::toDateTime(v);
     return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
@@ -439,39 +467,60 @@ db::Recordset deleteForm1Entry(db::Connection &cn, const db::ProcArgs &a)
 }
 
 // The Form 1 records with their patient and member: member number, confinement, patient,
-// member, date received, cancellation reason, cancelled flag.
+// member, date received, cancellation reason, cancelled flag. A confinement is an admission or a
+// visit: both tables are looked up by their key for each record, so that a list of tens of
+// thousands of records never joins to a union of them. A number held in both tables (which the
+// numbering never makes) lists once more under the visit's patient, as a join to their union
+// did; only then is the second part of the statement read.
 db::Recordset searchListWithPHIC(db::Connection &cn, const db::ProcArgs &a)
 {
     const QString like = a.trimmed(0) + QLatin1Char('%');
-    const db::Recordset r = cn.Open(QStringLiteral(R"(
-        SELECT f.MemberNumber, f.IDNum, p.LastName, p.FirstName, p.MiddleName,
-               m.LastName AS MLast, m.FirstName AS MFirst, m.MiddleName AS MMiddle, f.EntryDate,
-               COALESCE(f.CancelledRemarks, '') AS Remarks, COALESCE(f.Cancelled, '0') AS Cancelled
-          FROM Solvanta.tbMedForm1 f
-          LEFT JOIN (SELECT IDNum, HospNum FROM Patient_Data.tbPatient
-                     UNION ALL SELECT IDNum, HospNum FROM Patient_Data.tbOutPatient) c ON c.IDNum = f.IDNum
-          LEFT JOIN Patient_Data.tbMaster p ON p.HospNum = c.HospNum
+    const QString columns = QStringLiteral(R"(
+        SELECT f.MemberNumber AS MemberNumber, f.IDNum AS IDNum, p.LastName AS LastName,
+               p.FirstName AS FirstName, p.MiddleName AS MiddleName, m.LastName AS MLast, m.FirstName AS MFirst,
+               m.MiddleName AS MMiddle, f.EntryDate AS EntryDate, COALESCE(f.CancelledRemarks, '') AS Remarks,
+               COALESCE(f.Cancelled, '0') AS Cancelled
+          FROM Solvanta.tbMedForm1 f)");
+    QString sql = columns + QStringLiteral(R"(
+          LEFT JOIN Patient_Data.tbPatient c ON c.IDNum = f.IDNum
+          LEFT JOIN Patient_Data.tbOutPatient v ON v.IDNum = f.IDNum
+          LEFT JOIN Patient_Data.tbMaster p ON p.HospNum = COALESCE(c.HospNum, v.HospNum)
           LEFT JOIN Solvanta.tbMedMember m ON m.MemberNumber = f.MemberNumber
-         WHERE COALESCE(p.LastName, '') LIKE :like
-         ORDER BY p.LastName, p.FirstName, f.IDNum)"),
-                                    {{QStringLiteral(":like"), like}});
+         WHERE COALESCE(p.LastName, '') LIKE :l1)");
+    db::Params params{{QStringLiteral(":l1"), like}};
+    if (!cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedForm1 f "
+                                "JOIN Patient_Data.tbPatient c ON c.IDNum = f.IDNum "
+                                "JOIN Patient_Data.tbOutPatient v ON v.IDNum = f.IDNum LIMIT 1"))
+             .Eof()) {
+        sql += QStringLiteral(" UNION ALL") + columns + QStringLiteral(R"(
+          JOIN Patient_Data.tbPatient c ON c.IDNum = f.IDNum
+          JOIN Patient_Data.tbOutPatient v ON v.IDNum = f.IDNum
+          LEFT JOIN Patient_Data.tbMaster p ON p.HospNum = v.HospNum
+          LEFT JOIN Solvanta.tbMedMember m ON m.MemberNumber = f.MemberNumber
+         WHERE COALESCE(p.LastName, '') LIKE :l2)");
+        params.push_back({QStringLiteral(":l2"), like});
+    }
+    const db::Recordset r = cn.Open(sql + QStringLiteral(" ORDER BY LastName, FirstName, IDNum"), params);
+    enum { Member, IDNum, Last, First, Middle, MLast, MFirst, MMiddle, Entry, Remarks, Cancelled };
+    // "Last, First Middle", each part trimmed; empty without a last name.
+    const auto name = [](const QVariantList &v, int last) {
+        const QString l = v.at(last).toString().trimmed();
+        if (l.isEmpty())
+            return QString();
+        const QString f = v.at(last + 1).toString().trimmed();
+        const QString m = v.at(last + 2).toString().trimmed();
+        QString n;
+        n.reserve(l.size() + f.size() + m.size() + 3);
+        n.append(l).append(QLatin1String(", ")).append(f);
+        if (!m.isEmpty())
+            n.append(QLatin1Char(' ')).append(m);
+        return n;
+    };
     std::vector<QVariantList> rows;
     rows.reserve(size_t(r.rowCount()));
-    const int member = r.fieldIndex(QStringLiteral("MemberNumber"));
-    for (int i = 0; i < r.rowCount(); ++i) {
-        const auto name = [&](const char *last, const char *first, const char *middle) {
-            const QString l = r.value(i, QString::fromLatin1(last)).toString().trimmed();
-            if (l.isEmpty())
-                return QString();
-            QString n = l + QStringLiteral(", ") + r.value(i, QString::fromLatin1(first)).toString().trimmed();
-            const QString m = r.value(i, QString::fromLatin1(middle)).toString().trimmed();
-            return m.isEmpty() ? n : n + QLatin1Char(' ') + m;
-        };
-        rows.push_back({r.value(i, member), r.value(i, QStringLiteral("IDNum")),
-                        name("LastName", "FirstName", "MiddleName"), name("MLast", "MFirst", "MMiddle"),
-                        dateText(r.value(i, QStringLiteral("EntryDate"))), r.value(i, QStringLiteral("Remarks")),
-                        r.value(i, QStringLiteral("Cancelled"))});
-    }
+    for (const QVariantList &v : r.rows())
+        rows.push_back({v.at(Member), v.at(IDNum), name(v, Last), name(v, MLast), dateText(v.at(Entry)), v.at(Remarks),
+                        v.at(Cancelled)});
     return db::Recordset(QStringList{QStringLiteral("MemberNumber"), QStringLiteral("IDNum"),
                                      QStringLiteral("PatientName"), QStringLiteral("MemberName"),
                                      QStringLiteral("SubmittedDate"), QStringLiteral("Remarks"),

@@ -31,7 +31,8 @@ QString driverText(const QSqlError &e)
 
 } // namespace
 
-Connection::Connection(const ProcedureRegistry *procedures) : m_procedures(procedures) {}
+Connection::Connection(const ProcedureRegistry *procedures) : m_procedures(procedures)
+{}
 
 Connection::~Connection()
 {
@@ -45,8 +46,8 @@ void Connection::open(const Config &config)
     m_name = nextConnectionName();
     if (config.driver == Driver::SQLite) {
         if (!QDir().mkpath(config.folder))
-            throw Error(QStringLiteral("Cannot create the database folder %1.")
-                            .arg(QDir::toNativeSeparators(config.folder)));
+            throw Error(
+                QStringLiteral("Cannot create the database folder %1.").arg(QDir::toNativeSeparators(config.folder)));
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         const QString main = QDir(config.folder).filePath(OwnDatabase + QStringLiteral(".sqlite"));
         m_db.setDatabaseName(main);
@@ -70,6 +71,12 @@ void Connection::open(const Config &config)
             }
         }
         Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Long lists read tens of thousands of rows through several databases: each database
+        // keeps up to 32 MB of its pages between statements (SQLite's own default is 2 MB, so
+        // such a list read its pages from the file again each time), and sorts stay in memory.
+        Execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        for (const QString &name : QStringList{QStringLiteral("main")} + siblingDatabases())
+            Execute(QStringLiteral("PRAGMA %1.cache_size = -32768").arg(name));
     } else {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
             throw Error(QStringLiteral("The PostgreSQL driver of Qt (QPSQL) is not installed."));
@@ -172,17 +179,25 @@ int Connection::Execute(const QString &sql, const QVariantList &positional)
 
 static Recordset readAll(QSqlQuery &q)
 {
-    QStringList columns;
     const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
+    const int fields = rec.count();
+    QStringList columns;
+    columns.reserve(fields);
+    for (int i = 0; i < fields; ++i)
         columns << rec.fieldName(i);
     std::vector<QVariantList> rows;
+    // PostgreSQL tells the number of rows before they are read; SQLite answers -1.
+    if (const int size = q.size(); size > 0)
+        rows.reserve(size_t(size));
     while (q.next()) {
         QVariantList row;
-        row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i) {
-            const QVariant v = q.value(i);
-            row << (v.isNull() ? QVariant() : v);
+        row.reserve(fields);
+        for (int i = 0; i < fields; ++i) {
+            QVariant v = q.value(i);
+            if (v.isNull())
+                row.emplaceBack();
+            else
+                row.emplaceBack(std::move(v));
         }
         rows.push_back(std::move(row));
     }

@@ -4,10 +4,51 @@
 
 namespace db {
 
+namespace {
+
+// The number of `count` digits at `at`, or -1 when one of them is not a digit.
+int digits(const QString &s, int at, int count)
+{
+    int n = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + int(c - u'0');
+    }
+    return n;
+}
+
+// "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd" as the date-time the general parser would make of it;
+// invalid for any other text or an impossible date or time (the caller then tries every form).
+QDateTime readStoredForm(const QString &s)
+{
+    if (s.size() != 10 && s.size() != 19)
+        return {};
+    if (s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
+        return {};
+    const int year = digits(s, 0, 4), month = digits(s, 5, 2), day = digits(s, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return {};
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return {};
+    if (s.size() == 10)
+        return QDateTime(date, QTime(0, 0));
+    if (s.at(10) != QLatin1Char(' ') || s.at(13) != QLatin1Char(':') || s.at(16) != QLatin1Char(':'))
+        return {};
+    const int hour = digits(s, 11, 2), minute = digits(s, 14, 2), second = digits(s, 17, 2);
+    if (hour < 0 || minute < 0 || second < 0)
+        return {};
+    const QTime time(hour, minute, second);
+    return time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+} // namespace
+
 Recordset::Recordset(QStringList columns, std::vector<QVariantList> rows)
     : m_columns(std::move(columns)), m_rows(std::move(rows))
-{
-}
+{}
 
 int Recordset::fieldIndex(const QString &name) const
 {
@@ -79,8 +120,8 @@ bool toBool(const QVariant &v)
         break;
     }
     const QString s = v.toString().trimmed();
-    if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s == QLatin1String("t")
-        || s == QLatin1String("Y"))
+    if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s == QLatin1String("t") ||
+        s == QLatin1String("Y"))
         return true;
     bool ok = false;
     const double d = s.toDouble(&ok);
@@ -98,6 +139,10 @@ QDateTime toDateTime(const QVariant &v)
     QString s = v.toString().trimmed();
     if (s.isEmpty())
         return {};
+    // The form every stored date has ("yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd") is read by hand:
+    // the general parser costs far more, and a long list reads thousands of dates.
+    if (const QDateTime dt = readStoredForm(s); dt.isValid())
+        return dt;
     for (const char *fmt : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz",
                             "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         const QDateTime dt = QDateTime::fromString(s, QLatin1String(fmt));

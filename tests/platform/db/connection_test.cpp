@@ -278,6 +278,39 @@ TEST_P(Connection, the_connection_string_never_carries_the_password)
     EXPECT_FALSE(cn().ConnectionString().contains(QLatin1String("assword")));
 }
 
+// Date texts as SQLite holds them, and the other forms a date may come in, read as the parser of
+// every form reads them: the stored form reads the same, an impossible date reads as none.
+TEST(DateText, every_form_reads_as_the_general_parser_reads_it)
+{
+    const QDateTime none;
+    const struct
+    {
+        const char *text;
+        QDateTime expected;
+    } cases[] = {
+        {"2024-03-05 10:07:09", QDateTime(QDate(2024, 3, 5), QTime(10, 7, 9))},
+        {" 2024-03-05 10:07:09 ", QDateTime(QDate(2024, 3, 5), QTime(10, 7, 9))},
+        {"2024-03-05", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+        {"2024-03-05 10:07:09.250", QDateTime(QDate(2024, 3, 5), QTime(10, 7, 9, 250))},
+        {"2024-03-05T10:07:09", QDateTime(QDate(2024, 3, 5), QTime(10, 7, 9))},
+        {"2024-03-05 10:07", QDateTime(QDate(2024, 3, 5), QTime(10, 7))},
+        {"2024-02-29 23:59:59", QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59))},
+        {"2023-02-29 10:00:00", none},
+        {"2024-13-01", none},
+        {"2024-03-05 24:00:00", QDateTime(QDate(2024, 3, 6), QTime(0, 0))}, // the end of the day
+        {"2024-03-05 10:60:00", none},
+        {"2024-03-0x 10:00:00", none},
+        {"03/05/2024", none},
+        {"", none},
+    };
+    for (const auto &c : cases) {
+        const QDateTime read = db::toDateTime(QVariant(QString::fromLatin1(c.text)));
+        EXPECT_EQ(read, c.expected) << c.text;
+        EXPECT_EQ(read.isValid(), c.expected.isValid()) << c.text;
+    }
+    EXPECT_EQ(db::toDate(QVariant(QStringLiteral("2009-04-05 08:30:00"))), QDate(2009, 4, 5));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, Connection, support::backends(), support::backendName);
 
 } // namespace
@@ -287,7 +320,9 @@ namespace rows_test {
 using support::DatabaseTest;
 namespace rows = support::rows;
 
-class RowBuilders : public DatabaseTest {};
+class RowBuilders : public DatabaseTest
+{
+};
 
 // The builders write where the screens read: an all-digit number is an admission, "B" a visit.
 TEST_P(RowBuilders, put_admissions_and_visits_in_their_tables)
