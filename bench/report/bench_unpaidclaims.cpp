@@ -3,6 +3,8 @@
 // 10,000 claims in under 3 s, with a peak memory within 10 MB of a 1,000-claim run. Each run is
 // a process of its own, so its peak memory is its own.
 //   bench_unpaidclaims [claims]      (offscreen unless QT_QPA_PLATFORM is set)
+//   bench_unpaidclaims --prepare FOLDER CLAIMS   (the database alone, to render or profile by hand)
+//   bench_unpaidclaims --render FOLDER OUT.pdf
 
 #include "largedata.h"
 
@@ -109,6 +111,10 @@ int main(int argc, char **argv)
     try {
         if (args.size() == 4 && args[1] == QLatin1String("--render"))
             return render(args[2], args[3]);
+        if (args.size() == 4 && args[1] == QLatin1String("--prepare")) {
+            prepare(args[2], qMax<qint64>(1000, args[3].toLongLong()));
+            return 0;
+        }
         const qint64 claims = args.size() > 1 ? qMax<qint64>(1000, args[1].toLongLong()) : 10000;
         QTemporaryDir small, large, out;
         QElapsedTimer t;

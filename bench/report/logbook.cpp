@@ -4,6 +4,8 @@
 // under 3 s and stay within 10 MB of the 1,000-claim run's peak.
 //
 //   bench_logbook [--claims N] [--reports DIR] [--keep FILE.pdf]
+//   bench_logbook --prepare FOLDER N     (the database alone, to render or profile by hand)
+//   bench_logbook --render FOLDER FILE.rpt OUT.pdf
 
 #include "database/procedures.h"
 #include "database/schema.h"
@@ -78,6 +80,12 @@ int main(int argc, char **argv)
     using namespace bench_logbook_impl;
     const QStringList args = app.arguments();
     try {
+        //   bench_logbook --prepare FOLDER N      (a database to render or profile on its own)
+        if (args.size() == 4 && args[1] == QLatin1String("--prepare")) {
+            QDir().mkpath(args[2]);
+            prepare(args[2], qMax<qint64>(100, args[3].toLongLong()));
+            return 0;
+        }
         //   bench_logbook --render FOLDER FILE PDF
         if (args.size() == 5 && args[1] == QLatin1String("--render")) {
             double seconds = 0;

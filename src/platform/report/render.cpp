@@ -24,9 +24,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace report {
 
@@ -695,6 +700,7 @@ public:
         }
         m_painter.resetTransform();
         m_painter.scale(device->logicalDpiX() / 1440.0, device->logicalDpiY() / 1440.0);
+        forgetState();
     }
     void endPage() override
     {
@@ -704,17 +710,23 @@ public:
         }
     }
 
+    // Pages after this one are laid out but their texts, lines and boxes are not drawn
+    // (pictures and barcodes still are, so that one that cannot be drawn still fails).
+    void drawOnlyUpTo(int page) { m_lastDrawn = page; }
+
     void text(const QString &, const QRect &r, const QString &text, const Item &item) override
     {
-        if (text.isEmpty())
+        if (text.isEmpty() || m_number > m_lastDrawn)
             return;
-        QFont f(item.font.family);
-        f.setPixelSize(qMax(1, qRound(item.font.size * 20))); // 20 twips to a point
-        f.setBold(item.font.bold);
-        f.setItalic(item.font.italic);
-        f.setUnderline(item.font.underline);
-        m_painter.setFont(f);
-        m_painter.setPen(Qt::black);
+        const int font = fontIndex(item.font);
+        if (font != m_currentFont) {
+            m_painter.setFont(m_fonts[size_t(font)].second);
+            m_currentFont = font;
+        }
+        if (!m_textPen) {
+            m_painter.setPen(Qt::black);
+            m_textPen = true;
+        }
         int flags = Qt::AlignTop;
         flags |= item.align == Align::Center  ? Qt::AlignHCenter
                  : item.align == Align::Right ? Qt::AlignRight
@@ -725,11 +737,17 @@ public:
     }
     void line(const QString &, const QPoint &a, const QPoint &b, int width) override
     {
+        if (m_number > m_lastDrawn)
+            return;
+        m_textPen = false;
         m_painter.setPen(QPen(Qt::black, width));
         m_painter.drawLine(a, b);
     }
     void box(const QString &, const QRect &r, int width) override
     {
+        if (m_number > m_lastDrawn)
+            return;
+        m_textPen = false;
         m_painter.setPen(QPen(Qt::black, width));
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(r);
@@ -745,15 +763,75 @@ public:
     {
         if (data.isEmpty())
             return;
+        forgetState(); // the barcode sets its own pen, brush and font
         drawBarcode(m_painter, r, symbology, data);
     }
 
 private:
+    // The painter's font and pen are set only when a text needs others than it holds:
+    // most items of a page share one font.
+    void forgetState()
+    {
+        m_currentFont = -1;
+        m_textPen = false;
+    }
+
+    // The font of a text item, made once per distinct font of the report.
+    int fontIndex(const FontSpec &spec)
+    {
+        for (size_t i = 0; i < m_fonts.size(); ++i) {
+            const FontSpec &s = m_fonts[i].first;
+            if (s.size == spec.size && s.bold == spec.bold && s.italic == spec.italic &&
+                s.underline == spec.underline && s.family == spec.family)
+                return int(i);
+        }
+        QFont f(spec.family);
+        f.setPixelSize(qMax(1, qRound(spec.size * 20))); // 20 twips to a point
+        f.setBold(spec.bold);
+        f.setItalic(spec.italic);
+        f.setUnderline(spec.underline);
+        m_fonts.emplace_back(spec, f);
+        return int(m_fonts.size() - 1);
+    }
+
+    std::vector<std::pair<FontSpec, QFont>> m_fonts;
+    int m_currentFont = -1;
+    bool m_textPen = false;
     QPainter &m_painter;
     QPagedPaintDevice *m_device = nullptr;
     std::function<QPaintDevice *(int)> m_pageDevice;
     std::function<void(int)> m_pageDone;
     int m_number = 0;
+    int m_lastDrawn = std::numeric_limits<int>::max();
+};
+
+// Each page a PDF writer or printer finishes is compressed with a fresh compressor state
+// and fresh scratch buffers of several megabytes, freed again at once. The C library maps
+// such blocks anew for every page (or hands the freed heap back to the system) and faults
+// them in again for the next page, which costs more than the compression itself. While a
+// report is written, freed memory stays in the heap for the next page (only what a page
+// touches is ever resident); afterwards fixed default thresholds return and what is free
+// goes back to the system.
+class KeptHeap
+{
+public:
+    KeptHeap()
+    {
+#ifdef __GLIBC__
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+#endif
+    }
+    ~KeptHeap()
+    {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        malloc_trim(0);
+#endif
+    }
+    KeptHeap(const KeptHeap &) = delete;
+    KeptHeap &operator=(const KeptHeap &) = delete;
 };
 
 } // namespace render_impl
@@ -783,6 +861,7 @@ QPageLayout pageLayoutOf(const Definition &definition)
 
 int writePdf(Report &report, const QString &path)
 {
+    const render_impl::KeptHeap keptHeap;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("The file %1 cannot be written: %2").arg(path, file.errorString()));
@@ -810,6 +889,7 @@ int writePdf(Report &report, const QString &path)
 
 int writePngPages(Report &report, const QString &pathPattern, int dpi)
 {
+    const render_impl::KeptHeap keptHeap;
     const PageSetup &page = report.definition().page;
     const QSize size(qRound(page.width / 1440.0 * dpi), qRound(page.height / 1440.0 * dpi));
     QImage image;
@@ -839,15 +919,17 @@ int writePngPages(Report &report, const QString &pathPattern, int dpi)
 
 int writePng(Report &report, const QString &path, int dpi)
 {
+    const render_impl::KeptHeap keptHeap;
     const PageSetup &page = report.definition().page;
     const QSize size(qMax(1, qRound(page.width / 1440.0 * dpi)), qMax(1, qRound(page.height / 1440.0 * dpi)));
     QImage image;
     QPainter painter;
-    // Every page is laid out (the count is the whole report's); only the first is kept.
+    // Every page is laid out (the count is the whole report's); only the first is kept, so
+    // the later pages go on a one-pixel image and only what can fail is drawn on them.
     render_impl::PainterSink sink(
         painter,
-        [&](int) -> QPaintDevice * {
-            image = QImage(size, QImage::Format_RGB32);
+        [&](int number) -> QPaintDevice * {
+            image = QImage(number == 1 ? size : QSize(1, 1), QImage::Format_RGB32);
             image.setDotsPerMeterX(qRound(dpi / 0.0254));
             image.setDotsPerMeterY(qRound(dpi / 0.0254));
             image.fill(Qt::white);
@@ -857,6 +939,7 @@ int writePng(Report &report, const QString &path, int dpi)
             if (number == 1 && !image.save(path, "PNG"))
                 throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
         });
+    sink.drawOnlyUpTo(1);
     try {
         return render(report, sink);
     } catch (...) {
@@ -868,6 +951,7 @@ int writePng(Report &report, const QString &path, int dpi)
 
 int print(Report &report, QPrinter &printer)
 {
+    const render_impl::KeptHeap keptHeap;
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutOf(report.definition()));
     QPainter painter;
