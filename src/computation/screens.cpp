@@ -3,6 +3,7 @@
 #include "computation/inpatient_case_rate/frmMedComputationACR.h"
 #include "computation/inpatient_dated/frmMedComputationNew.h"
 #include "computation/outpatient_case_rate/frmMedComputationOPACR.h"
+#include "computation/outpatient_dated/frmMedComputationOPNew.h"
 #include "platform/ui/screenRequests.h"
 
 namespace computation {
@@ -31,6 +32,14 @@ void registerScreens()
     // The same for out-patient case-rate visits.
     screenRequests::registerScreen(QStringLiteral("frmMedComputationOPACR"), [](const Request &r) {
         frmMedComputationOPACR &f = ui::single<frmMedComputationOPACR>();
+        f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
+        screenRequests::Result result = screenRequests::show(f, r);
+        result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());
+        return result;
+    });
+    // The same for out-patient visits on the dated schedule (from 5 April 2009 until the case rates).
+    screenRequests::registerScreen(QStringLiteral("frmMedComputationOPNew"), [](const Request &r) {
+        frmMedComputationOPNew &f = ui::single<frmMedComputationOPNew>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("SavedEntry"), f.SavedEntry());

@@ -58,12 +58,15 @@ GridRow totalsEvent(OutPatientRows &rows, const TotalsOptions &options)
         rows[size_t(options.currentRow)].actual = rows[size_t(options.currentRow)].insurer;
     GridRow total;
     for (GridRow &row : rows) {
-        if (options.patientFollowsInsurer)
+        if (options.patientFollowsInsurer && !options.patientAfterSums)
             row.patient = patientShare(row.bill, row.insurer);
         total.insurer += row.insurer;
         total.patient += row.patient;
         total.actual += row.actual;
     }
+    if (options.patientFollowsInsurer && options.patientAfterSums)
+        for (GridRow &row : rows)
+            row.patient = patientShare(row.bill, row.insurer);
     return total;
 }
 

@@ -31,6 +31,8 @@
 #include "platform/values/number.h"
 #include "reference/clsNewRates.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -764,19 +766,22 @@ void frmMedComputationACR::noticeLayout()
     } else {
         return;
     }
-    const int shift = frame2 - 3780;
-    resize(width(), px(height + 1045)); // the computation grid stands 960 twips taller than designed
+    // The case-rate frame reaches down to the computation frame, so notices start no higher than
+    // where the computation frame stood, and everything below them moves down by as much more.
+    const int below = std::max(0, 3780 - (picture1 >= 0 ? picture1 : picture2));
+    const int shift = frame2 - 3780 + below;
+    resize(width(), px(height + 1045 + below)); // the computation grid stands 960 twips taller than designed
     for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel,
                                                        cmdCalc, cmdTentative, cmdPrint34, cmdCharges, cmdDistribute,
                                                        chkLate, chkRecompute, chkMaximize, chkPackage})
         w->move(w->x(), w->y() + px(shift));
     if (picture1 >= 0) {
         LoadBenefitsList();
-        Picture1->move(px(30), px(picture1));
+        Picture1->move(px(30), px(picture1 + below));
         Picture1->show();
     }
     if (picture2 >= 0) {
-        Picture2->move(px(30), px(picture2));
+        Picture2->move(px(30), px(picture2 + below));
         Picture2->show();
     }
 }

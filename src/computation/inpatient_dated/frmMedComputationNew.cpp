@@ -78,11 +78,6 @@ bool client(const char *code)
     return app::isClient(QString::fromLatin1(code));
 }
 
-bool truth(const QString &text)
-{
-    return text.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-}
-
 // The designed tops of the controls the notices move, in twips, for the screen without notices.
 constexpr int Frame2Top = 3780;
 constexpr int Grow = 400; // the computation grid's rows stand taller than designed
@@ -216,13 +211,8 @@ void frmMedComputationNew::buildControls()
     Frame2->setGeometry(tw(60, Frame2Top, 6615, 2955 + Grow));
     geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
     geCompute->setGeometry(tw(120, 240, inpatient::GridWidthTwips, 2595 + Grow));
-    for (int i = 0; i < 4; ++i) {
-        txtHidePackage[size_t(i)] =
-            ui::make<QLineEdit>(Frame2, QStringLiteral("txtHidePackage(%1)").arg(i), QStringLiteral("0.00"));
-        txtHidePackage[size_t(i)]->setReadOnly(true);
-        txtHidePackage[size_t(i)]->setAlignment(Qt::AlignRight);
-        txtHidePackage[size_t(i)]->hide();
-    }
+    m_packages.attach(geCompute, cmbPackage, lblCaseRates, lblZBenefits);
+    m_packages.createEditBoxes(Frame2);
 
     Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
     Frame3->setGeometry(tw(60, 6750 + Grow, 6615, 1900));
@@ -490,7 +480,7 @@ void frmMedComputationNew::Form_Load()
     dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
     m_admission.clear();
     m_erVisit = false;
-    m_package = {};
+    m_packages.reset();
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
 
     const QSignalBlocker b1(txtDays), b2(cmbType), b3(chkCM), b4(chkRecompute);
@@ -532,8 +522,6 @@ void frmMedComputationNew::Form_Load()
     cmdDistribute->setEnabled(false);
     cmdDistribute->setVisible(false);
     cmdTentative->setVisible(true);
-    for (QLineEdit *box : txtHidePackage)
-        box->hide();
     findChild<QGroupBox *>(QStringLiteral("fraBenefitsLeft"))->hide();
 
     // 2. slashing work tables
@@ -756,14 +744,14 @@ void frmMedComputationNew::Form_Load()
     cmdRecompute->setEnabled(modTemp::HasMenuRight(QStringLiteral("211")));
 
     // 26 to 28. the package's shares
-    if (client("ZQ") && m_package.id != QLatin1String("1")) {
+    if (client("ZQ") && m_packages.chosen()) {
         ShowPackageEditBoxes();
         SpreadPackageAmount();
     }
     if (client("TWZ")) {
         LoadSavedPackageSplit(m_idNum);
-        cmdSlashing->setEnabled(truth(m_package.slashing));
-        cmdManual->setEnabled(!truth(m_package.slashing));
+        cmdSlashing->setEnabled(packages::truth(m_packages.current().slashing));
+        cmdManual->setEnabled(!packages::truth(m_packages.current().slashing));
         cmdSave->setEnabled(false);
         cmdPrint34->setEnabled(false);
     }
@@ -792,7 +780,7 @@ bool frmMedComputationNew::event(QEvent *e)
 void frmMedComputationNew::resizeEvent(QResizeEvent *e)
 {
     ui::Form::resizeEvent(e);
-    if (isVisible() && geCompute && txtHidePackage[0]->isVisible())
+    if (isVisible() && geCompute && m_packages.editBoxesShown())
         ShowPackageEditBoxes();
 }
 
@@ -995,7 +983,7 @@ void frmMedComputationNew::ComputeTotals()
 {
     const app::HospitalSettings &h = app::hospital();
     const bool yes = optPTB[1]->isChecked();
-    inpatient::computeTotals(*geCompute, m_package.id != QLatin1String("1"),
+    inpatient::computeTotals(*geCompute, m_packages.chosen(),
                              (yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute));
 }
 
@@ -1010,44 +998,24 @@ void frmMedComputationNew::RefreshGrid()
 
 void frmMedComputationNew::LoadPackageList()
 {
-    cmbPackage->clear();
-    m_packages = packageQueries::packageList(app::cn());
-    for (const PackageEntry &p : m_packages)
-        cmbPackage->addItem(p.name);
-    cmbPackage->setCurrentIndex(-1);
+    m_packages.loadList(app::cn(), false);
 }
 
 void frmMedComputationNew::LoadPackage(const QString &packageId)
 {
-    const auto p = packageQueries::activePackage(app::cn(), packageId.trimmed());
-    if (!p)
-        return;
-    m_package = *p;
-    const QSignalBlocker b(cmbPackage);
-    int position = -1;
-    for (int i = 0; i < int(m_packages.size()); ++i)
-        if (m_packages[size_t(i)].id == p->id)
-            position = i;
-    cmbPackage->setCurrentIndex(position);
-    if (position < 0)
-        cmbPackage->setEditText(p->name);
+    m_packages.load(app::cn(), packageId);
 }
 
 void frmMedComputationNew::cmbpackage_Click(int index)
 {
-    if (index < 0 || index >= int(m_packages.size()))
-        return;
     const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
-    m_package = m_packages[size_t(index)];
+    if (!m_packages.choose(index))
+        return;
     if (client("ZQ"))
         ShowPackageEditBoxes();
-    const bool z = truth(m_package.zBenefit);
-    const QString red = QStringLiteral("color: rgb(192, 0, 0);");
-    const QString highlight = QStringLiteral("color: palette(highlight);");
-    lblCaseRates->setStyleSheet(z ? highlight : red);
-    lblZBenefits->setStyleSheet(z ? red : highlight);
+    m_packages.colourCaptions();
     if (admitted > app::hospital().BenefitsImplementationDate) {
-        if (m_package.id != QLatin1String("1")) {
+        if (m_packages.chosen()) {
             fraCompute[0]->setEnabled(false);
             if (client("TWZ"))
                 ClearPackageShares();
@@ -1068,17 +1036,7 @@ void frmMedComputationNew::cmbpackage_Click(int index)
 
 void frmMedComputationNew::packageButtons()
 {
-    const bool slashing = truth(m_package.slashing);
-    if (client("TWZ")) {
-        cmdSlashing->setEnabled(slashing);
-        cmdManual->setEnabled(!slashing);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(false);
-    } else if (!client("ZPOF")) {
-        cmdSlashing->setEnabled(slashing);
-        cmdPrint34->setEnabled(!slashing);
-        cmdSave->setEnabled(!slashing);
-    }
+    m_packages.applyButtons(cmdSlashing, cmdManual, cmdSave, cmdPrint34);
 }
 
 void frmMedComputationNew::setCataract(bool yes)
@@ -1090,7 +1048,7 @@ void frmMedComputationNew::setCataract(bool yes)
 
 void frmMedComputationNew::SpreadPackageAmount()
 {
-    const auto amounts = packageQueries::packageAmounts(app::cn(), m_package.id);
+    const auto amounts = packageQueries::packageAmounts(app::cn(), m_packages.current().id);
     if (client("ZQ")) {
         for (int r = 1; r <= 4; ++r)
             setCell(r, 2, amounts ? values::plainNumber(amounts->categories[r - 1]) : QStringLiteral("0"));
@@ -1101,50 +1059,20 @@ void frmMedComputationNew::SpreadPackageAmount()
     }
     if (!amounts)
         return;
-    std::vector<Money> bills;
-    for (int r = 1; r <= 4; ++r)
-        bills.push_back(amountAt(r, 1));
-    const mr::Spread s = mr::spreadProportional(amounts->hospitalPart, bills, mr::SpreadRetry::FollowingRows);
-    Money billTotal;
-    for (const Money &b : bills)
-        billTotal += b;
-    if (billTotal.centavos == 0)
-        return; // an empty bill takes no share
-    for (int r = 1; r <= 4; ++r) {
-        const QString text = values::formatMask(s.shares[size_t(r - 1)], F8);
-        setCell(r, 2, text);
-        setCell(r, 4, text);
-    }
-    ComputeTotals();
+    // an empty bill takes no share
+    if (m_packages.spread(amounts->hospitalPart, mr::SpreadRetry::FollowingRows, 1))
+        ComputeTotals();
 }
 
 void frmMedComputationNew::ClearPackageShares()
 {
-    for (int r = 2; r <= 4; ++r) {
-        setCell(r, 2, QStringLiteral("0.00"));
-        setCell(r, 4, QStringLiteral("0.00"));
-    }
-    for (int r = 2; r <= 5; ++r)
-        setCell(r, 3, cell(r, 1));
+    m_packages.clearShares(2); // room and board keeps its share
     ComputeTotals();
 }
 
 void frmMedComputationNew::ShowPackageEditBoxes()
 {
-    geCompute->setCol(2);
-    const bool show = m_package.id != QLatin1String("1");
-    for (int i = 0; i < 4; ++i) {
-        QLineEdit *box = txtHidePackage[size_t(i)];
-        if (!show) {
-            box->hide();
-            continue;
-        }
-        geCompute->setRow(i + 1);
-        box->setGeometry(geCompute->x() + px(geCompute->cellLeft()), geCompute->y() + px(geCompute->cellTop()),
-                         px(geCompute->cellWidth()), px(geCompute->cellHeight()));
-        box->show();
-        box->raise();
-    }
+    m_packages.placeEditBoxes();
 }
 
 bool frmMedComputationNew::HasSavedComputation(const QString &idNum)
@@ -1157,30 +1085,22 @@ bool frmMedComputationNew::HasSavedComputation(const QString &idNum)
 
 void frmMedComputationNew::LoadSavedPackageSplit(const QString &idNum)
 {
-    const db::Recordset r = app::cn().Open(
-        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Solvanta.tbMedActual WHERE IDNum = ?"),
-        QVariantList{idNum.trimmed()});
-    if (r.Eof())
-        return;
-    const char *fields[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
-    for (int c = 1; c <= 4; ++c)
-        setCell(c, 2, values::formatMask(Money::fromVariant(r.Fields(QString::fromLatin1(fields[c - 1]))), F8));
-    inpatient::fillClaimable(*geCompute, m_idNum);
+    m_packages.loadSavedSplit(app::cn(), idNum);
 }
 
 void frmMedComputationNew::cmdManual_Click()
 {
     if (inpatient::endorsed(m_admission, true))
         return;
-    LoadPackage(m_package.id);
-    const Money a = Money::fromDouble(values::leadingAmount(m_package.hospitalAmount)) - amountAt(1, 2);
+    LoadPackage(m_packages.current().id);
+    const Money a = Money::fromDouble(values::leadingAmount(m_packages.current().hospitalAmount)) - amountAt(1, 2);
     const Money b = amountAt(5, 1);
     const Money amount = b < a ? b - amountAt(1, 2) : a;
     m_inModal = true;
     screenRequests::open({QStringLiteral("frmManualComputation"),
-                          {{QStringLiteral("PackageID"), m_package.id},
+                          {{QStringLiteral("PackageID"), m_packages.current().id},
                            {QStringLiteral("PackageAmount"), amount.toDouble()},
-                           {QStringLiteral("Package"), cmbPackage->currentText()},
+                           {QStringLiteral("Package"), m_packages.currentText()},
                            {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
                            {QStringLiteral("IdNum"), m_idNum}}});
     m_inModal = false;
@@ -1192,26 +1112,10 @@ void frmMedComputationNew::cmdManual_Click()
 
 void frmMedComputationNew::GetCompensableTotal()
 {
-    std::vector<Money> bills;
-    for (int r = 2; r <= 4; ++r)
-        bills.push_back(amountAt(r, 1));
-    Money billTotal;
-    for (const Money &b : bills)
-        billTotal += b;
-    if (billTotal.centavos == 0) {
-        // nothing to spread over: the insurer's shares stand and become the claimable amounts
-        for (int r = 2; r <= 4; ++r)
-            setCell(r, 4, cell(r, 2));
-        ComputeTotals();
-        return;
-    }
     const Money allocated = computationQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
-    const mr::Spread s = mr::spreadProportional(allocated, bills, mr::SpreadRetry::RowAgainFinalOnly);
-    for (int r = 2; r <= 4; ++r) {
-        const QString text = values::formatMask(s.shares[size_t(r - 2)], F8);
-        setCell(r, 2, text);
-        setCell(r, 4, text);
-    }
+    // nothing to spread over: the insurer's shares stand and become the claimable amounts
+    if (!m_packages.spread(allocated, mr::SpreadRetry::RowAgainFinalOnly, 2))
+        m_packages.copyInsurerToActual(2);
     ComputeTotals();
 }
 
@@ -1293,7 +1197,7 @@ bool frmMedComputationNew::Save()
     r.packageTicked = chkPackage->isChecked();
     r.cataract = optCataract[0]->isChecked();
     r.maximize = chkMaximize->isChecked();
-    r.packages = {{QStringLiteral("PackageID"), m_package.id}};
+    r.packages = {{QStringLiteral("PackageID"), m_packages.current().id}};
     r.caseCode = GetCase();
     r.patientKind = m_erVisit ? 2 : 1;
     r.creditMemo = chkCM->isChecked();
@@ -1350,7 +1254,7 @@ std::pair<int, int> frmMedComputationNew::part34Report()
     if (!app::hospital().isAllowDistributeSlashing)
         return {2, 0};
     const bool tqrw = client("TQRW");
-    const bool package4 = m_package.id.trimmed() == QLatin1String("4");
+    const bool package4 = m_packages.current().id.trimmed() == QLatin1String("4");
     if (tqrw && computationQueries::checkIsDistribute(app::cn(), m_idNum.trimmed()))
         return package4 ? std::pair{2, 1} : std::pair{61, 0};
     if (chkPackage->isChecked())

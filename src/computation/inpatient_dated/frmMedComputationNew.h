@@ -2,7 +2,7 @@
 
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
-#include "computation/inpatient_dated/packageQueries.h"
+#include "computation/packages/packageBlock.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -61,7 +61,7 @@ public:
     // The Part 3 and 4 report of the settings, client and package: the report number and ReportType
     // (0 when not set).
     std::pair<int, int> part34Report();
-    QString currentPackageId() const { return m_package.id; }
+    QString currentPackageId() const { return m_packages.current().id; }
 
 protected:
     void Form_Load() override;
@@ -72,8 +72,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    using PackageEntry = packageQueries::PackageEntry;
-
     void buildControls();
     void activationChecks();
     void noticeLayout();
@@ -143,8 +141,8 @@ private:
     std::vector<double> dblLastActualPF;
     double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;
 
-    std::vector<PackageEntry> m_packages;
-    PackageEntry m_package; // the current package
+    // the package block over the four category rows (room and board to O.R.)
+    packages::PackageBlock m_packages{{1, 4, 1}};
 
     // controls
     std::array<QLabel *, 6> lblPatInfo{};
@@ -171,7 +169,6 @@ private:
     QComboBox *cmbPackage = nullptr;
     QLabel *lblCaseRates = nullptr;
     QLabel *lblZBenefits = nullptr;
-    std::array<QLineEdit *, 4> txtHidePackage{};
     ui::GridEntry *geCompute = nullptr;
     ui::GridEntry *geDoctor = nullptr;
     QLabel *lblRVS = nullptr;

@@ -8,6 +8,10 @@
 #include "computation/inpatient_case_rate/saveRules.h"
 #include "computation/outpatient_case_rate/outpatientQueries.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/computeGrid.h"
+#include "computation/outpatient_shared/doctorGrid.h"
+#include "computation/outpatient_shared/saveComputation.h"
+#include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
@@ -36,7 +40,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -86,15 +89,6 @@ void status(const QString &text)
 bool client(const char *code)
 {
     return app::isClient(QString::fromLatin1(code));
-}
-
-// "###,###,##0.00" of a total, empty when it is 0 or missing.
-QString totalText(const db::Recordset &r, const char *field)
-{
-    if (r.Eof())
-        return {};
-    const Money m = Money::fromVariant(r.Fields(QString::fromLatin1(field)));
-    return m == Money{} ? QString() : values::formatMask(m, QStringLiteral("###,###,##0.00"));
 }
 
 // Clears the status panel however the save ends.
@@ -335,13 +329,7 @@ void frmMedComputationOPACR::buildControls()
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    const auto &menu = outpatientRules::roleMenu();
-    for (int i = 0; i < int(menu.size()); ++i) {
-        QAction *a = mnuDoctors->addAction(menu[size_t(i)].caption);
-        a->setObjectName(menu[size_t(i)].menuName);
-        a->setCheckable(i >= 1);
-        connect(a, &QAction::triggered, this, [this, i] { ui::guard([&] { tagRole(i); }); });
-    }
+    outpatient::buildRoleMenu(*mnuDoctors, outpatientRules::roleMenu(), [this](int i) { tagRole(i); });
 
     // A value the program sets runs the control's handling, and only when it really changes: the
     // toggled and index-changed signals carry exactly that.
@@ -429,53 +417,12 @@ void frmMedComputationOPACR::buildControls()
 
 void frmMedComputationOPACR::layoutGrid()
 {
-    geCompute->setCols(5);
-    geCompute->setRows(5);
-    geCompute->setFixedRows(1);
-    geCompute->setFixedCols(1);
-    geCompute->setFormatString(QStringLiteral("<Category |>Actual HB |>Solvanta |>Patient |>Actual"));
-    const char *rows[] = {"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"};
-    for (int r = 1; r <= 4; ++r)
-        geCompute->setCellText(r, 0, QString::fromLatin1(rows[r - 1]));
-    geCompute->verticalHeader()->setDefaultSectionSize(px(285));
-    const int w = (px(7440) * ui::TwipsPerPixel - 240) / 6;
-    geCompute->setColWidth(0, 2 * w);
-    for (int c = 1; c <= 4; ++c) {
-        geCompute->setColWidth(c, w);
-        geCompute->setColEntryKind(c, 2);
-        if (c >= 2)
-            geCompute->setColMaxLength(c, 12);
-    }
-    geCompute->setColLocked(1, true);
-    geCompute->setColLocked(4, true);
-    geCompute->setRowLocked(4, true);
+    outpatient::layoutComputeGrid(*geCompute, (px(7440) * ui::TwipsPerPixel - 240) / 6);
 }
 
 void frmMedComputationOPACR::InitGridDoctor()
 {
-    geDoctor->setCols(5);
-    geDoctor->setRows(2);
-    geDoctor->setFixedRows(1);
-    geDoctor->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Solvanta |"));
-    for (int c = 0; c < 5; ++c)
-        geDoctor->setCellText(1, c, QString());
-    geDoctor->verticalHeader()->setDefaultSectionSize(px(285));
-    const int c2 = int(std::lround(double(px(7440) * ui::TwipsPerPixel - 400) / 5.0 - 75));
-    geDoctor->setColWidth(2, c2);
-    geDoctor->setColWidth(0, c2 - 350);
-    geDoctor->setColWidth(1, 2 * c2);
-    geDoctor->setColWidth(3, c2);
-    geDoctor->setColWidth(4, 500);
-    geDoctor->setColMaxLength(0, 15);
-    geDoctor->setColMaxLength(2, 8);
-    geDoctor->setColMaxLength(3, 8);
-    geDoctor->setColEntryKind(0, 1);
-    geDoctor->setColEntryKind(2, 2);
-    geDoctor->setColEntryKind(3, 2);
-    geDoctor->setColLocked(1, true);
-    geDoctor->setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
-    geDoctor->setColLocked(4, true);
-    geDoctor->setLookupColumn(0);
+    outpatient::initDoctorGrid(*geDoctor, px(7440) * ui::TwipsPerPixel);
 }
 
 QString frmMedComputationOPACR::cell(int row, int col) const
@@ -490,23 +437,17 @@ void frmMedComputationOPACR::setCell(int row, int col, const QString &text)
 
 Money frmMedComputationOPACR::amountAt(int row, int col) const
 {
-    return cellMoney(cell(row, col));
+    return outpatient::cellMoney(cell(row, col));
 }
 
 mr::OutPatientRows frmMedComputationOPACR::gridRows() const
 {
-    mr::OutPatientRows rows{};
-    for (int r = 1; r <= 3; ++r)
-        rows[size_t(r - 1)] = {amountAt(r, 1), amountAt(r, 2), amountAt(r, 3), amountAt(r, 4)};
-    return rows;
+    return outpatient::readRows(*geCompute);
 }
 
 void frmMedComputationOPACR::writeInsurerAndActual(const std::vector<Money> &shares)
 {
-    for (int r = 1; r <= 3 && r <= int(shares.size()); ++r) {
-        setCell(r, 2, values::formatMask(shares[size_t(r - 1)], F8));
-        setCell(r, 4, cell(r, 2));
-    }
+    outpatient::writeShares(*geCompute, shares);
 }
 
 // ---- opening -----------------------------------------------------------------------------------------
@@ -711,20 +652,7 @@ void frmMedComputationOPACR::Form_Load()
 
     // 19. doctors
     InitGridDoctor();
-    const db::Recordset fees = cn.Call(QStringLiteral("Medic_GetDoctorPF"), {id});
-    if (!fees.Eof()) {
-        geDoctor->setRows(1 + fees.rowCount());
-        for (int i = 0; i < fees.rowCount(); ++i) {
-            const auto text = [&](const char *f) {
-                return db::Recordset::toText(fees.value(i, QString::fromLatin1(f)));
-            };
-            geDoctor->setCellText(i + 1, 0, text("DoctorID").trimmed());
-            geDoctor->setCellText(i + 1, 1, text("DoctorName").trimmed());
-            geDoctor->setCellText(i + 1, 2, values::formatMaskText(text("Amount"), QStringLiteral("0.00")));
-            geDoctor->setCellText(i + 1, 3, values::formatMaskText(text("Solvanta"), QStringLiteral("0.00")));
-            geDoctor->setCellText(i + 1, 4, text("DocType").trimmed());
-        }
-    }
+    outpatient::loadStoredDoctors(*geDoctor, id);
 
     // 20, 21
     if (h.isAllowSlashing) {
@@ -808,23 +736,11 @@ void frmMedComputationOPACR::activate()
         ~Reset() { flag = false; }
     } reset{m_activating};
 
-    const auto warn = [this](bool owwa, const char *who) {
-        if (modTemp::CountPatientConfinementDays(strHospNum, QString(), owwa) <= 44)
-            return true;
-        const ui::Answer a =
-            ui::msgBox(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for %1.")
-                               .arg(QString::fromLatin1(who)) +
-                           QStringLiteral("\r\nDo you wish to continue?"),
-                       ui::YesNo | ui::Information, QStringLiteral("Warning"));
-        if (a == ui::Answer::No) {
-            blnNoExitPrompt = true;
-            reject();
-            return false;
-        }
-        return true;
-    };
-    if (!warn(true, "OWWA") || !warn(false, "PhilHealth"))
+    if (!outpatient::continuePast45Days(strHospNum)) {
+        blnNoExitPrompt = true;
+        reject();
         return;
+    }
     if (!blnStoredFound && !blnComputedInBilling)
         chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().trimmed().isEmpty())
@@ -861,25 +777,7 @@ bool frmMedComputationOPACR::validated(const QString &remarks)
 
 bool frmMedComputationOPACR::ComputeOK()
 {
-    try {
-        const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBillingDateAndSysDateOP"), {m_idNum.trimmed()});
-        if (r.Eof())
-            return false;
-        if (r.isNull(QStringLiteral("BillingDate")) || r.text(QStringLiteral("BillingDate")).trimmed().isEmpty())
-            return true;
-        const QDateTime billing = db::toDateTime(r.Fields(QStringLiteral("BillingDate")));
-        const QDateTime server = db::toDateTime(r.Fields(QStringLiteral("ServerDate")));
-        if (server > billing) {
-            ui::msgBox(QStringLiteral("Patient's bill was closed last ") +
-                           values::formatDate(billing, QStringLiteral("MM/DD/YYYY")) +
-                           QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
-                       ui::OKOnly | ui::Exclamation);
-            return false;
-        }
-        return true;
-    } catch (const db::Error &e) {
-        throw db::Error(QStringLiteral("frmmedComputation.ComputeOK: ") + e.message(), e.statement());
-    }
+    return outpatient::computeOK(m_idNum, false);
 }
 
 bool frmMedComputationOPACR::CheckOtherConfinement()
@@ -897,20 +795,7 @@ int frmMedComputationOPACR::GetDaysDiffer()
 
 void frmMedComputationOPACR::LoadBenefitsList()
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBenefitsListOP"), {m_visitHospNum, m_visitNumber});
-    if (!r.Eof()) {
-        grdBenefits->setEnabled(true);
-        grdBenefits->setCols(8);
-        grdBenefits->setRows(1 + r.rowCount());
-        for (int i = 0; i < r.rowCount(); ++i)
-            for (int c = 0; c < 8; ++c)
-                grdBenefits->setTextMatrix(i + 1, c, db::Recordset::toText(r.value(i, c)));
-    }
-    grdBenefits->setFormatString(
-        QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type"));
-    const int widths[] = {1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500};
-    for (int c = 0; c < 8; ++c)
-        grdBenefits->setColWidth(c, widths[c]);
+    outpatient::loadBenefitsList(*grdBenefits, m_visitHospNum, m_visitNumber);
 }
 
 void frmMedComputationOPACR::resizeEvent(QResizeEvent *e)
@@ -1100,19 +985,7 @@ void frmMedComputationOPACR::LoadTempAmounts(bool blnRoomOnly)
             if (!rate.trimmed().isEmpty())
                 ruvRate = cellMoney(rate);
         }
-        const auto ceilings = mr::outPatientCeilings(*rates, b, ruvRate);
-        for (int r = 1; r <= 3; ++r) {
-            const mr::CellChange &c = ceilings[size_t(r + 1)];
-            if (c.kind == mr::CellChange::Write)
-                setCell(r, 2, values::formatMask(c.amount, F9));
-            else if (c.kind == mr::CellChange::Empty)
-                setCell(r, 2, QString());
-        }
-        for (int r = 1; r <= 3; ++r)
-            if (mr::capsAtClaimable(amountAt(r, 4), amountAt(r, 2)))
-                setCell(r, 2, values::formatMask(amountAt(r, 4), F9));
-        for (int r = 1; r <= 3; ++r)
-            setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
+        outpatient::writeCeilings(*geCompute, mr::outPatientCeilings(*rates, b, ruvRate), false);
     }
     status(QString());
 }
@@ -1120,12 +993,7 @@ void frmMedComputationOPACR::LoadTempAmounts(bool blnRoomOnly)
 void frmMedComputationOPACR::LoadTempActualAmount()
 {
     const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
-    const Money insurer[] = {a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR};
-    const Money patient[] = {a.PatientDrugs, a.PatientXrayLab, a.PatientOR};
-    for (int r = 1; r <= 3; ++r) {
-        setCell(r, 2, values::formatMask(insurer[r - 1], F9));
-        setCell(r, 3, values::formatMask(patient[r - 1], F9));
-    }
+    outpatient::showStoredShares(*geCompute, a);
     setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
     lblRVS->setText(a.RVSCode);
 }
@@ -1135,10 +1003,7 @@ void frmMedComputationOPACR::LoadTypeFixedAmount()
     const auto rates = loadCeilings();
     if (!rates || band() == mr::CaseBand::None)
         return;
-    mr::OutPatientRows rows = gridRows();
-    mr::recapRowsAfterSlashing(rows, *rates);
-    for (int r = 1; r <= 2; ++r)
-        setCell(r, 2, values::formatMask(rows[size_t(r - 1)].insurer, F9));
+    outpatient::recapAfterSlashing(*geCompute, *rates);
 }
 
 void frmMedComputationOPACR::RecapMedAmount()
@@ -1146,27 +1011,15 @@ void frmMedComputationOPACR::RecapMedAmount()
     const auto rates = loadCeilings();
     if (!rates || band() == mr::CaseBand::None)
         return;
-    mr::OutPatientRows rows = gridRows();
-    for (int r : mr::recapRowsOnLeavingGrid(rows, *rates))
-        setCell(r + 1, 2, values::formatMask(rows[size_t(r)].insurer, F9));
+    outpatient::recapOnLeaving(*geCompute, *rates);
 }
 
 void frmMedComputationOPACR::ComputeTotals()
 {
-    mr::OutPatientRows rows = gridRows();
     mr::TotalsOptions options;
-    options.currentRow = geCompute->Row() - 1;
     options.caseRateChosen = m_slot[0].id != QLatin1String("1");
     options.patientFollowsInsurer = app::hospital().isAllowPatientAutomaticCompute;
-    const mr::GridRow total = mr::totalsEvent(rows, options);
-    if (options.caseRateChosen && options.currentRow >= 0 && options.currentRow < 3)
-        setCell(options.currentRow + 1, 4, cell(options.currentRow + 1, 2));
-    if (options.patientFollowsInsurer)
-        for (int r = 1; r <= 3; ++r)
-            setCell(r, 3, values::formatMask(rows[size_t(r - 1)].patient, QStringLiteral("######0.00")));
-    setCell(4, 2, values::formatMask(total.insurer, QStringLiteral("######0.00")));
-    setCell(4, 3, values::formatMask(total.patient, QStringLiteral("######0.00")));
-    setCell(4, 4, values::formatMask(total.actual, QStringLiteral("######0.00")));
+    outpatient::computeTotals(*geCompute, options);
 }
 
 void frmMedComputationOPACR::RefreshGrid()
@@ -1209,20 +1062,7 @@ void frmMedComputationOPACR::chkCM_Click()
         chkCM->setChecked(false);
         return;
     }
-    mr::OutPatientRows rows = gridRows();
-    const mr::CategoryAmounts memo = mr::creditMemoOutPatient(rows);
-    dblCM = {0, memo[mr::Drugs].toDouble(), memo[mr::Others].toDouble(), memo[mr::OperatingRoom].toDouble()};
-    for (int r = 1; r <= 3; ++r)
-        setCell(r, 4, values::plainNumber(rows[size_t(r - 1)].actual));
-    for (int r = 1; r <= 4; ++r) {
-        setCell(r, 2, QStringLiteral("0.00"));
-        setCell(r, 3, cell(r, 1));
-    }
-    geCompute->totalColumn(1, 4, 3);
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        geDoctor->setCellText(r, 3, QString());
-    geCompute->setEditable(false);
-    geDoctor->setEditable(false);
+    dblCM = outpatient::applyCreditMemo(*geCompute, *geDoctor);
     fraCM->setEnabled(true);
     txtCM->setEnabled(true);
     txtCM->setFocus();
@@ -1242,8 +1082,7 @@ void frmMedComputationOPACR::optFP_Click()
 {
     if (blnComputedInBilling)
         return;
-    for (int r = 1; r <= 4; ++r)
-        setCell(r, 4, cell(r, 2));
+    outpatient::copyInsurerToActual(*geCompute);
 }
 
 void frmMedComputationOPACR::optCataract_Click(int)
@@ -1259,7 +1098,6 @@ void frmMedComputationOPACR::optCataract_Click(int)
 void frmMedComputationOPACR::cmdSlashing_Click()
 {
     const app::HospitalSettings &h = app::hospital();
-    db::Connection &cn = app::cn();
     const QString shown = lblPatInfo[2]->text().trimmed();
     cmdPrint34->setEnabled(true);
     if (h.SlashingForm != QLatin1String("2"))
@@ -1267,34 +1105,13 @@ void frmMedComputationOPACR::cmdSlashing_Click()
     cmdDistribute->setEnabled(true);
     if (band() != mr::CaseBand::None)
         strCurrentCaseType = GetCase();
-
-    QVariantMap p{
-        {QStringLiteral("IdNum"), shown},
-        {QStringLiteral("CaseType"), strCurrentCaseType},
-        {QStringLiteral("PatientType"), Outpatient},
-        {QStringLiteral("NewCircularPatient"), true},
-        {QStringLiteral("Opener"), QVariant::fromValue(static_cast<void *>(static_cast<SlashingOpener *>(this)))}};
-    QString screen;
-    if (h.SlashingForm == QLatin1String("2")) {
-        if (chkRecompute->isChecked())
-            outpatientQueries::clearNonPharmacyWorkRows(cn, shown);
-        p.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
-        p.insert(QStringLiteral("Refreshed"), chkRecompute->isChecked());
-        screen = QStringLiteral("frmSlashingNew");
-    } else {
-        if (h.SlashingForm != QLatin1String("3") &&
-            (!modTemp::HasSavedComputation(m_idNum) || chkRecompute->isChecked()))
-            computationQueries::clearWorkRows(cn, shown, false);
-        if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
-            cmbType->setCurrentIndex(0);
-        screen =
-            h.SlashingForm == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
-    }
-    p.insert(QStringLiteral("MedType"), QString::number(cmbType->currentIndex() + 1));
-    const screenRequests::Result r = openModal(screen, p);
-    if (h.SlashingForm == QLatin1String("2") || !r.values.value(QStringLiteral("ViewingOnly")).toBool()) {
-        for (int row = 1; row <= 3; ++row)
-            setCell(row, 4, modTemp::GetTempActualTotal(m_idNum, QString::number(row + 1)).value_or(QString()));
+    if (h.SlashingForm != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
+        cmbType->setCurrentIndex(0);
+    const outpatient::SlashingRequest q =
+        outpatient::slashingRequest(m_idNum, shown, strCurrentCaseType, chkRecompute->isChecked(),
+                                    cmbType->currentIndex(), static_cast<SlashingOpener *>(this));
+    if (outpatient::slashingChanged(openModal(q.screen, q.properties))) {
+        outpatient::fillClaimable(*geCompute, m_idNum);
         LoadTypeFixedAmount();
         ComputeTotals();
     }
@@ -1302,15 +1119,7 @@ void frmMedComputationOPACR::cmdSlashing_Click()
 
 void frmMedComputationOPACR::DumpTentativeActual()
 {
-    QVariantList args{m_idNum.trimmed(), m_visitHospNum, 0.0};
-    for (int c = 1; c <= 3; ++c) {
-        if (c > 1)
-            args << 0.0; // room and board: none on a visit
-        for (int r = 1; r <= 3; ++r)
-            args << amountAt(r, c).toDouble();
-    }
-    args << employee() << GetCase() << lblRVS->text() << values::leadingAmount(lblRUV->text());
-    app::cn().Call(QStringLiteral("Medic_InsertDumpActual"), args);
+    outpatient::dumpTentativeActual(*geCompute, m_idNum, m_visitHospNum, GetCase(), lblRVS->text(), lblRUV->text());
     if (client("TWZ"))
         outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
                                            chkMaximize->isChecked());
@@ -1325,16 +1134,7 @@ void frmMedComputationOPACR::cmdTentative_Click()
 {
     blnCloseAfterSave = false;
     DumpTentativeActual();
-    const db::Recordset totals = app::cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
-    const QString hospNum = outpatientQueries::visitHospNum(app::cn(), m_idNum);
-    openView({{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-              {QStringLiteral("TotalDeduction"), totalText(totals, "TotalSolvanta")},
-              {QStringLiteral("TotalPF"), totalText(totals, "TotalPF")},
-              {QStringLiteral("WhatReport"), 44},
-              {QStringLiteral("UserID"), employee()},
-              {QStringLiteral("IdNum"), m_idNum},
-              {QStringLiteral("HospNum"), hospNum},
-              {QStringLiteral("RoomID"), hospNum.isEmpty() ? QString() : QStringLiteral("OPD")}});
+    openView(outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 44));
 }
 
 // ---- case rates --------------------------------------------------------------------------------------
@@ -1606,19 +1406,11 @@ void frmMedComputationOPACR::cmdPrint34_Click()
         return;
     blnCloseAfterSave = false;
     Save(); // a refused save still prints what is stored; an error stops here
-    const db::Recordset totals = app::cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
-    const QString hospNum = outpatientQueries::visitHospNum(app::cn(), m_idNum);
+    QVariantMap p = outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 0);
     status(QStringLiteral("Generating Report"));
     const outpatientRules::ReportChoice choice = outpatientRules::part34Report(
         app::hospital().isAllowDistributeSlashing, app::run().ClientCode, CheckisDistribute(), m_slot[0].id);
-    QVariantMap p{{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-                  {QStringLiteral("TotalDeduction"), totalText(totals, "TotalSolvanta")},
-                  {QStringLiteral("TotalPF"), totalText(totals, "TotalPF")},
-                  {QStringLiteral("WhatReport"), choice.report},
-                  {QStringLiteral("UserID"), employee()},
-                  {QStringLiteral("IdNum"), m_idNum},
-                  {QStringLiteral("HospNum"), hospNum},
-                  {QStringLiteral("RoomID"), hospNum.isEmpty() ? QString() : QStringLiteral("OPD")}};
+    p.insert(QStringLiteral("WhatReport"), choice.report);
     if (choice.reportType)
         p.insert(QStringLiteral("ReportType"), *choice.reportType);
     openView(p);
@@ -1627,12 +1419,7 @@ void frmMedComputationOPACR::cmdPrint34_Click()
 
 void frmMedComputationOPACR::cmdCharges_Click()
 {
-    {
-        ui::BusyCursor busy;
-        status(QStringLiteral("Gathering Data..."));
-        app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
-        app::cn().Call(QStringLiteral("Medic_ChargesPatientOP"), {m_idNum, employee()});
-    }
+    outpatient::gatherCharges(m_idNum);
     status(QStringLiteral("Generating Report"));
     openView({{QStringLiteral("WhatReport"), 1},
               {QStringLiteral("IdNum"), m_idNum},
@@ -1652,84 +1439,20 @@ void frmMedComputationOPACR::cmdMedItems_Click()
 
 // ---- doctors -----------------------------------------------------------------------------------------
 
-void frmMedComputationOPACR::clearDoctorRow(int row)
-{
-    for (int c = 1; c < geDoctor->Cols(); ++c)
-        geDoctor->setCellText(row, c, QString());
-    geDoctor->setCol(1);
-}
-
-void frmMedComputationOPACR::fillDoctorRow(int row)
-{
-    DoctorLookup &d = DoctorLookup::instance();
-    geDoctor->setEditText(d.DoctorCode());
-    geDoctor->setCellText(row, 0, d.DoctorCode());
-    geDoctor->setCellText(row, 1, d.DoctorName());
-    geDoctor->setCellText(row, 2, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 1), F8));
-    geDoctor->setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 2), F8));
-}
-
 void frmMedComputationOPACR::geDoctor_KeyPress(int &key)
 {
-    if (key != 13 || geDoctor->Col() != 0)
-        return;
-    const int row = geDoctor->Row();
-    QString text = geDoctor->editText().trimmed();
-    if (text.isEmpty())
-        text = geDoctor->cellText(row, 0).trimmed();
-    if (text.isEmpty()) {
-        clearDoctorRow(row);
-        return;
-    }
-    DoctorLookup &d = DoctorLookup::instance();
-    d.Connect(app::cn());
-    if (!d.Find(text)) {
-        DoctorPicker::instance().Connect(app::cn());
-        text = DoctorPicker::instance().Pick(text);
-    }
-    if (!text.isEmpty() && d.Find(text))
-        fillDoctorRow(row);
+    outpatient::enterDoctor(*geDoctor, key, m_idNum);
 }
 
 void frmMedComputationOPACR::geDoctor_LookupRequest()
 {
-    const int row = geDoctor->Row();
-    if (geDoctor->editText().trimmed().isEmpty() && !geDoctor->cellText(row, 0).trimmed().isEmpty()) {
-        clearDoctorRow(row);
-    } else {
-        DoctorPicker::instance().Connect(app::cn());
-        DoctorLookup &d = DoctorLookup::instance();
-        d.Connect(app::cn());
-        const QString code = DoctorPicker::instance().Pick(QString());
-        if (!code.isEmpty() && d.Find(code)) {
-            fillDoctorRow(row);
-            if (app::hospital().isAllowUpdateDoctorPF && geDoctor->cellText(row, 2) == QLatin1String("0.00"))
-                geDoctor->setColLocked(2, false);
-        }
-    }
+    outpatient::lookUpDoctor(*geDoctor, m_idNum, true);
     AllocateRvsFees();
 }
 
 void frmMedComputationOPACR::geDoctor_CellChanged()
 {
-    const int row = geDoctor->Row();
-    const QString code = row >= 1 ? geDoctor->cellText(row, 0).trimmed() : QString();
-    if (geDoctor->Col() != 0 || code.isEmpty()) {
-        fraDocSpec->hide();
-        return;
-    }
-    const QString pmcc = mdlMembers::GetDoctorPMCC(code).trimmed();
-    QFont f = lblDocSpec->font();
-    if (pmcc.isEmpty()) {
-        f.setPointSize(9);
-        lblDocSpec->setText(QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
-    } else {
-        f.setPointSize(12);
-        lblDocSpec->setText(QStringLiteral("Specialization Code: ") + pmcc);
-    }
-    lblDocSpec->setFont(f);
-    fraDocSpec->show();
-    fraDocSpec->raise();
+    outpatient::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec);
 }
 
 void frmMedComputationOPACR::geDoctor_MouseDown(int button)
@@ -1739,15 +1462,10 @@ void frmMedComputationOPACR::geDoctor_MouseDown(int button)
     const int row = geDoctor->Row();
     if (row < 1 || geDoctor->cellText(row, 1).trimmed().isEmpty())
         return;
-    const QString role = geDoctor->cellText(row, 4).trimmed();
-    const auto &menu = outpatientRules::roleMenu();
-    const QList<QAction *> actions = mnuDoctors->actions();
-    for (int i = 1; i < int(menu.size()) && i < actions.size(); ++i)
-        actions[i]->setChecked(!role.isEmpty() && menu[size_t(i)].code == role);
+    outpatient::checkRole(*mnuDoctors, outpatientRules::roleMenu(), geDoctor->cellText(row, 4));
     mnuDoctors->exec(QCursor::pos());
     AllocateRvsFees();
-    if (values::leadingAmount(geDoctor->cellText(row, 2)) == 0)
-        geDoctor->setCellText(row, 2, geDoctor->cellText(row, 3));
+    outpatient::copyInsurerIntoZeroActual(*geDoctor, row);
 }
 
 bool frmMedComputationOPACR::FindDoctorRole(const QString &role, int row) const
@@ -1760,54 +1478,22 @@ bool frmMedComputationOPACR::FindDoctorRole(const QString &role, int row) const
 
 void frmMedComputationOPACR::tagRole(int entry)
 {
-    const doctorRoles::RoleEntry &e = outpatientRules::roleMenu()[size_t(entry)];
-    const int row = geDoctor->Row();
-    QStringList roles;
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        roles << geDoctor->cellText(r, 4);
-    const doctorRoles::RoleDecision d = doctorRoles::decideRole(e, row - 1, roles);
-    if (!d.accepted) {
-        if (!d.refusal.isEmpty())
-            ui::msgBox(d.refusal, ui::OKOnly, QString());
-        return;
-    }
-    geDoctor->setCellText(row, 4, e.code);
-    if (client("KAVRET") && e.fee != doctorRoles::RoleFee::None) {
-        const mr::FeeRole role = e.fee == doctorRoles::RoleFee::Physician ? mr::FeeRole::Physician
-                                 : e.fee == doctorRoles::RoleFee::Surgeon ? mr::FeeRole::Surgeon
-                                                                          : mr::FeeRole::Anaesthetist;
-        geDoctor->setCellText(row, 3,
-                              values::formatMask(mr::roleFee(role, 0, values::val(lblRUV->text().trimmed()),
-                                                             mr::outPatientRoleFeeRates()),
-                                                 QStringLiteral("0.00")));
-    }
+    outpatient::tagRole(*geDoctor, outpatientRules::roleMenu()[size_t(entry)], lblRUV->text());
 }
 
 void frmMedComputationOPACR::cmdAdd_Click()
 {
-    const int last = geDoctor->Rows() - 1;
-    if (geDoctor->cellText(1, 0).trimmed().isEmpty() && geDoctor->Rows() == 2) {
-        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::OKOnly | ui::Information,
-                   QStringLiteral("TITLE"));
-        return;
-    }
-    if (geDoctor->cellText(last, 0).trimmed().isEmpty())
-        return;
-    geDoctor->setRows(last + 2);
-    geDoctor->setRow(last + 1);
-    geDoctor->setCol(0);
-    geDoctor->setFocus();
+    outpatient::addDoctorRow(*geDoctor);
 }
 
 void frmMedComputationOPACR::setRuv(const QString &text)
 {
     lblRUV->setText(text);
-    const double ruv = values::val(text.trimmed());
-    if (ruv != 0)
-        lblAmt->setText(
-            values::formatMask(mr::rvsAmount(ruv, app::hospital().PCF), QStringLiteral("#,###,###,##0.00")));
-    else
+    const QString amount = outpatient::rvsAmountText(text);
+    if (amount.isEmpty())
         lblAmt->clear();
+    else
+        lblAmt->setText(amount);
 }
 
 void frmMedComputationOPACR::cmdRUV_Click()
@@ -1843,22 +1529,7 @@ bool frmMedComputationOPACR::LoadAutomaticRUV(const QString &idNum)
 
 void frmMedComputationOPACR::AllocateRvsFees()
 {
-    const Money amount = mr::rvsAmount(values::val(lblRUV->text().trimmed()), app::hospital().PCF);
-    std::vector<mr::DoctorFeeRow> rows;
-    for (int row = 1; row < geDoctor->Rows(); ++row)
-        rows.push_back({geDoctor->cellText(row, 4).trimmed(), !geDoctor->cellText(row, 1).trimmed().isEmpty(),
-                        cellMoney(geDoctor->cellText(row, 2)), cellMoney(geDoctor->cellText(row, 3))});
-    mr::OutPatientFeeOptions options;
-    options.skipRowsWithActual = client("TWK");
-    options.keepReachedFees = client("KAVRET");
-    const auto changes = mr::allocateRvsFeesOutPatient(rows, amount, {}, options);
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const int row = int(i) + 1;
-        if (changes[i].kind == mr::DoctorFeeChange::CopyActual)
-            geDoctor->setCellText(row, 3, geDoctor->cellText(row, 2));
-        else if (changes[i].kind == mr::DoctorFeeChange::Write)
-            geDoctor->setCellText(row, 3, values::formatMask(changes[i].amount, F8));
-    }
+    outpatient::allocateRvsFees(*geDoctor, lblRUV->text());
 }
 
 // ---- save --------------------------------------------------------------------------------------------
@@ -1871,114 +1542,45 @@ void frmMedComputationOPACR::cmdSave_Click()
 bool frmMedComputationOPACR::Save()
 {
     const app::HospitalSettings &h = app::hospital();
-    db::Connection &cn = app::cn();
     const QString id = m_idNum;
     const QString shown = lblPatInfo[2]->text().trimmed();
 
     // 1, 2
     if (!validated(QStringLiteral("OP Computation - Save")))
         return false;
-    const int claimCode =
+    outpatient::SaveRequest q;
+    q.claimCode =
         outpatientRules::hospitalClaimCode(h.isAllowLateSubmission, chkLate->isChecked(), optPTB[1]->isChecked());
 
-    // 3. the log line, written on its own
-    QString remark = saveRules::logRemark(false, true, false, {});
-    if (modTemp::HasSavedComputation(id)) {
-        const QString by = mdlMembers::GetComputationUser(id).trimmed();
-        remark = saveRules::logRemark(true, by == employee().trimmed(), blnRecomputeTicked, modTemp::GetUserName(by));
-    }
-    cn.Call(QStringLiteral("Medic_SaveComputedLog"), {id, employee(), remark});
-
-    // 4. an endorsed account is not adjusted
-    const computationQueries::Endorsement e = computationQueries::endorsement(cn, shown);
-    if (!e.found)
-        throw db::Error(QStringLiteral("The visit %1 has no patient record.").arg(shown));
-    if (e.endorsed) {
-        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, Title);
+    // 3. the log line, written on its own; 4. an endorsed account is not adjusted
+    outpatient::writeSaveLog(id, blnRecomputeTicked);
+    if (outpatient::refusedAsEndorsed(shown) || !outpatient::gridAmountsValid(*geCompute))
         return false;
-    }
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 3; ++c) {
-            bool ok = cell(r, c).trimmed().isEmpty();
-            if (!ok)
-                values::parseAmount(cell(r, c), &ok);
-            if (!ok) {
-                ui::msgBox(QStringLiteral("The computation holds an amount that is not a number (%1, %2). Please "
-                                          "correct it before saving.")
-                               .arg(cell(r, 0), geCompute->cellText(0, c).trimmed()),
-                           ui::OKOnly | ui::Exclamation, Title);
-                return false;
-            }
-        }
 
     // 5 to 18 in one transaction: a failure anywhere leaves the stored computation as it was
     status(QStringLiteral("Saving Solvanta Computations..."));
     StatusReset clearStatus;
-    db::Transaction tx(cn);
-    const auto m = [this](int r, int c) { return amountAt(r, c).toDouble(); };
-    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (!actual.SaveOutPatient(m_visitNumber, m_visitHospNum, 0, m(1, 1), m(2, 1), m(3, 1), 0, m(1, 2), m(2, 2),
-                               m(3, 2), 0, m(1, 3), m(2, 3), m(3, 3), employee(), claimCode, 2,
-                               values::val(lblRUV->text().trimmed()), lblRVS->text(), true))
-        throw db::Error(QStringLiteral("The computation of %1 could not be stored.").arg(id));
-    outpatientQueries::updateComputationFlags(cn, shown, optPTB[1]->isChecked(),
-                                              h.isAllowMaximize ? std::optional<bool>(chkMaximize->isChecked())
-                                                                : std::nullopt,
-                                              optCataract[0]->isChecked(), m_slot[0].id, m_slot[1].id);
-    cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, GetCase()});
-    QString memberType = QStringLiteral("0");
-    if (cmbType->currentIndex() >= 0) {
-        memberType = QString::number(cmbType->currentIndex() + 1);
-    } else {
-        // a stored type the list does not hold stays as it is
-        const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberType"), {id});
-        const int code = stored.Eof() ? 0 : db::toInt(stored.Fields(QStringLiteral("MemberType")));
-        if (code > 0)
-            memberType = QString::number(code);
-    }
-    cn.Call(QStringLiteral("Medic_UpdateMemberType"), {id, memberType});
-    if (chkCM->isChecked())
-        cn.Call(QStringLiteral("Medic_SaveCM"),
-                {id, dblCM[0], dblCM[1], dblCM[2], dblCM[3], txtCM->text().trimmed(), employee()});
-    else
-        outpatientQueries::deleteCreditMemo(cn, id);
-    if (client("TWK"))
-        cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                {id, modTemp::GetUserName(employee()), QStringLiteral("2"), QString(), employee()});
-    lateSubmission().UpdateLateSubmission(shown, chkLate->isChecked());
-    outpatientQueries::deleteActualDoctors(cn, id);
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm != QLatin1String("3")) {
-            cn.Call(CheckisDistribute() ? QStringLiteral("Medic_SavePHICSOANew") : QStringLiteral("Medic_SavePHICSOA"),
-                    {id, employee()});
-            outpatientQueries::deleteCompensableItems(cn, id);
-            if (client("TQRW"))
-                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensableNew"), {id});
-            else
-                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensable"), {id, employee()});
-        } else {
-            cn.Call(QStringLiteral("Medic_SavePHICSOA"), {id, employee()});
-        }
-    }
-    computationQueries::clearAdjust(cn, shown);
-    if (client("TQRW"))
-        outpatientQueries::deleteDoctorBillLines(cn, id);
-    if (client("KWV"))
-        cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id.trimmed()});
-    for (int r = 1; r < geDoctor->Rows(); ++r) {
-        if (geDoctor->cellText(r, 0).trimmed().isEmpty())
-            continue;
-        // the doctors' store takes (visit, code, actual, insurer, role, user)
-        const QVariantList doctor{id,
-                                  geDoctor->cellText(r, 0),
-                                  geDoctor->cellText(r, 2),
-                                  geDoctor->cellText(r, 3),
-                                  geDoctor->cellText(r, 4),
-                                  employee()};
-        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
-        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
-    }
-    tx.commit();
+    q.idNum = id;
+    q.shown = shown;
+    q.visitNumber = m_visitNumber;
+    q.visitHospNum = m_visitHospNum;
+    q.rows = gridRows();
+    q.ruv = values::val(lblRUV->text().trimmed());
+    q.rvsCode = lblRVS->text();
+    q.hospitalClaim = optPTB[1]->isChecked();
+    if (h.isAllowMaximize)
+        q.maximize = chkMaximize->isChecked();
+    q.cataract = optCataract[0]->isChecked();
+    q.firstPackage = m_slot[0].id;
+    q.secondPackage = m_slot[1].id;
+    q.caseCode = GetCase();
+    q.memberTypeIndex = cmbType->currentIndex();
+    q.creditMemo = chkCM->isChecked();
+    q.creditMemoAmounts = dblCM;
+    q.creditMemoNumber = txtCM->text();
+    q.late = chkLate->isChecked();
+    q.doctors = outpatient::readDoctors(*geDoctor);
+    outpatient::storeComputation(q);
     blnSavedEntry = true;
 
     // 19
@@ -1993,17 +1595,7 @@ bool frmMedComputationOPACR::Save()
 
 void frmMedComputationOPACR::cmdCalc_Click()
 {
-    QString program;
-    try {
-        program = platform::InstallationSettings::load().calculator.trimmed();
-    } catch (const std::exception &) {
-        program.clear();
-    }
-    if (program.isEmpty() || !QProcess::startDetached(program, {})) {
-        ui::msgBox(program.isEmpty() ? QStringLiteral("No calculator is set for this workstation.")
-                                     : QStringLiteral("The calculator (%1) could not be started.").arg(program),
-                   ui::OKOnly | ui::Information, Title);
-    }
+    outpatient::startCalculator();
 }
 
 void frmMedComputationOPACR::cmdCancel_Click()

@@ -128,8 +128,6 @@ private:
     void geDoctor_LookupRequest();
     void geDoctor_MouseDown(int button);
     void geDoctor_CellChanged();
-    void clearDoctorRow(int row);
-    void fillDoctorRow(int row);
     void cmdAdd_Click();
     void cmdRUV_Click();
     void setRuv(const QString &text);

@@ -136,6 +136,104 @@ void fillOlderComputations(db::Connection &cn)
     put(cn, "INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
             "RoomAndBoard, Drugs, Others, ORFee) VALUES ('20-0211003', 1, '06/14/2010 - 06/18/2010', "
             "'LAGUNA MEDICAL CENTER', 1800, 2600, 700, 0)");
+
+    // ---- frmMedComputationOPNew: out-patient visits on the dated schedule ----
+    // Visits of 2009 to 2011 (2009020001B to 2009020006B, patients 220001 to 220004): drugs, X-ray/laboratory and
+    // O.R. lines with the surgeon and the anaesthetist; two visits of one patient within 90 days, the
+    // earlier one computed by ADMIN with a credit memo; a visit without X-ray/laboratory lines and without
+    // an RVS code; an endorsed visit; a "CF" line; a patient also confined in another hospital that year.
+    const char *visitPeople[][6] = {{"220001", "DELA PAZ", "ROMEO", "S", "M", "1966-04-11 00:00:00"},
+                                    {"220002", "VILLANUEVA", "NENITA", "A", "F", "1975-09-30 00:00:00"},
+                                    {"220003", "MACARAEG", "ERNESTO", "T", "M", "1958-01-22 00:00:00"},
+                                    {"220004", "RAMIREZ", "LOURDES", "P", "F", "1986-11-05 00:00:00"}};
+    for (const auto &p : visitPeople)
+        put(cn,
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
+            "Barangay, ZipCode, SSSGSIS) VALUES (?, ?, ?, ?, ?, ?, 'BONIFACIO ST.', 'SAN ROQUE', '4002', ?)",
+            {txt(p[0]), txt(p[1]), txt(p[2]), txt(p[3]), txt(p[4]), txt(p[5]), QStringLiteral("44-0") + txt(p[0])});
+    const struct
+    {
+        const char *idNum, *hospNum, *registered, *rvs, *invoice;
+        bool xrayLab;
+    } visits[] = {
+        {"2009020001B", "220001", "2010-03-10 08:00:00", "44950", "", true},
+        {"2009020002B", "220001", "2010-05-04 09:30:00", "44950", "", true},
+        {"2009020003B", "220002", "2010-01-18 10:15:00", "", "", false},
+        {"2009020004B", "220003", "2010-08-02 13:40:00", "44950", "INV-2009020004B", true},
+        {"2009020005B", "220004", "2011-02-07 07:50:00", "44950", "", true},
+        {"2009020006B", "220002", "2009-11-23 14:00:00", "44950", "", true},
+    };
+    for (const auto &v : visits) {
+        const QString id = txt(v.idNum);
+        put(cn,
+            "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, InvoiceNumber, "
+            "isAdjust, BillingDate) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
+            {id, txt(v.hospNum), QStringLiteral("OPD-") + id.mid(6, 4), txt(v.registered), txt(v.registered),
+             *v.invoice ? QVariant(txt(v.invoice)) : QVariant(),
+             // billing has not closed the bills of the May and January 2010 visits yet
+             id == QLatin1String("2009020002B") || id == QLatin1String("2009020003B") ? QVariant()
+                                                                                      : QVariant(txt(v.registered))});
+        put(cn, "INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES (?, ?, ?)",
+            {id, QStringLiteral("LIPOMA, LEFT ARM"), QStringLiteral("D17.2")});
+        put(cn,
+            "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
+            "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
+            "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
+            "SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
+            "'44', m.Sex, 'M', '1', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, '1', ?, 'LIPOMA', "
+            "'CLERK', v.AdmDate, 0 FROM Patient_Data.tbOutPatient v JOIN Patient_Data.tbMaster m "
+            "ON m.HospNum = v.HospNum WHERE v.IDNum = ?",
+            {txt(v.rvs), id});
+        const struct
+        {
+            const char *item, *revenue;
+            double amount;
+            bool xrayLab;
+        } lines[] = {{"PH-CEFAL", "PH", 1240.75, false}, {"PH-LIDO", "PH", 385, false},
+                     {"LB-CBC", "LB", 350, true},        {"XR-ARM", "XR", 560, true},
+                     {"OR-MINOR", "OR", 3800, false},    {"OR-SUPPL", "OR", 742.5, false}};
+        int ref = 0;
+        for (const auto &l : lines)
+            if (v.xrayLab || !l.xrayLab)
+                put(cn,
+                    "INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
+                    "VALUES (?, ?, ?, ?, ?, ?)",
+                    {QStringLiteral("OD-%1-%2").arg(id.mid(6, 4)).arg(++ref), id, txt(l.item), txt(l.revenue),
+                     txt(v.registered), l.amount});
+        const double claimable[][2] = {{2, 1625.75}, {3, v.xrayLab ? 910.0 : 0.0}, {4, 4542.5}};
+        for (const char *user : {"CLERK", "ADMIN"})
+            for (const auto &cl : claimable)
+                if (cl[1] != 0)
+                    put(cn,
+                        "INSERT INTO Solvanta.tbMedTempActual (UserID, IDNum, Category, ActualAmount, MedAmount) "
+                        "VALUES (?, ?, ?, ?, ?)",
+                        {txt(user), id, QString::number(int(cl[0])), cl[1], cl[1]});
+        put(cn,
+            "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, UserID) VALUES "
+            "(?, 'D002', 'S', 5000, 0, 'CLERK'), (?, 'D006', 'A', 1200, 0, 'CLERK')",
+            {id, id});
+    }
+    put(cn, "INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
+            "VALUES ('OD-0005-CF', '2009020005B', 'CF', 'CF', '2011-02-07 07:50:00', -800)");
+    // The March visit computed by ADMIN under case "O" with a credit memo; the November one too.
+    put(cn,
+        "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, isPTB, "
+        "CaseType, RVS, RUV, FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+        "MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) VALUES "
+        "('2009020001B', '220001', 'ADMIN', '2010-03-10 15:00:00', '1', '1', 'Y', 'O', '44950', 25, 1, 2, "
+        "0, 1625.75, 910, 4542.5, 0, 0, 0, 0, 0, 1625.75, 910, 4542.5), "
+        "('2009020006B', '220002', 'ADMIN', '2009-11-23 17:00:00', '1', '1', 'Y', 'O', '44950', 25, 1, 2, "
+        "0, 1625.75, 910, 4542.5, 0, 1625.75, 910, 1200, 0, 0, 0, 3342.5)");
+    put(cn, "INSERT INTO Solvanta.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, ORFee, EmployeeCode, DateCreated) "
+            "VALUES ('2009020001B', 'CM-10-0112', 0, 1625.75, 910, 1200, 'ADMIN', '2010-03-10 15:00:00')");
+    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = ActualPF, UserID = 'ADMIN' "
+            "WHERE IDNum IN ('2009020001B', '2009020006B')");
+    put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
+            "('2009020001B', 'ADMIN', 'Computed!', '2010-03-10 15:00:00'), "
+            "('2009020006B', 'ADMIN', 'Computed!', '2009-11-23 17:00:00')");
+    put(cn, "INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
+            "RoomAndBoard, Drugs, Others, ORFee) VALUES ('44-0220004', 1, '01/10/2011 - 01/14/2011', "
+            "'SAN PABLO DOCTORS HOSPITAL', 2000, 3100, 800, 0)");
 }
 
 } // namespace database::demo

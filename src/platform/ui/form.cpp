@@ -9,11 +9,13 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <map>
 
 namespace ui {
@@ -52,9 +54,30 @@ void Form::load()
     guard([this] { Form_Load(); });
 }
 
+void fitCaptions(QWidget &root)
+{
+    constexpr qreal smallest = 6.5;
+    for (QAbstractButton *b : root.findChildren<QAbstractButton *>()) {
+        const QWidget *parent = b->parentWidget();
+        if (b->text().isEmpty() || b->width() <= 0 || (parent && parent->layout() && parent->layout()->indexOf(b) >= 0))
+            continue;
+        if (b->sizeHint().width() <= b->width())
+            continue;
+        const QFont own = b->font();
+        QFont f = own;
+        while (b->sizeHint().width() > b->width() && f.pointSizeF() > smallest) {
+            f.setPointSizeF(std::max(smallest, f.pointSizeF() - 0.5));
+            b->setFont(f);
+        }
+        if (b->sizeHint().width() > b->width())
+            b->setFont(own); // a smaller font would not make it fit: keep it readable
+    }
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    fitCaptions(*this);
     if (!m_loaded)
         load();
 }
@@ -94,8 +117,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     if (m_enterMoves && event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
         const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-        const bool movesFocus = qobject_cast<QLineEdit *>(watched) || qobject_cast<QComboBox *>(watched)
-                                || qobject_cast<QAbstractSpinBox *>(watched);
+        const bool movesFocus = qobject_cast<QLineEdit *>(watched) || qobject_cast<QComboBox *>(watched) ||
+                                qobject_cast<QAbstractSpinBox *>(watched);
         if (enter && movesFocus && ke->modifiers() == Qt::NoModifier) {
             focusNextChild();
             return true;

@@ -11,8 +11,7 @@
 namespace ui {
 
 // Makes a child widget with its objectName set, so each control's given name is written once.
-template<class W, class... Args>
-W *make(QWidget *parent, const QString &name, Args &&...args)
+template<class W, class... Args> W *make(QWidget *parent, const QString &name, Args &&...args)
 {
     W *w = new W(std::forward<Args>(args)..., parent);
     w->setObjectName(name);
@@ -32,8 +31,7 @@ void guard(const std::function<void()> &handler);
 //   connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmX::cmdSave_Click));
 // The signal's arguments are dropped; a handler that needs them is wrapped in a lambda
 // that calls guard() itself.
-template<class T, class M>
-auto slot(T *self, M method)
+template<class T, class M> auto slot(T *self, M method)
 {
     return [self, method](auto &&...) { guard([&] { (self->*method)(); }); };
 }
@@ -71,6 +69,12 @@ private:
     bool m_loaded = false;
 };
 
+// Screens keep the old twip geometry, and a caption drawn in our font can be wider than the
+// button, check box or option that holds it. Each such caption (outside a layout) gets a
+// smaller font, down to 6.5 points, until it fits; one that would not fit even then keeps its
+// own. Forms do this every time they show.
+void fitCaptions(QWidget &root);
+
 // Shows a screen modally and answers its result. In tests a hand-off takes the place of
 // the event loop: it runs against the shown screen, then the screen is closed.
 int showModal(QDialog &form);
@@ -78,8 +82,7 @@ using ModalHandler = std::function<void(QDialog &)>;
 void setModalHandler(ModalHandler handler);
 
 // Every screen exists once per run: single<frmX>() makes it on first use.
-template<class T>
-T &single();
+template<class T> T &single();
 void releaseScreens(); // deletes every single screen (at shut-down)
 
 namespace detail {
@@ -87,8 +90,7 @@ QDialog *findSingle(std::type_index type);
 void storeSingle(std::type_index type, QDialog *form);
 } // namespace detail
 
-template<class T>
-T &single()
+template<class T> T &single()
 {
     if (QDialog *f = detail::findSingle(std::type_index(typeid(T))))
         return *static_cast<T *>(f);
@@ -109,7 +111,13 @@ public:
 
 // Twips, the unit of the old screens and forms: 15 to a pixel, 1440 to an inch.
 constexpr int TwipsPerPixel = 15;
-constexpr int twipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
-constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+constexpr int pixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 } // namespace ui

@@ -5,8 +5,10 @@
 #include "support/screens.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -106,6 +108,31 @@ TEST_F(FormOnScreen, an_error_in_a_handler_is_shown_and_the_screen_stays)
     EXPECT_EQ(script.last().text, QStringLiteral("First box is empty"));
     EXPECT_EQ(script.last().icon(), int(ui::Critical));
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST(FitCaptions, a_placed_caption_too_wide_for_its_button_gets_a_smaller_font_and_a_fitting_one_keeps_its_own)
+{
+    QWidget screen;
+    auto *narrow = new QCheckBox(QStringLiteral("&Late Submission"), &screen);
+    auto *wide = new QPushButton(QStringLiteral("&Save"), &screen);
+    auto *hopeless = new QRadioButton(QStringLiteral("A caption no font makes fit"), &screen);
+    hopeless->setGeometry(0, 60, 20, 19);
+    const QFont original = narrow->font();
+    narrow->setGeometry(0, 0, narrow->sizeHint().width() * 4 / 5, 19);
+    wide->setGeometry(0, 30, wide->sizeHint().width() + 20, 29);
+    QWidget managed;
+    auto *inLayout = new QPushButton(QStringLiteral("A caption longer than its place"), &managed);
+    (new QVBoxLayout(&managed))->addWidget(inLayout);
+    inLayout->resize(20, 20);
+
+    ui::fitCaptions(screen);
+    ui::fitCaptions(managed);
+
+    EXPECT_LT(narrow->font().pointSizeF(), original.pointSizeF());
+    EXPECT_LE(narrow->sizeHint().width(), narrow->width());
+    EXPECT_EQ(wide->font(), original);
+    EXPECT_EQ(hopeless->font(), original);
+    EXPECT_EQ(inLayout->font(), original); // a layout gives it its room
 }
 
 // Message boxes --------------------------------------------------------------------------

@@ -11,7 +11,8 @@ namespace db {
 class Connection;
 }
 
-// The packages of the dated-schedule in-patient computation, read from the package file directly.
+// The packages of the dated-schedule computations (in-patient and out-patient), read from the package
+// file directly.
 namespace packageQueries {
 
 // One package as the screen's package list holds it.
@@ -24,9 +25,9 @@ struct PackageEntry
     QString zBenefit = QStringLiteral("False");   // "True" or "False"
 };
 
-// The active packages that are no case rate (an unset case-rate flag is not listed), and the row "1"
-// whatever its status; ordered by the package number.
-std::vector<PackageEntry> packageList(db::Connection &cn);
+// The active packages and the row "1" whatever its status, ordered by the package number. Without
+// `includeCaseRates` a case rate is not listed (nor a package whose case-rate flag is not set).
+std::vector<PackageEntry> packageList(db::Connection &cn, bool includeCaseRates = false);
 
 // An active package by its ID.
 std::optional<PackageEntry> activePackage(db::Connection &cn, const QString &packageId);

@@ -1,4 +1,4 @@
-#include "computation/inpatient_dated/packageQueries.h"
+#include "computation/packages/packageQueries.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -36,10 +36,12 @@ PackageEntry entryOf(const db::Recordset &r, int row)
 
 } // namespace
 
-std::vector<PackageEntry> packageList(db::Connection &cn)
+std::vector<PackageEntry> packageList(db::Connection &cn, bool includeCaseRates)
 {
     const db::Recordset r =
-        cn.Open(QString::fromLatin1(columns) + QStringLiteral("WHERE (Status = 1 AND isACR <> 1) OR PackageID = '1'"));
+        cn.Open(QString::fromLatin1(columns) +
+                (includeCaseRates ? QStringLiteral("WHERE Status = 1 OR PackageID = '1'")
+                                  : QStringLiteral("WHERE (Status = 1 AND isACR <> 1) OR PackageID = '1'")));
     std::vector<PackageEntry> out;
     for (int i = 0; i < r.rowCount(); ++i)
         out.push_back(entryOf(r, i));

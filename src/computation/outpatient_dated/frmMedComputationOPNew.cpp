@@ -1,0 +1,1370 @@
+#include "computation/outpatient_dated/frmMedComputationOPNew.h"
+
+#include "app/LateSubmission.h"
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/outpatient_case_rate/outpatientQueries.h"
+#include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/computeGrid.h"
+#include "computation/outpatient_shared/doctorGrid.h"
+#include "computation/outpatient_shared/saveComputation.h"
+#include "computation/outpatient_shared/screenSteps.h"
+#include "platform/components/benefittypes.h"
+#include "platform/components/claiminfo.h"
+#include "platform/components/patientlib.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+#include "platform/values/dates.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+#include "reference/clsNewRates.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+using values::Money;
+namespace mr = moneyRules;
+using outpatient::employee;
+using outpatient::status;
+
+namespace {
+
+const QString Title = QStringLiteral("MESSAGE");
+const QString Outpatient = QStringLiteral("OUTPATIENT");
+constexpr int GridWidth = 7440; // both grids, twips
+
+int px(int twips)
+{
+    return ui::twipsToPixels(twips);
+}
+
+QRect tw(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+void moveTop(QWidget *w, int top)
+{
+    w->move(w->x(), px(top));
+}
+
+bool client(const char *code)
+{
+    return app::isClient(QString::fromLatin1(code));
+}
+
+// The grid's inner width divided by 6, halves to the even number.
+int columnWidth()
+{
+    const int width = px(GridWidth) * ui::TwipsPerPixel - 240;
+    const int whole = width / 6;
+    const int rest = width % 6;
+    if (rest * 2 > 6 || (rest * 2 == 6 && whole % 2 == 1))
+        return whole + 1;
+    return whole;
+}
+
+} // namespace
+
+frmMedComputationOPNew::frmMedComputationOPNew(QWidget *parent) : ui::Form(parent)
+{
+    setWindowTitle(QStringLiteral("Automatic Computation (Out-Patient)"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setEscapeCloses(false);
+    buildControls();
+    connectControls();
+}
+
+frmMedComputationOPNew::~frmMedComputationOPNew() = default;
+
+// ---- layout ------------------------------------------------------------------------------------------
+
+void frmMedComputationOPNew::buildControls()
+{
+    menuBar = new QMenuBar(this);
+    menuBar->setNativeMenuBar(false);
+    QMenu *edit = menuBar->addMenu(QStringLiteral("Edit"));
+    // The keys act through the screen itself; the entries only show them.
+    for (const char *e : {"Save\tF2", "Slashing\tF4", "Part 3 and 4\tF1", "Exit\tF3"})
+        edit->addAction(QString::fromLatin1(e));
+    body = new QWidget(this);
+
+    cmdMedItems = ui::make<QPushButton>(body, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
+    cmdMedItems->setGeometry(tw(4620, 60, 1500, 400));
+    cmdDx = ui::make<QPushButton>(body, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
+    cmdDx->setGeometry(tw(6180, 60, 760, 400));
+    cmdOP = ui::make<QPushButton>(body, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
+    cmdOP->setGeometry(tw(6980, 60, 760, 400));
+
+    fraCM = ui::make<QGroupBox>(body, QStringLiteral("fraCM"));
+    fraCM->setGeometry(tw(60, 0, 2700, 480));
+    chkCM = ui::make<QCheckBox>(fraCM, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
+    chkCM->setGeometry(tw(90, 120, 1250, 285));
+    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
+    txtCM->setGeometry(tw(1350, 90, 1280, 330));
+    Frame6 = ui::make<QGroupBox>(body, QStringLiteral("Frame6"), QStringLiteral("Processing"));
+    Frame6->setGeometry(tw(2820, 0, 1740, 480));
+    optMR = ui::make<QRadioButton>(Frame6, QStringLiteral("optMR"), QStringLiteral("&MR"));
+    optMR->setGeometry(tw(90, 200, 750, 255));
+    optMR->setToolTip(QStringLiteral("Solvanta Receivable"));
+    optFP = ui::make<QRadioButton>(Frame6, QStringLiteral("optFP"), QStringLiteral("&FP"));
+    optFP->setGeometry(tw(900, 200, 750, 255));
+    optFP->setToolTip(QStringLiteral("For Processing only"));
+
+    Frame1 = ui::make<QGroupBox>(body, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
+    Frame1->setGeometry(tw(60, 510, 7680, 1395));
+    const char *captions[] = {"Name", "Account #", "Adm. #", "Registered", "Age"};
+    const int lefts[] = {120, 120, 4200, 4200, 4200};
+    const int tops[] = {270, 630, 270, 630, 990};
+    for (int i = 0; i < 5; ++i) {
+        (new QLabel(QString::fromLatin1(captions[i]), Frame1))->setGeometry(tw(lefts[i], tops[i], 1050, 300));
+        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
+        lblPatInfo[size_t(i)]->setGeometry(tw(lefts[i] + 1080, tops[i], i < 2 ? 2900 : 2300, 300));
+        lblPatInfo[size_t(i)]->setFrameShape(QFrame::Panel);
+        lblPatInfo[size_t(i)]->setFrameShadow(QFrame::Sunken);
+    }
+    cmbzbenefit = ui::make<QComboBox>(Frame1, QStringLiteral("cmbzbenefit"));
+    cmbzbenefit->hide();
+
+    Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
+    Frame4->setGeometry(tw(60, 1950, 1500, 700));
+    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
+    optPTB[0]->setGeometry(tw(90, 270, 650, 285));
+    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
+    optPTB[1]->setGeometry(tw(750, 270, 700, 285));
+
+    for (int i = 0; i < 4; ++i)
+        fraCompute[size_t(i)] = ui::make<QGroupBox>(body, QStringLiteral("fraCompute(%1)").arg(i));
+    fraCompute[1]->hide();
+    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
+    fraCompute[2]->setGeometry(tw(1620, 1950, 2600, 700));
+    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
+    cmbType->setGeometry(tw(90, 270, 2420, 330));
+    cmbType->installEventFilter(this);
+
+    // the Cataract frame stays hidden; the package choice and a saved answer set it
+    Frame5 = ui::make<QGroupBox>(body, QStringLiteral("Frame5"), QStringLiteral("Cataract "));
+    Frame5->setGeometry(tw(4280, 1950, 1500, 700));
+    optCataract[0] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
+    optCataract[0]->setGeometry(tw(90, 270, 700, 285));
+    optCataract[1] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(1)"), QStringLiteral("No"));
+    optCataract[1]->setGeometry(tw(800, 270, 650, 285));
+    Frame5->hide();
+
+    fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
+    fraCompute[0]->setGeometry(tw(60, 2700, 2300, 680));
+    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
+    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
+    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
+    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
+    {
+        int left = 150;
+        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
+            o->setGeometry(tw(left, 300, 500, 285));
+            o->setAutoExclusive(false);
+            left += 540;
+        }
+    }
+
+    // the package block
+    fraCompute[3]->setTitle(QStringLiteral("Package"));
+    fraCompute[3]->setGeometry(tw(2420, 2700, 5320, 680));
+    cmbPackage = ui::make<QComboBox>(fraCompute[3], QStringLiteral("cmbPackage"));
+    cmbPackage->setGeometry(tw(90, 250, 3000, 330));
+    lblCaseRates = ui::make<QLabel>(fraCompute[3], QStringLiteral("lblCaseRates"), QStringLiteral("Case Rate"));
+    lblCaseRates->setGeometry(tw(3150, 210, 900, 230));
+    (new QLabel(QStringLiteral("/"), fraCompute[3]))->setGeometry(tw(3150, 440, 100, 230));
+    lblZBenefits = ui::make<QLabel>(fraCompute[3], QStringLiteral("lblZBenefits"), QStringLiteral("Z-Benefit"));
+    lblZBenefits->setGeometry(tw(3260, 440, 900, 230));
+    cmdManual = ui::make<QPushButton>(fraCompute[3], QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
+    cmdManual->setGeometry(tw(4100, 200, 1150, 420));
+
+    Frame2 = ui::make<QGroupBox>(body, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
+    Frame2->setGeometry(tw(60, 3420, 7680, 2000));
+    geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
+    geCompute->setGeometry(tw(120, 270, GridWidth, 1650));
+    m_packages.attach(geCompute, cmbPackage, lblCaseRates, lblZBenefits);
+    m_packages.createEditBoxes(Frame2);
+
+    Frame3 = ui::make<QGroupBox>(body, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
+    Frame3->setGeometry(tw(60, 5460, 7680, 1940));
+    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
+    geDoctor->setGeometry(tw(120, 270, GridWidth, 1100));
+    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1470, 450, 285));
+    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
+    lblRVS->setGeometry(tw(570, 1470, 1000, 285));
+    lblRVS->setCursor(Qt::PointingHandCursor);
+    lblRVS->installEventFilter(this);
+    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1470, 450, 285));
+    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
+    lblRUV->setGeometry(tw(2070, 1470, 700, 285));
+    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
+    lblAmt->setGeometry(tw(2800, 1470, 1500, 285));
+    fraDocSpec = ui::make<QFrame>(Frame3, QStringLiteral("fraDocSpec"));
+    fraDocSpec->setGeometry(tw(120, 1380, 4300, 480));
+    fraDocSpec->setFrameShape(QFrame::Box);
+    fraDocSpec->setAutoFillBackground(true);
+    lblDocSpec = ui::make<QLabel>(fraDocSpec, QStringLiteral("lblDocSpec"));
+    lblDocSpec->setGeometry(tw(60, 30, 4180, 420));
+    fraDocSpec->hide();
+    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS"));
+    cmdRUV->setGeometry(tw(4800, 1440, 1300, 380));
+    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
+    cmdAdd->setGeometry(tw(6240, 1440, 1300, 380));
+
+    const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
+        b = ui::make<QPushButton>(body, QString::fromLatin1(name), QString::fromLatin1(caption));
+        b->setGeometry(tw(left, top, 1420, 435));
+    };
+    button(cmdRecompute, "cmdRecompute", "&Recompute", 1980, 7440);
+    button(cmdSlashing, "cmdSlashing", "Slashing", 3420, 7440);
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4860, 7440);
+    button(cmdCancel, "cmdCancel", "&Close", 6300, 7440);
+    button(cmdSave, "cmdSave", "&Save", 1980, 7935);
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 3420, 7935);
+    button(cmdDistribute, "cmdDistribute", "&Distribute", 3420, 7935);
+    button(cmdCharges, "cmdCharges", "Print &Charges", 4860, 7935);
+    button(cmdCalc, "cmdCalc", "Calculator", 6300, 7935);
+    cmdSave->setToolTip(QStringLiteral("Save Computation"));
+    chkLate = ui::make<QCheckBox>(body, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
+    chkLate->setGeometry(tw(60, 7440, 1880, 285));
+    chkRecompute = ui::make<QCheckBox>(body, QStringLiteral("chkRecompute"), QStringLiteral("&Recompute"));
+    chkRecompute->setGeometry(tw(60, 7740, 1880, 285));
+    chkPTB = ui::make<QCheckBox>(body, QStringLiteral("chkPTB"), QStringLiteral("&PTB"));
+    chkPTB->setGeometry(tw(1020, 7740, 900, 285));
+    chkMaximize = ui::make<QCheckBox>(body, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
+    chkMaximize->setGeometry(tw(60, 8040, 1880, 285));
+
+    Picture1 = ui::make<QFrame>(body, QStringLiteral("Picture1"));
+    Picture1->setGeometry(tw(60, 9930, 7680, 435));
+    (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
+        ->setGeometry(tw(90, 60, 5800, 300));
+    cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
+    cmdDetails->setGeometry(tw(6300, 30, 1300, 375));
+    Picture2 = ui::make<QFrame>(body, QStringLiteral("Picture2"));
+    Picture2->setGeometry(tw(60, 9480, 7680, 435));
+    (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
+        ->setGeometry(tw(90, 60, 5800, 300));
+    cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
+    cmdlist->setGeometry(tw(6300, 30, 1300, 375));
+    for (QFrame *p : {Picture1, Picture2}) {
+        p->setFrameShape(QFrame::Box);
+        p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    }
+
+    fraBenefitsLeft = ui::make<QGroupBox>(body, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
+    fraBenefitsLeft->setGeometry(tw(60, 510, 7680, 2870));
+    grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
+    grdBenefits->setGeometry(tw(120, 270, 7440, 2200));
+    cmdBenefitsExit = ui::make<QPushButton>(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
+    cmdBenefitsExit->setGeometry(tw(7140, 2490, 420, 330));
+    fraBenefitsLeft->setAutoFillBackground(true);
+    fraBenefitsLeft->hide();
+
+    mnuDoctors = new QMenu(this);
+    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
+    outpatient::buildRoleMenu(*mnuDoctors, outpatient::roleMenuWithoutOwnRowTest(), [this](int i) { tagRole(i); });
+
+    // the compact layout until the notices are placed
+    body->setGeometry(0, menuBar->sizeHint().height(), px(7800), px(9240 - 400));
+    setFixedSize(px(7800), body->y() + px(9240 - 400));
+}
+
+void frmMedComputationOPNew::connectControls()
+{
+    // A value the program sets runs the control's handling, and only when it really changes: the
+    // toggled and index-changed signals carry exactly that.
+    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
+            if (!on)
+                return;
+            ui::guard([&] {
+                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
+                    if (other != o)
+                        other->setChecked(false);
+                caseOption_Click();
+            });
+        });
+    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            ui::guard([&] { ChangeCaseType(false); });
+    });
+    for (QRadioButton *o : optCataract)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                ui::guard([&] { optCataract_Click(); });
+        });
+    connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ui::guard([&] { optFP_Click(); });
+    });
+    connect(cmbPackage, &QComboBox::activated, this, [this](int i) { ui::guard([&] { cmbpackage_Click(i); }); });
+    connect(cmdDetails, &QPushButton::clicked, this, [this] {
+        fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
+        fraBenefitsLeft->raise();
+    });
+    connect(cmdBenefitsExit, &QPushButton::clicked, fraBenefitsLeft, &QWidget::hide);
+    connect(cmdlist, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { RecapMedAmount(); }); });
+    connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationOPNew::ComputeTotals));
+    connect(geDoctor, &ui::GridEntry::keyPress, this,
+            [this](int &key) { ui::guard([&] { outpatient::enterDoctor(*geDoctor, key, m_idNum); }); });
+    connect(geDoctor, &ui::GridEntry::lookupRequest, this, [this] {
+        ui::guard([&] {
+            // the look-up leaves the Actual column as it is
+            outpatient::lookUpDoctor(*geDoctor, m_idNum, false);
+            AllocateRvsFees();
+        });
+    });
+    connect(geDoctor, &ui::GridEntry::mouseDown, this,
+            [this](int b, int, int, int) { ui::guard([&] { geDoctor_MouseDown(b); }); });
+    connect(geDoctor, &ui::GridEntry::currentCellChanged, this,
+            [this] { ui::guard([&] { outpatient::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec); }); });
+    connect(geDoctor, &ui::GridEntry::focusLost, fraDocSpec, &QWidget::hide);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { ui::guard([&] { outpatient::addDoctorRow(*geDoctor); }); });
+    connect(cmdRUV, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdRUV_Click));
+    connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdSave_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdPrint34_Click));
+    connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdTentative_Click));
+    connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdCharges_Click));
+    connect(cmdMedItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdMedItems_Click));
+    connect(cmdDx, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(cmdOP, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdSlashing_Click));
+    connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdDistribute_Click));
+    connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdRecompute_Click));
+    connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { outpatient::startCalculator(); }); });
+    connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdManual_Click));
+    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationOPNew::chkCM_Click));
+    connect(chkRecompute, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            blnRefreshSlashedItems = true;
+    });
+}
+
+QString frmMedComputationOPNew::cell(int row, int col) const
+{
+    return geCompute->cellText(row, col);
+}
+
+void frmMedComputationOPNew::setCell(int row, int col, const QString &text)
+{
+    geCompute->setCellText(row, col, text);
+}
+
+// ---- opening -----------------------------------------------------------------------------------------
+
+void frmMedComputationOPNew::Form_Load()
+{
+    const app::HospitalSettings &h = app::hospital();
+    db::Connection &cn = app::cn();
+    const QString id = m_idNum.trimmed();
+
+    // the controls as designed, without running their handling
+    {
+        QList<QObject *> quiet{cmbType, chkCM, chkRecompute, chkLate, chkMaximize, chkPTB, optFP, optMR};
+        for (QRadioButton *o :
+             {optOrdinary, optIntensive, optCatastrophic, optD, optPTB[0], optPTB[1], optCataract[0], optCataract[1]})
+            quiet << o;
+        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+        for (QObject *o : quiet)
+            blockers.push_back(std::make_unique<QSignalBlocker>(o));
+        for (QLabel *l : lblPatInfo)
+            l->clear();
+        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optFP, optMR})
+            o->setChecked(false);
+        optCataract[1]->setChecked(true);
+        optPTB[1]->setChecked(true);
+        cmbType->clear();
+        for (QCheckBox *c : {chkCM, chkRecompute, chkLate, chkMaximize, chkPTB})
+            c->setChecked(false);
+        txtCM->clear();
+    }
+    for (QLabel *l : {lblRVS, lblRUV, lblAmt})
+        l->clear();
+    m_packages.reset();
+    geCompute->setEditable(true);
+    geDoctor->setEditable(true);
+    fraCompute[0]->setEnabled(true);
+    fraCM->setEnabled(true);
+    txtCM->setEnabled(true);
+    chkRecompute->setEnabled(true);
+    chkLate->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdTentative, cmdCharges, cmdMedItems, cmdDx, cmdOP, cmdCancel,
+                                                       cmdCalc, cmdRUV, cmdAdd}) {
+        w->setEnabled(true);
+        w->show();
+    }
+    // Save and Part 3 and 4 wait for the slashing check below
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdSlashing, cmdManual, cmdRecompute,
+                                                       cmdDistribute, chkPTB})
+        w->setEnabled(false);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdSlashing, chkRecompute, chkCM, fraCM, Frame6})
+        w->show();
+    cmdDistribute->hide();
+    chkPTB->hide();
+    chkMaximize->hide();
+    fraBenefitsLeft->hide();
+    fraDocSpec->hide();
+    moveTop(Picture1, 9930);
+    moveTop(Picture2, 9480);
+
+    // 1. the screen's values
+    blnExitWithoutAsking = false;
+    blnSavedEntry = false;
+    blnRefreshSlashedItems = false;
+    blnSavedComputationFound = false;
+    blnFirstCaseTypeChange = true;
+    blnLoadingCreditMemo = true;
+    blnCloseAfterSave = true;
+    blnSavedMaximize = blnSavedCataract = false;
+    m_activatedOnce = false;
+    strSavedCaseType.clear();
+    strVisitHospNum.clear();
+    m_visitNumber.clear();
+    dblCM.fill(0);
+
+    // 2. the slashing work rows
+    if (h.isAllowSlashing) {
+        if (h.SlashingForm == QLatin1String("1")) {
+            if (!modTemp::HasSavedComputation(id))
+                computationQueries::clearWorkRows(cn, id, true);
+        } else if (h.SlashingForm == QLatin1String("3")) {
+            if (!modTemp::HasSavedComputation(id))
+                computationQueries::clearWorkRows(cn, id, false);
+            chkRecompute->setEnabled(false);
+        }
+    } else {
+        cmdSlashing->hide();
+        cmdDistribute->hide();
+        chkRecompute->hide();
+    }
+
+    // 3 to 5. the bill summary and the grid
+    status(QStringLiteral("Loading Automatic Computation..."));
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(cn);
+    claim.BillSummary().Open(id, employee());
+    outpatient::layoutComputeGrid(*geCompute, columnWidth());
+    geCompute->setScrollBars(0);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            setCell(r, c, QString());
+
+    // 6. the visit
+    PatientLib::clsOutPatient &visit = PatientLib::clsPatient::instance().OutPatient();
+    if (visit.OpenOutPatient(id)) {
+        const PatientLib::PatientPerson &p = visit.Patient;
+        lblPatInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
+                               p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
+        lblPatInfo[1]->setText(visit.Account.Company);
+        lblPatInfo[2]->setText(visit.IDNumber);
+        lblPatInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
+        lblPatInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
+        strVisitHospNum = visit.HospitalNumber;
+        m_visitNumber = visit.IDNumber;
+    }
+    const QString shown = lblPatInfo[2]->text().trimmed();
+
+    // 7, 8. packages
+    LoadPackageList();
+    LoadPackage(QString::number(mdlMembers::GetPackageID(shown)));
+
+    // 9. membership types
+    BenefitTypes &types = BenefitTypes::instance();
+    types.Connect(cn);
+    {
+        const QSignalBlocker quiet(cmbType);
+        for (int i = 1; i <= types.Types().Count(); ++i)
+            cmbType->addItem(types.Types().Item(i).Description);
+        cmbType->setCurrentIndex(-1);
+    }
+    const int memberType = mdlMembers::GetMemberType(shown);
+    if (memberType >= 1 && memberType <= cmbType->count())
+        cmbType->setCurrentIndex(memberType - 1); // runs the case-type change
+
+    // 10. late submission
+    blnComputedInBilling = lateSubmission().ComputationInBilling(shown);
+    chkLate->setEnabled(!blnComputedInBilling);
+    if (!blnComputedInBilling)
+        chkLate->setChecked(lateSubmission().IsLate(shown));
+
+    // 11 to 14. the bill and the claimable amounts
+    status(QStringLiteral("Computing Actual Charges..."));
+    if (claim.BillSummary().Compute(id, employee(), 2)) {
+        const BillSummary &bill = claim.BillSummary();
+        const QString f8 = QStringLiteral("########0.00");
+        setCell(1, 1, values::formatMask(bill.Drugs(), f8));
+        setCell(2, 1, values::formatMask(bill.XrayLabOthers(), f8));
+        setCell(3, 1, values::formatMask(bill.ORFee(), f8));
+    }
+    outpatient::fillClaimable(*geCompute, id);
+    ComputeTotals();
+
+    // 15, 16. the case and the credit memo
+    if (!client("TWK"))
+        optOrdinary->setChecked(true);
+    const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
+    if (!stored.Eof()) {
+        strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
+        if (strSavedCaseType == QLatin1String("O"))
+            setBand(mr::CaseBand::A);
+        else if (strSavedCaseType == QLatin1String("I"))
+            setBand(mr::CaseBand::B);
+        else if (strSavedCaseType == QLatin1String("C"))
+            setBand(mr::CaseBand::C);
+        else if (strSavedCaseType == QLatin1String("D"))
+            setBand(mr::CaseBand::D);
+        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
+        if (!cm.isEmpty()) {
+            chkCM->setChecked(true); // the loading flag keeps the question away
+            txtCM->setText(cm);
+            // a stored credit memo comes back with its amounts, so that a save keeps them
+            dblCM = {db::toDouble(stored.Fields(QStringLiteral("RoomBoard"))),
+                     db::toDouble(stored.Fields(QStringLiteral("Drugs"))),
+                     db::toDouble(stored.Fields(QStringLiteral("Others"))),
+                     db::toDouble(stored.Fields(QStringLiteral("OR")))};
+        } else {
+            fraCM->setEnabled(false);
+        }
+    }
+
+    // 17 to 19
+    cmdRecompute->setEnabled(modTemp::HasMenuRight(QStringLiteral("211")));
+    status(QString());
+    ChangeCaseType(false);
+
+    // 20. doctors
+    outpatient::initDoctorGrid(*geDoctor, px(GridWidth) * ui::TwipsPerPixel);
+    geDoctor->setScrollBars(2);
+    outpatient::loadStoredDoctors(*geDoctor, id);
+
+    // 21, 22. buttons by slashing
+    if (h.isAllowSlashing) {
+        if (CheckCompensable() && band() != mr::CaseBand::None) {
+            cmdSave->setEnabled(true);
+            cmdPrint34->setEnabled(true);
+            cmdDistribute->setEnabled(true);
+        }
+        if (!mdlMembers::CheckPTB(shown))
+            chkPTB->setEnabled(true);
+    } else {
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+    }
+    ComputeTotals();
+
+    // 23 to 29
+    LoadAutomaticRUV(id);
+    cmdManual->setVisible(client("TWZ"));
+    if (GetPTB() == QLatin1String("N"))
+        optPTB[0]->setChecked(true);
+    else
+        optPTB[1]->setChecked(true);
+    chkMaximize->setChecked(blnSavedMaximize);
+    if (blnSavedCataract) {
+        optCataract[0]->setChecked(true);
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+        cmdSlashing->setEnabled(false);
+    } else {
+        optCataract[1]->setChecked(true);
+    }
+    if (h.isAllowDistributeSlashing) {
+        cmdDistribute->show();
+        cmdTentative->hide();
+    }
+    chkMaximize->setVisible(h.isAllowMaximize);
+
+    // 30 to 32. the package's shares
+    if (client("ZQ")) {
+        ShowPackageEditBoxes();
+        SpreadPackageAmount();
+    }
+    if (client("TWZ")) {
+        LoadSavedPackageSplit(id);
+        const bool slashing = packages::truth(m_packages.current().slashing);
+        cmdSlashing->setEnabled(slashing);
+        cmdManual->setEnabled(!slashing);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    }
+    if (!HasSavedComputation(id) && modTemp::GetCFAmount(id) > 0)
+        ClearPackageShares();
+
+    // 33
+    if (!client("ZPOF")) {
+        chkCM->hide();
+        fraCM->hide();
+        Frame6->hide();
+        moveTop(Frame1, 510);
+        for (QWidget *w : {cmdMedItems, cmdDx, cmdOP})
+            moveTop(w, 60);
+    }
+}
+
+bool frmMedComputationOPNew::event(QEvent *e)
+{
+    const bool handled = ui::Form::event(e);
+    // Showing is the screen's first resize: the notices take their places.
+    if (e->type() == QEvent::Show && !m_idNum.isEmpty())
+        ui::guard([this] { placeStrips(); });
+    // The first activation comes when the screen shows; later ones when a screen it opened closes
+    // (openModal), never after its own message boxes.
+    if (e->type() == QEvent::WindowActivate && isVisible() && !m_activatedOnce && m_modalDepth == 0) {
+        m_activatedOnce = true;
+        ui::guard([this] { activate(); });
+    }
+    return handled;
+}
+
+void frmMedComputationOPNew::activate()
+{
+    if (m_activating)
+        return;
+    m_activating = true;
+    struct Reset
+    {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_activating};
+
+    if (!outpatient::continuePast45Days(strVisitHospNum)) {
+        blnExitWithoutAsking = true;
+        reject();
+        return;
+    }
+    if (!blnSavedComputationFound && !blnComputedInBilling)
+        chkLate->setChecked(!ComputeOK());
+    if (!lblRVS->text().trimmed().isEmpty())
+        LoadAutomaticRUV(m_idNum);
+    blnLoadingCreditMemo = false;
+}
+
+screenRequests::Result frmMedComputationOPNew::openModal(const QString &screen, const QVariantMap &properties)
+{
+    ++m_modalDepth;
+    screenRequests::Result r;
+    try {
+        r = screenRequests::open({screen, properties});
+    } catch (...) {
+        --m_modalDepth;
+        throw;
+    }
+    --m_modalDepth;
+    if (isVisible())
+        activate();
+    return r;
+}
+
+bool frmMedComputationOPNew::validated(const QString &remarks)
+{
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        openModal(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), remarks}});
+    }
+    return app::run().UserValidated;
+}
+
+// ---- checks and history ------------------------------------------------------------------------------
+
+bool frmMedComputationOPNew::ComputeOK()
+{
+    return outpatient::computeOK(m_idNum, true);
+}
+
+bool frmMedComputationOPNew::CheckCompensable()
+{
+    return computationQueries::checkCompensable(app::cn(), lblPatInfo[2]->text().trimmed(), employee());
+}
+
+bool frmMedComputationOPNew::CheckisDistribute()
+{
+    return outpatientQueries::slashingDistributed(app::cn(), m_idNum);
+}
+
+QString frmMedComputationOPNew::GetPTB()
+{
+    const outpatientQueries::StoredAnswers a = outpatientQueries::storedAnswers(app::cn(), m_idNum.trimmed());
+    blnSavedMaximize = a.maximize;
+    blnSavedCataract = a.cataract;
+    return a.isPTB;
+}
+
+bool frmMedComputationOPNew::CheckOtherConfinement()
+{
+    const QDate registered = values::parseDate(lblPatInfo[3]->text().trimmed());
+    return outpatientQueries::computedVisits(app::cn(), m_visitNumber, strVisitHospNum, registered) > 1;
+}
+
+int frmMedComputationOPNew::GetDaysDiffer()
+{
+    const db::Recordset r =
+        app::cn().Call(QStringLiteral("Medic_GetOPConfinedDaysDiffer"), {strVisitHospNum, m_visitNumber});
+    return r.Eof() ? 0 : db::toInt(r.Fields(QStringLiteral("DaysDiffer")));
+}
+
+void frmMedComputationOPNew::LoadBenefitsList()
+{
+    outpatient::loadBenefitsList(*grdBenefits, strVisitHospNum, m_visitNumber);
+}
+
+void frmMedComputationOPNew::resizeEvent(QResizeEvent *e)
+{
+    ui::Form::resizeEvent(e);
+    if (!isVisible() || m_idNum.isEmpty())
+        return;
+    ui::guard([this] { placeStrips(); });
+    if (m_packages.editBoxesShown())
+        ShowPackageEditBoxes();
+}
+
+void frmMedComputationOPNew::placeStrips()
+{
+    static bool placing = false;
+    if (placing)
+        return;
+    placing = true;
+    struct Reset
+    {
+        ~Reset() { placing = false; }
+    } reset;
+
+    struct Layout
+    {
+        int height, frame2, frame3, row1, row2, charges, boxes;
+    };
+    static const Layout Compact{9240, 3420, 5460, 7440, 7935, 7935, 7740};
+    static const Layout Middle{9820, 3960, 6000, 7980, 8475, 8505, 8280};
+    static const Layout Tall{10360, 4420, 6460, 8440, 8935, 8935, 8740};
+
+    const bool earlier = CheckOtherConfinement();
+    const bool within90 = earlier && GetDaysDiffer() <= 90;
+    const bool other = mdlMembers::HasConfinementInOtherHospital(m_idNum);
+    const Layout *l = &Compact;
+    int picture1 = 9930, picture2 = 9480;
+    if (within90)
+        LoadBenefitsList();
+    if (within90 && other) {
+        l = &Tall;
+        picture1 = 3420;
+        picture2 = 3960;
+    } else if (within90) {
+        l = &Middle;
+        picture1 = 3420;
+    } else if (other) {
+        l = &Middle;
+        picture2 = 3420;
+    }
+    moveTop(Picture1, picture1);
+    moveTop(Picture2, picture2);
+    moveTop(Frame2, l->frame2);
+    moveTop(Frame3, l->frame3);
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSlashing, cmdPrint34, cmdRecompute, cmdCancel, chkLate})
+        moveTop(w, l->row1);
+    for (QWidget *w : {cmdSave, cmdTentative, cmdCalc, cmdDistribute})
+        moveTop(w, l->row2);
+    moveTop(cmdCharges, l->charges);
+    moveTop(chkRecompute, l->boxes);
+    moveTop(chkPTB, l->boxes);
+    moveTop(chkMaximize, l->boxes + 300);
+    // the screen's height as the layout gives it, less the title bar the design counts
+    const int height = px(l->height - 400);
+    body->resize(body->width(), height);
+    setFixedSize(width(), body->y() + height);
+}
+
+// ---- case type, ceilings and totals ------------------------------------------------------------------
+
+mr::CaseBand frmMedComputationOPNew::band() const
+{
+    if (optOrdinary->isChecked())
+        return mr::CaseBand::A;
+    if (optIntensive->isChecked())
+        return mr::CaseBand::B;
+    if (optCatastrophic->isChecked())
+        return mr::CaseBand::C;
+    if (optD->isChecked())
+        return mr::CaseBand::D;
+    return mr::CaseBand::None;
+}
+
+void frmMedComputationOPNew::setBand(mr::CaseBand b)
+{
+    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
+                           : b == mr::CaseBand::B ? optIntensive
+                           : b == mr::CaseBand::C ? optCatastrophic
+                                                  : optD;
+    target->setChecked(true); // its handler clears the other three
+}
+
+QString frmMedComputationOPNew::GetCase() const
+{
+    if (optD->isChecked())
+        return QStringLiteral("D");
+    if (optCatastrophic->isChecked())
+        return QStringLiteral("C");
+    if (optIntensive->isChecked())
+        return QStringLiteral("I");
+    if (optOrdinary->isChecked())
+        return QStringLiteral("O");
+    return {};
+}
+
+void frmMedComputationOPNew::caseOption_Click()
+{
+    ChangeCaseType(false);
+    if (!cmdSlashing->isEnabled())
+        cmdSlashing->setEnabled(true);
+}
+
+void frmMedComputationOPNew::ChangeCaseType(bool blnRoomOnly)
+{
+    static const char *names[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
+                                  "Super Catastrophic Case"};
+    const QString caseCode = GetCase();
+    const QString caseName = QString::fromLatin1(names[int(band())]);
+    geCompute->setCol(1);
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(app::cn());
+    bool fresh = false;
+    if (claim.Charges().Actual().Load(m_idNum)) {
+        if (caseCode == strSavedCaseType) {
+            LoadTempActualAmount();
+        } else if (blnFirstCaseTypeChange) {
+            LoadTempActualAmount();
+            blnFirstCaseTypeChange = false;
+        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseName, ui::YesNo,
+                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
+            LoadTempAmounts(blnRoomOnly);
+            fresh = true;
+        } else {
+            LoadTempActualAmount();
+        }
+        blnSavedComputationFound = true;
+    } else {
+        LoadTempAmounts(blnRoomOnly);
+        fresh = true;
+    }
+    if (fresh)
+        outpatient::writePatientShares(*geCompute);
+    geCompute->totalColumn(1, outpatient::TotalRow, 1);
+    ComputeTotals();
+}
+
+std::optional<mr::RateSet> frmMedComputationOPNew::loadCeilings()
+{
+    // the schedule files its rows under the case letters A (ordinary) to D (super catastrophic)
+    static const char *letters[] = {"A", "A", "B", "C", "D"};
+    const QString letter = QString::fromLatin1(letters[int(band())]);
+    const QString memberType = QString::number(mdlMembers::GetMemberType(lblPatInfo[2]->text().trimmed()));
+    const QString applied = mdlMembers::GetRatesAppliedDate(lblPatInfo[3]->text().trimmed());
+    clsNewRates rates(&app::cn());
+    if (!rates.LoadNewRates(letter, memberType, applied))
+        return std::nullopt;
+    mr::RateSet set;
+    set.drugs = rates.Drugs();
+    set.others = rates.Others();
+    set.hasOrRates = rates.ORRatesCount() > 0;
+    for (int k = 1; k <= 4; ++k)
+        set.orByBand[size_t(k)] = rates.ORRate(k);
+    return set;
+}
+
+void frmMedComputationOPNew::LoadTempAmounts(bool blnRoomOnly)
+{
+    const auto rates = loadCeilings();
+    if (!rates)
+        return;
+    status(QStringLiteral("Computing Solvanta Deduction..."));
+    if (!blnRoomOnly) {
+        const mr::CaseBand b = band();
+        std::optional<Money> ruvRate;
+        const QString ruv = lblRUV->text().trimmed();
+        // an empty RUV or one that is no number lies in no band: the O.R. cell is emptied
+        if (rates->hasOrRates && b != mr::CaseBand::None && values::isNumeric(ruv)) {
+            const QString rate = mdlMembers::GetNewORRate(ruv, QStringLiteral("1"));
+            if (!rate.trimmed().isEmpty())
+                ruvRate = outpatient::cellMoney(rate);
+        }
+        outpatient::writeCeilings(*geCompute, mr::outPatientCeilings(*rates, b, ruvRate), true);
+    }
+    status(QString());
+}
+
+void frmMedComputationOPNew::LoadTempActualAmount()
+{
+    const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
+    outpatient::showStoredShares(*geCompute, a);
+    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+    lblRVS->setText(a.RVSCode);
+}
+
+void frmMedComputationOPNew::LoadTypeFixedAmount()
+{
+    const auto rates = loadCeilings();
+    if (!rates || band() == mr::CaseBand::None)
+        return;
+    outpatient::recapAfterSlashing(*geCompute, *rates);
+}
+
+void frmMedComputationOPNew::RecapMedAmount()
+{
+    const auto rates = loadCeilings();
+    if (!rates || band() == mr::CaseBand::None)
+        return;
+    outpatient::recapOnLeaving(*geCompute, *rates);
+}
+
+void frmMedComputationOPNew::ComputeTotals()
+{
+    mr::TotalsOptions options;
+    options.caseRateChosen = m_packages.chosen();
+    options.patientFollowsInsurer = app::hospital().isAllowPatientAutomaticCompute;
+    options.patientAfterSums = true;
+    outpatient::computeTotals(*geCompute, options);
+}
+
+void frmMedComputationOPNew::RefreshGrid()
+{
+    geCompute->viewport()->update();
+}
+
+void frmMedComputationOPNew::optFP_Click()
+{
+    if (!blnComputedInBilling)
+        outpatient::copyInsurerToActual(*geCompute);
+}
+
+void frmMedComputationOPNew::optCataract_Click()
+{
+    const bool yes = optCataract[0]->isChecked();
+    cmdSlashing->setEnabled(!yes);
+    cmdPrint34->setEnabled(yes);
+    cmdSave->setEnabled(yes);
+}
+
+// ---- packages ----------------------------------------------------------------------------------------
+
+void frmMedComputationOPNew::LoadPackageList()
+{
+    m_packages.loadList(app::cn(), true);
+}
+
+void frmMedComputationOPNew::LoadPackage(const QString &packageId)
+{
+    m_packages.load(app::cn(), packageId);
+}
+
+void frmMedComputationOPNew::cmbpackage_Click(int index)
+{
+    const QDateTime registered = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
+    if (!m_packages.choose(index))
+        return;
+    if (client("ZQ"))
+        ShowPackageEditBoxes();
+    m_packages.colourCaptions();
+    if (registered > app::hospital().BenefitsImplementationDate) {
+        if (m_packages.chosen()) {
+            fraCompute[0]->setEnabled(false);
+            if (client("TWZ"))
+                ClearPackageShares();
+            else
+                SpreadPackageAmount();
+        } else {
+            if (client("TWZ") && modTemp::GetCFAmount(m_idNum) > 0)
+                ClearPackageShares();
+            fraCompute[0]->setEnabled(true);
+            LoadSavedPackageSplit(m_idNum);
+        }
+        ComputeTotals();
+    }
+    m_packages.applyButtons(cmdSlashing, cmdManual, cmdSave, cmdPrint34);
+    optCataract[index == 6 ? 0 : 1]->setChecked(true);
+}
+
+void frmMedComputationOPNew::SpreadPackageAmount()
+{
+    // a package without a row spreads 0; an empty bill takes no share
+    const auto amounts = packageQueries::packageAmounts(app::cn(), m_packages.current().id);
+    if (m_packages.spread(amounts ? amounts->hospitalPart : Money{}, mr::SpreadRetry::FollowingRows, 1))
+        ComputeTotals();
+}
+
+void frmMedComputationOPNew::SpreadCompensableTotal()
+{
+    const Money allocated = computationQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
+    // nothing to spread over: the insurer's shares stand and become the claimable amounts
+    if (!m_packages.spread(allocated, mr::SpreadRetry::FollowingRows, 1))
+        m_packages.copyInsurerToActual(1);
+    ComputeTotals();
+}
+
+void frmMedComputationOPNew::ClearPackageShares()
+{
+    m_packages.clearShares(1);
+    ComputeTotals();
+}
+
+void frmMedComputationOPNew::ShowPackageEditBoxes()
+{
+    m_packages.placeEditBoxes();
+}
+
+bool frmMedComputationOPNew::HasSavedComputation(const QString &idNum)
+{
+    return modTemp::HasSavedComputation(idNum.trimmed());
+}
+
+void frmMedComputationOPNew::LoadSavedPackageSplit(const QString &idNum)
+{
+    m_packages.loadSavedSplit(app::cn(), idNum);
+}
+
+void frmMedComputationOPNew::cmdManual_Click()
+{
+    if (computationQueries::endorsement(app::cn(), lblPatInfo[2]->text().trimmed()).endorsed) {
+        ui::msgBox(QStringLiteral("You cannot make any adjustments in this account because its already been "
+                                  "endorsed. Kindly asked permission from TUGL to Adjust the Account."),
+                   ui::OKOnly | ui::Information, Title);
+        return;
+    }
+    const Money package = Money::fromDouble(values::leadingAmount(m_packages.current().hospitalAmount));
+    const Money bill = outpatient::cellMoney(cell(outpatient::TotalRow, 1));
+    openModal(QStringLiteral("frmManualComputation"),
+              {{QStringLiteral("PackageID"), m_packages.current().id},
+               {QStringLiteral("PackageAmount"), (bill < package ? bill : package).toDouble()},
+               {QStringLiteral("Package"), m_packages.currentText()},
+               {QStringLiteral("PatientType"), Outpatient},
+               {QStringLiteral("IdNum"), m_idNum}});
+    SpreadCompensableTotal();
+    cmdPrint34->setEnabled(true);
+    cmdSave->setEnabled(true);
+}
+
+// ---- doctors -----------------------------------------------------------------------------------------
+
+void frmMedComputationOPNew::geDoctor_MouseDown(int button)
+{
+    if (button != 2)
+        return;
+    const int row = geDoctor->Row();
+    if (row < 1 || geDoctor->cellText(row, 1).trimmed().isEmpty())
+        return;
+    outpatient::checkRole(*mnuDoctors, outpatient::roleMenuWithoutOwnRowTest(), geDoctor->cellText(row, 4));
+    mnuDoctors->exec(QCursor::pos());
+    AllocateRvsFees();
+    outpatient::copyInsurerIntoZeroActual(*geDoctor, row);
+}
+
+void frmMedComputationOPNew::tagRole(int entry)
+{
+    outpatient::tagRole(*geDoctor, outpatient::roleMenuWithoutOwnRowTest()[size_t(entry)], lblRUV->text());
+}
+
+void frmMedComputationOPNew::AllocateRvsFees()
+{
+    outpatient::allocateRvsFees(*geDoctor, lblRUV->text());
+}
+
+void frmMedComputationOPNew::setRuv(const QString &text)
+{
+    lblRUV->setText(text);
+    const QString amount = outpatient::rvsAmountText(text);
+    if (amount.isEmpty())
+        lblAmt->clear();
+    else
+        lblAmt->setText(amount);
+}
+
+void frmMedComputationOPNew::cmdRUV_Click()
+{
+    lblRVS->clear();
+    setRuv(QString());
+    const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
+    lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString());
+    setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
+    AllocateRvsFees();
+}
+
+void frmMedComputationOPNew::lblRVS_Click()
+{
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
+        ui::Answer::Yes)
+        return;
+    lblRUV->clear();
+    lblRVS->clear();
+    lblAmt->clear();
+}
+
+bool frmMedComputationOPNew::LoadAutomaticRUV(const QString &idNum)
+{
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {idNum});
+    if (r.Eof())
+        return false;
+    lblRVS->setText(QStringLiteral(" ") + r.text(QStringLiteral("code")));
+    setRuv(QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
+    AllocateRvsFees();
+    return true;
+}
+
+// ---- slashing, distribution, recompute and credit memo -----------------------------------------------
+
+void frmMedComputationOPNew::cmdSlashing_Click()
+{
+    const app::HospitalSettings &h = app::hospital();
+    const QString shown = lblPatInfo[2]->text().trimmed();
+    cmdPrint34->setEnabled(true);
+    if (h.SlashingForm != QLatin1String("2"))
+        cmdSave->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    if (band() != mr::CaseBand::None)
+        strSavedCaseType = GetCase();
+    if (h.SlashingForm != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
+        cmbType->setCurrentIndex(0);
+    const outpatient::SlashingRequest q =
+        outpatient::slashingRequest(m_idNum, shown, strSavedCaseType, chkRecompute->isChecked(),
+                                    cmbType->currentIndex(), static_cast<SlashingOpener *>(this));
+    if (outpatient::slashingChanged(openModal(q.screen, q.properties))) {
+        outpatient::fillClaimable(*geCompute, m_idNum);
+        LoadTypeFixedAmount();
+        ComputeTotals();
+    }
+}
+
+void frmMedComputationOPNew::cmdDistribute_Click()
+{
+    blnCloseAfterSave = false;
+    Save(); // a refused save still distributes what is stored; an error stops here
+    openModal(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}});
+}
+
+void frmMedComputationOPNew::cmdRecompute_Click()
+{
+    if (!validated(QStringLiteral("Computation - Recompute")))
+        return;
+    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {lblPatInfo[2]->text().trimmed()});
+    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::OKOnly | ui::Information,
+               QStringLiteral("Message"));
+    close();
+}
+
+void frmMedComputationOPNew::chkCM_Click()
+{
+    if (!chkCM->isChecked()) {
+        dblCM.fill(0);
+        txtCM->clear();
+        fraCM->setEnabled(false);
+        return;
+    }
+    if (blnLoadingCreditMemo) {
+        blnLoadingCreditMemo = false;
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
+                   Title) != ui::Answer::Yes) {
+        chkCM->setChecked(false);
+        return;
+    }
+    const std::array<double, 4> memo = outpatient::applyCreditMemo(*geCompute, *geDoctor);
+    for (size_t k = 1; k < 4; ++k) // room and board keeps its amount
+        dblCM[k] = memo[k];
+    fraCM->setEnabled(true);
+    txtCM->setEnabled(true);
+    txtCM->setFocus();
+}
+
+// ---- prints ------------------------------------------------------------------------------------------
+
+void frmMedComputationOPNew::DumpTentativeActual()
+{
+    outpatient::dumpTentativeActual(*geCompute, m_idNum, strVisitHospNum, GetCase(), lblRVS->text(), lblRUV->text());
+    if (client("TWZ"))
+        outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
+                                           chkMaximize->isChecked());
+}
+
+void frmMedComputationOPNew::cmdTentative_Click()
+{
+    blnCloseAfterSave = false;
+    DumpTentativeActual();
+    openModal(QStringLiteral("frmView"), outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 44));
+}
+
+int frmMedComputationOPNew::part34Report()
+{
+    return app::hospital().isAllowDistributeSlashing && CheckisDistribute() ? 61 : 2;
+}
+
+void frmMedComputationOPNew::cmdPrint34_Click()
+{
+    if (!validated(QStringLiteral("OP Computation - Print Part 2 and 3")))
+        return;
+    blnCloseAfterSave = false;
+    Save(); // a refused save still prints what is stored; an error stops here
+    const QVariantMap request = outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), part34Report());
+    status(QStringLiteral("Generating Report"));
+    outpatient::StatusReset clear;
+    openModal(QStringLiteral("frmView"), request);
+}
+
+void frmMedComputationOPNew::cmdCharges_Click()
+{
+    outpatient::gatherCharges(m_idNum);
+    status(QStringLiteral("Generating Report"));
+    outpatient::StatusReset clear;
+    openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 1},
+                                          {QStringLiteral("IdNum"), m_idNum},
+                                          {QStringLiteral("UserID"), employee()}});
+}
+
+void frmMedComputationOPNew::cmdMedItems_Click()
+{
+    status(QStringLiteral("Generating Report"));
+    outpatient::StatusReset clear;
+    openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 66},
+                                          {QStringLiteral("UserID"), employee()},
+                                          {QStringLiteral("IdNum"), m_idNum},
+                                          {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+}
+
+// ---- save --------------------------------------------------------------------------------------------
+
+void frmMedComputationOPNew::cmdSave_Click()
+{
+    Save();
+}
+
+bool frmMedComputationOPNew::Save()
+{
+    const app::HospitalSettings &h = app::hospital();
+    const QString shown = lblPatInfo[2]->text().trimmed();
+
+    // 1, 2
+    if (!validated(QStringLiteral("OP Computation - Save")))
+        return false;
+    // 3. the log line, written on its own; 4. an endorsed account is not adjusted
+    outpatient::writeSaveLog(m_idNum, blnRefreshSlashedItems);
+    if (outpatient::refusedAsEndorsed(shown) || !outpatient::gridAmountsValid(*geCompute))
+        return false;
+
+    // 5 to 20 in one transaction: a failure anywhere leaves the stored computation as it was
+    status(QStringLiteral("Saving Solvanta Computations..."));
+    outpatient::StatusReset clearStatus;
+    outpatient::SaveRequest q;
+    q.idNum = m_idNum;
+    q.shown = shown;
+    q.visitNumber = m_visitNumber;
+    q.visitHospNum = strVisitHospNum;
+    q.rows = outpatient::readRows(*geCompute);
+    q.claimCode =
+        outpatientRules::hospitalClaimCode(h.isAllowLateSubmission, chkLate->isChecked(), optPTB[1]->isChecked());
+    q.ruv = values::val(lblRUV->text().trimmed());
+    q.rvsCode = lblRVS->text();
+    q.hospitalClaim = optPTB[1]->isChecked();
+    if (h.isAllowMaximize)
+        q.maximize = chkMaximize->isChecked();
+    q.cataract = optCataract[0]->isChecked();
+    q.firstPackage = m_packages.current().id;
+    q.caseCode = GetCase();
+    q.memberTypeIndex = cmbType->currentIndex();
+    q.creditMemo = chkCM->isChecked();
+    q.creditMemoAmounts = dblCM;
+    q.creditMemoNumber = txtCM->text();
+    q.late = chkLate->isChecked();
+    q.doctors = outpatient::readDoctors(*geDoctor);
+    outpatient::storeComputation(q);
+    blnSavedEntry = true;
+
+    // 21
+    blnExitWithoutAsking = true;
+    if (blnCloseAfterSave)
+        accept();
+    blnCloseAfterSave = true;
+    return true;
+}
+
+// ---- keys and closing --------------------------------------------------------------------------------
+
+void frmMedComputationOPNew::done(int result)
+{
+    if (!blnExitWithoutAsking &&
+        ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) != ui::Answer::Yes)
+        return;
+    ui::Form::done(result);
+}
+
+void frmMedComputationOPNew::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    reject();
+}
+
+bool frmMedComputationOPNew::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool screenKey = key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F4);
+        if (screenKey && event->type() == QEvent::KeyPress)
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+        // the membership type is chosen from the list only
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    if (watched == lblRVS && event->type() == QEvent::MouseButtonRelease) {
+        ui::guard([this] { lblRVS_Click(); });
+        return true;
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmMedComputationOPNew::keyPressEvent(QKeyEvent *event)
+{
+    QPushButton *target = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        ui::guard([this] { close(); });
+        return;
+    case Qt::Key_F1:
+        target = cmdPrint34;
+        break;
+    case Qt::Key_F2:
+        target = cmdSave;
+        break;
+    case Qt::Key_F3:
+        target = cmdCancel;
+        break;
+    case Qt::Key_F4:
+        target = cmdSlashing;
+        break;
+    default:
+        ui::Form::keyPressEvent(event);
+        return;
+    }
+    if (target->isEnabled() && target->isVisible())
+        target->click();
+}

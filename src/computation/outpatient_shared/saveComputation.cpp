@@ -1,0 +1,149 @@
+#include "computation/outpatient_shared/saveComputation.h"
+
+#include "app/LateSubmission.h"
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/inpatient_case_rate/saveRules.h"
+#include "computation/outpatient_case_rate/outpatientQueries.h"
+#include "computation/outpatient_shared/screenSteps.h"
+#include "platform/components/claiminfo.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+
+namespace outpatient {
+
+namespace {
+
+bool isClient(const char *code)
+{
+    return app::isClient(QString::fromLatin1(code));
+}
+
+// The flags and the one package of a visit's stored computation (no second slot).
+void updateFlagsOnePackage(db::Connection &cn, const QString &shown, bool hospitalClaim, std::optional<bool> maximize,
+                           bool cataract, const QString &package)
+{
+    QString sql =
+        QStringLiteral("UPDATE Solvanta.tbMedActual SET isPTB = :ptb, isCataract = :cataract, PackageID = :p1");
+    db::Params params{{QStringLiteral(":ptb"), hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N")},
+                      {QStringLiteral(":cataract"), cataract ? 1 : 0},
+                      {QStringLiteral(":p1"), package.trimmed()},
+                      {QStringLiteral(":id"), shown.trimmed()}};
+    if (maximize) {
+        sql += QStringLiteral(", isMaximize = :maximize");
+        params.push_back({QStringLiteral(":maximize"), *maximize ? 1 : 0});
+    }
+    cn.Execute(sql + QStringLiteral(" WHERE IDNum = :id"), params);
+}
+
+} // namespace
+
+std::vector<SaveRequest::Doctor> readDoctors(const ui::GridEntry &g)
+{
+    std::vector<SaveRequest::Doctor> out;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.cellText(r, 0).trimmed().isEmpty())
+            out.push_back({g.cellText(r, 0), g.cellText(r, 2), g.cellText(r, 3), g.cellText(r, 4)});
+    return out;
+}
+
+void writeSaveLog(const QString &idNum, bool recomputeTicked)
+{
+    QString remark = saveRules::logRemark(false, true, false, {});
+    if (modTemp::HasSavedComputation(idNum)) {
+        const QString by = mdlMembers::GetComputationUser(idNum).trimmed();
+        remark = saveRules::logRemark(true, by == employee().trimmed(), recomputeTicked, modTemp::GetUserName(by));
+    }
+    app::cn().Call(QStringLiteral("Medic_SaveComputedLog"), {idNum, employee(), remark});
+}
+
+bool refusedAsEndorsed(const QString &shown)
+{
+    const computationQueries::Endorsement e = computationQueries::endorsement(app::cn(), shown);
+    if (!e.found)
+        throw db::Error(QStringLiteral("The visit %1 has no patient record.").arg(shown));
+    if (!e.endorsed)
+        return false;
+    ui::msgBox(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. "
+                              "Kindly asked permission from TUGL to Adjust the Account."),
+               ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+    return true;
+}
+
+void storeComputation(const SaveRequest &q)
+{
+    const app::HospitalSettings &h = app::hospital();
+    db::Connection &cn = app::cn();
+    const QString &id = q.idNum;
+    db::Transaction tx(cn);
+    const auto bill = [&q](int r) { return q.rows[size_t(r)].bill.toDouble(); };
+    const auto insurer = [&q](int r) { return q.rows[size_t(r)].insurer.toDouble(); };
+    const auto patient = [&q](int r) { return q.rows[size_t(r)].patient.toDouble(); };
+    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
+    if (!actual.SaveOutPatient(q.visitNumber, q.visitHospNum, 0, bill(0), bill(1), bill(2), 0, insurer(0), insurer(1),
+                               insurer(2), 0, patient(0), patient(1), patient(2), employee(), q.claimCode, 2, q.ruv,
+                               q.rvsCode, true, 0))
+        throw db::Error(QStringLiteral("The computation of %1 could not be stored.").arg(id));
+    if (q.secondPackage)
+        outpatientQueries::updateComputationFlags(cn, q.shown, q.hospitalClaim, q.maximize, q.cataract, q.firstPackage,
+                                                  *q.secondPackage);
+    else
+        updateFlagsOnePackage(cn, q.shown, q.hospitalClaim, q.maximize, q.cataract, q.firstPackage);
+    cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, q.caseCode});
+    QString memberType = QStringLiteral("0");
+    if (q.memberTypeIndex >= 0) {
+        memberType = QString::number(q.memberTypeIndex + 1);
+    } else {
+        // a stored type the list does not hold stays as it is
+        const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberType"), {id});
+        const int code = stored.Eof() ? 0 : db::toInt(stored.Fields(QStringLiteral("MemberType")));
+        if (code > 0)
+            memberType = QString::number(code);
+    }
+    cn.Call(QStringLiteral("Medic_UpdateMemberType"), {id, memberType});
+    if (q.creditMemo)
+        cn.Call(QStringLiteral("Medic_SaveCM"),
+                {id, q.creditMemoAmounts[0], q.creditMemoAmounts[1], q.creditMemoAmounts[2], q.creditMemoAmounts[3],
+                 q.creditMemoNumber.trimmed(), employee()});
+    else
+        outpatientQueries::deleteCreditMemo(cn, id);
+    if (isClient("TWK"))
+        cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                {id, modTemp::GetUserName(employee()), QStringLiteral("2"), QString(), employee()});
+    lateSubmission().UpdateLateSubmission(q.shown, q.late);
+    outpatientQueries::deleteActualDoctors(cn, id);
+    if (h.isAllowSlashing) {
+        if (h.SlashingForm != QLatin1String("3")) {
+            const bool distributed = outpatientQueries::slashingDistributed(cn, id);
+            cn.Call(distributed ? QStringLiteral("Medic_SavePHICSOANew") : QStringLiteral("Medic_SavePHICSOA"),
+                    {id, employee()});
+            outpatientQueries::deleteCompensableItems(cn, id);
+            if (isClient("TQRW"))
+                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensableNew"), {id});
+            else
+                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensable"), {id, employee()});
+        } else {
+            cn.Call(QStringLiteral("Medic_SavePHICSOA"), {id, employee()});
+        }
+    }
+    computationQueries::clearAdjust(cn, q.shown);
+    if (isClient("TQRW"))
+        outpatientQueries::deleteDoctorBillLines(cn, id);
+    if (isClient("KWV"))
+        cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id.trimmed()});
+    for (const SaveRequest::Doctor &doc : q.doctors) {
+        // the doctors' store takes (visit, code, actual, insurer, role, user)
+        const QVariantList doctor{id, doc.code, doc.actual, doc.insurer, doc.role, employee()};
+        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
+        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
+    }
+    tx.commit();
+}
+
+} // namespace outpatient

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/ui/screenRequests.h"
+
+#include <QString>
+#include <QVariantMap>
+
+class SlashingOpener;
+
+namespace ui {
+class FlexGrid;
+class GridEntry;
+} // namespace ui
+
+// Steps the out-patient computation screens share around their grids: the bill-closing check, the
+// 45-day questions, the benefits list, the calculator, the status panel and the viewer requests.
+namespace outpatient {
+
+// The main window's status panel.
+void status(const QString &text);
+// Clears the status panel however the step ends.
+struct StatusReset
+{
+    ~StatusReset() { status(QString()); }
+};
+
+// The session's employee code; empty without a session.
+QString employee();
+
+// Whether the visit's bill was still open: false without a row, true without a billing date; a server
+// date after the billing date (compared as calendar days with `calendarDays`, else to the second) shows
+// the late-submission notice and answers false.
+bool computeOK(const QString &idNum, bool calendarDays);
+
+// The OWWA and insurer questions when the patient's days of the year pass 44; false when the user
+// declines one of them.
+bool continuePast45Days(const QString &hospNum);
+
+// The patient's other out-patient visits: eight columns, "Days" 1000 and "Type" 1500 twips wide.
+void loadBenefitsList(ui::FlexGrid &grid, const QString &hospNum, const QString &visitNumber);
+
+// The installation's calculator; a message when none is set or it cannot start.
+void startCalculator();
+
+// The viewer request of a Part 3 and 4 or tentative print: the patient, the visit's deduction and
+// doctors' totals, the report, the user and the visit's hospital number with room "OPD".
+QVariantMap deductionReport(const QString &idNum, const QString &patientName, int report);
+// The charges of the visit gathered for report 1.
+void gatherCharges(const QString &idNum);
+// The grid's amounts into the user's tentative computation (room and board 0).
+void dumpTentativeActual(const ui::GridEntry &g, const QString &idNum, const QString &hospNum, const QString &caseCode,
+                         const QString &rvsCode, const QString &ruvText);
+
+// Whether every amount cell of rows 1 to 3 (columns 1 to 3) is empty or a number; else the message
+// naming the first that is not.
+bool gridAmountsValid(const ui::GridEntry &g);
+
+// The slashing screen of the hospital's slashing form and its request; the visit's work rows are
+// cleared first where the form asks it (the pharmacy's stay on form "2"). `memberTypeIndex` is the
+// membership combo's pick (the screen picks the first type before, on the forms other than "2").
+struct SlashingRequest
+{
+    QString screen;
+    QVariantMap properties;
+};
+SlashingRequest slashingRequest(const QString &idNum, const QString &shown, const QString &caseType,
+                                bool recomputeTicked, int memberTypeIndex, SlashingOpener *opener);
+// Whether the slashing screen may have changed the claimable amounts (not a look only).
+bool slashingChanged(const screenRequests::Result &result);
+
+} // namespace outpatient
