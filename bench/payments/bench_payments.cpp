@@ -32,16 +32,43 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 namespace bench_payments {
 
 bool slow = false;
 
-void report(const QString &step, qint64 ms, qint64 limit)
+// Wall time, which the limits are for, and the processor time of the run beside it: on a
+// loaded machine the two part, and the second shows what the work itself costs.
+struct Timing
 {
-    std::printf("%-60s %7lld ms  (limit %lld ms) %s\n", qPrintable(step), static_cast<long long>(ms),
-                static_cast<long long>(limit), ms <= limit ? "ok" : "SLOW");
-    slow = slow || ms > limit;
+    qint64 ms = 0;
+    qint64 cpuMs = 0;
+};
+
+class Stopwatch
+{
+public:
+    Stopwatch() : m_cpu(cpuNs()) { m_wall.start(); }
+    Timing elapsed() const { return {m_wall.elapsed(), (cpuNs() - m_cpu) / 1000000}; }
+
+private:
+    static qint64 cpuNs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    QElapsedTimer m_wall;
+    qint64 m_cpu;
+};
+
+void report(const QString &step, Timing t, qint64 limit)
+{
+    std::printf("%-60s %7lld ms  (limit %lld ms, processor %lld ms) %s\n", qPrintable(step),
+                static_cast<long long>(t.ms), static_cast<long long>(limit), static_cast<long long>(t.cpuMs),
+                t.ms <= limit ? "ok" : "SLOW");
+    slow = slow || t.ms > limit;
 }
 
 void pressEnter(QWidget *box)
@@ -58,15 +85,14 @@ template<class T> T *child(QWidget &screen, const char *name)
     return screen.findChild<T *>(QString::fromLatin1(name));
 }
 
-// Opens the batch entry and accepts the receipt (Yes to the confirmation); answers the milliseconds
-// of the acceptance, which loads the receipt's list.
-qint64 acceptReceipt(frmPaymentBatchEntry &screen, const QString &orNumber)
+// Opens the batch entry and accepts the receipt (Yes to the confirmation); answers the time of
+// the acceptance, which loads the receipt's list.
+Timing acceptReceipt(frmPaymentBatchEntry &screen, const QString &orNumber)
 {
     screen.show();
     QApplication::processEvents();
     child<QLineEdit>(screen, "txtPayment")->setText(orNumber);
-    QElapsedTimer t;
-    t.start();
+    Stopwatch t;
     child<QPushButton>(screen, "cmdOK")->click();
     QApplication::processEvents();
     return t.elapsed();
@@ -154,10 +180,10 @@ int main(int argc, char **argv)
     {
         frmPaymentBatchEntry screen;
         screen.resize(980, 720);
-        const qint64 accept = acceptReceipt(screen, batchOR);
+        const Timing accept = acceptReceipt(screen, batchOR);
         auto *list = child<ui::FlexGrid>(screen, "flexMSHList");
-        std::printf("accept the receipt (%d payments listed): %lld ms\n", list->Rows() - 1,
-                    static_cast<long long>(accept));
+        std::printf("accept the receipt (%d payments listed): %lld ms (processor %lld ms)\n", list->Rows() - 1,
+                    static_cast<long long>(accept.ms), static_cast<long long>(accept.cpuMs));
         const Split &claim = next.front();
         child<QLineEdit>(screen, "txtSearch")->setText(claim.idNum);
         pressEnter(child<QLineEdit>(screen, "txtSearch"));
@@ -166,10 +192,10 @@ int main(int argc, char **argv)
             child<QLineEdit>(screen, boxes[k])->setText(QString::number(claim.part[k], 'f', 2));
         child<QLineEdit>(screen, "txtTax")->setText(QString::number(claim.tax, 'f', 2));
         pressEnter(child<QLineEdit>(screen, "txtTax"));
-        t.restart();
+        Stopwatch saving;
         child<QPushButton>(screen, "cmdSave")->click();
         QApplication::processEvents();
-        const qint64 save = t.elapsed();
+        const Timing save = saving.elapsed();
         const int posted = db::toInt(
             cn.Open(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedPayment WHERE ORNumber = ?"), {batchOR})
                 .value(0, 0));
@@ -180,7 +206,7 @@ int main(int argc, char **argv)
     {
         frmPaymentBatchEntry screen;
         screen.resize(980, 720);
-        const qint64 accept = acceptReceipt(screen, batchOR);
+        const Timing accept = acceptReceipt(screen, batchOR);
         report(QStringLiteral("the receipt's list of %1 payments loads")
                    .arg(child<ui::FlexGrid>(screen, "flexMSHList")->Rows() - 1),
                accept, 500);
@@ -189,7 +215,7 @@ int main(int argc, char **argv)
 
     // The remittance: the receipt checked once, then each claim's payment and split as the save
     // writes them, one transaction each.
-    t.restart();
+    Stopwatch posting;
     mdlMembers::ValidateORNumber(remittanceOR);
     const QString employee = app::session().EmployeeCode();
     const QDate paid(2024, 6, 14);
@@ -208,7 +234,7 @@ int main(int argc, char **argv)
         tx.commit();
         ++posted;
     }
-    report(QStringLiteral("post a remittance of %1 claims without the screen").arg(posted), t.elapsed(), 60000);
+    report(QStringLiteral("post a remittance of %1 claims without the screen").arg(posted), posting.elapsed(), 60000);
     ui::setMessageHandler({});
     ui::setModalHandler({});
     app::setSession(nullptr);

@@ -46,6 +46,7 @@ const QString ListFormat = QStringLiteral(
     "    |<Adm #      |<Patient Name                         |<Confinement                    |<Date Paid        "
     "|Amount              |Claim                 |Status               |PaymentOrder");
 enum Column { AdmCol = 1, AmountCol = 5, OrderCol = 8 };
+constexpr int FirstField = 1; // the list's first field shows in column 1, after the fixed column
 
 } // namespace
 
@@ -156,11 +157,9 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget *parent) : ui::Form(parent)
     root->addLayout(bottom);
 
     connect(txtPayment, &QLineEdit::textEdited, this, ui::slot(this, &frmPaymentBatchEntry::txtPayment_Edited));
-    connect(txtPayment, &QLineEdit::textChanged, this,
-            [this] { cmdSave->setEnabled(!txtPayment->text().isEmpty()); });
+    connect(txtPayment, &QLineEdit::textChanged, this, [this] { cmdSave->setEnabled(!txtPayment->text().isEmpty()); });
     connect(txtSearch, &QLineEdit::textEdited, this, [this] { toUpper(txtSearch); });
-    connect(txtSearch, &QLineEdit::textChanged, this,
-            [this] { cmdSearch->setEnabled(!txtSearch->text().isEmpty()); });
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { cmdSearch->setEnabled(!txtSearch->text().isEmpty()); });
     connect(txtAPVNum, &QLineEdit::textEdited, this, [this] { toUpper(txtAPVNum); });
     connect(cmdOK, &QPushButton::clicked, this, ui::slot(this, &frmPaymentBatchEntry::cmdOK_Click));
     connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmPaymentBatchEntry::cmdSave_Click));
@@ -253,6 +252,7 @@ void frmPaymentBatchEntry::emptyList()
     flexMSHList->setFormatString(ListFormat);
     flexMSHList->setColWidth(OrderCol, 0);
     flexMSHList->setColWidth(AdmCol, 1300); // twips: the whole admission number
+    m_listedTotal = Money{};
 }
 
 void frmPaymentBatchEntry::clearClaimLabels()
@@ -306,8 +306,9 @@ bool frmPaymentBatchEntry::ValidateOR(const QString &orNumber)
 
 bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_LoadListORPayment"),
-                                           {orNumber.trimmed(), dtPayment->date().toString(QStringLiteral("MM/dd/yyyy"))});
+    const db::Recordset r =
+        app::cn().Call(QStringLiteral("Medic_LoadListORPayment"),
+                       {orNumber.trimmed(), dtPayment->date().toString(QStringLiteral("MM/dd/yyyy"))});
     if (r.Eof()) {
         emptyList();
         return false;
@@ -321,16 +322,22 @@ bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
     flexMSHList->setColWidth(OrderCol, 0);
     flexMSHList->setColWidth(AdmCol, 1300); // twips: the whole admission number
     flexMSHList->setRedraw(true);
+    // The listed total from the same rows, read once here rather than cell by cell.
+    Money total;
+    for (const QVariantList &row : r.rows())
+        if (!db::Recordset::toText(row.value(AdmCol - FirstField)).trimmed().isEmpty())
+            total += Money::fromDouble(values::leadingAmount(db::Recordset::toText(row.value(AmountCol - FirstField))));
+    m_listedTotal = total;
     return true;
 }
 
-Money frmPaymentBatchEntry::listedTotal() const
+void frmPaymentBatchEntry::countListed()
 {
     Money total;
     for (int row = 1; row < flexMSHList->Rows(); ++row)
         if (!flexMSHList->TextMatrix(row, AdmCol).trimmed().isEmpty())
             total += Money::fromDouble(values::leadingAmount(flexMSHList->TextMatrix(row, AmountCol)));
-    return total;
+    m_listedTotal = total;
 }
 
 void frmPaymentBatchEntry::ComputeTotal()
@@ -396,7 +403,8 @@ bool frmPaymentBatchEntry::LoadClaim(const QString &idNum)
     lblPatInfo[0]->setText(QLatin1Char(' ') + claim.PatientName());
     lblPatInfo[1]->setText(QLatin1Char(' ') + claim.HospitalNumber);
     lblPatInfo[2]->setText(QLatin1Char(' ') + values::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) +
-                           QLatin1Char('-') + values::formatDate(claim.dischargeDateTime(), QStringLiteral("mm/dd/yyyy")));
+                           QLatin1Char('-') +
+                           values::formatDate(claim.dischargeDateTime(), QStringLiteral("mm/dd/yyyy")));
     lblPatInfo[3]->setText(QLatin1Char(' ') + claim.Member().MemberName());
     lblPatInfo[4]->setText(QLatin1Char(' ') + claim.Member().MemberNumber);
     lblPatInfo[5]->setText(QLatin1Char(' ') + QLocale().toString(claim.ClaimDate, QLocale::ShortFormat));
@@ -423,8 +431,9 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString &idNum)
                                    a.Patient.FirstName.trimmed() + QLatin1Char(' ') + a.Patient.MiddleName.trimmed());
             lblPatInfo[1]->setText(QLatin1Char(' ') + a.HospitalNumber);
             if (a.AdmissionDate.isValid())
-                lblPatInfo[2]->setText(QLatin1Char(' ') + values::formatDate(a.AdmissionDate, QStringLiteral("mm/dd/yyyy")) +
-                                       QLatin1Char('-') + values::formatDate(a.DischargeDate, QStringLiteral("mm/dd/yyyy")));
+                lblPatInfo[2]->setText(
+                    QLatin1Char(' ') + values::formatDate(a.AdmissionDate, QStringLiteral("mm/dd/yyyy")) +
+                    QLatin1Char('-') + values::formatDate(a.DischargeDate, QStringLiteral("mm/dd/yyyy")));
             txtSearch->setText(a.IDNumber);
             m_idNum = a.IDNumber;
         }
@@ -434,7 +443,8 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString &idNum)
             lblPatInfo[0]->setText(QLatin1Char(' ') + v.Patient.LastName.trimmed() + QStringLiteral(", ") +
                                    v.Patient.FirstName.trimmed() + QLatin1Char(' ') + v.Patient.MiddleName.trimmed());
             lblPatInfo[1]->setText(QLatin1Char(' ') + v.HospitalNumber);
-            lblPatInfo[2]->setText(QLatin1Char(' ') + values::formatDate(v.AdmissionDate, QStringLiteral("mm/dd/yyyy")));
+            lblPatInfo[2]->setText(QLatin1Char(' ') +
+                                   values::formatDate(v.AdmissionDate, QStringLiteral("mm/dd/yyyy")));
             txtSearch->setText(v.IDNumber);
             m_idNum = v.IDNumber;
         }
@@ -468,8 +478,8 @@ void frmPaymentBatchEntry::LoadPaymentDetails(const QString &idNum, const QStrin
 void frmPaymentBatchEntry::ComputeTotalEntry()
 {
     using paymentRules::typedAmount;
-    Money payment = typedAmount(txtRoomBoard->text()) + typedAmount(txtDrugs->text()) +
-                    typedAmount(txtOthers->text()) + typedAmount(txtORAmt->text());
+    Money payment = typedAmount(txtRoomBoard->text()) + typedAmount(txtDrugs->text()) + typedAmount(txtOthers->text()) +
+                    typedAmount(txtORAmt->text());
     if (!app::isClient(QStringLiteral("VTKR")))
         payment -= typedAmount(txtTax->text());
     txtEntry->setText(values::formatMask(payment, QStringLiteral("######0.00")));
@@ -503,6 +513,7 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
     } else {
         flexMSHList->RemoveItem(row);
     }
+    countListed();
     LoadORAmount();
 }
 
@@ -589,7 +600,8 @@ void frmPaymentBatchEntry::cmdDelete_Click()
     if (!app::validateUser(remarks::DeletePaymentBatch))
         return;
     const int row = flexMSHList->Row();
-    const QString adm = row >= 1 && row < flexMSHList->Rows() ? flexMSHList->TextMatrix(row, AdmCol).trimmed() : QString();
+    const QString adm =
+        row >= 1 && row < flexMSHList->Rows() ? flexMSHList->TextMatrix(row, AdmCol).trimmed() : QString();
     if (adm.isEmpty()) {
         ui::msgBox(QStringLiteral("No payments to be deleted!"), ui::OKOnly);
         return;

@@ -55,7 +55,9 @@ private:
     void searchClaim();
     void clearClaimLabels();
     void emptyList();
-    values::Money listedTotal() const;
+    // The sum of the listed amounts, counted once each time the list changes.
+    values::Money listedTotal() const { return m_listedTotal; }
+    void countListed();
 
     QLineEdit *txtPayment = nullptr;
     QDateEdit *dtPayment = nullptr;
@@ -86,4 +88,5 @@ private:
     QString m_idNum;
     QString m_paymentOrder = QStringLiteral("0");
     bool m_firstActivation = true;
+    values::Money m_listedTotal;
 };

@@ -153,19 +153,76 @@ db::Recordset updateAllPaymentsWithOR(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
-// The payments already posted under a receipt (every payment whatever its date): for a
-// receipt that has some, its first row's payment date and the receipt number as stored.
+// Whether a receipt has payments already (whatever their date): for a receipt that has some,
+// one row, its first payment's date and the receipt number as stored; none otherwise.
 db::Recordset validateORPayment(db::Connection &cn, const db::ProcArgs &a)
 {
     return cn.Open(
-        QStringLiteral("SELECT DatePaid, ORNumber FROM tbMedPayment WHERE ORNumber = :or ORDER BY PaymentID"),
+        QStringLiteral("SELECT DatePaid, ORNumber FROM tbMedPayment WHERE ORNumber = :or ORDER BY PaymentID LIMIT 1"),
         Params{{QStringLiteral(":or"), a.trimmed(0)}});
+}
+
+// The number written in s[from, from + n), all digits; -1 otherwise.
+int digitsAt(const QString &s, int from, int n)
+{
+    int value = 0;
+    for (int i = from; i < from + n; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The day of a stored date. Lists format thousands of these, so the stored text
+// ("yyyy-MM-dd", alone or with " HH:mm:ss") is read as a day without a trip through the local
+// time zone; any other form goes the general way.
+QDate storedDay(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        const bool withTime = s.size() == 19 && (s.at(10) == QLatin1Char(' ') || s.at(10) == QLatin1Char('T')) &&
+                              s.at(13) == QLatin1Char(':') && s.at(16) == QLatin1Char(':');
+        if ((s.size() == 10 || withTime) && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {
+            const int year = digitsAt(s, 0, 4);
+            const QDate day = year > 0 ? QDate(year, digitsAt(s, 5, 2), digitsAt(s, 8, 2)) : QDate();
+            if (day.isValid() &&
+                (!withTime || QTime(digitsAt(s, 11, 2), digitsAt(s, 14, 2), digitsAt(s, 17, 2)).isValid()))
+                return day;
+        }
+    }
+    return db::toDateTime(v).date();
+}
+
+// Appends the day as "MM/dd/yyyy"; nothing for no date.
+void appendShortDate(QString &out, const QVariant &v)
+{
+    const QDate d = storedDay(v);
+    if (!d.isValid())
+        return;
+    if (d.year() < 1 || d.year() > 9999) {
+        out += d.toString(QStringLiteral("MM/dd/yyyy"));
+        return;
+    }
+    char16_t text[10];
+    const int parts[] = {d.month(), d.day(), d.year()};
+    for (int k = 0, at = 0; k < 3; ++k) {
+        const int width = k < 2 ? 2 : 4;
+        for (int i = width - 1, n = parts[k]; i >= 0; --i, n /= 10)
+            text[at + i] = char16_t(u'0' + n % 10);
+        at += width;
+        if (k < 2)
+            text[at++] = u'/';
+    }
+    out.append(QStringView(text, 10));
 }
 
 QString shortDate(const QVariant &v)
 {
-    const QDateTime d = db::toDateTime(v);
-    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    QString out;
+    appendShortDate(out, v);
+    return out;
 }
 
 // A receipt's payments for the batch list: admission number, patient, confinement, date
@@ -187,22 +244,35 @@ db::Recordset loadListORPayment(db::Connection &cn, const db::ProcArgs &a)
         WHERE p.ORNumber = :or
         ORDER BY p.PaymentID)"),
                                     Params{{QStringLiteral(":or"), a.trimmed(0)}});
+    // One pass over the rows, the columns by their place in the statement above; each text is
+    // written once at its length (thousands of rows are listed at each save).
+    static const QString under = QStringLiteral("Under Paid"), fully = QStringLiteral("Fully Paid"),
+                         over = QStringLiteral("Over Paid");
     std::vector<QVariantList> rows;
     rows.reserve(size_t(r.rowCount()));
-    for (int i = 0; i < r.rowCount(); ++i) {
-        auto v = [&](const char *name) { return r.value(i, QString::fromLatin1(name)); };
-        auto t = [&](const char *name) { return db::Recordset::toText(v(name)).trimmed(); };
-        const QString name =
-            (t("LastName") + QStringLiteral(", ") + t("FirstName") + QLatin1Char(' ') + t("MiddleName")).trimmed();
-        const QString confinement = shortDate(v("AdmDate")) + QLatin1Char('-') + shortDate(v("DcrDate"));
-        const double claim = db::toDouble(v("Claim"));
-        const double paid = db::toDouble(v("Paid"));
-        const qint64 d = qRound64(claim * 100) - qRound64(paid * 100);
-        const QString status = d > 0 ? QStringLiteral("Under Paid")
-                                     : (d == 0 ? QStringLiteral("Fully Paid") : QStringLiteral("Over Paid"));
-        rows.push_back({t("IDNum"), name == QLatin1String(",") ? QString() : name, confinement,
-                        shortDate(v("DatePaid")), QString::number(db::toDouble(v("Amount")), 'f', 2),
-                        QString::number(claim, 'f', 2), status, QString::number(db::toInt(v("PaymentOrder")))});
+    QString name;
+    for (const QVariantList &v : r.rows()) {
+        name.clear();
+        name += db::Recordset::toText(v.at(1)).trimmed();
+        name += u", ";
+        name += db::Recordset::toText(v.at(2)).trimmed();
+        name += u' ';
+        name += db::Recordset::toText(v.at(3)).trimmed();
+        const QString fullName = name.trimmed();
+        QString confinement;
+        confinement.reserve(21);
+        appendShortDate(confinement, v.at(4));
+        confinement += u'-';
+        appendShortDate(confinement, v.at(5));
+        const double claim = db::toDouble(v.at(9));
+        const qint64 d = qRound64(claim * 100) - qRound64(db::toDouble(v.at(10)) * 100);
+        QVariantList row;
+        row.reserve(8);
+        row << db::Recordset::toText(v.at(0)).trimmed() << (fullName == QLatin1String(",") ? QString() : fullName)
+            << confinement << shortDate(v.at(6)) << QString::number(db::toDouble(v.at(7)), 'f', 2)
+            << QString::number(claim, 'f', 2) << (d > 0 ? under : (d == 0 ? fully : over))
+            << QString::number(db::toInt(v.at(8)));
+        rows.push_back(std::move(row));
     }
     return db::Recordset({QStringLiteral("Adm #"), QStringLiteral("Patient Name"), QStringLiteral("Confinement"),
                           QStringLiteral("Date Paid"), QStringLiteral("Amount"), QStringLiteral("Claim"),
