@@ -330,9 +330,9 @@ void fillOlderComputations(db::Connection &cn)
     // frmMedComputationOP: out-patient visits registered before 5 April 2009 (2008022001B to 2008022004B,
     // patients 222001 to 222003), none endorsed, each with drugs, X-ray/laboratory and O.R. lines and
     // the procedure's RVS code, a surgeon and an anaesthetist. 2008022001B is registered before 1 April
-    // 2009, 2008022002B on 2 April (membership type 7, which has no O.R. ceilings; its patient was also
-    // confined in another hospital); 2008022003B holds
-    // a stored cataract computation and 2008022004B one under case "I" with its doctors' fees.
+    // 2009, 2008022002B on 2 April (membership type 2; its patient was also confined in another
+    // hospital); 2008022003B holds a stored cataract computation and 2008022004B one under case "I" with
+    // its doctors' fees.
     const char *earliestVisitPeople[][6] = {{"222001", "VILLANUEVA", "ROGELIO", "S", "M", "1958-11-02 00:00:00"},
                                             {"222002", "DELA PAZ", "MILAGROS", "T", "F", "1969-04-17 00:00:00"},
                                             {"222003", "MERCADO", "ARTURO", "L", "M", "1947-09-30 00:00:00"}};
@@ -346,7 +346,7 @@ void fillOlderComputations(db::Connection &cn)
         const char *idNum, *hospNum, *account, *registered, *memberType;
     } earliestVisits[] = {
         {"2008022001B", "222001", "C001", "2009-03-16 09:00:00", "1"},
-        {"2008022002B", "222002", "C002", "2009-04-02 10:30:00", "7"},
+        {"2008022002B", "222002", "C002", "2009-04-02 10:30:00", "2"},
         {"2008022003B", "222003", "C003", "2009-02-10 08:15:00", "1"},
         {"2008022004B", "222001", "C001", "2009-01-20 13:00:00", "1"},
     };
