@@ -192,7 +192,7 @@ private:
             } else if (word == QLatin1String("page")) {
                 page(def, r, t);
             } else if (word == QLatin1String("font")) {
-                def.font = font(r, t, FontSpec());
+                def.font = font(r, t, FontStyle());
             } else if (word == QLatin1String("parameter")) {
                 parameter(def, r, t);
             } else if (word == QLatin1String("formula")) {
@@ -342,7 +342,7 @@ private:
             r.fail(QStringLiteral("the margins leave no room on the page"));
     }
 
-    FontSpec font(const LineReader &r, const std::vector<Token> &t, FontSpec f)
+    FontStyle font(const LineReader &r, const std::vector<Token> &t, FontStyle f)
     {
         // font Family Size [bold] [italic] [underline]
         if (t.size() < 2)
@@ -357,7 +357,7 @@ private:
         return f;
     }
 
-    static bool flag(const LineReader &r, FontSpec &f, const QString &word)
+    static bool flag(const LineReader &r, FontStyle &f, const QString &word)
     {
         if (word == QLatin1String("bold"))
             f.bold = true;

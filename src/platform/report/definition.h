@@ -44,7 +44,7 @@ enum class Align { Left, Center, Right };
 enum class ItemKind { Text, Field, Line, Box, Picture, Barcode, Subreport };
 enum class Aggregate { None, Sum, Count };
 
-struct FontSpec
+struct FontStyle
 {
     QString family = QStringLiteral("Arial");
     double size = 10; // points
@@ -67,7 +67,7 @@ struct Item
     QString visible;   // expression: the item prints only when it is true
     QString symbology; // barcode kind
     Aggregate aggregate = Aggregate::None;
-    FontSpec font;
+    FontStyle font;
     Align align = Align::Left;
     bool wrap = false;
     // A field that prints a stored document: wrapped to its width, its band grows down the
@@ -133,7 +133,7 @@ struct Definition
     QString file;
     QString name;
     PageSetup page;
-    FontSpec font;
+    FontStyle font;
     std::vector<ParameterDef> parameters;
     std::vector<FormulaDef> formulas;
     std::vector<TableDef> tables;

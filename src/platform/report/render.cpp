@@ -777,24 +777,24 @@ private:
     }
 
     // The font of a text item, made once per distinct font of the report.
-    int fontIndex(const FontSpec &spec)
+    int fontIndex(const FontStyle &wanted)
     {
         for (size_t i = 0; i < m_fonts.size(); ++i) {
-            const FontSpec &s = m_fonts[i].first;
-            if (s.size == spec.size && s.bold == spec.bold && s.italic == spec.italic &&
-                s.underline == spec.underline && s.family == spec.family)
+            const FontStyle &s = m_fonts[i].first;
+            if (s.size == wanted.size && s.bold == wanted.bold && s.italic == wanted.italic &&
+                s.underline == wanted.underline && s.family == wanted.family)
                 return int(i);
         }
-        QFont f(spec.family);
-        f.setPixelSize(qMax(1, qRound(spec.size * 20))); // 20 twips to a point
-        f.setBold(spec.bold);
-        f.setItalic(spec.italic);
-        f.setUnderline(spec.underline);
-        m_fonts.emplace_back(spec, f);
+        QFont f(wanted.family);
+        f.setPixelSize(qMax(1, qRound(wanted.size * 20))); // 20 twips to a point
+        f.setBold(wanted.bold);
+        f.setItalic(wanted.italic);
+        f.setUnderline(wanted.underline);
+        m_fonts.emplace_back(wanted, f);
         return int(m_fonts.size() - 1);
     }
 
-    std::vector<std::pair<FontSpec, QFont>> m_fonts;
+    std::vector<std::pair<FontStyle, QFont>> m_fonts;
     int m_currentFont = -1;
     bool m_textPen = false;
     QPainter &m_painter;
