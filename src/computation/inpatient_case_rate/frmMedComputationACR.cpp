@@ -11,6 +11,7 @@
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
 #include "computation/inpatient_shared/doctorGrid.h"
+#include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "platform/components/benefittypes.h"
@@ -79,11 +80,6 @@ Money cellMoney(const QString &text)
 QString plain(double v)
 {
     return values::plainNumber(v);
-}
-
-void status(const QString &text)
-{
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
 }
 
 } // namespace
@@ -509,27 +505,11 @@ void frmMedComputationACR::Form_Load()
     Picture2->hide();
 
     // 2. work-table clean-up
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    inpatient::prepareSlashingRows(id, *chkRecompute, {cmdSlashing, cmdDistribute, chkRecompute});
 
     // 3. the bill
-    status(QStringLiteral("Loading Automatic Computation..."));
+    inpatient::openBill(id);
     ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(cn);
-    claim.BillSummary().Open(id, employee());
 
     // 4. grid
     layoutGrid();
@@ -572,29 +552,16 @@ void frmMedComputationACR::Form_Load()
     }
 
     // 8. membership type
-    cmbType->clear();
-    BenefitTypes &types = BenefitTypes::instance();
-    types.Connect(cn);
-    for (int i = 1; i <= types.Types().Count(); ++i)
-        cmbType->addItem(types.Types().Item(i).Description);
-    const int memberType = mdlMembers::GetMemberType(id);
-    cmbType->setCurrentIndex(memberType >= 1 && memberType <= cmbType->count() ? memberType - 1 : -1);
+    inpatient::fillMemberTypes(*cmbType, id);
 
     // 9. late submission
-    blnComputedInBilling = lateSubmission().ComputationInBilling(id);
-    chkLate->setEnabled(!blnComputedInBilling);
-    if (!blnComputedInBilling)
-        chkLate->setChecked(lateSubmission().IsLate(id));
+    blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, id);
 
     // 10. actual charges
-    status(QStringLiteral("Computing Actual Charges..."));
+    inpatient::status(QStringLiteral("Computing Actual Charges..."));
     if (claim.BillSummary().Compute(id, employee(), 1)) {
-        const BillSummary &bill = claim.BillSummary();
-        const double amounts[] = {bill.RoomAndBoard(), bill.Drugs(), bill.XrayLabOthers(), bill.ORFee()};
-        for (int r = 1; r <= 4; ++r) {
-            setCell(r, 1, values::formatMask(amounts[r - 1], QStringLiteral("########0.00")));
-            setCell(r, 4, modTemp::GetTempActualTotal(id, QString::number(r)).value_or(QString()));
-        }
+        inpatient::showBill(*geCompute, claim.BillSummary());
+        inpatient::fillClaimable(*geCompute, id);
         ComputeTotals();
     }
     m_loading = false; // from here the handlers run as the user's changes would
@@ -604,51 +571,28 @@ void frmMedComputationACR::Form_Load()
         optOrdinary->setChecked(true);
 
     // 12. stored case
-    const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
-    if (stored.Eof()) {
-        const QString c = CaseType(id);
-        if (c == QLatin1String("A"))
-            setBand(mr::CaseBand::A);
-        else if (c == QLatin1String("B"))
-            setBand(mr::CaseBand::B);
-        else if (c == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
-        else if (c == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
-    } else {
-        strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
-        if (strSavedCaseType == QLatin1String("O"))
-            setBand(mr::CaseBand::A);
-        else if (strSavedCaseType == QLatin1String("I"))
-            setBand(mr::CaseBand::B);
-        else if (strSavedCaseType == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
-        else if (strSavedCaseType == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
-        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
-        if (!cm.isEmpty()) {
+    const inpatient::StoredCase stored = inpatient::storedCase(id);
+    strSavedCaseType = stored.code; // before the tick: the case's handling compares with it
+    if (stored.band != mr::CaseBand::None)
+        setBand(stored.band);
+    if (stored.found) {
+        if (!stored.cmNumber.isEmpty()) {
             chkCM->setChecked(true);
             blnLoadingCM = false;
-            txtCM->setText(cm);
+            txtCM->setText(stored.cmNumber);
             // a stored credit memo comes back with its four amounts, so a later save keeps them
-            dblRoomBoard = db::toDouble(stored.Fields(QStringLiteral("RoomBoard")));
-            dblDrug = db::toDouble(stored.Fields(QStringLiteral("Drugs")));
-            dblOthers = db::toDouble(stored.Fields(QStringLiteral("Others")));
-            dblOR = db::toDouble(stored.Fields(QStringLiteral("OR")));
+            dblRoomBoard = stored.cmAmounts[0];
+            dblDrug = stored.cmAmounts[1];
+            dblOthers = stored.cmAmounts[2];
+            dblOR = stored.cmAmounts[3];
         } else {
             txtCM->setEnabled(false);
         }
-        const QString op = stored.text(QStringLiteral("OperationType")).trimmed();
-        if (op == QLatin1String("1"))
-            optMinor->setChecked(true);
-        else if (op == QLatin1String("2"))
-            optMedium->setChecked(true);
-        else if (op == QLatin1String("3"))
-            optMajor->setChecked(true);
+        inpatient::OperationButtons{optMinor, optMedium, optMajor}.check(stored.operationType);
     }
 
     // 13, 14. doctors and the relative value, then the case-type load
-    status(QString());
+    inpatient::status(QString());
     InitGridDoctor();
     LoadAutomaticRUV(id);
     ChangeCaseType(false);
@@ -894,12 +838,12 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     const auto rates = scheduleLookUp(true);
     if (!rates)
         return;
-    status(QStringLiteral("Computing Solvanta Deduction..."));
+    inpatient::status(QStringLiteral("Computing Solvanta Deduction..."));
     const auto roomCeiling = inpatient::fillCeilings(*geCompute, *rates, band(), int(values::val(txtDays->text())),
                                                      roomOnly, lblRUV->text(), inpatient::ClaimableCap::CopyActualText);
     if (roomCeiling)
         dblRoomBoardCeiling = roomCeiling->toDouble();
-    status(QString());
+    inpatient::status(QString());
 }
 
 void frmMedComputationACR::LoadTempActualAmount()
@@ -1379,12 +1323,7 @@ bool frmMedComputationACR::Save()
     r.creditMemo = chkCM->isChecked();
     r.cmNumber = txtCM->text();
     r.cmAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
-    if (optMinor->isChecked())
-        r.operationType = QStringLiteral("1");
-    if (optMedium->isChecked())
-        r.operationType = QStringLiteral("2");
-    if (optMajor->isChecked())
-        r.operationType = QStringLiteral("3");
+    r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(id));
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
@@ -1477,24 +1416,24 @@ void frmMedComputationACR::cmdCharges_Click()
 {
     ui::BusyCursor busy;
     db::Connection &cn = app::cn();
-    status(QStringLiteral("Gathering Data..."));
+    inpatient::status(QStringLiteral("Gathering Data..."));
     cn.Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
     cn.Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
-    status(QStringLiteral("Generating Report"));
+    inpatient::status(QStringLiteral("Generating Report"));
     openView({{QStringLiteral("WhatReport"), 1},
               {QStringLiteral("IdNum"), m_idNum},
               {QStringLiteral("UserID"), employee()}});
-    status(QString());
+    inpatient::status(QString());
 }
 
 void frmMedComputationACR::cmdMedItems_Click()
 {
-    status(QStringLiteral("Generating Report"));
+    inpatient::status(QStringLiteral("Generating Report"));
     openView({{QStringLiteral("WhatReport"), 66},
               {QStringLiteral("UserID"), employee()},
               {QStringLiteral("IdNum"), m_idNum},
               {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-    status(QString());
+    inpatient::status(QString());
 }
 
 // The benefits the patient used in earlier confinements, behind the 90-day notice's "Details".

@@ -10,6 +10,7 @@
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
 #include "computation/inpatient_shared/doctorGrid.h"
+#include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "platform/components/benefittypes.h"
@@ -45,7 +46,6 @@ namespace {
 
 const QString Title = QStringLiteral("MESSAGE");
 const QString F9 = QStringLiteral("#########0.00");
-const QString F8 = QStringLiteral("########0.00");
 
 int px(int twips)
 {
@@ -66,11 +66,6 @@ QRect tw(int left, int top, int width, int height)
 QString employee()
 {
     return app::hasSession() ? app::session().EmployeeCode() : QString();
-}
-
-void status(const QString &text)
-{
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
 }
 
 bool client(const char *code)
@@ -382,23 +377,23 @@ void frmMedComputationNew::buildControls()
     connect(cmdCharges, &QPushButton::clicked, this, [this] {
         ui::guard([&] {
             ui::BusyCursor busy;
-            status(QStringLiteral("Gathering Data..."));
+            inpatient::status(QStringLiteral("Gathering Data..."));
             const QString id = m_idNum.trimmed();
             // an emergency-room visit's charges come from the out-patient bill
             const bool visit = emergencyVisit() && !values::isAllDigits(id);
             app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
             app::cn().Call(visit ? QStringLiteral("Medic_ChargesPatientOP") : QStringLiteral("Medic_ChargesPatient"),
                            {m_idNum, employee()});
-            status(QStringLiteral("Generating Report"));
+            inpatient::status(QStringLiteral("Generating Report"));
             openView(1, false);
-            status(QString());
+            inpatient::status(QString());
         });
     });
     connect(cmdMedItems, &QPushButton::clicked, this, [this] {
         ui::guard([&] {
-            status(QStringLiteral("Generating Report"));
+            inpatient::status(QStringLiteral("Generating Report"));
             openView(66, false, {{QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-            status(QString());
+            inpatient::status(QString());
         });
     });
     connect(cmdICD, &QPushButton::clicked, this, [this] {
@@ -525,27 +520,11 @@ void frmMedComputationNew::Form_Load()
     findChild<QGroupBox *>(QStringLiteral("fraBenefitsLeft"))->hide();
 
     // 2. slashing work tables
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    inpatient::prepareSlashingRows(id, *chkRecompute, {cmdSlashing, cmdDistribute, chkRecompute});
 
     // 3, 4. the bill
-    status(QStringLiteral("Loading Automatic Computation..."));
+    inpatient::openBill(id);
     ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(cn);
-    claim.BillSummary().Open(id, employee());
 
     // 5. grid
     inpatient::layoutComputeGrid(*geCompute, wide(inpatient::GridWidthTwips));
@@ -609,29 +588,16 @@ void frmMedComputationNew::Form_Load()
     LoadPackage(QString::number(mdlMembers::GetPackageID(m_admission)));
 
     // 9. membership type
-    cmbType->clear();
-    BenefitTypes &types = BenefitTypes::instance();
-    types.Connect(cn);
-    for (int i = 1; i <= types.Types().Count(); ++i)
-        cmbType->addItem(types.Types().Item(i).Description);
-    const int memberType = mdlMembers::GetMemberType(m_admission);
-    cmbType->setCurrentIndex(memberType >= 1 && memberType <= cmbType->count() ? memberType - 1 : -1);
+    inpatient::fillMemberTypes(*cmbType, m_admission);
 
     // 10. late submission
-    blnComputedInBilling = lateSubmission().ComputationInBilling(m_admission);
-    chkLate->setEnabled(!blnComputedInBilling);
-    if (!blnComputedInBilling)
-        chkLate->setChecked(lateSubmission().IsLate(m_admission));
+    blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, m_admission);
 
     // 11. bill and claimable amounts
-    status(QStringLiteral("Computing Actual Charges..."));
+    inpatient::status(QStringLiteral("Computing Actual Charges..."));
     const bool computed = claim.BillSummary().Compute(id, employee(), m_erVisit ? 2 : 1);
-    if (computed) {
-        const BillSummary &bill = claim.BillSummary();
-        const double amounts[] = {bill.RoomAndBoard(), bill.Drugs(), bill.XrayLabOthers(), bill.ORFee()};
-        for (int r = 1; r <= 4; ++r)
-            setCell(r, 1, values::formatMask(amounts[r - 1], F8));
-    }
+    if (computed)
+        inpatient::showBill(*geCompute, claim.BillSummary());
     if (computed || m_erVisit) {
         inpatient::fillClaimable(*geCompute, m_idNum);
         ComputeTotals();
@@ -646,51 +612,28 @@ void frmMedComputationNew::Form_Load()
         optOrdinary->setChecked(true);
 
     // 13. stored case, credit memo and operation
-    const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {m_idNum});
-    if (stored.Eof()) {
-        const QString c = inpatient::caseType(m_idNum);
-        if (c == QLatin1String("A"))
-            setBand(mr::CaseBand::A);
-        else if (c == QLatin1String("B"))
-            setBand(mr::CaseBand::B);
-        else if (c == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
-        else if (c == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
-    } else {
-        strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
-        if (strSavedCaseType == QLatin1String("O"))
-            setBand(mr::CaseBand::A);
-        else if (strSavedCaseType == QLatin1String("I"))
-            setBand(mr::CaseBand::B);
-        else if (strSavedCaseType == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
-        else if (strSavedCaseType == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
-        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
-        if (!cm.isEmpty()) {
+    const inpatient::StoredCase stored = inpatient::storedCase(m_idNum);
+    strSavedCaseType = stored.code; // before the tick: the case's handling compares with it
+    if (stored.band != mr::CaseBand::None)
+        setBand(stored.band);
+    if (stored.found) {
+        if (!stored.cmNumber.isEmpty()) {
             chkCM->setChecked(true);
             blnLoadingCM = false;
-            txtCM->setText(cm);
+            txtCM->setText(stored.cmNumber);
             // a stored credit memo comes back with its four amounts, so a later save keeps them
-            dblRoomBoard = db::toDouble(stored.Fields(QStringLiteral("RoomBoard")));
-            dblDrug = db::toDouble(stored.Fields(QStringLiteral("Drugs")));
-            dblOthers = db::toDouble(stored.Fields(QStringLiteral("Others")));
-            dblOR = db::toDouble(stored.Fields(QStringLiteral("OR")));
+            dblRoomBoard = stored.cmAmounts[0];
+            dblDrug = stored.cmAmounts[1];
+            dblOthers = stored.cmAmounts[2];
+            dblOR = stored.cmAmounts[3];
         } else {
             fraCM->setEnabled(false);
         }
-        const QString op = stored.text(QStringLiteral("OperationType")).trimmed();
-        if (op == QLatin1String("1"))
-            optMinor->setChecked(true);
-        else if (op == QLatin1String("2"))
-            optMedium->setChecked(true);
-        else if (op == QLatin1String("3"))
-            optMajor->setChecked(true);
+        inpatient::OperationButtons{optMinor, optMedium, optMajor}.check(stored.operationType);
     }
 
     // 14 to 17. doctors, the relative value, then the case-type load
-    status(QString());
+    inpatient::status(QString());
     inpatient::initDoctorGrid(*geDoctor, h.isAllowUpdateDoctorPF, wide(6405));
     LoadAutomaticRUV(m_idNum);
     ChangeCaseType(false);
@@ -908,10 +851,10 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly)
     const auto rates = scheduleLookUp(true);
     if (!rates)
         return;
-    status(QStringLiteral("Computing Solvanta Deduction..."));
+    inpatient::status(QStringLiteral("Computing Solvanta Deduction..."));
     inpatient::fillCeilings(*geCompute, *rates, band(), int(values::val(txtDays->text())), roomOnly, lblRUV->text(),
                             inpatient::ClaimableCap::TwoDecimals);
-    status(QString());
+    inpatient::status(QString());
 }
 
 void frmMedComputationNew::LoadTypeFixedAmount()
@@ -1203,12 +1146,7 @@ bool frmMedComputationNew::Save()
     r.creditMemo = chkCM->isChecked();
     r.cmNumber = txtCM->text();
     r.cmAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
-    if (optMinor->isChecked())
-        r.operationType = QStringLiteral("1");
-    if (optMedium->isChecked())
-        r.operationType = QStringLiteral("2");
-    if (optMajor->isChecked())
-        r.operationType = QStringLiteral("3");
+    r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(id));
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))

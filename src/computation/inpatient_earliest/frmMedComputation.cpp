@@ -10,6 +10,7 @@
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
 #include "computation/inpatient_shared/doctorGrid.h"
+#include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "platform/components/benefittypes.h"
@@ -47,7 +48,6 @@ namespace mr = moneyRules;
 namespace {
 
 const QString F9 = QStringLiteral("#########0.00");
-const QString F8 = QStringLiteral("########0.00");
 constexpr inpatient::RoleMenuKind Roles = inpatient::RoleMenuKind::Earliest;
 
 int px(int twips)
@@ -333,19 +333,19 @@ void frmMedComputation::buildControls()
     connect(cmdCharges, &QPushButton::clicked, this, [this] {
         ui::guard([&] {
             ui::BusyCursor busy;
-            status(QStringLiteral("Gathering Data..."));
+            inpatient::status(QStringLiteral("Gathering Data..."));
             app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
             app::cn().Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
-            status(QStringLiteral("Generating Report"));
+            inpatient::status(QStringLiteral("Generating Report"));
             openView(1, false);
-            status(QString());
+            inpatient::status(QString());
         });
     });
     connect(cmdMedItems, &QPushButton::clicked, this, [this] {
         ui::guard([&] {
-            status(QStringLiteral("Generating Report"));
+            inpatient::status(QStringLiteral("Generating Report"));
             openView(66, false, {{QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-            status(QString());
+            inpatient::status(QString());
         });
     });
     connect(cmdDx, &QPushButton::clicked, this, [this] {
@@ -360,11 +360,6 @@ void frmMedComputation::buildControls()
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdSlashing_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdDistribute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
-}
-
-void frmMedComputation::status(const QString &text)
-{
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
 }
 
 Money frmMedComputation::amountAt(int row, int col) const
@@ -489,25 +484,10 @@ void frmMedComputation::Form_Load()
         geCompute->setColMaxLength(c, 12);
 
     // slashing work rows of a confinement computed afresh
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-    }
+    inpatient::prepareSlashingRows(id, *chkRecompute, {cmdSlashing, cmdDistribute});
 
-    status(QStringLiteral("Loading Automatic Computation..."));
+    inpatient::openBill(m_idNum);
     ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(cn);
-    claim.BillSummary().Open(m_idNum, employee());
     m_loading = false; // from here the handlers run as the user's changes would
 
     // the patient panel and the stay
@@ -550,18 +530,12 @@ void frmMedComputation::Form_Load()
         cmbType->setCurrentIndex(memberType - 1);
 
     // late submission
-    blnComputedInBilling = lateSubmission().ComputationInBilling(m_admission);
-    chkLate->setEnabled(!blnComputedInBilling);
-    if (!blnComputedInBilling)
-        chkLate->setChecked(lateSubmission().IsLate(m_admission));
+    blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, m_admission);
 
     // the bill and the claimable amounts
-    status(QStringLiteral("Computing Actual Charges..."));
+    inpatient::status(QStringLiteral("Computing Actual Charges..."));
     if (claim.BillSummary().Compute(m_idNum, employee(), 1)) {
-        const BillSummary &bill = claim.BillSummary();
-        const double amounts[] = {bill.RoomAndBoard(), bill.Drugs(), bill.XrayLabOthers(), bill.ORFee()};
-        for (int r = 1; r <= 4; ++r)
-            geCompute->setCellText(r, 1, values::formatMask(amounts[r - 1], F8));
+        inpatient::showBill(*geCompute, claim.BillSummary());
         inpatient::fillClaimable(*geCompute, m_idNum);
         geCompute_TotalsRequested();
     }
@@ -583,7 +557,7 @@ void frmMedComputation::Form_Load()
         if (i >= 0)
             setBand(mr::CaseBand(i + 1));
     }
-    status(QString());
+    inpatient::status(QString());
 
     inpatient::initDoctorGrid(*geDoctor, h.isAllowUpdateDoctorPF, geDoctor->width() * ui::TwipsPerPixel);
     geDoctor->setScrollBars(2);
@@ -767,7 +741,7 @@ void frmMedComputation::LoadTempAmounts(bool roomOnly)
 {
     if (!memberTypeLoaded())
         return;
-    status(QStringLiteral("Computing Solvanta Deduction..."));
+    inpatient::status(QStringLiteral("Computing Solvanta Deduction..."));
     const mr::CaseBand b = band();
     const int days = int(values::val(txtDays->text()));
     if (b != mr::CaseBand::None) {
@@ -780,7 +754,7 @@ void frmMedComputation::LoadTempAmounts(bool roomOnly)
         inpatient::capAtClaimable(*geCompute, 2, 4, inpatient::ClaimableCap::CopyActualTextEveryRow);
     for (int r = 1; r <= (roomOnly ? 1 : 4); ++r)
         geCompute->setCellText(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
-    status(QString());
+    inpatient::status(QString());
 }
 
 void frmMedComputation::LoadTempActualAmount()

@@ -82,7 +82,6 @@ private:
     void caseOption_Click();
     bool memberTypeLoaded();
     values::Money amountAt(int row, int col) const;
-    void status(const QString &text);
 
     // doctors
     void geDoctor_MouseDown(int button);
