@@ -10,6 +10,7 @@
 #include "computation/inpatient_case_rate/doctorRoles.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/creditMemo.h"
 #include "computation/inpatient_shared/doctorGrid.h"
 #include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
@@ -401,7 +402,8 @@ void frmMedComputationACR::buildControls()
     connect(cmdlist, &QPushButton::clicked, this,
             [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmListOtherHospital")); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdManual_Click));
-    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationACR::chkCM_Click));
+    m_memo.attach(chkCM, txtCM, txtCM);
+    connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
     connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             blnRefreshSlashed = true;
@@ -449,11 +451,10 @@ void frmMedComputationACR::Form_Load()
     blnCloseAfterSave = true;
     blnSavedLoaded = false;
     strSavedCaseType.clear();
-    blnLoadingCM = true;
+    m_memo.reset();
     blnRefreshSlashed = false;
     dblLoadedPF.clear();
     dblFilledPF.clear();
-    dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
     intFirstProcMultiplier = intSecondProcMultiplier = 0;
     m_admIdNumber.clear();
     m_admHospNum.clear();
@@ -576,18 +577,7 @@ void frmMedComputationACR::Form_Load()
     if (stored.band != mr::CaseBand::None)
         setBand(stored.band);
     if (stored.found) {
-        if (!stored.cmNumber.isEmpty()) {
-            chkCM->setChecked(true);
-            blnLoadingCM = false;
-            txtCM->setText(stored.cmNumber);
-            // a stored credit memo comes back with its four amounts, so a later save keeps them
-            dblRoomBoard = stored.cmAmounts[0];
-            dblDrug = stored.cmAmounts[1];
-            dblOthers = stored.cmAmounts[2];
-            dblOR = stored.cmAmounts[3];
-        } else {
-            txtCM->setEnabled(false);
-        }
+        m_memo.loadStored(stored);
         inpatient::OperationButtons{optMinor, optMedium, optMajor}.check(stored.operationType);
     }
 
@@ -741,11 +731,7 @@ void frmMedComputationACR::activationChecks()
         chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().trimmed().isEmpty())
         LoadAutomaticRUV(m_idNum);
-    if (!txtCM->text().isEmpty()) {
-        chkLate->setEnabled(true);
-        chkLate->setChecked(true);
-    }
-    blnLoadingCM = false;
+    m_memo.activated(*chkLate);
 }
 
 bool frmMedComputationACR::ComputeOK()
@@ -1320,9 +1306,7 @@ bool frmMedComputationACR::Save()
     r.maximize = chkMaximize->isChecked();
     r.packages = {{QStringLiteral("PackageID"), m_slot[0].id}, {QStringLiteral("PackageIDSecondary"), m_slot[1].id}};
     r.caseCode = GetCase();
-    r.creditMemo = chkCM->isChecked();
-    r.cmNumber = txtCM->text();
-    r.cmAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
+    m_memo.fill(r);
     r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(id));
@@ -1525,32 +1509,6 @@ void frmMedComputationACR::cmdRecompute_Click()
 void frmMedComputationACR::cmdCalc_Click()
 {
     inpatient::startCalculator();
-}
-
-void frmMedComputationACR::chkCM_Click()
-{
-    if (!chkCM->isChecked()) {
-        dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
-        txtCM->clear();
-        txtCM->setEnabled(false);
-        return;
-    }
-    if (blnLoadingCM) {
-        blnLoadingCM = false;
-        return;
-    }
-    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
-                   Title) != ui::Answer::Yes) {
-        chkCM->setChecked(false);
-        return;
-    }
-    const auto memo = inpatient::issueCreditMemo(*geCompute, *geDoctor);
-    dblRoomBoard = memo[0];
-    dblDrug = memo[1];
-    dblOthers = memo[2];
-    dblOR = memo[3];
-    txtCM->setEnabled(true);
-    txtCM->setFocus();
 }
 
 void frmMedComputationACR::cmdCancel_Click()

@@ -9,6 +9,7 @@
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/creditMemo.h"
 #include "computation/inpatient_shared/doctorGrid.h"
 #include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
@@ -420,7 +421,8 @@ void frmMedComputationNew::buildControls()
     });
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdManual_Click));
-    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationNew::chkCM_Click));
+    m_memo.attach(chkCM, txtCM, fraCM);
+    connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
     connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             blnRefreshSlashed = true;
@@ -466,13 +468,12 @@ void frmMedComputationNew::Form_Load()
     blnSavedShown = false;
     blnRefreshSlashed = false;
     blnSavedReloaded = false;
-    blnLoadingCM = true;
+    m_memo.reset();
     blnCloseAfterSave = true;
     strSavedCaseType.clear();
     strHospNum.clear();
     dblDoctorActual.clear();
     dblLastActualPF.clear();
-    dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
     m_admission.clear();
     m_erVisit = false;
     m_packages.reset();
@@ -617,18 +618,7 @@ void frmMedComputationNew::Form_Load()
     if (stored.band != mr::CaseBand::None)
         setBand(stored.band);
     if (stored.found) {
-        if (!stored.cmNumber.isEmpty()) {
-            chkCM->setChecked(true);
-            blnLoadingCM = false;
-            txtCM->setText(stored.cmNumber);
-            // a stored credit memo comes back with its four amounts, so a later save keeps them
-            dblRoomBoard = stored.cmAmounts[0];
-            dblDrug = stored.cmAmounts[1];
-            dblOthers = stored.cmAmounts[2];
-            dblOR = stored.cmAmounts[3];
-        } else {
-            fraCM->setEnabled(false);
-        }
+        m_memo.loadStored(stored);
         inpatient::OperationButtons{optMinor, optMedium, optMajor}.check(stored.operationType);
     }
 
@@ -782,11 +772,7 @@ void frmMedComputationNew::activationChecks()
         chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().trimmed().isEmpty())
         LoadAutomaticRUV(m_idNum);
-    if (!txtCM->text().isEmpty()) {
-        chkLate->setEnabled(true);
-        chkLate->setChecked(true);
-    }
-    blnLoadingCM = false;
+    m_memo.activated(*chkLate);
 }
 
 bool frmMedComputationNew::ComputeOK()
@@ -1143,9 +1129,7 @@ bool frmMedComputationNew::Save()
     r.packages = {{QStringLiteral("PackageID"), m_packages.current().id}};
     r.caseCode = GetCase();
     r.patientKind = m_erVisit ? 2 : 1;
-    r.creditMemo = chkCM->isChecked();
-    r.cmNumber = txtCM->text();
-    r.cmAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
+    m_memo.fill(r);
     r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(id));
@@ -1276,33 +1260,6 @@ void frmMedComputationNew::cmdDistribute_Click()
     screenRequests::open({QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}}});
     m_inModal = false;
     activationChecks();
-}
-
-void frmMedComputationNew::chkCM_Click()
-{
-    if (!chkCM->isChecked()) {
-        dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
-        txtCM->clear();
-        txtCM->setEnabled(false);
-        return;
-    }
-    if (blnLoadingCM) {
-        blnLoadingCM = false;
-        return;
-    }
-    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
-                   Title) != ui::Answer::Yes) {
-        chkCM->setChecked(false);
-        return;
-    }
-    const auto memo = inpatient::issueCreditMemo(*geCompute, *geDoctor);
-    dblRoomBoard = memo[0];
-    dblDrug = memo[1];
-    dblOthers = memo[2];
-    dblOR = memo[3];
-    fraCM->setEnabled(true);
-    txtCM->setEnabled(true);
-    txtCM->setFocus();
 }
 
 void frmMedComputationNew::done(int result)
