@@ -1335,23 +1335,12 @@ void frmMedComputationACR::openView(const QVariantMap &request)
 // Part 3 and 4, stored (73) or tentative (44): the claim's totals, the patient's place and name.
 void frmMedComputationACR::part34Request(int report)
 {
-    db::Connection &cn = app::cn();
-    const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
-    const auto amount = [&totals](const char *column) {
-        if (totals.Eof())
-            return QString();
-        const double v = db::toDouble(totals.Fields(QLatin1String(column)));
-        return v == 0 ? QString() : values::formatMask(v, QStringLiteral("###,###,##0.00"));
-    };
-    const computationQueries::Place place = computationQueries::place(cn, lblPatInfo[3]->text().trimmed());
-    openView({{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-              {QStringLiteral("TotalDeduction"), amount("TotalSolvanta")},
-              {QStringLiteral("TotalPF"), amount("TotalPF")},
-              {QStringLiteral("WhatReport"), report},
-              {QStringLiteral("UserID"), employee()},
-              {QStringLiteral("IdNum"), m_idNum},
-              {QStringLiteral("HospNum"), place.hospNum},
-              {QStringLiteral("RoomID"), place.roomId}});
+    QVariantMap request =
+        inpatient::claimTotalsRequest(m_idNum, lblPatInfo[3]->text().trimmed(), lblPatInfo[0]->text());
+    request.insert(QStringLiteral("WhatReport"), report);
+    request.insert(QStringLiteral("UserID"), employee());
+    request.insert(QStringLiteral("IdNum"), m_idNum);
+    openView(request);
 }
 
 // Part 3 and 4 of the stored computation: the user's validation, then the save (kept open), then the
@@ -1378,12 +1367,8 @@ void frmMedComputationACR::DumpTentativeActual()
 {
     db::Connection &cn = app::cn();
     const QString admission = m_admIdNumber.trimmed().isEmpty() ? m_idNum.trimmed() : m_admIdNumber;
-    QVariantList args{admission, m_admHospNum};
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 4; ++r)
-            args << amountAt(r, c).toVariant();
-    args << employee() << GetCase() << lblRVS->text() << values::leadingAmount(lblRUV->text());
-    cn.Call(QStringLiteral("Medic_InsertDumpActual"), args);
+    inpatient::dumpTentative(admission, m_admHospNum, *geCompute, GetCase(), lblRVS->text(),
+                             values::leadingAmount(lblRUV->text()));
     if (app::isClient(QStringLiteral("TWZ")))
         computationQueries::markTentative(cn, m_idNum.trimmed(), employee(),
                                           QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked());

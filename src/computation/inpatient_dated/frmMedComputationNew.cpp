@@ -1147,20 +1147,7 @@ bool frmMedComputationNew::Save()
 
 QVariantMap frmMedComputationNew::viewerRequest()
 {
-    db::Connection &cn = app::cn();
-    const auto amount = [](const db::Recordset &r, const char *field) {
-        const double v = r.Eof() ? 0 : db::toDouble(r.Fields(QString::fromLatin1(field)));
-        return v == 0 ? QString() : values::formatMask(v, QStringLiteral("###,###,##0.00"));
-    };
-    const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
-    const db::Recordset patient =
-        cn.Open(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                QVariantList{m_admission});
-    return {{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-            {QStringLiteral("TotalDeduction"), amount(totals, "TotalSolvanta")},
-            {QStringLiteral("TotalPF"), amount(totals, "TotalPF")},
-            {QStringLiteral("HospNum"), patient.Eof() ? QString() : patient.text(QStringLiteral("HospNum"))},
-            {QStringLiteral("RoomID"), patient.Eof() ? QString() : patient.text(QStringLiteral("RoomID"))}};
+    return inpatient::claimTotalsRequest(m_idNum, m_admission, lblPatInfo[0]->text());
 }
 
 void frmMedComputationNew::openView(int report, bool tentative, const QVariantMap &extra)
@@ -1209,13 +1196,9 @@ void frmMedComputationNew::DumpTentativeActual()
     const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
     const QString idNumber = m_erVisit ? m_admission : adm.IDNumber;
     const QString hospNum = m_erVisit ? strHospNum : adm.HospitalNumber;
-    QVariantList args{idNumber, hospNum};
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 4; ++r)
-            args << amountAt(r, c).toVariant();
-    args << employee() << GetCase() << lblRVS->text() << values::val(lblRUV->text().trimmed());
+    inpatient::dumpTentative(idNumber, hospNum, *geCompute, GetCase(), lblRVS->text(),
+                             values::val(lblRUV->text().trimmed()));
     db::Connection &cn = app::cn();
-    cn.Call(QStringLiteral("Medic_InsertDumpActual"), args);
     if (client("TWZ"))
         cn.Execute(
             QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
