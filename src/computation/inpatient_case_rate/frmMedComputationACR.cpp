@@ -8,6 +8,7 @@
 #include "computation/core/doctorFeeRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/doctorRoles.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
 #include "computation/inpatient_shared/creditMemo.h"
@@ -317,33 +318,10 @@ void frmMedComputationACR::buildControls()
 
     // A value set by the program runs the control's handling, and only when it really changes: the
     // toggled and text-changed signals carry exactly that.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o)
-                        other->setChecked(false);
-                caseOption_Click();
-            });
-        });
+    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
+    m_cases.connectTicks(this, [this] { caseOption_Click(); });
     connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    connect(txtDays, &QLineEdit::textEdited, this, [this](const QString &text) {
-        QString digits;
-        for (const QChar c : text)
-            if (c.isDigit())
-                digits += c;
-        if (digits != text)
-            txtDays->setText(digits);
-    });
-    connect(cmdDaysUp, &QToolButton::clicked, this,
-            [this] { txtDays->setText(QString::number(qint64(values::val(txtDays->text())) + 1)); });
-    connect(cmdDaysDown, &QToolButton::clicked, this, [this] {
-        const qint64 days = qint64(values::val(txtDays->text()));
-        if (days >= 2)
-            txtDays->setText(QString::number(days - 1));
-    });
+    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown);
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
@@ -351,19 +329,8 @@ void frmMedComputationACR::buildControls()
     cmbType->installEventFilter(this);
     connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
     connect(optCataract[0], &QRadioButton::toggled, this, [this](bool on) { ui::guard([&] { setCataract(on); }); });
-    for (QRadioButton *o : {optMinor, optMedium, optMajor})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                const mr::OperationSize size = o == optMinor    ? mr::OperationSize::Minor
-                                               : o == optMedium ? mr::OperationSize::Medium
-                                                                : mr::OperationSize::Major;
-                if (auto amount = mr::operationAmount(size, amountAt(4, 1)))
-                    setCell(4, 2, values::formatMask(*amount, F9));
-                ComputeTotals();
-            });
-        });
+    inpatient::OperationButtons{optMinor, optMedium, optMajor}.connectSizes(this, *geCompute,
+                                                                            [this] { ComputeTotals(); });
     for (int k = 0; k < 2; ++k) {
         connect(cmdLookPackage[size_t(k)], &QPushButton::clicked, this,
                 [this, k] { ui::guard([&] { cmdLookPackage_Click(k); }); });
@@ -746,15 +713,7 @@ QString frmMedComputationACR::CaseType(const QString &idNum)
 
 QString frmMedComputationACR::GetCase() const
 {
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    return {};
+    return m_cases.code();
 }
 
 bool frmMedComputationACR::CheckOtherConfinement()
@@ -779,24 +738,12 @@ QString frmMedComputationACR::GetPTB()
 
 mr::CaseBand frmMedComputationACR::band() const
 {
-    if (optOrdinary->isChecked())
-        return mr::CaseBand::A;
-    if (optIntensive->isChecked())
-        return mr::CaseBand::B;
-    if (optCatastrophic->isChecked())
-        return mr::CaseBand::C;
-    if (optD->isChecked())
-        return mr::CaseBand::D;
-    return mr::CaseBand::None;
+    return m_cases.band();
 }
 
 void frmMedComputationACR::setBand(mr::CaseBand b)
 {
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its toggled handler clears the other three
+    m_cases.check(b); // its toggled handler clears the other three
 }
 
 void frmMedComputationACR::caseOption_Click()

@@ -4,6 +4,7 @@
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/creditMemo.h"
 #include "mainwindow/frmLookUp.h"
 #include "platform/ui/form.h"
@@ -192,6 +193,7 @@ private:
     QRadioButton *optIntensive = nullptr;
     QRadioButton *optCatastrophic = nullptr;
     QRadioButton *optD = nullptr;
+    inpatient::CaseButtons m_cases; // the four case boxes above
     QRadioButton *optMinor = nullptr;
     QRadioButton *optMedium = nullptr;
     QRadioButton *optMajor = nullptr;

@@ -2,6 +2,7 @@
 
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/creditMemo.h"
 #include "computation/packages/packageBlock.h"
 #include "platform/ui/form.h"
@@ -161,6 +162,7 @@ private:
     QRadioButton *optIntensive = nullptr;
     QRadioButton *optCatastrophic = nullptr;
     QRadioButton *optD = nullptr;
+    inpatient::CaseButtons m_cases; // the four case boxes above
     QRadioButton *optMinor = nullptr;
     QRadioButton *optMedium = nullptr;
     QRadioButton *optMajor = nullptr;

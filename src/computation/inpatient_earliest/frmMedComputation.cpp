@@ -7,6 +7,7 @@
 #include "app/modTemp.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_earliest/earliestQueries.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
 #include "computation/inpatient_shared/doctorGrid.h"
@@ -271,30 +272,11 @@ void frmMedComputation::buildControls()
         *mnuDoctors, inpatient::roleTable(Roles), [this](int i) { tagRole(i); }, inpatient::checkedRoleEntries(Roles));
 
     // A value set by the program runs the control's handling, and only when it really changes.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o) {
-                        const QSignalBlocker b(other);
-                        other->setChecked(false);
-                    }
-                caseOption_Click();
-            });
-        });
+    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
+    m_cases.connectTicks(
+        this, [this] { caseOption_Click(); }, true);
     connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    connect(cmdDaysUp, &QToolButton::clicked, this, [this] {
-        const qint64 days = qint64(values::val(txtDays->text()));
-        if (days < 999) // the box holds three digits
-            txtDays->setText(QString::number(days + 1));
-    });
-    connect(cmdDaysDown, &QToolButton::clicked, this, [this] {
-        const qint64 days = qint64(values::val(txtDays->text()));
-        if (days >= 2)
-            txtDays->setText(QString::number(days - 1));
-    });
+    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown, 999); // the box holds three digits
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
@@ -663,16 +645,7 @@ void frmMedComputation::noticeLayout()
 
 QString frmMedComputation::GetCase() const
 {
-    QString code;
-    if (optOrdinary->isChecked())
-        code = QStringLiteral("O");
-    if (optIntensive->isChecked())
-        code = QStringLiteral("I");
-    if (optCatastrophic->isChecked())
-        code = QStringLiteral("C");
-    if (optD->isChecked())
-        code = QStringLiteral("D");
-    return code;
+    return m_cases.code();
 }
 
 mr::CaseBand frmMedComputation::band() const
@@ -682,11 +655,7 @@ mr::CaseBand frmMedComputation::band() const
 
 void frmMedComputation::setBand(mr::CaseBand b)
 {
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its toggled handler clears the other three
+    m_cases.check(b); // its toggled handler clears the other three
 }
 
 void frmMedComputation::caseOption_Click()

@@ -2,6 +2,7 @@
 
 #include "computation/core/earliestRates.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -140,6 +141,7 @@ private:
     QRadioButton *optIntensive = nullptr;
     QRadioButton *optCatastrophic = nullptr;
     QRadioButton *optD = nullptr;
+    inpatient::CaseButtons m_cases; // the four case boxes above
     ui::GridEntry *geCompute = nullptr;
     ui::GridEntry *geDoctor = nullptr;
     QFrame *fraDocSpec = nullptr;

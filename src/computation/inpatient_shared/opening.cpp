@@ -7,10 +7,12 @@
 #include "app/modTemp.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_shared/checks.h"
+#include "computation/inpatient_shared/computeGrid.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/screenRequests.h"
 #include "platform/values/format.h"
@@ -102,6 +104,23 @@ void OperationButtons::check(const QString &type) const
         medium->setChecked(true);
     else if (type == QLatin1String("3"))
         major->setChecked(true);
+}
+
+void OperationButtons::connectSizes(QObject *context, ui::GridEntry &g, std::function<void()> totals) const
+{
+    for (QRadioButton *o : {minor, medium, major})
+        QObject::connect(o, &QRadioButton::toggled, context, [sizes = *this, o, &g, totals](bool on) {
+            if (!on)
+                return;
+            ui::guard([&] {
+                const mr::OperationSize size = o == sizes.minor    ? mr::OperationSize::Minor
+                                               : o == sizes.medium ? mr::OperationSize::Medium
+                                                                   : mr::OperationSize::Major;
+                if (auto amount = mr::operationAmount(size, amountAt(g, 4, 1)))
+                    g.setCellText(4, 2, values::formatMask(*amount, QStringLiteral("#########0.00")));
+                totals();
+            });
+        });
 }
 
 StoredCase storedCase(const QString &idNum)

@@ -5,11 +5,13 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 class BillSummary;
 class QCheckBox;
 class QComboBox;
+class QObject;
 class QRadioButton;
 class QWidget;
 namespace ui {
@@ -46,6 +48,8 @@ struct OperationButtons
     QRadioButton *minor = nullptr, *medium = nullptr, *major = nullptr;
     QString type() const;
     void check(const QString &type) const;
+    // A size ticked writes its O.R. amount into the insurer cell when the size has one, then `totals` runs.
+    void connectSizes(QObject *context, ui::GridEntry &g, std::function<void()> totals) const;
 };
 
 // The confinement's stored case ("Medic_GetMemberCaseType"): the saved code, credit memo and operation
