@@ -539,14 +539,8 @@ void frmMedComputationACR::Form_Load()
         optOrdinary->setChecked(true);
 
     // 12. stored case
-    const inpatient::StoredCase stored = inpatient::storedCase(id);
-    strSavedCaseType = stored.code; // before the tick: the case's handling compares with it
-    if (stored.band != mr::CaseBand::None)
-        setBand(stored.band);
-    if (stored.found) {
-        m_memo.loadStored(stored);
-        inpatient::OperationButtons{optMinor, optMedium, optMajor}.check(stored.operationType);
-    }
+    inpatient::showStoredCase(inpatient::storedCase(id), strSavedCaseType, m_cases, m_memo,
+                              {optMinor, optMedium, optMajor});
 
     // 13, 14. doctors and the relative value, then the case-type load
     inpatient::status(QString());

@@ -580,14 +580,8 @@ void frmMedComputationNew::Form_Load()
         optOrdinary->setChecked(true);
 
     // 13. stored case, credit memo and operation
-    const inpatient::StoredCase stored = inpatient::storedCase(m_idNum);
-    strSavedCaseType = stored.code; // before the tick: the case's handling compares with it
-    if (stored.band != mr::CaseBand::None)
-        setBand(stored.band);
-    if (stored.found) {
-        m_memo.loadStored(stored);
-        inpatient::OperationButtons{optMinor, optMedium, optMajor}.check(stored.operationType);
-    }
+    inpatient::showStoredCase(inpatient::storedCase(m_idNum), strSavedCaseType, m_cases, m_memo,
+                              {optMinor, optMedium, optMajor});
 
     // 14 to 17. doctors, the relative value, then the case-type load
     inpatient::status(QString());

@@ -6,8 +6,10 @@
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/creditMemo.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
@@ -149,6 +151,18 @@ StoredCase storedCase(const QString &idNum)
     }
     out.operationType = stored.text(QStringLiteral("OperationType")).trimmed();
     return out;
+}
+
+void showStoredCase(const StoredCase &stored, QString &savedCode, const CaseButtons &cases, CreditMemo &memo,
+                    const OperationButtons &sizes)
+{
+    savedCode = stored.code;
+    if (stored.band != mr::CaseBand::None)
+        cases.check(stored.band);
+    if (stored.found) {
+        memo.loadStored(stored);
+        sizes.check(stored.operationType);
+    }
 }
 
 } // namespace inpatient

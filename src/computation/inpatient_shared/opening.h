@@ -65,4 +65,11 @@ struct StoredCase
 };
 StoredCase storedCase(const QString &idNum);
 
+struct CaseButtons;
+class CreditMemo;
+// The stored case onto the case-rate and dated screens: the saved code first (the case's handling compares
+// with it), then the case box, and with a stored row the credit memo and the operation size.
+void showStoredCase(const StoredCase &stored, QString &savedCode, const CaseButtons &cases, CreditMemo &memo,
+                    const OperationButtons &sizes);
+
 } // namespace inpatient
