@@ -8,6 +8,7 @@
 #include "computation/inpatient_case_rate/saveRules.h"
 #include "computation/outpatient_case_rate/outpatientQueries.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
 #include "computation/outpatient_shared/saveComputation.h"
@@ -194,18 +195,7 @@ void frmMedComputationOPACR::buildControls()
 
     fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
     fraCompute[0]->setGeometry(tw(60, 2700, 2300, 680));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 150;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 300, 500, 285));
-            o->setAutoExclusive(false);
-            left += 540;
-        }
-    }
+    m_caseType.build(fraCompute[0]);
 
     fraCompute[5]->setTitle(QStringLiteral("Case Rate"));
     fraCompute[5]->setGeometry(tw(2420, 2700, 5320, 680));
@@ -333,17 +323,7 @@ void frmMedComputationOPACR::buildControls()
 
     // A value the program sets runs the control's handling, and only when it really changes: the
     // toggled and index-changed signals carry exactly that.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o)
-                        other->setChecked(false);
-                caseOption_Click();
-            });
-        });
+    m_caseType.onTicked(this, [this] { caseOption_Click(); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
@@ -461,7 +441,9 @@ void frmMedComputationOPACR::Form_Load()
     // the controls as designed, without running their handling
     {
         QList<QObject *> quiet{cmbType, chkCM, chkRecompute, chkLate, chkMaximize, optFP, optMR};
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optPTB[0], optPTB[1]})
+        for (QRadioButton *o : m_caseType.buttons())
+            quiet << o;
+        for (QRadioButton *o : optPTB)
             quiet << o;
         for (QRadioButton *o : optCataract)
             quiet << o;
@@ -470,7 +452,9 @@ void frmMedComputationOPACR::Form_Load()
             blockers.push_back(std::make_unique<QSignalBlocker>(o));
         for (QLabel *l : lblPatInfo)
             l->clear();
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optFP, optMR})
+        for (QRadioButton *o : m_caseType.buttons())
+            o->setChecked(false);
+        for (QRadioButton *o : {optFP, optMR})
             o->setChecked(false);
         optCataract[0]->setChecked(false);
         optCataract[1]->setChecked(true);
@@ -619,18 +603,18 @@ void frmMedComputationOPACR::Form_Load()
 
     // 14, 15. the case
     if (!client("TWK"))
-        optOrdinary->setChecked(true);
+        m_caseType.ordinary()->setChecked(true);
     const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
     if (!stored.Eof()) {
         strCurrentCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
         if (strCurrentCaseType == QLatin1String("O"))
-            setBand(mr::CaseBand::A);
+            m_caseType.select(mr::CaseBand::A);
         else if (strCurrentCaseType == QLatin1String("I"))
-            setBand(mr::CaseBand::B);
+            m_caseType.select(mr::CaseBand::B);
         else if (strCurrentCaseType == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
+            m_caseType.select(mr::CaseBand::C);
         else if (strCurrentCaseType == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
+            m_caseType.select(mr::CaseBand::D);
         const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
         if (!cm.isEmpty()) {
             chkCM->setChecked(true); // the loading flag keeps the question away
@@ -656,7 +640,7 @@ void frmMedComputationOPACR::Form_Load()
 
     // 20, 21
     if (h.isAllowSlashing) {
-        if (CheckCompensable() && band() != mr::CaseBand::None) {
+        if (CheckCompensable() && m_caseType.band() != mr::CaseBand::None) {
             cmdSave->setEnabled(true);
             cmdPrint34->setEnabled(true);
             cmdDistribute->setEnabled(true);
@@ -869,39 +853,9 @@ void frmMedComputationOPACR::placeStrips()
 
 // ---- case type ---------------------------------------------------------------------------------------
 
-mr::CaseBand frmMedComputationOPACR::band() const
-{
-    if (optOrdinary->isChecked())
-        return mr::CaseBand::A;
-    if (optIntensive->isChecked())
-        return mr::CaseBand::B;
-    if (optCatastrophic->isChecked())
-        return mr::CaseBand::C;
-    if (optD->isChecked())
-        return mr::CaseBand::D;
-    return mr::CaseBand::None;
-}
-
-void frmMedComputationOPACR::setBand(mr::CaseBand b)
-{
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its handler clears the other three
-}
-
 QString frmMedComputationOPACR::GetCase() const
 {
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    return {};
+    return m_caseType.code();
 }
 
 void frmMedComputationOPACR::caseOption_Click()
@@ -913,33 +867,10 @@ void frmMedComputationOPACR::caseOption_Click()
 
 void frmMedComputationOPACR::ChangeCaseType(bool blnRoomOnly)
 {
-    static const char *names[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
-                                  "Super Catastrophic Case"};
-    const QString caseCode = GetCase();
-    const QString caseName = QString::fromLatin1(names[int(band())]);
     geCompute->setCol(1);
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(app::cn());
-    bool fresh = false;
-    if (claim.Charges().Actual().Load(m_idNum)) {
-        if (caseCode == strCurrentCaseType) {
-            LoadTempActualAmount();
-        } else if (blnFirstCasePass) {
-            LoadTempActualAmount();
-            blnFirstCasePass = false;
-        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseName, ui::YesNo,
-                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-            LoadTempAmounts(blnRoomOnly);
-            fresh = true;
-        } else {
-            LoadTempActualAmount();
-        }
-        blnStoredFound = true;
-    } else {
-        LoadTempAmounts(blnRoomOnly);
-        fresh = true;
-    }
+    const bool fresh = outpatient::loadAmountsForCase(
+        {m_idNum, GetCase(), m_caseType.name(), strCurrentCaseType}, blnFirstCasePass, blnStoredFound,
+        [this] { LoadTempActualAmount(); }, [this, blnRoomOnly] { LoadTempAmounts(blnRoomOnly); });
     if (fresh)
         for (int r = 1; r <= 3; ++r)
             setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
@@ -954,7 +885,7 @@ std::optional<mr::RateSet> frmMedComputationOPACR::loadCeilings()
 {
     // the schedule files its rows under the case letters A (ordinary) to D (super catastrophic)
     static const char *letters[] = {"A", "A", "B", "C", "D"};
-    const QString letter = QString::fromLatin1(letters[int(band())]);
+    const QString letter = QString::fromLatin1(letters[int(m_caseType.band())]);
     const QString memberType = QString::number(mdlMembers::GetMemberType(lblPatInfo[2]->text().trimmed()));
     const QString applied = mdlMembers::GetRatesAppliedDate(lblPatInfo[3]->text().trimmed());
     clsNewRates rates(&app::cn());
@@ -976,7 +907,7 @@ void frmMedComputationOPACR::LoadTempAmounts(bool blnRoomOnly)
         return;
     status(QStringLiteral("Computing Solvanta Deduction..."));
     if (!blnRoomOnly) {
-        const mr::CaseBand b = band();
+        const mr::CaseBand b = m_caseType.band();
         std::optional<Money> ruvRate;
         const QString ruv = lblRUV->text().trimmed();
         // an RUV that is no number lies in no band: the O.R. cell is emptied
@@ -1001,7 +932,7 @@ void frmMedComputationOPACR::LoadTempActualAmount()
 void frmMedComputationOPACR::LoadTypeFixedAmount()
 {
     const auto rates = loadCeilings();
-    if (!rates || band() == mr::CaseBand::None)
+    if (!rates || m_caseType.band() == mr::CaseBand::None)
         return;
     outpatient::recapAfterSlashing(*geCompute, *rates);
 }
@@ -1009,7 +940,7 @@ void frmMedComputationOPACR::LoadTypeFixedAmount()
 void frmMedComputationOPACR::RecapMedAmount()
 {
     const auto rates = loadCeilings();
-    if (!rates || band() == mr::CaseBand::None)
+    if (!rates || m_caseType.band() == mr::CaseBand::None)
         return;
     outpatient::recapOnLeaving(*geCompute, *rates);
 }
@@ -1103,7 +1034,7 @@ void frmMedComputationOPACR::cmdSlashing_Click()
     if (h.SlashingForm != QLatin1String("2"))
         cmdSave->setEnabled(true);
     cmdDistribute->setEnabled(true);
-    if (band() != mr::CaseBand::None)
+    if (m_caseType.band() != mr::CaseBand::None)
         strCurrentCaseType = GetCase();
     if (h.SlashingForm != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
         cmbType->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include "computation/core/outpatientRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/outpatient_shared/caseType.h"
 #include "mainwindow/frmLookUp.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -97,8 +98,6 @@ private:
     void LoadBenefitsList();
     void ChangeCaseType(bool blnRoomOnly);
     std::optional<moneyRules::RateSet> loadCeilings();
-    moneyRules::CaseBand band() const;
-    void setBand(moneyRules::CaseBand band);
     void caseOption_Click();
 
     // grid cells by row (1 drugs, 2 others, 3 O.R., 4 TOTAL) and column
@@ -181,10 +180,7 @@ private:
     std::array<QLabel *, 5> lblPatInfo{};
     QComboBox *cmbzbenefit = nullptr;
     std::array<QGroupBox *, 6> fraCompute{};
-    QRadioButton *optOrdinary = nullptr;
-    QRadioButton *optIntensive = nullptr;
-    QRadioButton *optCatastrophic = nullptr;
-    QRadioButton *optD = nullptr;
+    outpatient::CaseTypeRadios m_caseType;
     QComboBox *cmbType = nullptr;
     std::array<QLabel *, 2> lblCaseRates{};
     std::array<QPushButton *, 2> cmdLookPackage{};

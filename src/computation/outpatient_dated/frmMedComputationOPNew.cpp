@@ -8,6 +8,7 @@
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/outpatient_case_rate/outpatientQueries.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
 #include "computation/outpatient_shared/saveComputation.h"
@@ -168,18 +169,7 @@ void frmMedComputationOPNew::buildControls()
 
     fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
     fraCompute[0]->setGeometry(tw(60, 2700, 2300, 680));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 150;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 300, 500, 285));
-            o->setAutoExclusive(false);
-            left += 540;
-        }
-    }
+    m_caseType.build(fraCompute[0]);
 
     // the package block
     fraCompute[3]->setTitle(QStringLiteral("Package"));
@@ -289,17 +279,7 @@ void frmMedComputationOPNew::connectControls()
 {
     // A value the program sets runs the control's handling, and only when it really changes: the
     // toggled and index-changed signals carry exactly that.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o)
-                        other->setChecked(false);
-                caseOption_Click();
-            });
-        });
+    m_caseType.onTicked(this, [this] { caseOption_Click(); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
@@ -385,15 +365,18 @@ void frmMedComputationOPNew::Form_Load()
     // the controls as designed, without running their handling
     {
         QList<QObject *> quiet{cmbType, chkCM, chkRecompute, chkLate, chkMaximize, chkPTB, optFP, optMR};
-        for (QRadioButton *o :
-             {optOrdinary, optIntensive, optCatastrophic, optD, optPTB[0], optPTB[1], optCataract[0], optCataract[1]})
+        for (QRadioButton *o : m_caseType.buttons())
+            quiet << o;
+        for (QRadioButton *o : {optPTB[0], optPTB[1], optCataract[0], optCataract[1]})
             quiet << o;
         std::vector<std::unique_ptr<QSignalBlocker>> blockers;
         for (QObject *o : quiet)
             blockers.push_back(std::make_unique<QSignalBlocker>(o));
         for (QLabel *l : lblPatInfo)
             l->clear();
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optFP, optMR})
+        for (QRadioButton *o : m_caseType.buttons())
+            o->setChecked(false);
+        for (QRadioButton *o : {optFP, optMR})
             o->setChecked(false);
         optCataract[1]->setChecked(true);
         optPTB[1]->setChecked(true);
@@ -527,18 +510,18 @@ void frmMedComputationOPNew::Form_Load()
 
     // 15, 16. the case and the credit memo
     if (!client("TWK"))
-        optOrdinary->setChecked(true);
+        m_caseType.ordinary()->setChecked(true);
     const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
     if (!stored.Eof()) {
         strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
         if (strSavedCaseType == QLatin1String("O"))
-            setBand(mr::CaseBand::A);
+            m_caseType.select(mr::CaseBand::A);
         else if (strSavedCaseType == QLatin1String("I"))
-            setBand(mr::CaseBand::B);
+            m_caseType.select(mr::CaseBand::B);
         else if (strSavedCaseType == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
+            m_caseType.select(mr::CaseBand::C);
         else if (strSavedCaseType == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
+            m_caseType.select(mr::CaseBand::D);
         const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
         if (!cm.isEmpty()) {
             chkCM->setChecked(true); // the loading flag keeps the question away
@@ -565,7 +548,7 @@ void frmMedComputationOPNew::Form_Load()
 
     // 21, 22. buttons by slashing
     if (h.isAllowSlashing) {
-        if (CheckCompensable() && band() != mr::CaseBand::None) {
+        if (CheckCompensable() && m_caseType.band() != mr::CaseBand::None) {
             cmdSave->setEnabled(true);
             cmdPrint34->setEnabled(true);
             cmdDistribute->setEnabled(true);
@@ -800,39 +783,9 @@ void frmMedComputationOPNew::placeStrips()
 
 // ---- case type, ceilings and totals ------------------------------------------------------------------
 
-mr::CaseBand frmMedComputationOPNew::band() const
-{
-    if (optOrdinary->isChecked())
-        return mr::CaseBand::A;
-    if (optIntensive->isChecked())
-        return mr::CaseBand::B;
-    if (optCatastrophic->isChecked())
-        return mr::CaseBand::C;
-    if (optD->isChecked())
-        return mr::CaseBand::D;
-    return mr::CaseBand::None;
-}
-
-void frmMedComputationOPNew::setBand(mr::CaseBand b)
-{
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its handler clears the other three
-}
-
 QString frmMedComputationOPNew::GetCase() const
 {
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    return {};
+    return m_caseType.code();
 }
 
 void frmMedComputationOPNew::caseOption_Click()
@@ -844,33 +797,10 @@ void frmMedComputationOPNew::caseOption_Click()
 
 void frmMedComputationOPNew::ChangeCaseType(bool blnRoomOnly)
 {
-    static const char *names[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
-                                  "Super Catastrophic Case"};
-    const QString caseCode = GetCase();
-    const QString caseName = QString::fromLatin1(names[int(band())]);
     geCompute->setCol(1);
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(app::cn());
-    bool fresh = false;
-    if (claim.Charges().Actual().Load(m_idNum)) {
-        if (caseCode == strSavedCaseType) {
-            LoadTempActualAmount();
-        } else if (blnFirstCaseTypeChange) {
-            LoadTempActualAmount();
-            blnFirstCaseTypeChange = false;
-        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseName, ui::YesNo,
-                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-            LoadTempAmounts(blnRoomOnly);
-            fresh = true;
-        } else {
-            LoadTempActualAmount();
-        }
-        blnSavedComputationFound = true;
-    } else {
-        LoadTempAmounts(blnRoomOnly);
-        fresh = true;
-    }
+    const bool fresh = outpatient::loadAmountsForCase(
+        {m_idNum, GetCase(), m_caseType.name(), strSavedCaseType}, blnFirstCaseTypeChange, blnSavedComputationFound,
+        [this] { LoadTempActualAmount(); }, [this, blnRoomOnly] { LoadTempAmounts(blnRoomOnly); });
     if (fresh)
         outpatient::writePatientShares(*geCompute);
     geCompute->totalColumn(1, outpatient::TotalRow, 1);
@@ -881,7 +811,7 @@ std::optional<mr::RateSet> frmMedComputationOPNew::loadCeilings()
 {
     // the schedule files its rows under the case letters A (ordinary) to D (super catastrophic)
     static const char *letters[] = {"A", "A", "B", "C", "D"};
-    const QString letter = QString::fromLatin1(letters[int(band())]);
+    const QString letter = QString::fromLatin1(letters[int(m_caseType.band())]);
     const QString memberType = QString::number(mdlMembers::GetMemberType(lblPatInfo[2]->text().trimmed()));
     const QString applied = mdlMembers::GetRatesAppliedDate(lblPatInfo[3]->text().trimmed());
     clsNewRates rates(&app::cn());
@@ -903,7 +833,7 @@ void frmMedComputationOPNew::LoadTempAmounts(bool blnRoomOnly)
         return;
     status(QStringLiteral("Computing Solvanta Deduction..."));
     if (!blnRoomOnly) {
-        const mr::CaseBand b = band();
+        const mr::CaseBand b = m_caseType.band();
         std::optional<Money> ruvRate;
         const QString ruv = lblRUV->text().trimmed();
         // an empty RUV or one that is no number lies in no band: the O.R. cell is emptied
@@ -928,7 +858,7 @@ void frmMedComputationOPNew::LoadTempActualAmount()
 void frmMedComputationOPNew::LoadTypeFixedAmount()
 {
     const auto rates = loadCeilings();
-    if (!rates || band() == mr::CaseBand::None)
+    if (!rates || m_caseType.band() == mr::CaseBand::None)
         return;
     outpatient::recapAfterSlashing(*geCompute, *rates);
 }
@@ -936,7 +866,7 @@ void frmMedComputationOPNew::LoadTypeFixedAmount()
 void frmMedComputationOPNew::RecapMedAmount()
 {
     const auto rates = loadCeilings();
-    if (!rates || band() == mr::CaseBand::None)
+    if (!rates || m_caseType.band() == mr::CaseBand::None)
         return;
     outpatient::recapOnLeaving(*geCompute, *rates);
 }
@@ -1143,7 +1073,7 @@ void frmMedComputationOPNew::cmdSlashing_Click()
     if (h.SlashingForm != QLatin1String("2"))
         cmdSave->setEnabled(true);
     cmdDistribute->setEnabled(true);
-    if (band() != mr::CaseBand::None)
+    if (m_caseType.band() != mr::CaseBand::None)
         strSavedCaseType = GetCase();
     if (h.SlashingForm != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
         cmbType->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 
 #include "computation/core/outpatientRules.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/outpatient_shared/caseType.h"
 #include "computation/packages/packageBlock.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -90,8 +91,6 @@ private:
     void LoadBenefitsList();
     void ChangeCaseType(bool blnRoomOnly);
     std::optional<moneyRules::RateSet> loadCeilings();
-    moneyRules::CaseBand band() const;
-    void setBand(moneyRules::CaseBand band);
     void caseOption_Click();
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString &text);
@@ -159,10 +158,7 @@ private:
     std::array<QLabel *, 5> lblPatInfo{};
     QComboBox *cmbzbenefit = nullptr;
     std::array<QGroupBox *, 4> fraCompute{};
-    QRadioButton *optOrdinary = nullptr;
-    QRadioButton *optIntensive = nullptr;
-    QRadioButton *optCatastrophic = nullptr;
-    QRadioButton *optD = nullptr;
+    outpatient::CaseTypeRadios m_caseType;
     QComboBox *cmbType = nullptr;
     QComboBox *cmbPackage = nullptr;
     QLabel *lblCaseRates = nullptr;

@@ -14,6 +14,7 @@
 #include "computation/outpatient_case_rate/outpatientRules.h"
 #include "computation/outpatient_earliest/earliestVisitQueries.h"
 #include "computation/outpatient_earliest/earliestVisitRules.h"
+#include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -123,18 +124,7 @@ void frmMedComputationOP::buildControls()
     fraCompute[1]->hide(); // no confinement days on a visit
     fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
     fraCompute[0]->setGeometry(tw(60, 1980, 2300, 700));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 150;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 300, 500, 285));
-            o->setAutoExclusive(false); // "none selected" is a state of its own
-            left += 540;
-        }
-    }
+    m_caseType.build(fraCompute[0]);
     fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
     fraCompute[2]->setGeometry(tw(2420, 1980, 1900, 700));
     cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
@@ -230,17 +220,7 @@ void frmMedComputationOP::buildControls()
 
     // A value the program sets runs the control's handling, and only when it really changes: the
     // toggled and index-changed signals carry exactly that.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o)
-                        other->setChecked(false);
-                caseOption_Click();
-            });
-        });
+    m_caseType.onTicked(this, [this] { caseOption_Click(); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
@@ -366,15 +346,16 @@ void frmMedComputationOP::resetControls()
 {
     // the controls as built, without running their handling
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-    for (QObject *o :
-         std::initializer_list<QObject *>{cmbType, chkRecompute, chkLate, chkMaximize, optOrdinary, optIntensive,
-                                          optCatastrophic, optD, optPTB[0], optPTB[1], optCataract[0], optCataract[1]})
+    for (QObject *o : std::initializer_list<QObject *>{cmbType, chkRecompute, chkLate, chkMaximize, optPTB[0],
+                                                       optPTB[1], optCataract[0], optCataract[1]})
+        quiet.push_back(std::make_unique<QSignalBlocker>(o));
+    for (QRadioButton *o : m_caseType.buttons())
         quiet.push_back(std::make_unique<QSignalBlocker>(o));
     for (QLabel *l : lblPatInfo)
         l->clear();
     for (QLabel *l : {lblRVS, lblRUV, lblAmt})
         l->clear();
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
+    for (QRadioButton *o : m_caseType.buttons())
         o->setChecked(false);
     optPTB[1]->setChecked(true);
     optCataract[0]->setChecked(false);
@@ -488,7 +469,7 @@ void frmMedComputationOP::Form_Load()
 
     // 12. option A only for a bill the summary could not compute
     if (!client("TWK") && !computed)
-        optOrdinary->setChecked(true);
+        m_caseType.ordinary()->setChecked(true);
 
     // 13. the stored case; none leaves the options and the saved case as they are
     const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {m_idNum});
@@ -496,7 +477,7 @@ void frmMedComputationOP::Form_Load()
         strSavedCaseType = stored.text(QStringLiteral("CaseType"));
         const mr::CaseBand storedBand = mr::earliestBandOfCode(strSavedCaseType);
         if (storedBand != mr::CaseBand::None)
-            selectBand(storedBand);
+            m_caseType.select(storedBand);
     }
 
     // 14 to 17
@@ -515,7 +496,7 @@ void frmMedComputationOP::Form_Load()
 
     // 18, 19. the buttons, then the shared hospital-claim answer
     if (h.isAllowSlashing) {
-        if (CheckCompensable() && band() != mr::CaseBand::None) {
+        if (CheckCompensable() && m_caseType.band() != mr::CaseBand::None) {
             cmdSave->setEnabled(true);
             cmdPrint34->setEnabled(true);
             cmdDistribute->setEnabled(true);
@@ -627,31 +608,9 @@ void frmMedComputationOP::placeNotice()
 
 // ---- case type and ceilings --------------------------------------------------------------------------
 
-mr::CaseBand frmMedComputationOP::band() const
-{
-    if (optOrdinary->isChecked())
-        return mr::CaseBand::A;
-    if (optIntensive->isChecked())
-        return mr::CaseBand::B;
-    if (optCatastrophic->isChecked())
-        return mr::CaseBand::C;
-    if (optD->isChecked())
-        return mr::CaseBand::D;
-    return mr::CaseBand::None;
-}
-
-void frmMedComputationOP::selectBand(mr::CaseBand b)
-{
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its handler clears the other three
-}
-
 QString frmMedComputationOP::GetCase() const
 {
-    return mr::earliestCaseCode(band());
+    return mr::earliestCaseCode(m_caseType.band());
 }
 
 void frmMedComputationOP::caseOption_Click()
@@ -663,31 +622,10 @@ void frmMedComputationOP::caseOption_Click()
 
 void frmMedComputationOP::ChangeCaseType(bool blnRoomOnly)
 {
-    const QString caseCode = GetCase();
-    const QString caseName = mr::earliestCaseName(band());
     geCompute->setCol(1);
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(app::cn());
-    bool computed = false;
-    if (claim.Charges().Actual().Load(m_idNum)) {
-        if (caseCode == strSavedCaseType) {
-            LoadTempActualAmount();
-        } else if (blnFirstCaseLoad) {
-            LoadTempActualAmount();
-            blnFirstCaseLoad = false;
-        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseName, ui::YesNo,
-                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-            LoadTempAmounts(blnRoomOnly);
-            computed = true;
-        } else {
-            LoadTempActualAmount();
-        }
-        blnShowingSaved = true;
-    } else {
-        LoadTempAmounts(blnRoomOnly);
-        computed = true;
-    }
+    const bool computed = outpatient::loadAmountsForCase(
+        {m_idNum, GetCase(), mr::earliestCaseName(m_caseType.band()), strSavedCaseType}, blnFirstCaseLoad,
+        blnShowingSaved, [this] { LoadTempActualAmount(); }, [this, blnRoomOnly] { LoadTempAmounts(blnRoomOnly); });
     if (computed)
         for (int r = 1; r <= 3; ++r)
             setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
@@ -705,7 +643,7 @@ std::optional<mr::RateSet> frmMedComputationOP::caseRates()
         m_rates = std::make_unique<mr::EarliestRateSource>(types, app::cn(), mr::EarliestRateSource::OrRateLookup{});
     if (!m_rates->load(QString::number(mdlMembers::GetMemberType(m_idNum))))
         return std::nullopt;
-    return earliestVisit::visitRates(m_rates->rates(band()));
+    return earliestVisit::visitRates(m_rates->rates(m_caseType.band()));
 }
 
 void frmMedComputationOP::LoadTempAmounts(bool)
@@ -715,7 +653,7 @@ void frmMedComputationOP::LoadTempAmounts(bool)
         return;
     status(QStringLiteral("Computing Solvanta Deduction..."));
     StatusReset clearStatus;
-    const auto ceilings = mr::outPatientCeilings(*rates, band(), std::nullopt);
+    const auto ceilings = mr::outPatientCeilings(*rates, m_caseType.band(), std::nullopt);
     for (int r = 1; r <= 3; ++r)
         if (ceilings[size_t(r + 1)].kind == mr::CellChange::Write)
             setCell(r, 2, values::formatMask(ceilings[size_t(r + 1)].amount, F9));
@@ -742,7 +680,7 @@ void frmMedComputationOP::LoadTempActualAmount()
 
 void frmMedComputationOP::LoadTypeFixedAmount()
 {
-    if (band() == mr::CaseBand::None)
+    if (m_caseType.band() == mr::CaseBand::None)
         return;
     const auto rates = caseRates();
     if (!rates)
@@ -825,7 +763,7 @@ void frmMedComputationOP::cmdSlashing_Click()
     if (form != QLatin1String("2"))
         cmdSave->setEnabled(true);
     cmdDistribute->setEnabled(true);
-    if (band() != mr::CaseBand::None)
+    if (m_caseType.band() != mr::CaseBand::None)
         strSavedCaseType = GetCase();
 
     QString screen;

@@ -2,6 +2,7 @@
 
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/outpatient_shared/caseType.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
 
@@ -81,8 +82,6 @@ private:
     void resetControls();
     void activate();
     void placeNotice();
-    moneyRules::CaseBand band() const;
-    void selectBand(moneyRules::CaseBand band);
     void caseOption_Click();
     std::optional<moneyRules::RateSet> caseRates();
     void optCataract_Click(int index);
@@ -139,10 +138,7 @@ private:
     QGroupBox *Frame1 = nullptr;
     std::array<QLabel *, 4> lblPatInfo{};
     std::array<QGroupBox *, 3> fraCompute{};
-    QRadioButton *optOrdinary = nullptr;
-    QRadioButton *optIntensive = nullptr;
-    QRadioButton *optCatastrophic = nullptr;
-    QRadioButton *optD = nullptr;
+    outpatient::CaseTypeRadios m_caseType;
     QComboBox *cmbType = nullptr;
     QGroupBox *Frame4 = nullptr;
     std::array<QRadioButton *, 2> optPTB{};
