@@ -11,6 +11,7 @@
 #include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
+#include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
@@ -246,31 +247,7 @@ void frmMedComputationOPACR::buildControls()
         txtHidePackage[size_t(i)]->hide();
     }
 
-    Frame3 = ui::make<QGroupBox>(body, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 5460, 7680, 1940));
-    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 270, 7440, 1100));
-    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1470, 450, 285));
-    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
-    lblRVS->setGeometry(tw(570, 1470, 1000, 285));
-    lblRVS->setCursor(Qt::PointingHandCursor);
-    lblRVS->installEventFilter(this);
-    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1470, 450, 285));
-    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
-    lblRUV->setGeometry(tw(2070, 1470, 700, 285));
-    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
-    lblAmt->setGeometry(tw(2800, 1470, 1500, 285));
-    fraDocSpec = ui::make<QFrame>(Frame3, QStringLiteral("fraDocSpec"));
-    fraDocSpec->setGeometry(tw(120, 1380, 4300, 480));
-    fraDocSpec->setFrameShape(QFrame::Box);
-    fraDocSpec->setAutoFillBackground(true);
-    lblDocSpec = ui::make<QLabel>(fraDocSpec, QStringLiteral("lblDocSpec"));
-    lblDocSpec->setGeometry(tw(60, 30, 4180, 420));
-    fraDocSpec->hide();
-    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS"));
-    cmdRUV->setGeometry(tw(4800, 1440, 1300, 380));
-    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
-    cmdAdd->setGeometry(tw(6240, 1440, 1300, 380));
+    m_doctors.build(body, 5460, 1940, this);
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
         b = ui::make<QPushButton>(body, QString::fromLatin1(name), QString::fromLatin1(caption));
@@ -357,16 +334,17 @@ void frmMedComputationOPACR::buildControls()
     });
     connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { RecapMedAmount(); }); });
     connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationOPACR::ComputeTotals));
-    connect(geDoctor, &ui::GridEntry::keyPress, this, [this](int &key) { ui::guard([&] { geDoctor_KeyPress(key); }); });
-    connect(geDoctor, &ui::GridEntry::lookupRequest, this,
+    connect(m_doctors.grid, &ui::GridEntry::keyPress, this,
+            [this](int &key) { ui::guard([&] { geDoctor_KeyPress(key); }); });
+    connect(m_doctors.grid, &ui::GridEntry::lookupRequest, this,
             ui::slot(this, &frmMedComputationOPACR::geDoctor_LookupRequest));
-    connect(geDoctor, &ui::GridEntry::mouseDown, this,
+    connect(m_doctors.grid, &ui::GridEntry::mouseDown, this,
             [this](int b, int, int, int) { ui::guard([&] { geDoctor_MouseDown(b); }); });
-    connect(geDoctor, &ui::GridEntry::currentCellChanged, this,
+    connect(m_doctors.grid, &ui::GridEntry::currentCellChanged, this,
             ui::slot(this, &frmMedComputationOPACR::geDoctor_CellChanged));
-    connect(geDoctor, &ui::GridEntry::focusLost, fraDocSpec, &QWidget::hide);
-    connect(cmdAdd, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdAdd_Click));
-    connect(cmdRUV, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdRUV_Click));
+    connect(m_doctors.grid, &ui::GridEntry::focusLost, m_doctors.specialization, &QWidget::hide);
+    connect(m_doctors.addButton, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdAdd_Click));
+    connect(m_doctors.rvsButton, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdRUV_Click));
     connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdSave_Click));
     connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdCancel_Click));
     connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdPrint34_Click));
@@ -402,7 +380,7 @@ void frmMedComputationOPACR::layoutGrid()
 
 void frmMedComputationOPACR::InitGridDoctor()
 {
-    outpatient::initDoctorGrid(*geDoctor, px(7440) * ui::TwipsPerPixel);
+    outpatient::initDoctorGrid(*m_doctors.grid, px(7440) * ui::TwipsPerPixel);
 }
 
 QString frmMedComputationOPACR::cell(int row, int col) const
@@ -466,7 +444,7 @@ void frmMedComputationOPACR::Form_Load()
             c->setChecked(false);
         txtCM->clear();
     }
-    for (QLabel *l : {lblRVS, lblRUV, lblAmt})
+    for (QLabel *l : {m_doctors.rvs, m_doctors.ruv, m_doctors.amount})
         l->clear();
     for (int k = 0; k < 2; ++k) {
         lblCaseRates[size_t(k)]->setText(QStringLiteral("NONE"));
@@ -475,15 +453,15 @@ void frmMedComputationOPACR::Form_Load()
     for (QLineEdit *box : txtHidePackage)
         box->hide();
     geCompute->setEditable(true);
-    geDoctor->setEditable(true);
+    m_doctors.grid->setEditable(true);
     fraCompute[0]->setEnabled(true);
     fraCM->setEnabled(true);
     txtCM->setEnabled(true);
     chkRecompute->setEnabled(true);
     chkLate->setEnabled(true);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdTentative, cmdCharges, cmdMedItems, cmdDx, cmdOP,
-                                          cmdCancel, cmdCalc, cmdLookPackage[0], cmdRUV, cmdAdd}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdTentative, cmdCharges, cmdMedItems,
+                                                       cmdDx, cmdOP, cmdCancel, cmdCalc, cmdLookPackage[0],
+                                                       m_doctors.rvsButton, m_doctors.addButton}) {
         w->setEnabled(true);
         w->show();
     }
@@ -498,7 +476,7 @@ void frmMedComputationOPACR::Form_Load()
         w->show();
     fraBenefitsLeft->hide();
     fraDescription->hide();
-    fraDocSpec->hide();
+    m_doctors.specialization->hide();
     moveTop(Picture1, 9930);
     moveTop(Picture2, 9480);
 
@@ -636,7 +614,7 @@ void frmMedComputationOPACR::Form_Load()
 
     // 19. doctors
     InitGridDoctor();
-    outpatient::loadStoredDoctors(*geDoctor, id);
+    outpatient::loadStoredDoctors(*m_doctors.grid, id);
 
     // 20, 21
     if (h.isAllowSlashing) {
@@ -727,7 +705,7 @@ void frmMedComputationOPACR::activate()
     }
     if (!blnStoredFound && !blnComputedInBilling)
         chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
+    if (!m_doctors.rvs->text().trimmed().isEmpty())
         LoadAutomaticRUV(m_idNum);
     blnLoading = false;
 }
@@ -836,7 +814,7 @@ void frmMedComputationOPACR::placeStrips()
     moveTop(Picture1, l->picture1);
     moveTop(Picture2, l->picture2);
     moveTop(Frame2, l->frame2);
-    moveTop(Frame3, l->frame3);
+    moveTop(m_doctors.frame, l->frame3);
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSlashing, cmdPrint34, cmdRecompute, chkLate})
         moveTop(w, l->row1);
     moveTop(cmdCancel, l->cancel);
@@ -909,7 +887,7 @@ void frmMedComputationOPACR::LoadTempAmounts(bool blnRoomOnly)
     if (!blnRoomOnly) {
         const mr::CaseBand b = m_caseType.band();
         std::optional<Money> ruvRate;
-        const QString ruv = lblRUV->text().trimmed();
+        const QString ruv = m_doctors.ruv->text().trimmed();
         // an RUV that is no number lies in no band: the O.R. cell is emptied
         if (rates->hasOrRates && b != mr::CaseBand::None && values::isNumeric(ruv)) {
             const QString rate = mdlMembers::GetNewORRate(ruv, QStringLiteral("1"));
@@ -926,7 +904,7 @@ void frmMedComputationOPACR::LoadTempActualAmount()
     const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
     outpatient::showStoredShares(*geCompute, a);
     setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-    lblRVS->setText(a.RVSCode);
+    m_doctors.rvs->setText(a.RVSCode);
 }
 
 void frmMedComputationOPACR::LoadTypeFixedAmount()
@@ -993,7 +971,7 @@ void frmMedComputationOPACR::chkCM_Click()
         chkCM->setChecked(false);
         return;
     }
-    dblCM = outpatient::applyCreditMemo(*geCompute, *geDoctor);
+    dblCM = outpatient::applyCreditMemo(*geCompute, *m_doctors.grid);
     fraCM->setEnabled(true);
     txtCM->setEnabled(true);
     txtCM->setFocus();
@@ -1050,7 +1028,8 @@ void frmMedComputationOPACR::cmdSlashing_Click()
 
 void frmMedComputationOPACR::DumpTentativeActual()
 {
-    outpatient::dumpTentativeActual(*geCompute, m_idNum, m_visitHospNum, GetCase(), lblRVS->text(), lblRUV->text());
+    outpatient::dumpTentativeActual(*geCompute, m_idNum, m_visitHospNum, GetCase(), m_doctors.rvs->text(),
+                                    m_doctors.ruv->text());
     if (client("TWZ"))
         outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
                                            chkMaximize->isChecked());
@@ -1372,67 +1351,67 @@ void frmMedComputationOPACR::cmdMedItems_Click()
 
 void frmMedComputationOPACR::geDoctor_KeyPress(int &key)
 {
-    outpatient::enterDoctor(*geDoctor, key, m_idNum);
+    outpatient::enterDoctor(*m_doctors.grid, key, m_idNum);
 }
 
 void frmMedComputationOPACR::geDoctor_LookupRequest()
 {
-    outpatient::lookUpDoctor(*geDoctor, m_idNum, true);
+    outpatient::lookUpDoctor(*m_doctors.grid, m_idNum, true);
     AllocateRvsFees();
 }
 
 void frmMedComputationOPACR::geDoctor_CellChanged()
 {
-    outpatient::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec);
+    outpatient::showSpecialization(*m_doctors.grid, m_doctors.specialization, m_doctors.specializationText);
 }
 
 void frmMedComputationOPACR::geDoctor_MouseDown(int button)
 {
     if (button != 2)
         return;
-    const int row = geDoctor->Row();
-    if (row < 1 || geDoctor->cellText(row, 1).trimmed().isEmpty())
+    const int row = m_doctors.grid->Row();
+    if (row < 1 || m_doctors.grid->cellText(row, 1).trimmed().isEmpty())
         return;
-    outpatient::checkRole(*mnuDoctors, outpatientRules::roleMenu(), geDoctor->cellText(row, 4));
+    outpatient::checkRole(*mnuDoctors, outpatientRules::roleMenu(), m_doctors.grid->cellText(row, 4));
     mnuDoctors->exec(QCursor::pos());
     AllocateRvsFees();
-    outpatient::copyInsurerIntoZeroActual(*geDoctor, row);
+    outpatient::copyInsurerIntoZeroActual(*m_doctors.grid, row);
 }
 
 bool frmMedComputationOPACR::FindDoctorRole(const QString &role, int row) const
 {
-    for (int i = 1; i < geDoctor->Rows(); ++i)
-        if (i != row && geDoctor->cellText(i, 4).trimmed() == role)
+    for (int i = 1; i < m_doctors.grid->Rows(); ++i)
+        if (i != row && m_doctors.grid->cellText(i, 4).trimmed() == role)
             return true;
     return false;
 }
 
 void frmMedComputationOPACR::tagRole(int entry)
 {
-    outpatient::tagRole(*geDoctor, outpatientRules::roleMenu()[size_t(entry)], lblRUV->text());
+    outpatient::tagRole(*m_doctors.grid, outpatientRules::roleMenu()[size_t(entry)], m_doctors.ruv->text());
 }
 
 void frmMedComputationOPACR::cmdAdd_Click()
 {
-    outpatient::addDoctorRow(*geDoctor);
+    outpatient::addDoctorRow(*m_doctors.grid);
 }
 
 void frmMedComputationOPACR::setRuv(const QString &text)
 {
-    lblRUV->setText(text);
+    m_doctors.ruv->setText(text);
     const QString amount = outpatient::rvsAmountText(text);
     if (amount.isEmpty())
-        lblAmt->clear();
+        m_doctors.amount->clear();
     else
-        lblAmt->setText(amount);
+        m_doctors.amount->setText(amount);
 }
 
 void frmMedComputationOPACR::cmdRUV_Click()
 {
-    lblRVS->clear();
+    m_doctors.rvs->clear();
     setRuv(QString());
     const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
-    lblRVS->setText(r.values.value(QStringLiteral("RVSCode")).toString() + QStringLiteral(" "));
+    m_doctors.rvs->setText(r.values.value(QStringLiteral("RVSCode")).toString() + QStringLiteral(" "));
     setRuv(values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()) + QStringLiteral(" "));
     AllocateRvsFees();
 }
@@ -1442,9 +1421,9 @@ void frmMedComputationOPACR::lblRVS_Click()
     if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
         ui::Answer::Yes)
         return;
-    lblRUV->clear();
-    lblRVS->clear();
-    lblAmt->clear();
+    m_doctors.ruv->clear();
+    m_doctors.rvs->clear();
+    m_doctors.amount->clear();
 }
 
 bool frmMedComputationOPACR::LoadAutomaticRUV(const QString &idNum)
@@ -1452,7 +1431,7 @@ bool frmMedComputationOPACR::LoadAutomaticRUV(const QString &idNum)
     const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {idNum});
     if (r.Eof())
         return false;
-    lblRVS->setText(r.text(QStringLiteral("code")) + QStringLiteral(" "));
+    m_doctors.rvs->setText(r.text(QStringLiteral("code")) + QStringLiteral(" "));
     setRuv(r.text(QStringLiteral("Unit")) + QStringLiteral(" "));
     AllocateRvsFees();
     return true;
@@ -1460,7 +1439,7 @@ bool frmMedComputationOPACR::LoadAutomaticRUV(const QString &idNum)
 
 void frmMedComputationOPACR::AllocateRvsFees()
 {
-    outpatient::allocateRvsFees(*geDoctor, lblRUV->text());
+    outpatient::allocateRvsFees(*m_doctors.grid, m_doctors.ruv->text());
 }
 
 // ---- save --------------------------------------------------------------------------------------------
@@ -1496,8 +1475,8 @@ bool frmMedComputationOPACR::Save()
     q.visitNumber = m_visitNumber;
     q.visitHospNum = m_visitHospNum;
     q.rows = gridRows();
-    q.ruv = values::val(lblRUV->text().trimmed());
-    q.rvsCode = lblRVS->text();
+    q.ruv = values::val(m_doctors.ruv->text().trimmed());
+    q.rvsCode = m_doctors.rvs->text();
     q.hospitalClaim = optPTB[1]->isChecked();
     if (h.isAllowMaximize)
         q.maximize = chkMaximize->isChecked();
@@ -1510,7 +1489,7 @@ bool frmMedComputationOPACR::Save()
     q.creditMemoAmounts = dblCM;
     q.creditMemoNumber = txtCM->text();
     q.late = chkLate->isChecked();
-    q.doctors = outpatient::readDoctors(*geDoctor);
+    q.doctors = outpatient::readDoctors(*m_doctors.grid);
     outpatient::storeComputation(q);
     blnSavedEntry = true;
 
@@ -1559,7 +1538,7 @@ bool frmMedComputationOPACR::eventFilter(QObject *watched, QEvent *event)
         return key != Qt::Key_Tab && key != Qt::Key_Backtab;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == lblRVS) {
+        if (watched == m_doctors.rvs) {
             ui::guard([this] { lblRVS_Click(); });
             return true;
         }

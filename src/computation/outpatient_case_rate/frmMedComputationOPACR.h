@@ -4,6 +4,7 @@
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/doctorPanel.h"
 #include "mainwindow/frmLookUp.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -214,15 +215,7 @@ private:
     QPushButton *cmdBenefitsExit = nullptr;
     QGroupBox *Frame2 = nullptr;
     ui::GridEntry *geCompute = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    ui::GridEntry *geDoctor = nullptr;
-    QLabel *lblRVS = nullptr;
-    QLabel *lblRUV = nullptr;
-    QLabel *lblAmt = nullptr;
-    QFrame *fraDocSpec = nullptr;
-    QLabel *lblDocSpec = nullptr;
-    QPushButton *cmdRUV = nullptr;
-    QPushButton *cmdAdd = nullptr;
+    outpatient::DoctorPanel m_doctors;
     QMenu *mnuDoctors = nullptr;
     QGroupBox *Frame7 = nullptr;
     QPushButton *cmdManual = nullptr;

@@ -11,6 +11,7 @@
 #include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
+#include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
@@ -191,31 +192,7 @@ void frmMedComputationOPNew::buildControls()
     m_packages.attach(geCompute, cmbPackage, lblCaseRates, lblZBenefits);
     m_packages.createEditBoxes(Frame2);
 
-    Frame3 = ui::make<QGroupBox>(body, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 5460, 7680, 1940));
-    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 270, GridWidth, 1100));
-    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1470, 450, 285));
-    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
-    lblRVS->setGeometry(tw(570, 1470, 1000, 285));
-    lblRVS->setCursor(Qt::PointingHandCursor);
-    lblRVS->installEventFilter(this);
-    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1470, 450, 285));
-    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
-    lblRUV->setGeometry(tw(2070, 1470, 700, 285));
-    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
-    lblAmt->setGeometry(tw(2800, 1470, 1500, 285));
-    fraDocSpec = ui::make<QFrame>(Frame3, QStringLiteral("fraDocSpec"));
-    fraDocSpec->setGeometry(tw(120, 1380, 4300, 480));
-    fraDocSpec->setFrameShape(QFrame::Box);
-    fraDocSpec->setAutoFillBackground(true);
-    lblDocSpec = ui::make<QLabel>(fraDocSpec, QStringLiteral("lblDocSpec"));
-    lblDocSpec->setGeometry(tw(60, 30, 4180, 420));
-    fraDocSpec->hide();
-    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS"));
-    cmdRUV->setGeometry(tw(4800, 1440, 1300, 380));
-    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
-    cmdAdd->setGeometry(tw(6240, 1440, 1300, 380));
+    m_doctors.build(body, 5460, 1940, this);
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
         b = ui::make<QPushButton>(body, QString::fromLatin1(name), QString::fromLatin1(caption));
@@ -304,22 +281,26 @@ void frmMedComputationOPNew::connectControls()
     });
     connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { RecapMedAmount(); }); });
     connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationOPNew::ComputeTotals));
-    connect(geDoctor, &ui::GridEntry::keyPress, this,
-            [this](int &key) { ui::guard([&] { outpatient::enterDoctor(*geDoctor, key, m_idNum); }); });
-    connect(geDoctor, &ui::GridEntry::lookupRequest, this, [this] {
+    connect(m_doctors.grid, &ui::GridEntry::keyPress, this,
+            [this](int &key) { ui::guard([&] { outpatient::enterDoctor(*m_doctors.grid, key, m_idNum); }); });
+    connect(m_doctors.grid, &ui::GridEntry::lookupRequest, this, [this] {
         ui::guard([&] {
             // the look-up leaves the Actual column as it is
-            outpatient::lookUpDoctor(*geDoctor, m_idNum, false);
+            outpatient::lookUpDoctor(*m_doctors.grid, m_idNum, false);
             AllocateRvsFees();
         });
     });
-    connect(geDoctor, &ui::GridEntry::mouseDown, this,
+    connect(m_doctors.grid, &ui::GridEntry::mouseDown, this,
             [this](int b, int, int, int) { ui::guard([&] { geDoctor_MouseDown(b); }); });
-    connect(geDoctor, &ui::GridEntry::currentCellChanged, this,
-            [this] { ui::guard([&] { outpatient::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec); }); });
-    connect(geDoctor, &ui::GridEntry::focusLost, fraDocSpec, &QWidget::hide);
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { ui::guard([&] { outpatient::addDoctorRow(*geDoctor); }); });
-    connect(cmdRUV, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdRUV_Click));
+    connect(m_doctors.grid, &ui::GridEntry::currentCellChanged, this, [this] {
+        ui::guard([&] {
+            outpatient::showSpecialization(*m_doctors.grid, m_doctors.specialization, m_doctors.specializationText);
+        });
+    });
+    connect(m_doctors.grid, &ui::GridEntry::focusLost, m_doctors.specialization, &QWidget::hide);
+    connect(m_doctors.addButton, &QPushButton::clicked, this,
+            [this] { ui::guard([&] { outpatient::addDoctorRow(*m_doctors.grid); }); });
+    connect(m_doctors.rvsButton, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdRUV_Click));
     connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdSave_Click));
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdPrint34_Click));
@@ -385,18 +366,18 @@ void frmMedComputationOPNew::Form_Load()
             c->setChecked(false);
         txtCM->clear();
     }
-    for (QLabel *l : {lblRVS, lblRUV, lblAmt})
+    for (QLabel *l : {m_doctors.rvs, m_doctors.ruv, m_doctors.amount})
         l->clear();
     m_packages.reset();
     geCompute->setEditable(true);
-    geDoctor->setEditable(true);
+    m_doctors.grid->setEditable(true);
     fraCompute[0]->setEnabled(true);
     fraCM->setEnabled(true);
     txtCM->setEnabled(true);
     chkRecompute->setEnabled(true);
     chkLate->setEnabled(true);
     for (QWidget *w : std::initializer_list<QWidget *>{cmdTentative, cmdCharges, cmdMedItems, cmdDx, cmdOP, cmdCancel,
-                                                       cmdCalc, cmdRUV, cmdAdd}) {
+                                                       cmdCalc, m_doctors.rvsButton, m_doctors.addButton}) {
         w->setEnabled(true);
         w->show();
     }
@@ -411,7 +392,7 @@ void frmMedComputationOPNew::Form_Load()
     chkPTB->hide();
     chkMaximize->hide();
     fraBenefitsLeft->hide();
-    fraDocSpec->hide();
+    m_doctors.specialization->hide();
     moveTop(Picture1, 9930);
     moveTop(Picture2, 9480);
 
@@ -542,9 +523,9 @@ void frmMedComputationOPNew::Form_Load()
     ChangeCaseType(false);
 
     // 20. doctors
-    outpatient::initDoctorGrid(*geDoctor, px(GridWidth) * ui::TwipsPerPixel);
-    geDoctor->setScrollBars(2);
-    outpatient::loadStoredDoctors(*geDoctor, id);
+    outpatient::initDoctorGrid(*m_doctors.grid, px(GridWidth) * ui::TwipsPerPixel);
+    m_doctors.grid->setScrollBars(2);
+    outpatient::loadStoredDoctors(*m_doctors.grid, id);
 
     // 21, 22. buttons by slashing
     if (h.isAllowSlashing) {
@@ -643,7 +624,7 @@ void frmMedComputationOPNew::activate()
     }
     if (!blnSavedComputationFound && !blnComputedInBilling)
         chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
+    if (!m_doctors.rvs->text().trimmed().isEmpty())
         LoadAutomaticRUV(m_idNum);
     blnLoadingCreditMemo = false;
 }
@@ -766,7 +747,7 @@ void frmMedComputationOPNew::placeStrips()
     moveTop(Picture1, picture1);
     moveTop(Picture2, picture2);
     moveTop(Frame2, l->frame2);
-    moveTop(Frame3, l->frame3);
+    moveTop(m_doctors.frame, l->frame3);
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSlashing, cmdPrint34, cmdRecompute, cmdCancel, chkLate})
         moveTop(w, l->row1);
     for (QWidget *w : {cmdSave, cmdTentative, cmdCalc, cmdDistribute})
@@ -835,7 +816,7 @@ void frmMedComputationOPNew::LoadTempAmounts(bool blnRoomOnly)
     if (!blnRoomOnly) {
         const mr::CaseBand b = m_caseType.band();
         std::optional<Money> ruvRate;
-        const QString ruv = lblRUV->text().trimmed();
+        const QString ruv = m_doctors.ruv->text().trimmed();
         // an empty RUV or one that is no number lies in no band: the O.R. cell is emptied
         if (rates->hasOrRates && b != mr::CaseBand::None && values::isNumeric(ruv)) {
             const QString rate = mdlMembers::GetNewORRate(ruv, QStringLiteral("1"));
@@ -852,7 +833,7 @@ void frmMedComputationOPNew::LoadTempActualAmount()
     const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
     outpatient::showStoredShares(*geCompute, a);
     setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-    lblRVS->setText(a.RVSCode);
+    m_doctors.rvs->setText(a.RVSCode);
 }
 
 void frmMedComputationOPNew::LoadTypeFixedAmount()
@@ -1003,41 +984,41 @@ void frmMedComputationOPNew::geDoctor_MouseDown(int button)
 {
     if (button != 2)
         return;
-    const int row = geDoctor->Row();
-    if (row < 1 || geDoctor->cellText(row, 1).trimmed().isEmpty())
+    const int row = m_doctors.grid->Row();
+    if (row < 1 || m_doctors.grid->cellText(row, 1).trimmed().isEmpty())
         return;
-    outpatient::checkRole(*mnuDoctors, outpatient::roleMenuWithoutOwnRowTest(), geDoctor->cellText(row, 4));
+    outpatient::checkRole(*mnuDoctors, outpatient::roleMenuWithoutOwnRowTest(), m_doctors.grid->cellText(row, 4));
     mnuDoctors->exec(QCursor::pos());
     AllocateRvsFees();
-    outpatient::copyInsurerIntoZeroActual(*geDoctor, row);
+    outpatient::copyInsurerIntoZeroActual(*m_doctors.grid, row);
 }
 
 void frmMedComputationOPNew::tagRole(int entry)
 {
-    outpatient::tagRole(*geDoctor, outpatient::roleMenuWithoutOwnRowTest()[size_t(entry)], lblRUV->text());
+    outpatient::tagRole(*m_doctors.grid, outpatient::roleMenuWithoutOwnRowTest()[size_t(entry)], m_doctors.ruv->text());
 }
 
 void frmMedComputationOPNew::AllocateRvsFees()
 {
-    outpatient::allocateRvsFees(*geDoctor, lblRUV->text());
+    outpatient::allocateRvsFees(*m_doctors.grid, m_doctors.ruv->text());
 }
 
 void frmMedComputationOPNew::setRuv(const QString &text)
 {
-    lblRUV->setText(text);
+    m_doctors.ruv->setText(text);
     const QString amount = outpatient::rvsAmountText(text);
     if (amount.isEmpty())
-        lblAmt->clear();
+        m_doctors.amount->clear();
     else
-        lblAmt->setText(amount);
+        m_doctors.amount->setText(amount);
 }
 
 void frmMedComputationOPNew::cmdRUV_Click()
 {
-    lblRVS->clear();
+    m_doctors.rvs->clear();
     setRuv(QString());
     const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
-    lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString());
+    m_doctors.rvs->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString());
     setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
     AllocateRvsFees();
 }
@@ -1047,9 +1028,9 @@ void frmMedComputationOPNew::lblRVS_Click()
     if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
         ui::Answer::Yes)
         return;
-    lblRUV->clear();
-    lblRVS->clear();
-    lblAmt->clear();
+    m_doctors.ruv->clear();
+    m_doctors.rvs->clear();
+    m_doctors.amount->clear();
 }
 
 bool frmMedComputationOPNew::LoadAutomaticRUV(const QString &idNum)
@@ -1057,7 +1038,7 @@ bool frmMedComputationOPNew::LoadAutomaticRUV(const QString &idNum)
     const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {idNum});
     if (r.Eof())
         return false;
-    lblRVS->setText(QStringLiteral(" ") + r.text(QStringLiteral("code")));
+    m_doctors.rvs->setText(QStringLiteral(" ") + r.text(QStringLiteral("code")));
     setRuv(QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
     AllocateRvsFees();
     return true;
@@ -1121,7 +1102,7 @@ void frmMedComputationOPNew::chkCM_Click()
         chkCM->setChecked(false);
         return;
     }
-    const std::array<double, 4> memo = outpatient::applyCreditMemo(*geCompute, *geDoctor);
+    const std::array<double, 4> memo = outpatient::applyCreditMemo(*geCompute, *m_doctors.grid);
     for (size_t k = 1; k < 4; ++k) // room and board keeps its amount
         dblCM[k] = memo[k];
     fraCM->setEnabled(true);
@@ -1133,7 +1114,8 @@ void frmMedComputationOPNew::chkCM_Click()
 
 void frmMedComputationOPNew::DumpTentativeActual()
 {
-    outpatient::dumpTentativeActual(*geCompute, m_idNum, strVisitHospNum, GetCase(), lblRVS->text(), lblRUV->text());
+    outpatient::dumpTentativeActual(*geCompute, m_idNum, strVisitHospNum, GetCase(), m_doctors.rvs->text(),
+                                    m_doctors.ruv->text());
     if (client("TWZ"))
         outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
                                            chkMaximize->isChecked());
@@ -1214,8 +1196,8 @@ bool frmMedComputationOPNew::Save()
     q.rows = outpatient::readRows(*geCompute);
     q.claimCode =
         outpatientRules::hospitalClaimCode(h.isAllowLateSubmission, chkLate->isChecked(), optPTB[1]->isChecked());
-    q.ruv = values::val(lblRUV->text().trimmed());
-    q.rvsCode = lblRVS->text();
+    q.ruv = values::val(m_doctors.ruv->text().trimmed());
+    q.rvsCode = m_doctors.rvs->text();
     q.hospitalClaim = optPTB[1]->isChecked();
     if (h.isAllowMaximize)
         q.maximize = chkMaximize->isChecked();
@@ -1227,7 +1209,7 @@ bool frmMedComputationOPNew::Save()
     q.creditMemoAmounts = dblCM;
     q.creditMemoNumber = txtCM->text();
     q.late = chkLate->isChecked();
-    q.doctors = outpatient::readDoctors(*geDoctor);
+    q.doctors = outpatient::readDoctors(*m_doctors.grid);
     outpatient::storeComputation(q);
     blnSavedEntry = true;
 
@@ -1265,7 +1247,7 @@ bool frmMedComputationOPNew::eventFilter(QObject *watched, QEvent *event)
         // the membership type is chosen from the list only
         return key != Qt::Key_Tab && key != Qt::Key_Backtab;
     }
-    if (watched == lblRVS && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
         ui::guard([this] { lblRVS_Click(); });
         return true;
     }

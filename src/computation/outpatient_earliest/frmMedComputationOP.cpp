@@ -15,6 +15,7 @@
 #include "computation/outpatient_earliest/earliestVisitQueries.h"
 #include "computation/outpatient_earliest/earliestVisitRules.h"
 #include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -153,31 +154,7 @@ void frmMedComputationOP::buildControls()
     geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
     geCompute->setGeometry(tw(120, 270, 7440, 1620));
 
-    Frame3 = ui::make<QGroupBox>(body, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 4860, 7680, 1920));
-    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 270, 7440, 1100));
-    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1470, 450, 285));
-    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
-    lblRVS->setGeometry(tw(570, 1470, 1000, 285));
-    lblRVS->setCursor(Qt::PointingHandCursor);
-    lblRVS->installEventFilter(this);
-    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1470, 450, 285));
-    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
-    lblRUV->setGeometry(tw(2070, 1470, 700, 285));
-    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
-    lblAmt->setGeometry(tw(2800, 1470, 1500, 285));
-    fraDocSpec = ui::make<QFrame>(Frame3, QStringLiteral("fraDocSpec"));
-    fraDocSpec->setGeometry(tw(120, 1380, 4300, 480));
-    fraDocSpec->setFrameShape(QFrame::Box);
-    fraDocSpec->setAutoFillBackground(true);
-    lblDocSpec = ui::make<QLabel>(fraDocSpec, QStringLiteral("lblDocSpec"));
-    lblDocSpec->setGeometry(tw(60, 30, 4180, 420));
-    fraDocSpec->hide();
-    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS"));
-    cmdRUV->setGeometry(tw(4800, 1440, 1300, 380));
-    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
-    cmdAdd->setGeometry(tw(6240, 1440, 1300, 380));
+    m_doctors.build(body, 4860, 1920, this);
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
         b = ui::make<QPushButton>(body, QString::fromLatin1(name), QString::fromLatin1(caption));
@@ -236,16 +213,17 @@ void frmMedComputationOP::buildControls()
     });
     connect(geCompute, &ui::GridEntry::totalsRequested, this,
             ui::slot(this, &frmMedComputationOP::geCompute_TotalsRequested));
-    connect(geDoctor, &ui::GridEntry::keyPress, this, [this](int &key) { ui::guard([&] { geDoctor_KeyPress(key); }); });
-    connect(geDoctor, &ui::GridEntry::lookupRequest, this,
+    connect(m_doctors.grid, &ui::GridEntry::keyPress, this,
+            [this](int &key) { ui::guard([&] { geDoctor_KeyPress(key); }); });
+    connect(m_doctors.grid, &ui::GridEntry::lookupRequest, this,
             ui::slot(this, &frmMedComputationOP::geDoctor_LookupRequest));
-    connect(geDoctor, &ui::GridEntry::mouseDown, this,
+    connect(m_doctors.grid, &ui::GridEntry::mouseDown, this,
             [this](int b, int, int, int) { ui::guard([&] { geDoctor_MouseDown(b); }); });
-    connect(geDoctor, &ui::GridEntry::currentCellChanged, this,
+    connect(m_doctors.grid, &ui::GridEntry::currentCellChanged, this,
             ui::slot(this, &frmMedComputationOP::geDoctor_CellChanged));
-    connect(geDoctor, &ui::GridEntry::focusLost, fraDocSpec, &QWidget::hide);
-    connect(cmdAdd, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdAdd_Click));
-    connect(cmdRUV, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdRUV_Click));
+    connect(m_doctors.grid, &ui::GridEntry::focusLost, m_doctors.specialization, &QWidget::hide);
+    connect(m_doctors.addButton, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdAdd_Click));
+    connect(m_doctors.rvsButton, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdRUV_Click));
     connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdSave_Click));
     connect(cmdCancel, &QPushButton::clicked, this, [this] { ui::guard([this] { close(); }); });
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdSlashing_Click));
@@ -293,31 +271,31 @@ void frmMedComputationOP::layoutGrid()
 
 void frmMedComputationOP::layoutDoctorGrid()
 {
-    geDoctor->setScrollBars(2);
-    geDoctor->setCols(5);
-    geDoctor->setRows(2);
-    geDoctor->setFixedCols(0);
-    geDoctor->setFixedRows(1);
-    geDoctor->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Solvanta |"));
+    m_doctors.grid->setScrollBars(2);
+    m_doctors.grid->setCols(5);
+    m_doctors.grid->setRows(2);
+    m_doctors.grid->setFixedCols(0);
+    m_doctors.grid->setFixedRows(1);
+    m_doctors.grid->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Solvanta |"));
     for (int c = 0; c < 5; ++c)
-        geDoctor->setCellText(1, c, QString());
-    geDoctor->verticalHeader()->setDefaultSectionSize(px(285));
-    geDoctor->setColMaxLength(0, 15);
-    geDoctor->setColMaxLength(2, 8);
-    geDoctor->setColMaxLength(3, 8);
+        m_doctors.grid->setCellText(1, c, QString());
+    m_doctors.grid->verticalHeader()->setDefaultSectionSize(px(285));
+    m_doctors.grid->setColMaxLength(0, 15);
+    m_doctors.grid->setColMaxLength(2, 8);
+    m_doctors.grid->setColMaxLength(3, 8);
     const int actual = int(std::lround((px(7440) * ui::TwipsPerPixel - 400) / 5.0 - 75));
-    geDoctor->setColWidth(2, actual);
-    geDoctor->setColWidth(0, actual - 350);
-    geDoctor->setColWidth(1, 2 * actual);
-    geDoctor->setColWidth(3, actual);
-    geDoctor->setColWidth(4, 500);
-    geDoctor->setColEntryKind(0, 1);
-    geDoctor->setColEntryKind(2, 2);
-    geDoctor->setColEntryKind(3, 2);
-    geDoctor->setColLocked(1, true);
-    geDoctor->setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
-    geDoctor->setColLocked(4, true);
-    geDoctor->setLookupColumn(0);
+    m_doctors.grid->setColWidth(2, actual);
+    m_doctors.grid->setColWidth(0, actual - 350);
+    m_doctors.grid->setColWidth(1, 2 * actual);
+    m_doctors.grid->setColWidth(3, actual);
+    m_doctors.grid->setColWidth(4, 500);
+    m_doctors.grid->setColEntryKind(0, 1);
+    m_doctors.grid->setColEntryKind(2, 2);
+    m_doctors.grid->setColEntryKind(3, 2);
+    m_doctors.grid->setColLocked(1, true);
+    m_doctors.grid->setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
+    m_doctors.grid->setColLocked(4, true);
+    m_doctors.grid->setLookupColumn(0);
 }
 
 QString frmMedComputationOP::cell(int row, int col) const
@@ -353,7 +331,7 @@ void frmMedComputationOP::resetControls()
         quiet.push_back(std::make_unique<QSignalBlocker>(o));
     for (QLabel *l : lblPatInfo)
         l->clear();
-    for (QLabel *l : {lblRVS, lblRUV, lblAmt})
+    for (QLabel *l : {m_doctors.rvs, m_doctors.ruv, m_doctors.amount})
         l->clear();
     for (QRadioButton *o : m_caseType.buttons())
         o->setChecked(false);
@@ -370,7 +348,7 @@ void frmMedComputationOP::resetControls()
         w->show();
     chkRecompute->setEnabled(true);
     chkLate->setEnabled(true);
-    fraDocSpec->hide();
+    m_doctors.specialization->hide();
     for (QAction *a : mnuDoctors->actions())
         a->setChecked(false);
     placeNotice(); // the layout without the notice until the screen shows
@@ -486,11 +464,12 @@ void frmMedComputationOP::Form_Load()
     layoutDoctorGrid();
     const db::Recordset fees = cn.Call(QStringLiteral("Medic_GetDoctorPF"), {m_idNum});
     if (!fees.Eof()) {
-        geDoctor->setRows(1 + fees.rowCount());
+        m_doctors.grid->setRows(1 + fees.rowCount());
         for (int i = 0; i < fees.rowCount(); ++i) {
             const char *fields[] = {"DoctorID", "DoctorName", "Amount", "Solvanta", "DocType"};
             for (int c = 0; c < 5; ++c)
-                geDoctor->setCellText(i + 1, c, db::Recordset::toText(fees.value(i, QString::fromLatin1(fields[c]))));
+                m_doctors.grid->setCellText(i + 1, c,
+                                            db::Recordset::toText(fees.value(i, QString::fromLatin1(fields[c]))));
         }
     }
 
@@ -566,7 +545,7 @@ void frmMedComputationOP::activate()
     }
     if (!blnShowingSaved && !blnComputedInBilling)
         chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
+    if (!m_doctors.rvs->text().trimmed().isEmpty())
         LoadAutomaticRUV(m_idNum);
 }
 
@@ -588,7 +567,7 @@ void frmMedComputationOP::placeNotice()
     const int d = notice ? 540 : 0;
     moveTop(Picture2, notice ? 2880 : 9480);
     moveTop(Frame2, 2820 + d);
-    moveTop(Frame3, 4860 + d);
+    moveTop(m_doctors.frame, 4860 + d);
     moveTop(cmdSlashing, 6840 + d);
     moveTop(cmdPrint34, 6960 + d);
     moveTop(cmdCancel, 6960 + d);
@@ -675,7 +654,7 @@ void frmMedComputationOP::LoadTempActualAmount()
     for (int r = 1; r <= 3; ++r)
         setCell(r, 3, values::formatMask(patient[r - 1], F9));
     setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-    lblRVS->setText(a.RVSCode);
+    m_doctors.rvs->setText(a.RVSCode);
 }
 
 void frmMedComputationOP::LoadTypeFixedAmount()
@@ -835,7 +814,7 @@ bool frmMedComputationOP::Save()
         claim.Connect(cn);
     claim.Charges().Actual().SaveOutPatient(m_visitNumber, m_visitHospNum, 0, m(1, 1), m(2, 1), m(3, 1), 0, m(1, 2),
                                             m(2, 2), m(3, 2), 0, m(1, 3), m(2, 3), m(3, 3), employee(), kind, 2,
-                                            values::val(lblRUV->text()), lblRVS->text(), true, 0);
+                                            values::val(m_doctors.ruv->text()), m_doctors.rvs->text(), true, 0);
     earliestVisit::updateFlags(cn, id, optPTB[1]->isChecked(),
                                h.isAllowMaximize ? std::optional<bool>(chkMaximize->isChecked()) : std::nullopt,
                                optCataract[0]->isChecked());
@@ -870,15 +849,15 @@ bool frmMedComputationOP::Save()
     earliestVisit::clearAdjust(cn, id);
     if (client("TQRW"))
         earliestVisit::deleteMFBillLines(cn, id);
-    for (int r = 1; r < geDoctor->Rows(); ++r) {
-        if (geDoctor->cellText(r, 0).trimmed().isEmpty())
+    for (int r = 1; r < m_doctors.grid->Rows(); ++r) {
+        if (m_doctors.grid->cellText(r, 0).trimmed().isEmpty())
             continue;
         // the doctors' stores take (visit, code, actual, insurer, role, user)
         const QVariantList doctor{id,
-                                  geDoctor->cellText(r, 0),
-                                  geDoctor->cellText(r, 2),
-                                  geDoctor->cellText(r, 3),
-                                  geDoctor->cellText(r, 4),
+                                  m_doctors.grid->cellText(r, 0),
+                                  m_doctors.grid->cellText(r, 2),
+                                  m_doctors.grid->cellText(r, 3),
+                                  m_doctors.grid->cellText(r, 4),
                                   employee()};
         cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
         cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
@@ -916,8 +895,8 @@ void frmMedComputationOP::cmdPrint34_Click()
 
 void frmMedComputationOP::DumpTentativeActual()
 {
-    outpatient::dumpTentativeActual(*geCompute, m_visitNumber, m_visitHospNum, GetCase(), lblRVS->text(),
-                                    lblRUV->text());
+    outpatient::dumpTentativeActual(*geCompute, m_visitNumber, m_visitHospNum, GetCase(), m_doctors.rvs->text(),
+                                    m_doctors.ruv->text());
     if (client("TWZ"))
         outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
                                            chkMaximize->isChecked());
@@ -954,30 +933,30 @@ void frmMedComputationOP::cmdMedItems_Click()
 
 void frmMedComputationOP::clearDoctorRow(int row)
 {
-    for (int c = 1; c < geDoctor->Cols(); ++c)
-        geDoctor->setCellText(row, c, QString());
-    geDoctor->setCol(1);
+    for (int c = 1; c < m_doctors.grid->Cols(); ++c)
+        m_doctors.grid->setCellText(row, c, QString());
+    m_doctors.grid->setCol(1);
 }
 
 void frmMedComputationOP::fillDoctorRow(int row)
 {
     DoctorLookup &d = DoctorLookup::instance();
-    geDoctor->setEditText(d.DoctorCode());
-    geDoctor->setCellText(row, 0, d.DoctorCode());
-    geDoctor->setCellText(row, 1, d.DoctorName());
-    geDoctor->setCellText(row, 2, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 1), F8));
-    geDoctor->setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 2), F8));
+    m_doctors.grid->setEditText(d.DoctorCode());
+    m_doctors.grid->setCellText(row, 0, d.DoctorCode());
+    m_doctors.grid->setCellText(row, 1, d.DoctorName());
+    m_doctors.grid->setCellText(row, 2, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 1), F8));
+    m_doctors.grid->setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 2), F8));
 }
 
 void frmMedComputationOP::geDoctor_KeyPress(int &key)
 {
     // Enter looks up the code; it never changes an amount
-    if (key != 13 || geDoctor->Col() != 0)
+    if (key != 13 || m_doctors.grid->Col() != 0)
         return;
-    const int row = geDoctor->Row();
-    QString text = geDoctor->editText().trimmed();
+    const int row = m_doctors.grid->Row();
+    QString text = m_doctors.grid->editText().trimmed();
     if (text.isEmpty())
-        text = geDoctor->cellText(row, 0).trimmed();
+        text = m_doctors.grid->cellText(row, 0).trimmed();
     if (text.isEmpty()) {
         clearDoctorRow(row);
         return;
@@ -994,8 +973,8 @@ void frmMedComputationOP::geDoctor_KeyPress(int &key)
 
 void frmMedComputationOP::geDoctor_LookupRequest()
 {
-    const int row = geDoctor->Row();
-    if (geDoctor->editText().trimmed().isEmpty() && !geDoctor->cellText(row, 0).trimmed().isEmpty()) {
+    const int row = m_doctors.grid->Row();
+    if (m_doctors.grid->editText().trimmed().isEmpty() && !m_doctors.grid->cellText(row, 0).trimmed().isEmpty()) {
         clearDoctorRow(row);
     } else {
         DoctorPicker::instance().Connect(app::cn());
@@ -1004,8 +983,8 @@ void frmMedComputationOP::geDoctor_LookupRequest()
         const QString code = DoctorPicker::instance().Pick(QString());
         if (!code.isEmpty() && d.Find(code)) {
             fillDoctorRow(row);
-            if (app::hospital().isAllowUpdateDoctorPF && geDoctor->cellText(row, 2) == QLatin1String("0.00"))
-                geDoctor->setColLocked(2, false);
+            if (app::hospital().isAllowUpdateDoctorPF && m_doctors.grid->cellText(row, 2) == QLatin1String("0.00"))
+                m_doctors.grid->setColLocked(2, false);
         }
     }
     AllocateRvsFees();
@@ -1013,34 +992,35 @@ void frmMedComputationOP::geDoctor_LookupRequest()
 
 void frmMedComputationOP::geDoctor_CellChanged()
 {
-    const int row = geDoctor->Row();
-    const QString code = row >= 1 ? geDoctor->cellText(row, 0).trimmed() : QString();
-    if (geDoctor->Col() != 0 || code.isEmpty()) {
-        fraDocSpec->hide();
+    const int row = m_doctors.grid->Row();
+    const QString code = row >= 1 ? m_doctors.grid->cellText(row, 0).trimmed() : QString();
+    if (m_doctors.grid->Col() != 0 || code.isEmpty()) {
+        m_doctors.specialization->hide();
         return;
     }
     const QString pmcc = mdlMembers::GetDoctorPMCC(code);
-    QFont f = lblDocSpec->font();
+    QFont f = m_doctors.specializationText->font();
     if (pmcc.isEmpty()) {
         f.setPointSize(9);
-        lblDocSpec->setText(QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
+        m_doctors.specializationText->setText(
+            QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
     } else {
         f.setPointSize(12);
-        lblDocSpec->setText(pmcc);
+        m_doctors.specializationText->setText(pmcc);
     }
-    lblDocSpec->setFont(f);
-    fraDocSpec->show();
-    fraDocSpec->raise();
+    m_doctors.specializationText->setFont(f);
+    m_doctors.specialization->show();
+    m_doctors.specialization->raise();
 }
 
 void frmMedComputationOP::geDoctor_MouseDown(int button)
 {
     if (button != 2)
         return;
-    const int row = geDoctor->Row();
-    if (row < 1 || geDoctor->cellText(row, 1).trimmed().isEmpty())
+    const int row = m_doctors.grid->Row();
+    if (row < 1 || m_doctors.grid->cellText(row, 1).trimmed().isEmpty())
         return;
-    const QString role = geDoctor->cellText(row, 4);
+    const QString role = m_doctors.grid->cellText(row, 4);
     const auto &menu = earliestVisit::roleMenu();
     const QList<QAction *> actions = mnuDoctors->actions();
     for (int i = 1; i < int(menu.size()) && i < actions.size(); ++i) {
@@ -1051,14 +1031,14 @@ void frmMedComputationOP::geDoctor_MouseDown(int button)
     }
     mnuDoctors->exec(QCursor::pos());
     AllocateRvsFees();
-    if (values::parseAmount(geDoctor->cellText(row, 2)) == 0)
-        geDoctor->setCellText(row, 2, geDoctor->cellText(row, 3));
+    if (values::parseAmount(m_doctors.grid->cellText(row, 2)) == 0)
+        m_doctors.grid->setCellText(row, 2, m_doctors.grid->cellText(row, 3));
 }
 
 bool frmMedComputationOP::FindDoctorRole(const QString &role, int row) const
 {
-    for (int i = 1; i < geDoctor->Rows(); ++i)
-        if (i != row && geDoctor->cellText(i, 4) == role)
+    for (int i = 1; i < m_doctors.grid->Rows(); ++i)
+        if (i != row && m_doctors.grid->cellText(i, 4) == role)
             return true;
     return false;
 }
@@ -1066,58 +1046,58 @@ bool frmMedComputationOP::FindDoctorRole(const QString &role, int row) const
 void frmMedComputationOP::tagRole(int entry)
 {
     const doctorRoles::RoleEntry &e = earliestVisit::roleMenu()[size_t(entry)];
-    const int row = geDoctor->Row();
+    const int row = m_doctors.grid->Row();
     QStringList roles;
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        roles << geDoctor->cellText(r, 4);
+    for (int r = 1; r < m_doctors.grid->Rows(); ++r)
+        roles << m_doctors.grid->cellText(r, 4);
     const doctorRoles::RoleDecision d = doctorRoles::decideRole(e, row - 1, roles);
     if (!d.accepted) {
         if (!d.refusal.isEmpty())
             ui::msgBox(d.refusal, ui::OKOnly, QString());
         return;
     }
-    geDoctor->setCellText(row, 4, e.code);
+    m_doctors.grid->setCellText(row, 4, e.code);
     if (client("KAVRET") && e.fee != doctorRoles::RoleFee::None) {
         const mr::FeeRole role = e.fee == doctorRoles::RoleFee::Physician ? mr::FeeRole::Physician
                                  : e.fee == doctorRoles::RoleFee::Surgeon ? mr::FeeRole::Surgeon
                                                                           : mr::FeeRole::Anaesthetist;
-        geDoctor->setCellText(
+        m_doctors.grid->setCellText(
             row, 3,
-            values::formatMask(mr::roleFee(role, 0, values::val(lblRUV->text()), mr::outPatientRoleFeeRates()),
+            values::formatMask(mr::roleFee(role, 0, values::val(m_doctors.ruv->text()), mr::outPatientRoleFeeRates()),
                                QStringLiteral("0.00")));
     }
 }
 
 void frmMedComputationOP::cmdAdd_Click()
 {
-    const int last = geDoctor->Rows() - 1;
-    if (geDoctor->Rows() == 2 && geDoctor->cellText(1, 0).trimmed().isEmpty()) {
+    const int last = m_doctors.grid->Rows() - 1;
+    if (m_doctors.grid->Rows() == 2 && m_doctors.grid->cellText(1, 0).trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::OKOnly | ui::Information,
                    QStringLiteral("TITLE"));
         return;
     }
-    if (geDoctor->cellText(last, 0).trimmed().isEmpty())
+    if (m_doctors.grid->cellText(last, 0).trimmed().isEmpty())
         return;
-    geDoctor->setRows(last + 2);
-    geDoctor->setRow(last + 1);
-    geDoctor->setCol(0);
-    geDoctor->setFocus();
+    m_doctors.grid->setRows(last + 2);
+    m_doctors.grid->setRow(last + 1);
+    m_doctors.grid->setCol(0);
+    m_doctors.grid->setFocus();
 }
 
 void frmMedComputationOP::setRuv(const QString &text)
 {
-    lblRUV->setText(text);
+    m_doctors.ruv->setText(text);
     const double ruv = values::val(text);
     if (ruv != 0)
-        lblAmt->setText(
+        m_doctors.amount->setText(
             values::formatMask(mr::rvsAmount(ruv, app::hospital().PCF), QStringLiteral("#,###,###,##0.00")));
     else
-        lblAmt->clear();
+        m_doctors.amount->clear();
 }
 
 void frmMedComputationOP::cmdRUV_Click()
 {
-    lblRVS->clear();
+    m_doctors.rvs->clear();
     setRuv(QString());
     // a missing registration date counts as before the new scale
     const QDate registered = values::parseDate(mdlMembers::GetAdmissionDate(m_idNum));
@@ -1125,11 +1105,11 @@ void frmMedComputationOP::cmdRUV_Click()
         RvsLookup &lookup = RvsLookup::instance();
         lookup.Connect(app::cn());
         lookup.Pick(QString());
-        lblRVS->setText(QStringLiteral(" ") + lookup.RVSCode());
+        m_doctors.rvs->setText(QStringLiteral(" ") + lookup.RVSCode());
         setRuv(QStringLiteral(" ") + values::plainNumber(lookup.RUV()));
     } else {
         const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
-        lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
+        m_doctors.rvs->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
         setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
     }
     AllocateRvsFees();
@@ -1140,9 +1120,9 @@ void frmMedComputationOP::lblRVS_Click()
     if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
         ui::Answer::Yes)
         return;
-    lblRUV->clear();
-    lblRVS->clear();
-    lblAmt->clear();
+    m_doctors.ruv->clear();
+    m_doctors.rvs->clear();
+    m_doctors.amount->clear();
 }
 
 bool frmMedComputationOP::LoadAutomaticRUV(const QString &idNum)
@@ -1150,8 +1130,8 @@ bool frmMedComputationOP::LoadAutomaticRUV(const QString &idNum)
     const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {idNum});
     if (r.Eof())
         return false;
-    lblRVS->setText(r.isNull(QStringLiteral("code")) ? QString()
-                                                     : QStringLiteral(" ") + r.text(QStringLiteral("code")));
+    m_doctors.rvs->setText(r.isNull(QStringLiteral("code")) ? QString()
+                                                            : QStringLiteral(" ") + r.text(QStringLiteral("code")));
     setRuv(r.isNull(QStringLiteral("Unit")) ? QString() : QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
     AllocateRvsFees();
     return true;
@@ -1159,12 +1139,13 @@ bool frmMedComputationOP::LoadAutomaticRUV(const QString &idNum)
 
 void frmMedComputationOP::AllocateRvsFees()
 {
-    const Money amount = mr::rvsAmount(values::val(lblRUV->text()), app::hospital().PCF);
+    const Money amount = mr::rvsAmount(values::val(m_doctors.ruv->text()), app::hospital().PCF);
     std::vector<mr::DoctorFeeRow> rows;
-    for (int row = 1; row < geDoctor->Rows(); ++row)
-        rows.push_back({geDoctor->cellText(row, 4).trimmed(), !geDoctor->cellText(row, 1).trimmed().isEmpty(),
-                        Money::fromDouble(values::val(geDoctor->cellText(row, 2))),
-                        Money::fromDouble(values::val(geDoctor->cellText(row, 3)))});
+    for (int row = 1; row < m_doctors.grid->Rows(); ++row)
+        rows.push_back({m_doctors.grid->cellText(row, 4).trimmed(),
+                        !m_doctors.grid->cellText(row, 1).trimmed().isEmpty(),
+                        Money::fromDouble(values::val(m_doctors.grid->cellText(row, 2))),
+                        Money::fromDouble(values::val(m_doctors.grid->cellText(row, 3)))});
     mr::OutPatientFeeOptions options;
     options.skipRowsWithActual = client("TWK");
     options.keepReachedFees = client("KAVRET");
@@ -1172,9 +1153,9 @@ void frmMedComputationOP::AllocateRvsFees()
     for (size_t i = 0; i < changes.size(); ++i) {
         const int row = int(i) + 1;
         if (changes[i].kind == mr::DoctorFeeChange::CopyActual)
-            geDoctor->setCellText(row, 3, geDoctor->cellText(row, 2));
+            m_doctors.grid->setCellText(row, 3, m_doctors.grid->cellText(row, 2));
         else if (changes[i].kind == mr::DoctorFeeChange::Write)
-            geDoctor->setCellText(row, 3, values::formatMask(changes[i].amount, F8));
+            m_doctors.grid->setCellText(row, 3, values::formatMask(changes[i].amount, F8));
     }
 }
 
@@ -1203,7 +1184,7 @@ bool frmMedComputationOP::eventFilter(QObject *watched, QEvent *event)
         // the membership type is chosen from the list only
         return key != Qt::Key_Tab && key != Qt::Key_Backtab;
     }
-    if (watched == lblRVS && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
         ui::guard([this] { lblRVS_Click(); });
         return true;
     }

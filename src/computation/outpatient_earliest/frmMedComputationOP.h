@@ -3,6 +3,7 @@
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/doctorPanel.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
 
@@ -146,15 +147,7 @@ private:
     std::array<QRadioButton *, 2> optCataract{};
     QGroupBox *Frame2 = nullptr;
     ui::GridEntry *geCompute = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    ui::GridEntry *geDoctor = nullptr;
-    QLabel *lblRVS = nullptr;
-    QLabel *lblRUV = nullptr;
-    QLabel *lblAmt = nullptr;
-    QFrame *fraDocSpec = nullptr;
-    QLabel *lblDocSpec = nullptr;
-    QPushButton *cmdRUV = nullptr;
-    QPushButton *cmdAdd = nullptr;
+    outpatient::DoctorPanel m_doctors;
     QMenu *mnuDoctors = nullptr;
     QCheckBox *chkLate = nullptr;
     QCheckBox *chkRecompute = nullptr;
