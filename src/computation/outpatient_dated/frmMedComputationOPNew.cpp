@@ -9,6 +9,7 @@
 #include "computation/outpatient_case_rate/outpatientQueries.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
 #include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/ceilings.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
 #include "computation/outpatient_shared/doctorPanel.h"
@@ -25,7 +26,6 @@
 #include "platform/values/dates.h"
 #include "platform/values/format.h"
 #include "platform/values/number.h"
-#include "reference/clsNewRates.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -790,21 +790,7 @@ void frmMedComputationOPNew::ChangeCaseType(bool blnRoomOnly)
 
 std::optional<mr::RateSet> frmMedComputationOPNew::loadCeilings()
 {
-    // the schedule files its rows under the case letters A (ordinary) to D (super catastrophic)
-    static const char *letters[] = {"A", "A", "B", "C", "D"};
-    const QString letter = QString::fromLatin1(letters[int(m_caseType.band())]);
-    const QString memberType = QString::number(mdlMembers::GetMemberType(lblPatInfo[2]->text().trimmed()));
-    const QString applied = mdlMembers::GetRatesAppliedDate(lblPatInfo[3]->text().trimmed());
-    clsNewRates rates(&app::cn());
-    if (!rates.LoadNewRates(letter, memberType, applied))
-        return std::nullopt;
-    mr::RateSet set;
-    set.drugs = rates.Drugs();
-    set.others = rates.Others();
-    set.hasOrRates = rates.ORRatesCount() > 0;
-    for (int k = 1; k <= 4; ++k)
-        set.orByBand[size_t(k)] = rates.ORRate(k);
-    return set;
+    return outpatient::scheduleCeilings(m_caseType.band(), lblPatInfo[2]->text(), lblPatInfo[3]->text());
 }
 
 void frmMedComputationOPNew::LoadTempAmounts(bool blnRoomOnly)
@@ -814,16 +800,7 @@ void frmMedComputationOPNew::LoadTempAmounts(bool blnRoomOnly)
         return;
     status(QStringLiteral("Computing Solvanta Deduction..."));
     if (!blnRoomOnly) {
-        const mr::CaseBand b = m_caseType.band();
-        std::optional<Money> ruvRate;
-        const QString ruv = m_doctors.ruv->text().trimmed();
-        // an empty RUV or one that is no number lies in no band: the O.R. cell is emptied
-        if (rates->hasOrRates && b != mr::CaseBand::None && values::isNumeric(ruv)) {
-            const QString rate = mdlMembers::GetNewORRate(ruv, QStringLiteral("1"));
-            if (!rate.trimmed().isEmpty())
-                ruvRate = outpatient::cellMoney(rate);
-        }
-        outpatient::writeCeilings(*geCompute, mr::outPatientCeilings(*rates, b, ruvRate), true);
+        outpatient::writeScheduleCeilings(*geCompute, *rates, m_caseType.band(), m_doctors.ruv->text(), true);
     }
     status(QString());
 }
