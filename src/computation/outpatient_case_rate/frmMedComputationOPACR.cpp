@@ -880,7 +880,7 @@ void frmMedComputationOPACR::LoadTempActualAmount()
 {
     const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
     outpatient::showStoredShares(*geCompute, a);
-    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+    m_doctors.showRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
     m_doctors.rvs->setText(a.RVSCode);
 }
 
@@ -1373,34 +1373,15 @@ void frmMedComputationOPACR::cmdAdd_Click()
     outpatient::addDoctorRow(*m_doctors.grid);
 }
 
-void frmMedComputationOPACR::setRuv(const QString &text)
-{
-    m_doctors.ruv->setText(text);
-    const QString amount = outpatient::rvsAmountText(text);
-    if (amount.isEmpty())
-        m_doctors.amount->clear();
-    else
-        m_doctors.amount->setText(amount);
-}
-
 void frmMedComputationOPACR::cmdRUV_Click()
 {
     m_doctors.rvs->clear();
-    setRuv(QString());
+    m_doctors.showRuv(QString());
     const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
     m_doctors.rvs->setText(r.values.value(QStringLiteral("RVSCode")).toString() + QStringLiteral(" "));
-    setRuv(values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()) + QStringLiteral(" "));
+    m_doctors.showRuv(values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()) +
+                      QStringLiteral(" "));
     AllocateRvsFees();
-}
-
-void frmMedComputationOPACR::lblRVS_Click()
-{
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
-        ui::Answer::Yes)
-        return;
-    m_doctors.ruv->clear();
-    m_doctors.rvs->clear();
-    m_doctors.amount->clear();
 }
 
 bool frmMedComputationOPACR::LoadAutomaticRUV(const QString &idNum)
@@ -1409,7 +1390,7 @@ bool frmMedComputationOPACR::LoadAutomaticRUV(const QString &idNum)
     if (r.Eof())
         return false;
     m_doctors.rvs->setText(r.text(QStringLiteral("code")) + QStringLiteral(" "));
-    setRuv(r.text(QStringLiteral("Unit")) + QStringLiteral(" "));
+    m_doctors.showRuv(r.text(QStringLiteral("Unit")) + QStringLiteral(" "));
     AllocateRvsFees();
     return true;
 }
@@ -1516,7 +1497,7 @@ bool frmMedComputationOPACR::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == m_doctors.rvs) {
-            ui::guard([this] { lblRVS_Click(); });
+            ui::guard([this] { m_doctors.askClearRvs(); });
             return true;
         }
         for (int k = 0; k < 2; ++k)

@@ -130,8 +130,6 @@ private:
     void geDoctor_CellChanged();
     void cmdAdd_Click();
     void cmdRUV_Click();
-    void setRuv(const QString &text);
-    void lblRVS_Click();
     void tagRole(int entry);
 
     // the rest

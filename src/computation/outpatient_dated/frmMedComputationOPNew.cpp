@@ -809,7 +809,7 @@ void frmMedComputationOPNew::LoadTempActualAmount()
 {
     const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
     outpatient::showStoredShares(*geCompute, a);
-    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+    m_doctors.showRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
     m_doctors.rvs->setText(a.RVSCode);
 }
 
@@ -980,34 +980,15 @@ void frmMedComputationOPNew::AllocateRvsFees()
     outpatient::allocateRvsFees(*m_doctors.grid, m_doctors.ruv->text());
 }
 
-void frmMedComputationOPNew::setRuv(const QString &text)
-{
-    m_doctors.ruv->setText(text);
-    const QString amount = outpatient::rvsAmountText(text);
-    if (amount.isEmpty())
-        m_doctors.amount->clear();
-    else
-        m_doctors.amount->setText(amount);
-}
-
 void frmMedComputationOPNew::cmdRUV_Click()
 {
     m_doctors.rvs->clear();
-    setRuv(QString());
+    m_doctors.showRuv(QString());
     const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
     m_doctors.rvs->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString());
-    setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
+    m_doctors.showRuv(QStringLiteral(" ") +
+                      values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
     AllocateRvsFees();
-}
-
-void frmMedComputationOPNew::lblRVS_Click()
-{
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
-        ui::Answer::Yes)
-        return;
-    m_doctors.ruv->clear();
-    m_doctors.rvs->clear();
-    m_doctors.amount->clear();
 }
 
 bool frmMedComputationOPNew::LoadAutomaticRUV(const QString &idNum)
@@ -1016,7 +997,7 @@ bool frmMedComputationOPNew::LoadAutomaticRUV(const QString &idNum)
     if (r.Eof())
         return false;
     m_doctors.rvs->setText(QStringLiteral(" ") + r.text(QStringLiteral("code")));
-    setRuv(QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
+    m_doctors.showRuv(QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
     AllocateRvsFees();
     return true;
 }
@@ -1225,7 +1206,7 @@ bool frmMedComputationOPNew::eventFilter(QObject *watched, QEvent *event)
         return key != Qt::Key_Tab && key != Qt::Key_Backtab;
     }
     if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
-        ui::guard([this] { lblRVS_Click(); });
+        ui::guard([this] { m_doctors.askClearRvs(); });
         return true;
     }
     return ui::Form::eventFilter(watched, event);

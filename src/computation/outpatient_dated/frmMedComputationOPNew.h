@@ -108,8 +108,6 @@ private:
     // doctors
     void geDoctor_MouseDown(int button);
     void cmdRUV_Click();
-    void setRuv(const QString &text);
-    void lblRVS_Click();
     void tagRole(int entry);
 
     // the rest

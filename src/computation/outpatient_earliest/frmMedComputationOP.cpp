@@ -653,7 +653,7 @@ void frmMedComputationOP::LoadTempActualAmount()
         setCell(r, 2, values::formatMask(insurer[r - 1], F9));
     for (int r = 1; r <= 3; ++r)
         setCell(r, 3, values::formatMask(patient[r - 1], F9));
-    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+    m_doctors.showRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
     m_doctors.rvs->setText(a.RVSCode);
 }
 
@@ -1084,21 +1084,10 @@ void frmMedComputationOP::cmdAdd_Click()
     m_doctors.grid->setFocus();
 }
 
-void frmMedComputationOP::setRuv(const QString &text)
-{
-    m_doctors.ruv->setText(text);
-    const double ruv = values::val(text);
-    if (ruv != 0)
-        m_doctors.amount->setText(
-            values::formatMask(mr::rvsAmount(ruv, app::hospital().PCF), QStringLiteral("#,###,###,##0.00")));
-    else
-        m_doctors.amount->clear();
-}
-
 void frmMedComputationOP::cmdRUV_Click()
 {
     m_doctors.rvs->clear();
-    setRuv(QString());
+    m_doctors.showRuv(QString());
     // a missing registration date counts as before the new scale
     const QDate registered = values::parseDate(mdlMembers::GetAdmissionDate(m_idNum));
     if (!registered.isValid() || registered < QDate(2009, 4, 1)) {
@@ -1106,23 +1095,14 @@ void frmMedComputationOP::cmdRUV_Click()
         lookup.Connect(app::cn());
         lookup.Pick(QString());
         m_doctors.rvs->setText(QStringLiteral(" ") + lookup.RVSCode());
-        setRuv(QStringLiteral(" ") + values::plainNumber(lookup.RUV()));
+        m_doctors.showRuv(QStringLiteral(" ") + values::plainNumber(lookup.RUV()));
     } else {
         const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
         m_doctors.rvs->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-        setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
+        m_doctors.showRuv(QStringLiteral(" ") +
+                          values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
     }
     AllocateRvsFees();
-}
-
-void frmMedComputationOP::lblRVS_Click()
-{
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
-        ui::Answer::Yes)
-        return;
-    m_doctors.ruv->clear();
-    m_doctors.rvs->clear();
-    m_doctors.amount->clear();
 }
 
 bool frmMedComputationOP::LoadAutomaticRUV(const QString &idNum)
@@ -1132,7 +1112,8 @@ bool frmMedComputationOP::LoadAutomaticRUV(const QString &idNum)
         return false;
     m_doctors.rvs->setText(r.isNull(QStringLiteral("code")) ? QString()
                                                             : QStringLiteral(" ") + r.text(QStringLiteral("code")));
-    setRuv(r.isNull(QStringLiteral("Unit")) ? QString() : QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
+    m_doctors.showRuv(r.isNull(QStringLiteral("Unit")) ? QString()
+                                                       : QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
     AllocateRvsFees();
     return true;
 }
@@ -1185,7 +1166,7 @@ bool frmMedComputationOP::eventFilter(QObject *watched, QEvent *event)
         return key != Qt::Key_Tab && key != Qt::Key_Backtab;
     }
     if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
-        ui::guard([this] { lblRVS_Click(); });
+        ui::guard([this] { m_doctors.askClearRvs(); });
         return true;
     }
     return ui::Form::eventFilter(watched, event);

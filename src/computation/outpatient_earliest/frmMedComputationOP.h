@@ -101,8 +101,6 @@ private:
     void tagRole(int entry);
     void cmdAdd_Click();
     void cmdRUV_Click();
-    void setRuv(const QString &text);
-    void lblRVS_Click();
 
     void cmdSave_Click();
     void cmdSlashing_Click();

@@ -1,7 +1,9 @@
 #include "computation/outpatient_shared/doctorPanel.h"
 
+#include "computation/outpatient_shared/doctorGrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -46,6 +48,26 @@ void DoctorPanel::build(QWidget *body, int top, int height, QObject *rvsClicks)
     rvsButton->setGeometry(tw(4800, 1440, 1300, 380));
     addButton = ui::make<QPushButton>(frame, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
     addButton->setGeometry(tw(6240, 1440, 1300, 380));
+}
+
+void DoctorPanel::showRuv(const QString &text)
+{
+    ruv->setText(text);
+    const QString amountText = rvsAmountText(text);
+    if (amountText.isEmpty())
+        amount->clear();
+    else
+        amount->setText(amountText);
+}
+
+void DoctorPanel::askClearRvs()
+{
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
+        ui::Answer::Yes)
+        return;
+    ruv->clear();
+    rvs->clear();
+    amount->clear();
 }
 
 } // namespace outpatient

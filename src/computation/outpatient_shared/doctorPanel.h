@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -30,6 +32,12 @@ struct DoctorPanel
     // Builds the frame in `body` at `top` twips, `height` twips tall; `rvsClicks` filters the RVS
     // label's events.
     void build(QWidget *body, int top, int height, QObject *rvsClicks);
+
+    // The RUV label and its amount: the units times the hospital's PCF, empty for no units.
+    void showRuv(const QString &text);
+    // A click on the RVS label: "Are you sure to delete RUV?", and on yes the RVS, RUV and amount
+    // labels are emptied.
+    void askClearRvs();
 };
 
 } // namespace outpatient
