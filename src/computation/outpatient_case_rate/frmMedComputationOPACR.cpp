@@ -496,20 +496,7 @@ void frmMedComputationOPACR::Form_Load()
     intFirstProcMultiplier = intSecondProcMultiplier = 0;
 
     // 2. the slashing work rows
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    outpatient::prepareSlashing(cn, id, cmdSlashing, cmdDistribute, chkRecompute);
 
     // 3 to 5. the bill summary and the grid
     status(QStringLiteral("Loading Automatic Computation..."));

@@ -372,20 +372,7 @@ void frmMedComputationOP::Form_Load()
     m_visitHospNum.clear();
 
     // 2. the slashing work rows (every user's: the setting asks for a fresh start of the visit)
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    outpatient::prepareSlashing(cn, id, cmdSlashing, cmdDistribute, chkRecompute);
 
     // 3 to 5
     status(QStringLiteral("Loading Automatic Computation..."));

@@ -18,7 +18,9 @@
 #include "platform/values/format.h"
 #include "platform/values/number.h"
 
+#include <QCheckBox>
 #include <QProcess>
+#include <QPushButton>
 
 using values::Money;
 
@@ -171,6 +173,26 @@ bool gridAmountsValid(const ui::GridEntry &g)
             }
         }
     return true;
+}
+
+void prepareSlashing(db::Connection &cn, const QString &idNum, QPushButton *slashing, QPushButton *distribute,
+                     QCheckBox *recompute)
+{
+    const app::HospitalSettings &h = app::hospital();
+    if (h.isAllowSlashing) {
+        if (h.SlashingForm == QLatin1String("1")) {
+            if (!modTemp::HasSavedComputation(idNum))
+                computationQueries::clearWorkRows(cn, idNum, true);
+        } else if (h.SlashingForm == QLatin1String("3")) {
+            if (!modTemp::HasSavedComputation(idNum))
+                computationQueries::clearWorkRows(cn, idNum, false);
+            recompute->setEnabled(false);
+        }
+    } else {
+        slashing->hide();
+        distribute->hide();
+        recompute->hide();
+    }
 }
 
 SlashingRequest slashingRequest(const QString &idNum, const QString &shown, const QString &caseType,

@@ -5,7 +5,12 @@
 #include <QString>
 #include <QVariantMap>
 
+class QCheckBox;
+class QPushButton;
 class SlashingOpener;
+namespace db {
+class Connection;
+}
 
 namespace ui {
 class FlexGrid;
@@ -54,6 +59,12 @@ void dumpTentativeActual(const ui::GridEntry &g, const QString &idNum, const QSt
 // Whether every amount cell of rows 1 to 3 (columns 1 to 3) is empty or a number; else the message
 // naming the first that is not.
 bool gridAmountsValid(const ui::GridEntry &g);
+
+// The opening's slashing set-up: where the hospital slashes on form "1" or "3" the visit's work rows are
+// cleared while no computation is stored (form "1" with the compensable rows, form "3" without them, and
+// its recompute box is disabled); without slashing the slashing, distribute and recompute controls hide.
+void prepareSlashing(db::Connection &cn, const QString &idNum, QPushButton *slashing, QPushButton *distribute,
+                     QCheckBox *recompute);
 
 // The slashing screen of the hospital's slashing form and its request; the visit's work rows are
 // cleared first where the form asks it (the pharmacy's stay on form "2"). `memberTypeIndex` is the
