@@ -699,15 +699,7 @@ void frmMedComputationOPACR::activate()
 
 screenRequests::Result frmMedComputationOPACR::openModal(const QString &screen, const QVariantMap &properties)
 {
-    ++m_modalDepth;
-    screenRequests::Result r;
-    try {
-        r = screenRequests::open({screen, properties});
-    } catch (...) {
-        --m_modalDepth;
-        throw;
-    }
-    --m_modalDepth;
+    const screenRequests::Result r = outpatient::openCounted(m_modalDepth, screen, properties);
     if (isVisible())
         activate();
     return r;
@@ -715,11 +707,9 @@ screenRequests::Result frmMedComputationOPACR::openModal(const QString &screen, 
 
 bool frmMedComputationOPACR::validated(const QString &remarks)
 {
-    if (app::hospital().isAllowUserVerification) {
-        app::run().UserValidated = false;
-        openModal(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), remarks}});
-    }
-    return app::run().UserValidated;
+    return outpatient::userValidated(remarks, [this](const QString &screen, const QVariantMap &properties) {
+        return openModal(screen, properties);
+    });
 }
 
 // ---- confinement checks ------------------------------------------------------------------------------

@@ -618,15 +618,7 @@ void frmMedComputationOPNew::activate()
 
 screenRequests::Result frmMedComputationOPNew::openModal(const QString &screen, const QVariantMap &properties)
 {
-    ++m_modalDepth;
-    screenRequests::Result r;
-    try {
-        r = screenRequests::open({screen, properties});
-    } catch (...) {
-        --m_modalDepth;
-        throw;
-    }
-    --m_modalDepth;
+    const screenRequests::Result r = outpatient::openCounted(m_modalDepth, screen, properties);
     if (isVisible())
         activate();
     return r;
@@ -634,11 +626,9 @@ screenRequests::Result frmMedComputationOPNew::openModal(const QString &screen, 
 
 bool frmMedComputationOPNew::validated(const QString &remarks)
 {
-    if (app::hospital().isAllowUserVerification) {
-        app::run().UserValidated = false;
-        openModal(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), remarks}});
-    }
-    return app::run().UserValidated;
+    return outpatient::userValidated(remarks, [this](const QString &screen, const QVariantMap &properties) {
+        return openModal(screen, properties);
+    });
 }
 
 // ---- checks and history ------------------------------------------------------------------------------

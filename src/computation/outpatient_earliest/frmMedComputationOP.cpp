@@ -538,13 +538,7 @@ void frmMedComputationOP::activate()
 
 screenRequests::Result frmMedComputationOP::openModal(const QString &screen, const QVariantMap &properties)
 {
-    ++m_modalDepth;
-    struct Depth
-    {
-        int &depth;
-        ~Depth() { --depth; }
-    } depth{m_modalDepth};
-    return screenRequests::open({screen, properties});
+    return outpatient::openCounted(m_modalDepth, screen, properties);
 }
 
 // The other-hospital notice and the two layouts (tops in twips).

@@ -39,6 +39,27 @@ QString totalText(const db::Recordset &r, const char *field)
 
 } // namespace
 
+screenRequests::Result openCounted(int &depth, const QString &screen, const QVariantMap &properties)
+{
+    ++depth;
+    struct Depth
+    {
+        int &depth;
+        ~Depth() { --depth; }
+    } count{depth};
+    return screenRequests::open({screen, properties});
+}
+
+bool userValidated(const QString &remarks,
+                   const std::function<screenRequests::Result(const QString &, const QVariantMap &)> &openModal)
+{
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        openModal(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), remarks}});
+    }
+    return app::run().UserValidated;
+}
+
 void status(const QString &text)
 {
     screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 class QCheckBox;
 class QPushButton;
 class SlashingOpener;
@@ -20,6 +22,15 @@ class GridEntry;
 // Steps the out-patient computation screens share around their grids: the bill-closing check, the
 // 45-day questions, the benefits list, the calculator, the status panel and the viewer requests.
 namespace outpatient {
+
+// Opens a screen modally; `depth` counts the caller's open modal requests while this one runs (the
+// screens wait with their first activation until none is open), however the request ends.
+screenRequests::Result openCounted(int &depth, const QString &screen, const QVariantMap &properties);
+
+// The user's verification with `remarks` where the hospital asks for it, through the screen's own
+// modal opening `openModal`; the session's answer (true when verified, and as it stands otherwise).
+bool userValidated(const QString &remarks,
+                   const std::function<screenRequests::Result(const QString &, const QVariantMap &)> &openModal);
 
 // The main window's status panel.
 void status(const QString &text);
