@@ -15,6 +15,7 @@
 #include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
+#include "computation/outpatient_shared/visitNotices.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
@@ -268,31 +269,7 @@ void frmMedComputationOPACR::buildControls()
     chkRecompute = ui::make<QCheckBox>(body, QStringLiteral("chkRecompute"), QStringLiteral("&Recompute"));
     chkRecompute->setGeometry(tw(60, 7740, 1880, 285));
 
-    Picture1 = ui::make<QFrame>(body, QStringLiteral("Picture1"));
-    Picture1->setGeometry(tw(60, 9930, 7680, 435));
-    (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
-        ->setGeometry(tw(90, 60, 5800, 300));
-    cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
-    cmdDetails->setGeometry(tw(6300, 30, 1300, 375));
-    Picture2 = ui::make<QFrame>(body, QStringLiteral("Picture2"));
-    Picture2->setGeometry(tw(60, 9480, 7680, 435));
-    (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
-        ->setGeometry(tw(90, 60, 5800, 300));
-    cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
-    cmdlist->setGeometry(tw(6300, 30, 1300, 375));
-    for (QFrame *p : {Picture1, Picture2}) {
-        p->setFrameShape(QFrame::Box);
-        p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
-    }
-
-    fraBenefitsLeft = ui::make<QGroupBox>(body, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
-    fraBenefitsLeft->setGeometry(tw(60, 510, 7680, 2870));
-    grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
-    grdBenefits->setGeometry(tw(120, 270, 7440, 2200));
-    cmdBenefitsExit = ui::make<QPushButton>(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
-    cmdBenefitsExit->setGeometry(tw(7140, 2490, 420, 330));
-    fraBenefitsLeft->setAutoFillBackground(true);
-    fraBenefitsLeft->hide();
+    m_notices.build(body);
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
@@ -324,12 +301,7 @@ void frmMedComputationOPACR::buildControls()
         fraDescription->move(px(6990), fraDescription->y());
         fraDescription->hide();
     });
-    connect(cmdDetails, &QPushButton::clicked, this, [this] {
-        fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
-        fraBenefitsLeft->raise();
-    });
-    connect(cmdBenefitsExit, &QPushButton::clicked, fraBenefitsLeft, &QWidget::hide);
-    connect(cmdlist, &QPushButton::clicked, this, [this] {
+    connect(m_notices.list, &QPushButton::clicked, this, [this] {
         ui::guard([&] { openModal(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { RecapMedAmount(); }); });
@@ -474,11 +446,11 @@ void frmMedComputationOPACR::Form_Load()
     cmbPackage[1]->setEnabled(false);
     for (QWidget *w : std::initializer_list<QWidget *>{chkCM, fraCM, Frame6})
         w->show();
-    fraBenefitsLeft->hide();
+    m_notices.benefits->hide();
     fraDescription->hide();
     m_doctors.specialization->hide();
-    moveTop(Picture1, 9930);
-    moveTop(Picture2, 9480);
+    moveTop(m_notices.within90Days, 9930);
+    moveTop(m_notices.otherHospital, 9480);
 
     // 1. the screen's values
     blnNoExitPrompt = false;
@@ -734,7 +706,7 @@ int frmMedComputationOPACR::GetDaysDiffer()
 
 void frmMedComputationOPACR::LoadBenefitsList()
 {
-    outpatient::loadBenefitsList(*grdBenefits, m_visitHospNum, m_visitNumber);
+    outpatient::loadBenefitsList(*m_notices.benefitsGrid, m_visitHospNum, m_visitNumber);
 }
 
 void frmMedComputationOPACR::resizeEvent(QResizeEvent *e)
@@ -788,8 +760,8 @@ void frmMedComputationOPACR::placeStrips()
     } else {
         return;
     }
-    moveTop(Picture1, l->picture1);
-    moveTop(Picture2, l->picture2);
+    moveTop(m_notices.within90Days, l->picture1);
+    moveTop(m_notices.otherHospital, l->picture2);
     moveTop(Frame2, l->frame2);
     moveTop(m_doctors.frame, l->frame3);
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSlashing, cmdPrint34, cmdRecompute, chkLate})

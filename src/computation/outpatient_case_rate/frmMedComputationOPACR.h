@@ -5,6 +5,7 @@
 #include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/doctorPanel.h"
+#include "computation/outpatient_shared/visitNotices.h"
 #include "mainwindow/frmLookUp.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -204,13 +205,7 @@ private:
     QCheckBox *chkMaximize = nullptr;
     QCheckBox *chkRecompute = nullptr;
     QPushButton *cmdRecompute = nullptr;
-    QFrame *Picture1 = nullptr;
-    QFrame *Picture2 = nullptr;
-    QPushButton *cmdDetails = nullptr;
-    QPushButton *cmdlist = nullptr;
-    QGroupBox *fraBenefitsLeft = nullptr;
-    ui::FlexGrid *grdBenefits = nullptr;
-    QPushButton *cmdBenefitsExit = nullptr;
+    outpatient::VisitNotices m_notices;
     QGroupBox *Frame2 = nullptr;
     ui::GridEntry *geCompute = nullptr;
     outpatient::DoctorPanel m_doctors;

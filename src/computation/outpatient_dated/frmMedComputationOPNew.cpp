@@ -15,6 +15,7 @@
 #include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
+#include "computation/outpatient_shared/visitNotices.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
@@ -217,31 +218,7 @@ void frmMedComputationOPNew::buildControls()
     chkMaximize = ui::make<QCheckBox>(body, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
     chkMaximize->setGeometry(tw(60, 8040, 1880, 285));
 
-    Picture1 = ui::make<QFrame>(body, QStringLiteral("Picture1"));
-    Picture1->setGeometry(tw(60, 9930, 7680, 435));
-    (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
-        ->setGeometry(tw(90, 60, 5800, 300));
-    cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
-    cmdDetails->setGeometry(tw(6300, 30, 1300, 375));
-    Picture2 = ui::make<QFrame>(body, QStringLiteral("Picture2"));
-    Picture2->setGeometry(tw(60, 9480, 7680, 435));
-    (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
-        ->setGeometry(tw(90, 60, 5800, 300));
-    cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
-    cmdlist->setGeometry(tw(6300, 30, 1300, 375));
-    for (QFrame *p : {Picture1, Picture2}) {
-        p->setFrameShape(QFrame::Box);
-        p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
-    }
-
-    fraBenefitsLeft = ui::make<QGroupBox>(body, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
-    fraBenefitsLeft->setGeometry(tw(60, 510, 7680, 2870));
-    grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
-    grdBenefits->setGeometry(tw(120, 270, 7440, 2200));
-    cmdBenefitsExit = ui::make<QPushButton>(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
-    cmdBenefitsExit->setGeometry(tw(7140, 2490, 420, 330));
-    fraBenefitsLeft->setAutoFillBackground(true);
-    fraBenefitsLeft->hide();
+    m_notices.build(body);
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
@@ -271,12 +248,7 @@ void frmMedComputationOPNew::connectControls()
             ui::guard([&] { optFP_Click(); });
     });
     connect(cmbPackage, &QComboBox::activated, this, [this](int i) { ui::guard([&] { cmbpackage_Click(i); }); });
-    connect(cmdDetails, &QPushButton::clicked, this, [this] {
-        fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
-        fraBenefitsLeft->raise();
-    });
-    connect(cmdBenefitsExit, &QPushButton::clicked, fraBenefitsLeft, &QWidget::hide);
-    connect(cmdlist, &QPushButton::clicked, this, [this] {
+    connect(m_notices.list, &QPushButton::clicked, this, [this] {
         ui::guard([&] { openModal(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { RecapMedAmount(); }); });
@@ -391,10 +363,10 @@ void frmMedComputationOPNew::Form_Load()
     cmdDistribute->hide();
     chkPTB->hide();
     chkMaximize->hide();
-    fraBenefitsLeft->hide();
+    m_notices.benefits->hide();
     m_doctors.specialization->hide();
-    moveTop(Picture1, 9930);
-    moveTop(Picture2, 9480);
+    moveTop(m_notices.within90Days, 9930);
+    moveTop(m_notices.otherHospital, 9480);
 
     // 1. the screen's values
     blnExitWithoutAsking = false;
@@ -671,7 +643,7 @@ int frmMedComputationOPNew::GetDaysDiffer()
 
 void frmMedComputationOPNew::LoadBenefitsList()
 {
-    outpatient::loadBenefitsList(*grdBenefits, strVisitHospNum, m_visitNumber);
+    outpatient::loadBenefitsList(*m_notices.benefitsGrid, strVisitHospNum, m_visitNumber);
 }
 
 void frmMedComputationOPNew::resizeEvent(QResizeEvent *e)
@@ -721,8 +693,8 @@ void frmMedComputationOPNew::placeStrips()
         l = &Middle;
         picture2 = 3420;
     }
-    moveTop(Picture1, picture1);
-    moveTop(Picture2, picture2);
+    moveTop(m_notices.within90Days, picture1);
+    moveTop(m_notices.otherHospital, picture2);
     moveTop(Frame2, l->frame2);
     moveTop(m_doctors.frame, l->frame3);
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSlashing, cmdPrint34, cmdRecompute, cmdCancel, chkLate})
