@@ -1437,12 +1437,8 @@ void frmMedComputationOPACR::closeEvent(QCloseEvent *event)
 bool frmMedComputationOPACR::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool screenKey = key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F4);
-        if (screenKey && event->type() == QEvent::KeyPress)
-            keyPressEvent(static_cast<QKeyEvent *>(event));
-        // the membership type is chosen from the list only
-        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        return outpatient::membershipComboKey(static_cast<QKeyEvent *>(event), true,
+                                              [this](QKeyEvent *e) { keyPressEvent(e); });
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == m_doctors.rvs) {
@@ -1463,27 +1459,6 @@ bool frmMedComputationOPACR::eventFilter(QObject *watched, QEvent *event)
 
 void frmMedComputationOPACR::keyPressEvent(QKeyEvent *event)
 {
-    QPushButton *target = nullptr;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui::guard([this] { close(); });
-        return;
-    case Qt::Key_F1:
-        target = cmdPrint34;
-        break;
-    case Qt::Key_F2:
-        target = cmdSave;
-        break;
-    case Qt::Key_F3:
-        target = cmdCancel;
-        break;
-    case Qt::Key_F4:
-        target = cmdSlashing;
-        break;
-    default:
+    if (!outpatient::screenKey(this, event->key(), {cmdPrint34, cmdSave, cmdCancel, cmdSlashing}))
         ui::Form::keyPressEvent(event);
-        return;
-    }
-    if (target->isEnabled() && target->isVisible())
-        target->click();
 }

@@ -1147,12 +1147,8 @@ void frmMedComputationOPNew::closeEvent(QCloseEvent *event)
 bool frmMedComputationOPNew::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool screenKey = key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F4);
-        if (screenKey && event->type() == QEvent::KeyPress)
-            keyPressEvent(static_cast<QKeyEvent *>(event));
-        // the membership type is chosen from the list only
-        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        return outpatient::membershipComboKey(static_cast<QKeyEvent *>(event), true,
+                                              [this](QKeyEvent *e) { keyPressEvent(e); });
     }
     if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
         ui::guard([this] { m_doctors.askClearRvs(); });
@@ -1163,27 +1159,6 @@ bool frmMedComputationOPNew::eventFilter(QObject *watched, QEvent *event)
 
 void frmMedComputationOPNew::keyPressEvent(QKeyEvent *event)
 {
-    QPushButton *target = nullptr;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui::guard([this] { close(); });
-        return;
-    case Qt::Key_F1:
-        target = cmdPrint34;
-        break;
-    case Qt::Key_F2:
-        target = cmdSave;
-        break;
-    case Qt::Key_F3:
-        target = cmdCancel;
-        break;
-    case Qt::Key_F4:
-        target = cmdSlashing;
-        break;
-    default:
+    if (!outpatient::screenKey(this, event->key(), {cmdPrint34, cmdSave, cmdCancel, cmdSlashing}))
         ui::Form::keyPressEvent(event);
-        return;
-    }
-    if (target->isEnabled() && target->isVisible())
-        target->click();
 }

@@ -1140,11 +1140,8 @@ void frmMedComputationOP::closeEvent(QCloseEvent *event)
 bool frmMedComputationOP::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Escape && event->type() == QEvent::KeyPress)
-            keyPressEvent(static_cast<QKeyEvent *>(event));
-        // the membership type is chosen from the list only
-        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        return outpatient::membershipComboKey(static_cast<QKeyEvent *>(event), false,
+                                              [this](QKeyEvent *e) { keyPressEvent(e); });
     }
     if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
         ui::guard([this] { m_doctors.askClearRvs(); });
@@ -1156,9 +1153,6 @@ bool frmMedComputationOP::eventFilter(QObject *watched, QEvent *event)
 void frmMedComputationOP::keyPressEvent(QKeyEvent *event)
 {
     // Escape closes (with the exit question); no other key has a duty of its own
-    if (event->key() == Qt::Key_Escape) {
-        ui::guard([this] { close(); });
-        return;
-    }
-    ui::Form::keyPressEvent(event);
+    if (!outpatient::screenKey(this, event->key(), {}))
+        ui::Form::keyPressEvent(event);
 }

@@ -19,6 +19,7 @@
 #include "platform/values/number.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
 
@@ -58,6 +59,31 @@ bool userValidated(const QString &remarks,
         openModal(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), remarks}});
     }
     return app::run().UserValidated;
+}
+
+bool screenKey(QWidget *screen, int key, const std::array<QPushButton *, 4> &f1ToF4)
+{
+    if (key == Qt::Key_Escape) {
+        ui::guard([screen] { screen->close(); });
+        return true;
+    }
+    if (key < Qt::Key_F1 || key > Qt::Key_F4)
+        return false;
+    QPushButton *target = f1ToF4[size_t(key - Qt::Key_F1)];
+    if (!target)
+        return false;
+    if (target->isEnabled() && target->isVisible())
+        target->click();
+    return true;
+}
+
+bool membershipComboKey(QKeyEvent *event, bool functionKeys, const std::function<void(QKeyEvent *)> &toScreen)
+{
+    const int key = event->key();
+    const bool screenKey = key == Qt::Key_Escape || (functionKeys && key >= Qt::Key_F1 && key <= Qt::Key_F4);
+    if (screenKey && event->type() == QEvent::KeyPress)
+        toScreen(event);
+    return key != Qt::Key_Tab && key != Qt::Key_Backtab;
 }
 
 void status(const QString &text)

@@ -5,10 +5,13 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
+class QKeyEvent;
 class QPushButton;
+class QWidget;
 class SlashingOpener;
 namespace db {
 class Connection;
@@ -31,6 +34,15 @@ screenRequests::Result openCounted(int &depth, const QString &screen, const QVar
 // modal opening `openModal`; the session's answer (true when verified, and as it stands otherwise).
 bool userValidated(const QString &remarks,
                    const std::function<screenRequests::Result(const QString &, const QVariantMap &)> &openModal);
+
+// The screen's own keys: Escape closes `screen` (with its exit question) and F1 to F4 press their
+// buttons (none where the entry is null) when shown and enabled; false for a key with no duty here.
+bool screenKey(QWidget *screen, int key, const std::array<QPushButton *, 4> &f1ToF4);
+
+// A key pressed or released in the membership combo: the type is chosen from the list only, so every
+// key but Tab and Back-tab stops there (true); Escape, and F1 to F4 with `functionKeys`, reach the
+// screen's key handling `toScreen` on the press.
+bool membershipComboKey(QKeyEvent *event, bool functionKeys, const std::function<void(QKeyEvent *)> &toScreen);
 
 // The main window's status panel.
 void status(const QString &text);
