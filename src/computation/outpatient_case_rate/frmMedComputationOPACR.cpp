@@ -15,6 +15,7 @@
 #include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
+#include "computation/outpatient_shared/visitHeader.h"
 #include "computation/outpatient_shared/visitNotices.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -120,48 +121,9 @@ frmMedComputationOPACR::~frmMedComputationOPACR()
 
 void frmMedComputationOPACR::buildControls()
 {
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
-    QMenu *edit = menuBar->addMenu(QStringLiteral("Edit"));
-    // The keys act through the screen itself; the entries only show them.
-    for (const char *e : {"Save\tF2", "Slashing\tF4", "Part 3 and 4\tF1", "Exit\tF3"})
-        edit->addAction(QString::fromLatin1(e));
-    body = new QWidget(this);
-
-    cmdMedItems = ui::make<QPushButton>(body, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4620, 60, 1500, 400));
-    cmdDx = ui::make<QPushButton>(body, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(6180, 60, 760, 400));
-    cmdOP = ui::make<QPushButton>(body, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(6980, 60, 760, 400));
-
-    fraCM = ui::make<QGroupBox>(body, QStringLiteral("fraCM"));
-    fraCM->setGeometry(tw(60, 0, 2700, 480));
-    chkCM = ui::make<QCheckBox>(fraCM, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
-    chkCM->setGeometry(tw(90, 120, 1250, 285));
-    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
-    txtCM->setGeometry(tw(1350, 90, 1280, 330));
-    Frame6 = ui::make<QGroupBox>(body, QStringLiteral("Frame6"), QStringLiteral("Processing"));
-    Frame6->setGeometry(tw(2820, 0, 1740, 480));
-    optMR = ui::make<QRadioButton>(Frame6, QStringLiteral("optMR"), QStringLiteral("&MR"));
-    optMR->setGeometry(tw(90, 200, 750, 255));
-    optFP = ui::make<QRadioButton>(Frame6, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    optFP->setGeometry(tw(900, 200, 750, 255));
-
-    Frame1 = ui::make<QGroupBox>(body, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
-    Frame1->setGeometry(tw(60, 510, 7680, 1395));
-    const char *captions[] = {"Name", "Account #", "Adm. #", "Registered", "Age"};
-    const int lefts[] = {120, 120, 4200, 4200, 4200};
-    const int tops[] = {270, 630, 270, 630, 990};
-    for (int i = 0; i < 5; ++i) {
-        (new QLabel(QString::fromLatin1(captions[i]), Frame1))->setGeometry(tw(lefts[i], tops[i], 1050, 300));
-        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(lefts[i] + 1080, tops[i], i < 2 ? 2900 : 2300, 300));
-        lblPatInfo[size_t(i)]->setFrameShape(QFrame::Panel);
-        lblPatInfo[size_t(i)]->setFrameShadow(QFrame::Sunken);
-    }
-    (new QLabel(QStringLiteral("Z-Benefit"), Frame1))->setGeometry(tw(120, 990, 1050, 300));
-    cmbzbenefit = ui::make<QComboBox>(Frame1, QStringLiteral("cmbzbenefit"));
+    body = m_header.build(this);
+    (new QLabel(QStringLiteral("Z-Benefit"), m_header.patientFrame))->setGeometry(tw(120, 990, 1050, 300));
+    cmbzbenefit = ui::make<QComboBox>(m_header.patientFrame, QStringLiteral("cmbzbenefit"));
     cmbzbenefit->setGeometry(tw(1200, 960, 2900, 330));
 
     Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
@@ -287,7 +249,7 @@ void frmMedComputationOPACR::buildControls()
             if (on)
                 ui::guard([&] { optCataract_Click(i); });
         });
-    connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_header.forProcessing, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             ui::guard([&] { optFP_Click(); });
     });
@@ -322,11 +284,11 @@ void frmMedComputationOPACR::buildControls()
     connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdPrint34_Click));
     connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdTentative_Click));
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdCharges_Click));
-    connect(cmdMedItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdMedItems_Click));
-    connect(cmdDx, &QPushButton::clicked, this, [this] {
+    connect(m_header.medItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdMedItems_Click));
+    connect(m_header.diagnoses, &QPushButton::clicked, this, [this] {
         ui::guard([&] { openModal(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
     });
-    connect(cmdOP, &QPushButton::clicked, this, [this] {
+    connect(m_header.procedures, &QPushButton::clicked, this, [this] {
         ui::guard([&] { openModal(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdSlashing_Click));
@@ -334,14 +296,14 @@ void frmMedComputationOPACR::buildControls()
     connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdRecompute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdCalc_Click));
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdManual_Click));
-    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationOPACR::chkCM_Click));
+    connect(m_header.creditMemo, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationOPACR::chkCM_Click));
     connect(chkRecompute, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
             blnRecomputeTicked = true;
     });
 
     // the design's size: both warning strips below the visible area
-    body->setGeometry(0, menuBar->sizeHint().height(), px(7800), px(8840));
+    body->setGeometry(0, m_header.menuBar->sizeHint().height(), px(7800), px(8840));
     setFixedSize(px(7800), body->y() + px(8840));
 }
 
@@ -390,7 +352,8 @@ void frmMedComputationOPACR::Form_Load()
 
     // the controls as designed, without running their handling
     {
-        QList<QObject *> quiet{cmbType, chkCM, chkRecompute, chkLate, chkMaximize, optFP, optMR};
+        QList<QObject *> quiet{cmbType,     m_header.creditMemo,    chkRecompute,       chkLate,
+                               chkMaximize, m_header.forProcessing, m_header.receivable};
         for (QRadioButton *o : m_caseType.buttons())
             quiet << o;
         for (QRadioButton *o : optPTB)
@@ -400,11 +363,11 @@ void frmMedComputationOPACR::Form_Load()
         std::vector<std::unique_ptr<QSignalBlocker>> blockers;
         for (QObject *o : quiet)
             blockers.push_back(std::make_unique<QSignalBlocker>(o));
-        for (QLabel *l : lblPatInfo)
+        for (QLabel *l : m_header.patientInfo)
             l->clear();
         for (QRadioButton *o : m_caseType.buttons())
             o->setChecked(false);
-        for (QRadioButton *o : {optFP, optMR})
+        for (QRadioButton *o : {m_header.forProcessing, m_header.receivable})
             o->setChecked(false);
         optCataract[0]->setChecked(false);
         optCataract[1]->setChecked(true);
@@ -412,9 +375,9 @@ void frmMedComputationOPACR::Form_Load()
         optPTB[1]->setChecked(true);
         cmbType->clear();
         cmbType->setPlaceholderText(QStringLiteral("SSS"));
-        for (QCheckBox *c : {chkCM, chkRecompute, chkLate, chkMaximize})
+        for (QCheckBox *c : {m_header.creditMemo, chkRecompute, chkLate, chkMaximize})
             c->setChecked(false);
-        txtCM->clear();
+        m_header.creditMemoNumber->clear();
     }
     for (QLabel *l : {m_doctors.rvs, m_doctors.ruv, m_doctors.amount})
         l->clear();
@@ -427,13 +390,13 @@ void frmMedComputationOPACR::Form_Load()
     geCompute->setEditable(true);
     m_doctors.grid->setEditable(true);
     fraCompute[0]->setEnabled(true);
-    fraCM->setEnabled(true);
-    txtCM->setEnabled(true);
+    m_header.creditMemoFrame->setEnabled(true);
+    m_header.creditMemoNumber->setEnabled(true);
     chkRecompute->setEnabled(true);
     chkLate->setEnabled(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdTentative, cmdCharges, cmdMedItems,
-                                                       cmdDx, cmdOP, cmdCancel, cmdCalc, cmdLookPackage[0],
-                                                       m_doctors.rvsButton, m_doctors.addButton}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdTentative, cmdCharges, m_header.medItems,
+                                                       m_header.diagnoses, m_header.procedures, cmdCancel, cmdCalc,
+                                                       cmdLookPackage[0], m_doctors.rvsButton, m_doctors.addButton}) {
         w->setEnabled(true);
         w->show();
     }
@@ -444,7 +407,8 @@ void frmMedComputationOPACR::Form_Load()
     cmdDistribute->setEnabled(false);
     cmdDistribute->hide();
     cmbPackage[1]->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{chkCM, fraCM, Frame6})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_header.creditMemo, m_header.creditMemoFrame, m_header.processing})
         w->show();
     m_notices.benefits->hide();
     fraDescription->hide();
@@ -485,17 +449,17 @@ void frmMedComputationOPACR::Form_Load()
     PatientLib::clsOutPatient &visit = PatientLib::clsPatient::instance().OutPatient();
     if (visit.OpenOutPatient(id)) {
         const PatientLib::PatientPerson &p = visit.Patient;
-        lblPatInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
-                               p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
-        lblPatInfo[1]->setText(visit.Account.Company);
-        lblPatInfo[2]->setText(visit.IDNumber);
-        lblPatInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
-        lblPatInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
+        m_header.patientInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
+                                         p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
+        m_header.patientInfo[1]->setText(visit.Account.Company);
+        m_header.patientInfo[2]->setText(visit.IDNumber);
+        m_header.patientInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
+        m_header.patientInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
         strHospNum = visit.HospitalNumber;
         m_visitNumber = visit.IDNumber;
         m_visitHospNum = visit.HospitalNumber;
     }
-    const QString shown = lblPatInfo[2]->text().trimmed();
+    const QString shown = m_header.patientInfo[2]->text().trimmed();
 
     // 7. case rates
     LoadPackageList(0);
@@ -554,15 +518,15 @@ void frmMedComputationOPACR::Form_Load()
             m_caseType.select(mr::CaseBand::D);
         const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
         if (!cm.isEmpty()) {
-            chkCM->setChecked(true); // the loading flag keeps the question away
-            txtCM->setText(cm);
+            m_header.creditMemo->setChecked(true); // the loading flag keeps the question away
+            m_header.creditMemoNumber->setText(cm);
             // a stored credit memo comes back with its amounts, so that a save keeps them
             dblCM = {db::toDouble(stored.Fields(QStringLiteral("RoomBoard"))),
                      db::toDouble(stored.Fields(QStringLiteral("Drugs"))),
                      db::toDouble(stored.Fields(QStringLiteral("Others"))),
                      db::toDouble(stored.Fields(QStringLiteral("OR")))};
         } else {
-            fraCM->setEnabled(false);
+            m_header.creditMemoFrame->setEnabled(false);
         }
     }
 
@@ -624,11 +588,11 @@ void frmMedComputationOPACR::Form_Load()
     if (!HasSavedComputation(id) && modTemp::GetCFAmount(id) > 0)
         ClearPackageShares();
     if (!client("ZPOF")) {
-        chkCM->hide();
-        fraCM->hide();
-        Frame6->hide();
-        moveTop(Frame1, 510);
-        for (QWidget *w : {cmdMedItems, cmdDx, cmdOP})
+        m_header.creditMemo->hide();
+        m_header.creditMemoFrame->hide();
+        m_header.processing->hide();
+        moveTop(m_header.patientFrame, 510);
+        for (QWidget *w : {m_header.medItems, m_header.diagnoses, m_header.procedures})
             moveTop(w, 60);
     }
 }
@@ -693,7 +657,7 @@ bool frmMedComputationOPACR::ComputeOK()
 
 bool frmMedComputationOPACR::CheckOtherConfinement()
 {
-    const QDate registered = values::parseDate(lblPatInfo[3]->text().trimmed());
+    const QDate registered = values::parseDate(m_header.patientInfo[3]->text().trimmed());
     return outpatientQueries::computedVisits(app::cn(), m_visitNumber, m_visitHospNum, registered) > 1;
 }
 
@@ -810,7 +774,8 @@ void frmMedComputationOPACR::ChangeCaseType(bool blnRoomOnly)
 
 std::optional<mr::RateSet> frmMedComputationOPACR::loadCeilings()
 {
-    return outpatient::scheduleCeilings(m_caseType.band(), lblPatInfo[2]->text(), lblPatInfo[3]->text());
+    return outpatient::scheduleCeilings(m_caseType.band(), m_header.patientInfo[2]->text(),
+                                        m_header.patientInfo[3]->text());
 }
 
 void frmMedComputationOPACR::LoadTempAmounts(bool blnRoomOnly)
@@ -864,7 +829,7 @@ void frmMedComputationOPACR::RefreshGrid()
 
 bool frmMedComputationOPACR::CheckCompensable()
 {
-    return computationQueries::checkCompensable(app::cn(), lblPatInfo[2]->text().trimmed(), employee());
+    return computationQueries::checkCompensable(app::cn(), m_header.patientInfo[2]->text().trimmed(), employee());
 }
 
 bool frmMedComputationOPACR::CheckisDistribute()
@@ -882,10 +847,10 @@ QString frmMedComputationOPACR::GetPTB()
 
 void frmMedComputationOPACR::chkCM_Click()
 {
-    if (!chkCM->isChecked()) {
+    if (!m_header.creditMemo->isChecked()) {
         dblCM.fill(0);
-        txtCM->clear();
-        fraCM->setEnabled(false);
+        m_header.creditMemoNumber->clear();
+        m_header.creditMemoFrame->setEnabled(false);
         return;
     }
     if (blnLoading) {
@@ -894,20 +859,20 @@ void frmMedComputationOPACR::chkCM_Click()
     }
     if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
                    Title) != ui::Answer::Yes) {
-        chkCM->setChecked(false);
+        m_header.creditMemo->setChecked(false);
         return;
     }
     dblCM = outpatient::applyCreditMemo(*geCompute, *m_doctors.grid);
-    fraCM->setEnabled(true);
-    txtCM->setEnabled(true);
-    txtCM->setFocus();
+    m_header.creditMemoFrame->setEnabled(true);
+    m_header.creditMemoNumber->setEnabled(true);
+    m_header.creditMemoNumber->setFocus();
 }
 
 void frmMedComputationOPACR::cmdRecompute_Click()
 {
     if (!validated(QStringLiteral("Computation - Recompute")))
         return;
-    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {lblPatInfo[2]->text().trimmed()});
+    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {m_header.patientInfo[2]->text().trimmed()});
     ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::OKOnly | ui::Information,
                QStringLiteral("Message"));
     close();
@@ -933,7 +898,7 @@ void frmMedComputationOPACR::optCataract_Click(int)
 void frmMedComputationOPACR::cmdSlashing_Click()
 {
     const app::HospitalSettings &h = app::hospital();
-    const QString shown = lblPatInfo[2]->text().trimmed();
+    const QString shown = m_header.patientInfo[2]->text().trimmed();
     cmdPrint34->setEnabled(true);
     if (h.SlashingForm != QLatin1String("2"))
         cmdSave->setEnabled(true);
@@ -970,7 +935,7 @@ void frmMedComputationOPACR::cmdTentative_Click()
 {
     blnCloseAfterSave = false;
     DumpTentativeActual();
-    openView(outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 44));
+    openView(outpatient::deductionReport(m_idNum, m_header.patientInfo[0]->text(), 44));
 }
 
 // ---- case rates --------------------------------------------------------------------------------------
@@ -1186,7 +1151,7 @@ void frmMedComputationOPACR::cmdLookPackage_Click(int slot)
 
 void frmMedComputationOPACR::cmdManual_Click()
 {
-    if (computationQueries::endorsement(app::cn(), lblPatInfo[2]->text().trimmed()).endorsed) {
+    if (computationQueries::endorsement(app::cn(), m_header.patientInfo[2]->text().trimmed()).endorsed) {
         ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, Title);
         return;
     }
@@ -1242,7 +1207,7 @@ void frmMedComputationOPACR::cmdPrint34_Click()
         return;
     blnCloseAfterSave = false;
     Save(); // a refused save still prints what is stored; an error stops here
-    QVariantMap p = outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 0);
+    QVariantMap p = outpatient::deductionReport(m_idNum, m_header.patientInfo[0]->text(), 0);
     status(QStringLiteral("Generating Report"));
     const outpatientRules::ReportChoice choice = outpatientRules::part34Report(
         app::hospital().isAllowDistributeSlashing, app::run().ClientCode, CheckisDistribute(), m_slot[0].id);
@@ -1269,7 +1234,7 @@ void frmMedComputationOPACR::cmdMedItems_Click()
     openView({{QStringLiteral("WhatReport"), 66},
               {QStringLiteral("UserID"), employee()},
               {QStringLiteral("IdNum"), m_idNum},
-              {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+              {QStringLiteral("PatientName"), m_header.patientInfo[0]->text()}});
     status(QString());
 }
 
@@ -1360,7 +1325,7 @@ bool frmMedComputationOPACR::Save()
 {
     const app::HospitalSettings &h = app::hospital();
     const QString id = m_idNum;
-    const QString shown = lblPatInfo[2]->text().trimmed();
+    const QString shown = m_header.patientInfo[2]->text().trimmed();
 
     // 1, 2
     if (!validated(QStringLiteral("OP Computation - Save")))
@@ -1392,9 +1357,9 @@ bool frmMedComputationOPACR::Save()
     q.secondPackage = m_slot[1].id;
     q.caseCode = GetCase();
     q.memberTypeIndex = cmbType->currentIndex();
-    q.creditMemo = chkCM->isChecked();
+    q.creditMemo = m_header.creditMemo->isChecked();
     q.creditMemoAmounts = dblCM;
-    q.creditMemoNumber = txtCM->text();
+    q.creditMemoNumber = m_header.creditMemoNumber->text();
     q.late = chkLate->isChecked();
     q.doctors = outpatient::readDoctors(*m_doctors.grid);
     outpatient::storeComputation(q);

@@ -5,6 +5,7 @@
 #include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/doctorPanel.h"
+#include "computation/outpatient_shared/visitHeader.h"
 #include "computation/outpatient_shared/visitNotices.h"
 #include "mainwindow/frmLookUp.h"
 #include "platform/ui/form.h"
@@ -174,10 +175,8 @@ private:
     QString m_visitNumber, m_visitHospNum;
 
     // controls
-    QMenuBar *menuBar = nullptr;
+    outpatient::VisitHeader m_header;
     QWidget *body = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    std::array<QLabel *, 5> lblPatInfo{};
     QComboBox *cmbzbenefit = nullptr;
     std::array<QGroupBox *, 6> fraCompute{};
     outpatient::CaseTypeRadios m_caseType;
@@ -195,12 +194,6 @@ private:
     std::array<QRadioButton *, 2> optPTB{};
     QGroupBox *Frame5 = nullptr;
     std::array<QRadioButton *, 4> optCataract{};
-    QGroupBox *Frame6 = nullptr;
-    QRadioButton *optMR = nullptr;
-    QRadioButton *optFP = nullptr;
-    QGroupBox *fraCM = nullptr;
-    QCheckBox *chkCM = nullptr;
-    QLineEdit *txtCM = nullptr;
     QCheckBox *chkLate = nullptr;
     QCheckBox *chkMaximize = nullptr;
     QCheckBox *chkRecompute = nullptr;
@@ -217,9 +210,6 @@ private:
     QPushButton *cmdDistribute = nullptr;
     QPushButton *cmdPrint34 = nullptr;
     QPushButton *cmdCharges = nullptr;
-    QPushButton *cmdMedItems = nullptr;
-    QPushButton *cmdDx = nullptr;
-    QPushButton *cmdOP = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdCalc = nullptr;

@@ -15,6 +15,7 @@
 #include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
+#include "computation/outpatient_shared/visitHeader.h"
 #include "computation/outpatient_shared/visitNotices.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -99,49 +100,10 @@ frmMedComputationOPNew::~frmMedComputationOPNew() = default;
 
 void frmMedComputationOPNew::buildControls()
 {
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
-    QMenu *edit = menuBar->addMenu(QStringLiteral("Edit"));
-    // The keys act through the screen itself; the entries only show them.
-    for (const char *e : {"Save\tF2", "Slashing\tF4", "Part 3 and 4\tF1", "Exit\tF3"})
-        edit->addAction(QString::fromLatin1(e));
-    body = new QWidget(this);
-
-    cmdMedItems = ui::make<QPushButton>(body, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4620, 60, 1500, 400));
-    cmdDx = ui::make<QPushButton>(body, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(6180, 60, 760, 400));
-    cmdOP = ui::make<QPushButton>(body, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(6980, 60, 760, 400));
-
-    fraCM = ui::make<QGroupBox>(body, QStringLiteral("fraCM"));
-    fraCM->setGeometry(tw(60, 0, 2700, 480));
-    chkCM = ui::make<QCheckBox>(fraCM, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
-    chkCM->setGeometry(tw(90, 120, 1250, 285));
-    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
-    txtCM->setGeometry(tw(1350, 90, 1280, 330));
-    Frame6 = ui::make<QGroupBox>(body, QStringLiteral("Frame6"), QStringLiteral("Processing"));
-    Frame6->setGeometry(tw(2820, 0, 1740, 480));
-    optMR = ui::make<QRadioButton>(Frame6, QStringLiteral("optMR"), QStringLiteral("&MR"));
-    optMR->setGeometry(tw(90, 200, 750, 255));
-    optMR->setToolTip(QStringLiteral("Solvanta Receivable"));
-    optFP = ui::make<QRadioButton>(Frame6, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    optFP->setGeometry(tw(900, 200, 750, 255));
-    optFP->setToolTip(QStringLiteral("For Processing only"));
-
-    Frame1 = ui::make<QGroupBox>(body, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
-    Frame1->setGeometry(tw(60, 510, 7680, 1395));
-    const char *captions[] = {"Name", "Account #", "Adm. #", "Registered", "Age"};
-    const int lefts[] = {120, 120, 4200, 4200, 4200};
-    const int tops[] = {270, 630, 270, 630, 990};
-    for (int i = 0; i < 5; ++i) {
-        (new QLabel(QString::fromLatin1(captions[i]), Frame1))->setGeometry(tw(lefts[i], tops[i], 1050, 300));
-        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(lefts[i] + 1080, tops[i], i < 2 ? 2900 : 2300, 300));
-        lblPatInfo[size_t(i)]->setFrameShape(QFrame::Panel);
-        lblPatInfo[size_t(i)]->setFrameShadow(QFrame::Sunken);
-    }
-    cmbzbenefit = ui::make<QComboBox>(Frame1, QStringLiteral("cmbzbenefit"));
+    body = m_header.build(this);
+    m_header.receivable->setToolTip(QStringLiteral("Solvanta Receivable"));
+    m_header.forProcessing->setToolTip(QStringLiteral("For Processing only"));
+    cmbzbenefit = ui::make<QComboBox>(m_header.patientFrame, QStringLiteral("cmbzbenefit"));
     cmbzbenefit->hide();
 
     Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
@@ -225,7 +187,7 @@ void frmMedComputationOPNew::buildControls()
     outpatient::buildRoleMenu(*mnuDoctors, outpatient::roleMenuWithoutOwnRowTest(), [this](int i) { tagRole(i); });
 
     // the compact layout until the notices are placed
-    body->setGeometry(0, menuBar->sizeHint().height(), px(7800), px(9240 - 400));
+    body->setGeometry(0, m_header.menuBar->sizeHint().height(), px(7800), px(9240 - 400));
     setFixedSize(px(7800), body->y() + px(9240 - 400));
 }
 
@@ -243,7 +205,7 @@ void frmMedComputationOPNew::connectControls()
             if (on)
                 ui::guard([&] { optCataract_Click(); });
         });
-    connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_header.forProcessing, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             ui::guard([&] { optFP_Click(); });
     });
@@ -278,11 +240,11 @@ void frmMedComputationOPNew::connectControls()
     connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdPrint34_Click));
     connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdTentative_Click));
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdCharges_Click));
-    connect(cmdMedItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdMedItems_Click));
-    connect(cmdDx, &QPushButton::clicked, this, [this] {
+    connect(m_header.medItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdMedItems_Click));
+    connect(m_header.diagnoses, &QPushButton::clicked, this, [this] {
         ui::guard([&] { openModal(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
     });
-    connect(cmdOP, &QPushButton::clicked, this, [this] {
+    connect(m_header.procedures, &QPushButton::clicked, this, [this] {
         ui::guard([&] { openModal(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdSlashing_Click));
@@ -290,7 +252,7 @@ void frmMedComputationOPNew::connectControls()
     connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdRecompute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { outpatient::startCalculator(); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdManual_Click));
-    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationOPNew::chkCM_Click));
+    connect(m_header.creditMemo, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationOPNew::chkCM_Click));
     connect(chkRecompute, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
             blnRefreshSlashedItems = true;
@@ -317,7 +279,8 @@ void frmMedComputationOPNew::Form_Load()
 
     // the controls as designed, without running their handling
     {
-        QList<QObject *> quiet{cmbType, chkCM, chkRecompute, chkLate, chkMaximize, chkPTB, optFP, optMR};
+        QList<QObject *> quiet{cmbType, m_header.creditMemo,    chkRecompute,       chkLate, chkMaximize,
+                               chkPTB,  m_header.forProcessing, m_header.receivable};
         for (QRadioButton *o : m_caseType.buttons())
             quiet << o;
         for (QRadioButton *o : {optPTB[0], optPTB[1], optCataract[0], optCataract[1]})
@@ -325,18 +288,18 @@ void frmMedComputationOPNew::Form_Load()
         std::vector<std::unique_ptr<QSignalBlocker>> blockers;
         for (QObject *o : quiet)
             blockers.push_back(std::make_unique<QSignalBlocker>(o));
-        for (QLabel *l : lblPatInfo)
+        for (QLabel *l : m_header.patientInfo)
             l->clear();
         for (QRadioButton *o : m_caseType.buttons())
             o->setChecked(false);
-        for (QRadioButton *o : {optFP, optMR})
+        for (QRadioButton *o : {m_header.forProcessing, m_header.receivable})
             o->setChecked(false);
         optCataract[1]->setChecked(true);
         optPTB[1]->setChecked(true);
         cmbType->clear();
-        for (QCheckBox *c : {chkCM, chkRecompute, chkLate, chkMaximize, chkPTB})
+        for (QCheckBox *c : {m_header.creditMemo, chkRecompute, chkLate, chkMaximize, chkPTB})
             c->setChecked(false);
-        txtCM->clear();
+        m_header.creditMemoNumber->clear();
     }
     for (QLabel *l : {m_doctors.rvs, m_doctors.ruv, m_doctors.amount})
         l->clear();
@@ -344,12 +307,13 @@ void frmMedComputationOPNew::Form_Load()
     geCompute->setEditable(true);
     m_doctors.grid->setEditable(true);
     fraCompute[0]->setEnabled(true);
-    fraCM->setEnabled(true);
-    txtCM->setEnabled(true);
+    m_header.creditMemoFrame->setEnabled(true);
+    m_header.creditMemoNumber->setEnabled(true);
     chkRecompute->setEnabled(true);
     chkLate->setEnabled(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdTentative, cmdCharges, cmdMedItems, cmdDx, cmdOP, cmdCancel,
-                                                       cmdCalc, m_doctors.rvsButton, m_doctors.addButton}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdTentative, cmdCharges, m_header.medItems, m_header.diagnoses,
+                                                       m_header.procedures, cmdCancel, cmdCalc, m_doctors.rvsButton,
+                                                       m_doctors.addButton}) {
         w->setEnabled(true);
         w->show();
     }
@@ -358,7 +322,8 @@ void frmMedComputationOPNew::Form_Load()
                                                        cmdDistribute, chkPTB})
         w->setEnabled(false);
     for (QWidget *w :
-         std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdSlashing, chkRecompute, chkCM, fraCM, Frame6})
+         std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdSlashing, chkRecompute, m_header.creditMemo,
+                                          m_header.creditMemoFrame, m_header.processing})
         w->show();
     cmdDistribute->hide();
     chkPTB->hide();
@@ -402,16 +367,16 @@ void frmMedComputationOPNew::Form_Load()
     PatientLib::clsOutPatient &visit = PatientLib::clsPatient::instance().OutPatient();
     if (visit.OpenOutPatient(id)) {
         const PatientLib::PatientPerson &p = visit.Patient;
-        lblPatInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
-                               p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
-        lblPatInfo[1]->setText(visit.Account.Company);
-        lblPatInfo[2]->setText(visit.IDNumber);
-        lblPatInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
-        lblPatInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
+        m_header.patientInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
+                                         p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
+        m_header.patientInfo[1]->setText(visit.Account.Company);
+        m_header.patientInfo[2]->setText(visit.IDNumber);
+        m_header.patientInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
+        m_header.patientInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
         strVisitHospNum = visit.HospitalNumber;
         m_visitNumber = visit.IDNumber;
     }
-    const QString shown = lblPatInfo[2]->text().trimmed();
+    const QString shown = m_header.patientInfo[2]->text().trimmed();
 
     // 7, 8. packages
     LoadPackageList();
@@ -464,15 +429,15 @@ void frmMedComputationOPNew::Form_Load()
             m_caseType.select(mr::CaseBand::D);
         const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
         if (!cm.isEmpty()) {
-            chkCM->setChecked(true); // the loading flag keeps the question away
-            txtCM->setText(cm);
+            m_header.creditMemo->setChecked(true); // the loading flag keeps the question away
+            m_header.creditMemoNumber->setText(cm);
             // a stored credit memo comes back with its amounts, so that a save keeps them
             dblCM = {db::toDouble(stored.Fields(QStringLiteral("RoomBoard"))),
                      db::toDouble(stored.Fields(QStringLiteral("Drugs"))),
                      db::toDouble(stored.Fields(QStringLiteral("Others"))),
                      db::toDouble(stored.Fields(QStringLiteral("OR")))};
         } else {
-            fraCM->setEnabled(false);
+            m_header.creditMemoFrame->setEnabled(false);
         }
     }
 
@@ -541,11 +506,11 @@ void frmMedComputationOPNew::Form_Load()
 
     // 33
     if (!client("ZPOF")) {
-        chkCM->hide();
-        fraCM->hide();
-        Frame6->hide();
-        moveTop(Frame1, 510);
-        for (QWidget *w : {cmdMedItems, cmdDx, cmdOP})
+        m_header.creditMemo->hide();
+        m_header.creditMemoFrame->hide();
+        m_header.processing->hide();
+        moveTop(m_header.patientFrame, 510);
+        for (QWidget *w : {m_header.medItems, m_header.diagnoses, m_header.procedures})
             moveTop(w, 60);
     }
 }
@@ -612,7 +577,7 @@ bool frmMedComputationOPNew::ComputeOK()
 
 bool frmMedComputationOPNew::CheckCompensable()
 {
-    return computationQueries::checkCompensable(app::cn(), lblPatInfo[2]->text().trimmed(), employee());
+    return computationQueries::checkCompensable(app::cn(), m_header.patientInfo[2]->text().trimmed(), employee());
 }
 
 bool frmMedComputationOPNew::CheckisDistribute()
@@ -630,7 +595,7 @@ QString frmMedComputationOPNew::GetPTB()
 
 bool frmMedComputationOPNew::CheckOtherConfinement()
 {
-    const QDate registered = values::parseDate(lblPatInfo[3]->text().trimmed());
+    const QDate registered = values::parseDate(m_header.patientInfo[3]->text().trimmed());
     return outpatientQueries::computedVisits(app::cn(), m_visitNumber, strVisitHospNum, registered) > 1;
 }
 
@@ -739,7 +704,8 @@ void frmMedComputationOPNew::ChangeCaseType(bool blnRoomOnly)
 
 std::optional<mr::RateSet> frmMedComputationOPNew::loadCeilings()
 {
-    return outpatient::scheduleCeilings(m_caseType.band(), lblPatInfo[2]->text(), lblPatInfo[3]->text());
+    return outpatient::scheduleCeilings(m_caseType.band(), m_header.patientInfo[2]->text(),
+                                        m_header.patientInfo[3]->text());
 }
 
 void frmMedComputationOPNew::LoadTempAmounts(bool blnRoomOnly)
@@ -885,7 +851,7 @@ void frmMedComputationOPNew::LoadSavedPackageSplit(const QString &idNum)
 
 void frmMedComputationOPNew::cmdManual_Click()
 {
-    if (computationQueries::endorsement(app::cn(), lblPatInfo[2]->text().trimmed()).endorsed) {
+    if (computationQueries::endorsement(app::cn(), m_header.patientInfo[2]->text().trimmed()).endorsed) {
         ui::msgBox(QStringLiteral("You cannot make any adjustments in this account because its already been "
                                   "endorsed. Kindly asked permission from TUGL to Adjust the Account."),
                    ui::OKOnly | ui::Information, Title);
@@ -956,7 +922,7 @@ bool frmMedComputationOPNew::LoadAutomaticRUV(const QString &idNum)
 void frmMedComputationOPNew::cmdSlashing_Click()
 {
     const app::HospitalSettings &h = app::hospital();
-    const QString shown = lblPatInfo[2]->text().trimmed();
+    const QString shown = m_header.patientInfo[2]->text().trimmed();
     cmdPrint34->setEnabled(true);
     if (h.SlashingForm != QLatin1String("2"))
         cmdSave->setEnabled(true);
@@ -986,7 +952,7 @@ void frmMedComputationOPNew::cmdRecompute_Click()
 {
     if (!validated(QStringLiteral("Computation - Recompute")))
         return;
-    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {lblPatInfo[2]->text().trimmed()});
+    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {m_header.patientInfo[2]->text().trimmed()});
     ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::OKOnly | ui::Information,
                QStringLiteral("Message"));
     close();
@@ -994,10 +960,10 @@ void frmMedComputationOPNew::cmdRecompute_Click()
 
 void frmMedComputationOPNew::chkCM_Click()
 {
-    if (!chkCM->isChecked()) {
+    if (!m_header.creditMemo->isChecked()) {
         dblCM.fill(0);
-        txtCM->clear();
-        fraCM->setEnabled(false);
+        m_header.creditMemoNumber->clear();
+        m_header.creditMemoFrame->setEnabled(false);
         return;
     }
     if (blnLoadingCreditMemo) {
@@ -1006,15 +972,15 @@ void frmMedComputationOPNew::chkCM_Click()
     }
     if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
                    Title) != ui::Answer::Yes) {
-        chkCM->setChecked(false);
+        m_header.creditMemo->setChecked(false);
         return;
     }
     const std::array<double, 4> memo = outpatient::applyCreditMemo(*geCompute, *m_doctors.grid);
     for (size_t k = 1; k < 4; ++k) // room and board keeps its amount
         dblCM[k] = memo[k];
-    fraCM->setEnabled(true);
-    txtCM->setEnabled(true);
-    txtCM->setFocus();
+    m_header.creditMemoFrame->setEnabled(true);
+    m_header.creditMemoNumber->setEnabled(true);
+    m_header.creditMemoNumber->setFocus();
 }
 
 // ---- prints ------------------------------------------------------------------------------------------
@@ -1032,7 +998,7 @@ void frmMedComputationOPNew::cmdTentative_Click()
 {
     blnCloseAfterSave = false;
     DumpTentativeActual();
-    openModal(QStringLiteral("frmView"), outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 44));
+    openModal(QStringLiteral("frmView"), outpatient::deductionReport(m_idNum, m_header.patientInfo[0]->text(), 44));
 }
 
 int frmMedComputationOPNew::part34Report()
@@ -1046,7 +1012,7 @@ void frmMedComputationOPNew::cmdPrint34_Click()
         return;
     blnCloseAfterSave = false;
     Save(); // a refused save still prints what is stored; an error stops here
-    const QVariantMap request = outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), part34Report());
+    const QVariantMap request = outpatient::deductionReport(m_idNum, m_header.patientInfo[0]->text(), part34Report());
     status(QStringLiteral("Generating Report"));
     outpatient::StatusReset clear;
     openModal(QStringLiteral("frmView"), request);
@@ -1069,7 +1035,7 @@ void frmMedComputationOPNew::cmdMedItems_Click()
     openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 66},
                                           {QStringLiteral("UserID"), employee()},
                                           {QStringLiteral("IdNum"), m_idNum},
-                                          {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+                                          {QStringLiteral("PatientName"), m_header.patientInfo[0]->text()}});
 }
 
 // ---- save --------------------------------------------------------------------------------------------
@@ -1082,7 +1048,7 @@ void frmMedComputationOPNew::cmdSave_Click()
 bool frmMedComputationOPNew::Save()
 {
     const app::HospitalSettings &h = app::hospital();
-    const QString shown = lblPatInfo[2]->text().trimmed();
+    const QString shown = m_header.patientInfo[2]->text().trimmed();
 
     // 1, 2
     if (!validated(QStringLiteral("OP Computation - Save")))
@@ -1112,9 +1078,9 @@ bool frmMedComputationOPNew::Save()
     q.firstPackage = m_packages.current().id;
     q.caseCode = GetCase();
     q.memberTypeIndex = cmbType->currentIndex();
-    q.creditMemo = chkCM->isChecked();
+    q.creditMemo = m_header.creditMemo->isChecked();
     q.creditMemoAmounts = dblCM;
-    q.creditMemoNumber = txtCM->text();
+    q.creditMemoNumber = m_header.creditMemoNumber->text();
     q.late = chkLate->isChecked();
     q.doctors = outpatient::readDoctors(*m_doctors.grid);
     outpatient::storeComputation(q);

@@ -4,6 +4,7 @@
 #include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/doctorPanel.h"
+#include "computation/outpatient_shared/visitHeader.h"
 #include "computation/outpatient_shared/visitNotices.h"
 #include "computation/packages/packageBlock.h"
 #include "platform/ui/form.h"
@@ -152,10 +153,8 @@ private:
     packages::PackageBlock m_packages{{1, 3, 2}};
 
     // controls
-    QMenuBar *menuBar = nullptr;
+    outpatient::VisitHeader m_header;
     QWidget *body = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    std::array<QLabel *, 5> lblPatInfo{};
     QComboBox *cmbzbenefit = nullptr;
     std::array<QGroupBox *, 4> fraCompute{};
     outpatient::CaseTypeRadios m_caseType;
@@ -168,12 +167,6 @@ private:
     std::array<QRadioButton *, 2> optPTB{};
     QGroupBox *Frame5 = nullptr;
     std::array<QRadioButton *, 2> optCataract{};
-    QGroupBox *Frame6 = nullptr;
-    QRadioButton *optMR = nullptr;
-    QRadioButton *optFP = nullptr;
-    QGroupBox *fraCM = nullptr;
-    QCheckBox *chkCM = nullptr;
-    QLineEdit *txtCM = nullptr;
     QCheckBox *chkLate = nullptr;
     QCheckBox *chkMaximize = nullptr;
     QCheckBox *chkRecompute = nullptr;
@@ -189,9 +182,6 @@ private:
     QPushButton *cmdRecompute = nullptr;
     QPushButton *cmdPrint34 = nullptr;
     QPushButton *cmdCharges = nullptr;
-    QPushButton *cmdMedItems = nullptr;
-    QPushButton *cmdDx = nullptr;
-    QPushButton *cmdOP = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdCalc = nullptr;

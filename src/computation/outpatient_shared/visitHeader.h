@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace outpatient {
+
+// The top of the case-rate and dated out-patient computations: the "Edit" menu that shows the keys,
+// the "&Solvanta Items", "IC&D" and "IC&P" buttons, the credit memo box and number, the MR and FP
+// processing radios and the "&Patient Information" frame with its five labels (name, account, visit
+// number, registered, age). The screens add their own controls to the patient frame.
+struct VisitHeader
+{
+    QMenuBar *menuBar = nullptr;
+    QPushButton *medItems = nullptr;       // "cmdMedItems"
+    QPushButton *diagnoses = nullptr;      // "cmdDx"
+    QPushButton *procedures = nullptr;     // "cmdOP"
+    QGroupBox *creditMemoFrame = nullptr;  // "fraCM"
+    QCheckBox *creditMemo = nullptr;       // "chkCM"
+    QLineEdit *creditMemoNumber = nullptr; // "txtCM"
+    QGroupBox *processing = nullptr;       // "Frame6"
+    QRadioButton *receivable = nullptr;    // "optMR"
+    QRadioButton *forProcessing = nullptr; // "optFP"
+    QGroupBox *patientFrame = nullptr;     // "Frame1"
+    std::array<QLabel *, 5> patientInfo{}; // "lblPatInfo(0)" to "(4)"
+
+    // The menu bar and then the screen's body on `form`, the rest in the body; returns the body.
+    QWidget *build(QWidget *form);
+};
+
+} // namespace outpatient
