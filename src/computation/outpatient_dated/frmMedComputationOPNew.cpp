@@ -366,13 +366,7 @@ void frmMedComputationOPNew::Form_Load()
     // 6. the visit
     PatientLib::clsOutPatient &visit = PatientLib::clsPatient::instance().OutPatient();
     if (visit.OpenOutPatient(id)) {
-        const PatientLib::PatientPerson &p = visit.Patient;
-        m_header.patientInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
-                                         p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
-        m_header.patientInfo[1]->setText(visit.Account.Company);
-        m_header.patientInfo[2]->setText(visit.IDNumber);
-        m_header.patientInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
-        m_header.patientInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
+        m_header.showVisit(visit);
         strVisitHospNum = visit.HospitalNumber;
         m_visitNumber = visit.IDNumber;
     }

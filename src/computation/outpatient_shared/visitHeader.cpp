@@ -1,7 +1,10 @@
 #include "computation/outpatient_shared/visitHeader.h"
 
+#include "app/modTemp.h"
 #include "computation/outpatient_shared/twips.h"
+#include "platform/components/patientlib.h"
 #include "platform/ui/form.h"
+#include "platform/values/format.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -59,6 +62,17 @@ QWidget *VisitHeader::build(QWidget *form)
         patientInfo[size_t(i)] = info;
     }
     return body;
+}
+
+void VisitHeader::showVisit(const PatientLib::clsOutPatient &visit)
+{
+    const PatientLib::PatientPerson &p = visit.Patient;
+    patientInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() +
+                            QStringLiteral(" ") + p.MiddleName.trimmed());
+    patientInfo[1]->setText(visit.Account.Company);
+    patientInfo[2]->setText(visit.IDNumber);
+    patientInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
+    patientInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
 }
 
 } // namespace outpatient

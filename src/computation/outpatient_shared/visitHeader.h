@@ -10,6 +10,9 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+namespace PatientLib {
+class clsOutPatient;
+}
 
 namespace outpatient {
 
@@ -34,6 +37,9 @@ struct VisitHeader
 
     // The menu bar and then the screen's body on `form`, the rest in the body; returns the body.
     QWidget *build(QWidget *form);
+    // The opened visit into the five labels: " Last, First Middle", the company, the visit number, the
+    // registration date "MM/DD/YYYY" and the age.
+    void showVisit(const PatientLib::clsOutPatient &visit);
 };
 
 } // namespace outpatient
