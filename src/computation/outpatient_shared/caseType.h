@@ -18,6 +18,11 @@ namespace outpatient {
 class CaseTypeRadios
 {
 public:
+    CaseTypeRadios() = default;
+    // the radios' handling refers to this object
+    CaseTypeRadios(const CaseTypeRadios &) = delete;
+    CaseTypeRadios &operator=(const CaseTypeRadios &) = delete;
+
     // The four radios "optOrdinary" to "optD" side by side in `frame`; none is ticked, which is a state
     // of its own (they are not exclusive by themselves).
     void build(QWidget *frame);

@@ -24,6 +24,11 @@ struct VisitNotices
     ui::FlexGrid *benefitsGrid = nullptr; // "grdBenefits"
     QPushButton *benefitsClose = nullptr; // "cmdBenefitsExit"
 
+    VisitNotices() = default;
+    // the "Details" button's handling refers to this object
+    VisitNotices(const VisitNotices &) = delete;
+    VisitNotices &operator=(const VisitNotices &) = delete;
+
     void build(QWidget *body);
 };
 
