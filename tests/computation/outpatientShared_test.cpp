@@ -239,6 +239,12 @@ TEST(OutPatientCaseType, ticking_a_case_clears_the_others_and_names_it)
     radios.select(moneyRules::CaseBand::None);
     EXPECT_EQ(radios.code(), QStringLiteral("D"));
     EXPECT_EQ(ticks, 6);
+    // a stored case comes back by its code; an unknown code ticks nothing
+    radios.selectCode(QStringLiteral("C"));
+    EXPECT_EQ(radios.band(), moneyRules::CaseBand::C);
+    radios.selectCode(QStringLiteral("X"));
+    EXPECT_EQ(radios.band(), moneyRules::CaseBand::C);
+    EXPECT_EQ(ticks, 7);
 }
 
 TEST(OutPatientKeys, function_keys_press_their_shown_and_enabled_buttons)

@@ -502,26 +502,8 @@ void frmMedComputationOPACR::Form_Load()
     const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
     if (!stored.Eof()) {
         strCurrentCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
-        if (strCurrentCaseType == QLatin1String("O"))
-            m_caseType.select(mr::CaseBand::A);
-        else if (strCurrentCaseType == QLatin1String("I"))
-            m_caseType.select(mr::CaseBand::B);
-        else if (strCurrentCaseType == QLatin1String("C"))
-            m_caseType.select(mr::CaseBand::C);
-        else if (strCurrentCaseType == QLatin1String("D"))
-            m_caseType.select(mr::CaseBand::D);
-        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
-        if (!cm.isEmpty()) {
-            m_header.creditMemo->setChecked(true); // the loading flag keeps the question away
-            m_header.creditMemoNumber->setText(cm);
-            // a stored credit memo comes back with its amounts, so that a save keeps them
-            dblCM = {db::toDouble(stored.Fields(QStringLiteral("RoomBoard"))),
-                     db::toDouble(stored.Fields(QStringLiteral("Drugs"))),
-                     db::toDouble(stored.Fields(QStringLiteral("Others"))),
-                     db::toDouble(stored.Fields(QStringLiteral("OR")))};
-        } else {
-            m_header.creditMemoFrame->setEnabled(false);
-        }
+        m_caseType.selectCode(strCurrentCaseType);
+        m_header.showStoredMemo(stored, dblCM);
     }
 
     // 16 to 18

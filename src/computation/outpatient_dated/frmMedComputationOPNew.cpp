@@ -413,26 +413,8 @@ void frmMedComputationOPNew::Form_Load()
     const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
     if (!stored.Eof()) {
         strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
-        if (strSavedCaseType == QLatin1String("O"))
-            m_caseType.select(mr::CaseBand::A);
-        else if (strSavedCaseType == QLatin1String("I"))
-            m_caseType.select(mr::CaseBand::B);
-        else if (strSavedCaseType == QLatin1String("C"))
-            m_caseType.select(mr::CaseBand::C);
-        else if (strSavedCaseType == QLatin1String("D"))
-            m_caseType.select(mr::CaseBand::D);
-        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
-        if (!cm.isEmpty()) {
-            m_header.creditMemo->setChecked(true); // the loading flag keeps the question away
-            m_header.creditMemoNumber->setText(cm);
-            // a stored credit memo comes back with its amounts, so that a save keeps them
-            dblCM = {db::toDouble(stored.Fields(QStringLiteral("RoomBoard"))),
-                     db::toDouble(stored.Fields(QStringLiteral("Drugs"))),
-                     db::toDouble(stored.Fields(QStringLiteral("Others"))),
-                     db::toDouble(stored.Fields(QStringLiteral("OR")))};
-        } else {
-            m_header.creditMemoFrame->setEnabled(false);
-        }
+        m_caseType.selectCode(strSavedCaseType);
+        m_header.showStoredMemo(stored, dblCM);
     }
 
     // 17 to 19

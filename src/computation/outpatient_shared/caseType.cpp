@@ -71,6 +71,17 @@ QString CaseTypeRadios::code() const
     return {};
 }
 
+void CaseTypeRadios::selectCode(const QString &code)
+{
+    const char *codes[] = {"O", "I", "C", "D"};
+    const mr::CaseBand bands[] = {mr::CaseBand::A, mr::CaseBand::B, mr::CaseBand::C, mr::CaseBand::D};
+    for (size_t i = 0; i < 4; ++i)
+        if (code == QLatin1String(codes[i])) {
+            select(bands[i]);
+            return;
+        }
+}
+
 QString CaseTypeRadios::name() const
 {
     static const char *names[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",

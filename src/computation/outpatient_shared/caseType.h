@@ -35,6 +35,8 @@ public:
     void select(moneyRules::CaseBand band);
     // "O", "I", "C" or "D" of the ticked radio; empty when none is.
     QString code() const;
+    // Ticks the radio of a stored case "O", "I", "C" or "D"; any other code ticks none.
+    void selectCode(const QString &code);
     // "Ordinary Case" to "Super Catastrophic Case" of the ticked radio, as the screens' questions name it.
     QString name() const;
 

@@ -3,6 +3,7 @@
 #include "app/modTemp.h"
 #include "computation/outpatient_shared/twips.h"
 #include "platform/components/patientlib.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/form.h"
 #include "platform/values/format.h"
 
@@ -73,6 +74,20 @@ void VisitHeader::showVisit(const PatientLib::clsOutPatient &visit)
     patientInfo[2]->setText(visit.IDNumber);
     patientInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
     patientInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
+}
+
+void VisitHeader::showStoredMemo(const db::Recordset &stored, std::array<double, 4> &amounts)
+{
+    const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
+    if (cm.isEmpty()) {
+        creditMemoFrame->setEnabled(false);
+        return;
+    }
+    creditMemo->setChecked(true); // the screen's loading flag keeps the question away
+    creditMemoNumber->setText(cm);
+    amounts = {
+        db::toDouble(stored.Fields(QStringLiteral("RoomBoard"))), db::toDouble(stored.Fields(QStringLiteral("Drugs"))),
+        db::toDouble(stored.Fields(QStringLiteral("Others"))), db::toDouble(stored.Fields(QStringLiteral("OR")))};
 }
 
 } // namespace outpatient

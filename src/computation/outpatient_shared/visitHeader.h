@@ -10,6 +10,9 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+namespace db {
+class Recordset;
+}
 namespace PatientLib {
 class clsOutPatient;
 }
@@ -40,6 +43,10 @@ struct VisitHeader
     // The opened visit into the five labels: " Last, First Middle", the company, the visit number, the
     // registration date "MM/DD/YYYY" and the age.
     void showVisit(const PatientLib::clsOutPatient &visit);
+    // The stored computation's credit memo (a `Medic_GetMemberCaseType` row): its number ticks the memo
+    // box and its amounts (room and board, drugs, others, O.R.) go into `amounts`, so that a save keeps
+    // them; without a number the memo frame is disabled.
+    void showStoredMemo(const db::Recordset &stored, std::array<double, 4> &amounts);
 };
 
 } // namespace outpatient
