@@ -563,14 +563,8 @@ void frmMedComputationOPACR::Form_Load()
     }
     if (!HasSavedComputation(id) && modTemp::GetCFAmount(id) > 0)
         ClearPackageShares();
-    if (!client("ZPOF")) {
-        m_header.creditMemo->hide();
-        m_header.creditMemoFrame->hide();
-        m_header.processing->hide();
-        moveTop(m_header.patientFrame, 510);
-        for (QWidget *w : {m_header.medItems, m_header.diagnoses, m_header.procedures})
-            moveTop(w, 60);
-    }
+    if (!client("ZPOF"))
+        m_header.hideMemoAndProcessing();
 }
 
 bool frmMedComputationOPACR::event(QEvent *e)

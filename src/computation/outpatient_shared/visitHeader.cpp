@@ -90,4 +90,14 @@ void VisitHeader::showStoredMemo(const db::Recordset &stored, std::array<double,
         db::toDouble(stored.Fields(QStringLiteral("Others"))), db::toDouble(stored.Fields(QStringLiteral("OR")))};
 }
 
+void VisitHeader::hideMemoAndProcessing()
+{
+    creditMemo->hide();
+    creditMemoFrame->hide();
+    processing->hide();
+    patientFrame->move(patientFrame->x(), ui::twipsToPixels(510));
+    for (QWidget *w : {medItems, diagnoses, procedures})
+        w->move(w->x(), ui::twipsToPixels(60));
+}
+
 } // namespace outpatient

@@ -47,6 +47,9 @@ struct VisitHeader
     // box and its amounts (room and board, drugs, others, O.R.) go into `amounts`, so that a save keeps
     // them; without a number the memo frame is disabled.
     void showStoredMemo(const db::Recordset &stored, std::array<double, 4> &amounts);
+    // Without credit memos and processing: their frames hide and the patient frame and the three buttons
+    // keep their places at the top.
+    void hideMemoAndProcessing();
 };
 
 } // namespace outpatient
