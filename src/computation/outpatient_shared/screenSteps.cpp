@@ -11,6 +11,7 @@
 #include "platform/db/recordset.h"
 #include "platform/settings/installation.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
