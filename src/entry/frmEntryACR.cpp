@@ -1145,26 +1145,10 @@ void frmEntryACR::loadStoredClaim(bool visit)
 
     // Member and employer.
     ClaimMember &member = claim.Member();
-    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber)) {
-        txtMemNumber->setText(member.MemberNumber);
-        txtMember[0]->setText(member.LastName);
-        txtMember[7]->setText(member.FirstName);
-        txtMember[8]->setText(member.MiddleName);
-        txtMember[1]->setText(member.Street);
-        txtMember[2]->setText(member.Barangay);
-        txtMember[3]->setText(member.ZipCode);
-        txtMember[4]->setText(member.Town());
-        txtEmplrNumber->setText(member.Employer().EmployerNumber);
-        txtMember[5]->setText(member.Employer().EmployerName);
-        txtMember[6]->setText(member.Employer().EmployerAddress);
-        if (member.BirthDate.isValid())
-            dtpBday->setDate(member.BirthDate);
-    } else {
-        txtMemNumber->clear();
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-        txtEmplrNumber->clear();
-    }
+    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber))
+        entry::showMember(memberBoxes(), member);
+    else
+        entry::clearMember(memberBoxes(), true);
 
     // Diagnoses.
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
@@ -1282,24 +1266,10 @@ void frmEntryACR::prefillAdmission()
     cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
 
     ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS)) {
-        txtMemNumber->setText(member.MemberNumber);
-        txtMember[0]->setText(member.LastName);
-        txtMember[7]->setText(member.FirstName);
-        txtMember[8]->setText(member.MiddleName);
-        txtMember[1]->setText(member.Street);
-        txtMember[2]->setText(member.Barangay);
-        txtMember[3]->setText(member.ZipCode);
-        txtMember[4]->setText(member.Town());
-        txtEmplrNumber->setText(member.Employer().EmployerNumber);
-        txtMember[5]->setText(member.Employer().EmployerName);
-        txtMember[6]->setText(member.Employer().EmployerAddress);
-        if (member.BirthDate.isValid())
-            dtpBday->setDate(member.BirthDate);
-    } else {
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-    }
+    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
+        entry::showMember(memberBoxes(), member);
+    else
+        entry::clearMember(memberBoxes(), false);
 
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
     GetPatientHistory();
@@ -1362,24 +1332,10 @@ void frmEntryACR::prefillOutPatient()
 
     // The employer number is filled too, so that the save keeps the member's employer.
     ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS)) {
-        txtMemNumber->setText(member.MemberNumber);
-        txtMember[0]->setText(member.LastName);
-        txtMember[7]->setText(member.FirstName);
-        txtMember[8]->setText(member.MiddleName);
-        txtMember[1]->setText(member.Street);
-        txtMember[2]->setText(member.Barangay);
-        txtMember[3]->setText(member.ZipCode);
-        txtMember[4]->setText(member.Town());
-        txtEmplrNumber->setText(member.Employer().EmployerNumber);
-        txtMember[5]->setText(member.Employer().EmployerName);
-        txtMember[6]->setText(member.Employer().EmployerAddress);
-        if (member.BirthDate.isValid())
-            dtpBday->setDate(member.BirthDate);
-    } else {
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-    }
+    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
+        entry::showMember(memberBoxes(), member);
+    else
+        entry::clearMember(memberBoxes(), false);
 
     txtAdmDx->clear();
     GetPatientHistory();
@@ -2575,20 +2531,7 @@ void frmEntryACR::Command1_Click()
 
 void frmEntryACR::fillMember()
 {
-    ClaimMember &member = ClaimInfo::instance().Member();
-    txtMemNumber->setText(member.MemberNumber);
-    txtMember[0]->setText(member.LastName);
-    txtMember[7]->setText(member.FirstName);
-    txtMember[8]->setText(member.MiddleName);
-    txtMember[1]->setText(member.Street);
-    txtMember[2]->setText(member.Barangay);
-    txtMember[3]->setText(member.ZipCode);
-    txtMember[4]->setText(member.Town());
-    if (member.BirthDate.isValid())
-        dtpBday->setDate(member.BirthDate);
-    txtEmplrNumber->setText(member.Employer().EmployerNumber);
-    txtMember[5]->setText(member.Employer().EmployerName);
-    txtMember[6]->setText(member.Employer().EmployerAddress);
+    entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
 }
 
 void frmEntryACR::txtMemNumber_Enter()
@@ -2627,13 +2570,8 @@ void frmEntryACR::cmdMemberList_Click()
 
 void frmEntryACR::txtMember_Change(int index)
 {
-    if (index != 3)
-        return;
-    const QString zip = txtMember[3]->text();
-    if (zip.isEmpty())
-        txtMember[4]->clear();
-    else if (ZipLookup::instance().Find(zip))
-        txtMember[4]->setText(ZipLookup::instance().Town());
+    if (index == 3)
+        entry::followZip(txtMember[3], txtMember[4]);
 }
 
 void frmEntryACR::txtMember_Enter(int index)
@@ -2652,12 +2590,7 @@ void frmEntryACR::txtMember_Enter(int index)
 
 void frmEntryACR::cmdMemFindZip_Click()
 {
-    const QString zip = ZipPicker::instance().Pick(QString());
-    if (zip.isEmpty())
-        return;
-    txtMember[3]->setText(zip);
-    if (ZipLookup::instance().Find(zip))
-        txtMember[4]->setText(ZipLookup::instance().Town());
+    entry::pickZip(txtMember[3], txtMember[4], QString());
 }
 
 void frmEntryACR::txtEmplrNumber_Enter()
@@ -2666,9 +2599,7 @@ void frmEntryACR::txtEmplrNumber_Enter()
     if (!number.isEmpty()) {
         ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
         if (employer.Load(number)) {
-            txtEmplrNumber->setText(employer.EmployerNumber);
-            txtMember[5]->setText(employer.EmployerName);
-            txtMember[6]->setText(employer.EmployerAddress);
+            entry::showEmployer(memberBoxes(), employer);
             m_employerEntry = true;
             txtMember[6]->setFocus();
             return;
@@ -2691,22 +2622,14 @@ void frmEntryACR::cmdEmployerList_Click()
         return;
     }
     ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(key)) {
-        txtEmplrNumber->setText(employer.EmployerNumber);
-        txtMember[5]->setText(employer.EmployerName);
-        txtMember[6]->setText(employer.EmployerAddress);
-    }
+    if (employer.Load(key))
+        entry::showEmployer(memberBoxes(), employer);
 }
 
 void frmEntryACR::txtPatInfo_Change(int index)
 {
-    if (index != 5)
-        return;
-    const QString zip = txtPatInfo[5]->text();
-    if (zip.isEmpty())
-        txtPatInfo[6]->clear();
-    else if (ZipLookup::instance().Find(zip))
-        txtPatInfo[6]->setText(ZipLookup::instance().Town());
+    if (index == 5)
+        entry::followZip(txtPatInfo[5], txtPatInfo[6]);
 }
 
 void frmEntryACR::txtPatInfo_Enter(int index)
@@ -2723,33 +2646,19 @@ void frmEntryACR::txtPatInfo_Enter(int index)
 
 void frmEntryACR::cmdFindZip_Click()
 {
-    const QString zip = ZipPicker::instance().Pick(txtPatInfo[5]->text().trimmed());
-    if (zip.isEmpty())
-        return;
-    txtPatInfo[5]->setText(zip);
-    if (ZipLookup::instance().Find(zip)) {
-        txtPatInfo[6]->setText(ZipLookup::instance().Town());
+    if (entry::pickZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[5]->text().trimmed()))
         focusNextChild();
-    }
 }
 
 void frmEntryACR::UpDownAge_Click(int step)
 {
-    const int age = int(values::val(txtPatInfo[7]->text()));
-    if (step < 0)
-        txtPatInfo[7]->setText(QString::number(age > 0 ? age - 1 : age));
-    else
-        txtPatInfo[7]->setText(QString::number(age + 1));
+    entry::stepAge(txtPatInfo[7], step);
 }
 
 void frmEntryACR::optRel_Click()
 {
-    if (!optRel[0]->isChecked())
-        return;
-    const std::pair<int, int> copies[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {8, 7}, {9, 8}};
-    for (const auto &[patient, member] : copies)
-        if (txtMember[size_t(member)]->text().isEmpty())
-            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
+    if (optRel[0]->isChecked())
+        entry::copyPatientToMember(txtPatInfo, memberBoxes());
 }
 
 void frmEntryACR::cmbType_Click()
