@@ -1047,14 +1047,7 @@ void frmDirect::prefill(bool admission)
     dpDcrTime->setTime(d.time());
     dtpDcr->setEnabled(false);
 
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     choose(optCondition, -1);
     choose(std::array<QRadioButton *, 2>{optPTBYes, optPTBNo}, -1);

@@ -1002,14 +1002,7 @@ void frmEntry::prefillAdmission()
     showDaysFromPickers();
 
     const PatientLib::PatientPerson &p = adm.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     choose(optCondition, adm.Condition == QLatin1String("4") ? 1 : 0);
 
@@ -1028,11 +1021,7 @@ void frmEntry::prefillAdmission()
 
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
     GetPatientHistory();
-    if (modTemp::IsHemodialysisOutPatient(idNum.trimmed())) {
-        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
-    }
+    entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
     if (actual.Load(idNum))
@@ -1059,14 +1048,7 @@ void frmEntry::prefillOutPatient()
     dtpDcr->setEnabled(false);
 
     const PatientLib::PatientPerson &p = visit.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     fraCondition->setEnabled(false);
     choose(optCondition, 0);
@@ -1087,11 +1069,7 @@ void frmEntry::prefillOutPatient()
 
     txtAdmDx->clear();
     GetPatientHistory();
-    if (modTemp::IsHemodialysisOutPatient(idNum.trimmed())) {
-        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
-    }
+    entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
     if (actual.Load(idNum))

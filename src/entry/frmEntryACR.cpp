@@ -1247,14 +1247,7 @@ void frmEntryACR::prefillAdmission()
     showDaysFromPickers();
 
     const PatientLib::PatientPerson &p = adm.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     choose(optCondition, adm.Condition == QLatin1String("4") ? 1 : 0);
 
@@ -1273,11 +1266,7 @@ void frmEntryACR::prefillAdmission()
 
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
     GetPatientHistory();
-    if (modTemp::IsHemodialysisOutPatient(idNum.trimmed())) {
-        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
-    }
+    entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
     if (actual.Load(idNum)) {
@@ -1311,14 +1300,7 @@ void frmEntryACR::prefillOutPatient()
     dtpDcr->setEnabled(false);
 
     const PatientLib::PatientPerson &p = visit.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     fraCondition->setEnabled(false);
     choose(optCondition, 0);
@@ -1339,11 +1321,7 @@ void frmEntryACR::prefillOutPatient()
 
     txtAdmDx->clear();
     GetPatientHistory();
-    if (modTemp::IsHemodialysisOutPatient(idNum.trimmed())) {
-        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
-    }
+    entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
     if (actual.Load(idNum)) {

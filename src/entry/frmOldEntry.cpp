@@ -923,14 +923,7 @@ void frmOldEntry::prefillAdmission()
     showDaysFromPickers();
 
     const PatientLib::PatientPerson &p = adm.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     choose(optCondition, adm.Condition == QLatin1String("4") ? 1 : 0);
     choose(optCase, entry::caseIndex(GetCaseType()));
@@ -966,14 +959,7 @@ void frmOldEntry::prefillOutPatient()
     m_dischargeTime = dpDcrTime->time();
 
     const PatientLib::PatientPerson &p = visit.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     fraCondition->setEnabled(false);
     choose(optCondition, 0);
