@@ -886,31 +886,7 @@ void frmEntryACR::startUp()
     geDx->setColMaxLength(1, 250);
 
     // 8. The charges grid.
-    geCharges->setCols(4);
-    geCharges->setRows(7);
-    geCharges->setFixedRows(1);
-    geCharges->setFixedCols(1);
-    geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    const char *categories[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
-                                "e. Meds bought & Lab performed outside hosp. during conf'nt"};
-    for (int r = 1; r <= 5; ++r)
-        geCharges->setCellText(r, 0, QString::fromLatin1(categories[r - 1]));
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->setColEntryKind(c, ui::GridEntry::AmountEntry);
-        geCharges->setColMaxLength(c, 12);
-    }
-    geCharges->setRowLocked(1, !values::isAllDigits(trimmedId));
-    geCharges->setRowLocked(6, true);
-    {
-        // Before the first show the grid has no width of its own yet: take the page's.
-        const int width = std::max(ui::pixelsToTwips(geCharges->viewport()->width()), 15000);
-        const int col2 = width / 7;
-        const int col1Before = geCharges->ColWidth(1);
-        geCharges->setColWidth(2, col2);
-        geCharges->setColWidth(3, col2);
-        geCharges->setColWidth(1, col2 + 50);
-        geCharges->setColWidth(0, std::max(4 * col1Before - 175, 6000));
-    }
+    entry::setUpChargesGrid(*geCharges, trimmedId);
 
     // 9. The doctors grid.
     DoctorsGrid_Init();
@@ -1057,12 +1033,7 @@ void frmEntryACR::showDaysFromPickers()
 
 void frmEntryACR::writeTotals()
 {
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->totalColumn(c, 6, c);
-        // The screen shows its totals without grouping, so a total reads back whole.
-        geCharges->setCellText(
-            6, c, money(entry::chargeAmount(geCharges->cellText(6, c).remove(QLatin1Char(','))), ComputedAmount));
-    }
+    entry::writeChargeTotals(*geCharges);
 }
 
 void frmEntryACR::loadStoredClaim(bool visit)
@@ -1177,24 +1148,10 @@ void frmEntryACR::loadStoredClaim(bool visit)
 
     // Charges.
     ClaimCharges &charges = claim.Charges();
-    if (charges.Amounts().Load(idNum)) {
-        const ClaimAmounts &a = charges.Amounts();
-        const values::Money cells[3][5] = {
-            {a.ActualRoomBoard, a.ActualDrugs, a.ActualXrayLab, a.ActualOR, a.ActualOutside},
-            {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR, a.HospitalOutside},
-            {a.PatientRoomBoard, a.PatientDrugs, a.PatientXrayLab, a.PatientOR, a.PatientOutside}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 5; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], LoadedAmount));
-    } else {
-        const ClaimActual &a = charges.Actual();
-        const values::Money cells[3][4] = {{a.ActualRoomBoard, a.ActualDrugs, a.ActualXrayLab, a.ActualOR},
-                                           {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR},
-                                           {a.PatientRoomBoard, a.PatientDrugs, a.PatientXrayLab, a.PatientOR}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], LoadedAmount));
-    }
+    if (charges.Amounts().Load(idNum))
+        entry::showClaimAmounts(*geCharges, charges.Amounts(), LoadedAmount);
+    else
+        entry::showComputedAmounts(*geCharges, charges.Actual(), LoadedAmount);
     writeTotals();
 
     // Doctors: a fifth of a role has no row and stays as stored.
@@ -1269,15 +1226,8 @@ void frmEntryACR::prefillAdmission()
     entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum)) {
-        const values::Money cells[3][4] = {
-            {actual.ActualRoomBoard, actual.ActualDrugs, actual.ActualXrayLab, actual.ActualOR},
-            {actual.HospitalRoomBoard, actual.HospitalDrugs, actual.HospitalXrayLab, actual.HospitalOR},
-            {actual.PatientRoomBoard, actual.PatientDrugs, actual.PatientXrayLab, actual.PatientOR}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], DoctorFee));
-    }
+    if (actual.Load(idNum))
+        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
     writeTotals();
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
@@ -1324,15 +1274,8 @@ void frmEntryACR::prefillOutPatient()
     entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum)) {
-        const values::Money cells[3][4] = {
-            {actual.ActualRoomBoard, actual.ActualDrugs, actual.ActualXrayLab, actual.ActualOR},
-            {actual.HospitalRoomBoard, actual.HospitalDrugs, actual.HospitalXrayLab, actual.HospitalOR},
-            {actual.PatientRoomBoard, actual.PatientDrugs, actual.PatientXrayLab, actual.PatientOR}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], DoctorFee));
-    }
+    if (actual.Load(idNum))
+        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
     writeTotals();
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
@@ -1343,20 +1286,7 @@ void frmEntryACR::prefillOutPatient()
 
 void frmEntryACR::loadDoctorRow(int row)
 {
-    DoctorLookup &doctor = DoctorLookup::instance();
-    const QString idNum = IdNum();
-    if (row == geDoctors->Row())
-        geDoctors->setEditText(doctor.DoctorCode());
-    geDoctors->setCellText(row, 1, doctor.DoctorCode());
-    geDoctors->setCellText(row, 2, doctor.DoctorName());
-    const QString code = geDoctors->cellText(row, 1);
-    geDoctors->setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(idNum, code, 1), DoctorFee));
-    if (values::val(geDoctors->cellText(row, 4)) == 0)
-        geDoctors->setCellText(row, 4, values::formatMask(modTemp::GetDoctorFee(idNum, code, 2), DoctorFee));
-    geDoctors->setCellText(
-        row, 5,
-        values::formatMask(values::val(geDoctors->cellText(row, 3)) - values::val(geDoctors->cellText(row, 4)),
-                           DoctorFee));
+    entry::showListedDoctor(*geDoctors, row, IdNum(), &values::val);
 }
 
 void frmEntryACR::prefillDoctors(bool visit, const QString &attendingCode, const QString &attendingName,
@@ -1613,24 +1543,7 @@ void frmEntryACR::LoadAdmSolvantaType()
 
 void frmEntryACR::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
 {
-    fraTrans->setVisible(true);
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->setVisible(false);
-    const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), idNum);
-    if (!c.found)
-        return;
-    const QString stored = c.transMemberType;
-    if (stored == QLatin1String("E"))
-        optOptions[0]->setChecked(true);
-    else if (stored == QLatin1String("P"))
-        optOptions[1]->setChecked(true);
-    else if (stored == QLatin1String("S") || stored == QLatin1String("I"))
-        optOptions[2]->setChecked(true);
+    entry::showTransmittalCategory(cn(), idNum, fraTrans, optOptions, cmbType->currentText(), memberType);
 }
 
 void frmEntryACR::LoadConfinementInfo()
@@ -1947,37 +1860,9 @@ void frmEntryACR::LoadSaveInfo()
     member.Employer().EmployerName = txtMember[5]->text();
     member.Employer().EmployerAddress = txtMember[6]->text();
 
-    DiagnosisList &dx = claim.Diagnosis().FinalList();
-    const int rows = geDx->Rows();
-    for (int i = 1; i < rows; ++i) {
-        if (dx.Count() < i) {
-            dx.Add(i, geDx->cellText(i, 1), QString());
-            dx.Item(i).ICDCode = geDx->cellText(i, 2);
-        } else {
-            dx.Item(i).Text = geDx->cellText(i, 1);
-            dx.Item(i).ICDCode = geDx->cellText(i, 2);
-        }
-    }
-
-    ClaimAmounts &a = claim.Charges().Amounts();
-    auto cell = [this](int row, int col) {
-        return values::Money::fromDouble(values::val(geCharges->cellText(row, col)));
-    };
-    a.HospitalRoomBoard = cell(1, 2);
-    a.HospitalDrugs = cell(2, 2);
-    a.HospitalXrayLab = cell(3, 2);
-    a.HospitalOR = cell(4, 2);
-    a.HospitalOutside = cell(5, 2);
-    a.PatientRoomBoard = cell(1, 3);
-    a.PatientDrugs = cell(2, 3);
-    a.PatientXrayLab = cell(3, 3);
-    a.PatientOR = cell(4, 3);
-    a.PatientOutside = cell(5, 3);
-    a.ActualRoomBoard = cell(1, 1);
-    a.ActualDrugs = cell(2, 1);
-    a.ActualXrayLab = cell(3, 1);
-    a.ActualOR = cell(4, 1);
-    a.ActualOutside = cell(5, 1);
+    entry::transferDiagnoses(*geDx, claim.Diagnosis().FinalList());
+    // An amount cell is read by the number it begins with, up to any comma.
+    entry::transferCharges(*geCharges, claim.Charges().Amounts(), &values::val);
 
     const std::tuple<DoctorRole, DoctorList *, int> roles[] = {
         {DoctorRole::Physician, &claim.Doctors().Physicians(), 2},
@@ -2025,25 +1910,7 @@ void frmEntryACR::LoadSaveInfo()
 
 void frmEntryACR::SaveDiagnosis()
 {
-    QVariantList args{txtPatInfo[0]->text().trimmed()};
-    QStringList texts, codes;
-    for (int n = 6; n <= 20; ++n) {
-        texts << (geDx->Rows() > n ? geDx->cellText(n, 1) : QString());
-        codes << (geDx->Rows() > n ? geDx->cellText(n, 2) : QString());
-    }
-    for (int i = 0; i < 10; ++i)
-        args << texts.at(i);
-    for (int i = 0; i < 10; ++i)
-        args << codes.at(i);
-    for (int i = 10; i < 15; ++i)
-        args << texts.at(i);
-    for (int i = 10; i < 15; ++i)
-        args << codes.at(i);
-    cn().Call(QStringLiteral("Medic_SaveDiagnosis"), args);
-    std::array<modTemp::Form2DiagnosisLine, 21> lines{};
-    for (int n = 6; n <= 20; ++n)
-        lines[size_t(n)] = {texts.at(n - 6), codes.at(n - 6)};
-    modTemp::setForm2SavedLines(txtPatInfo[0]->text().trimmed(), lines);
+    entry::saveDiagnosisLines(cn(), txtPatInfo[0]->text(), *geDx);
 
     for (int r = 1; r < geDx->Rows(); ++r) {
         if (geDx->cellText(r, 1).isEmpty() && geDx->cellText(r, 2).isEmpty())
@@ -2126,17 +1993,7 @@ void frmEntryACR::SaveConfinementInfo()
 
 void frmEntryACR::SaveFooterRemarks(const QString &idNum, const QString &remarks)
 {
-    // Its own savepoint: a failure is told and the rest of the save goes on.
-    try {
-        db::Transaction sp(cn());
-        entry::saveFooterRemarks(cn(), idNum, remarks);
-        sp.commit();
-    } catch (const std::exception &e) {
-        const QString text = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                 : QString::fromLocal8Bit(e.what());
-        ui::msgBox(QStringLiteral("Error occured while saving Footer remarks. ") + text, ui::OKOnly | ui::Critical,
-                   QStringLiteral("Error"));
-    }
+    entry::saveFooterRemarksOrTell(cn(), idNum, remarks);
 }
 
 void frmEntryACR::UpdateTransmittalCategory(const QString &idNum)
@@ -2265,27 +2122,7 @@ void frmEntryACR::geCharges_AfterCellEdit()
 
 void frmEntryACR::cmdCharges_Click()
 {
-    const QString idNum = txtPatInfo[0]->text();
-    ui::BusyCursor busy;
-    lblStatus->setText(QStringLiteral("Gathering Data..."));
-    struct Clear
-    {
-        QLabel *status;
-        ~Clear() { status->clear(); }
-    } clearStatus{lblStatus};
-    cn().Call(QStringLiteral("Medic_ChargesClearTable"), {idNum, employeeCode()});
-    cn().Call(values::isNumeric(idNum.trimmed()) && values::isAllDigits(idNum.trimmed())
-                  ? QStringLiteral("Medic_ChargesPatient")
-                  : QStringLiteral("Medic_ChargesPatientOP"),
-              {idNum, employeeCode()});
-    lblStatus->setText(QStringLiteral("Generating Report"));
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 1},
-                           {QStringLiteral("IdNum"), idNum},
-                           {QStringLiteral("UserID"), employeeCode()}},
-                          true});
-    lblStatus->clear();
-    cn().Call(QStringLiteral("Medic_ChargesClearTable"), {idNum, employeeCode()});
+    entry::printChargesStatement(cn(), txtPatInfo[0]->text(), employeeCode(), lblStatus);
 }
 
 // ---- doctors -----------------------------------------------------------------------------
@@ -2431,30 +2268,13 @@ void frmEntryACR::cmdServicesEntry_Click()
 
 void frmEntryACR::geDx_EditKeyPress(int &key)
 {
-    if (key != 13 || geDx->Col() != 2)
-        return;
-    const int row = geDx->Row();
-    const QString code = geDx->cellText(row, 2).trimmed();
-    if (!geDx->cellText(row, 1).trimmed().isEmpty() || code.isEmpty())
-        return;
-    IcdLookup::ICDCodeSearch &icd = IcdLookup::ICDCodeSearch::instance();
-    if (icd.ValidateICDCode(code.toUpper(), QStringLiteral("Diagnosis"), cn())) {
-        geDx->setCellText(row, 1, icd.clsICD().Description);
-        geDx->setCellText(row, 2, code.toUpper());
-    }
+    if (key == 13)
+        entry::checkDiagnosisCode(cn(), *geDx, true);
 }
 
 void frmEntryACR::geDx_LeaveCell()
 {
-    if (geDx->Col() != 2)
-        return;
-    const int row = geDx->Row();
-    const QString code = geDx->cellText(row, 2).trimmed();
-    if (!geDx->cellText(row, 1).trimmed().isEmpty() || code.isEmpty())
-        return;
-    IcdLookup::ICDCodeSearch &icd = IcdLookup::ICDCodeSearch::instance();
-    if (icd.ValidateICDCode(code.toUpper(), QStringLiteral("Diagnosis"), cn()))
-        geDx->setCellText(row, 1, icd.clsICD().Description);
+    entry::checkDiagnosisCode(cn(), *geDx, false);
 }
 
 void frmEntryACR::geDx_CellClick()
@@ -2478,13 +2298,7 @@ QString frmEntryACR::GetICDDescription(const QString &code)
 
 void frmEntryACR::cmdICDSearch_Click()
 {
-    IcdLookup::ICDCodeSearch &icd = IcdLookup::ICDCodeSearch::instance();
-    if (!icd.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), cn()))
-        return;
-    const int row = geDx->Row();
-    geDx->setCellText(row, 2, icd.clsICD().ICDCode);
-    geDx->setCellText(row, 1, GetICDDescription(icd.clsICD().ICDCode));
-    geDx->setRow(5);
+    entry::searchICDIntoGrid(cn(), *geDx);
 }
 
 void frmEntryACR::cmdMedDiag_Click()
@@ -2641,19 +2455,8 @@ void frmEntryACR::optRel_Click()
 
 void frmEntryACR::cmbType_Click()
 {
-    if (!app::isClient(QStringLiteral("TWZ")))
-        return;
-    const QString type = cmbType->currentText().trimmed();
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (type == QLatin1String("SSS")) {
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-        fraTrans->setVisible(true);
-    } else if (type == QLatin1String("GSIS")) {
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-        fraTrans->setVisible(true);
-    } else {
-        fraTrans->setVisible(false);
-    }
+    if (app::isClient(QStringLiteral("TWZ")))
+        entry::followTransmittalType(fraTrans, optOptions, cmbType->currentText());
 }
 
 bool frmEntryACR::isExistsPHICTable(const QString &code)
