@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 using reports::requests::ViewerRequest;
@@ -109,7 +110,9 @@ frmReportOthers::frmReportOthers(QWidget *parent)
     body()->addWidget(Period);
     body()->addWidget(cmdGenerate);
     body()->addWidget(cmdClose);
-    setFixedWidth(ui::twipsToPixels(2235 + 120));
+    // The narrow column of the design, widened where the pickers would not show a whole date.
+    const QMargins m = layout()->contentsMargins();
+    setFixedWidth(std::max(ui::twipsToPixels(2235 + 120), Period->sizeHint().width() + m.left() + m.right()));
     connect(cmdGenerate, &QPushButton::clicked, this, ui::slot(this, &frmReportOthers::cmdGenerate_Click));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
