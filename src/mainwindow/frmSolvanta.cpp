@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -39,6 +40,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace mainwindow_impl {
 
@@ -501,11 +503,24 @@ void frmSolvanta::Form_Load()
     openingSize();
 }
 
-// Large enough for the whole toolbar (nothing behind its extension button) at the font of the
-// day; maximised where the screen is smaller than that.
+// Wide enough for the whole toolbar at the font of the day, the two blinking indicators
+// included even while they are hidden: one that shows later must not fall behind the
+// toolbar's extension button.
+int frmSolvanta::openingWidth() const
+{
+    int width = tbSolvanta->sizeHint().width() + 24;
+    const int spacing = tbSolvanta->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, tbSolvanta);
+    for (const auto &[action, indicator] : {std::pair{btnRTHAction, btnRTH}, {btnNotificationAction, btnNotification}})
+        if (!action->isVisible())
+            width += std::max(indicator->sizeHint().width(), tbSolvanta->iconSize().width() + 8) + spacing;
+    return std::max(width, 1066);
+}
+
+// Large enough for the whole toolbar (nothing behind its extension button); maximised where
+// the screen is smaller than that.
 void frmSolvanta::openingSize()
 {
-    const QSize wanted(std::max(tbSolvanta->sizeHint().width() + 24, 1066), std::max(sizeHint().height(), 700));
+    const QSize wanted(openingWidth(), std::max(sizeHint().height(), 700));
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize room = screen ? screen->availableSize() : wanted;
     if (room.width() < wanted.width() || room.height() < wanted.height())

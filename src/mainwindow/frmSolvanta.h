@@ -51,6 +51,8 @@ public:
     void btnRTH_Click();
     void mnuAutoSearch_Click();
     bool closeAnswered() const { return m_closeAnswered; }
+    // The width the window opens with where the screen has room for it.
+    int openingWidth() const;
 
     // The working confinement number's hospital number.
     QString GetHospNumOfIDNum() const;

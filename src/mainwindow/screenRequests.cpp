@@ -13,6 +13,8 @@
 #include "reports/viewers/frmView2.h"
 #include "reports/viewers/frmView3.h"
 
+#include <type_traits>
+
 namespace screenRequests {
 
 namespace screenrequests_impl {
@@ -22,41 +24,82 @@ QString text(const QVariantMap &p, const char *name)
     return p.value(QLatin1String(name)).toString();
 }
 
-// The request values the main window sends; a value not in the request is left as the last
-// request left it.
-template<class V> void setCommon(V &v, const QVariantMap &p)
-{
-    if (p.contains(QStringLiteral("WhatReport")))
-        v.setWhatReport(qint16(p.value(QStringLiteral("WhatReport")).toInt()));
-    if (p.contains(QStringLiteral("ReportType")))
-        v.setReportType(qint16(p.value(QStringLiteral("ReportType")).toInt()));
-    if (p.contains(QStringLiteral("IdNum")))
-        v.setIdNum(text(p, "IdNum"));
-}
+// Sets every request value the viewer has a property for; a value not in the request is left
+// as the last request left it. Callers name the properties as the viewers do ("StartDate",
+// "DateSigned", "Refiled" ...).
+#define SOLVANTA_SET_REQUESTED(Name)                                                                                   \
+    if constexpr (requires(V & x) { x.set##Name(x.Name()); }) {                                                        \
+        if (p.contains(QStringLiteral(#Name)))                                                                         \
+            v.set##Name(p.value(QStringLiteral(#Name)).value<std::remove_cvref_t<decltype(v.Name())>>());              \
+    }
 
-template<class V> void setClaimValues(V &v, const QVariantMap &p)
+template<class V> void setRequested(V &v, const QVariantMap &p)
 {
-    if (p.contains(QStringLiteral("UserID")))
-        v.setUserID(text(p, "UserID"));
-    if (p.contains(QStringLiteral("PatientName")))
-        v.setPatientName(text(p, "PatientName"));
-    if (p.contains(QStringLiteral("TotalDeduction")))
-        v.setTotalDeduction(text(p, "TotalDeduction"));
-    if (p.contains(QStringLiteral("TotalPF")))
-        v.setTotalPF(text(p, "TotalPF"));
-    if (p.contains(QStringLiteral("HospNum")))
-        v.setHospNum(text(p, "HospNum"));
-    if (p.contains(QStringLiteral("RoomID")))
-        v.setRoomID(text(p, "RoomID"));
-    if (p.contains(QStringLiteral("MedicType")))
-        v.setMedicType(text(p, "MedicType"));
-    if (p.contains(QStringLiteral("Title")))
-        v.setTitle(text(p, "Title"));
-    if (p.contains(QStringLiteral("Signatory")))
-        v.setSignatory(text(p, "Signatory"));
-    if (p.contains(QStringLiteral("OffCap")))
-        v.setOffCap(text(p, "OffCap"));
+    SOLVANTA_SET_REQUESTED(WhatReport)
+    SOLVANTA_SET_REQUESTED(ReportType)
+    SOLVANTA_SET_REQUESTED(Direct)
+    SOLVANTA_SET_REQUESTED(IdNum)
+    SOLVANTA_SET_REQUESTED(UserID)
+    SOLVANTA_SET_REQUESTED(StartDate)
+    SOLVANTA_SET_REQUESTED(EndDate)
+    SOLVANTA_SET_REQUESTED(PatientName)
+    SOLVANTA_SET_REQUESTED(TotalDeduction)
+    SOLVANTA_SET_REQUESTED(TotalPF)
+    SOLVANTA_SET_REQUESTED(HospNum)
+    SOLVANTA_SET_REQUESTED(RoomID)
+    SOLVANTA_SET_REQUESTED(MedicType)
+    SOLVANTA_SET_REQUESTED(MemberType)
+    SOLVANTA_SET_REQUESTED(Title)
+    SOLVANTA_SET_REQUESTED(Signatory)
+    SOLVANTA_SET_REQUESTED(OffCap)
+    SOLVANTA_SET_REQUESTED(Agency)
+    SOLVANTA_SET_REQUESTED(Category)
+    SOLVANTA_SET_REQUESTED(YearNumber)
+    SOLVANTA_SET_REQUESTED(Month)
+    SOLVANTA_SET_REQUESTED(PrepareBy)
+    SOLVANTA_SET_REQUESTED(CheckedBy)
+    SOLVANTA_SET_REQUESTED(CompanyID)
+    SOLVANTA_SET_REQUESTED(Company)
+    SOLVANTA_SET_REQUESTED(ORNumber)
+    SOLVANTA_SET_REQUESTED(ReportDate)
+    SOLVANTA_SET_REQUESTED(PaymentRegisterByDate)
+    SOLVANTA_SET_REQUESTED(StartCount)
+    SOLVANTA_SET_REQUESTED(PageCount)
+    SOLVANTA_SET_REQUESTED(PreviousMonth)
+    SOLVANTA_SET_REQUESTED(RevenueID)
+    SOLVANTA_SET_REQUESTED(Address1)
+    SOLVANTA_SET_REQUESTED(Address2)
+    SOLVANTA_SET_REQUESTED(CaseTypeName)
+    SOLVANTA_SET_REQUESTED(PatientType)
+    SOLVANTA_SET_REQUESTED(TrackingNumber)
+    SOLVANTA_SET_REQUESTED(TransmittalNum)
+    SOLVANTA_SET_REQUESTED(DateSigned)
+    SOLVANTA_SET_REQUESTED(isHemo)
+    SOLVANTA_SET_REQUESTED(isVoluntary)
+    SOLVANTA_SET_REQUESTED(UserName)
+    SOLVANTA_SET_REQUESTED(DoctorID)
+    SOLVANTA_SET_REQUESTED(BenefitDrug)
+    SOLVANTA_SET_REQUESTED(BenefitOthers)
+    SOLVANTA_SET_REQUESTED(Refiled)
+    SOLVANTA_SET_REQUESTED(CaptionName)
+    SOLVANTA_SET_REQUESTED(WaiverType) // the waiver values of the direct-filing screen
+    SOLVANTA_SET_REQUESTED(ExamNameVarious)
+    SOLVANTA_SET_REQUESTED(Session)
+    SOLVANTA_SET_REQUESTED(RefNum)
+    SOLVANTA_SET_REQUESTED(TransDate)
+    SOLVANTA_SET_REQUESTED(isSingleOR)
+    SOLVANTA_SET_REQUESTED(AmountVariousOR)
+    SOLVANTA_SET_REQUESTED(TotalORAmount)
+    if constexpr (requires(V & x) { x.setReportOption(qint16(0)); }) {
+        if (p.contains(QStringLiteral("ReportOption")))
+            v.setReportOption(qint16(p.value(QStringLiteral("ReportOption")).toInt()));
+    }
+    if constexpr (requires(V & x) { x.strtype = QString(); }) {
+        if (p.contains(QStringLiteral("strtype")))
+            v.strtype = text(p, "strtype");
+    }
 }
+#undef SOLVANTA_SET_REQUESTED
 
 // Every request gets its own load: a viewer still open from an earlier request (a modeless
 // "PHIC Summary", a ledger) is closed first, so a modal request never shows the earlier report.
@@ -76,38 +119,17 @@ void registerViewers()
     const auto add = registerIfFree;
     add(QStringLiteral("frmView"), [](const Request &r) {
         frmView &v = ui::single<frmView>();
-        setCommon(v, r.properties);
-        setClaimValues(v, r.properties);
+        setRequested(v, r.properties);
         return showLoaded(v, r);
     });
     add(QStringLiteral("frmView2"), [](const Request &r) {
         frmView2 &v = ui::single<frmView2>();
-        setCommon(v, r.properties);
-        setClaimValues(v, r.properties);
+        setRequested(v, r.properties);
         return showLoaded(v, r);
     });
     add(QStringLiteral("frmView3"), [](const Request &r) {
         frmView3 &v = ui::single<frmView3>();
-        setCommon(v, r.properties);
-        if (r.properties.contains(QStringLiteral("StartDate")))
-            v.setStartDate(text(r.properties, "StartDate"));
-        if (r.properties.contains(QStringLiteral("HospNum")))
-            v.setHospNum(text(r.properties, "HospNum"));
-        // The waiver values of the direct-filing screen.
-        if (r.properties.contains(QStringLiteral("WaiverType")))
-            v.setWaiverType(text(r.properties, "WaiverType"));
-        if (r.properties.contains(QStringLiteral("ExamNameVarious")))
-            v.setExamNameVarious(text(r.properties, "ExamNameVarious"));
-        if (r.properties.contains(QStringLiteral("Session")))
-            v.setSession(text(r.properties, "Session"));
-        if (r.properties.contains(QStringLiteral("RefNum")))
-            v.setRefNum(text(r.properties, "RefNum"));
-        if (r.properties.contains(QStringLiteral("TransDate")))
-            v.setTransDate(text(r.properties, "TransDate"));
-        if (r.properties.contains(QStringLiteral("isSingleOR")))
-            v.setisSingleOR(r.properties.value(QStringLiteral("isSingleOR")).toBool());
-        if (r.properties.contains(QStringLiteral("AmountVariousOR")))
-            v.setAmountVariousOR(r.properties.value(QStringLiteral("AmountVariousOR")).toDouble());
+        setRequested(v, r.properties);
         return showLoaded(v, r);
     });
 }
@@ -115,17 +137,14 @@ void registerViewers()
 void registerLandedScreens()
 {
     const auto add = registerIfFree;
-    add(QStringLiteral("frmHospInfo"),
-        [](const Request &r) { return show(ui::single<frmHospInfo>(), r); });
-    add(QStringLiteral("frmSignatory"),
-        [](const Request &r) { return show(ui::single<frmSignatory>(), r); });
+    add(QStringLiteral("frmHospInfo"), [](const Request &r) { return show(ui::single<frmHospInfo>(), r); });
+    add(QStringLiteral("frmSignatory"), [](const Request &r) { return show(ui::single<frmSignatory>(), r); });
     add(QStringLiteral("frmSearch"), [](const Request &r) {
         frmSearch &f = ui::single<frmSearch>();
         f.setSearch(r.properties.value(QStringLiteral("Search")).toString());
         return show(f, r);
     });
-    add(QStringLiteral("frmUserSetting"),
-        [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
+    add(QStringLiteral("frmUserSetting"), [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
     add(QStringLiteral("ResultsViewer.clsPatientResults"), [](const Request &r) {
         if (!app::sessionConnected())
             return Result{};

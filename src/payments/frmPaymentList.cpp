@@ -69,12 +69,13 @@ frmPaymentList::frmPaymentList(QWidget *parent) : ui::Form(parent)
     detailGrid->addWidget(lblLate, 4, 0);
     detailGrid->addWidget(lblRefunded, 4, 1);
 
-    auto *fraList = ui::make<QGroupBox>(this, QStringLiteral("fraList"),
-                                        QStringLiteral("List of Payments for &Hospital Claim"));
+    auto *fraList =
+        ui::make<QGroupBox>(this, QStringLiteral("fraList"), QStringLiteral("List of Payments for &Hospital Claim"));
     auto *listBox = new QVBoxLayout(fraList);
     lvPayment = ui::make<QTreeWidget>(fraList, QStringLiteral("lvPayment"));
     lvPayment->setRootIsDecorated(false);
-    lvPayment->setHeaderLabels({QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QStringLiteral("Amount")});
+    lvPayment->setHeaderLabels(
+        {QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QStringLiteral("Amount")});
     lvPayment->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     lvPayment->header()->setSectionResizeMode(QHeaderView::Stretch);
     lvPayment->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,6 +85,8 @@ frmPaymentList::frmPaymentList(QWidget *parent) : ui::Form(parent)
     fraReason = ui::make<QGroupBox>(this, QStringLiteral("fraReason"));
     auto *reasonBox = new QHBoxLayout(fraReason);
     Command1 = ui::make<QPushButton>(fraReason, QStringLiteral("Command1"), QStringLiteral("Enter Details for Denial"));
+    // Room for the whole caption, whatever the style's button margins.
+    Command1->setMinimumWidth(Command1->fontMetrics().horizontalAdvance(Command1->text()) + 32);
     reasonBox->addWidget(Command1);
     fraReason->setEnabled(false);
 

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -166,6 +167,24 @@ TEST_F(MainWindow, the_therapy_boxes_show_on_the_toolbar_and_nothing_else_withou
         EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
     EXPECT_FALSE(w.btnRTH->isVisible());
     EXPECT_FALSE(w.btnNotification->isVisible());
+}
+
+// The window opens wide enough for both blinking indicators: one that shows after opening stays
+// on the toolbar instead of falling behind its extension button.
+TEST_F(MainWindow, both_indicators_fit_on_the_toolbar_at_the_opening_width)
+{
+    frmSolvanta &w = open();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(w.openingWidth(), 700);
+    w.show();
+    w.btnRTHAction->setVisible(true);
+    w.btnNotificationAction->setVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.btnRTH->isVisible());
+    EXPECT_TRUE(w.btnNotification->isVisible());
+    auto *extension = w.tbSolvanta->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(extension, nullptr);
+    EXPECT_FALSE(extension->isVisible()) << "nothing behind the extension button";
 }
 
 TEST_F(MainWindow, a_tab_change_unticks_the_therapy_boxes_without_writing)

@@ -47,4 +47,55 @@ TEST(ViewerRequests, a_modal_request_after_a_modeless_one_loads_its_own_report)
     screenRequests::unregisterScreen(QStringLiteral("frmView"));
 }
 
+// Every value a screen sends with its request reaches the viewer: the transmittal letter's date
+// signed and addresses, a period's dates, the flags given as text or Boolean.
+TEST(ViewerRequests, every_request_value_reaches_the_viewer)
+{
+    QMap<QString, QString> seen;
+    reports::Catalogue<frmView>::Scoped letter(frmView::catalogue(), 93, [&seen](frmView &v, ReportLoad &load) {
+        load.setCaption(QStringLiteral("Letter"));
+        seen = {{QStringLiteral("DateSigned"), v.DateSigned()},
+                {QStringLiteral("StartDate"), v.StartDate()},
+                {QStringLiteral("EndDate"), v.EndDate()},
+                {QStringLiteral("Address1"), v.Address1()},
+                {QStringLiteral("StartCount"), v.StartCount()},
+                {QStringLiteral("CaptionName"), v.CaptionName()},
+                {QStringLiteral("Refiled"), v.Refiled() ? QStringLiteral("yes") : QStringLiteral("no")},
+                {QStringLiteral("isHemo"), v.isHemo() ? QStringLiteral("yes") : QStringLiteral("no")},
+                {QStringLiteral("YearNumber"), QString::number(v.YearNumber())},
+                {QStringLiteral("strtype"), v.strtype}};
+    });
+    screenRequests::unregisterScreen(QStringLiteral("frmView"));
+    screenRequests::registerViewers();
+    support::MessageScript messages;
+    support::ModalScript modal;
+
+    screenRequests::open({QStringLiteral("frmView"),
+                          {{QStringLiteral("WhatReport"), 93},
+                           {QStringLiteral("DateSigned"), QStringLiteral("03/30/2024")},
+                           {QStringLiteral("StartDate"), QStringLiteral("03/01/2024")},
+                           {QStringLiteral("EndDate"), QStringLiteral("03/31/2024")},
+                           {QStringLiteral("Address1"), QStringLiteral("Regional Office")},
+                           {QStringLiteral("StartCount"), QStringLiteral("5")},
+                           {QStringLiteral("CaptionName"), QStringLiteral("OUTPATIENT")},
+                           {QStringLiteral("Refiled"), true},
+                           {QStringLiteral("isHemo"), true},
+                           {QStringLiteral("YearNumber"), 2024},
+                           {QStringLiteral("strtype"), QStringLiteral("SSS")}},
+                          true});
+    const QMap<QString, QString> expected{{QStringLiteral("DateSigned"), QStringLiteral("03/30/2024")},
+                                          {QStringLiteral("StartDate"), QStringLiteral("03/01/2024")},
+                                          {QStringLiteral("EndDate"), QStringLiteral("03/31/2024")},
+                                          {QStringLiteral("Address1"), QStringLiteral("Regional Office")},
+                                          {QStringLiteral("StartCount"), QStringLiteral("5")},
+                                          {QStringLiteral("CaptionName"), QStringLiteral("OUTPATIENT")},
+                                          {QStringLiteral("Refiled"), QStringLiteral("yes")},
+                                          {QStringLiteral("isHemo"), QStringLiteral("yes")},
+                                          {QStringLiteral("YearNumber"), QStringLiteral("2024")},
+                                          {QStringLiteral("strtype"), QStringLiteral("SSS")}};
+    EXPECT_EQ(seen, expected);
+    ui::releaseScreens();
+    screenRequests::unregisterScreen(QStringLiteral("frmView"));
+}
+
 } // namespace

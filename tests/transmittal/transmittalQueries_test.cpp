@@ -84,4 +84,33 @@ TEST_P(Numbering, a_claim_is_held_once)
 
 INSTANTIATE_TEST_SUITE_P(Db, Numbering, support::backends(), support::backendName);
 
+class ClaimLists : public support::DatabaseTest
+{
+};
+
+// The lists of transmitted and untransmitted claims show a name as "LAST, FIRST MIDDLE", and a
+// claim without member data an empty member name, never a lone comma.
+TEST_P(ClaimLists, names_without_parts_show_empty)
+{
+    const QDate today = QDate::currentDate();
+    transmittalTest::add(cn(), {.idNum = QStringLiteral("4001"), .transmitted = today});
+    transmittalTest::add(cn(), {.idNum = QStringLiteral("4002"), .transmitted = today});
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET MemberLastName = 'REYES', MemberFirstName = 'ANA', "
+                                "MemberMiddleName = ' ' WHERE IDNum = '4001'"));
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET MemberLastName = ' ', MemberFirstName = NULL "
+                                "WHERE IDNum = '4002'"));
+    const QString day = today.toString(QStringLiteral("MM/dd/yyyy"));
+    const db::Recordset r =
+        cn().Call(QStringLiteral("Medic_GetClaimsTransmitted"), {day, day, QStringLiteral("1"), QString()});
+    ASSERT_EQ(r.rowCount(), 2);
+    QMap<QString, QString> names;
+    for (int i = 0; i < r.rowCount(); ++i)
+        names[db::Recordset::toText(r.value(i, 0))] =
+            db::Recordset::toText(r.value(i, 1)) + QStringLiteral(" / ") + db::Recordset::toText(r.value(i, 2));
+    EXPECT_EQ(names.value(QStringLiteral("4001")), QStringLiteral("DELA CRUZ, JUAN S / REYES, ANA"));
+    EXPECT_EQ(names.value(QStringLiteral("4002")), QStringLiteral("DELA CRUZ, JUAN S / "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ClaimLists, support::backends(), support::backendName);
+
 } // namespace

@@ -14,11 +14,15 @@ namespace transmittal_procs {
 // nearly-elapsed check counts the same period).
 constexpr int FilingDays = 60;
 
-const char *const PatientName = "TRIM(TRIM(COALESCE(p.LastName, '')) || ', ' || TRIM(COALESCE(p.FirstName, '')) || ' ' "
-                                "|| TRIM(COALESCE(p.MiddleName, '')))";
+// "LAST, FIRST MIDDLE"; a claim with no name at all shows an empty name, not a lone comma.
+const char *const PatientName =
+    "CASE WHEN TRIM(COALESCE(p.LastName, '') || COALESCE(p.FirstName, '') || COALESCE(p.MiddleName, '')) = '' "
+    "THEN '' ELSE TRIM(TRIM(COALESCE(p.LastName, '')) || ', ' || TRIM(COALESCE(p.FirstName, '')) || ' ' "
+    "|| TRIM(COALESCE(p.MiddleName, ''))) END";
 const char *const MemberName =
-    "TRIM(TRIM(COALESCE(p.MemberLastName, '')) || ', ' || "
-    "TRIM(COALESCE(p.MemberFirstName, '')) || ' ' || TRIM(COALESCE(p.MemberMiddleName, '')))";
+    "CASE WHEN TRIM(COALESCE(p.MemberLastName, '') || COALESCE(p.MemberFirstName, '') || "
+    "COALESCE(p.MemberMiddleName, '')) = '' THEN '' ELSE TRIM(TRIM(COALESCE(p.MemberLastName, '')) || ', ' || "
+    "TRIM(COALESCE(p.MemberFirstName, '')) || ' ' || TRIM(COALESCE(p.MemberMiddleName, ''))) END";
 // Operated: an operating-room record, or an operating-room charge.
 const char *const Operated = "(EXISTS (SELECT 1 FROM Station.tbORMasterFile o WHERE o.IdNum = p.IDNum) "
                              "OR COALESCE(c.ActualOR, 0) > 0)";

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/ui/form.h"
+#include "platform/values/format.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -54,7 +55,11 @@ void clsPatientResults::ShowForm()
             i, 0, new QTableWidgetItem(when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy")) : QString()));
         for (int c = 1; c < 3; ++c)
             grdResults->setItem(i, c, new QTableWidgetItem(db::Recordset::toText(r.value(i, c))));
-        grdResults->setItem(i, 3, new QTableWidgetItem(QString::number(db::toDouble(r.value(i, 3)), 'f', 2)));
+        // Amounts read as money: grouped and right-aligned.
+        auto *amount =
+            new QTableWidgetItem(values::formatMask(db::toDouble(r.value(i, 3)), QStringLiteral("#,##0.00")));
+        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grdResults->setItem(i, 3, amount);
     }
     auto *cmdClose = ui::make<QPushButton>(&form, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     QObject::connect(cmdClose, &QPushButton::clicked, &form, &QDialog::reject);

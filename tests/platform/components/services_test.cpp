@@ -86,11 +86,14 @@ TEST_P(EClaims, results_viewer_lists_the_examinations_of_the_confinement)
     support::ModalScript script;
     int rows = -1;
     QString exam;
+    bool amountRight = false;
     script.then([&](QDialog &form) {
         auto *grid = support::child<QTableWidget>(form, QStringLiteral("grdResults"));
         rows = grid->rowCount();
-        if (rows > 0)
+        if (rows > 0) {
             exam = grid->item(0, 2)->text();
+            amountRight = (grid->item(0, 3)->textAlignment() & Qt::AlignRight) != 0;
+        }
     });
     ResultsViewer::clsPatientResults viewer(cn());
     viewer.mvarIDNum = QStringLiteral("2024000402B");
@@ -99,6 +102,7 @@ TEST_P(EClaims, results_viewer_lists_the_examinations_of_the_confinement)
     EXPECT_EQ(script.shownNames(), QStringList{QStringLiteral("frmPatientResults")});
     EXPECT_EQ(rows, 1) << "drugs are no examination";
     EXPECT_EQ(exam, QStringLiteral("HEMODIALYSIS"));
+    EXPECT_TRUE(amountRight) << "amounts line up on the right";
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, EClaims, support::backends(), support::backendName);
