@@ -72,6 +72,14 @@ TEST_P(ReportLayout, the_payment_report_prints_long_names_and_large_totals_whole
     EXPECT_EQ(overflowing(out).join(QLatin1Char('|')).toStdString(), "");
 }
 
+// The column headings of the insurer's items.
+TEST_P(ReportLayout, the_insurer_items_headings_fit_their_columns)
+{
+    auto r = open("SolvantaItemsDetailed.rpt");
+    r->ParameterFields().find(QStringLiteral("@IDNUM"))->SetValue(QStringLiteral("2024032001"));
+    EXPECT_EQ(overflowing(report::dump(*r)).join(QLatin1Char('|')).toStdString(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, ReportLayout, support::backends(), support::backendName);
 
 } // namespace
