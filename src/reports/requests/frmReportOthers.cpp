@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 using reports::requests::ViewerRequest;
@@ -109,7 +111,10 @@ frmReportOthers::frmReportOthers(QWidget *parent)
     body()->addWidget(Period);
     body()->addWidget(cmdGenerate);
     body()->addWidget(cmdClose);
-    setFixedWidth(ui::twipsToPixels(2235 + 120));
+    // As narrow as the design, but wide enough that the dates and the type show whole.
+    for (QWidget *w : std::initializer_list<QWidget *>{dpStart, dpEnd, cmbType})
+        w->setMinimumWidth(w->sizeHint().width());
+    setFixedWidth(std::max(ui::twipsToPixels(2235 + 120), layout()->minimumSize().width()));
     connect(cmdGenerate, &QPushButton::clicked, this, ui::slot(this, &frmReportOthers::cmdGenerate_Click));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
