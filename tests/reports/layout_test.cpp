@@ -80,6 +80,35 @@ TEST_P(ReportLayout, the_insurer_items_headings_fit_their_columns)
     EXPECT_EQ(overflowing(report::dump(*r)).join(QLatin1Char('|')).toStdString(), "");
 }
 
+// The request details of Parts III and IV print a line only for what the request carries:
+// the hospital number, room and the other client values are not sent for every hospital.
+TEST_P(ReportLayout, claim_parts_print_only_the_request_details_they_are_given)
+{
+    exec(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum) VALUES ('2024032001', '232001')"));
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName) "
+                        "VALUES ('2024032001', '232001', 'CRUZ', 'ANA')"));
+    const char *files[] = {"Part2And3.rpt",        "Part2And3_OLD.rpt", "Part3And4.rpt",       "Part3And4New.rpt",
+                           "Part3And4NewBorn.rpt", "Part3And4_Old.rpt", "PartialPart3And4.rpt"};
+    for (const char *file : files) {
+        SCOPED_TRACE(file);
+        const auto print = [&](bool withHospitalNumber) {
+            auto r = open(file);
+            for (const char *id : {"@STRIDNUM", "IDNUM"})
+                r->ParameterFields().find(QLatin1String(id))->SetValue(QStringLiteral("2024032001"));
+            if (withHospitalNumber)
+                r->ParameterFields().find(QStringLiteral("HOSPNUMBER"))->SetValue(QStringLiteral("232001"));
+            return report::dump(*r);
+        };
+        const QString plain = print(false);
+        EXPECT_TRUE(plain.contains(QStringLiteral("\"Total deduction:\""))) << plain.toStdString();
+        for (const char *label : {"Hospital No.:", "Room:", "Account No.:", "Benefit, drugs:"})
+            EXPECT_FALSE(plain.contains(QStringLiteral("\"%1\"").arg(QLatin1String(label)))) << label;
+        const QString given = print(true);
+        EXPECT_TRUE(given.contains(QStringLiteral("\"Hospital No.:\"")));
+        EXPECT_TRUE(given.contains(QStringLiteral("\"232001\"")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, ReportLayout, support::backends(), support::backendName);
 
 } // namespace
