@@ -318,6 +318,8 @@ void frmSolvanta::buildToolbar()
         a->setObjectName(QStringLiteral("tbSolvanta.Buttons(%1)").arg(i));
         m_buttons[size_t(i - 1)] = a;
     }
+    // "Manual Posting" has nothing behind it: greyed, so that no clerk presses a button that does nothing.
+    m_buttons[0]->setEnabled(false);
     tbSolvanta->addSeparator();
     // A widget on a toolbar shows and hides through its action: the toolbar overrides the
     // widget's own visibility.

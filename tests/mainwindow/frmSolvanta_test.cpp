@@ -133,6 +133,7 @@ TEST_F(MainWindow, toolbar_and_menus_follow_the_tab_and_the_rights)
     EXPECT_TRUE(w.entry(QStringLiteral("mnuReason"))->isEnabled());
     EXPECT_TRUE(w.button(12)->isEnabled());
     EXPECT_FALSE(w.button(5)->isEnabled());
+    EXPECT_FALSE(w.button(1)->isEnabled()) << "Manual Posting has nothing behind it";
     w.ssTabMed->setCurrentIndex(1);
     EXPECT_FALSE(w.entry(QStringLiteral("mnuReason"))->isEnabled());
     EXPECT_FALSE(w.button(7)->isEnabled());

@@ -109,6 +109,13 @@ TEST(ReportTargets, leave_the_three_inert_entries_without_action)
     frmReportList w;
     for (const reports::ReportTarget &t : reports::reportTargets())
         EXPECT_NE(w.entry(QString::fromLatin1(t.entry)), nullptr) << t.entry;
+    // Menu rights that show every entry still leave them hidden.
+    for (const char *entry : {"mnuControlAndRefund", "mnuARMTM", "mnuARAPM"}) {
+        QAction *a = w.entry(QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        a->setVisible(true);
+        EXPECT_FALSE(a->isVisible()) << entry;
+    }
 }
 
 // Entries open their targets by name; a target nobody registered opens nothing.

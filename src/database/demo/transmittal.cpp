@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 
+#include <QByteArrayList>
 #include <QDateTime>
 
 namespace database::demo {
@@ -59,6 +60,7 @@ void fillTransmittal(db::Connection &cn)
         {"202604001B", "RIZAL", "PACIANO", "MERCADO", 2, 2, "0311140001", "1", "1", nullptr, 0, 0, "", -1, 1},
         {"202604002B", "RIZAL", "TRINIDAD", "MERCADO", 1, 1, "0311140002", "1", "1", nullptr, 0, -1, nullptr, -1, 1},
     };
+    int patientCount = 0;
     auto day = [&today](int daysAgo) { return QVariant(QDateTime(today.addDays(-daysAgo), QTime(0, 0))); };
     for (const Claim &c : claims) {
         const bool transmitted = c.transmittedDaysAgo >= 0;
@@ -88,6 +90,25 @@ void fillTransmittal(db::Connection &cn)
                                 c.transmittalNum ? QVariant(QString::fromUtf8(c.transmittalNum)) : QVariant(),
                                 c.receivedDaysAgo >= 0 ? day(c.receivedDaysAgo) : QVariant(),
                                 c.tbDots});
+        // The hospital's own record of the patient and the stay, which the claim screens read.
+        const QString hospNum = QStringLiteral("26%1").arg(++patientCount, 4, 10, QLatin1Char('0'));
+        const bool visit = QByteArray(c.idNum).endsWith('B');
+        const bool female = QByteArrayList{"LORNA", "ELENA", "GABRIELA", "TRINIDAD"}.contains(QByteArray(c.first));
+        cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
+                                  "BirthDate) VALUES (?, ?, ?, ?, ?, ?)"),
+                   QVariantList{hospNum, QString::fromUtf8(c.last), QString::fromUtf8(c.first),
+                                QString::fromUtf8(c.middle), female ? QStringLiteral("F") : QStringLiteral("M"),
+                                QDateTime(QDate(1970, 1, 1).addDays(patientCount * 997), QTime(0, 0))});
+        cn.Execute(
+            visit ? QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, "
+                                   "isAdjust) VALUES (?, ?, ?, ?, 0)")
+                  : QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, "
+                                   "DcrDate, isAdjust) VALUES (?, ?, ?, ?, ?, 0)"),
+            visit ? QVariantList{QString::fromUtf8(c.idNum), hospNum, day(c.admittedDaysAgo), day(c.dischargedDaysAgo)}
+                  : QVariantList{QString::fromUtf8(c.idNum), hospNum, QStringLiteral("T-") + hospNum,
+                                 day(c.admittedDaysAgo), day(c.dischargedDaysAgo)});
+        cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET HospNum = ? WHERE IDNum = ?"),
+                   QVariantList{hospNum, QString::fromUtf8(c.idNum)});
         if (c.packageId)
             cn.Execute(
                 QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, UserID, DateComputed, PackageID) "

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 
 using reports::requests::ViewerRequest;
@@ -111,10 +110,9 @@ frmReportOthers::frmReportOthers(QWidget *parent)
     body()->addWidget(Period);
     body()->addWidget(cmdGenerate);
     body()->addWidget(cmdClose);
-    // As narrow as the design, but wide enough that the dates and the type show whole.
-    for (QWidget *w : std::initializer_list<QWidget *>{dpStart, dpEnd, cmbType})
-        w->setMinimumWidth(w->sizeHint().width());
-    setFixedWidth(std::max(ui::twipsToPixels(2235 + 120), layout()->minimumSize().width()));
+    // The narrow column of the design, widened where the pickers would not show a whole date.
+    const QMargins m = layout()->contentsMargins();
+    setFixedWidth(std::max(ui::twipsToPixels(2235 + 120), Period->sizeHint().width() + m.left() + m.right()));
     connect(cmdGenerate, &QPushButton::clicked, this, ui::slot(this, &frmReportOthers::cmdGenerate_Click));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }

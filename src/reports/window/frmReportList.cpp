@@ -256,9 +256,16 @@ frmReportList::frmReportList(QWidget *parent) : ui::Form(parent)
     for (const reports::ReportTarget &target : reports::reportTargets())
         if (QAction *action = entry(QString::fromLatin1(target.entry)))
             connect(action, &QAction::triggered, this, [&target] { choose(target); });
-    // Hidden as designed: the two monthly aging reports have no action.
-    entry(QStringLiteral("mnuARMTM"))->setVisible(false);
-    entry(QStringLiteral("mnuARAPM"))->setVisible(false);
+    // The three entries with nothing behind them stay hidden, whatever the menu rights say: a clerk is
+    // never offered an entry that does nothing.
+    for (const char *inert : {"mnuControlAndRefund", "mnuARMTM", "mnuARAPM"}) {
+        QAction *action = entry(QString::fromLatin1(inert));
+        action->setVisible(false);
+        connect(action, &QAction::visibleChanged, action, [action] {
+            if (action->isVisible())
+                action->setVisible(false);
+        });
+    }
 
     auto *banner = new QVBoxLayout(this);
     banner->setMenuBar(m_menuBar);
