@@ -1,12 +1,9 @@
 #pragma once
 
+#include "confinement/accountSearch.h"
 #include "platform/ui/form.h"
 
-class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 namespace ui {
 class FlexGrid;
 }
@@ -22,19 +19,13 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void initGridMember();
-    void initGridSearch();
     void cmdSearch_Click();
     void grdSearch_DblClick();
 
-    QComboBox *cmbSearch = nullptr;
-    QLineEdit *txtSearch = nullptr;
-    QPushButton *cmdSearch = nullptr;
-    QDateEdit *dtpStart = nullptr;
-    ui::FlexGrid *grdSearch = nullptr;
     ui::FlexGrid *grdMemberAccountList = nullptr;
+    accountSearch::Line m_search{};
     QLabel *lblTotal = nullptr;
 };

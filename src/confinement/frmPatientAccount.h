@@ -1,11 +1,9 @@
 #pragma once
 
+#include "confinement/accountSearch.h"
 #include "platform/ui/form.h"
 
-class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 namespace ui {
 class FlexGrid;
@@ -25,21 +23,15 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void initGridPatient();
-    void initGridSearch();
     void cmdSearch_Click();
     void grdSearch_DblClick();
     void cmdPrint_Click();
 
-    QComboBox *cmbSearch = nullptr;
-    QLineEdit *txtSearch = nullptr;
-    QPushButton *cmdSearch = nullptr;
-    QDateEdit *dtpStart = nullptr;
-    ui::FlexGrid *grdSearch = nullptr;
     ui::FlexGrid *grdPatientAccountList = nullptr;
+    accountSearch::Line m_search{};
     QLabel *lblTotal = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdExit = nullptr;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -17,7 +19,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -267,6 +272,71 @@ QGroupBox *employerFrame(QWidget *parent, const MemberPage &page)
     ef->addWidget(new QLabel(QStringLiteral("Address"), employer), 2, 0);
     ef->addWidget(page.boxes.member[6], 2, 1);
     return employer;
+}
+
+// ---- the patient frame ------------------------------------------------------------------------
+
+AgeSpinner ageSpinner(QWidget *parent)
+{
+    AgeSpinner s;
+    s.widget = ui::make<QWidget>(parent, QStringLiteral("UpDownAge"));
+    auto *ud = new QVBoxLayout(s.widget);
+    ud->setContentsMargins(0, 0, 0, 0);
+    ud->setSpacing(0);
+    s.up = ui::make<QToolButton>(s.widget, QStringLiteral("UpDownAge.Up"));
+    s.up->setArrowType(Qt::UpArrow);
+    s.down = ui::make<QToolButton>(s.widget, QStringLiteral("UpDownAge.Down"));
+    s.down->setArrowType(Qt::DownArrow);
+    for (QToolButton *b : {s.up, s.down}) {
+        b->setFixedSize(18, 11);
+        ud->addWidget(b);
+    }
+    return s;
+}
+
+PatientGrid layOutPatientBoxes(QGroupBox *frame, const PatientBoxes &boxes, PatientCaptions captions, AgeRow ageRow)
+{
+    const bool keys = captions == PatientCaptions::WithKeys;
+    const auto &info = boxes.info;
+    PatientGrid p;
+    p.grid = new QGridLayout(frame);
+    auto label = [frame](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, frame);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto add = [&](int row, int column, const QString &caption, QWidget *box) {
+        p.grid->addWidget(label(caption, box), row, column);
+        p.grid->addWidget(box, row, column + 1);
+    };
+    add(0, 0, QStringLiteral("&Admission No."), info[0]);
+    add(0, 2, keys ? QStringLiteral("&Hospital No.") : QStringLiteral("Hospital No."), info[1]);
+    add(0, 4, QStringLiteral("Date Admi&tted"), boxes.admitted);
+    add(0, 6, QStringLiteral("T&ime Admitted"), boxes.admittedAt);
+    add(1, 0, keys ? QStringLiteral("&Last Name") : QStringLiteral("Last Name"), info[2]);
+    add(1, 2, keys ? QStringLiteral("&First Name") : QStringLiteral("First Name"), info[8]);
+    add(1, 4, QStringLiteral("Date &Discharged"), boxes.discharged);
+    add(1, 6, QStringLiteral("Tim&e Discharged"), boxes.dischargedAt);
+    add(2, 0, keys ? QStringLiteral("&Middle Name") : QStringLiteral("Middle Name"), info[9]);
+    p.grid->addWidget(label(keys ? QStringLiteral("A&ge") : QStringLiteral("Age"), info[7]), 2, 2);
+    auto *ageBoxes = new QHBoxLayout;
+    ageBoxes->addWidget(info[7]);
+    ageBoxes->addWidget(boxes.ageSpinner);
+    if (ageRow == AgeRow::Packed)
+        ageBoxes->addStretch(1);
+    p.grid->addLayout(ageBoxes, 2, 3);
+    p.typeLabel = label(QStringLiteral("T&ype"), boxes.type);
+    p.grid->addWidget(p.typeLabel, 2, 4);
+    p.grid->addWidget(boxes.type, 2, 5);
+    add(3, 0, keys ? QStringLiteral("&Street") : QStringLiteral("Street"), info[3]);
+    add(3, 2, keys ? QStringLiteral("&Barangay") : QStringLiteral("Barangay"), info[4]);
+    p.grid->addWidget(label(keys ? QStringLiteral("&Zip Code") : QStringLiteral("Zip Code"), info[5]), 3, 4);
+    auto *zipRow = new QHBoxLayout;
+    zipRow->addWidget(info[5], 1);
+    zipRow->addWidget(boxes.zipSearch);
+    zipRow->addWidget(info[6], 2);
+    p.grid->addLayout(zipRow, 3, 5);
+    return p;
 }
 
 } // namespace entry

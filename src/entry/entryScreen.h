@@ -9,6 +9,8 @@
 #include <initializer_list>
 
 class QCloseEvent;
+class QComboBox;
+class QDateEdit;
 class QDialog;
 class QEvent;
 class QGridLayout;
@@ -18,6 +20,8 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QTabWidget;
+class QTimeEdit;
+class QToolButton;
 class QWidget;
 
 // The screen plumbing that the claim entry screens of every generation share: opening, the
@@ -128,5 +132,49 @@ MemberFrame memberFrame(QWidget *parent, const MemberPage &page, const QString &
                         const QString &numberLabelName, bool buddies);
 // The "&Employer Information" frame ("fraEmployer"): the employer number row, name and address.
 QGroupBox *employerFrame(QWidget *parent, const MemberPage &page);
+
+// ---- the patient frame ------------------------------------------------------------------------
+
+// The age spinner beside the age box ("UpDownAge"): its up and down arrows stacked.
+struct AgeSpinner
+{
+    QWidget *widget = nullptr;
+    QToolButton *up = nullptr;
+    QToolButton *down = nullptr;
+};
+AgeSpinner ageSpinner(QWidget *parent);
+
+// The patient frame's boxes that every entry screen lays out alike.
+struct PatientBoxes
+{
+    std::array<QLineEdit *, 10> info{}; // txtPatInfo(0) to (9)
+    QDateEdit *admitted = nullptr;
+    QTimeEdit *admittedAt = nullptr;
+    QDateEdit *discharged = nullptr;
+    QTimeEdit *dischargedAt = nullptr;
+    QWidget *ageSpinner = nullptr;
+    QComboBox *type = nullptr;
+    QPushButton *zipSearch = nullptr;
+};
+// Whether the captions of the numbers, names, age and address carry access keys.
+enum class PatientCaptions {
+    WithKeys,
+    NamesWithoutKeys,
+};
+// Whether the age row keeps its boxes packed to the left.
+enum class AgeRow {
+    AsWide,
+    Packed,
+};
+struct PatientGrid
+{
+    QGridLayout *grid = nullptr;
+    QLabel *typeLabel = nullptr;
+};
+// Lays the patient's boxes out on rows 0 to 3 of a new grid on `frame`, each after a caption
+// that is its buddy: admission and hospital numbers, admission and discharge dates and times,
+// the names, the age with its spinner, the type, street, barangay, and the zip code with its
+// search button and town. Columns 6 and 7 of rows 2 and 3 and the rows below are the screen's.
+PatientGrid layOutPatientBoxes(QGroupBox *frame, const PatientBoxes &boxes, PatientCaptions captions, AgeRow ageRow);
 
 } // namespace entry

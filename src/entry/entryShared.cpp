@@ -5,6 +5,7 @@
 #include "entry/entryRules.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
+#include "platform/components/patientlib.h"
 #include "platform/components/pickers.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -154,6 +155,19 @@ void copyPatientToMember(const std::array<QLineEdit *, 10> &patient, const Membe
             boxes.member[size_t(to)]->setText(patient[size_t(from)]->text());
 }
 
+void showPatientPerson(const std::array<QLineEdit *, 10> &patient, QRadioButton *female, QRadioButton *male,
+                       const PatientLib::PatientPerson &p)
+{
+    patient[2]->setText(p.LastName);
+    patient[8]->setText(p.FirstName);
+    patient[9]->setText(p.MiddleName);
+    patient[3]->setText(p.Address.HouseStreet);
+    patient[4]->setText(p.Address.Barangay);
+    patient[5]->setText(p.Address.ZipCode);
+    patient[6]->setText(p.Address.Province);
+    (p.Sex == QLatin1String("F") ? female : male)->setChecked(true);
+}
+
 void followZip(QLineEdit *zip, QLineEdit *town)
 {
     const QString code = zip->text();
@@ -270,6 +284,15 @@ void transferDiagnoses(const ui::GridEntry &dx, DiagnosisList &list)
             list.Item(i).ICDCode = dx.cellText(i, 2);
         }
     }
+}
+
+void showHemodialysisDiagnosis(const QString &idNum, ui::GridEntry &dx, QLineEdit *admittingDiagnosis)
+{
+    if (!modTemp::IsHemodialysisOutPatient(idNum.trimmed()))
+        return;
+    dx.setCellText(1, 1, QStringLiteral("ESRD ON HD"));
+    dx.setCellText(1, 2, QStringLiteral("N-18.0"));
+    admittingDiagnosis->setText(QStringLiteral("ESRD ON HD"));
 }
 
 void saveDiagnosisLines(db::Connection &cn, const QString &admissionNumber, const ui::GridEntry &dx)

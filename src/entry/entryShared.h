@@ -23,6 +23,9 @@ class QWidget;
 namespace db {
 class Connection;
 }
+namespace PatientLib {
+struct PatientPerson;
+}
 namespace ui {
 class GridEntry;
 }
@@ -82,6 +85,10 @@ void clearMember(const MemberBoxes &boxes, bool numbers);
 // The patient is the member: each member box that is still empty takes the patient's value
 // (last name, street, barangay, zip code, town, first name, middle name, in this order).
 void copyPatientToMember(const std::array<QLineEdit *, 10> &patient, const MemberBoxes &boxes);
+// The hospital's record of the patient into the patient boxes: names, street, barangay, zip
+// code and province (as the town), and the sex option.
+void showPatientPerson(const std::array<QLineEdit *, 10> &patient, QRadioButton *female, QRadioButton *male,
+                       const PatientLib::PatientPerson &person);
 // A zip code box's change: the town follows a zip code that is found, is emptied with the
 // zip code, and stays for one that is not found.
 void followZip(QLineEdit *zip, QLineEdit *town);
@@ -112,6 +119,9 @@ void checkDiagnosisCode(db::Connection &cn, ui::GridEntry &dx, bool enterKey);
 // Every data row of the grid into the claim's final diagnoses, empty rows included; the list
 // is never shortened.
 void transferDiagnoses(const ui::GridEntry &dx, DiagnosisList &list);
+// A hemodialysis out-patient's claim opens with "ESRD ON HD" (code N-18.0) as the first
+// diagnosis row and as the admitting diagnosis.
+void showHemodialysisDiagnosis(const QString &idNum, ui::GridEntry &dx, QLineEdit *admittingDiagnosis);
 // Rows 6 to 20 of the grid (empty past its last row) to Medic_SaveDiagnosis (31 texts) and
 // to Claim Form 2's diagnosis lines of this confinement.
 void saveDiagnosisLines(db::Connection &cn, const QString &admissionNumber, const ui::GridEntry &dx);

@@ -189,18 +189,10 @@ QWidget *frmDirect::buildPatientFrame()
     txtPatInfo[7]->setMaximumWidth(70);
     cmdFindZip = ui::make<QPushButton>(frame, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
     cmdFindZip->setMaximumWidth(30);
-    UpDownAge = ui::make<QWidget>(frame, QStringLiteral("UpDownAge"));
-    auto *ud = new QVBoxLayout(UpDownAge);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(0);
-    UpDownAgeUp = ui::make<QToolButton>(UpDownAge, QStringLiteral("UpDownAge.Up"));
-    UpDownAgeUp->setArrowType(Qt::UpArrow);
-    UpDownAgeDown = ui::make<QToolButton>(UpDownAge, QStringLiteral("UpDownAge.Down"));
-    UpDownAgeDown->setArrowType(Qt::DownArrow);
-    for (QToolButton *b : {UpDownAgeUp, UpDownAgeDown}) {
-        b->setFixedSize(18, 11);
-        ud->addWidget(b);
-    }
+    const entry::AgeSpinner age = entry::ageSpinner(frame);
+    UpDownAge = age.widget;
+    UpDownAgeUp = age.up;
+    UpDownAgeDown = age.down;
     cmbType = ui::make<QComboBox>(frame, QStringLiteral("cmbType"));
     cmbType->setMinimumWidth(130);
     dtpAdm = makeDate(frame, QStringLiteral("dtpAdm"));
@@ -256,50 +248,12 @@ QWidget *frmDirect::buildPatientFrame()
     optPS[0]->setChecked(true);
     ZPOF[0]->setVisible(false);
 
-    auto *g = new QGridLayout(frame);
-    auto label = [frame](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text, frame);
-        l->setBuddy(buddy);
-        return l;
-    };
-    g->addWidget(label(QStringLiteral("&Admission No."), txtPatInfo[0]), 0, 0);
-    g->addWidget(txtPatInfo[0], 0, 1);
-    g->addWidget(label(QStringLiteral("&Hospital No."), txtPatInfo[1]), 0, 2);
-    g->addWidget(txtPatInfo[1], 0, 3);
-    g->addWidget(label(QStringLiteral("Date Admi&tted"), dtpAdm), 0, 4);
-    g->addWidget(dtpAdm, 0, 5);
-    g->addWidget(label(QStringLiteral("T&ime Admitted"), dpAdmTime), 0, 6);
-    g->addWidget(dpAdmTime, 0, 7);
-    g->addWidget(label(QStringLiteral("&Last Name"), txtPatInfo[2]), 1, 0);
-    g->addWidget(txtPatInfo[2], 1, 1);
-    g->addWidget(label(QStringLiteral("&First Name"), txtPatInfo[8]), 1, 2);
-    g->addWidget(txtPatInfo[8], 1, 3);
-    g->addWidget(label(QStringLiteral("Date &Discharged"), dtpDcr), 1, 4);
-    g->addWidget(dtpDcr, 1, 5);
-    g->addWidget(label(QStringLiteral("Tim&e Discharged"), dpDcrTime), 1, 6);
-    g->addWidget(dpDcrTime, 1, 7);
-    g->addWidget(label(QStringLiteral("&Middle Name"), txtPatInfo[9]), 2, 0);
-    g->addWidget(txtPatInfo[9], 2, 1);
-    g->addWidget(label(QStringLiteral("A&ge"), txtPatInfo[7]), 2, 2);
-    auto *ageRow = new QHBoxLayout;
-    ageRow->addWidget(txtPatInfo[7]);
-    ageRow->addWidget(UpDownAge);
-    ageRow->addStretch(1);
-    g->addLayout(ageRow, 2, 3);
-    lblType = label(QStringLiteral("T&ype"), cmbType);
-    g->addWidget(lblType, 2, 4);
-    g->addWidget(cmbType, 2, 5);
+    const entry::PatientGrid patient = entry::layOutPatientBoxes(
+        frame, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
+        entry::PatientCaptions::WithKeys, entry::AgeRow::Packed);
+    QGridLayout *g = patient.grid;
+    lblType = patient.typeLabel;
     g->addWidget(days, 2, 6, 2, 2);
-    g->addWidget(label(QStringLiteral("&Street"), txtPatInfo[3]), 3, 0);
-    g->addWidget(txtPatInfo[3], 3, 1);
-    g->addWidget(label(QStringLiteral("&Barangay"), txtPatInfo[4]), 3, 2);
-    g->addWidget(txtPatInfo[4], 3, 3);
-    g->addWidget(label(QStringLiteral("&Zip Code"), txtPatInfo[5]), 3, 4);
-    auto *zipRow = new QHBoxLayout;
-    zipRow->addWidget(txtPatInfo[5], 1);
-    zipRow->addWidget(cmdFindZip);
-    zipRow->addWidget(txtPatInfo[6], 2);
-    g->addLayout(zipRow, 3, 5);
     auto *options = new QHBoxLayout;
     for (QWidget *w :
          std::initializer_list<QWidget *>{sex, fraRelationship, fraCondition, fraCase, fraPTB, tb, ZPOF[0]})
@@ -1093,14 +1047,7 @@ void frmDirect::prefill(bool admission)
     dpDcrTime->setTime(d.time());
     dtpDcr->setEnabled(false);
 
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     choose(optCondition, -1);
     choose(std::array<QRadioButton *, 2>{optPTBYes, optPTBNo}, -1);

@@ -190,18 +190,10 @@ QWidget *frmEntryACR::buildPatientFrame()
     dtpDcr = entry::dateBox(fraPatInfo, QStringLiteral("dtpDcr"));
     dpDcrTime = entry::timeBox(fraPatInfo, QStringLiteral("dpDcrTime"));
 
-    UpDownAge = ui::make<QWidget>(fraPatInfo, QStringLiteral("UpDownAge"));
-    auto *ud = new QVBoxLayout(UpDownAge);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(0);
-    UpDownAgeUp = ui::make<QToolButton>(UpDownAge, QStringLiteral("UpDownAge.Up"));
-    UpDownAgeUp->setArrowType(Qt::UpArrow);
-    UpDownAgeDown = ui::make<QToolButton>(UpDownAge, QStringLiteral("UpDownAge.Down"));
-    UpDownAgeDown->setArrowType(Qt::DownArrow);
-    for (QToolButton *b : {UpDownAgeUp, UpDownAgeDown}) {
-        b->setFixedSize(18, 11);
-        ud->addWidget(b);
-    }
+    const entry::AgeSpinner age = entry::ageSpinner(fraPatInfo);
+    UpDownAge = age.widget;
+    UpDownAgeUp = age.up;
+    UpDownAgeDown = age.down;
 
     cmbType = ui::make<QComboBox>(fraPatInfo, QStringLiteral("cmbType"));
     cmbType->setMinimumWidth(140);
@@ -271,49 +263,12 @@ QWidget *frmEntryACR::buildPatientFrame()
     groupOptions(this, optRel);
     groupOptions(this, optCondition);
 
-    auto *g = new QGridLayout(fraPatInfo);
-    auto label = [this](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text, fraPatInfo);
-        l->setBuddy(buddy);
-        return l;
-    };
-    g->addWidget(label(QStringLiteral("&Admission No."), txtPatInfo[0]), 0, 0);
-    g->addWidget(txtPatInfo[0], 0, 1);
-    g->addWidget(label(QStringLiteral("Hospital No."), txtPatInfo[1]), 0, 2);
-    g->addWidget(txtPatInfo[1], 0, 3);
-    g->addWidget(label(QStringLiteral("Date Admi&tted"), dtpAdm), 0, 4);
-    g->addWidget(dtpAdm, 0, 5);
-    g->addWidget(label(QStringLiteral("T&ime Admitted"), dpAdmTime), 0, 6);
-    g->addWidget(dpAdmTime, 0, 7);
-    g->addWidget(label(QStringLiteral("Last Name"), txtPatInfo[2]), 1, 0);
-    g->addWidget(txtPatInfo[2], 1, 1);
-    g->addWidget(label(QStringLiteral("First Name"), txtPatInfo[8]), 1, 2);
-    g->addWidget(txtPatInfo[8], 1, 3);
-    g->addWidget(label(QStringLiteral("Date &Discharged"), dtpDcr), 1, 4);
-    g->addWidget(dtpDcr, 1, 5);
-    g->addWidget(label(QStringLiteral("Tim&e Discharged"), dpDcrTime), 1, 6);
-    g->addWidget(dpDcrTime, 1, 7);
-    g->addWidget(label(QStringLiteral("Middle Name"), txtPatInfo[9]), 2, 0);
-    g->addWidget(txtPatInfo[9], 2, 1);
-    g->addWidget(label(QStringLiteral("Age"), txtPatInfo[7]), 2, 2);
-    auto *ageRow = new QHBoxLayout;
-    ageRow->addWidget(txtPatInfo[7]);
-    ageRow->addWidget(UpDownAge);
-    g->addLayout(ageRow, 2, 3);
-    g->addWidget(label(QStringLiteral("T&ype"), cmbType), 2, 4);
-    g->addWidget(cmbType, 2, 5);
+    const entry::PatientGrid patient = entry::layOutPatientBoxes(
+        fraPatInfo, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
+        entry::PatientCaptions::NamesWithoutKeys, entry::AgeRow::AsWide);
+    QGridLayout *g = patient.grid;
     g->addWidget(fraDays, 2, 6, 2, 1);
     g->addWidget(chkFiled, 2, 7);
-    g->addWidget(label(QStringLiteral("Street"), txtPatInfo[3]), 3, 0);
-    g->addWidget(txtPatInfo[3], 3, 1);
-    g->addWidget(label(QStringLiteral("Barangay"), txtPatInfo[4]), 3, 2);
-    g->addWidget(txtPatInfo[4], 3, 3);
-    g->addWidget(label(QStringLiteral("Zip Code"), txtPatInfo[5]), 3, 4);
-    auto *zipRow = new QHBoxLayout;
-    zipRow->addWidget(txtPatInfo[5], 1);
-    zipRow->addWidget(cmdFindZip);
-    zipRow->addWidget(txtPatInfo[6], 2);
-    g->addLayout(zipRow, 3, 5);
     auto *options = new QHBoxLayout;
     options->addWidget(sexBox);
     options->addWidget(fraPTB);
@@ -931,31 +886,7 @@ void frmEntryACR::startUp()
     geDx->setColMaxLength(1, 250);
 
     // 8. The charges grid.
-    geCharges->setCols(4);
-    geCharges->setRows(7);
-    geCharges->setFixedRows(1);
-    geCharges->setFixedCols(1);
-    geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    const char *categories[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
-                                "e. Meds bought & Lab performed outside hosp. during conf'nt"};
-    for (int r = 1; r <= 5; ++r)
-        geCharges->setCellText(r, 0, QString::fromLatin1(categories[r - 1]));
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->setColEntryKind(c, ui::GridEntry::AmountEntry);
-        geCharges->setColMaxLength(c, 12);
-    }
-    geCharges->setRowLocked(1, !values::isAllDigits(trimmedId));
-    geCharges->setRowLocked(6, true);
-    {
-        // Before the first show the grid has no width of its own yet: take the page's.
-        const int width = std::max(ui::pixelsToTwips(geCharges->viewport()->width()), 15000);
-        const int col2 = width / 7;
-        const int col1Before = geCharges->ColWidth(1);
-        geCharges->setColWidth(2, col2);
-        geCharges->setColWidth(3, col2);
-        geCharges->setColWidth(1, col2 + 50);
-        geCharges->setColWidth(0, std::max(4 * col1Before - 175, 6000));
-    }
+    entry::setUpChargesGrid(*geCharges, trimmedId);
 
     // 9. The doctors grid.
     DoctorsGrid_Init();
@@ -1102,12 +1033,7 @@ void frmEntryACR::showDaysFromPickers()
 
 void frmEntryACR::writeTotals()
 {
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->totalColumn(c, 6, c);
-        // The screen shows its totals without grouping, so a total reads back whole.
-        geCharges->setCellText(
-            6, c, money(entry::chargeAmount(geCharges->cellText(6, c).remove(QLatin1Char(','))), ComputedAmount));
-    }
+    entry::writeChargeTotals(*geCharges);
 }
 
 void frmEntryACR::loadStoredClaim(bool visit)
@@ -1190,26 +1116,10 @@ void frmEntryACR::loadStoredClaim(bool visit)
 
     // Member and employer.
     ClaimMember &member = claim.Member();
-    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber)) {
-        txtMemNumber->setText(member.MemberNumber);
-        txtMember[0]->setText(member.LastName);
-        txtMember[7]->setText(member.FirstName);
-        txtMember[8]->setText(member.MiddleName);
-        txtMember[1]->setText(member.Street);
-        txtMember[2]->setText(member.Barangay);
-        txtMember[3]->setText(member.ZipCode);
-        txtMember[4]->setText(member.Town());
-        txtEmplrNumber->setText(member.Employer().EmployerNumber);
-        txtMember[5]->setText(member.Employer().EmployerName);
-        txtMember[6]->setText(member.Employer().EmployerAddress);
-        if (member.BirthDate.isValid())
-            dtpBday->setDate(member.BirthDate);
-    } else {
-        txtMemNumber->clear();
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-        txtEmplrNumber->clear();
-    }
+    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber))
+        entry::showMember(memberBoxes(), member);
+    else
+        entry::clearMember(memberBoxes(), true);
 
     // Diagnoses.
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
@@ -1238,24 +1148,10 @@ void frmEntryACR::loadStoredClaim(bool visit)
 
     // Charges.
     ClaimCharges &charges = claim.Charges();
-    if (charges.Amounts().Load(idNum)) {
-        const ClaimAmounts &a = charges.Amounts();
-        const values::Money cells[3][5] = {
-            {a.ActualRoomBoard, a.ActualDrugs, a.ActualXrayLab, a.ActualOR, a.ActualOutside},
-            {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR, a.HospitalOutside},
-            {a.PatientRoomBoard, a.PatientDrugs, a.PatientXrayLab, a.PatientOR, a.PatientOutside}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 5; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], LoadedAmount));
-    } else {
-        const ClaimActual &a = charges.Actual();
-        const values::Money cells[3][4] = {{a.ActualRoomBoard, a.ActualDrugs, a.ActualXrayLab, a.ActualOR},
-                                           {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR},
-                                           {a.PatientRoomBoard, a.PatientDrugs, a.PatientXrayLab, a.PatientOR}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], LoadedAmount));
-    }
+    if (charges.Amounts().Load(idNum))
+        entry::showClaimAmounts(*geCharges, charges.Amounts(), LoadedAmount);
+    else
+        entry::showComputedAmounts(*geCharges, charges.Actual(), LoadedAmount);
     writeTotals();
 
     // Doctors: a fifth of a role has no row and stays as stored.
@@ -1308,14 +1204,7 @@ void frmEntryACR::prefillAdmission()
     showDaysFromPickers();
 
     const PatientLib::PatientPerson &p = adm.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     choose(optCondition, adm.Condition == QLatin1String("4") ? 1 : 0);
 
@@ -1327,43 +1216,18 @@ void frmEntryACR::prefillAdmission()
     cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
 
     ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS)) {
-        txtMemNumber->setText(member.MemberNumber);
-        txtMember[0]->setText(member.LastName);
-        txtMember[7]->setText(member.FirstName);
-        txtMember[8]->setText(member.MiddleName);
-        txtMember[1]->setText(member.Street);
-        txtMember[2]->setText(member.Barangay);
-        txtMember[3]->setText(member.ZipCode);
-        txtMember[4]->setText(member.Town());
-        txtEmplrNumber->setText(member.Employer().EmployerNumber);
-        txtMember[5]->setText(member.Employer().EmployerName);
-        txtMember[6]->setText(member.Employer().EmployerAddress);
-        if (member.BirthDate.isValid())
-            dtpBday->setDate(member.BirthDate);
-    } else {
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-    }
+    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
+        entry::showMember(memberBoxes(), member);
+    else
+        entry::clearMember(memberBoxes(), false);
 
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
     GetPatientHistory();
-    if (modTemp::IsHemodialysisOutPatient(idNum.trimmed())) {
-        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
-    }
+    entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum)) {
-        const values::Money cells[3][4] = {
-            {actual.ActualRoomBoard, actual.ActualDrugs, actual.ActualXrayLab, actual.ActualOR},
-            {actual.HospitalRoomBoard, actual.HospitalDrugs, actual.HospitalXrayLab, actual.HospitalOR},
-            {actual.PatientRoomBoard, actual.PatientDrugs, actual.PatientXrayLab, actual.PatientOR}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], DoctorFee));
-    }
+    if (actual.Load(idNum))
+        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
     writeTotals();
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
@@ -1386,14 +1250,7 @@ void frmEntryACR::prefillOutPatient()
     dtpDcr->setEnabled(false);
 
     const PatientLib::PatientPerson &p = visit.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     fraCondition->setEnabled(false);
     choose(optCondition, 0);
@@ -1407,43 +1264,18 @@ void frmEntryACR::prefillOutPatient()
 
     // The employer number is filled too, so that the save keeps the member's employer.
     ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS)) {
-        txtMemNumber->setText(member.MemberNumber);
-        txtMember[0]->setText(member.LastName);
-        txtMember[7]->setText(member.FirstName);
-        txtMember[8]->setText(member.MiddleName);
-        txtMember[1]->setText(member.Street);
-        txtMember[2]->setText(member.Barangay);
-        txtMember[3]->setText(member.ZipCode);
-        txtMember[4]->setText(member.Town());
-        txtEmplrNumber->setText(member.Employer().EmployerNumber);
-        txtMember[5]->setText(member.Employer().EmployerName);
-        txtMember[6]->setText(member.Employer().EmployerAddress);
-        if (member.BirthDate.isValid())
-            dtpBday->setDate(member.BirthDate);
-    } else {
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-    }
+    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
+        entry::showMember(memberBoxes(), member);
+    else
+        entry::clearMember(memberBoxes(), false);
 
     txtAdmDx->clear();
     GetPatientHistory();
-    if (modTemp::IsHemodialysisOutPatient(idNum.trimmed())) {
-        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
-    }
+    entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
     ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum)) {
-        const values::Money cells[3][4] = {
-            {actual.ActualRoomBoard, actual.ActualDrugs, actual.ActualXrayLab, actual.ActualOR},
-            {actual.HospitalRoomBoard, actual.HospitalDrugs, actual.HospitalXrayLab, actual.HospitalOR},
-            {actual.PatientRoomBoard, actual.PatientDrugs, actual.PatientXrayLab, actual.PatientOR}};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 4; ++r)
-                geCharges->setCellText(r + 1, c + 1, money(cells[c][r], DoctorFee));
-    }
+    if (actual.Load(idNum))
+        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
     writeTotals();
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
@@ -1454,20 +1286,7 @@ void frmEntryACR::prefillOutPatient()
 
 void frmEntryACR::loadDoctorRow(int row)
 {
-    DoctorLookup &doctor = DoctorLookup::instance();
-    const QString idNum = IdNum();
-    if (row == geDoctors->Row())
-        geDoctors->setEditText(doctor.DoctorCode());
-    geDoctors->setCellText(row, 1, doctor.DoctorCode());
-    geDoctors->setCellText(row, 2, doctor.DoctorName());
-    const QString code = geDoctors->cellText(row, 1);
-    geDoctors->setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(idNum, code, 1), DoctorFee));
-    if (values::val(geDoctors->cellText(row, 4)) == 0)
-        geDoctors->setCellText(row, 4, values::formatMask(modTemp::GetDoctorFee(idNum, code, 2), DoctorFee));
-    geDoctors->setCellText(
-        row, 5,
-        values::formatMask(values::val(geDoctors->cellText(row, 3)) - values::val(geDoctors->cellText(row, 4)),
-                           DoctorFee));
+    entry::showListedDoctor(*geDoctors, row, IdNum(), &values::val);
 }
 
 void frmEntryACR::prefillDoctors(bool visit, const QString &attendingCode, const QString &attendingName,
@@ -1724,24 +1543,7 @@ void frmEntryACR::LoadAdmSolvantaType()
 
 void frmEntryACR::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
 {
-    fraTrans->setVisible(true);
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->setVisible(false);
-    const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), idNum);
-    if (!c.found)
-        return;
-    const QString stored = c.transMemberType;
-    if (stored == QLatin1String("E"))
-        optOptions[0]->setChecked(true);
-    else if (stored == QLatin1String("P"))
-        optOptions[1]->setChecked(true);
-    else if (stored == QLatin1String("S") || stored == QLatin1String("I"))
-        optOptions[2]->setChecked(true);
+    entry::showTransmittalCategory(cn(), idNum, fraTrans, optOptions, cmbType->currentText(), memberType);
 }
 
 void frmEntryACR::LoadConfinementInfo()
@@ -2058,37 +1860,9 @@ void frmEntryACR::LoadSaveInfo()
     member.Employer().EmployerName = txtMember[5]->text();
     member.Employer().EmployerAddress = txtMember[6]->text();
 
-    DiagnosisList &dx = claim.Diagnosis().FinalList();
-    const int rows = geDx->Rows();
-    for (int i = 1; i < rows; ++i) {
-        if (dx.Count() < i) {
-            dx.Add(i, geDx->cellText(i, 1), QString());
-            dx.Item(i).ICDCode = geDx->cellText(i, 2);
-        } else {
-            dx.Item(i).Text = geDx->cellText(i, 1);
-            dx.Item(i).ICDCode = geDx->cellText(i, 2);
-        }
-    }
-
-    ClaimAmounts &a = claim.Charges().Amounts();
-    auto cell = [this](int row, int col) {
-        return values::Money::fromDouble(values::val(geCharges->cellText(row, col)));
-    };
-    a.HospitalRoomBoard = cell(1, 2);
-    a.HospitalDrugs = cell(2, 2);
-    a.HospitalXrayLab = cell(3, 2);
-    a.HospitalOR = cell(4, 2);
-    a.HospitalOutside = cell(5, 2);
-    a.PatientRoomBoard = cell(1, 3);
-    a.PatientDrugs = cell(2, 3);
-    a.PatientXrayLab = cell(3, 3);
-    a.PatientOR = cell(4, 3);
-    a.PatientOutside = cell(5, 3);
-    a.ActualRoomBoard = cell(1, 1);
-    a.ActualDrugs = cell(2, 1);
-    a.ActualXrayLab = cell(3, 1);
-    a.ActualOR = cell(4, 1);
-    a.ActualOutside = cell(5, 1);
+    entry::transferDiagnoses(*geDx, claim.Diagnosis().FinalList());
+    // An amount cell is read by the number it begins with, up to any comma.
+    entry::transferCharges(*geCharges, claim.Charges().Amounts(), &values::val);
 
     const std::tuple<DoctorRole, DoctorList *, int> roles[] = {
         {DoctorRole::Physician, &claim.Doctors().Physicians(), 2},
@@ -2136,25 +1910,7 @@ void frmEntryACR::LoadSaveInfo()
 
 void frmEntryACR::SaveDiagnosis()
 {
-    QVariantList args{txtPatInfo[0]->text().trimmed()};
-    QStringList texts, codes;
-    for (int n = 6; n <= 20; ++n) {
-        texts << (geDx->Rows() > n ? geDx->cellText(n, 1) : QString());
-        codes << (geDx->Rows() > n ? geDx->cellText(n, 2) : QString());
-    }
-    for (int i = 0; i < 10; ++i)
-        args << texts.at(i);
-    for (int i = 0; i < 10; ++i)
-        args << codes.at(i);
-    for (int i = 10; i < 15; ++i)
-        args << texts.at(i);
-    for (int i = 10; i < 15; ++i)
-        args << codes.at(i);
-    cn().Call(QStringLiteral("Medic_SaveDiagnosis"), args);
-    std::array<modTemp::Form2DiagnosisLine, 21> lines{};
-    for (int n = 6; n <= 20; ++n)
-        lines[size_t(n)] = {texts.at(n - 6), codes.at(n - 6)};
-    modTemp::setForm2SavedLines(txtPatInfo[0]->text().trimmed(), lines);
+    entry::saveDiagnosisLines(cn(), txtPatInfo[0]->text(), *geDx);
 
     for (int r = 1; r < geDx->Rows(); ++r) {
         if (geDx->cellText(r, 1).isEmpty() && geDx->cellText(r, 2).isEmpty())
@@ -2237,17 +1993,7 @@ void frmEntryACR::SaveConfinementInfo()
 
 void frmEntryACR::SaveFooterRemarks(const QString &idNum, const QString &remarks)
 {
-    // Its own savepoint: a failure is told and the rest of the save goes on.
-    try {
-        db::Transaction sp(cn());
-        entry::saveFooterRemarks(cn(), idNum, remarks);
-        sp.commit();
-    } catch (const std::exception &e) {
-        const QString text = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                 : QString::fromLocal8Bit(e.what());
-        ui::msgBox(QStringLiteral("Error occured while saving Footer remarks. ") + text, ui::OKOnly | ui::Critical,
-                   QStringLiteral("Error"));
-    }
+    entry::saveFooterRemarksOrTell(cn(), idNum, remarks);
 }
 
 void frmEntryACR::UpdateTransmittalCategory(const QString &idNum)
@@ -2376,27 +2122,7 @@ void frmEntryACR::geCharges_AfterCellEdit()
 
 void frmEntryACR::cmdCharges_Click()
 {
-    const QString idNum = txtPatInfo[0]->text();
-    ui::BusyCursor busy;
-    lblStatus->setText(QStringLiteral("Gathering Data..."));
-    struct Clear
-    {
-        QLabel *status;
-        ~Clear() { status->clear(); }
-    } clearStatus{lblStatus};
-    cn().Call(QStringLiteral("Medic_ChargesClearTable"), {idNum, employeeCode()});
-    cn().Call(values::isNumeric(idNum.trimmed()) && values::isAllDigits(idNum.trimmed())
-                  ? QStringLiteral("Medic_ChargesPatient")
-                  : QStringLiteral("Medic_ChargesPatientOP"),
-              {idNum, employeeCode()});
-    lblStatus->setText(QStringLiteral("Generating Report"));
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 1},
-                           {QStringLiteral("IdNum"), idNum},
-                           {QStringLiteral("UserID"), employeeCode()}},
-                          true});
-    lblStatus->clear();
-    cn().Call(QStringLiteral("Medic_ChargesClearTable"), {idNum, employeeCode()});
+    entry::printChargesStatement(cn(), txtPatInfo[0]->text(), employeeCode(), lblStatus);
 }
 
 // ---- doctors -----------------------------------------------------------------------------
@@ -2542,30 +2268,13 @@ void frmEntryACR::cmdServicesEntry_Click()
 
 void frmEntryACR::geDx_EditKeyPress(int &key)
 {
-    if (key != 13 || geDx->Col() != 2)
-        return;
-    const int row = geDx->Row();
-    const QString code = geDx->cellText(row, 2).trimmed();
-    if (!geDx->cellText(row, 1).trimmed().isEmpty() || code.isEmpty())
-        return;
-    IcdLookup::ICDCodeSearch &icd = IcdLookup::ICDCodeSearch::instance();
-    if (icd.ValidateICDCode(code.toUpper(), QStringLiteral("Diagnosis"), cn())) {
-        geDx->setCellText(row, 1, icd.clsICD().Description);
-        geDx->setCellText(row, 2, code.toUpper());
-    }
+    if (key == 13)
+        entry::checkDiagnosisCode(cn(), *geDx, true);
 }
 
 void frmEntryACR::geDx_LeaveCell()
 {
-    if (geDx->Col() != 2)
-        return;
-    const int row = geDx->Row();
-    const QString code = geDx->cellText(row, 2).trimmed();
-    if (!geDx->cellText(row, 1).trimmed().isEmpty() || code.isEmpty())
-        return;
-    IcdLookup::ICDCodeSearch &icd = IcdLookup::ICDCodeSearch::instance();
-    if (icd.ValidateICDCode(code.toUpper(), QStringLiteral("Diagnosis"), cn()))
-        geDx->setCellText(row, 1, icd.clsICD().Description);
+    entry::checkDiagnosisCode(cn(), *geDx, false);
 }
 
 void frmEntryACR::geDx_CellClick()
@@ -2589,13 +2298,7 @@ QString frmEntryACR::GetICDDescription(const QString &code)
 
 void frmEntryACR::cmdICDSearch_Click()
 {
-    IcdLookup::ICDCodeSearch &icd = IcdLookup::ICDCodeSearch::instance();
-    if (!icd.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), cn()))
-        return;
-    const int row = geDx->Row();
-    geDx->setCellText(row, 2, icd.clsICD().ICDCode);
-    geDx->setCellText(row, 1, GetICDDescription(icd.clsICD().ICDCode));
-    geDx->setRow(5);
+    entry::searchICDIntoGrid(cn(), *geDx);
 }
 
 void frmEntryACR::cmdMedDiag_Click()
@@ -2620,20 +2323,7 @@ void frmEntryACR::Command1_Click()
 
 void frmEntryACR::fillMember()
 {
-    ClaimMember &member = ClaimInfo::instance().Member();
-    txtMemNumber->setText(member.MemberNumber);
-    txtMember[0]->setText(member.LastName);
-    txtMember[7]->setText(member.FirstName);
-    txtMember[8]->setText(member.MiddleName);
-    txtMember[1]->setText(member.Street);
-    txtMember[2]->setText(member.Barangay);
-    txtMember[3]->setText(member.ZipCode);
-    txtMember[4]->setText(member.Town());
-    if (member.BirthDate.isValid())
-        dtpBday->setDate(member.BirthDate);
-    txtEmplrNumber->setText(member.Employer().EmployerNumber);
-    txtMember[5]->setText(member.Employer().EmployerName);
-    txtMember[6]->setText(member.Employer().EmployerAddress);
+    entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
 }
 
 void frmEntryACR::txtMemNumber_Enter()
@@ -2672,13 +2362,8 @@ void frmEntryACR::cmdMemberList_Click()
 
 void frmEntryACR::txtMember_Change(int index)
 {
-    if (index != 3)
-        return;
-    const QString zip = txtMember[3]->text();
-    if (zip.isEmpty())
-        txtMember[4]->clear();
-    else if (ZipLookup::instance().Find(zip))
-        txtMember[4]->setText(ZipLookup::instance().Town());
+    if (index == 3)
+        entry::followZip(txtMember[3], txtMember[4]);
 }
 
 void frmEntryACR::txtMember_Enter(int index)
@@ -2697,12 +2382,7 @@ void frmEntryACR::txtMember_Enter(int index)
 
 void frmEntryACR::cmdMemFindZip_Click()
 {
-    const QString zip = ZipPicker::instance().Pick(QString());
-    if (zip.isEmpty())
-        return;
-    txtMember[3]->setText(zip);
-    if (ZipLookup::instance().Find(zip))
-        txtMember[4]->setText(ZipLookup::instance().Town());
+    entry::pickZip(txtMember[3], txtMember[4], QString());
 }
 
 void frmEntryACR::txtEmplrNumber_Enter()
@@ -2711,9 +2391,7 @@ void frmEntryACR::txtEmplrNumber_Enter()
     if (!number.isEmpty()) {
         ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
         if (employer.Load(number)) {
-            txtEmplrNumber->setText(employer.EmployerNumber);
-            txtMember[5]->setText(employer.EmployerName);
-            txtMember[6]->setText(employer.EmployerAddress);
+            entry::showEmployer(memberBoxes(), employer);
             m_employerEntry = true;
             txtMember[6]->setFocus();
             return;
@@ -2736,22 +2414,14 @@ void frmEntryACR::cmdEmployerList_Click()
         return;
     }
     ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(key)) {
-        txtEmplrNumber->setText(employer.EmployerNumber);
-        txtMember[5]->setText(employer.EmployerName);
-        txtMember[6]->setText(employer.EmployerAddress);
-    }
+    if (employer.Load(key))
+        entry::showEmployer(memberBoxes(), employer);
 }
 
 void frmEntryACR::txtPatInfo_Change(int index)
 {
-    if (index != 5)
-        return;
-    const QString zip = txtPatInfo[5]->text();
-    if (zip.isEmpty())
-        txtPatInfo[6]->clear();
-    else if (ZipLookup::instance().Find(zip))
-        txtPatInfo[6]->setText(ZipLookup::instance().Town());
+    if (index == 5)
+        entry::followZip(txtPatInfo[5], txtPatInfo[6]);
 }
 
 void frmEntryACR::txtPatInfo_Enter(int index)
@@ -2768,50 +2438,25 @@ void frmEntryACR::txtPatInfo_Enter(int index)
 
 void frmEntryACR::cmdFindZip_Click()
 {
-    const QString zip = ZipPicker::instance().Pick(txtPatInfo[5]->text().trimmed());
-    if (zip.isEmpty())
-        return;
-    txtPatInfo[5]->setText(zip);
-    if (ZipLookup::instance().Find(zip)) {
-        txtPatInfo[6]->setText(ZipLookup::instance().Town());
+    if (entry::pickZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[5]->text().trimmed()))
         focusNextChild();
-    }
 }
 
 void frmEntryACR::UpDownAge_Click(int step)
 {
-    const int age = int(values::val(txtPatInfo[7]->text()));
-    if (step < 0)
-        txtPatInfo[7]->setText(QString::number(age > 0 ? age - 1 : age));
-    else
-        txtPatInfo[7]->setText(QString::number(age + 1));
+    entry::stepAge(txtPatInfo[7], step);
 }
 
 void frmEntryACR::optRel_Click()
 {
-    if (!optRel[0]->isChecked())
-        return;
-    const std::pair<int, int> copies[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {8, 7}, {9, 8}};
-    for (const auto &[patient, member] : copies)
-        if (txtMember[size_t(member)]->text().isEmpty())
-            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
+    if (optRel[0]->isChecked())
+        entry::copyPatientToMember(txtPatInfo, memberBoxes());
 }
 
 void frmEntryACR::cmbType_Click()
 {
-    if (!app::isClient(QStringLiteral("TWZ")))
-        return;
-    const QString type = cmbType->currentText().trimmed();
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (type == QLatin1String("SSS")) {
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-        fraTrans->setVisible(true);
-    } else if (type == QLatin1String("GSIS")) {
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-        fraTrans->setVisible(true);
-    } else {
-        fraTrans->setVisible(false);
-    }
+    if (app::isClient(QStringLiteral("TWZ")))
+        entry::followTransmittalType(fraTrans, optOptions, cmbType->currentText());
 }
 
 bool frmEntryACR::isExistsPHICTable(const QString &code)

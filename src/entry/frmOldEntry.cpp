@@ -185,18 +185,10 @@ QWidget *frmOldEntry::buildPatientFrame()
     dtpDcr = entry::dateBox(fraPatInfo, QStringLiteral("dtpDcr"));
     dpDcrTime = entry::timeBox(fraPatInfo, QStringLiteral("dpDcrTime"));
 
-    UpDownAge = ui::make<QWidget>(fraPatInfo, QStringLiteral("UpDownAge"));
-    auto *ud = new QVBoxLayout(UpDownAge);
-    ud->setContentsMargins(0, 0, 0, 0);
-    ud->setSpacing(0);
-    UpDownAgeUp = ui::make<QToolButton>(UpDownAge, QStringLiteral("UpDownAge.Up"));
-    UpDownAgeUp->setArrowType(Qt::UpArrow);
-    UpDownAgeDown = ui::make<QToolButton>(UpDownAge, QStringLiteral("UpDownAge.Down"));
-    UpDownAgeDown->setArrowType(Qt::DownArrow);
-    for (QToolButton *b : {UpDownAgeUp, UpDownAgeDown}) {
-        b->setFixedSize(18, 11);
-        ud->addWidget(b);
-    }
+    const entry::AgeSpinner age = entry::ageSpinner(fraPatInfo);
+    UpDownAge = age.widget;
+    UpDownAgeUp = age.up;
+    UpDownAgeDown = age.down;
 
     cmbType = ui::make<QComboBox>(fraPatInfo, QStringLiteral("cmbType"));
     cmbType->setMinimumWidth(140);
@@ -268,49 +260,12 @@ QWidget *frmOldEntry::buildPatientFrame()
     groupOptions(this, optRel);
     groupOptions(this, optCondition);
 
-    auto *g = new QGridLayout(fraPatInfo);
-    auto label = [this](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text, fraPatInfo);
-        l->setBuddy(buddy);
-        return l;
-    };
-    g->addWidget(label(QStringLiteral("&Admission No."), txtPatInfo[0]), 0, 0);
-    g->addWidget(txtPatInfo[0], 0, 1);
-    g->addWidget(label(QStringLiteral("&Hospital No."), txtPatInfo[1]), 0, 2);
-    g->addWidget(txtPatInfo[1], 0, 3);
-    g->addWidget(label(QStringLiteral("Date Admi&tted"), dtpAdm), 0, 4);
-    g->addWidget(dtpAdm, 0, 5);
-    g->addWidget(label(QStringLiteral("T&ime Admitted"), dpAdmTime), 0, 6);
-    g->addWidget(dpAdmTime, 0, 7);
-    g->addWidget(label(QStringLiteral("&Last Name"), txtPatInfo[2]), 1, 0);
-    g->addWidget(txtPatInfo[2], 1, 1);
-    g->addWidget(label(QStringLiteral("&First Name"), txtPatInfo[8]), 1, 2);
-    g->addWidget(txtPatInfo[8], 1, 3);
-    g->addWidget(label(QStringLiteral("Date &Discharged"), dtpDcr), 1, 4);
-    g->addWidget(dtpDcr, 1, 5);
-    g->addWidget(label(QStringLiteral("Tim&e Discharged"), dpDcrTime), 1, 6);
-    g->addWidget(dpDcrTime, 1, 7);
-    g->addWidget(label(QStringLiteral("&Middle Name"), txtPatInfo[9]), 2, 0);
-    g->addWidget(txtPatInfo[9], 2, 1);
-    g->addWidget(label(QStringLiteral("A&ge"), txtPatInfo[7]), 2, 2);
-    auto *ageRow = new QHBoxLayout;
-    ageRow->addWidget(txtPatInfo[7]);
-    ageRow->addWidget(UpDownAge);
-    g->addLayout(ageRow, 2, 3);
-    g->addWidget(label(QStringLiteral("T&ype"), cmbType), 2, 4);
-    g->addWidget(cmbType, 2, 5);
+    const entry::PatientGrid patient = entry::layOutPatientBoxes(
+        fraPatInfo, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
+        entry::PatientCaptions::WithKeys, entry::AgeRow::AsWide);
+    QGridLayout *g = patient.grid;
     g->addWidget(Frame3, 2, 6, 2, 1);
     g->addWidget(chkFiled, 2, 7);
-    g->addWidget(label(QStringLiteral("&Street"), txtPatInfo[3]), 3, 0);
-    g->addWidget(txtPatInfo[3], 3, 1);
-    g->addWidget(label(QStringLiteral("&Barangay"), txtPatInfo[4]), 3, 2);
-    g->addWidget(txtPatInfo[4], 3, 3);
-    g->addWidget(label(QStringLiteral("&Zip Code"), txtPatInfo[5]), 3, 4);
-    auto *zipRow = new QHBoxLayout;
-    zipRow->addWidget(txtPatInfo[5], 1);
-    zipRow->addWidget(cmdFindZip);
-    zipRow->addWidget(txtPatInfo[6], 2);
-    g->addLayout(zipRow, 3, 5);
     auto *options = new QHBoxLayout;
     options->addWidget(fraPatSex);
     options->addWidget(fraRelationship);
@@ -968,14 +923,7 @@ void frmOldEntry::prefillAdmission()
     showDaysFromPickers();
 
     const PatientLib::PatientPerson &p = adm.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     choose(optCondition, adm.Condition == QLatin1String("4") ? 1 : 0);
     choose(optCase, entry::caseIndex(GetCaseType()));
@@ -1011,14 +959,7 @@ void frmOldEntry::prefillOutPatient()
     m_dischargeTime = dpDcrTime->time();
 
     const PatientLib::PatientPerson &p = visit.Patient;
-    txtPatInfo[2]->setText(p.LastName);
-    txtPatInfo[8]->setText(p.FirstName);
-    txtPatInfo[9]->setText(p.MiddleName);
-    txtPatInfo[3]->setText(p.Address.HouseStreet);
-    txtPatInfo[4]->setText(p.Address.Barangay);
-    txtPatInfo[5]->setText(p.Address.ZipCode);
-    txtPatInfo[6]->setText(p.Address.Province);
-    (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
+    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
     choose(optRel, -1);
     fraCondition->setEnabled(false);
     choose(optCondition, 0);

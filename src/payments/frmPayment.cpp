@@ -1,5 +1,6 @@
 #include "payments/frmPayment.h"
 
+#include "payments/claimPanels.h"
 #include "payments/frmPaymentList.h"
 #include "payments/frmSearchOR.h"
 #include "payments/paymentQueries.h"
@@ -48,16 +49,10 @@ frmPayment::frmPayment(QWidget *parent) : ui::Form(parent)
 {
     setWindowTitle(QStringLiteral("Solvanta Payment Entry"));
 
-    auto *fraPatient = ui::make<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral(" Patient Information"));
-    auto *patientGrid = new QGridLayout(fraPatient);
-    const char *captions[] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
-    for (int i = 0; i < int(lblPatInfo.size()); ++i) {
-        lblPatInfo[i] = ui::make<QLabel>(fraPatient, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[i]->setFrameShape(QFrame::StyledPanel);
-        lblPatInfo[i]->setMinimumWidth(220);
-        patientGrid->addWidget(new QLabel(QString::fromLatin1(captions[i]), fraPatient), i, 0);
-        patientGrid->addWidget(lblPatInfo[i], i, 1);
-    }
+    static const char *const captions[] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
+    const claimPanels::PatientFrame patient = claimPanels::makePatientFrame(this, lblPatInfo, captions, 220);
+    auto *fraPatient = patient.frame;
+    QGridLayout *patientGrid = patient.grid;
     const char *totals[] = {"Total Hospital Claim", "Total Payments"};
     for (int i = 0; i < int(lblPayment.size()); ++i) {
         lblPayment[i] = ui::make<QLabel>(fraPatient, QStringLiteral("lblPayment(%1)").arg(i));
@@ -219,14 +214,7 @@ void frmPayment::Form_Load()
 
     ClaimInfo &claim = ClaimInfo::instance();
     if (claim.Load(m_idNum)) {
-        lblPatInfo[0]->setText(QLatin1Char(' ') + claim.PatientName());
-        lblPatInfo[1]->setText(QLatin1Char(' ') + claim.HospitalNumber);
-        lblPatInfo[2]->setText(QLatin1Char(' ') + values::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) +
-                               QLatin1Char('-') +
-                               values::formatDate(claim.dischargeDateTime(), QStringLiteral("mm/dd/yyyy")));
-        lblPatInfo[3]->setText(QLatin1Char(' ') + claim.Member().MemberName());
-        lblPatInfo[4]->setText(QLatin1Char(' ') + claim.Member().MemberNumber);
-        lblPatInfo[5]->setText(QLatin1Char(' ') + QLocale().toString(claim.ClaimDate, QLocale::ShortFormat));
+        claimPanels::showPatient(lblPatInfo, claim, claim.HospitalNumber);
         txtPayment->setText(m_orNumber);
         if (m_payment > 0) {
             txtEntry->setText(values::formatMask(Money::fromDouble(m_payment), LabelMask));
@@ -365,16 +353,8 @@ bool frmPayment::HasPayment(const QString &idNum, const QString &orNumber) const
 
 void frmPayment::LoadPaymentDetails(const QString &idNum, const QString &orNumber)
 {
-    const auto d = paymentQueries::paymentDetails(app::cn(), idNum, orNumber, m_paymentOrder);
-    if (!d)
-        return;
-    const QString mask = QStringLiteral("#######.00");
-    txtRoomBoard->setText(values::formatMask(d->roomBoard, mask));
-    txtDrugs->setText(values::formatMask(d->drugs, mask));
-    txtOthers->setText(values::formatMask(d->others, mask));
-    txtORAmt->setText(values::formatMask(d->operatingRoom, mask));
-    txtTax->setText(values::formatMask(d->tax, mask));
-    txtAPVNum->setText(d->apvNum);
+    claimPanels::showStoredBreakdown({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, idNum, orNumber,
+                                     m_paymentOrder);
 }
 
 void frmPayment::LoadPackageAmount(const QString &packageId)

@@ -1,5 +1,6 @@
 #include "payments/frmPaymentBatchEntry.h"
 
+#include "payments/claimPanels.h"
 #include "payments/paymentQueries.h"
 #include "payments/paymentRules.h"
 #include "payments/paymentWidgets.h"
@@ -463,16 +464,8 @@ QString frmPaymentBatchEntry::GetPaymentOrder(Money amount) const
 
 void frmPaymentBatchEntry::LoadPaymentDetails(const QString &idNum, const QString &orNumber)
 {
-    const auto d = paymentQueries::paymentDetails(app::cn(), idNum, orNumber, m_paymentOrder);
-    if (!d)
-        return;
-    const QString mask = QStringLiteral("#######.00");
-    txtRoomBoard->setText(values::formatMask(d->roomBoard, mask));
-    txtDrugs->setText(values::formatMask(d->drugs, mask));
-    txtOthers->setText(values::formatMask(d->others, mask));
-    txtORAmt->setText(values::formatMask(d->operatingRoom, mask));
-    txtTax->setText(values::formatMask(d->tax, mask));
-    txtAPVNum->setText(d->apvNum);
+    claimPanels::showStoredBreakdown({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}, idNum, orNumber,
+                                     m_paymentOrder);
 }
 
 void frmPaymentBatchEntry::ComputeTotalEntry()

@@ -1,5 +1,6 @@
 #include "payments/frmPaymentList.h"
 
+#include "payments/claimPanels.h"
 #include "payments/frmPayment.h"
 #include "payments/paymentQueries.h"
 
@@ -52,41 +53,12 @@ frmPaymentList::frmPaymentList(QWidget *parent) : ui::Form(parent)
 {
     setWindowTitle(QStringLiteral("Payment List"));
 
-    auto *fraPatient = ui::make<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral(" Patient Information"));
-    auto *patientGrid = new QGridLayout(fraPatient);
-    const char *patientCaptions[] = {"Name", "Adm. #", "Confinement", "Member", "Number", "Date of Claim", "Acc. #"};
-    for (int i = 0; i < int(lblPatInfo.size()); ++i) {
-        lblPatInfo[i] = ui::make<QLabel>(fraPatient, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[i]->setFrameShape(QFrame::StyledPanel);
-        lblPatInfo[i]->setMinimumWidth(200);
-        patientGrid->addWidget(new QLabel(QString::fromLatin1(patientCaptions[i]), fraPatient), i, 0);
-        patientGrid->addWidget(lblPatInfo[i], i, 1);
-    }
-
-    auto *fraDetails = ui::make<QGroupBox>(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
-    auto *detailGrid = new QGridLayout(fraDetails);
-    Label1_6 = ui::make<QLabel>(fraDetails, QStringLiteral("Label1(6)"), QStringLiteral("Balance"));
-    QLabel *detailCaptions[] = {new QLabel(QStringLiteral("Total Hospital Claim"), fraDetails),
-                                new QLabel(QStringLiteral("Total Deduction"), fraDetails), Label1_6};
-    for (int i = 0; i < int(lblDetails.size()); ++i) {
-        lblDetails[i] = ui::make<QLabel>(fraDetails, QStringLiteral("lblDetails(%1)").arg(i));
-        lblDetails[i]->setFrameShape(QFrame::StyledPanel);
-        lblDetails[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblDetails[i]->setMinimumWidth(120);
-        detailGrid->addWidget(detailCaptions[i], i, 0);
-        detailGrid->addWidget(lblDetails[i], i, 1);
-    }
-    fraStatus = ui::make<QGroupBox>(this, QStringLiteral("fraStatus"), QStringLiteral(" Status "));
-    auto *statusBox = new QVBoxLayout(fraStatus);
-    optUnder = ui::make<QRadioButton>(fraStatus, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
-    optFull = ui::make<QRadioButton>(fraStatus, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
-    optOver = ui::make<QRadioButton>(fraStatus, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
-    for (QRadioButton *o : {optUnder, optFull, optOver}) {
-        o->setAutoExclusive(false);
-        statusBox->addWidget(o);
-    }
-    fraStatus->setEnabled(false);
-    detailGrid->addWidget(fraStatus, 3, 0, 1, 2);
+    static const char *const patientCaptions[] = {"Name",   "Adm. #",        "Confinement", "Member",
+                                                  "Number", "Date of Claim", "Acc. #"};
+    auto *fraPatient = claimPanels::makePatientFrame(this, lblPatInfo, patientCaptions, 200).frame;
+    m_details = claimPanels::makeDetailsFrame(this, lblDetails, QStringLiteral("Total Deduction"));
+    auto *fraDetails = m_details.frame;
+    QGridLayout *detailGrid = m_details.grid;
 
     lblLate = ui::make<QLabel>(this, QStringLiteral("lblLate"), QStringLiteral("Late!"));
     lblRefunded = ui::make<QLabel>(this, QStringLiteral("lblRefunded"), QStringLiteral("Refunded!"));
@@ -224,7 +196,7 @@ void frmPaymentList::Form_Load()
     picRefunded->setVisible(false);
     cmdSaveRefunded->setEnabled(false);
     fraReason->setEnabled(false);
-    fraStatus->setEnabled(false);
+    m_details.status->setEnabled(false);
     for (QLabel *l : lblPatInfo)
         l->clear();
     {
@@ -232,21 +204,14 @@ void frmPaymentList::Form_Load()
         chkDenied->setChecked(false);
         chkRefund->setChecked(false);
     }
-    for (QRadioButton *o : {optUnder, optFull, optOver})
+    for (QRadioButton *o : {m_details.under, m_details.full, m_details.over})
         o->setChecked(false);
     m_billingSolvantaAmount = m_solvantaPaymentAmount = Money{};
 
     ClaimInfo &claim = ClaimInfo::instance();
     if (claim.Load(m_idNum)) {
         readTotals();
-        lblPatInfo[0]->setText(QLatin1Char(' ') + claim.PatientName());
-        lblPatInfo[1]->setText(QLatin1Char(' ') + claim.IdNum);
-        lblPatInfo[2]->setText(QLatin1Char(' ') + values::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) +
-                               QLatin1Char('-') +
-                               values::formatDate(claim.dischargeDateTime(), QStringLiteral("mm/dd/yyyy")));
-        lblPatInfo[3]->setText(QLatin1Char(' ') + claim.Member().MemberName());
-        lblPatInfo[4]->setText(QLatin1Char(' ') + claim.Member().MemberNumber);
-        lblPatInfo[5]->setText(QLatin1Char(' ') + QLocale().toString(claim.ClaimDate, QLocale::ShortFormat));
+        claimPanels::showPatient(lblPatInfo, claim, claim.IdNum);
         lblPatInfo[6]->setText(QLatin1Char(' ') + modTemp::GetAccountNumber(m_idNum));
 
         // The stored flags are shown with their effects, but opening writes nothing and asks
@@ -331,10 +296,7 @@ void frmPaymentList::LoadList()
 
 void frmPaymentList::showStatus(PaymentStatus status)
 {
-    optUnder->setChecked(status == PaymentStatus::UnderPaid);
-    optFull->setChecked(status == PaymentStatus::FullyPaid);
-    optOver->setChecked(status == PaymentStatus::OverPaid);
-    Label1_6->setText(status == PaymentStatus::OverPaid ? QStringLiteral("Refund") : QStringLiteral("Balance"));
+    claimPanels::showStatus(m_details, status);
     // Only a change of status opens or closes the refund.
     if (m_status != status) {
         const bool over = status == PaymentStatus::OverPaid;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payments/claimPanels.h"
 #include "payments/paymentRules.h"
 #include "platform/ui/form.h"
 
@@ -62,12 +63,8 @@ private:
 
     std::array<QLabel *, 7> lblPatInfo{};
     std::array<QLabel *, 3> lblDetails{};
-    QLabel *Label1_6 = nullptr; // "Balance" or "Refund"
+    claimPanels::DetailsFrame m_details{}; // its balance caption reads "Balance" or "Refund"
     QTreeWidget *lvPayment = nullptr;
-    QGroupBox *fraStatus = nullptr;
-    QRadioButton *optUnder = nullptr;
-    QRadioButton *optFull = nullptr;
-    QRadioButton *optOver = nullptr;
     QCheckBox *chkDenied = nullptr;
     QGroupBox *fraReason = nullptr;
     QPushButton *Command1 = nullptr;

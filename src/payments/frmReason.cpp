@@ -1,5 +1,6 @@
 #include "payments/frmReason.h"
 
+#include "payments/claimPanels.h"
 #include "payments/paymentQueries.h"
 
 #include "app/clsSessionUser.h"
@@ -29,40 +30,10 @@ frmReason::frmReason(QWidget *parent) : ui::Form(parent)
 {
     setWindowTitle(QStringLiteral("@@@@ REASON FOR UNDERPAYMENT @@@@"));
 
-    auto *fraPatient = ui::make<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral(" Patient Information"));
-    auto *patientGrid = new QGridLayout(fraPatient);
-    const char *captions[] = {"Name", "Adm. #", "Confinement", "Member", "Number", "Date of Claim"};
-    for (int i = 0; i < int(lblPatInfo.size()); ++i) {
-        lblPatInfo[i] = ui::make<QLabel>(fraPatient, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[i]->setFrameShape(QFrame::StyledPanel);
-        lblPatInfo[i]->setMinimumWidth(200);
-        patientGrid->addWidget(new QLabel(QString::fromLatin1(captions[i]), fraPatient), i, 0);
-        patientGrid->addWidget(lblPatInfo[i], i, 1);
-    }
-    auto *fraDetails = ui::make<QGroupBox>(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
-    auto *detailGrid = new QGridLayout(fraDetails);
-    Label1_6 = ui::make<QLabel>(fraDetails, QStringLiteral("Label1(6)"), QStringLiteral("Balance"));
-    QLabel *detailCaptions[] = {new QLabel(QStringLiteral("Total Hospital Claim"), fraDetails),
-                                new QLabel(QStringLiteral("Total Payments"), fraDetails), Label1_6};
-    for (int i = 0; i < int(lblDetails.size()); ++i) {
-        lblDetails[i] = ui::make<QLabel>(fraDetails, QStringLiteral("lblDetails(%1)").arg(i));
-        lblDetails[i]->setFrameShape(QFrame::StyledPanel);
-        lblDetails[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblDetails[i]->setMinimumWidth(120);
-        detailGrid->addWidget(detailCaptions[i], i, 0);
-        detailGrid->addWidget(lblDetails[i], i, 1);
-    }
-    auto *fraStatus = ui::make<QGroupBox>(fraDetails, QStringLiteral("fraStatus"), QStringLiteral(" Status "));
-    auto *statusBox = new QVBoxLayout(fraStatus);
-    optUnder = ui::make<QRadioButton>(fraStatus, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
-    optFull = ui::make<QRadioButton>(fraStatus, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
-    optOver = ui::make<QRadioButton>(fraStatus, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
-    for (QRadioButton *o : {optUnder, optFull, optOver}) {
-        o->setAutoExclusive(false);
-        statusBox->addWidget(o);
-    }
-    fraStatus->setEnabled(false);
-    detailGrid->addWidget(fraStatus, 3, 0, 1, 2);
+    static const char *const captions[] = {"Name", "Adm. #", "Confinement", "Member", "Number", "Date of Claim"};
+    auto *fraPatient = claimPanels::makePatientFrame(this, lblPatInfo, captions, 200).frame;
+    m_details = claimPanels::makeDetailsFrame(this, lblDetails, QStringLiteral("Total Payments"));
+    auto *fraDetails = m_details.frame;
 
     cboFormat = ui::make<QComboBox>(this, QStringLiteral("cboFormat"));
     cboFormat->setEditable(true);
@@ -102,14 +73,7 @@ void frmReason::Form_Load()
         l->clear();
     ClaimInfo &claim = ClaimInfo::instance();
     if (claim.Load(m_idNum)) {
-        lblPatInfo[0]->setText(QLatin1Char(' ') + claim.PatientName());
-        lblPatInfo[1]->setText(QLatin1Char(' ') + claim.IdNum);
-        lblPatInfo[2]->setText(QLatin1Char(' ') + values::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) +
-                               QLatin1Char('-') +
-                               values::formatDate(claim.dischargeDateTime(), QStringLiteral("mm/dd/yyyy")));
-        lblPatInfo[3]->setText(QLatin1Char(' ') + claim.Member().MemberName());
-        lblPatInfo[4]->setText(QLatin1Char(' ') + claim.Member().MemberNumber);
-        lblPatInfo[5]->setText(QLatin1Char(' ') + QLocale().toString(claim.ClaimDate, QLocale::ShortFormat));
+        claimPanels::showPatient(lblPatInfo, claim, claim.IdNum);
     }
     showAmounts();
     fillFormats();
@@ -120,7 +84,7 @@ void frmReason::showAmounts()
 {
     for (QLabel *l : lblDetails)
         l->clear();
-    for (QRadioButton *o : {optUnder, optFull, optOver})
+    for (QRadioButton *o : {m_details.under, m_details.full, m_details.over})
         o->setChecked(false);
     ClaimInfo &claim = ClaimInfo::instance();
     if (!claim.Load(m_idNum))
@@ -130,10 +94,7 @@ void frmReason::showAmounts()
     lblDetails[1]->setText(paymentRules::amountLabel(paid));
     lblDetails[0]->setText(paymentRules::amountLabel(hospital));
     const PaymentStatus status = paymentRules::paymentStatus(hospital, paid);
-    optUnder->setChecked(status == PaymentStatus::UnderPaid);
-    optFull->setChecked(status == PaymentStatus::FullyPaid);
-    optOver->setChecked(status == PaymentStatus::OverPaid);
-    Label1_6->setText(status == PaymentStatus::OverPaid ? QStringLiteral("Refund") : QStringLiteral("Balance"));
+    claimPanels::showStatus(m_details, status);
     // The letter shows an overpayment as a positive figure.
     lblDetails[2]->setText(status == PaymentStatus::FullyPaid   ? QStringLiteral(" 0.00 ")
                            : status == PaymentStatus::OverPaid ? paymentRules::amountLabel(paid - hospital)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payments/claimPanels.h"
 #include "payments/paymentRules.h"
 #include "platform/ui/form.h"
 
@@ -32,10 +33,7 @@ private:
 
     std::array<QLabel *, 6> lblPatInfo{};
     std::array<QLabel *, 3> lblDetails{};
-    QLabel *Label1_6 = nullptr;
-    QRadioButton *optUnder = nullptr;
-    QRadioButton *optFull = nullptr;
-    QRadioButton *optOver = nullptr;
+    claimPanels::DetailsFrame m_details{}; // its balance caption reads "Balance" or "Refund"
     QComboBox *cboFormat = nullptr;
     QPushButton *cmdNewFormat = nullptr;
     KorvelTextEditor *txtLetter = nullptr;

@@ -2,14 +2,13 @@
 
 #include "app/clsSessionUser.h"
 #include "app/frmTransaction_UserValidation.h"
-#include "app/modTemp.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
-#include "platform/values/format.h"
 #include "platform/values/number.h"
 #include "slashing/frmOverMedication.h"
+#include "slashing/itemsPanel.h"
 #include "slashing/markers.h"
 #include "slashing/slashingWork.h"
 
@@ -26,26 +25,11 @@
 
 using values::Money;
 
+using namespace slashing::items;
+
 namespace {
 
-enum Col {
-    Marker = 0,
-    Code,
-    Description,
-    Amount,
-    RevenueID,
-    Quantity,
-    Position,
-    Slashed,
-    ItemClass,
-    Unused9,
-    LocationID,
-    RefNum,
-    Unused12,
-    ColCount
-};
-
-const int Widths[ColCount] = {250, 800, 4750, 1200, 900, 1000, 1000, 0, 0, 0, 0, 0, 0};
+const int Widths[LoadedCols] = {250, 800, 4750, 1200, 900, 1000, 1000, 0, 0, 0, 0, 0, 0};
 
 } // namespace
 
@@ -67,26 +51,11 @@ frmNewSlashing::frmNewSlashing(QWidget *parent) : ui::Form(parent)
     search->addStretch();
     search->addWidget(cmdActivate);
 
-    fraCompensable =
-        ui::make<QGroupBox>(this, QStringLiteral("fraCompensable"), QStringLiteral("List of Slashed Items"));
-    grdCompensable = ui::make<ui::FlexGrid>(fraCompensable, QStringLiteral("grdCompensable"));
-    auto *inFrame = new QVBoxLayout(fraCompensable);
-    inFrame->addWidget(grdCompensable, 1);
-    auto *legend = new QHBoxLayout;
-    auto *check = new QLabel(fraCompensable);
-    check->setPixmap(slashing::imgCheck());
-    auto *cross = new QLabel(fraCompensable);
-    cross->setPixmap(slashing::imgCross());
-    legend->addWidget(new QLabel(QStringLiteral("Legend:"), fraCompensable));
-    legend->addWidget(check);
-    legend->addWidget(new QLabel(QStringLiteral("Compensable"), fraCompensable));
-    legend->addSpacing(20);
-    legend->addWidget(cross);
-    legend->addWidget(new QLabel(QStringLiteral("Non Compensable"), fraCompensable));
-    legend->addStretch();
-    legend->addWidget(
-        new QLabel(QStringLiteral("Double Click the selected Items to tag Non-Compensable  Item"), fraCompensable));
-    inFrame->addLayout(legend);
+    const ItemsFrame items =
+        makeItemsFrame(this, QStringLiteral("List of Slashed Items"),
+                       QStringLiteral("Double Click the selected Items to tag Non-Compensable  Item"), true);
+    fraCompensable = items.frame;
+    grdCompensable = items.grid;
 
     fraLateCharges = ui::make<QGroupBox>(this, QStringLiteral("fraLateCharges"),
                                          QStringLiteral("List of Late Charges After Slashing"));
@@ -94,15 +63,10 @@ frmNewSlashing::frmNewSlashing(QWidget *parent) : ui::Form(parent)
     auto *lateFrame = new QVBoxLayout(fraLateCharges);
     lateFrame->addWidget(grdLateCharges);
 
-    lblTotal1 = ui::make<QLabel>(this, QStringLiteral("lblTotal1"), QStringLiteral("0.00"));
-    lblTOTAL = ui::make<QLabel>(this, QStringLiteral("lblTOTAL"), QStringLiteral("0.00"));
-    for (QLabel *l : {lblTotal1, lblTOTAL}) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(120);
-    }
-    pb1 = ui::make<QProgressBar>(this, QStringLiteral("pb1"));
+    const TotalsBar totals = makeTotalsBar(this);
+    lblTotal1 = totals.compensable;
+    lblTOTAL = totals.slashed;
+    pb1 = totals.progress;
 
     // The button bar: picture buttons known by their tool tips.
     picButton = ui::make<QWidget>(this, QStringLiteral("picButton"));
@@ -127,26 +91,12 @@ frmNewSlashing::frmNewSlashing(QWidget *parent) : ui::Form(parent)
         bar->addWidget(*b.button);
     }
     cmdActivate->setAutoDefault(false);
-    sbSlashing = ui::make<QStatusBar>(this, QStringLiteral("sbSlashing"));
-    sbSlashing->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
-        sbPanel[i] = new QLabel(sbSlashing);
-        sbSlashing->addWidget(sbPanel[i], i == 0 ? 1 : 0);
-    }
-    sbPanel[0]->setText(QStringLiteral("SLASHING OF ITEMS"));
+    sbSlashing = makeStatusBar(this, sbPanel, QStringLiteral("SLASHING OF ITEMS"));
 
     auto *root = new QVBoxLayout(this);
     root->addLayout(search);
     root->addWidget(fraCompensable, 3);
-    auto *totals = new QHBoxLayout;
-    totals->addWidget(pb1, 1);
-    totals->addStretch();
-    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF COMPENSABLE"), this));
-    totals->addWidget(lblTotal1);
-    totals->addSpacing(16);
-    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF NONCOMPENSABLE"), this));
-    totals->addWidget(lblTOTAL);
-    root->addLayout(totals);
+    root->addLayout(totals.row);
     root->addWidget(fraLateCharges, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -156,14 +106,7 @@ frmNewSlashing::frmNewSlashing(QWidget *parent) : ui::Form(parent)
     resize(ui::twipsToPixels(14000), ui::twipsToPixels(9500));
 
     connect(cmdActivate, &QPushButton::clicked, this, ui::slot(this, &frmNewSlashing::cmdActivate_Click));
-    connect(grdCompensable, &ui::FlexGrid::DblClick, this,
-            [this] { ui::guard([this] { tagRow(grdCompensable->Row()); }); });
-    connect(grdCompensable, &ui::FlexGrid::KeyPress, this, [this](int &key) {
-        if (key == 32) {
-            key = 0;
-            ui::guard([this] { tagRow(grdCompensable->Row()); });
-        }
-    });
+    tagOnDoubleClickOrSpace(this, grdCompensable, [this](int row) { tagRow(row); });
     connect(cmdDx, &QPushButton::clicked, this, ui::slot(this, &frmNewSlashing::cmdDx_Click));
     connect(cmdUpdate, &QPushButton::clicked, this, ui::slot(this, &frmNewSlashing::cmdUpdate_Click));
     connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmNewSlashing::cmdRecompute_Click));
@@ -183,9 +126,7 @@ QString frmNewSlashing::workingUser() const
 
 void frmNewSlashing::resetProgress()
 {
-    pb1->setMinimum(0);
-    pb1->setMaximum(std::max(1, grdCompensable->Rows() - 1));
-    pb1->setValue(0);
+    slashing::items::resetProgress(pb1, grdCompensable);
 }
 
 void frmNewSlashing::Form_Load()
@@ -232,9 +173,7 @@ void frmNewSlashing::Form_Load()
         LoadLateCharges();
         return;
     }
-    if (stored && ui::msgBox(QStringLiteral("Items already been post by ") + modTemp::GetUserName(m_owner) +
-                                 QStringLiteral(". Do you want to view?"),
-                             ui::YesNo | ui::Question, QStringLiteral("Notice")) == ui::Answer::Yes) {
+    if (stored && askToViewPosted(m_owner)) {
         sbPanel[2]->setText(QStringLiteral("Viewing Mode"));
         m_viewing = true;
         InitGrid();
@@ -260,21 +199,14 @@ void frmNewSlashing::Form_Load()
 
 void frmNewSlashing::InitGrid()
 {
-    grdCompensable->setFixedRows(1);
-    grdCompensable->setFixedCols(0);
-    grdCompensable->setCols(ColCount);
-    if (grdCompensable->Rows() < 2)
-        grdCompensable->setRows(2);
-    for (int c = 0; c < ColCount; ++c)
-        grdCompensable->setColWidth(c, Widths[c]);
-    grdCompensable->setColAlignment(Description, ui::flexAlignLeftCenter);
+    initGrid(grdCompensable, Widths);
 }
 
 void frmNewSlashing::InitLateGrid()
 {
     grdLateCharges->setFixedRows(1);
     grdLateCharges->setFixedCols(0);
-    grdLateCharges->setCols(ColCount);
+    grdLateCharges->setCols(LoadedCols);
     if (grdLateCharges->Rows() < 2)
         grdLateCharges->setRows(2);
     const char *headers[7] = {"#", "Code", "Description", "Amount", "Revenue ID", "Quantity", "Position"};
@@ -282,21 +214,13 @@ void frmNewSlashing::InitLateGrid()
         grdLateCharges->setTextMatrix(0, c, QLatin1String(headers[c]));
         grdLateCharges->setColAlignment(c, c == 0 ? ui::flexAlignCenterCenter : ui::flexAlignLeftCenter);
     }
-    for (int c = 0; c < ColCount; ++c)
+    for (int c = 0; c < LoadedCols; ++c)
         grdLateCharges->setColWidth(c, Widths[c]);
 }
 
 void frmNewSlashing::showItems(const db::Recordset &rows)
 {
-    grdCompensable->setRedraw(false);
-    grdCompensable->Clear();
-    grdCompensable->setRows(1);
-    grdCompensable->fillRecordset(rows, 1);
-    grdCompensable->setTextMatrix(0, Marker, QString());
-    InitGrid();
-    if (rows.rowCount() > 0)
-        grdCompensable->setEnabled(true);
-    grdCompensable->setRedraw(true);
+    slashing::items::showItems(grdCompensable, rows, Widths, false);
 }
 
 void frmNewSlashing::LoadItems()
@@ -345,16 +269,11 @@ void frmNewSlashing::MarkItems()
 
 void frmNewSlashing::ComputeTotals()
 {
-    Money compensable, slashed;
-    for (int row = 1; row < grdCompensable->Rows(); ++row) {
-        if (grdCompensable->TextMatrix(row, RevenueID).trimmed() != QLatin1String("RA") &&
-            grdCompensable->TextMatrix(row, Code).isEmpty())
-            continue;
-        const Money amount = Money::fromDouble(values::val(grdCompensable->TextMatrix(row, Amount)));
-        (grdCompensable->TextMatrix(row, Slashed) == QLatin1String("1") ? slashed : compensable) += amount;
-    }
-    lblTOTAL->setText(values::formatMask(slashed, QStringLiteral("###,##0.00")));
-    lblTotal1->setText(values::formatMask(compensable, QStringLiteral("###,##0.00")));
+    // A row without an item code counts only as a room and board line (revenue "RA").
+    showTotals(grdCompensable, lblTotal1, lblTOTAL, [this](int row) {
+        return grdCompensable->TextMatrix(row, RevenueID).trimmed() == QLatin1String("RA") ||
+               !grdCompensable->TextMatrix(row, Code).isEmpty();
+    });
 }
 
 void frmNewSlashing::LoadLateCharges()
@@ -380,17 +299,12 @@ void frmNewSlashing::DumpItems()
     const ui::BusyCursor busy;
     const QString employee = app::session().EmployeeCode();
     // Every line in one call: the procedure writes them a few hundred at a time in one transaction.
-    QVariantList lines;
-    for (int row = 1; row < grdCompensable->Rows(); ++row) {
-        const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
-        if (cell(Code).isEmpty() && cell(RevenueID).isEmpty())
-            continue;
-        QString description = cell(Description);
-        description.remove(QLatin1Char('\''));
-        lines << cell(Code) << description << values::val(cell(Quantity)) << values::val(cell(Amount))
-              << cell(RevenueID) << cell(Position) << m_idNum << employee << cell(ItemClass) << cell(LocationID)
-              << m_caseType.trimmed() << m_medType.trimmed() << cell(RefNum);
-    }
+    const QVariantList lines = workLines(
+        grdCompensable, m_idNum, m_caseType, m_medType, [&](int) { return employee; },
+        [this](int row) {
+            return grdCompensable->TextMatrix(row, Code).isEmpty() &&
+                   grdCompensable->TextMatrix(row, RevenueID).isEmpty();
+        });
     if (!lines.isEmpty())
         app::cn().Call(QStringLiteral("Medic_InsertCompensable"), lines);
     pb1->setValue(pb1->maximum());
@@ -410,19 +324,9 @@ void frmNewSlashing::cmdActivate_Click()
 
 void frmNewSlashing::tagRow(int row)
 {
-    if (m_viewing) {
-        ui::msgBox(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::OKOnly,
-                   QStringLiteral("Slashing Message"));
-        return;
-    }
-    if (row < 1 || row >= grdCompensable->Rows() || grdCompensable->TextMatrix(row, Code).isEmpty())
+    if (!mayTag(grdCompensable, row, m_viewing))
         return;
     const ui::BusyCursor busy;
-    const QString position = grdCompensable->TextMatrix(row, Position);
-    if (position == QLatin1String("1") || position == QLatin1String("4")) {
-        ui::msgBox(QStringLiteral("This item is Viewing only!"));
-        return;
-    }
     const bool slash = grdCompensable->TextMatrix(row, Slashed) == QLatin1String("0");
     grdCompensable->setTextMatrix(row, Slashed, slash ? QStringLiteral("1") : QStringLiteral("0"));
     grdCompensable->setCellPicture(row, Marker, slash ? slashing::imgCross() : slashing::imgCheck());

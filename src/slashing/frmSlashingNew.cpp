@@ -7,9 +7,9 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
-#include "platform/values/format.h"
 #include "platform/values/number.h"
 #include "slashing/frmOverMedication.h"
+#include "slashing/itemsPanel.h"
 #include "slashing/markers.h"
 #include "slashing/slashingWork.h"
 
@@ -26,26 +26,14 @@
 
 using values::Money;
 
+using namespace slashing::items;
+
 namespace {
 
-// The grid's columns: 0 the marker, 1 to 13 the item's values in the loads' order.
-enum Col {
-    Marker = 0,
-    Code,
-    Description,
-    Amount,
-    RevenueID,
-    Quantity,
-    Position,
-    Slashed,
-    ItemClass,
-    Unused9,
-    LocationID,
-    RefNum,
-    Unused12,
-    DrugOwner,
-    ColCount
-};
+// The grid's columns: the loaded item's, then the pharmacist who owns a drug line.
+enum ExtraCol { DrugOwner = LoadedCols, ColCount };
+
+const int Widths[ColCount] = {250, 800, 4000, 1200, 900, 1000, 1000, 0, 0, 0, 0, 0, 0, 0};
 
 const QColor SlashedBack(192, 255, 192);
 
@@ -57,77 +45,32 @@ frmSlashingNew::frmSlashingNew(QWidget *parent) : ui::Form(parent)
     setWindowTitle(QStringLiteral("Slashing of Items"));
     setEscapeCloses(false);
 
-    fraActivate = ui::make<QGroupBox>(this, QStringLiteral("fraActivate"));
-    auto *activateText = new QLabel(QStringLiteral("Click Activate to proceed"), fraActivate);
-    cmdActivate = ui::make<QPushButton>(fraActivate, QStringLiteral("cmdActivate"), QStringLiteral("ACTIVATE"));
-    auto *activateLine = new QHBoxLayout(fraActivate);
-    activateLine->addWidget(activateText, 1);
-    activateLine->addWidget(cmdActivate);
-
-    auto *searchLabel = new QLabel(QStringLiteral("SEARCH"), this);
-    cmbSearch = ui::make<QComboBox>(this, QStringLiteral("cmbSearch"));
-    cmbSearch->addItems(
-        {QStringLiteral("PHARMACY"), QStringLiteral("OTHERS"), QStringLiteral("OR"), QStringLiteral("ALL")});
+    const ActivateBar activate = makeActivateBar(this);
+    fraActivate = activate.frame;
+    cmdActivate = activate.activate;
+    cmbSearch = activate.search;
     cmbSearch->setCurrentIndex(-1);
 
-    fraCompensable = ui::make<QGroupBox>(this, QStringLiteral("fraCompensable"));
-    grdCompensable = ui::make<ui::FlexGrid>(fraCompensable, QStringLiteral("grdCompensable"));
-    auto *inFrame = new QVBoxLayout(fraCompensable);
-    inFrame->addWidget(grdCompensable, 1);
+    const ItemsFrame items = makeItemsFrame(
+        this, QString(), QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item"), false);
+    fraCompensable = items.frame;
+    grdCompensable = items.grid;
 
-    auto *legendCheck = new QLabel(fraCompensable);
-    legendCheck->setPixmap(slashing::imgCheck());
-    auto *legendCross = new QLabel(fraCompensable);
-    legendCross->setPixmap(slashing::imgCross());
-    auto *legend = new QHBoxLayout;
-    legend->addWidget(legendCheck);
-    legend->addWidget(new QLabel(QStringLiteral("Compensable"), fraCompensable));
-    legend->addSpacing(20);
-    legend->addWidget(legendCross);
-    legend->addWidget(new QLabel(QStringLiteral("Non Compensable"), fraCompensable));
-    legend->addStretch();
-    legend->addWidget(
-        new QLabel(QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item"), fraCompensable));
-    inFrame->addLayout(legend);
-
-    lblTotal1 = ui::make<QLabel>(this, QStringLiteral("lblTotal1"), QStringLiteral("0.00"));
-    lblTOTAL = ui::make<QLabel>(this, QStringLiteral("lblTOTAL"), QStringLiteral("0.00"));
-    for (QLabel *l : {lblTotal1, lblTOTAL}) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(120);
-    }
-    pb1 = ui::make<QProgressBar>(this, QStringLiteral("pb1"));
+    const TotalsBar totals = makeTotalsBar(this);
+    lblTotal1 = totals.compensable;
+    lblTOTAL = totals.slashed;
+    pb1 = totals.progress;
     cmdUpdate = ui::make<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("Update Charges"));
     cmdPrint = ui::make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print Charges"));
     cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("Close"));
-    sbSlashing = ui::make<QStatusBar>(this, QStringLiteral("sbSlashing"));
-    sbSlashing->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
-        sbPanel[i] = new QLabel(sbSlashing);
+    sbSlashing = makeStatusBar(this, sbPanel, QStringLiteral("Slashing of Items"));
+    for (int i = 0; i < 3; ++i)
         sbPanel[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i + 1));
-        sbSlashing->addWidget(sbPanel[i], i == 0 ? 1 : 0);
-    }
-    sbPanel[0]->setText(QStringLiteral("Slashing of Items"));
 
     auto *root = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    top->addWidget(fraActivate, 1);
-    top->addSpacing(20);
-    top->addWidget(searchLabel);
-    top->addWidget(cmbSearch);
-    root->addLayout(top);
+    root->addLayout(activate.row);
     root->addWidget(fraCompensable, 1);
-    auto *totals = new QHBoxLayout;
-    totals->addWidget(pb1, 1);
-    totals->addStretch();
-    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF COMPENSABLE"), this));
-    totals->addWidget(lblTotal1);
-    totals->addSpacing(16);
-    totals->addWidget(new QLabel(QStringLiteral("TOTAL OF NONCOMPENSABLE"), this));
-    totals->addWidget(lblTOTAL);
-    root->addLayout(totals);
+    root->addLayout(totals.row);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdUpdate);
     buttons->addWidget(cmdPrint);
@@ -141,13 +84,7 @@ frmSlashingNew::frmSlashingNew(QWidget *parent) : ui::Form(parent)
         b->setAutoDefault(false);
     connect(cmdActivate, &QPushButton::clicked, this, ui::slot(this, &frmSlashingNew::cmdActivate_Click));
     connect(cmbSearch, &QComboBox::activated, this, ui::slot(this, &frmSlashingNew::cmbSearch_Click));
-    connect(grdCompensable, &ui::FlexGrid::DblClick, this, ui::slot(this, &frmSlashingNew::grdCompensable_DblClick));
-    connect(grdCompensable, &ui::FlexGrid::KeyPress, this, [this](int &key) {
-        if (key == 32) {
-            key = 0;
-            ui::guard([this] { grdCompensable_DblClick(); });
-        }
-    });
+    tagOnDoubleClickOrSpace(this, grdCompensable, [this](int) { grdCompensable_DblClick(); });
     connect(cmdUpdate, &QPushButton::clicked, this, ui::slot(this, &frmSlashingNew::cmdUpdate_Click));
     connect(cmdPrint, &QPushButton::clicked, this, ui::slot(this, &frmSlashingNew::cmdPrint_Click));
     connect(cmdExit, &QPushButton::clicked, this, ui::slot(this, &frmSlashingNew::cmdExit_Click));
@@ -185,18 +122,10 @@ void frmSlashingNew::Form_Load()
     cmdPrint->setVisible(false);
     pb1->setVisible(false);
 
-    const auto resetProgress = [this] {
-        pb1->setMinimum(0);
-        pb1->setMaximum(std::max(1, grdCompensable->Rows() - 1));
-        pb1->setValue(0);
-    };
+    const auto resetProgress = [this] { slashing::items::resetProgress(pb1, grdCompensable); };
     if (CheckMedActual()) {
         if (m_owner != app::session().EmployeeCode()) {
-            const ui::Answer a =
-                ui::msgBox(QStringLiteral("Items already been post by ") + modTemp::GetUserName(m_owner) +
-                               QStringLiteral(". Do you want to view?"),
-                           ui::YesNo | ui::Question, QStringLiteral("Notice"));
-            if (a == ui::Answer::Yes) {
+            if (askToViewPosted(m_owner)) {
                 setStatus(3, QStringLiteral("Viewing Mode"));
                 m_viewing = true;
                 InitGrid();
@@ -238,29 +167,12 @@ void frmSlashingNew::Form_Load()
 
 void frmSlashingNew::InitGrid()
 {
-    static const int widths[ColCount] = {250, 800, 4000, 1200, 900, 1000, 1000, 0, 0, 0, 0, 0, 0, 0};
-    grdCompensable->setFixedRows(1);
-    grdCompensable->setFixedCols(0);
-    grdCompensable->setCols(ColCount);
-    if (grdCompensable->Rows() < 2)
-        grdCompensable->setRows(2);
-    for (int c = 0; c < ColCount; ++c)
-        grdCompensable->setColWidth(c, widths[c]);
-    grdCompensable->setColAlignment(Description, ui::flexAlignLeftCenter);
+    initGrid(grdCompensable, Widths);
 }
 
 void frmSlashingNew::showItems(const db::Recordset &rows)
 {
-    grdCompensable->setRedraw(false);
-    grdCompensable->Clear();
-    grdCompensable->setRows(1);
-    grdCompensable->fillRecordset(rows, 1);
-    grdCompensable->setTextMatrix(0, Marker, QString());
-    InitGrid();
-    if (rows.rowCount() == 0)
-        grdCompensable->setRows(1);
-    grdCompensable->setEnabled(rows.rowCount() > 0);
-    grdCompensable->setRedraw(true);
+    slashing::items::showItems(grdCompensable, rows, Widths, true);
 }
 
 void frmSlashingNew::LoadItems()
@@ -328,37 +240,21 @@ void frmSlashingNew::HideItems()
 
 void frmSlashingNew::ComputeTotals()
 {
-    Money compensable, slashed;
-    for (int row = 1; row < grdCompensable->Rows(); ++row) {
-        const Money amount = Money::fromDouble(values::val(grdCompensable->TextMatrix(row, Amount)));
-        if (grdCompensable->TextMatrix(row, Slashed) == QLatin1String("1"))
-            slashed += amount;
-        else
-            compensable += amount;
-    }
-    lblTOTAL->setText(values::formatMask(slashed, QStringLiteral("###,##0.00")));
-    lblTotal1->setText(values::formatMask(compensable, QStringLiteral("###,##0.00")));
+    showTotals(grdCompensable, lblTotal1, lblTOTAL);
 }
 
 void frmSlashingNew::DumpItems()
 {
     const ui::BusyCursor busy;
     const QString employee = app::session().EmployeeCode();
-    const QString caseType = m_caseType.trimmed();
-    const QString medType = m_medType.trimmed();
+    // A drug line of a pharmacist is written as theirs; every other line as the working user's.
+    const auto owner = [&](int row) {
+        const QString drugOwner = grdCompensable->TextMatrix(row, DrugOwner);
+        return grdCompensable->TextMatrix(row, Position) == QLatin1String("2") && !drugOwner.isEmpty() ? drugOwner
+                                                                                                       : employee;
+    };
     // Every line in one call: the procedure writes them a few hundred at a time in one transaction.
-    QVariantList lines;
-    lines.reserve((grdCompensable->Rows() - 1) * 13);
-    for (int row = 1; row < grdCompensable->Rows(); ++row) {
-        const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
-        const QString position = cell(Position);
-        const QString owner = position == QLatin1String("2") && !cell(DrugOwner).isEmpty() ? cell(DrugOwner) : employee;
-        QString description = cell(Description);
-        description.remove(QLatin1Char('\''));
-        lines << cell(Code) << description << values::val(cell(Quantity)) << values::val(cell(Amount))
-              << cell(RevenueID) << position << m_idNum << owner << cell(ItemClass) << cell(LocationID) << caseType
-              << medType << cell(RefNum);
-    }
+    const QVariantList lines = workLines(grdCompensable, m_idNum, m_caseType, m_medType, owner);
     if (!lines.isEmpty())
         app::cn().Call(QStringLiteral("Medic_InsertCompensableNew"), lines);
     pb1->setValue(pb1->maximum());
@@ -443,20 +339,11 @@ void frmSlashingNew::grdCompensable_DblClick()
 
 void frmSlashingNew::tagRow(int row)
 {
-    if (m_viewing) {
-        ui::msgBox(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::OKOnly,
-                   QStringLiteral("Slashing Message"));
-        return;
-    }
-    if (row < 1 || row >= grdCompensable->Rows() || grdCompensable->TextMatrix(row, Code).isEmpty())
+    if (!mayTag(grdCompensable, row, m_viewing))
         return;
     const ui::BusyCursor busy;
     const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
     const QString position = cell(Position);
-    if (position == QLatin1String("1") || position == QLatin1String("4")) {
-        ui::msgBox(QStringLiteral("This item is Viewing only!"));
-        return;
-    }
     const bool slash = cell(Slashed) == QLatin1String("0");
     slashing::work::tag(app::cn(), m_idNum, cell(Code), cell(RevenueID), cell(RefNum), slash,
                         values::val(cell(Quantity)), Money::fromDouble(values::val(cell(Amount))));

@@ -1,10 +1,16 @@
 #include "app/hospitalsettings.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/computeGrid.h"
 #include "computation/inpatient_shared/doctorGrid.h"
+#include "computation/inpatient_shared/opening.h"
 
 #include "platform/ui/gridentry.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
 
 namespace inpatient_shared_test {
 
@@ -146,6 +152,118 @@ TEST(ClaimableCap, the_dated_cap_writes_two_decimals_and_leaves_an_empty_actual_
         for (int r = 1; r <= 4; ++r)
             EXPECT_EQ(g.cellText(r, 3), QString::fromLatin1(patient[r - 1])) << r;
     }
+}
+
+// Four case boxes wired as the screens wire them; `ticks` counts the handler's runs.
+struct CaseBoxes
+{
+    QWidget parent;
+    QRadioButton a{&parent}, b{&parent}, c{&parent}, d{&parent};
+    inpatient::CaseButtons cases{{&a, &b, &c, &d}};
+    int ticks = 0;
+    explicit CaseBoxes(bool quietly)
+    {
+        for (QRadioButton *o : cases.boxes)
+            o->setAutoExclusive(false);
+        cases.connectTicks(
+            &parent, [this] { ++ticks; }, quietly);
+    }
+};
+
+TEST(CaseButtons, one_box_at_most_stays_ticked_and_names_its_code_and_band)
+{
+    const struct
+    {
+        mr::CaseBand band;
+        const char *code;
+    } cases[] = {{mr::CaseBand::A, "O"}, {mr::CaseBand::B, "I"}, {mr::CaseBand::C, "C"}, {mr::CaseBand::D, "D"}};
+    for (bool quietly : {false, true}) {
+        CaseBoxes boxes(quietly);
+        EXPECT_EQ(boxes.cases.code(), QString());
+        EXPECT_EQ(boxes.cases.band(), mr::CaseBand::None);
+        int ticks = 0;
+        for (const auto &k : cases) {
+            boxes.cases.check(k.band);
+            EXPECT_EQ(boxes.cases.code(), QLatin1String(k.code));
+            EXPECT_EQ(boxes.cases.band(), k.band);
+            EXPECT_EQ(boxes.ticks, ++ticks) << "the handler runs once per tick";
+            int ticked = 0;
+            for (QRadioButton *o : boxes.cases.boxes)
+                ticked += o->isChecked() ? 1 : 0;
+            EXPECT_EQ(ticked, 1);
+        }
+        // ticking the ticked box again changes nothing and runs nothing
+        boxes.cases.check(mr::CaseBand::D);
+        EXPECT_EQ(boxes.ticks, 4);
+    }
+    // several ticked (set without the handling): the code names the later box, the band the earlier
+    QWidget parent;
+    QRadioButton a(&parent), b(&parent), c(&parent), d(&parent);
+    for (QRadioButton *o : {&a, &b, &c, &d})
+        o->setAutoExclusive(false);
+    b.setChecked(true);
+    c.setChecked(true);
+    const inpatient::CaseButtons loose{{&a, &b, &c, &d}};
+    EXPECT_EQ(loose.code(), QStringLiteral("C"));
+    EXPECT_EQ(loose.band(), mr::CaseBand::B);
+}
+
+TEST(DaysBox, keeps_digits_and_steps_between_one_day_and_the_boxs_most)
+{
+    for (int most : {0, 999}) {
+        QWidget parent;
+        QLineEdit days(&parent);
+        QToolButton up(&parent), down(&parent);
+        inpatient::connectDaysBox(&parent, &days, &up, &down, most);
+        days.setText(QStringLiteral("998"));
+        up.click();
+        up.click();
+        EXPECT_EQ(days.text(), most ? QStringLiteral("999") : QStringLiteral("1000")) << most;
+        days.setText(QStringLiteral("2"));
+        down.click();
+        down.click();
+        EXPECT_EQ(days.text(), QStringLiteral("1")) << "no fewer than one day";
+        // typed text keeps its digits only
+        days.clear();
+        days.setFocus();
+        days.insert(QStringLiteral("1a2"));
+        EXPECT_EQ(days.text(), QStringLiteral("12"));
+    }
+}
+
+TEST(OperationButtons, a_size_writes_its_or_amount_and_the_box_round_trips_the_stored_type)
+{
+    QWidget parent;
+    QRadioButton minor(&parent), medium(&parent), major(&parent);
+    const inpatient::OperationButtons sizes{&minor, &medium, &major};
+    EXPECT_EQ(sizes.type(), QString());
+    for (const char *type : {"1", "2", "3"}) {
+        sizes.check(QLatin1String(type));
+        EXPECT_EQ(sizes.type(), QLatin1String(type));
+    }
+    sizes.check(QStringLiteral("9")); // an unknown stored type ticks nothing new
+    EXPECT_EQ(sizes.type(), QStringLiteral("3"));
+
+    // a size writes its fixed O.R. amount over a billed O.R.; without an O.R. bill the cell stays
+    const struct
+    {
+        const char *orBill, *minor, *medium, *major;
+    } rows[] = {{"20000.00", "1200.00", "1500.00", "3500.00"}, {"0.00", "", "", ""}};
+    int totals = 0;
+    for (const auto &row : rows) {
+        ui::GridEntry g;
+        inpatient::layoutComputeGrid(g);
+        g.setCellText(4, 1, QLatin1String(row.orBill));
+        QWidget owner;
+        QRadioButton s(&owner), m(&owner), l(&owner);
+        inpatient::OperationButtons{&s, &m, &l}.connectSizes(&owner, g, [&] { ++totals; });
+        const std::pair<QRadioButton *, const char *> steps[] = {{&s, row.minor}, {&m, row.medium}, {&l, row.major}};
+        for (const auto &[box, amount] : steps) {
+            box->setChecked(true);
+            EXPECT_EQ(g.cellText(4, 2), QLatin1String(amount)) << row.orBill;
+        }
+    }
+    EXPECT_EQ(totals, 6) << "the totals follow every size ticked";
 }
 
 } // namespace inpatient_shared_test

@@ -1,15 +1,20 @@
 #include "app/hospitalsettings.h"
 #include "computation/core/outpatientRules.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
+#include "computation/outpatient_shared/screenSteps.h"
 #include "computation/packages/packageBlock.h"
 #include "platform/ui/gridentry.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <vector>
 
@@ -196,6 +201,103 @@ TEST(OutPatientRoleMenu, the_dated_menu_skips_only_the_own_row_test)
         EXPECT_FALSE(doctorRoles::decideRole((*m)[5], 0, {QStringLiteral("P"), QString()}).accepted);
     EXPECT_EQ(doctorRoles::decideRole(menu[1], 0, {QString(), QStringLiteral("P")}).refusal,
               QStringLiteral("This item is already tag!"));
+}
+
+TEST(OutPatientCaseType, ticking_a_case_clears_the_others_and_names_it)
+{
+    struct Case
+    {
+        int radio;
+        moneyRules::CaseBand band;
+        const char *code, *name;
+    };
+    const Case cases[] = {{0, moneyRules::CaseBand::A, "O", "Ordinary Case"},
+                          {1, moneyRules::CaseBand::B, "I", "Intensive Case"},
+                          {2, moneyRules::CaseBand::C, "C", "Catastrophic Case"},
+                          {3, moneyRules::CaseBand::D, "D", "Super Catastrophic Case"}};
+    QWidget frame;
+    outpatient::CaseTypeRadios radios;
+    radios.build(&frame);
+    int ticks = 0;
+    radios.onTicked(&frame, [&] { ++ticks; });
+    EXPECT_EQ(radios.band(), moneyRules::CaseBand::None);
+    EXPECT_TRUE(radios.code().isEmpty());
+    // from D down to A, so that every tick has another case to clear
+    for (int i = 3; i >= 0; --i) {
+        const Case &c = cases[i];
+        radios.buttons()[size_t(c.radio)]->setChecked(true);
+        EXPECT_EQ(radios.band(), c.band) << c.code;
+        EXPECT_EQ(radios.code(), QString::fromLatin1(c.code));
+        EXPECT_EQ(radios.name(), QString::fromLatin1(c.name));
+        for (int other = 0; other < 4; ++other)
+            EXPECT_EQ(radios.buttons()[size_t(other)]->isChecked(), other == c.radio) << c.code << " " << other;
+    }
+    EXPECT_EQ(ticks, 4);
+    // selecting runs the same handling; no case ticks D
+    radios.select(moneyRules::CaseBand::B);
+    EXPECT_EQ(radios.code(), QStringLiteral("I"));
+    radios.select(moneyRules::CaseBand::None);
+    EXPECT_EQ(radios.code(), QStringLiteral("D"));
+    EXPECT_EQ(ticks, 6);
+    // a stored case comes back by its code; an unknown code ticks nothing
+    radios.selectCode(QStringLiteral("C"));
+    EXPECT_EQ(radios.band(), moneyRules::CaseBand::C);
+    radios.selectCode(QStringLiteral("X"));
+    EXPECT_EQ(radios.band(), moneyRules::CaseBand::C);
+    EXPECT_EQ(ticks, 7);
+}
+
+TEST(OutPatientKeys, function_keys_press_their_shown_and_enabled_buttons)
+{
+    QWidget screen;
+    QPushButton print(&screen), save(&screen), close(&screen), slashing(&screen);
+    int pressed[4] = {};
+    int i = 0;
+    for (QPushButton *b : {&print, &save, &close, &slashing}) {
+        QObject::connect(b, &QPushButton::clicked, [&pressed, i] { ++pressed[i]; });
+        ++i;
+    }
+    screen.show();
+    save.setEnabled(false);
+    slashing.hide();
+    const std::array<QPushButton *, 4> keys{&print, &save, &close, &slashing};
+    for (int key : {int(Qt::Key_F1), int(Qt::Key_F2), int(Qt::Key_F3), int(Qt::Key_F4)})
+        EXPECT_TRUE(outpatient::screenKey(&screen, key, keys)) << key;
+    EXPECT_EQ(pressed[0], 1);
+    EXPECT_EQ(pressed[1], 0); // disabled
+    EXPECT_EQ(pressed[2], 1);
+    EXPECT_EQ(pressed[3], 0); // hidden
+    // a key with no duty is the screen's own: F1 where no button stands for it, any other key
+    EXPECT_FALSE(outpatient::screenKey(&screen, Qt::Key_F1, {}));
+    EXPECT_FALSE(outpatient::screenKey(&screen, Qt::Key_F5, keys));
+    EXPECT_FALSE(outpatient::screenKey(&screen, Qt::Key_A, keys));
+    EXPECT_TRUE(outpatient::screenKey(&screen, Qt::Key_Escape, {}));
+    EXPECT_FALSE(screen.isVisible());
+}
+
+TEST(OutPatientKeys, the_membership_list_keeps_its_keys_but_tab)
+{
+    struct Case
+    {
+        QEvent::Type type;
+        int key;
+        bool functionKeys;
+        bool stops, reachesScreen;
+    };
+    const Case cases[] = {
+        {QEvent::KeyPress, Qt::Key_Tab, true, false, false},   {QEvent::KeyPress, Qt::Key_Backtab, false, false, false},
+        {QEvent::KeyPress, Qt::Key_A, true, true, false},      {QEvent::KeyPress, Qt::Key_Down, true, true, false},
+        {QEvent::KeyPress, Qt::Key_Escape, false, true, true}, {QEvent::KeyRelease, Qt::Key_Escape, true, true, false},
+        {QEvent::KeyPress, Qt::Key_F2, true, true, true},      {QEvent::KeyPress, Qt::Key_F2, false, true, false},
+        {QEvent::KeyPress, Qt::Key_F5, true, true, false},
+    };
+    for (const Case &c : cases) {
+        QKeyEvent event(c.type, c.key, Qt::NoModifier);
+        bool reached = false;
+        EXPECT_EQ(outpatient::membershipComboKey(&event, c.functionKeys, [&](QKeyEvent *) { reached = true; }), c.stops)
+            << c.key;
+        EXPECT_EQ(reached, c.reachesScreen) << c.key << " " << c.functionKeys;
+    }
 }
 
 } // namespace outpatient_shared_test

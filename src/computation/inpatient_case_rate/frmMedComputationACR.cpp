@@ -8,9 +8,12 @@
 #include "computation/core/doctorFeeRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/doctorRoles.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/creditMemo.h"
 #include "computation/inpatient_shared/doctorGrid.h"
+#include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "platform/components/benefittypes.h"
@@ -79,11 +82,6 @@ Money cellMoney(const QString &text)
 QString plain(double v)
 {
     return values::plainNumber(v);
-}
-
-void status(const QString &text)
-{
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
 }
 
 } // namespace
@@ -320,33 +318,10 @@ void frmMedComputationACR::buildControls()
 
     // A value set by the program runs the control's handling, and only when it really changes: the
     // toggled and text-changed signals carry exactly that.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o)
-                        other->setChecked(false);
-                caseOption_Click();
-            });
-        });
+    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
+    m_cases.connectTicks(this, [this] { caseOption_Click(); });
     connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    connect(txtDays, &QLineEdit::textEdited, this, [this](const QString &text) {
-        QString digits;
-        for (const QChar c : text)
-            if (c.isDigit())
-                digits += c;
-        if (digits != text)
-            txtDays->setText(digits);
-    });
-    connect(cmdDaysUp, &QToolButton::clicked, this,
-            [this] { txtDays->setText(QString::number(qint64(values::val(txtDays->text())) + 1)); });
-    connect(cmdDaysDown, &QToolButton::clicked, this, [this] {
-        const qint64 days = qint64(values::val(txtDays->text()));
-        if (days >= 2)
-            txtDays->setText(QString::number(days - 1));
-    });
+    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown);
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
@@ -354,19 +329,8 @@ void frmMedComputationACR::buildControls()
     cmbType->installEventFilter(this);
     connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
     connect(optCataract[0], &QRadioButton::toggled, this, [this](bool on) { ui::guard([&] { setCataract(on); }); });
-    for (QRadioButton *o : {optMinor, optMedium, optMajor})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                const mr::OperationSize size = o == optMinor    ? mr::OperationSize::Minor
-                                               : o == optMedium ? mr::OperationSize::Medium
-                                                                : mr::OperationSize::Major;
-                if (auto amount = mr::operationAmount(size, amountAt(4, 1)))
-                    setCell(4, 2, values::formatMask(*amount, F9));
-                ComputeTotals();
-            });
-        });
+    inpatient::OperationButtons{optMinor, optMedium, optMajor}.connectSizes(this, *geCompute,
+                                                                            [this] { ComputeTotals(); });
     for (int k = 0; k < 2; ++k) {
         connect(cmdLookPackage[size_t(k)], &QPushButton::clicked, this,
                 [this, k] { ui::guard([&] { cmdLookPackage_Click(k); }); });
@@ -405,7 +369,8 @@ void frmMedComputationACR::buildControls()
     connect(cmdlist, &QPushButton::clicked, this,
             [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmListOtherHospital")); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdManual_Click));
-    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationACR::chkCM_Click));
+    m_memo.attach(chkCM, txtCM, txtCM);
+    connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
     connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             blnRefreshSlashed = true;
@@ -453,11 +418,10 @@ void frmMedComputationACR::Form_Load()
     blnCloseAfterSave = true;
     blnSavedLoaded = false;
     strSavedCaseType.clear();
-    blnLoadingCM = true;
+    m_memo.reset();
     blnRefreshSlashed = false;
     dblLoadedPF.clear();
     dblFilledPF.clear();
-    dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
     intFirstProcMultiplier = intSecondProcMultiplier = 0;
     m_admIdNumber.clear();
     m_admHospNum.clear();
@@ -509,27 +473,11 @@ void frmMedComputationACR::Form_Load()
     Picture2->hide();
 
     // 2. work-table clean-up
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    inpatient::prepareSlashingRows(id, *chkRecompute, {cmdSlashing, cmdDistribute, chkRecompute});
 
     // 3. the bill
-    status(QStringLiteral("Loading Automatic Computation..."));
+    inpatient::openBill(id);
     ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(cn);
-    claim.BillSummary().Open(id, employee());
 
     // 4. grid
     layoutGrid();
@@ -572,29 +520,16 @@ void frmMedComputationACR::Form_Load()
     }
 
     // 8. membership type
-    cmbType->clear();
-    BenefitTypes &types = BenefitTypes::instance();
-    types.Connect(cn);
-    for (int i = 1; i <= types.Types().Count(); ++i)
-        cmbType->addItem(types.Types().Item(i).Description);
-    const int memberType = mdlMembers::GetMemberType(id);
-    cmbType->setCurrentIndex(memberType >= 1 && memberType <= cmbType->count() ? memberType - 1 : -1);
+    inpatient::fillMemberTypes(*cmbType, id);
 
     // 9. late submission
-    blnComputedInBilling = lateSubmission().ComputationInBilling(id);
-    chkLate->setEnabled(!blnComputedInBilling);
-    if (!blnComputedInBilling)
-        chkLate->setChecked(lateSubmission().IsLate(id));
+    blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, id);
 
     // 10. actual charges
-    status(QStringLiteral("Computing Actual Charges..."));
+    inpatient::status(QStringLiteral("Computing Actual Charges..."));
     if (claim.BillSummary().Compute(id, employee(), 1)) {
-        const BillSummary &bill = claim.BillSummary();
-        const double amounts[] = {bill.RoomAndBoard(), bill.Drugs(), bill.XrayLabOthers(), bill.ORFee()};
-        for (int r = 1; r <= 4; ++r) {
-            setCell(r, 1, values::formatMask(amounts[r - 1], QStringLiteral("########0.00")));
-            setCell(r, 4, modTemp::GetTempActualTotal(id, QString::number(r)).value_or(QString()));
-        }
+        inpatient::showBill(*geCompute, claim.BillSummary());
+        inpatient::fillClaimable(*geCompute, id);
         ComputeTotals();
     }
     m_loading = false; // from here the handlers run as the user's changes would
@@ -604,51 +539,11 @@ void frmMedComputationACR::Form_Load()
         optOrdinary->setChecked(true);
 
     // 12. stored case
-    const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
-    if (stored.Eof()) {
-        const QString c = CaseType(id);
-        if (c == QLatin1String("A"))
-            setBand(mr::CaseBand::A);
-        else if (c == QLatin1String("B"))
-            setBand(mr::CaseBand::B);
-        else if (c == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
-        else if (c == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
-    } else {
-        strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
-        if (strSavedCaseType == QLatin1String("O"))
-            setBand(mr::CaseBand::A);
-        else if (strSavedCaseType == QLatin1String("I"))
-            setBand(mr::CaseBand::B);
-        else if (strSavedCaseType == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
-        else if (strSavedCaseType == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
-        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
-        if (!cm.isEmpty()) {
-            chkCM->setChecked(true);
-            blnLoadingCM = false;
-            txtCM->setText(cm);
-            // a stored credit memo comes back with its four amounts, so a later save keeps them
-            dblRoomBoard = db::toDouble(stored.Fields(QStringLiteral("RoomBoard")));
-            dblDrug = db::toDouble(stored.Fields(QStringLiteral("Drugs")));
-            dblOthers = db::toDouble(stored.Fields(QStringLiteral("Others")));
-            dblOR = db::toDouble(stored.Fields(QStringLiteral("OR")));
-        } else {
-            txtCM->setEnabled(false);
-        }
-        const QString op = stored.text(QStringLiteral("OperationType")).trimmed();
-        if (op == QLatin1String("1"))
-            optMinor->setChecked(true);
-        else if (op == QLatin1String("2"))
-            optMedium->setChecked(true);
-        else if (op == QLatin1String("3"))
-            optMajor->setChecked(true);
-    }
+    inpatient::showStoredCase(inpatient::storedCase(id), strSavedCaseType, m_cases, m_memo,
+                              {optMinor, optMedium, optMajor});
 
     // 13, 14. doctors and the relative value, then the case-type load
-    status(QString());
+    inpatient::status(QString());
     InitGridDoctor();
     LoadAutomaticRUV(id);
     ChangeCaseType(false);
@@ -797,11 +692,7 @@ void frmMedComputationACR::activationChecks()
         chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().trimmed().isEmpty())
         LoadAutomaticRUV(m_idNum);
-    if (!txtCM->text().isEmpty()) {
-        chkLate->setEnabled(true);
-        chkLate->setChecked(true);
-    }
-    blnLoadingCM = false;
+    m_memo.activated(*chkLate);
 }
 
 bool frmMedComputationACR::ComputeOK()
@@ -816,15 +707,7 @@ QString frmMedComputationACR::CaseType(const QString &idNum)
 
 QString frmMedComputationACR::GetCase() const
 {
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    return {};
+    return m_cases.code();
 }
 
 bool frmMedComputationACR::CheckOtherConfinement()
@@ -849,24 +732,12 @@ QString frmMedComputationACR::GetPTB()
 
 mr::CaseBand frmMedComputationACR::band() const
 {
-    if (optOrdinary->isChecked())
-        return mr::CaseBand::A;
-    if (optIntensive->isChecked())
-        return mr::CaseBand::B;
-    if (optCatastrophic->isChecked())
-        return mr::CaseBand::C;
-    if (optD->isChecked())
-        return mr::CaseBand::D;
-    return mr::CaseBand::None;
+    return m_cases.band();
 }
 
 void frmMedComputationACR::setBand(mr::CaseBand b)
 {
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its toggled handler clears the other three
+    m_cases.check(b); // its toggled handler clears the other three
 }
 
 void frmMedComputationACR::caseOption_Click()
@@ -894,12 +765,12 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     const auto rates = scheduleLookUp(true);
     if (!rates)
         return;
-    status(QStringLiteral("Computing Solvanta Deduction..."));
+    inpatient::status(QStringLiteral("Computing Solvanta Deduction..."));
     const auto roomCeiling = inpatient::fillCeilings(*geCompute, *rates, band(), int(values::val(txtDays->text())),
                                                      roomOnly, lblRUV->text(), inpatient::ClaimableCap::CopyActualText);
     if (roomCeiling)
         dblRoomBoardCeiling = roomCeiling->toDouble();
-    status(QString());
+    inpatient::status(QString());
 }
 
 void frmMedComputationACR::LoadTempActualAmount()
@@ -1376,15 +1247,8 @@ bool frmMedComputationACR::Save()
     r.maximize = chkMaximize->isChecked();
     r.packages = {{QStringLiteral("PackageID"), m_slot[0].id}, {QStringLiteral("PackageIDSecondary"), m_slot[1].id}};
     r.caseCode = GetCase();
-    r.creditMemo = chkCM->isChecked();
-    r.cmNumber = txtCM->text();
-    r.cmAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
-    if (optMinor->isChecked())
-        r.operationType = QStringLiteral("1");
-    if (optMedium->isChecked())
-        r.operationType = QStringLiteral("2");
-    if (optMajor->isChecked())
-        r.operationType = QStringLiteral("3");
+    m_memo.fill(r);
+    r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(id));
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
@@ -1412,23 +1276,12 @@ void frmMedComputationACR::openView(const QVariantMap &request)
 // Part 3 and 4, stored (73) or tentative (44): the claim's totals, the patient's place and name.
 void frmMedComputationACR::part34Request(int report)
 {
-    db::Connection &cn = app::cn();
-    const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
-    const auto amount = [&totals](const char *column) {
-        if (totals.Eof())
-            return QString();
-        const double v = db::toDouble(totals.Fields(QLatin1String(column)));
-        return v == 0 ? QString() : values::formatMask(v, QStringLiteral("###,###,##0.00"));
-    };
-    const computationQueries::Place place = computationQueries::place(cn, lblPatInfo[3]->text().trimmed());
-    openView({{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-              {QStringLiteral("TotalDeduction"), amount("TotalSolvanta")},
-              {QStringLiteral("TotalPF"), amount("TotalPF")},
-              {QStringLiteral("WhatReport"), report},
-              {QStringLiteral("UserID"), employee()},
-              {QStringLiteral("IdNum"), m_idNum},
-              {QStringLiteral("HospNum"), place.hospNum},
-              {QStringLiteral("RoomID"), place.roomId}});
+    QVariantMap request =
+        inpatient::claimTotalsRequest(m_idNum, lblPatInfo[3]->text().trimmed(), lblPatInfo[0]->text());
+    request.insert(QStringLiteral("WhatReport"), report);
+    request.insert(QStringLiteral("UserID"), employee());
+    request.insert(QStringLiteral("IdNum"), m_idNum);
+    openView(request);
 }
 
 // Part 3 and 4 of the stored computation: the user's validation, then the save (kept open), then the
@@ -1455,12 +1308,8 @@ void frmMedComputationACR::DumpTentativeActual()
 {
     db::Connection &cn = app::cn();
     const QString admission = m_admIdNumber.trimmed().isEmpty() ? m_idNum.trimmed() : m_admIdNumber;
-    QVariantList args{admission, m_admHospNum};
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 4; ++r)
-            args << amountAt(r, c).toVariant();
-    args << employee() << GetCase() << lblRVS->text() << values::leadingAmount(lblRUV->text());
-    cn.Call(QStringLiteral("Medic_InsertDumpActual"), args);
+    inpatient::dumpTentative(admission, m_admHospNum, *geCompute, GetCase(), lblRVS->text(),
+                             values::leadingAmount(lblRUV->text()));
     if (app::isClient(QStringLiteral("TWZ")))
         computationQueries::markTentative(cn, m_idNum.trimmed(), employee(),
                                           QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked());
@@ -1477,24 +1326,24 @@ void frmMedComputationACR::cmdCharges_Click()
 {
     ui::BusyCursor busy;
     db::Connection &cn = app::cn();
-    status(QStringLiteral("Gathering Data..."));
+    inpatient::status(QStringLiteral("Gathering Data..."));
     cn.Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
     cn.Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
-    status(QStringLiteral("Generating Report"));
+    inpatient::status(QStringLiteral("Generating Report"));
     openView({{QStringLiteral("WhatReport"), 1},
               {QStringLiteral("IdNum"), m_idNum},
               {QStringLiteral("UserID"), employee()}});
-    status(QString());
+    inpatient::status(QString());
 }
 
 void frmMedComputationACR::cmdMedItems_Click()
 {
-    status(QStringLiteral("Generating Report"));
+    inpatient::status(QStringLiteral("Generating Report"));
     openView({{QStringLiteral("WhatReport"), 66},
               {QStringLiteral("UserID"), employee()},
               {QStringLiteral("IdNum"), m_idNum},
               {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-    status(QString());
+    inpatient::status(QString());
 }
 
 // The benefits the patient used in earlier confinements, behind the 90-day notice's "Details".
@@ -1586,32 +1435,6 @@ void frmMedComputationACR::cmdRecompute_Click()
 void frmMedComputationACR::cmdCalc_Click()
 {
     inpatient::startCalculator();
-}
-
-void frmMedComputationACR::chkCM_Click()
-{
-    if (!chkCM->isChecked()) {
-        dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
-        txtCM->clear();
-        txtCM->setEnabled(false);
-        return;
-    }
-    if (blnLoadingCM) {
-        blnLoadingCM = false;
-        return;
-    }
-    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
-                   Title) != ui::Answer::Yes) {
-        chkCM->setChecked(false);
-        return;
-    }
-    const auto memo = inpatient::issueCreditMemo(*geCompute, *geDoctor);
-    dblRoomBoard = memo[0];
-    dblDrug = memo[1];
-    dblOthers = memo[2];
-    dblOR = memo[3];
-    txtCM->setEnabled(true);
-    txtCM->setFocus();
 }
 
 void frmMedComputationACR::cmdCancel_Click()

@@ -4,6 +4,8 @@
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/inpatient_shared/caseButtons.h"
+#include "computation/inpatient_shared/creditMemo.h"
 #include "mainwindow/frmLookUp.h"
 #include "platform/ui/form.h"
 
@@ -141,7 +143,6 @@ private:
     void cmdDistribute_Click();
     void cmdRecompute_Click();
     void cmdCalc_Click();
-    void chkCM_Click();
     void openView(const QVariantMap &request);
     void part34Request(int report);
     void DumpTentativeActual();
@@ -167,11 +168,10 @@ private:
     double dblRoomBoardCeiling = 0;
     QString strHospNum;
     QString strSavedCaseType;
-    bool blnLoadingCM = true;
     bool blnRefreshSlashed = false;
     std::vector<double> dblLoadedPF; // grow with the doctors' grid
     std::vector<double> dblFilledPF;
-    double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;
+    inpatient::CreditMemo m_memo; // over chkCM and txtCM
     qint16 intFirstProcMultiplier = 0;
     qint16 intSecondProcMultiplier = 0;
     QString m_admIdNumber, m_admHospNum; // the numbers the previous-confinement checks read
@@ -193,6 +193,7 @@ private:
     QRadioButton *optIntensive = nullptr;
     QRadioButton *optCatastrophic = nullptr;
     QRadioButton *optD = nullptr;
+    inpatient::CaseButtons m_cases; // the four case boxes above
     QRadioButton *optMinor = nullptr;
     QRadioButton *optMedium = nullptr;
     QRadioButton *optMajor = nullptr;

@@ -7,9 +7,12 @@
 #include "app/modTemp.h"
 #include "computation/core/caseRateRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/creditMemo.h"
 #include "computation/inpatient_shared/doctorGrid.h"
+#include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "platform/components/benefittypes.h"
@@ -45,7 +48,6 @@ namespace {
 
 const QString Title = QStringLiteral("MESSAGE");
 const QString F9 = QStringLiteral("#########0.00");
-const QString F8 = QStringLiteral("########0.00");
 
 int px(int twips)
 {
@@ -66,11 +68,6 @@ QRect tw(int left, int top, int width, int height)
 QString employee()
 {
     return app::hasSession() ? app::session().EmployeeCode() : QString();
-}
-
-void status(const QString &text)
-{
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
 }
 
 bool client(const char *code)
@@ -312,52 +309,18 @@ void frmMedComputationNew::buildControls()
                              [this](int i) { tagRole(i); });
 
     // A value set by the program runs the control's handling, and only when it really changes.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o)
-                        other->setChecked(false);
-                caseOption_Click();
-            });
-        });
+    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
+    m_cases.connectTicks(this, [this] { caseOption_Click(); });
     connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    connect(txtDays, &QLineEdit::textEdited, this, [this](const QString &text) {
-        QString digits;
-        for (const QChar c : text)
-            if (c.isDigit())
-                digits += c;
-        if (digits != text)
-            txtDays->setText(digits);
-    });
-    connect(cmdDaysUp, &QToolButton::clicked, this,
-            [this] { txtDays->setText(QString::number(qint64(values::val(txtDays->text())) + 1)); });
-    connect(cmdDaysDown, &QToolButton::clicked, this, [this] {
-        const qint64 days = qint64(values::val(txtDays->text()));
-        if (days >= 2)
-            txtDays->setText(QString::number(days - 1));
-    });
+    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown);
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
     });
     connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
     connect(optCataract[0], &QRadioButton::toggled, this, [this](bool on) { ui::guard([&] { setCataract(on); }); });
-    for (QRadioButton *o : {optMinor, optMedium, optMajor})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                const mr::OperationSize size = o == optMinor    ? mr::OperationSize::Minor
-                                               : o == optMedium ? mr::OperationSize::Medium
-                                                                : mr::OperationSize::Major;
-                if (auto amount = mr::operationAmount(size, amountAt(4, 1)))
-                    setCell(4, 2, values::formatMask(*amount, F9));
-                ComputeTotals();
-            });
-        });
+    inpatient::OperationButtons{optMinor, optMedium, optMajor}.connectSizes(this, *geCompute,
+                                                                            [this] { ComputeTotals(); });
     connect(cmbPackage, &QComboBox::activated, this, [this](int i) { ui::guard([&] { cmbpackage_Click(i); }); });
     connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { LoadMedAmount(); }); });
     connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationNew::ComputeTotals));
@@ -382,23 +345,23 @@ void frmMedComputationNew::buildControls()
     connect(cmdCharges, &QPushButton::clicked, this, [this] {
         ui::guard([&] {
             ui::BusyCursor busy;
-            status(QStringLiteral("Gathering Data..."));
+            inpatient::status(QStringLiteral("Gathering Data..."));
             const QString id = m_idNum.trimmed();
             // an emergency-room visit's charges come from the out-patient bill
             const bool visit = emergencyVisit() && !values::isAllDigits(id);
             app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
             app::cn().Call(visit ? QStringLiteral("Medic_ChargesPatientOP") : QStringLiteral("Medic_ChargesPatient"),
                            {m_idNum, employee()});
-            status(QStringLiteral("Generating Report"));
+            inpatient::status(QStringLiteral("Generating Report"));
             openView(1, false);
-            status(QString());
+            inpatient::status(QString());
         });
     });
     connect(cmdMedItems, &QPushButton::clicked, this, [this] {
         ui::guard([&] {
-            status(QStringLiteral("Generating Report"));
+            inpatient::status(QStringLiteral("Generating Report"));
             openView(66, false, {{QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-            status(QString());
+            inpatient::status(QString());
         });
     });
     connect(cmdICD, &QPushButton::clicked, this, [this] {
@@ -425,7 +388,8 @@ void frmMedComputationNew::buildControls()
     });
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdManual_Click));
-    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationNew::chkCM_Click));
+    m_memo.attach(chkCM, txtCM, fraCM);
+    connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
     connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             blnRefreshSlashed = true;
@@ -471,13 +435,12 @@ void frmMedComputationNew::Form_Load()
     blnSavedShown = false;
     blnRefreshSlashed = false;
     blnSavedReloaded = false;
-    blnLoadingCM = true;
+    m_memo.reset();
     blnCloseAfterSave = true;
     strSavedCaseType.clear();
     strHospNum.clear();
     dblDoctorActual.clear();
     dblLastActualPF.clear();
-    dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
     m_admission.clear();
     m_erVisit = false;
     m_packages.reset();
@@ -525,27 +488,11 @@ void frmMedComputationNew::Form_Load()
     findChild<QGroupBox *>(QStringLiteral("fraBenefitsLeft"))->hide();
 
     // 2. slashing work tables
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    inpatient::prepareSlashingRows(id, *chkRecompute, {cmdSlashing, cmdDistribute, chkRecompute});
 
     // 3, 4. the bill
-    status(QStringLiteral("Loading Automatic Computation..."));
+    inpatient::openBill(id);
     ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(cn);
-    claim.BillSummary().Open(id, employee());
 
     // 5. grid
     inpatient::layoutComputeGrid(*geCompute, wide(inpatient::GridWidthTwips));
@@ -609,29 +556,16 @@ void frmMedComputationNew::Form_Load()
     LoadPackage(QString::number(mdlMembers::GetPackageID(m_admission)));
 
     // 9. membership type
-    cmbType->clear();
-    BenefitTypes &types = BenefitTypes::instance();
-    types.Connect(cn);
-    for (int i = 1; i <= types.Types().Count(); ++i)
-        cmbType->addItem(types.Types().Item(i).Description);
-    const int memberType = mdlMembers::GetMemberType(m_admission);
-    cmbType->setCurrentIndex(memberType >= 1 && memberType <= cmbType->count() ? memberType - 1 : -1);
+    inpatient::fillMemberTypes(*cmbType, m_admission);
 
     // 10. late submission
-    blnComputedInBilling = lateSubmission().ComputationInBilling(m_admission);
-    chkLate->setEnabled(!blnComputedInBilling);
-    if (!blnComputedInBilling)
-        chkLate->setChecked(lateSubmission().IsLate(m_admission));
+    blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, m_admission);
 
     // 11. bill and claimable amounts
-    status(QStringLiteral("Computing Actual Charges..."));
+    inpatient::status(QStringLiteral("Computing Actual Charges..."));
     const bool computed = claim.BillSummary().Compute(id, employee(), m_erVisit ? 2 : 1);
-    if (computed) {
-        const BillSummary &bill = claim.BillSummary();
-        const double amounts[] = {bill.RoomAndBoard(), bill.Drugs(), bill.XrayLabOthers(), bill.ORFee()};
-        for (int r = 1; r <= 4; ++r)
-            setCell(r, 1, values::formatMask(amounts[r - 1], F8));
-    }
+    if (computed)
+        inpatient::showBill(*geCompute, claim.BillSummary());
     if (computed || m_erVisit) {
         inpatient::fillClaimable(*geCompute, m_idNum);
         ComputeTotals();
@@ -646,51 +580,11 @@ void frmMedComputationNew::Form_Load()
         optOrdinary->setChecked(true);
 
     // 13. stored case, credit memo and operation
-    const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {m_idNum});
-    if (stored.Eof()) {
-        const QString c = inpatient::caseType(m_idNum);
-        if (c == QLatin1String("A"))
-            setBand(mr::CaseBand::A);
-        else if (c == QLatin1String("B"))
-            setBand(mr::CaseBand::B);
-        else if (c == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
-        else if (c == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
-    } else {
-        strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
-        if (strSavedCaseType == QLatin1String("O"))
-            setBand(mr::CaseBand::A);
-        else if (strSavedCaseType == QLatin1String("I"))
-            setBand(mr::CaseBand::B);
-        else if (strSavedCaseType == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
-        else if (strSavedCaseType == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
-        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
-        if (!cm.isEmpty()) {
-            chkCM->setChecked(true);
-            blnLoadingCM = false;
-            txtCM->setText(cm);
-            // a stored credit memo comes back with its four amounts, so a later save keeps them
-            dblRoomBoard = db::toDouble(stored.Fields(QStringLiteral("RoomBoard")));
-            dblDrug = db::toDouble(stored.Fields(QStringLiteral("Drugs")));
-            dblOthers = db::toDouble(stored.Fields(QStringLiteral("Others")));
-            dblOR = db::toDouble(stored.Fields(QStringLiteral("OR")));
-        } else {
-            fraCM->setEnabled(false);
-        }
-        const QString op = stored.text(QStringLiteral("OperationType")).trimmed();
-        if (op == QLatin1String("1"))
-            optMinor->setChecked(true);
-        else if (op == QLatin1String("2"))
-            optMedium->setChecked(true);
-        else if (op == QLatin1String("3"))
-            optMajor->setChecked(true);
-    }
+    inpatient::showStoredCase(inpatient::storedCase(m_idNum), strSavedCaseType, m_cases, m_memo,
+                              {optMinor, optMedium, optMajor});
 
     // 14 to 17. doctors, the relative value, then the case-type load
-    status(QString());
+    inpatient::status(QString());
     inpatient::initDoctorGrid(*geDoctor, h.isAllowUpdateDoctorPF, wide(6405));
     LoadAutomaticRUV(m_idNum);
     ChangeCaseType(false);
@@ -839,11 +733,7 @@ void frmMedComputationNew::activationChecks()
         chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().trimmed().isEmpty())
         LoadAutomaticRUV(m_idNum);
-    if (!txtCM->text().isEmpty()) {
-        chkLate->setEnabled(true);
-        chkLate->setChecked(true);
-    }
-    blnLoadingCM = false;
+    m_memo.activated(*chkLate);
 }
 
 bool frmMedComputationNew::ComputeOK()
@@ -853,39 +743,19 @@ bool frmMedComputationNew::ComputeOK()
 
 QString frmMedComputationNew::GetCase() const
 {
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    return {};
+    return m_cases.code();
 }
 
 // ---- case type and the schedule --------------------------------------------------------------------
 
 mr::CaseBand frmMedComputationNew::band() const
 {
-    if (optOrdinary->isChecked())
-        return mr::CaseBand::A;
-    if (optIntensive->isChecked())
-        return mr::CaseBand::B;
-    if (optCatastrophic->isChecked())
-        return mr::CaseBand::C;
-    if (optD->isChecked())
-        return mr::CaseBand::D;
-    return mr::CaseBand::None;
+    return m_cases.band();
 }
 
 void frmMedComputationNew::setBand(mr::CaseBand b)
 {
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its toggled handler clears the other three
+    m_cases.check(b); // its toggled handler clears the other three
 }
 
 void frmMedComputationNew::caseOption_Click()
@@ -908,10 +778,10 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly)
     const auto rates = scheduleLookUp(true);
     if (!rates)
         return;
-    status(QStringLiteral("Computing Solvanta Deduction..."));
+    inpatient::status(QStringLiteral("Computing Solvanta Deduction..."));
     inpatient::fillCeilings(*geCompute, *rates, band(), int(values::val(txtDays->text())), roomOnly, lblRUV->text(),
                             inpatient::ClaimableCap::TwoDecimals);
-    status(QString());
+    inpatient::status(QString());
 }
 
 void frmMedComputationNew::LoadTypeFixedAmount()
@@ -1200,15 +1070,8 @@ bool frmMedComputationNew::Save()
     r.packages = {{QStringLiteral("PackageID"), m_packages.current().id}};
     r.caseCode = GetCase();
     r.patientKind = m_erVisit ? 2 : 1;
-    r.creditMemo = chkCM->isChecked();
-    r.cmNumber = txtCM->text();
-    r.cmAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
-    if (optMinor->isChecked())
-        r.operationType = QStringLiteral("1");
-    if (optMedium->isChecked())
-        r.operationType = QStringLiteral("2");
-    if (optMajor->isChecked())
-        r.operationType = QStringLiteral("3");
+    m_memo.fill(r);
+    r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(id));
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
@@ -1225,20 +1088,7 @@ bool frmMedComputationNew::Save()
 
 QVariantMap frmMedComputationNew::viewerRequest()
 {
-    db::Connection &cn = app::cn();
-    const auto amount = [](const db::Recordset &r, const char *field) {
-        const double v = r.Eof() ? 0 : db::toDouble(r.Fields(QString::fromLatin1(field)));
-        return v == 0 ? QString() : values::formatMask(v, QStringLiteral("###,###,##0.00"));
-    };
-    const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
-    const db::Recordset patient =
-        cn.Open(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                QVariantList{m_admission});
-    return {{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-            {QStringLiteral("TotalDeduction"), amount(totals, "TotalSolvanta")},
-            {QStringLiteral("TotalPF"), amount(totals, "TotalPF")},
-            {QStringLiteral("HospNum"), patient.Eof() ? QString() : patient.text(QStringLiteral("HospNum"))},
-            {QStringLiteral("RoomID"), patient.Eof() ? QString() : patient.text(QStringLiteral("RoomID"))}};
+    return inpatient::claimTotalsRequest(m_idNum, m_admission, lblPatInfo[0]->text());
 }
 
 void frmMedComputationNew::openView(int report, bool tentative, const QVariantMap &extra)
@@ -1287,13 +1137,9 @@ void frmMedComputationNew::DumpTentativeActual()
     const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
     const QString idNumber = m_erVisit ? m_admission : adm.IDNumber;
     const QString hospNum = m_erVisit ? strHospNum : adm.HospitalNumber;
-    QVariantList args{idNumber, hospNum};
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 4; ++r)
-            args << amountAt(r, c).toVariant();
-    args << employee() << GetCase() << lblRVS->text() << values::val(lblRUV->text().trimmed());
+    inpatient::dumpTentative(idNumber, hospNum, *geCompute, GetCase(), lblRVS->text(),
+                             values::val(lblRUV->text().trimmed()));
     db::Connection &cn = app::cn();
-    cn.Call(QStringLiteral("Medic_InsertDumpActual"), args);
     if (client("TWZ"))
         cn.Execute(
             QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
@@ -1338,33 +1184,6 @@ void frmMedComputationNew::cmdDistribute_Click()
     screenRequests::open({QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}}});
     m_inModal = false;
     activationChecks();
-}
-
-void frmMedComputationNew::chkCM_Click()
-{
-    if (!chkCM->isChecked()) {
-        dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
-        txtCM->clear();
-        txtCM->setEnabled(false);
-        return;
-    }
-    if (blnLoadingCM) {
-        blnLoadingCM = false;
-        return;
-    }
-    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
-                   Title) != ui::Answer::Yes) {
-        chkCM->setChecked(false);
-        return;
-    }
-    const auto memo = inpatient::issueCreditMemo(*geCompute, *geDoctor);
-    dblRoomBoard = memo[0];
-    dblDrug = memo[1];
-    dblOthers = memo[2];
-    dblOR = memo[3];
-    fraCM->setEnabled(true);
-    txtCM->setEnabled(true);
-    txtCM->setFocus();
 }
 
 void frmMedComputationNew::done(int result)

@@ -2,6 +2,8 @@
 
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/inpatient_shared/caseButtons.h"
+#include "computation/inpatient_shared/creditMemo.h"
 #include "computation/packages/packageBlock.h"
 #include "platform/ui/form.h"
 
@@ -112,7 +114,6 @@ private:
     void DumpTentativeActual();
     void cmdSlashing_Click();
     void cmdDistribute_Click();
-    void chkCM_Click();
     QVariantMap viewerRequest();
     void openView(int report, bool tentative, const QVariantMap &extra = {});
     void openByName(const QString &name, const QVariantMap &properties);
@@ -133,13 +134,12 @@ private:
     bool blnSavedReloaded = false;
     bool blnMaximize = false;
     bool blnCataract = false;
-    bool blnLoadingCM = true;
     bool blnRefreshSlashed = false;
     QString strHospNum;
     QString strSavedCaseType;
     std::vector<double> dblDoctorActual; // grow with the doctors' grid
     std::vector<double> dblLastActualPF;
-    double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;
+    inpatient::CreditMemo m_memo; // over chkCM and txtCM, in fraCM
 
     // the package block over the four category rows (room and board to O.R.)
     packages::PackageBlock m_packages{{1, 4, 1}};
@@ -162,6 +162,7 @@ private:
     QRadioButton *optIntensive = nullptr;
     QRadioButton *optCatastrophic = nullptr;
     QRadioButton *optD = nullptr;
+    inpatient::CaseButtons m_cases; // the four case boxes above
     QRadioButton *optMinor = nullptr;
     QRadioButton *optMedium = nullptr;
     QRadioButton *optMajor = nullptr;

@@ -7,9 +7,11 @@
 #include "app/modTemp.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_earliest/earliestQueries.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
 #include "computation/inpatient_shared/doctorGrid.h"
+#include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "platform/components/benefittypes.h"
@@ -47,7 +49,6 @@ namespace mr = moneyRules;
 namespace {
 
 const QString F9 = QStringLiteral("#########0.00");
-const QString F8 = QStringLiteral("########0.00");
 constexpr inpatient::RoleMenuKind Roles = inpatient::RoleMenuKind::Earliest;
 
 int px(int twips)
@@ -271,30 +272,11 @@ void frmMedComputation::buildControls()
         *mnuDoctors, inpatient::roleTable(Roles), [this](int i) { tagRole(i); }, inpatient::checkedRoleEntries(Roles));
 
     // A value set by the program runs the control's handling, and only when it really changes.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o) {
-                        const QSignalBlocker b(other);
-                        other->setChecked(false);
-                    }
-                caseOption_Click();
-            });
-        });
+    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
+    m_cases.connectTicks(
+        this, [this] { caseOption_Click(); }, true);
     connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    connect(cmdDaysUp, &QToolButton::clicked, this, [this] {
-        const qint64 days = qint64(values::val(txtDays->text()));
-        if (days < 999) // the box holds three digits
-            txtDays->setText(QString::number(days + 1));
-    });
-    connect(cmdDaysDown, &QToolButton::clicked, this, [this] {
-        const qint64 days = qint64(values::val(txtDays->text()));
-        if (days >= 2)
-            txtDays->setText(QString::number(days - 1));
-    });
+    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown, 999); // the box holds three digits
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
@@ -333,19 +315,19 @@ void frmMedComputation::buildControls()
     connect(cmdCharges, &QPushButton::clicked, this, [this] {
         ui::guard([&] {
             ui::BusyCursor busy;
-            status(QStringLiteral("Gathering Data..."));
+            inpatient::status(QStringLiteral("Gathering Data..."));
             app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
             app::cn().Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
-            status(QStringLiteral("Generating Report"));
+            inpatient::status(QStringLiteral("Generating Report"));
             openView(1, false);
-            status(QString());
+            inpatient::status(QString());
         });
     });
     connect(cmdMedItems, &QPushButton::clicked, this, [this] {
         ui::guard([&] {
-            status(QStringLiteral("Generating Report"));
+            inpatient::status(QStringLiteral("Generating Report"));
             openView(66, false, {{QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-            status(QString());
+            inpatient::status(QString());
         });
     });
     connect(cmdDx, &QPushButton::clicked, this, [this] {
@@ -360,11 +342,6 @@ void frmMedComputation::buildControls()
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdSlashing_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdDistribute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
-}
-
-void frmMedComputation::status(const QString &text)
-{
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
 }
 
 Money frmMedComputation::amountAt(int row, int col) const
@@ -489,25 +466,10 @@ void frmMedComputation::Form_Load()
         geCompute->setColMaxLength(c, 12);
 
     // slashing work rows of a confinement computed afresh
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-    }
+    inpatient::prepareSlashingRows(id, *chkRecompute, {cmdSlashing, cmdDistribute});
 
-    status(QStringLiteral("Loading Automatic Computation..."));
+    inpatient::openBill(m_idNum);
     ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(cn);
-    claim.BillSummary().Open(m_idNum, employee());
     m_loading = false; // from here the handlers run as the user's changes would
 
     // the patient panel and the stay
@@ -550,18 +512,12 @@ void frmMedComputation::Form_Load()
         cmbType->setCurrentIndex(memberType - 1);
 
     // late submission
-    blnComputedInBilling = lateSubmission().ComputationInBilling(m_admission);
-    chkLate->setEnabled(!blnComputedInBilling);
-    if (!blnComputedInBilling)
-        chkLate->setChecked(lateSubmission().IsLate(m_admission));
+    blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, m_admission);
 
     // the bill and the claimable amounts
-    status(QStringLiteral("Computing Actual Charges..."));
+    inpatient::status(QStringLiteral("Computing Actual Charges..."));
     if (claim.BillSummary().Compute(m_idNum, employee(), 1)) {
-        const BillSummary &bill = claim.BillSummary();
-        const double amounts[] = {bill.RoomAndBoard(), bill.Drugs(), bill.XrayLabOthers(), bill.ORFee()};
-        for (int r = 1; r <= 4; ++r)
-            geCompute->setCellText(r, 1, values::formatMask(amounts[r - 1], F8));
+        inpatient::showBill(*geCompute, claim.BillSummary());
         inpatient::fillClaimable(*geCompute, m_idNum);
         geCompute_TotalsRequested();
     }
@@ -583,7 +539,7 @@ void frmMedComputation::Form_Load()
         if (i >= 0)
             setBand(mr::CaseBand(i + 1));
     }
-    status(QString());
+    inpatient::status(QString());
 
     inpatient::initDoctorGrid(*geDoctor, h.isAllowUpdateDoctorPF, geDoctor->width() * ui::TwipsPerPixel);
     geDoctor->setScrollBars(2);
@@ -689,16 +645,7 @@ void frmMedComputation::noticeLayout()
 
 QString frmMedComputation::GetCase() const
 {
-    QString code;
-    if (optOrdinary->isChecked())
-        code = QStringLiteral("O");
-    if (optIntensive->isChecked())
-        code = QStringLiteral("I");
-    if (optCatastrophic->isChecked())
-        code = QStringLiteral("C");
-    if (optD->isChecked())
-        code = QStringLiteral("D");
-    return code;
+    return m_cases.code();
 }
 
 mr::CaseBand frmMedComputation::band() const
@@ -708,11 +655,7 @@ mr::CaseBand frmMedComputation::band() const
 
 void frmMedComputation::setBand(mr::CaseBand b)
 {
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its toggled handler clears the other three
+    m_cases.check(b); // its toggled handler clears the other three
 }
 
 void frmMedComputation::caseOption_Click()
@@ -767,7 +710,7 @@ void frmMedComputation::LoadTempAmounts(bool roomOnly)
 {
     if (!memberTypeLoaded())
         return;
-    status(QStringLiteral("Computing Solvanta Deduction..."));
+    inpatient::status(QStringLiteral("Computing Solvanta Deduction..."));
     const mr::CaseBand b = band();
     const int days = int(values::val(txtDays->text()));
     if (b != mr::CaseBand::None) {
@@ -780,7 +723,7 @@ void frmMedComputation::LoadTempAmounts(bool roomOnly)
         inpatient::capAtClaimable(*geCompute, 2, 4, inpatient::ClaimableCap::CopyActualTextEveryRow);
     for (int r = 1; r <= (roomOnly ? 1 : 4); ++r)
         geCompute->setCellText(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
-    status(QString());
+    inpatient::status(QString());
 }
 
 void frmMedComputation::LoadTempActualAmount()
@@ -962,20 +905,7 @@ bool frmMedComputation::Save()
 
 QVariantMap frmMedComputation::viewerRequest()
 {
-    db::Connection &cn = app::cn();
-    const auto amount = [](const db::Recordset &r, const char *field) {
-        const double v = r.Eof() ? 0 : db::toDouble(r.Fields(QString::fromLatin1(field)));
-        return v == 0 ? QString() : values::formatMask(v, QStringLiteral("###,###,##0.00"));
-    };
-    const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {m_idNum});
-    const db::Recordset patient =
-        cn.Open(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                QVariantList{m_admission});
-    return {{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-            {QStringLiteral("TotalDeduction"), amount(totals, "TotalSolvanta")},
-            {QStringLiteral("TotalPF"), amount(totals, "TotalPF")},
-            {QStringLiteral("HospNum"), patient.Eof() ? QString() : patient.text(QStringLiteral("HospNum"))},
-            {QStringLiteral("RoomID"), patient.Eof() ? QString() : patient.text(QStringLiteral("RoomID"))}};
+    return inpatient::claimTotalsRequest(m_idNum, m_admission, lblPatInfo[0]->text());
 }
 
 void frmMedComputation::openView(int report, bool tentative, const QVariantMap &extra)
@@ -1004,13 +934,9 @@ void frmMedComputation::cmdPrint34_Click()
 void frmMedComputation::DumpTentativeActual()
 {
     const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
-    QVariantList args{adm.IDNumber, adm.HospitalNumber};
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 4; ++r)
-            args << amountAt(r, c).toVariant();
-    args << employee() << GetCase() << lblRVS->text() << values::val(lblRUV->text().trimmed());
+    inpatient::dumpTentative(adm.IDNumber, adm.HospitalNumber, *geCompute, GetCase(), lblRVS->text(),
+                             values::val(lblRUV->text().trimmed()));
     db::Connection &cn = app::cn();
-    cn.Call(QStringLiteral("Medic_InsertDumpActual"), args);
     if (client("TWZ"))
         cn.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
                                   "WHERE IDNum = ? AND UserID = ?"),

@@ -2,6 +2,7 @@
 
 #include "computation/core/earliestRates.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/inpatient_shared/caseButtons.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -82,7 +83,6 @@ private:
     void caseOption_Click();
     bool memberTypeLoaded();
     values::Money amountAt(int row, int col) const;
-    void status(const QString &text);
 
     // doctors
     void geDoctor_MouseDown(int button);
@@ -141,6 +141,7 @@ private:
     QRadioButton *optIntensive = nullptr;
     QRadioButton *optCatastrophic = nullptr;
     QRadioButton *optD = nullptr;
+    inpatient::CaseButtons m_cases; // the four case boxes above
     ui::GridEntry *geCompute = nullptr;
     ui::GridEntry *geDoctor = nullptr;
     QFrame *fraDocSpec = nullptr;

@@ -9,6 +9,7 @@
 #include "computation/inpatient_case_rate/saveRules.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/opening.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
@@ -24,11 +25,6 @@ namespace {
 QString employee()
 {
     return app::hasSession() ? app::session().EmployeeCode() : QString();
-}
-
-void status(const QString &text)
-{
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
 }
 
 void writeLogLine(db::Connection &cn, const QString &id, bool refreshedSlashed)

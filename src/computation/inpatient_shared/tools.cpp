@@ -6,10 +6,12 @@
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_shared/computeGrid.h"
 #include "platform/db/connection.h"
+#include "platform/db/recordset.h"
 #include "platform/settings/installation.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
+#include "platform/values/format.h"
 
 #include <QObject>
 #include <QProcess>
@@ -25,6 +27,33 @@ void openView(int report, const QString &idNum, bool tentative, const QVariantMa
     for (auto it = extra.begin(); it != extra.end(); ++it)
         p.insert(it.key(), it.value());
     screenRequests::open({QStringLiteral("frmView"), p});
+}
+
+QVariantMap claimTotalsRequest(const QString &idNum, const QString &admission, const QString &patientName)
+{
+    db::Connection &cn = app::cn();
+    const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum});
+    const auto amount = [&totals](const char *field) {
+        const double v = totals.Eof() ? 0 : db::toDouble(totals.Fields(QString::fromLatin1(field)));
+        return v == 0 ? QString() : values::formatMask(v, QStringLiteral("###,###,##0.00"));
+    };
+    const computationQueries::Place place = computationQueries::place(cn, admission);
+    return {{QStringLiteral("PatientName"), patientName},
+            {QStringLiteral("TotalDeduction"), amount("TotalSolvanta")},
+            {QStringLiteral("TotalPF"), amount("TotalPF")},
+            {QStringLiteral("HospNum"), place.hospNum},
+            {QStringLiteral("RoomID"), place.roomId}};
+}
+
+void dumpTentative(const QString &idNumber, const QString &hospNum, const ui::GridEntry &g, const QString &caseCode,
+                   const QString &rvs, double ruv)
+{
+    QVariantList args{idNumber, hospNum};
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 4; ++r)
+            args << amountAt(g, r, c).toVariant();
+    args << (app::hasSession() ? app::session().EmployeeCode() : QString()) << caseCode << rvs << ruv;
+    app::cn().Call(QStringLiteral("Medic_InsertDumpActual"), args);
 }
 
 QString slashingScreen(const QString &slashingForm)

@@ -17,6 +17,15 @@ namespace inpatient {
 // Opens the report viewer on a report of the confinement; `extra` adds the request's further properties.
 void openView(int report, const QString &idNum, bool tentative, const QVariantMap &extra = {});
 
+// What a Part 3 and 4 print takes beside its report number: the patient's name, the claim's total
+// deduction and doctors' fees (empty when nothing), and the patient's hospital number and room.
+QVariantMap claimTotalsRequest(const QString &idNum, const QString &admission, const QString &patientName);
+
+// The grid as it stands, unsaved, into the user's tentative row ("Medic_InsertDumpActual") under the
+// admission's and hospital numbers, with the case code, the RVS label and the RUV points.
+void dumpTentative(const QString &idNumber, const QString &hospNum, const ui::GridEntry &g, const QString &caseCode,
+                   const QString &rvs, double ruv);
+
 // What a computation screen hands the slashing screen.
 struct SlashingRequest
 {

@@ -3,6 +3,10 @@
 #include "computation/core/outpatientRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/doctorPanel.h"
+#include "computation/outpatient_shared/visitHeader.h"
+#include "computation/outpatient_shared/visitNotices.h"
 #include "mainwindow/frmLookUp.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -97,8 +101,6 @@ private:
     void LoadBenefitsList();
     void ChangeCaseType(bool blnRoomOnly);
     std::optional<moneyRules::RateSet> loadCeilings();
-    moneyRules::CaseBand band() const;
-    void setBand(moneyRules::CaseBand band);
     void caseOption_Click();
 
     // grid cells by row (1 drugs, 2 others, 3 O.R., 4 TOTAL) and column
@@ -130,8 +132,6 @@ private:
     void geDoctor_CellChanged();
     void cmdAdd_Click();
     void cmdRUV_Click();
-    void setRuv(const QString &text);
-    void lblRVS_Click();
     void tagRole(int entry);
 
     // the rest
@@ -175,16 +175,11 @@ private:
     QString m_visitNumber, m_visitHospNum;
 
     // controls
-    QMenuBar *menuBar = nullptr;
+    outpatient::VisitHeader m_header;
     QWidget *body = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    std::array<QLabel *, 5> lblPatInfo{};
     QComboBox *cmbzbenefit = nullptr;
     std::array<QGroupBox *, 6> fraCompute{};
-    QRadioButton *optOrdinary = nullptr;
-    QRadioButton *optIntensive = nullptr;
-    QRadioButton *optCatastrophic = nullptr;
-    QRadioButton *optD = nullptr;
+    outpatient::CaseTypeRadios m_caseType;
     QComboBox *cmbType = nullptr;
     std::array<QLabel *, 2> lblCaseRates{};
     std::array<QPushButton *, 2> cmdLookPackage{};
@@ -199,34 +194,14 @@ private:
     std::array<QRadioButton *, 2> optPTB{};
     QGroupBox *Frame5 = nullptr;
     std::array<QRadioButton *, 4> optCataract{};
-    QGroupBox *Frame6 = nullptr;
-    QRadioButton *optMR = nullptr;
-    QRadioButton *optFP = nullptr;
-    QGroupBox *fraCM = nullptr;
-    QCheckBox *chkCM = nullptr;
-    QLineEdit *txtCM = nullptr;
     QCheckBox *chkLate = nullptr;
     QCheckBox *chkMaximize = nullptr;
     QCheckBox *chkRecompute = nullptr;
     QPushButton *cmdRecompute = nullptr;
-    QFrame *Picture1 = nullptr;
-    QFrame *Picture2 = nullptr;
-    QPushButton *cmdDetails = nullptr;
-    QPushButton *cmdlist = nullptr;
-    QGroupBox *fraBenefitsLeft = nullptr;
-    ui::FlexGrid *grdBenefits = nullptr;
-    QPushButton *cmdBenefitsExit = nullptr;
+    outpatient::VisitNotices m_notices;
     QGroupBox *Frame2 = nullptr;
     ui::GridEntry *geCompute = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    ui::GridEntry *geDoctor = nullptr;
-    QLabel *lblRVS = nullptr;
-    QLabel *lblRUV = nullptr;
-    QLabel *lblAmt = nullptr;
-    QFrame *fraDocSpec = nullptr;
-    QLabel *lblDocSpec = nullptr;
-    QPushButton *cmdRUV = nullptr;
-    QPushButton *cmdAdd = nullptr;
+    outpatient::DoctorPanel m_doctors;
     QMenu *mnuDoctors = nullptr;
     QGroupBox *Frame7 = nullptr;
     QPushButton *cmdManual = nullptr;
@@ -235,9 +210,6 @@ private:
     QPushButton *cmdDistribute = nullptr;
     QPushButton *cmdPrint34 = nullptr;
     QPushButton *cmdCharges = nullptr;
-    QPushButton *cmdMedItems = nullptr;
-    QPushButton *cmdDx = nullptr;
-    QPushButton *cmdOP = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdCalc = nullptr;

@@ -8,10 +8,15 @@
 #include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/outpatient_case_rate/outpatientQueries.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/ceilings.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
+#include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
+#include "computation/outpatient_shared/visitHeader.h"
+#include "computation/outpatient_shared/visitNotices.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
@@ -23,7 +28,6 @@
 #include "platform/values/dates.h"
 #include "platform/values/format.h"
 #include "platform/values/number.h"
-#include "reference/clsNewRates.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -96,49 +100,10 @@ frmMedComputationOPNew::~frmMedComputationOPNew() = default;
 
 void frmMedComputationOPNew::buildControls()
 {
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
-    QMenu *edit = menuBar->addMenu(QStringLiteral("Edit"));
-    // The keys act through the screen itself; the entries only show them.
-    for (const char *e : {"Save\tF2", "Slashing\tF4", "Part 3 and 4\tF1", "Exit\tF3"})
-        edit->addAction(QString::fromLatin1(e));
-    body = new QWidget(this);
-
-    cmdMedItems = ui::make<QPushButton>(body, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4620, 60, 1500, 400));
-    cmdDx = ui::make<QPushButton>(body, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(6180, 60, 760, 400));
-    cmdOP = ui::make<QPushButton>(body, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(6980, 60, 760, 400));
-
-    fraCM = ui::make<QGroupBox>(body, QStringLiteral("fraCM"));
-    fraCM->setGeometry(tw(60, 0, 2700, 480));
-    chkCM = ui::make<QCheckBox>(fraCM, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
-    chkCM->setGeometry(tw(90, 120, 1250, 285));
-    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
-    txtCM->setGeometry(tw(1350, 90, 1280, 330));
-    Frame6 = ui::make<QGroupBox>(body, QStringLiteral("Frame6"), QStringLiteral("Processing"));
-    Frame6->setGeometry(tw(2820, 0, 1740, 480));
-    optMR = ui::make<QRadioButton>(Frame6, QStringLiteral("optMR"), QStringLiteral("&MR"));
-    optMR->setGeometry(tw(90, 200, 750, 255));
-    optMR->setToolTip(QStringLiteral("Solvanta Receivable"));
-    optFP = ui::make<QRadioButton>(Frame6, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    optFP->setGeometry(tw(900, 200, 750, 255));
-    optFP->setToolTip(QStringLiteral("For Processing only"));
-
-    Frame1 = ui::make<QGroupBox>(body, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
-    Frame1->setGeometry(tw(60, 510, 7680, 1395));
-    const char *captions[] = {"Name", "Account #", "Adm. #", "Registered", "Age"};
-    const int lefts[] = {120, 120, 4200, 4200, 4200};
-    const int tops[] = {270, 630, 270, 630, 990};
-    for (int i = 0; i < 5; ++i) {
-        (new QLabel(QString::fromLatin1(captions[i]), Frame1))->setGeometry(tw(lefts[i], tops[i], 1050, 300));
-        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(lefts[i] + 1080, tops[i], i < 2 ? 2900 : 2300, 300));
-        lblPatInfo[size_t(i)]->setFrameShape(QFrame::Panel);
-        lblPatInfo[size_t(i)]->setFrameShadow(QFrame::Sunken);
-    }
-    cmbzbenefit = ui::make<QComboBox>(Frame1, QStringLiteral("cmbzbenefit"));
+    body = m_header.build(this);
+    m_header.receivable->setToolTip(QStringLiteral("Solvanta Receivable"));
+    m_header.forProcessing->setToolTip(QStringLiteral("For Processing only"));
+    cmbzbenefit = ui::make<QComboBox>(m_header.patientFrame, QStringLiteral("cmbzbenefit"));
     cmbzbenefit->hide();
 
     Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
@@ -168,18 +133,7 @@ void frmMedComputationOPNew::buildControls()
 
     fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
     fraCompute[0]->setGeometry(tw(60, 2700, 2300, 680));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 150;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 300, 500, 285));
-            o->setAutoExclusive(false);
-            left += 540;
-        }
-    }
+    m_caseType.build(fraCompute[0]);
 
     // the package block
     fraCompute[3]->setTitle(QStringLiteral("Package"));
@@ -201,31 +155,7 @@ void frmMedComputationOPNew::buildControls()
     m_packages.attach(geCompute, cmbPackage, lblCaseRates, lblZBenefits);
     m_packages.createEditBoxes(Frame2);
 
-    Frame3 = ui::make<QGroupBox>(body, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 5460, 7680, 1940));
-    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 270, GridWidth, 1100));
-    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1470, 450, 285));
-    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
-    lblRVS->setGeometry(tw(570, 1470, 1000, 285));
-    lblRVS->setCursor(Qt::PointingHandCursor);
-    lblRVS->installEventFilter(this);
-    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1470, 450, 285));
-    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
-    lblRUV->setGeometry(tw(2070, 1470, 700, 285));
-    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
-    lblAmt->setGeometry(tw(2800, 1470, 1500, 285));
-    fraDocSpec = ui::make<QFrame>(Frame3, QStringLiteral("fraDocSpec"));
-    fraDocSpec->setGeometry(tw(120, 1380, 4300, 480));
-    fraDocSpec->setFrameShape(QFrame::Box);
-    fraDocSpec->setAutoFillBackground(true);
-    lblDocSpec = ui::make<QLabel>(fraDocSpec, QStringLiteral("lblDocSpec"));
-    lblDocSpec->setGeometry(tw(60, 30, 4180, 420));
-    fraDocSpec->hide();
-    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS"));
-    cmdRUV->setGeometry(tw(4800, 1440, 1300, 380));
-    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
-    cmdAdd->setGeometry(tw(6240, 1440, 1300, 380));
+    m_doctors.build(body, 5460, 1940, this);
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
         b = ui::make<QPushButton>(body, QString::fromLatin1(name), QString::fromLatin1(caption));
@@ -250,38 +180,14 @@ void frmMedComputationOPNew::buildControls()
     chkMaximize = ui::make<QCheckBox>(body, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
     chkMaximize->setGeometry(tw(60, 8040, 1880, 285));
 
-    Picture1 = ui::make<QFrame>(body, QStringLiteral("Picture1"));
-    Picture1->setGeometry(tw(60, 9930, 7680, 435));
-    (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
-        ->setGeometry(tw(90, 60, 5800, 300));
-    cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
-    cmdDetails->setGeometry(tw(6300, 30, 1300, 375));
-    Picture2 = ui::make<QFrame>(body, QStringLiteral("Picture2"));
-    Picture2->setGeometry(tw(60, 9480, 7680, 435));
-    (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
-        ->setGeometry(tw(90, 60, 5800, 300));
-    cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
-    cmdlist->setGeometry(tw(6300, 30, 1300, 375));
-    for (QFrame *p : {Picture1, Picture2}) {
-        p->setFrameShape(QFrame::Box);
-        p->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
-    }
-
-    fraBenefitsLeft = ui::make<QGroupBox>(body, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
-    fraBenefitsLeft->setGeometry(tw(60, 510, 7680, 2870));
-    grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
-    grdBenefits->setGeometry(tw(120, 270, 7440, 2200));
-    cmdBenefitsExit = ui::make<QPushButton>(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
-    cmdBenefitsExit->setGeometry(tw(7140, 2490, 420, 330));
-    fraBenefitsLeft->setAutoFillBackground(true);
-    fraBenefitsLeft->hide();
+    m_notices.build(body);
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
     outpatient::buildRoleMenu(*mnuDoctors, outpatient::roleMenuWithoutOwnRowTest(), [this](int i) { tagRole(i); });
 
     // the compact layout until the notices are placed
-    body->setGeometry(0, menuBar->sizeHint().height(), px(7800), px(9240 - 400));
+    body->setGeometry(0, m_header.menuBar->sizeHint().height(), px(7800), px(9240 - 400));
     setFixedSize(px(7800), body->y() + px(9240 - 400));
 }
 
@@ -289,17 +195,7 @@ void frmMedComputationOPNew::connectControls()
 {
     // A value the program sets runs the control's handling, and only when it really changes: the
     // toggled and index-changed signals carry exactly that.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o)
-                        other->setChecked(false);
-                caseOption_Click();
-            });
-        });
+    m_caseType.onTicked(this, [this] { caseOption_Click(); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
@@ -309,47 +205,46 @@ void frmMedComputationOPNew::connectControls()
             if (on)
                 ui::guard([&] { optCataract_Click(); });
         });
-    connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_header.forProcessing, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             ui::guard([&] { optFP_Click(); });
     });
     connect(cmbPackage, &QComboBox::activated, this, [this](int i) { ui::guard([&] { cmbpackage_Click(i); }); });
-    connect(cmdDetails, &QPushButton::clicked, this, [this] {
-        fraBenefitsLeft->setVisible(!fraBenefitsLeft->isVisible());
-        fraBenefitsLeft->raise();
-    });
-    connect(cmdBenefitsExit, &QPushButton::clicked, fraBenefitsLeft, &QWidget::hide);
-    connect(cmdlist, &QPushButton::clicked, this, [this] {
+    connect(m_notices.list, &QPushButton::clicked, this, [this] {
         ui::guard([&] { openModal(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { RecapMedAmount(); }); });
     connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationOPNew::ComputeTotals));
-    connect(geDoctor, &ui::GridEntry::keyPress, this,
-            [this](int &key) { ui::guard([&] { outpatient::enterDoctor(*geDoctor, key, m_idNum); }); });
-    connect(geDoctor, &ui::GridEntry::lookupRequest, this, [this] {
+    connect(m_doctors.grid, &ui::GridEntry::keyPress, this,
+            [this](int &key) { ui::guard([&] { outpatient::enterDoctor(*m_doctors.grid, key, m_idNum); }); });
+    connect(m_doctors.grid, &ui::GridEntry::lookupRequest, this, [this] {
         ui::guard([&] {
             // the look-up leaves the Actual column as it is
-            outpatient::lookUpDoctor(*geDoctor, m_idNum, false);
+            outpatient::lookUpDoctor(*m_doctors.grid, m_idNum, false);
             AllocateRvsFees();
         });
     });
-    connect(geDoctor, &ui::GridEntry::mouseDown, this,
+    connect(m_doctors.grid, &ui::GridEntry::mouseDown, this,
             [this](int b, int, int, int) { ui::guard([&] { geDoctor_MouseDown(b); }); });
-    connect(geDoctor, &ui::GridEntry::currentCellChanged, this,
-            [this] { ui::guard([&] { outpatient::showSpecialization(*geDoctor, fraDocSpec, lblDocSpec); }); });
-    connect(geDoctor, &ui::GridEntry::focusLost, fraDocSpec, &QWidget::hide);
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { ui::guard([&] { outpatient::addDoctorRow(*geDoctor); }); });
-    connect(cmdRUV, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdRUV_Click));
+    connect(m_doctors.grid, &ui::GridEntry::currentCellChanged, this, [this] {
+        ui::guard([&] {
+            outpatient::showSpecialization(*m_doctors.grid, m_doctors.specialization, m_doctors.specializationText);
+        });
+    });
+    connect(m_doctors.grid, &ui::GridEntry::focusLost, m_doctors.specialization, &QWidget::hide);
+    connect(m_doctors.addButton, &QPushButton::clicked, this,
+            [this] { ui::guard([&] { outpatient::addDoctorRow(*m_doctors.grid); }); });
+    connect(m_doctors.rvsButton, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdRUV_Click));
     connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdSave_Click));
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdPrint34_Click));
     connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdTentative_Click));
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdCharges_Click));
-    connect(cmdMedItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdMedItems_Click));
-    connect(cmdDx, &QPushButton::clicked, this, [this] {
+    connect(m_header.medItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdMedItems_Click));
+    connect(m_header.diagnoses, &QPushButton::clicked, this, [this] {
         ui::guard([&] { openModal(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
     });
-    connect(cmdOP, &QPushButton::clicked, this, [this] {
+    connect(m_header.procedures, &QPushButton::clicked, this, [this] {
         ui::guard([&] { openModal(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdSlashing_Click));
@@ -357,7 +252,7 @@ void frmMedComputationOPNew::connectControls()
     connect(cmdRecompute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdRecompute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { outpatient::startCalculator(); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdManual_Click));
-    connect(chkCM, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationOPNew::chkCM_Click));
+    connect(m_header.creditMemo, &QCheckBox::toggled, this, ui::slot(this, &frmMedComputationOPNew::chkCM_Click));
     connect(chkRecompute, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
             blnRefreshSlashedItems = true;
@@ -384,36 +279,41 @@ void frmMedComputationOPNew::Form_Load()
 
     // the controls as designed, without running their handling
     {
-        QList<QObject *> quiet{cmbType, chkCM, chkRecompute, chkLate, chkMaximize, chkPTB, optFP, optMR};
-        for (QRadioButton *o :
-             {optOrdinary, optIntensive, optCatastrophic, optD, optPTB[0], optPTB[1], optCataract[0], optCataract[1]})
+        QList<QObject *> quiet{cmbType, m_header.creditMemo,    chkRecompute,       chkLate, chkMaximize,
+                               chkPTB,  m_header.forProcessing, m_header.receivable};
+        for (QRadioButton *o : m_caseType.buttons())
+            quiet << o;
+        for (QRadioButton *o : {optPTB[0], optPTB[1], optCataract[0], optCataract[1]})
             quiet << o;
         std::vector<std::unique_ptr<QSignalBlocker>> blockers;
         for (QObject *o : quiet)
             blockers.push_back(std::make_unique<QSignalBlocker>(o));
-        for (QLabel *l : lblPatInfo)
+        for (QLabel *l : m_header.patientInfo)
             l->clear();
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optFP, optMR})
+        for (QRadioButton *o : m_caseType.buttons())
+            o->setChecked(false);
+        for (QRadioButton *o : {m_header.forProcessing, m_header.receivable})
             o->setChecked(false);
         optCataract[1]->setChecked(true);
         optPTB[1]->setChecked(true);
         cmbType->clear();
-        for (QCheckBox *c : {chkCM, chkRecompute, chkLate, chkMaximize, chkPTB})
+        for (QCheckBox *c : {m_header.creditMemo, chkRecompute, chkLate, chkMaximize, chkPTB})
             c->setChecked(false);
-        txtCM->clear();
+        m_header.creditMemoNumber->clear();
     }
-    for (QLabel *l : {lblRVS, lblRUV, lblAmt})
+    for (QLabel *l : {m_doctors.rvs, m_doctors.ruv, m_doctors.amount})
         l->clear();
     m_packages.reset();
     geCompute->setEditable(true);
-    geDoctor->setEditable(true);
+    m_doctors.grid->setEditable(true);
     fraCompute[0]->setEnabled(true);
-    fraCM->setEnabled(true);
-    txtCM->setEnabled(true);
+    m_header.creditMemoFrame->setEnabled(true);
+    m_header.creditMemoNumber->setEnabled(true);
     chkRecompute->setEnabled(true);
     chkLate->setEnabled(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdTentative, cmdCharges, cmdMedItems, cmdDx, cmdOP, cmdCancel,
-                                                       cmdCalc, cmdRUV, cmdAdd}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdTentative, cmdCharges, m_header.medItems, m_header.diagnoses,
+                                                       m_header.procedures, cmdCancel, cmdCalc, m_doctors.rvsButton,
+                                                       m_doctors.addButton}) {
         w->setEnabled(true);
         w->show();
     }
@@ -422,15 +322,16 @@ void frmMedComputationOPNew::Form_Load()
                                                        cmdDistribute, chkPTB})
         w->setEnabled(false);
     for (QWidget *w :
-         std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdSlashing, chkRecompute, chkCM, fraCM, Frame6})
+         std::initializer_list<QWidget *>{cmdSave, cmdPrint34, cmdSlashing, chkRecompute, m_header.creditMemo,
+                                          m_header.creditMemoFrame, m_header.processing})
         w->show();
     cmdDistribute->hide();
     chkPTB->hide();
     chkMaximize->hide();
-    fraBenefitsLeft->hide();
-    fraDocSpec->hide();
-    moveTop(Picture1, 9930);
-    moveTop(Picture2, 9480);
+    m_notices.benefits->hide();
+    m_doctors.specialization->hide();
+    moveTop(m_notices.within90Days, 9930);
+    moveTop(m_notices.otherHospital, 9480);
 
     // 1. the screen's values
     blnExitWithoutAsking = false;
@@ -448,20 +349,7 @@ void frmMedComputationOPNew::Form_Load()
     dblCM.fill(0);
 
     // 2. the slashing work rows
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    outpatient::prepareSlashing(cn, id, cmdSlashing, cmdDistribute, chkRecompute);
 
     // 3 to 5. the bill summary and the grid
     status(QStringLiteral("Loading Automatic Computation..."));
@@ -478,17 +366,11 @@ void frmMedComputationOPNew::Form_Load()
     // 6. the visit
     PatientLib::clsOutPatient &visit = PatientLib::clsPatient::instance().OutPatient();
     if (visit.OpenOutPatient(id)) {
-        const PatientLib::PatientPerson &p = visit.Patient;
-        lblPatInfo[0]->setText(QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") +
-                               p.FirstName.trimmed() + QStringLiteral(" ") + p.MiddleName.trimmed());
-        lblPatInfo[1]->setText(visit.Account.Company);
-        lblPatInfo[2]->setText(visit.IDNumber);
-        lblPatInfo[3]->setText(values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
-        lblPatInfo[4]->setText(modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
+        m_header.showVisit(visit);
         strVisitHospNum = visit.HospitalNumber;
         m_visitNumber = visit.IDNumber;
     }
-    const QString shown = lblPatInfo[2]->text().trimmed();
+    const QString shown = m_header.patientInfo[2]->text().trimmed();
 
     // 7, 8. packages
     LoadPackageList();
@@ -527,30 +409,12 @@ void frmMedComputationOPNew::Form_Load()
 
     // 15, 16. the case and the credit memo
     if (!client("TWK"))
-        optOrdinary->setChecked(true);
+        m_caseType.ordinary()->setChecked(true);
     const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {id});
     if (!stored.Eof()) {
         strSavedCaseType = stored.text(QStringLiteral("CaseType")).trimmed();
-        if (strSavedCaseType == QLatin1String("O"))
-            setBand(mr::CaseBand::A);
-        else if (strSavedCaseType == QLatin1String("I"))
-            setBand(mr::CaseBand::B);
-        else if (strSavedCaseType == QLatin1String("C"))
-            setBand(mr::CaseBand::C);
-        else if (strSavedCaseType == QLatin1String("D"))
-            setBand(mr::CaseBand::D);
-        const QString cm = stored.text(QStringLiteral("CMNumber")).trimmed();
-        if (!cm.isEmpty()) {
-            chkCM->setChecked(true); // the loading flag keeps the question away
-            txtCM->setText(cm);
-            // a stored credit memo comes back with its amounts, so that a save keeps them
-            dblCM = {db::toDouble(stored.Fields(QStringLiteral("RoomBoard"))),
-                     db::toDouble(stored.Fields(QStringLiteral("Drugs"))),
-                     db::toDouble(stored.Fields(QStringLiteral("Others"))),
-                     db::toDouble(stored.Fields(QStringLiteral("OR")))};
-        } else {
-            fraCM->setEnabled(false);
-        }
+        m_caseType.selectCode(strSavedCaseType);
+        m_header.showStoredMemo(stored, dblCM);
     }
 
     // 17 to 19
@@ -559,13 +423,13 @@ void frmMedComputationOPNew::Form_Load()
     ChangeCaseType(false);
 
     // 20. doctors
-    outpatient::initDoctorGrid(*geDoctor, px(GridWidth) * ui::TwipsPerPixel);
-    geDoctor->setScrollBars(2);
-    outpatient::loadStoredDoctors(*geDoctor, id);
+    outpatient::initDoctorGrid(*m_doctors.grid, px(GridWidth) * ui::TwipsPerPixel);
+    m_doctors.grid->setScrollBars(2);
+    outpatient::loadStoredDoctors(*m_doctors.grid, id);
 
     // 21, 22. buttons by slashing
     if (h.isAllowSlashing) {
-        if (CheckCompensable() && band() != mr::CaseBand::None) {
+        if (CheckCompensable() && m_caseType.band() != mr::CaseBand::None) {
             cmdSave->setEnabled(true);
             cmdPrint34->setEnabled(true);
             cmdDistribute->setEnabled(true);
@@ -617,14 +481,8 @@ void frmMedComputationOPNew::Form_Load()
         ClearPackageShares();
 
     // 33
-    if (!client("ZPOF")) {
-        chkCM->hide();
-        fraCM->hide();
-        Frame6->hide();
-        moveTop(Frame1, 510);
-        for (QWidget *w : {cmdMedItems, cmdDx, cmdOP})
-            moveTop(w, 60);
-    }
+    if (!client("ZPOF"))
+        m_header.hideMemoAndProcessing();
 }
 
 bool frmMedComputationOPNew::event(QEvent *e)
@@ -660,22 +518,14 @@ void frmMedComputationOPNew::activate()
     }
     if (!blnSavedComputationFound && !blnComputedInBilling)
         chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
+    if (!m_doctors.rvs->text().trimmed().isEmpty())
         LoadAutomaticRUV(m_idNum);
     blnLoadingCreditMemo = false;
 }
 
 screenRequests::Result frmMedComputationOPNew::openModal(const QString &screen, const QVariantMap &properties)
 {
-    ++m_modalDepth;
-    screenRequests::Result r;
-    try {
-        r = screenRequests::open({screen, properties});
-    } catch (...) {
-        --m_modalDepth;
-        throw;
-    }
-    --m_modalDepth;
+    const screenRequests::Result r = outpatient::openCounted(m_modalDepth, screen, properties);
     if (isVisible())
         activate();
     return r;
@@ -683,11 +533,9 @@ screenRequests::Result frmMedComputationOPNew::openModal(const QString &screen, 
 
 bool frmMedComputationOPNew::validated(const QString &remarks)
 {
-    if (app::hospital().isAllowUserVerification) {
-        app::run().UserValidated = false;
-        openModal(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), remarks}});
-    }
-    return app::run().UserValidated;
+    return outpatient::userValidated(remarks, [this](const QString &screen, const QVariantMap &properties) {
+        return openModal(screen, properties);
+    });
 }
 
 // ---- checks and history ------------------------------------------------------------------------------
@@ -699,7 +547,7 @@ bool frmMedComputationOPNew::ComputeOK()
 
 bool frmMedComputationOPNew::CheckCompensable()
 {
-    return computationQueries::checkCompensable(app::cn(), lblPatInfo[2]->text().trimmed(), employee());
+    return computationQueries::checkCompensable(app::cn(), m_header.patientInfo[2]->text().trimmed(), employee());
 }
 
 bool frmMedComputationOPNew::CheckisDistribute()
@@ -717,7 +565,7 @@ QString frmMedComputationOPNew::GetPTB()
 
 bool frmMedComputationOPNew::CheckOtherConfinement()
 {
-    const QDate registered = values::parseDate(lblPatInfo[3]->text().trimmed());
+    const QDate registered = values::parseDate(m_header.patientInfo[3]->text().trimmed());
     return outpatientQueries::computedVisits(app::cn(), m_visitNumber, strVisitHospNum, registered) > 1;
 }
 
@@ -730,7 +578,7 @@ int frmMedComputationOPNew::GetDaysDiffer()
 
 void frmMedComputationOPNew::LoadBenefitsList()
 {
-    outpatient::loadBenefitsList(*grdBenefits, strVisitHospNum, m_visitNumber);
+    outpatient::loadBenefitsList(*m_notices.benefitsGrid, strVisitHospNum, m_visitNumber);
 }
 
 void frmMedComputationOPNew::resizeEvent(QResizeEvent *e)
@@ -780,10 +628,10 @@ void frmMedComputationOPNew::placeStrips()
         l = &Middle;
         picture2 = 3420;
     }
-    moveTop(Picture1, picture1);
-    moveTop(Picture2, picture2);
+    moveTop(m_notices.within90Days, picture1);
+    moveTop(m_notices.otherHospital, picture2);
     moveTop(Frame2, l->frame2);
-    moveTop(Frame3, l->frame3);
+    moveTop(m_doctors.frame, l->frame3);
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSlashing, cmdPrint34, cmdRecompute, cmdCancel, chkLate})
         moveTop(w, l->row1);
     for (QWidget *w : {cmdSave, cmdTentative, cmdCalc, cmdDistribute})
@@ -800,39 +648,9 @@ void frmMedComputationOPNew::placeStrips()
 
 // ---- case type, ceilings and totals ------------------------------------------------------------------
 
-mr::CaseBand frmMedComputationOPNew::band() const
-{
-    if (optOrdinary->isChecked())
-        return mr::CaseBand::A;
-    if (optIntensive->isChecked())
-        return mr::CaseBand::B;
-    if (optCatastrophic->isChecked())
-        return mr::CaseBand::C;
-    if (optD->isChecked())
-        return mr::CaseBand::D;
-    return mr::CaseBand::None;
-}
-
-void frmMedComputationOPNew::setBand(mr::CaseBand b)
-{
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its handler clears the other three
-}
-
 QString frmMedComputationOPNew::GetCase() const
 {
-    if (optD->isChecked())
-        return QStringLiteral("D");
-    if (optCatastrophic->isChecked())
-        return QStringLiteral("C");
-    if (optIntensive->isChecked())
-        return QStringLiteral("I");
-    if (optOrdinary->isChecked())
-        return QStringLiteral("O");
-    return {};
+    return m_caseType.code();
 }
 
 void frmMedComputationOPNew::caseOption_Click()
@@ -844,33 +662,10 @@ void frmMedComputationOPNew::caseOption_Click()
 
 void frmMedComputationOPNew::ChangeCaseType(bool blnRoomOnly)
 {
-    static const char *names[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
-                                  "Super Catastrophic Case"};
-    const QString caseCode = GetCase();
-    const QString caseName = QString::fromLatin1(names[int(band())]);
     geCompute->setCol(1);
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(app::cn());
-    bool fresh = false;
-    if (claim.Charges().Actual().Load(m_idNum)) {
-        if (caseCode == strSavedCaseType) {
-            LoadTempActualAmount();
-        } else if (blnFirstCaseTypeChange) {
-            LoadTempActualAmount();
-            blnFirstCaseTypeChange = false;
-        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseName, ui::YesNo,
-                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-            LoadTempAmounts(blnRoomOnly);
-            fresh = true;
-        } else {
-            LoadTempActualAmount();
-        }
-        blnSavedComputationFound = true;
-    } else {
-        LoadTempAmounts(blnRoomOnly);
-        fresh = true;
-    }
+    const bool fresh = outpatient::loadAmountsForCase(
+        {m_idNum, GetCase(), m_caseType.name(), strSavedCaseType}, blnFirstCaseTypeChange, blnSavedComputationFound,
+        [this] { LoadTempActualAmount(); }, [this, blnRoomOnly] { LoadTempAmounts(blnRoomOnly); });
     if (fresh)
         outpatient::writePatientShares(*geCompute);
     geCompute->totalColumn(1, outpatient::TotalRow, 1);
@@ -879,21 +674,8 @@ void frmMedComputationOPNew::ChangeCaseType(bool blnRoomOnly)
 
 std::optional<mr::RateSet> frmMedComputationOPNew::loadCeilings()
 {
-    // the schedule files its rows under the case letters A (ordinary) to D (super catastrophic)
-    static const char *letters[] = {"A", "A", "B", "C", "D"};
-    const QString letter = QString::fromLatin1(letters[int(band())]);
-    const QString memberType = QString::number(mdlMembers::GetMemberType(lblPatInfo[2]->text().trimmed()));
-    const QString applied = mdlMembers::GetRatesAppliedDate(lblPatInfo[3]->text().trimmed());
-    clsNewRates rates(&app::cn());
-    if (!rates.LoadNewRates(letter, memberType, applied))
-        return std::nullopt;
-    mr::RateSet set;
-    set.drugs = rates.Drugs();
-    set.others = rates.Others();
-    set.hasOrRates = rates.ORRatesCount() > 0;
-    for (int k = 1; k <= 4; ++k)
-        set.orByBand[size_t(k)] = rates.ORRate(k);
-    return set;
+    return outpatient::scheduleCeilings(m_caseType.band(), m_header.patientInfo[2]->text(),
+                                        m_header.patientInfo[3]->text());
 }
 
 void frmMedComputationOPNew::LoadTempAmounts(bool blnRoomOnly)
@@ -903,16 +685,7 @@ void frmMedComputationOPNew::LoadTempAmounts(bool blnRoomOnly)
         return;
     status(QStringLiteral("Computing Solvanta Deduction..."));
     if (!blnRoomOnly) {
-        const mr::CaseBand b = band();
-        std::optional<Money> ruvRate;
-        const QString ruv = lblRUV->text().trimmed();
-        // an empty RUV or one that is no number lies in no band: the O.R. cell is emptied
-        if (rates->hasOrRates && b != mr::CaseBand::None && values::isNumeric(ruv)) {
-            const QString rate = mdlMembers::GetNewORRate(ruv, QStringLiteral("1"));
-            if (!rate.trimmed().isEmpty())
-                ruvRate = outpatient::cellMoney(rate);
-        }
-        outpatient::writeCeilings(*geCompute, mr::outPatientCeilings(*rates, b, ruvRate), true);
+        outpatient::writeScheduleCeilings(*geCompute, *rates, m_caseType.band(), m_doctors.ruv->text(), true);
     }
     status(QString());
 }
@@ -921,14 +694,14 @@ void frmMedComputationOPNew::LoadTempActualAmount()
 {
     const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
     outpatient::showStoredShares(*geCompute, a);
-    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-    lblRVS->setText(a.RVSCode);
+    m_doctors.showRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+    m_doctors.rvs->setText(a.RVSCode);
 }
 
 void frmMedComputationOPNew::LoadTypeFixedAmount()
 {
     const auto rates = loadCeilings();
-    if (!rates || band() == mr::CaseBand::None)
+    if (!rates || m_caseType.band() == mr::CaseBand::None)
         return;
     outpatient::recapAfterSlashing(*geCompute, *rates);
 }
@@ -936,7 +709,7 @@ void frmMedComputationOPNew::LoadTypeFixedAmount()
 void frmMedComputationOPNew::RecapMedAmount()
 {
     const auto rates = loadCeilings();
-    if (!rates || band() == mr::CaseBand::None)
+    if (!rates || m_caseType.band() == mr::CaseBand::None)
         return;
     outpatient::recapOnLeaving(*geCompute, *rates);
 }
@@ -1048,7 +821,7 @@ void frmMedComputationOPNew::LoadSavedPackageSplit(const QString &idNum)
 
 void frmMedComputationOPNew::cmdManual_Click()
 {
-    if (computationQueries::endorsement(app::cn(), lblPatInfo[2]->text().trimmed()).endorsed) {
+    if (computationQueries::endorsement(app::cn(), m_header.patientInfo[2]->text().trimmed()).endorsed) {
         ui::msgBox(QStringLiteral("You cannot make any adjustments in this account because its already been "
                                   "endorsed. Kindly asked permission from TUGL to Adjust the Account."),
                    ui::OKOnly | ui::Information, Title);
@@ -1073,53 +846,34 @@ void frmMedComputationOPNew::geDoctor_MouseDown(int button)
 {
     if (button != 2)
         return;
-    const int row = geDoctor->Row();
-    if (row < 1 || geDoctor->cellText(row, 1).trimmed().isEmpty())
+    const int row = m_doctors.grid->Row();
+    if (row < 1 || m_doctors.grid->cellText(row, 1).trimmed().isEmpty())
         return;
-    outpatient::checkRole(*mnuDoctors, outpatient::roleMenuWithoutOwnRowTest(), geDoctor->cellText(row, 4));
+    outpatient::checkRole(*mnuDoctors, outpatient::roleMenuWithoutOwnRowTest(), m_doctors.grid->cellText(row, 4));
     mnuDoctors->exec(QCursor::pos());
     AllocateRvsFees();
-    outpatient::copyInsurerIntoZeroActual(*geDoctor, row);
+    outpatient::copyInsurerIntoZeroActual(*m_doctors.grid, row);
 }
 
 void frmMedComputationOPNew::tagRole(int entry)
 {
-    outpatient::tagRole(*geDoctor, outpatient::roleMenuWithoutOwnRowTest()[size_t(entry)], lblRUV->text());
+    outpatient::tagRole(*m_doctors.grid, outpatient::roleMenuWithoutOwnRowTest()[size_t(entry)], m_doctors.ruv->text());
 }
 
 void frmMedComputationOPNew::AllocateRvsFees()
 {
-    outpatient::allocateRvsFees(*geDoctor, lblRUV->text());
-}
-
-void frmMedComputationOPNew::setRuv(const QString &text)
-{
-    lblRUV->setText(text);
-    const QString amount = outpatient::rvsAmountText(text);
-    if (amount.isEmpty())
-        lblAmt->clear();
-    else
-        lblAmt->setText(amount);
+    outpatient::allocateRvsFees(*m_doctors.grid, m_doctors.ruv->text());
 }
 
 void frmMedComputationOPNew::cmdRUV_Click()
 {
-    lblRVS->clear();
-    setRuv(QString());
+    m_doctors.rvs->clear();
+    m_doctors.showRuv(QString());
     const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
-    lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString());
-    setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
+    m_doctors.rvs->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString());
+    m_doctors.showRuv(QStringLiteral(" ") +
+                      values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
     AllocateRvsFees();
-}
-
-void frmMedComputationOPNew::lblRVS_Click()
-{
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
-        ui::Answer::Yes)
-        return;
-    lblRUV->clear();
-    lblRVS->clear();
-    lblAmt->clear();
 }
 
 bool frmMedComputationOPNew::LoadAutomaticRUV(const QString &idNum)
@@ -1127,8 +881,8 @@ bool frmMedComputationOPNew::LoadAutomaticRUV(const QString &idNum)
     const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {idNum});
     if (r.Eof())
         return false;
-    lblRVS->setText(QStringLiteral(" ") + r.text(QStringLiteral("code")));
-    setRuv(QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
+    m_doctors.rvs->setText(QStringLiteral(" ") + r.text(QStringLiteral("code")));
+    m_doctors.showRuv(QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
     AllocateRvsFees();
     return true;
 }
@@ -1138,12 +892,12 @@ bool frmMedComputationOPNew::LoadAutomaticRUV(const QString &idNum)
 void frmMedComputationOPNew::cmdSlashing_Click()
 {
     const app::HospitalSettings &h = app::hospital();
-    const QString shown = lblPatInfo[2]->text().trimmed();
+    const QString shown = m_header.patientInfo[2]->text().trimmed();
     cmdPrint34->setEnabled(true);
     if (h.SlashingForm != QLatin1String("2"))
         cmdSave->setEnabled(true);
     cmdDistribute->setEnabled(true);
-    if (band() != mr::CaseBand::None)
+    if (m_caseType.band() != mr::CaseBand::None)
         strSavedCaseType = GetCase();
     if (h.SlashingForm != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
         cmbType->setCurrentIndex(0);
@@ -1168,7 +922,7 @@ void frmMedComputationOPNew::cmdRecompute_Click()
 {
     if (!validated(QStringLiteral("Computation - Recompute")))
         return;
-    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {lblPatInfo[2]->text().trimmed()});
+    app::cn().Call(QStringLiteral("Medic_ReSlashing"), {m_header.patientInfo[2]->text().trimmed()});
     ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::OKOnly | ui::Information,
                QStringLiteral("Message"));
     close();
@@ -1176,10 +930,10 @@ void frmMedComputationOPNew::cmdRecompute_Click()
 
 void frmMedComputationOPNew::chkCM_Click()
 {
-    if (!chkCM->isChecked()) {
+    if (!m_header.creditMemo->isChecked()) {
         dblCM.fill(0);
-        txtCM->clear();
-        fraCM->setEnabled(false);
+        m_header.creditMemoNumber->clear();
+        m_header.creditMemoFrame->setEnabled(false);
         return;
     }
     if (blnLoadingCreditMemo) {
@@ -1188,22 +942,23 @@ void frmMedComputationOPNew::chkCM_Click()
     }
     if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), ui::YesNo | ui::Question,
                    Title) != ui::Answer::Yes) {
-        chkCM->setChecked(false);
+        m_header.creditMemo->setChecked(false);
         return;
     }
-    const std::array<double, 4> memo = outpatient::applyCreditMemo(*geCompute, *geDoctor);
+    const std::array<double, 4> memo = outpatient::applyCreditMemo(*geCompute, *m_doctors.grid);
     for (size_t k = 1; k < 4; ++k) // room and board keeps its amount
         dblCM[k] = memo[k];
-    fraCM->setEnabled(true);
-    txtCM->setEnabled(true);
-    txtCM->setFocus();
+    m_header.creditMemoFrame->setEnabled(true);
+    m_header.creditMemoNumber->setEnabled(true);
+    m_header.creditMemoNumber->setFocus();
 }
 
 // ---- prints ------------------------------------------------------------------------------------------
 
 void frmMedComputationOPNew::DumpTentativeActual()
 {
-    outpatient::dumpTentativeActual(*geCompute, m_idNum, strVisitHospNum, GetCase(), lblRVS->text(), lblRUV->text());
+    outpatient::dumpTentativeActual(*geCompute, m_idNum, strVisitHospNum, GetCase(), m_doctors.rvs->text(),
+                                    m_doctors.ruv->text());
     if (client("TWZ"))
         outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
                                            chkMaximize->isChecked());
@@ -1213,7 +968,7 @@ void frmMedComputationOPNew::cmdTentative_Click()
 {
     blnCloseAfterSave = false;
     DumpTentativeActual();
-    openModal(QStringLiteral("frmView"), outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 44));
+    openModal(QStringLiteral("frmView"), outpatient::deductionReport(m_idNum, m_header.patientInfo[0]->text(), 44));
 }
 
 int frmMedComputationOPNew::part34Report()
@@ -1227,7 +982,7 @@ void frmMedComputationOPNew::cmdPrint34_Click()
         return;
     blnCloseAfterSave = false;
     Save(); // a refused save still prints what is stored; an error stops here
-    const QVariantMap request = outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), part34Report());
+    const QVariantMap request = outpatient::deductionReport(m_idNum, m_header.patientInfo[0]->text(), part34Report());
     status(QStringLiteral("Generating Report"));
     outpatient::StatusReset clear;
     openModal(QStringLiteral("frmView"), request);
@@ -1250,7 +1005,7 @@ void frmMedComputationOPNew::cmdMedItems_Click()
     openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 66},
                                           {QStringLiteral("UserID"), employee()},
                                           {QStringLiteral("IdNum"), m_idNum},
-                                          {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+                                          {QStringLiteral("PatientName"), m_header.patientInfo[0]->text()}});
 }
 
 // ---- save --------------------------------------------------------------------------------------------
@@ -1263,7 +1018,7 @@ void frmMedComputationOPNew::cmdSave_Click()
 bool frmMedComputationOPNew::Save()
 {
     const app::HospitalSettings &h = app::hospital();
-    const QString shown = lblPatInfo[2]->text().trimmed();
+    const QString shown = m_header.patientInfo[2]->text().trimmed();
 
     // 1, 2
     if (!validated(QStringLiteral("OP Computation - Save")))
@@ -1284,8 +1039,8 @@ bool frmMedComputationOPNew::Save()
     q.rows = outpatient::readRows(*geCompute);
     q.claimCode =
         outpatientRules::hospitalClaimCode(h.isAllowLateSubmission, chkLate->isChecked(), optPTB[1]->isChecked());
-    q.ruv = values::val(lblRUV->text().trimmed());
-    q.rvsCode = lblRVS->text();
+    q.ruv = values::val(m_doctors.ruv->text().trimmed());
+    q.rvsCode = m_doctors.rvs->text();
     q.hospitalClaim = optPTB[1]->isChecked();
     if (h.isAllowMaximize)
         q.maximize = chkMaximize->isChecked();
@@ -1293,11 +1048,11 @@ bool frmMedComputationOPNew::Save()
     q.firstPackage = m_packages.current().id;
     q.caseCode = GetCase();
     q.memberTypeIndex = cmbType->currentIndex();
-    q.creditMemo = chkCM->isChecked();
+    q.creditMemo = m_header.creditMemo->isChecked();
     q.creditMemoAmounts = dblCM;
-    q.creditMemoNumber = txtCM->text();
+    q.creditMemoNumber = m_header.creditMemoNumber->text();
     q.late = chkLate->isChecked();
-    q.doctors = outpatient::readDoctors(*geDoctor);
+    q.doctors = outpatient::readDoctors(*m_doctors.grid);
     outpatient::storeComputation(q);
     blnSavedEntry = true;
 
@@ -1328,15 +1083,11 @@ void frmMedComputationOPNew::closeEvent(QCloseEvent *event)
 bool frmMedComputationOPNew::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool screenKey = key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F4);
-        if (screenKey && event->type() == QEvent::KeyPress)
-            keyPressEvent(static_cast<QKeyEvent *>(event));
-        // the membership type is chosen from the list only
-        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        return outpatient::membershipComboKey(static_cast<QKeyEvent *>(event), true,
+                                              [this](QKeyEvent *e) { keyPressEvent(e); });
     }
-    if (watched == lblRVS && event->type() == QEvent::MouseButtonRelease) {
-        ui::guard([this] { lblRVS_Click(); });
+    if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
+        ui::guard([this] { m_doctors.askClearRvs(); });
         return true;
     }
     return ui::Form::eventFilter(watched, event);
@@ -1344,27 +1095,6 @@ bool frmMedComputationOPNew::eventFilter(QObject *watched, QEvent *event)
 
 void frmMedComputationOPNew::keyPressEvent(QKeyEvent *event)
 {
-    QPushButton *target = nullptr;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui::guard([this] { close(); });
-        return;
-    case Qt::Key_F1:
-        target = cmdPrint34;
-        break;
-    case Qt::Key_F2:
-        target = cmdSave;
-        break;
-    case Qt::Key_F3:
-        target = cmdCancel;
-        break;
-    case Qt::Key_F4:
-        target = cmdSlashing;
-        break;
-    default:
+    if (!outpatient::screenKey(this, event->key(), {cmdPrint34, cmdSave, cmdCancel, cmdSlashing}))
         ui::Form::keyPressEvent(event);
-        return;
-    }
-    if (target->isEnabled() && target->isVisible())
-        target->click();
 }

@@ -2,6 +2,10 @@
 
 #include "computation/core/outpatientRules.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/doctorPanel.h"
+#include "computation/outpatient_shared/visitHeader.h"
+#include "computation/outpatient_shared/visitNotices.h"
 #include "computation/packages/packageBlock.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -90,8 +94,6 @@ private:
     void LoadBenefitsList();
     void ChangeCaseType(bool blnRoomOnly);
     std::optional<moneyRules::RateSet> loadCeilings();
-    moneyRules::CaseBand band() const;
-    void setBand(moneyRules::CaseBand band);
     void caseOption_Click();
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString &text);
@@ -108,8 +110,6 @@ private:
     // doctors
     void geDoctor_MouseDown(int button);
     void cmdRUV_Click();
-    void setRuv(const QString &text);
-    void lblRVS_Click();
     void tagRole(int entry);
 
     // the rest
@@ -153,16 +153,11 @@ private:
     packages::PackageBlock m_packages{{1, 3, 2}};
 
     // controls
-    QMenuBar *menuBar = nullptr;
+    outpatient::VisitHeader m_header;
     QWidget *body = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    std::array<QLabel *, 5> lblPatInfo{};
     QComboBox *cmbzbenefit = nullptr;
     std::array<QGroupBox *, 4> fraCompute{};
-    QRadioButton *optOrdinary = nullptr;
-    QRadioButton *optIntensive = nullptr;
-    QRadioButton *optCatastrophic = nullptr;
-    QRadioButton *optD = nullptr;
+    outpatient::CaseTypeRadios m_caseType;
     QComboBox *cmbType = nullptr;
     QComboBox *cmbPackage = nullptr;
     QLabel *lblCaseRates = nullptr;
@@ -172,34 +167,14 @@ private:
     std::array<QRadioButton *, 2> optPTB{};
     QGroupBox *Frame5 = nullptr;
     std::array<QRadioButton *, 2> optCataract{};
-    QGroupBox *Frame6 = nullptr;
-    QRadioButton *optMR = nullptr;
-    QRadioButton *optFP = nullptr;
-    QGroupBox *fraCM = nullptr;
-    QCheckBox *chkCM = nullptr;
-    QLineEdit *txtCM = nullptr;
     QCheckBox *chkLate = nullptr;
     QCheckBox *chkMaximize = nullptr;
     QCheckBox *chkRecompute = nullptr;
     QCheckBox *chkPTB = nullptr;
-    QFrame *Picture1 = nullptr;
-    QFrame *Picture2 = nullptr;
-    QPushButton *cmdDetails = nullptr;
-    QPushButton *cmdlist = nullptr;
-    QGroupBox *fraBenefitsLeft = nullptr;
-    ui::FlexGrid *grdBenefits = nullptr;
-    QPushButton *cmdBenefitsExit = nullptr;
+    outpatient::VisitNotices m_notices;
     QGroupBox *Frame2 = nullptr;
     ui::GridEntry *geCompute = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    ui::GridEntry *geDoctor = nullptr;
-    QLabel *lblRVS = nullptr;
-    QLabel *lblRUV = nullptr;
-    QLabel *lblAmt = nullptr;
-    QFrame *fraDocSpec = nullptr;
-    QLabel *lblDocSpec = nullptr;
-    QPushButton *cmdRUV = nullptr;
-    QPushButton *cmdAdd = nullptr;
+    outpatient::DoctorPanel m_doctors;
     QMenu *mnuDoctors = nullptr;
     QPushButton *cmdSlashing = nullptr;
     QPushButton *cmdTentative = nullptr;
@@ -207,9 +182,6 @@ private:
     QPushButton *cmdRecompute = nullptr;
     QPushButton *cmdPrint34 = nullptr;
     QPushButton *cmdCharges = nullptr;
-    QPushButton *cmdMedItems = nullptr;
-    QPushButton *cmdDx = nullptr;
-    QPushButton *cmdOP = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdCalc = nullptr;

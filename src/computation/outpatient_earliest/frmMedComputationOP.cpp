@@ -14,6 +14,8 @@
 #include "computation/outpatient_case_rate/outpatientRules.h"
 #include "computation/outpatient_earliest/earliestVisitQueries.h"
 #include "computation/outpatient_earliest/earliestVisitRules.h"
+#include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -123,18 +125,7 @@ void frmMedComputationOP::buildControls()
     fraCompute[1]->hide(); // no confinement days on a visit
     fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
     fraCompute[0]->setGeometry(tw(60, 1980, 2300, 700));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 150;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 300, 500, 285));
-            o->setAutoExclusive(false); // "none selected" is a state of its own
-            left += 540;
-        }
-    }
+    m_caseType.build(fraCompute[0]);
     fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
     fraCompute[2]->setGeometry(tw(2420, 1980, 1900, 700));
     cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
@@ -163,31 +154,7 @@ void frmMedComputationOP::buildControls()
     geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
     geCompute->setGeometry(tw(120, 270, 7440, 1620));
 
-    Frame3 = ui::make<QGroupBox>(body, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 4860, 7680, 1920));
-    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 270, 7440, 1100));
-    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1470, 450, 285));
-    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
-    lblRVS->setGeometry(tw(570, 1470, 1000, 285));
-    lblRVS->setCursor(Qt::PointingHandCursor);
-    lblRVS->installEventFilter(this);
-    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1470, 450, 285));
-    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
-    lblRUV->setGeometry(tw(2070, 1470, 700, 285));
-    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
-    lblAmt->setGeometry(tw(2800, 1470, 1500, 285));
-    fraDocSpec = ui::make<QFrame>(Frame3, QStringLiteral("fraDocSpec"));
-    fraDocSpec->setGeometry(tw(120, 1380, 4300, 480));
-    fraDocSpec->setFrameShape(QFrame::Box);
-    fraDocSpec->setAutoFillBackground(true);
-    lblDocSpec = ui::make<QLabel>(fraDocSpec, QStringLiteral("lblDocSpec"));
-    lblDocSpec->setGeometry(tw(60, 30, 4180, 420));
-    fraDocSpec->hide();
-    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS"));
-    cmdRUV->setGeometry(tw(4800, 1440, 1300, 380));
-    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
-    cmdAdd->setGeometry(tw(6240, 1440, 1300, 380));
+    m_doctors.build(body, 4860, 1920, this);
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
         b = ui::make<QPushButton>(body, QString::fromLatin1(name), QString::fromLatin1(caption));
@@ -230,17 +197,7 @@ void frmMedComputationOP::buildControls()
 
     // A value the program sets runs the control's handling, and only when it really changes: the
     // toggled and index-changed signals carry exactly that.
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
-        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
-            if (!on)
-                return;
-            ui::guard([&] {
-                for (QRadioButton *other : {optOrdinary, optIntensive, optCatastrophic, optD})
-                    if (other != o)
-                        other->setChecked(false);
-                caseOption_Click();
-            });
-        });
+    m_caseType.onTicked(this, [this] { caseOption_Click(); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             ui::guard([&] { ChangeCaseType(false); });
@@ -256,16 +213,17 @@ void frmMedComputationOP::buildControls()
     });
     connect(geCompute, &ui::GridEntry::totalsRequested, this,
             ui::slot(this, &frmMedComputationOP::geCompute_TotalsRequested));
-    connect(geDoctor, &ui::GridEntry::keyPress, this, [this](int &key) { ui::guard([&] { geDoctor_KeyPress(key); }); });
-    connect(geDoctor, &ui::GridEntry::lookupRequest, this,
+    connect(m_doctors.grid, &ui::GridEntry::keyPress, this,
+            [this](int &key) { ui::guard([&] { geDoctor_KeyPress(key); }); });
+    connect(m_doctors.grid, &ui::GridEntry::lookupRequest, this,
             ui::slot(this, &frmMedComputationOP::geDoctor_LookupRequest));
-    connect(geDoctor, &ui::GridEntry::mouseDown, this,
+    connect(m_doctors.grid, &ui::GridEntry::mouseDown, this,
             [this](int b, int, int, int) { ui::guard([&] { geDoctor_MouseDown(b); }); });
-    connect(geDoctor, &ui::GridEntry::currentCellChanged, this,
+    connect(m_doctors.grid, &ui::GridEntry::currentCellChanged, this,
             ui::slot(this, &frmMedComputationOP::geDoctor_CellChanged));
-    connect(geDoctor, &ui::GridEntry::focusLost, fraDocSpec, &QWidget::hide);
-    connect(cmdAdd, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdAdd_Click));
-    connect(cmdRUV, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdRUV_Click));
+    connect(m_doctors.grid, &ui::GridEntry::focusLost, m_doctors.specialization, &QWidget::hide);
+    connect(m_doctors.addButton, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdAdd_Click));
+    connect(m_doctors.rvsButton, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdRUV_Click));
     connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdSave_Click));
     connect(cmdCancel, &QPushButton::clicked, this, [this] { ui::guard([this] { close(); }); });
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdSlashing_Click));
@@ -313,31 +271,31 @@ void frmMedComputationOP::layoutGrid()
 
 void frmMedComputationOP::layoutDoctorGrid()
 {
-    geDoctor->setScrollBars(2);
-    geDoctor->setCols(5);
-    geDoctor->setRows(2);
-    geDoctor->setFixedCols(0);
-    geDoctor->setFixedRows(1);
-    geDoctor->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Solvanta |"));
+    m_doctors.grid->setScrollBars(2);
+    m_doctors.grid->setCols(5);
+    m_doctors.grid->setRows(2);
+    m_doctors.grid->setFixedCols(0);
+    m_doctors.grid->setFixedRows(1);
+    m_doctors.grid->setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>Solvanta |"));
     for (int c = 0; c < 5; ++c)
-        geDoctor->setCellText(1, c, QString());
-    geDoctor->verticalHeader()->setDefaultSectionSize(px(285));
-    geDoctor->setColMaxLength(0, 15);
-    geDoctor->setColMaxLength(2, 8);
-    geDoctor->setColMaxLength(3, 8);
+        m_doctors.grid->setCellText(1, c, QString());
+    m_doctors.grid->verticalHeader()->setDefaultSectionSize(px(285));
+    m_doctors.grid->setColMaxLength(0, 15);
+    m_doctors.grid->setColMaxLength(2, 8);
+    m_doctors.grid->setColMaxLength(3, 8);
     const int actual = int(std::lround((px(7440) * ui::TwipsPerPixel - 400) / 5.0 - 75));
-    geDoctor->setColWidth(2, actual);
-    geDoctor->setColWidth(0, actual - 350);
-    geDoctor->setColWidth(1, 2 * actual);
-    geDoctor->setColWidth(3, actual);
-    geDoctor->setColWidth(4, 500);
-    geDoctor->setColEntryKind(0, 1);
-    geDoctor->setColEntryKind(2, 2);
-    geDoctor->setColEntryKind(3, 2);
-    geDoctor->setColLocked(1, true);
-    geDoctor->setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
-    geDoctor->setColLocked(4, true);
-    geDoctor->setLookupColumn(0);
+    m_doctors.grid->setColWidth(2, actual);
+    m_doctors.grid->setColWidth(0, actual - 350);
+    m_doctors.grid->setColWidth(1, 2 * actual);
+    m_doctors.grid->setColWidth(3, actual);
+    m_doctors.grid->setColWidth(4, 500);
+    m_doctors.grid->setColEntryKind(0, 1);
+    m_doctors.grid->setColEntryKind(2, 2);
+    m_doctors.grid->setColEntryKind(3, 2);
+    m_doctors.grid->setColLocked(1, true);
+    m_doctors.grid->setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
+    m_doctors.grid->setColLocked(4, true);
+    m_doctors.grid->setLookupColumn(0);
 }
 
 QString frmMedComputationOP::cell(int row, int col) const
@@ -366,15 +324,16 @@ void frmMedComputationOP::resetControls()
 {
     // the controls as built, without running their handling
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-    for (QObject *o :
-         std::initializer_list<QObject *>{cmbType, chkRecompute, chkLate, chkMaximize, optOrdinary, optIntensive,
-                                          optCatastrophic, optD, optPTB[0], optPTB[1], optCataract[0], optCataract[1]})
+    for (QObject *o : std::initializer_list<QObject *>{cmbType, chkRecompute, chkLate, chkMaximize, optPTB[0],
+                                                       optPTB[1], optCataract[0], optCataract[1]})
+        quiet.push_back(std::make_unique<QSignalBlocker>(o));
+    for (QRadioButton *o : m_caseType.buttons())
         quiet.push_back(std::make_unique<QSignalBlocker>(o));
     for (QLabel *l : lblPatInfo)
         l->clear();
-    for (QLabel *l : {lblRVS, lblRUV, lblAmt})
+    for (QLabel *l : {m_doctors.rvs, m_doctors.ruv, m_doctors.amount})
         l->clear();
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
+    for (QRadioButton *o : m_caseType.buttons())
         o->setChecked(false);
     optPTB[1]->setChecked(true);
     optCataract[0]->setChecked(false);
@@ -389,7 +348,7 @@ void frmMedComputationOP::resetControls()
         w->show();
     chkRecompute->setEnabled(true);
     chkLate->setEnabled(true);
-    fraDocSpec->hide();
+    m_doctors.specialization->hide();
     for (QAction *a : mnuDoctors->actions())
         a->setChecked(false);
     placeNotice(); // the layout without the notice until the screen shows
@@ -413,20 +372,7 @@ void frmMedComputationOP::Form_Load()
     m_visitHospNum.clear();
 
     // 2. the slashing work rows (every user's: the setting asks for a fresh start of the visit)
-    if (h.isAllowSlashing) {
-        if (h.SlashingForm == QLatin1String("1")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, true);
-        } else if (h.SlashingForm == QLatin1String("3")) {
-            if (!modTemp::HasSavedComputation(id))
-                computationQueries::clearWorkRows(cn, id, false);
-            chkRecompute->setEnabled(false);
-        }
-    } else {
-        cmdSlashing->hide();
-        cmdDistribute->hide();
-        chkRecompute->hide();
-    }
+    outpatient::prepareSlashing(cn, id, cmdSlashing, cmdDistribute, chkRecompute);
 
     // 3 to 5
     status(QStringLiteral("Loading Automatic Computation..."));
@@ -488,7 +434,7 @@ void frmMedComputationOP::Form_Load()
 
     // 12. option A only for a bill the summary could not compute
     if (!client("TWK") && !computed)
-        optOrdinary->setChecked(true);
+        m_caseType.ordinary()->setChecked(true);
 
     // 13. the stored case; none leaves the options and the saved case as they are
     const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberCaseType"), {m_idNum});
@@ -496,7 +442,7 @@ void frmMedComputationOP::Form_Load()
         strSavedCaseType = stored.text(QStringLiteral("CaseType"));
         const mr::CaseBand storedBand = mr::earliestBandOfCode(strSavedCaseType);
         if (storedBand != mr::CaseBand::None)
-            selectBand(storedBand);
+            m_caseType.select(storedBand);
     }
 
     // 14 to 17
@@ -505,17 +451,18 @@ void frmMedComputationOP::Form_Load()
     layoutDoctorGrid();
     const db::Recordset fees = cn.Call(QStringLiteral("Medic_GetDoctorPF"), {m_idNum});
     if (!fees.Eof()) {
-        geDoctor->setRows(1 + fees.rowCount());
+        m_doctors.grid->setRows(1 + fees.rowCount());
         for (int i = 0; i < fees.rowCount(); ++i) {
             const char *fields[] = {"DoctorID", "DoctorName", "Amount", "Solvanta", "DocType"};
             for (int c = 0; c < 5; ++c)
-                geDoctor->setCellText(i + 1, c, db::Recordset::toText(fees.value(i, QString::fromLatin1(fields[c]))));
+                m_doctors.grid->setCellText(i + 1, c,
+                                            db::Recordset::toText(fees.value(i, QString::fromLatin1(fields[c]))));
         }
     }
 
     // 18, 19. the buttons, then the shared hospital-claim answer
     if (h.isAllowSlashing) {
-        if (CheckCompensable() && band() != mr::CaseBand::None) {
+        if (CheckCompensable() && m_caseType.band() != mr::CaseBand::None) {
             cmdSave->setEnabled(true);
             cmdPrint34->setEnabled(true);
             cmdDistribute->setEnabled(true);
@@ -585,19 +532,13 @@ void frmMedComputationOP::activate()
     }
     if (!blnShowingSaved && !blnComputedInBilling)
         chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
+    if (!m_doctors.rvs->text().trimmed().isEmpty())
         LoadAutomaticRUV(m_idNum);
 }
 
 screenRequests::Result frmMedComputationOP::openModal(const QString &screen, const QVariantMap &properties)
 {
-    ++m_modalDepth;
-    struct Depth
-    {
-        int &depth;
-        ~Depth() { --depth; }
-    } depth{m_modalDepth};
-    return screenRequests::open({screen, properties});
+    return outpatient::openCounted(m_modalDepth, screen, properties);
 }
 
 // The other-hospital notice and the two layouts (tops in twips).
@@ -607,7 +548,7 @@ void frmMedComputationOP::placeNotice()
     const int d = notice ? 540 : 0;
     moveTop(Picture2, notice ? 2880 : 9480);
     moveTop(Frame2, 2820 + d);
-    moveTop(Frame3, 4860 + d);
+    moveTop(m_doctors.frame, 4860 + d);
     moveTop(cmdSlashing, 6840 + d);
     moveTop(cmdPrint34, 6960 + d);
     moveTop(cmdCancel, 6960 + d);
@@ -627,31 +568,9 @@ void frmMedComputationOP::placeNotice()
 
 // ---- case type and ceilings --------------------------------------------------------------------------
 
-mr::CaseBand frmMedComputationOP::band() const
-{
-    if (optOrdinary->isChecked())
-        return mr::CaseBand::A;
-    if (optIntensive->isChecked())
-        return mr::CaseBand::B;
-    if (optCatastrophic->isChecked())
-        return mr::CaseBand::C;
-    if (optD->isChecked())
-        return mr::CaseBand::D;
-    return mr::CaseBand::None;
-}
-
-void frmMedComputationOP::selectBand(mr::CaseBand b)
-{
-    QRadioButton *target = b == mr::CaseBand::A   ? optOrdinary
-                           : b == mr::CaseBand::B ? optIntensive
-                           : b == mr::CaseBand::C ? optCatastrophic
-                                                  : optD;
-    target->setChecked(true); // its handler clears the other three
-}
-
 QString frmMedComputationOP::GetCase() const
 {
-    return mr::earliestCaseCode(band());
+    return mr::earliestCaseCode(m_caseType.band());
 }
 
 void frmMedComputationOP::caseOption_Click()
@@ -663,31 +582,10 @@ void frmMedComputationOP::caseOption_Click()
 
 void frmMedComputationOP::ChangeCaseType(bool blnRoomOnly)
 {
-    const QString caseCode = GetCase();
-    const QString caseName = mr::earliestCaseName(band());
     geCompute->setCol(1);
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(app::cn());
-    bool computed = false;
-    if (claim.Charges().Actual().Load(m_idNum)) {
-        if (caseCode == strSavedCaseType) {
-            LoadTempActualAmount();
-        } else if (blnFirstCaseLoad) {
-            LoadTempActualAmount();
-            blnFirstCaseLoad = false;
-        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseName, ui::YesNo,
-                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-            LoadTempAmounts(blnRoomOnly);
-            computed = true;
-        } else {
-            LoadTempActualAmount();
-        }
-        blnShowingSaved = true;
-    } else {
-        LoadTempAmounts(blnRoomOnly);
-        computed = true;
-    }
+    const bool computed = outpatient::loadAmountsForCase(
+        {m_idNum, GetCase(), mr::earliestCaseName(m_caseType.band()), strSavedCaseType}, blnFirstCaseLoad,
+        blnShowingSaved, [this] { LoadTempActualAmount(); }, [this, blnRoomOnly] { LoadTempAmounts(blnRoomOnly); });
     if (computed)
         for (int r = 1; r <= 3; ++r)
             setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
@@ -705,7 +603,7 @@ std::optional<mr::RateSet> frmMedComputationOP::caseRates()
         m_rates = std::make_unique<mr::EarliestRateSource>(types, app::cn(), mr::EarliestRateSource::OrRateLookup{});
     if (!m_rates->load(QString::number(mdlMembers::GetMemberType(m_idNum))))
         return std::nullopt;
-    return earliestVisit::visitRates(m_rates->rates(band()));
+    return earliestVisit::visitRates(m_rates->rates(m_caseType.band()));
 }
 
 void frmMedComputationOP::LoadTempAmounts(bool)
@@ -715,7 +613,7 @@ void frmMedComputationOP::LoadTempAmounts(bool)
         return;
     status(QStringLiteral("Computing Solvanta Deduction..."));
     StatusReset clearStatus;
-    const auto ceilings = mr::outPatientCeilings(*rates, band(), std::nullopt);
+    const auto ceilings = mr::outPatientCeilings(*rates, m_caseType.band(), std::nullopt);
     for (int r = 1; r <= 3; ++r)
         if (ceilings[size_t(r + 1)].kind == mr::CellChange::Write)
             setCell(r, 2, values::formatMask(ceilings[size_t(r + 1)].amount, F9));
@@ -736,13 +634,13 @@ void frmMedComputationOP::LoadTempActualAmount()
         setCell(r, 2, values::formatMask(insurer[r - 1], F9));
     for (int r = 1; r <= 3; ++r)
         setCell(r, 3, values::formatMask(patient[r - 1], F9));
-    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-    lblRVS->setText(a.RVSCode);
+    m_doctors.showRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+    m_doctors.rvs->setText(a.RVSCode);
 }
 
 void frmMedComputationOP::LoadTypeFixedAmount()
 {
-    if (band() == mr::CaseBand::None)
+    if (m_caseType.band() == mr::CaseBand::None)
         return;
     const auto rates = caseRates();
     if (!rates)
@@ -825,7 +723,7 @@ void frmMedComputationOP::cmdSlashing_Click()
     if (form != QLatin1String("2"))
         cmdSave->setEnabled(true);
     cmdDistribute->setEnabled(true);
-    if (band() != mr::CaseBand::None)
+    if (m_caseType.band() != mr::CaseBand::None)
         strSavedCaseType = GetCase();
 
     QString screen;
@@ -897,7 +795,7 @@ bool frmMedComputationOP::Save()
         claim.Connect(cn);
     claim.Charges().Actual().SaveOutPatient(m_visitNumber, m_visitHospNum, 0, m(1, 1), m(2, 1), m(3, 1), 0, m(1, 2),
                                             m(2, 2), m(3, 2), 0, m(1, 3), m(2, 3), m(3, 3), employee(), kind, 2,
-                                            values::val(lblRUV->text()), lblRVS->text(), true, 0);
+                                            values::val(m_doctors.ruv->text()), m_doctors.rvs->text(), true, 0);
     earliestVisit::updateFlags(cn, id, optPTB[1]->isChecked(),
                                h.isAllowMaximize ? std::optional<bool>(chkMaximize->isChecked()) : std::nullopt,
                                optCataract[0]->isChecked());
@@ -932,15 +830,15 @@ bool frmMedComputationOP::Save()
     earliestVisit::clearAdjust(cn, id);
     if (client("TQRW"))
         earliestVisit::deleteMFBillLines(cn, id);
-    for (int r = 1; r < geDoctor->Rows(); ++r) {
-        if (geDoctor->cellText(r, 0).trimmed().isEmpty())
+    for (int r = 1; r < m_doctors.grid->Rows(); ++r) {
+        if (m_doctors.grid->cellText(r, 0).trimmed().isEmpty())
             continue;
         // the doctors' stores take (visit, code, actual, insurer, role, user)
         const QVariantList doctor{id,
-                                  geDoctor->cellText(r, 0),
-                                  geDoctor->cellText(r, 2),
-                                  geDoctor->cellText(r, 3),
-                                  geDoctor->cellText(r, 4),
+                                  m_doctors.grid->cellText(r, 0),
+                                  m_doctors.grid->cellText(r, 2),
+                                  m_doctors.grid->cellText(r, 3),
+                                  m_doctors.grid->cellText(r, 4),
                                   employee()};
         cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
         cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
@@ -978,8 +876,8 @@ void frmMedComputationOP::cmdPrint34_Click()
 
 void frmMedComputationOP::DumpTentativeActual()
 {
-    outpatient::dumpTentativeActual(*geCompute, m_visitNumber, m_visitHospNum, GetCase(), lblRVS->text(),
-                                    lblRUV->text());
+    outpatient::dumpTentativeActual(*geCompute, m_visitNumber, m_visitHospNum, GetCase(), m_doctors.rvs->text(),
+                                    m_doctors.ruv->text());
     if (client("TWZ"))
         outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
                                            chkMaximize->isChecked());
@@ -1016,30 +914,30 @@ void frmMedComputationOP::cmdMedItems_Click()
 
 void frmMedComputationOP::clearDoctorRow(int row)
 {
-    for (int c = 1; c < geDoctor->Cols(); ++c)
-        geDoctor->setCellText(row, c, QString());
-    geDoctor->setCol(1);
+    for (int c = 1; c < m_doctors.grid->Cols(); ++c)
+        m_doctors.grid->setCellText(row, c, QString());
+    m_doctors.grid->setCol(1);
 }
 
 void frmMedComputationOP::fillDoctorRow(int row)
 {
     DoctorLookup &d = DoctorLookup::instance();
-    geDoctor->setEditText(d.DoctorCode());
-    geDoctor->setCellText(row, 0, d.DoctorCode());
-    geDoctor->setCellText(row, 1, d.DoctorName());
-    geDoctor->setCellText(row, 2, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 1), F8));
-    geDoctor->setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 2), F8));
+    m_doctors.grid->setEditText(d.DoctorCode());
+    m_doctors.grid->setCellText(row, 0, d.DoctorCode());
+    m_doctors.grid->setCellText(row, 1, d.DoctorName());
+    m_doctors.grid->setCellText(row, 2, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 1), F8));
+    m_doctors.grid->setCellText(row, 3, values::formatMask(modTemp::GetDoctorFee(m_idNum, d.DoctorCode(), 2), F8));
 }
 
 void frmMedComputationOP::geDoctor_KeyPress(int &key)
 {
     // Enter looks up the code; it never changes an amount
-    if (key != 13 || geDoctor->Col() != 0)
+    if (key != 13 || m_doctors.grid->Col() != 0)
         return;
-    const int row = geDoctor->Row();
-    QString text = geDoctor->editText().trimmed();
+    const int row = m_doctors.grid->Row();
+    QString text = m_doctors.grid->editText().trimmed();
     if (text.isEmpty())
-        text = geDoctor->cellText(row, 0).trimmed();
+        text = m_doctors.grid->cellText(row, 0).trimmed();
     if (text.isEmpty()) {
         clearDoctorRow(row);
         return;
@@ -1056,8 +954,8 @@ void frmMedComputationOP::geDoctor_KeyPress(int &key)
 
 void frmMedComputationOP::geDoctor_LookupRequest()
 {
-    const int row = geDoctor->Row();
-    if (geDoctor->editText().trimmed().isEmpty() && !geDoctor->cellText(row, 0).trimmed().isEmpty()) {
+    const int row = m_doctors.grid->Row();
+    if (m_doctors.grid->editText().trimmed().isEmpty() && !m_doctors.grid->cellText(row, 0).trimmed().isEmpty()) {
         clearDoctorRow(row);
     } else {
         DoctorPicker::instance().Connect(app::cn());
@@ -1066,8 +964,8 @@ void frmMedComputationOP::geDoctor_LookupRequest()
         const QString code = DoctorPicker::instance().Pick(QString());
         if (!code.isEmpty() && d.Find(code)) {
             fillDoctorRow(row);
-            if (app::hospital().isAllowUpdateDoctorPF && geDoctor->cellText(row, 2) == QLatin1String("0.00"))
-                geDoctor->setColLocked(2, false);
+            if (app::hospital().isAllowUpdateDoctorPF && m_doctors.grid->cellText(row, 2) == QLatin1String("0.00"))
+                m_doctors.grid->setColLocked(2, false);
         }
     }
     AllocateRvsFees();
@@ -1075,34 +973,35 @@ void frmMedComputationOP::geDoctor_LookupRequest()
 
 void frmMedComputationOP::geDoctor_CellChanged()
 {
-    const int row = geDoctor->Row();
-    const QString code = row >= 1 ? geDoctor->cellText(row, 0).trimmed() : QString();
-    if (geDoctor->Col() != 0 || code.isEmpty()) {
-        fraDocSpec->hide();
+    const int row = m_doctors.grid->Row();
+    const QString code = row >= 1 ? m_doctors.grid->cellText(row, 0).trimmed() : QString();
+    if (m_doctors.grid->Col() != 0 || code.isEmpty()) {
+        m_doctors.specialization->hide();
         return;
     }
     const QString pmcc = mdlMembers::GetDoctorPMCC(code);
-    QFont f = lblDocSpec->font();
+    QFont f = m_doctors.specializationText->font();
     if (pmcc.isEmpty()) {
         f.setPointSize(9);
-        lblDocSpec->setText(QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
+        m_doctors.specializationText->setText(
+            QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
     } else {
         f.setPointSize(12);
-        lblDocSpec->setText(pmcc);
+        m_doctors.specializationText->setText(pmcc);
     }
-    lblDocSpec->setFont(f);
-    fraDocSpec->show();
-    fraDocSpec->raise();
+    m_doctors.specializationText->setFont(f);
+    m_doctors.specialization->show();
+    m_doctors.specialization->raise();
 }
 
 void frmMedComputationOP::geDoctor_MouseDown(int button)
 {
     if (button != 2)
         return;
-    const int row = geDoctor->Row();
-    if (row < 1 || geDoctor->cellText(row, 1).trimmed().isEmpty())
+    const int row = m_doctors.grid->Row();
+    if (row < 1 || m_doctors.grid->cellText(row, 1).trimmed().isEmpty())
         return;
-    const QString role = geDoctor->cellText(row, 4);
+    const QString role = m_doctors.grid->cellText(row, 4);
     const auto &menu = earliestVisit::roleMenu();
     const QList<QAction *> actions = mnuDoctors->actions();
     for (int i = 1; i < int(menu.size()) && i < actions.size(); ++i) {
@@ -1113,14 +1012,14 @@ void frmMedComputationOP::geDoctor_MouseDown(int button)
     }
     mnuDoctors->exec(QCursor::pos());
     AllocateRvsFees();
-    if (values::parseAmount(geDoctor->cellText(row, 2)) == 0)
-        geDoctor->setCellText(row, 2, geDoctor->cellText(row, 3));
+    if (values::parseAmount(m_doctors.grid->cellText(row, 2)) == 0)
+        m_doctors.grid->setCellText(row, 2, m_doctors.grid->cellText(row, 3));
 }
 
 bool frmMedComputationOP::FindDoctorRole(const QString &role, int row) const
 {
-    for (int i = 1; i < geDoctor->Rows(); ++i)
-        if (i != row && geDoctor->cellText(i, 4) == role)
+    for (int i = 1; i < m_doctors.grid->Rows(); ++i)
+        if (i != row && m_doctors.grid->cellText(i, 4) == role)
             return true;
     return false;
 }
@@ -1128,83 +1027,63 @@ bool frmMedComputationOP::FindDoctorRole(const QString &role, int row) const
 void frmMedComputationOP::tagRole(int entry)
 {
     const doctorRoles::RoleEntry &e = earliestVisit::roleMenu()[size_t(entry)];
-    const int row = geDoctor->Row();
+    const int row = m_doctors.grid->Row();
     QStringList roles;
-    for (int r = 1; r < geDoctor->Rows(); ++r)
-        roles << geDoctor->cellText(r, 4);
+    for (int r = 1; r < m_doctors.grid->Rows(); ++r)
+        roles << m_doctors.grid->cellText(r, 4);
     const doctorRoles::RoleDecision d = doctorRoles::decideRole(e, row - 1, roles);
     if (!d.accepted) {
         if (!d.refusal.isEmpty())
             ui::msgBox(d.refusal, ui::OKOnly, QString());
         return;
     }
-    geDoctor->setCellText(row, 4, e.code);
+    m_doctors.grid->setCellText(row, 4, e.code);
     if (client("KAVRET") && e.fee != doctorRoles::RoleFee::None) {
         const mr::FeeRole role = e.fee == doctorRoles::RoleFee::Physician ? mr::FeeRole::Physician
                                  : e.fee == doctorRoles::RoleFee::Surgeon ? mr::FeeRole::Surgeon
                                                                           : mr::FeeRole::Anaesthetist;
-        geDoctor->setCellText(
+        m_doctors.grid->setCellText(
             row, 3,
-            values::formatMask(mr::roleFee(role, 0, values::val(lblRUV->text()), mr::outPatientRoleFeeRates()),
+            values::formatMask(mr::roleFee(role, 0, values::val(m_doctors.ruv->text()), mr::outPatientRoleFeeRates()),
                                QStringLiteral("0.00")));
     }
 }
 
 void frmMedComputationOP::cmdAdd_Click()
 {
-    const int last = geDoctor->Rows() - 1;
-    if (geDoctor->Rows() == 2 && geDoctor->cellText(1, 0).trimmed().isEmpty()) {
+    const int last = m_doctors.grid->Rows() - 1;
+    if (m_doctors.grid->Rows() == 2 && m_doctors.grid->cellText(1, 0).trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::OKOnly | ui::Information,
                    QStringLiteral("TITLE"));
         return;
     }
-    if (geDoctor->cellText(last, 0).trimmed().isEmpty())
+    if (m_doctors.grid->cellText(last, 0).trimmed().isEmpty())
         return;
-    geDoctor->setRows(last + 2);
-    geDoctor->setRow(last + 1);
-    geDoctor->setCol(0);
-    geDoctor->setFocus();
-}
-
-void frmMedComputationOP::setRuv(const QString &text)
-{
-    lblRUV->setText(text);
-    const double ruv = values::val(text);
-    if (ruv != 0)
-        lblAmt->setText(
-            values::formatMask(mr::rvsAmount(ruv, app::hospital().PCF), QStringLiteral("#,###,###,##0.00")));
-    else
-        lblAmt->clear();
+    m_doctors.grid->setRows(last + 2);
+    m_doctors.grid->setRow(last + 1);
+    m_doctors.grid->setCol(0);
+    m_doctors.grid->setFocus();
 }
 
 void frmMedComputationOP::cmdRUV_Click()
 {
-    lblRVS->clear();
-    setRuv(QString());
+    m_doctors.rvs->clear();
+    m_doctors.showRuv(QString());
     // a missing registration date counts as before the new scale
     const QDate registered = values::parseDate(mdlMembers::GetAdmissionDate(m_idNum));
     if (!registered.isValid() || registered < QDate(2009, 4, 1)) {
         RvsLookup &lookup = RvsLookup::instance();
         lookup.Connect(app::cn());
         lookup.Pick(QString());
-        lblRVS->setText(QStringLiteral(" ") + lookup.RVSCode());
-        setRuv(QStringLiteral(" ") + values::plainNumber(lookup.RUV()));
+        m_doctors.rvs->setText(QStringLiteral(" ") + lookup.RVSCode());
+        m_doctors.showRuv(QStringLiteral(" ") + values::plainNumber(lookup.RUV()));
     } else {
         const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
-        lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-        setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
+        m_doctors.rvs->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
+        m_doctors.showRuv(QStringLiteral(" ") +
+                          values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
     }
     AllocateRvsFees();
-}
-
-void frmMedComputationOP::lblRVS_Click()
-{
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
-        ui::Answer::Yes)
-        return;
-    lblRUV->clear();
-    lblRVS->clear();
-    lblAmt->clear();
 }
 
 bool frmMedComputationOP::LoadAutomaticRUV(const QString &idNum)
@@ -1212,21 +1091,23 @@ bool frmMedComputationOP::LoadAutomaticRUV(const QString &idNum)
     const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {idNum});
     if (r.Eof())
         return false;
-    lblRVS->setText(r.isNull(QStringLiteral("code")) ? QString()
-                                                     : QStringLiteral(" ") + r.text(QStringLiteral("code")));
-    setRuv(r.isNull(QStringLiteral("Unit")) ? QString() : QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
+    m_doctors.rvs->setText(r.isNull(QStringLiteral("code")) ? QString()
+                                                            : QStringLiteral(" ") + r.text(QStringLiteral("code")));
+    m_doctors.showRuv(r.isNull(QStringLiteral("Unit")) ? QString()
+                                                       : QStringLiteral(" ") + r.text(QStringLiteral("Unit")));
     AllocateRvsFees();
     return true;
 }
 
 void frmMedComputationOP::AllocateRvsFees()
 {
-    const Money amount = mr::rvsAmount(values::val(lblRUV->text()), app::hospital().PCF);
+    const Money amount = mr::rvsAmount(values::val(m_doctors.ruv->text()), app::hospital().PCF);
     std::vector<mr::DoctorFeeRow> rows;
-    for (int row = 1; row < geDoctor->Rows(); ++row)
-        rows.push_back({geDoctor->cellText(row, 4).trimmed(), !geDoctor->cellText(row, 1).trimmed().isEmpty(),
-                        Money::fromDouble(values::val(geDoctor->cellText(row, 2))),
-                        Money::fromDouble(values::val(geDoctor->cellText(row, 3)))});
+    for (int row = 1; row < m_doctors.grid->Rows(); ++row)
+        rows.push_back({m_doctors.grid->cellText(row, 4).trimmed(),
+                        !m_doctors.grid->cellText(row, 1).trimmed().isEmpty(),
+                        Money::fromDouble(values::val(m_doctors.grid->cellText(row, 2))),
+                        Money::fromDouble(values::val(m_doctors.grid->cellText(row, 3)))});
     mr::OutPatientFeeOptions options;
     options.skipRowsWithActual = client("TWK");
     options.keepReachedFees = client("KAVRET");
@@ -1234,9 +1115,9 @@ void frmMedComputationOP::AllocateRvsFees()
     for (size_t i = 0; i < changes.size(); ++i) {
         const int row = int(i) + 1;
         if (changes[i].kind == mr::DoctorFeeChange::CopyActual)
-            geDoctor->setCellText(row, 3, geDoctor->cellText(row, 2));
+            m_doctors.grid->setCellText(row, 3, m_doctors.grid->cellText(row, 2));
         else if (changes[i].kind == mr::DoctorFeeChange::Write)
-            geDoctor->setCellText(row, 3, values::formatMask(changes[i].amount, F8));
+            m_doctors.grid->setCellText(row, 3, values::formatMask(changes[i].amount, F8));
     }
 }
 
@@ -1259,14 +1140,11 @@ void frmMedComputationOP::closeEvent(QCloseEvent *event)
 bool frmMedComputationOP::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Escape && event->type() == QEvent::KeyPress)
-            keyPressEvent(static_cast<QKeyEvent *>(event));
-        // the membership type is chosen from the list only
-        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        return outpatient::membershipComboKey(static_cast<QKeyEvent *>(event), false,
+                                              [this](QKeyEvent *e) { keyPressEvent(e); });
     }
-    if (watched == lblRVS && event->type() == QEvent::MouseButtonRelease) {
-        ui::guard([this] { lblRVS_Click(); });
+    if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
+        ui::guard([this] { m_doctors.askClearRvs(); });
         return true;
     }
     return ui::Form::eventFilter(watched, event);
@@ -1275,9 +1153,6 @@ bool frmMedComputationOP::eventFilter(QObject *watched, QEvent *event)
 void frmMedComputationOP::keyPressEvent(QKeyEvent *event)
 {
     // Escape closes (with the exit question); no other key has a duty of its own
-    if (event->key() == Qt::Key_Escape) {
-        ui::guard([this] { close(); });
-        return;
-    }
-    ui::Form::keyPressEvent(event);
+    if (!outpatient::screenKey(this, event->key(), {}))
+        ui::Form::keyPressEvent(event);
 }

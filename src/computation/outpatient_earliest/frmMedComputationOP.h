@@ -2,6 +2,8 @@
 
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_case_rate/slashingOpener.h"
+#include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/doctorPanel.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
 
@@ -81,8 +83,6 @@ private:
     void resetControls();
     void activate();
     void placeNotice();
-    moneyRules::CaseBand band() const;
-    void selectBand(moneyRules::CaseBand band);
     void caseOption_Click();
     std::optional<moneyRules::RateSet> caseRates();
     void optCataract_Click(int index);
@@ -101,8 +101,6 @@ private:
     void tagRole(int entry);
     void cmdAdd_Click();
     void cmdRUV_Click();
-    void setRuv(const QString &text);
-    void lblRVS_Click();
 
     void cmdSave_Click();
     void cmdSlashing_Click();
@@ -139,10 +137,7 @@ private:
     QGroupBox *Frame1 = nullptr;
     std::array<QLabel *, 4> lblPatInfo{};
     std::array<QGroupBox *, 3> fraCompute{};
-    QRadioButton *optOrdinary = nullptr;
-    QRadioButton *optIntensive = nullptr;
-    QRadioButton *optCatastrophic = nullptr;
-    QRadioButton *optD = nullptr;
+    outpatient::CaseTypeRadios m_caseType;
     QComboBox *cmbType = nullptr;
     QGroupBox *Frame4 = nullptr;
     std::array<QRadioButton *, 2> optPTB{};
@@ -150,15 +145,7 @@ private:
     std::array<QRadioButton *, 2> optCataract{};
     QGroupBox *Frame2 = nullptr;
     ui::GridEntry *geCompute = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    ui::GridEntry *geDoctor = nullptr;
-    QLabel *lblRVS = nullptr;
-    QLabel *lblRUV = nullptr;
-    QLabel *lblAmt = nullptr;
-    QFrame *fraDocSpec = nullptr;
-    QLabel *lblDocSpec = nullptr;
-    QPushButton *cmdRUV = nullptr;
-    QPushButton *cmdAdd = nullptr;
+    outpatient::DoctorPanel m_doctors;
     QMenu *mnuDoctors = nullptr;
     QCheckBox *chkLate = nullptr;
     QCheckBox *chkRecompute = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/db/recordset.h"
 #include "platform/settings/installation.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
@@ -18,7 +19,10 @@
 #include "platform/values/format.h"
 #include "platform/values/number.h"
 
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QProcess>
+#include <QPushButton>
 
 using values::Money;
 
@@ -36,6 +40,52 @@ QString totalText(const db::Recordset &r, const char *field)
 }
 
 } // namespace
+
+screenRequests::Result openCounted(int &depth, const QString &screen, const QVariantMap &properties)
+{
+    ++depth;
+    struct Depth
+    {
+        int &depth;
+        ~Depth() { --depth; }
+    } count{depth};
+    return screenRequests::open({screen, properties});
+}
+
+bool userValidated(const QString &remarks,
+                   const std::function<screenRequests::Result(const QString &, const QVariantMap &)> &openModal)
+{
+    if (app::hospital().isAllowUserVerification) {
+        app::run().UserValidated = false;
+        openModal(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), remarks}});
+    }
+    return app::run().UserValidated;
+}
+
+bool screenKey(QWidget *screen, int key, const std::array<QPushButton *, 4> &f1ToF4)
+{
+    if (key == Qt::Key_Escape) {
+        ui::guard([screen] { screen->close(); });
+        return true;
+    }
+    if (key < Qt::Key_F1 || key > Qt::Key_F4)
+        return false;
+    QPushButton *target = f1ToF4[size_t(key - Qt::Key_F1)];
+    if (!target)
+        return false;
+    if (target->isEnabled() && target->isVisible())
+        target->click();
+    return true;
+}
+
+bool membershipComboKey(QKeyEvent *event, bool functionKeys, const std::function<void(QKeyEvent *)> &toScreen)
+{
+    const int key = event->key();
+    const bool screenKey = key == Qt::Key_Escape || (functionKeys && key >= Qt::Key_F1 && key <= Qt::Key_F4);
+    if (screenKey && event->type() == QEvent::KeyPress)
+        toScreen(event);
+    return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+}
 
 void status(const QString &text)
 {
@@ -171,6 +221,26 @@ bool gridAmountsValid(const ui::GridEntry &g)
             }
         }
     return true;
+}
+
+void prepareSlashing(db::Connection &cn, const QString &idNum, QPushButton *slashing, QPushButton *distribute,
+                     QCheckBox *recompute)
+{
+    const app::HospitalSettings &h = app::hospital();
+    if (h.isAllowSlashing) {
+        if (h.SlashingForm == QLatin1String("1")) {
+            if (!modTemp::HasSavedComputation(idNum))
+                computationQueries::clearWorkRows(cn, idNum, true);
+        } else if (h.SlashingForm == QLatin1String("3")) {
+            if (!modTemp::HasSavedComputation(idNum))
+                computationQueries::clearWorkRows(cn, idNum, false);
+            recompute->setEnabled(false);
+        }
+    } else {
+        slashing->hide();
+        distribute->hide();
+        recompute->hide();
+    }
 }
 
 SlashingRequest slashingRequest(const QString &idNum, const QString &shown, const QString &caseType,

@@ -5,7 +5,17 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QKeyEvent;
+class QPushButton;
+class QWidget;
 class SlashingOpener;
+namespace db {
+class Connection;
+}
 
 namespace ui {
 class FlexGrid;
@@ -15,6 +25,24 @@ class GridEntry;
 // Steps the out-patient computation screens share around their grids: the bill-closing check, the
 // 45-day questions, the benefits list, the calculator, the status panel and the viewer requests.
 namespace outpatient {
+
+// Opens a screen modally; `depth` counts the caller's open modal requests while this one runs (the
+// screens wait with their first activation until none is open), however the request ends.
+screenRequests::Result openCounted(int &depth, const QString &screen, const QVariantMap &properties);
+
+// The user's verification with `remarks` where the hospital asks for it, through the screen's own
+// modal opening `openModal`; the session's answer (true when verified, and as it stands otherwise).
+bool userValidated(const QString &remarks,
+                   const std::function<screenRequests::Result(const QString &, const QVariantMap &)> &openModal);
+
+// The screen's own keys: Escape closes `screen` (with its exit question) and F1 to F4 press their
+// buttons (none where the entry is null) when shown and enabled; false for a key with no duty here.
+bool screenKey(QWidget *screen, int key, const std::array<QPushButton *, 4> &f1ToF4);
+
+// A key pressed or released in the membership combo: the type is chosen from the list only, so every
+// key but Tab and Back-tab stops there (true); Escape, and F1 to F4 with `functionKeys`, reach the
+// screen's key handling `toScreen` on the press.
+bool membershipComboKey(QKeyEvent *event, bool functionKeys, const std::function<void(QKeyEvent *)> &toScreen);
 
 // The main window's status panel.
 void status(const QString &text);
@@ -54,6 +82,12 @@ void dumpTentativeActual(const ui::GridEntry &g, const QString &idNum, const QSt
 // Whether every amount cell of rows 1 to 3 (columns 1 to 3) is empty or a number; else the message
 // naming the first that is not.
 bool gridAmountsValid(const ui::GridEntry &g);
+
+// The opening's slashing set-up: where the hospital slashes on form "1" or "3" the visit's work rows are
+// cleared while no computation is stored (form "1" with the compensable rows, form "3" without them, and
+// its recompute box is disabled); without slashing the slashing, distribute and recompute controls hide.
+void prepareSlashing(db::Connection &cn, const QString &idNum, QPushButton *slashing, QPushButton *distribute,
+                     QCheckBox *recompute);
 
 // The slashing screen of the hospital's slashing form and its request; the visit's work rows are
 // cleared first where the form asks it (the pharmacy's stay on form "2"). `memberTypeIndex` is the

@@ -2,6 +2,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/ui/form.h"
+#include "platform/ui/gridview.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -14,20 +15,6 @@
 namespace ui {
 
 namespace flexgrid_impl {
-
-int vbButton(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
 
 // The keys the view itself acts on (moving the current cell); typed characters are the
 // screen's, never a jump to a matching row.
@@ -48,30 +35,11 @@ bool isNavigationKey(int key)
     }
 }
 
-constexpr int CaptionMargin = 6; // pixels beside a caption, each side
-
 } // namespace flexgrid_impl
 
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent)
 {
-    m_model = new GridModel(this);
-    m_model->setFixedBackground(palette().color(QPalette::Button));
-    m_model->setCols(2);
-    m_model->setRows(2);
-    m_model->setFixedRows(1);
-    m_model->setFixedCols(1);
-    setModel(m_model);
-
-    verticalHeader()->hide();
-    // Old layouts give rows and columns narrower than the style's least section.
-    verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabKeyNavigation(false);
-    setWordWrap(false);
+    m_model = gridview::setUp(this);
     setMouseTracking(true);
 
     connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::applyLayout);
@@ -154,21 +122,8 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
 
 void FlexGrid::setFormatString(const QString &format)
 {
-    const std::vector<GridCaption> captions = parseFormatString(format);
-    if (captions.empty())
-        return;
-    m_formatString = format;
-    setCols(int(captions.size()));
-    if (Rows() == 0)
-        setRows(1);
-    const QFontMetrics fm(horizontalHeader()->font());
-    for (int c = 0; c < int(captions.size()); ++c) {
-        const GridCaption &cap = captions[size_t(c)];
-        m_model->setText(0, c, cap.text);
-        if (cap.hasAlignment)
-            m_model->setColAlignment(c, cap.alignment);
-        setColWidth(c, pixelsToTwips(fm.horizontalAdvance(cap.text) + 2 * flexgrid_impl::CaptionMargin));
-    }
+    if (gridview::applyFormatString(*this, *m_model, format))
+        m_formatString = format;
 }
 
 int FlexGrid::ColWidth(int col) const
@@ -507,7 +462,7 @@ int FlexGrid::textWidth(int col) const
     // The header rows and the first rows of the list: enough to see its dates and amounts
     // without reading a list of 100,000 rows on every layout.
     constexpr int SampledRows = 200;
-    constexpr int Margin = 2 * flexgrid_impl::CaptionMargin + 4;
+    constexpr int Margin = 2 * gridview::CaptionMargin + 4;
     const QFontMetrics header(horizontalHeader()->font());
     const QFontMetrics cells(font());
     const int headerRows = m_model->headerRows();
@@ -616,7 +571,7 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     trackMouse(pos);
     const QPoint inGrid = pos + viewport()->pos();
-    emit MouseDown(flexgrid_impl::vbButton(event->button()), vbShift(event->modifiers()), pixelsToTwips(inGrid.x()),
+    emit MouseDown(gridview::vbButton(event->button()), vbShift(event->modifiers()), pixelsToTwips(inGrid.x()),
                    pixelsToTwips(inGrid.y()));
     // As the old grid: the right button leaves the current cell where it is (the screen
     // moves it to MouseRow itself when it wants to).

@@ -1,6 +1,7 @@
 #include "platform/ui/gridentry.h"
 
 #include "platform/ui/form.h"
+#include "platform/ui/gridview.h"
 #include "platform/values/format.h"
 #include "platform/values/money.h"
 #include "platform/values/number.h"
@@ -53,45 +54,12 @@ const QRegularExpression &countTyping()
     return re;
 }
 
-int vbButton(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-constexpr int CaptionMargin = 6; // pixels beside a caption, each side
-
 } // namespace gridentry_impl
 
 GridEntry::GridEntry(QWidget *parent) : QTableView(parent)
 {
-    m_model = new GridModel(this);
-    m_model->setFixedBackground(palette().color(QPalette::Button));
-    m_model->setCols(2);
-    m_model->setRows(2);
-    m_model->setFixedRows(1);
-    m_model->setFixedCols(1);
-    setModel(m_model);
+    m_model = gridview::setUp(this);
     resizeSettings();
-
-    verticalHeader()->hide();
-    // Old layouts give rows and columns narrower than the style's least section.
-    verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabKeyNavigation(false);
-    setWordWrap(false);
 
     m_editor = new QLineEdit(viewport());
     m_editor->setObjectName(QStringLiteral("editor"));
@@ -185,21 +153,8 @@ void GridEntry::setFixedCols(int n)
 
 void GridEntry::setFormatString(const QString &format)
 {
-    const std::vector<GridCaption> captions = parseFormatString(format);
-    if (captions.empty())
-        return;
-    m_formatString = format;
-    setCols(int(captions.size()));
-    if (Rows() == 0)
-        setRows(1);
-    const QFontMetrics fm(horizontalHeader()->font());
-    for (int c = 0; c < int(captions.size()); ++c) {
-        const GridCaption &cap = captions[size_t(c)];
-        m_model->setText(0, c, cap.text);
-        if (cap.hasAlignment)
-            m_model->setColAlignment(c, cap.alignment);
-        setColWidth(c, pixelsToTwips(fm.horizontalAdvance(cap.text) + 2 * gridentry_impl::CaptionMargin));
-    }
+    if (gridview::applyFormatString(*this, *m_model, format))
+        m_formatString = format;
 }
 
 int GridEntry::ColWidth(int col) const
@@ -634,7 +589,7 @@ void GridEntry::mousePressEvent(QMouseEvent *event)
     // The current cell moves to the cell pressed first, so a right-button menu acts on it.
     QTableView::mousePressEvent(event);
     const QPoint inGrid = event->position().toPoint() + viewport()->pos();
-    emit mouseDown(gridentry_impl::vbButton(event->button()), vbShift(event->modifiers()), pixelsToTwips(inGrid.x()),
+    emit mouseDown(gridview::vbButton(event->button()), vbShift(event->modifiers()), pixelsToTwips(inGrid.x()),
                    pixelsToTwips(inGrid.y()));
 }
 

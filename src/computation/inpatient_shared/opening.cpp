@@ -1,0 +1,168 @@
+#include "computation/inpatient_shared/opening.h"
+
+#include "app/LateSubmission.h"
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "app/modTemp.h"
+#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/inpatient_shared/caseButtons.h"
+#include "computation/inpatient_shared/checks.h"
+#include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/creditMemo.h"
+#include "platform/components/benefittypes.h"
+#include "platform/components/claiminfo.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/form.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/screenRequests.h"
+#include "platform/values/format.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace mr = moneyRules;
+
+namespace inpatient {
+
+void status(const QString &text)
+{
+    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
+}
+
+void prepareSlashingRows(const QString &idNum, QCheckBox &refresh, std::initializer_list<QWidget *> slashingControls)
+{
+    const app::HospitalSettings &h = app::hospital();
+    if (!h.isAllowSlashing) {
+        for (QWidget *w : slashingControls)
+            w->hide();
+        return;
+    }
+    if (h.SlashingForm == QLatin1String("1")) {
+        if (!modTemp::HasSavedComputation(idNum))
+            computationQueries::clearWorkRows(app::cn(), idNum, true);
+    } else if (h.SlashingForm == QLatin1String("3")) {
+        if (!modTemp::HasSavedComputation(idNum))
+            computationQueries::clearWorkRows(app::cn(), idNum, false);
+        refresh.setEnabled(false);
+    }
+}
+
+void openBill(const QString &idNum)
+{
+    status(QStringLiteral("Loading Automatic Computation..."));
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(app::cn());
+    claim.BillSummary().Open(idNum, app::hasSession() ? app::session().EmployeeCode() : QString());
+}
+
+void showBill(ui::GridEntry &g, const BillSummary &bill)
+{
+    const double amounts[] = {bill.RoomAndBoard(), bill.Drugs(), bill.XrayLabOthers(), bill.ORFee()};
+    for (int r = 1; r <= 4; ++r)
+        g.setCellText(r, 1, values::formatMask(amounts[r - 1], QStringLiteral("########0.00")));
+}
+
+void fillMemberTypes(QComboBox &combo, const QString &admission)
+{
+    combo.clear();
+    BenefitTypes &types = BenefitTypes::instance();
+    types.Connect(app::cn());
+    for (int i = 1; i <= types.Types().Count(); ++i)
+        combo.addItem(types.Types().Item(i).Description);
+    const int memberType = mdlMembers::GetMemberType(admission);
+    combo.setCurrentIndex(memberType >= 1 && memberType <= combo.count() ? memberType - 1 : -1);
+}
+
+bool loadLateSubmission(QCheckBox &late, const QString &admission)
+{
+    const bool computedInBilling = lateSubmission().ComputationInBilling(admission);
+    late.setEnabled(!computedInBilling);
+    if (!computedInBilling)
+        late.setChecked(lateSubmission().IsLate(admission));
+    return computedInBilling;
+}
+
+QString OperationButtons::type() const
+{
+    QString t;
+    if (minor->isChecked())
+        t = QStringLiteral("1");
+    if (medium->isChecked())
+        t = QStringLiteral("2");
+    if (major->isChecked())
+        t = QStringLiteral("3");
+    return t;
+}
+
+void OperationButtons::check(const QString &type) const
+{
+    if (type == QLatin1String("1"))
+        minor->setChecked(true);
+    else if (type == QLatin1String("2"))
+        medium->setChecked(true);
+    else if (type == QLatin1String("3"))
+        major->setChecked(true);
+}
+
+void OperationButtons::connectSizes(QObject *context, ui::GridEntry &g, std::function<void()> totals) const
+{
+    for (QRadioButton *o : {minor, medium, major})
+        QObject::connect(o, &QRadioButton::toggled, context, [sizes = *this, o, &g, totals](bool on) {
+            if (!on)
+                return;
+            ui::guard([&] {
+                const mr::OperationSize size = o == sizes.minor    ? mr::OperationSize::Minor
+                                               : o == sizes.medium ? mr::OperationSize::Medium
+                                                                   : mr::OperationSize::Major;
+                if (auto amount = mr::operationAmount(size, amountAt(g, 4, 1)))
+                    g.setCellText(4, 2, values::formatMask(*amount, QStringLiteral("#########0.00")));
+                totals();
+            });
+        });
+}
+
+StoredCase storedCase(const QString &idNum)
+{
+    StoredCase out;
+    const db::Recordset stored = app::cn().Call(QStringLiteral("Medic_GetMemberCaseType"), {idNum});
+    if (stored.Eof()) {
+        const QString c = caseType(idNum);
+        const char *letters[] = {"A", "B", "C", "D"};
+        for (int i = 0; i < 4; ++i)
+            if (c == QLatin1String(letters[i]))
+                out.band = mr::CaseBand(i + 1);
+        return out;
+    }
+    out.found = true;
+    out.code = stored.text(QStringLiteral("CaseType")).trimmed();
+    const char *codes[] = {"O", "I", "C", "D"};
+    for (int i = 0; i < 4; ++i)
+        if (out.code == QLatin1String(codes[i]))
+            out.band = mr::CaseBand(i + 1);
+    out.cmNumber = stored.text(QStringLiteral("CMNumber")).trimmed();
+    if (!out.cmNumber.isEmpty()) {
+        const char *fields[] = {"RoomBoard", "Drugs", "Others", "OR"};
+        for (int i = 0; i < 4; ++i)
+            out.cmAmounts[size_t(i)] = db::toDouble(stored.Fields(QString::fromLatin1(fields[i])));
+    }
+    out.operationType = stored.text(QStringLiteral("OperationType")).trimmed();
+    return out;
+}
+
+void showStoredCase(const StoredCase &stored, QString &savedCode, const CaseButtons &cases, CreditMemo &memo,
+                    const OperationButtons &sizes)
+{
+    savedCode = stored.code;
+    if (stored.band != mr::CaseBand::None)
+        cases.check(stored.band);
+    if (stored.found) {
+        memo.loadStored(stored);
+        sizes.check(stored.operationType);
+    }
+}
+
+} // namespace inpatient

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QObject;
+class QPushButton;
+class QWidget;
+namespace ui {
+class GridEntry;
+}
+
+namespace outpatient {
+
+// The "&Doctor's Professional Fee" frame ("Frame3") of the out-patient computation screens: the doctors'
+// grid, the RVS, RUV and amount labels, the hidden specialization strip and the "&RVS" and "&Add"
+// buttons. The screens place the frame and wire the controls themselves.
+struct DoctorPanel
+{
+    QGroupBox *frame = nullptr;
+    ui::GridEntry *grid = nullptr;        // "geDoctor"
+    QLabel *rvs = nullptr;                // "lblRVS", clickable
+    QLabel *ruv = nullptr;                // "lblRUV"
+    QLabel *amount = nullptr;             // "lblAmt"
+    QFrame *specialization = nullptr;     // "fraDocSpec"
+    QLabel *specializationText = nullptr; // "lblDocSpec"
+    QPushButton *rvsButton = nullptr;     // "cmdRUV"
+    QPushButton *addButton = nullptr;     // "cmdAdd"
+
+    // Builds the frame in `body` at `top` twips, `height` twips tall; `rvsClicks` filters the RVS
+    // label's events.
+    void build(QWidget *body, int top, int height, QObject *rvsClicks);
+
+    // The RUV label and its amount: the units times the hospital's PCF, empty for no units.
+    void showRuv(const QString &text);
+    // A click on the RVS label: "Are you sure to delete RUV?", and on yes the RVS, RUV and amount
+    // labels are emptied.
+    void askClearRvs();
+};
+
+} // namespace outpatient
