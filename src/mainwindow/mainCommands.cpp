@@ -448,9 +448,14 @@ void MainCommands::partsThreeAndFour(int format)
 void MainCommands::mnuPart4and5_Click()
 {
     ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
+    // The viewer keeps what earlier requests set: the option and the two amounts of an earlier
+    // claim must not print on this form, so they go out empty.
     screenRequests::open({QStringLiteral("frmView"),
                           {{QStringLiteral("WhatReport"), 37},
                            {QStringLiteral("MedicType"), QStringLiteral("5")},
+                           {QStringLiteral("Title"), QString()},
+                           {QStringLiteral("TotalPF"), QString()},
+                           {QStringLiteral("TotalDeduction"), QString()},
                            {QStringLiteral("IdNum"), app::run().CurrentIdNum},
                            {QStringLiteral("Signatory"), signatory.Name.toUpper()},
                            {QStringLiteral("OffCap"), signatory.Capacity}},

@@ -250,6 +250,21 @@ TEST_F(Commands, part_v_standard_on_list_n_sets_the_current_number)
     EXPECT_EQ(opened.size(), 1u) << "ZURKA prints nothing for an admission before the forms date";
 }
 
+TEST_F(Commands, part_4_and_5_prints_no_amount_left_by_an_earlier_claim)
+{
+    app::run().CurrentIdNum = QStringLiteral("1001");
+    commands->mnuPart4and5_Click();
+    ASSERT_EQ(opened.size(), 1u);
+    const screenRequests::Request &r = opened.back();
+    EXPECT_EQ(r.properties.value(QStringLiteral("MedicType")), QStringLiteral("5"));
+    EXPECT_EQ(r.properties.value(QStringLiteral("IdNum")), QStringLiteral("1001"));
+    // The viewer keeps every property it is not given: these three must be sent, and empty.
+    for (const char *name : {"Title", "TotalPF", "TotalDeduction"}) {
+        ASSERT_TRUE(r.properties.contains(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(r.properties.value(QString::fromLatin1(name)).toString(), QString()) << name;
+    }
+}
+
 TEST_F(Commands, claim_form_2_pads_the_final_diagnoses_prints_and_records_the_print)
 {
     computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 
+#include <initializer_list>
 #include <set>
 
 namespace {
@@ -233,6 +234,16 @@ TEST_P(OthersDialog, takes_its_caption_from_the_request_type_and_limits_the_date
         EXPECT_EQ(d.cmbType->currentText(), QStringLiteral("INPATIENT"));
         d.close();
     }
+}
+
+TEST_P(OthersDialog, shows_the_whole_dates_and_type)
+{
+    frmReportOthers &d = ui::single<frmReportOthers>();
+    d.setReportType(29);
+    support::open(d);
+    for (QWidget *w : std::initializer_list<QWidget *>{d.dpStart, d.dpEnd, d.cmbType})
+        EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+    d.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OthersDialog, support::backends(), support::backendName);

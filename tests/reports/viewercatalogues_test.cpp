@@ -227,7 +227,12 @@ TEST_P(ViewerCatalogues, one_receipt_date_is_the_whole_period_and_the_member_typ
 
 TEST_P(ViewerCatalogues, the_membership_report_gives_its_summary_block_the_same_values)
 {
-    auto r = third(6, [](frmView3 &v) { v.setReportType(2); });
+    // The viewer keeps the period an earlier request left: this one names its own.
+    auto r = third(6, [](frmView3 &v) {
+        v.setReportType(2);
+        v.setStartDate(QStringLiteral("01/01/2024"));
+        v.setEndDate(QStringLiteral("12/31/2024"));
+    });
     EXPECT_EQ(valueOf(*r, "@TYPE"), QVariant(qint16(2)));
     std::shared_ptr<report::Report> summary = r->OpenSubreport(QStringLiteral("MemberSummary"));
     ASSERT_NE(summary, nullptr);

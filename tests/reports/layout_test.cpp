@@ -1,0 +1,114 @@
+#include "platform/db/connection.h"
+#include "platform/report/engine.h"
+#include "platform/report/render.h"
+#include "support/database.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every printed text of a rendered report that is wider than its box, measured as the pages
+// are drawn (font pixels in twips).
+QStringList overflowing(const QString &dump)
+{
+    static const QRegularExpression item(
+        QStringLiteral("^  (\\S+) (?:text|field) \\d+,\\d+ (\\d+)x\\d+ \\[(.+?) (\\d+)( bold)?( italic)?\\] \"(.*)\"$"),
+        QRegularExpression::MultilineOption);
+    QStringList wide;
+    for (auto it = item.globalMatch(dump); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QFont f(m.captured(3));
+        f.setPixelSize(m.captured(4).toInt() * 20);
+        f.setBold(!m.captured(5).isEmpty());
+        f.setItalic(!m.captured(6).isEmpty());
+        const QString text = m.captured(7);
+        if (QFontMetricsF(f).horizontalAdvance(text) > m.captured(2).toDouble())
+            wide << m.captured(1) + QStringLiteral(": ") + text;
+    }
+    return wide;
+}
+
+class ReportLayout : public testing::TestWithParam<support::Backend>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == support::Backend::PostgreSQL && support::postgresKeywords().isEmpty())
+            GTEST_SKIP() << "no PostgreSQL server given (SOLVANTA_TEST_PG)";
+        m_db = std::make_unique<support::TempDatabase>(GetParam());
+    }
+    void exec(const QString &sql, const QVariantList &args = {}) { m_db->cn().Execute(sql, args); }
+    std::shared_ptr<report::Report> open(const char *file)
+    {
+        report::ReportEngine engine(&m_db->cn());
+        auto r = engine.OpenReport(QStringLiteral(SOLVANTA_REPORTS "/") + QLatin1String(file));
+        r->setSummaryText1(QStringLiteral("MERCY VALLEY GENERAL HOSPITAL"));
+        return r;
+    }
+
+    std::unique_ptr<support::TempDatabase> m_db;
+};
+
+// A long name and six-figure totals in every column of one receipt's payments.
+TEST_P(ReportLayout, the_payment_report_prints_long_names_and_large_totals_whole)
+{
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, FirstName, MiddleName) "
+                        "VALUES ('2024032001', 'DELA CRUZ', 'ROSA', 'VILLANUEVA')"));
+    for (int k = 0; k < 12; ++k)
+        exec(QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, DatePaid, RoomBoardAmt, DrugAmt, "
+                            "OthersAmt, ORAmt, Tax, Amount) VALUES ('2024032001', 'OR-1', ?, 8888.88, 8888.88, "
+                            "8888.88, 8888.88, 888.88, 8888.88)"),
+             {QDateTime(QDate(2024, 3, 20), QTime(9, 0))});
+    auto r = open("SolvantaPaymentReportDetails.rpt");
+    r->ParameterFields().find(QStringLiteral("@ORNUMBER"))->SetValue(QStringLiteral("OR-1"));
+    const QString out = report::dump(*r);
+    EXPECT_TRUE(out.contains(QStringLiteral("\"106,666.56\""))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\"DELA CRUZ, ROSA VILLANUEVA\"")));
+    EXPECT_EQ(overflowing(out).join(QLatin1Char('|')).toStdString(), "");
+}
+
+// The column headings of the insurer's items.
+TEST_P(ReportLayout, the_insurer_items_headings_fit_their_columns)
+{
+    auto r = open("SolvantaItemsDetailed.rpt");
+    r->ParameterFields().find(QStringLiteral("@IDNUM"))->SetValue(QStringLiteral("2024032001"));
+    EXPECT_EQ(overflowing(report::dump(*r)).join(QLatin1Char('|')).toStdString(), "");
+}
+
+// The request details of Parts III and IV print a line only for what the request carries:
+// the hospital number, room and the other client values are not sent for every hospital.
+TEST_P(ReportLayout, claim_parts_print_only_the_request_details_they_are_given)
+{
+    exec(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum) VALUES ('2024032001', '232001')"));
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName) "
+                        "VALUES ('2024032001', '232001', 'CRUZ', 'ANA')"));
+    const char *files[] = {"Part2And3.rpt",        "Part2And3_OLD.rpt", "Part3And4.rpt",       "Part3And4New.rpt",
+                           "Part3And4NewBorn.rpt", "Part3And4_Old.rpt", "PartialPart3And4.rpt"};
+    for (const char *file : files) {
+        SCOPED_TRACE(file);
+        const auto print = [&](bool withHospitalNumber) {
+            auto r = open(file);
+            for (const char *id : {"@STRIDNUM", "IDNUM"})
+                r->ParameterFields().find(QLatin1String(id))->SetValue(QStringLiteral("2024032001"));
+            if (withHospitalNumber)
+                r->ParameterFields().find(QStringLiteral("HOSPNUMBER"))->SetValue(QStringLiteral("232001"));
+            return report::dump(*r);
+        };
+        const QString plain = print(false);
+        EXPECT_TRUE(plain.contains(QStringLiteral("\"Total deduction:\""))) << plain.toStdString();
+        for (const char *label : {"Hospital No.:", "Room:", "Account No.:", "Benefit, drugs:"})
+            EXPECT_FALSE(plain.contains(QStringLiteral("\"%1\"").arg(QLatin1String(label)))) << label;
+        const QString given = print(true);
+        EXPECT_TRUE(given.contains(QStringLiteral("\"Hospital No.:\"")));
+        EXPECT_TRUE(given.contains(QStringLiteral("\"232001\"")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ReportLayout, support::backends(), support::backendName);
+
+} // namespace
