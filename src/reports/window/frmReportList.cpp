@@ -248,23 +248,20 @@ frmReportList::frmReportList(QWidget *parent) : ui::Form(parent)
         case Item::Action: {
             QAction *action = parentMenu->addAction(caption);
             action->setObjectName(name);
+            if (const reports::ReportTarget *target = reports::reportTarget(name)) {
+                connect(action, &QAction::triggered, this, [target] { choose(*target); });
+                break;
+            }
+            // An entry the target table gives nothing to stays hidden, whatever the menu rights say:
+            // a clerk is never offered an entry that does nothing.
+            action->setVisible(false);
+            connect(action, &QAction::visibleChanged, action, [action] {
+                if (action->isVisible())
+                    action->setVisible(false);
+            });
             break;
         }
         }
-    }
-    // Entries that open what the target table names.
-    for (const reports::ReportTarget &target : reports::reportTargets())
-        if (QAction *action = entry(QString::fromLatin1(target.entry)))
-            connect(action, &QAction::triggered, this, [&target] { choose(target); });
-    // The three entries with nothing behind them stay hidden, whatever the menu rights say: a clerk is
-    // never offered an entry that does nothing.
-    for (const char *inert : {"mnuControlAndRefund", "mnuARMTM", "mnuARAPM"}) {
-        QAction *action = entry(QString::fromLatin1(inert));
-        action->setVisible(false);
-        connect(action, &QAction::visibleChanged, action, [action] {
-            if (action->isVisible())
-                action->setVisible(false);
-        });
     }
 
     auto *banner = new QVBoxLayout(this);
