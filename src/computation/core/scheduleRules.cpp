@@ -2,6 +2,12 @@
 
 namespace moneyRules {
 
+QString scheduleCaseCode(CaseBand band)
+{
+    static const char *codes[] = {"O", "O", "I", "C", "D"};
+    return QString::fromLatin1(codes[int(band)]);
+}
+
 Money roomAndBoardCeiling(int days, Money dailyRate)
 {
     return Money{qint64(days) * dailyRate.centavos};

@@ -2,6 +2,8 @@
 
 #include "computation/core/moneyRules.h"
 
+#include <QString>
+
 #include <optional>
 
 // The benefit schedule's ceilings of a confinement and the shares of the computation grid. Every rule
@@ -11,6 +13,11 @@ namespace moneyRules {
 
 // Case bands A to D of the case options; None when no case option is set.
 enum class CaseBand { None = 0, A = 1, B = 2, C = 3, D = 4 };
+
+// The code under which the dated schedule files a case's rows: A ordinary "O", B intensive "I",
+// C catastrophic "C", D super catastrophic "D". With no case chosen the rows of "O" are read (the
+// caller writes no ceiling from them).
+QString scheduleCaseCode(CaseBand band);
 
 // The rates of one case and membership type on one schedule date.
 struct RateSet
