@@ -187,10 +187,13 @@ void payments(std::vector<DemoRequest> &out)
     out.push_back(request(18, QStringLiteral("refundable"), company(1, "100002", "GARCIA, ANA LOPEZ")));
     out.push_back(request(18, QStringLiteral("refunded"), company(2, "100007", "MENDOZA, RAMON AQUINO")));
     out.push_back(request(22, QStringLiteral("all-companies"), company(0, "", "")));
+    // One patient: the hospital number as typed (213001, of 2024013001).
+    out.push_back(request(22, QStringLiteral("personal"), company(0, "213001", "")));
     out.push_back(request(23, QStringLiteral("letter"), claim(QStringLiteral("2010000201"))));
     out.push_back(request(24, QStringLiteral("register-by-date"), receipt(2, true, "")));
     out.push_back(request(24, QStringLiteral("register-per-or"), receipt(2, false, "OR-0010201")));
-    out.push_back(request(24, QStringLiteral("underpayment-per-or"), receipt(3, false, "OR-0010201")));
+    // 2024013001 of the March claims: 15,000.00 paid of its 19,500.00.
+    out.push_back(request(24, QStringLiteral("underpayment-per-or"), receipt(3, false, "OR-2024-13001")));
     out.push_back(request(24, QStringLiteral("register-all"), receipt(4, false, "OR-0240320")));
     out.push_back(request(27, QStringLiteral("receipt"), receipt(0, false, "OR-0240320")));
     out.push_back(request(33, QStringLiteral("period"), period(all[0], all[1])));
