@@ -445,21 +445,49 @@ void MainCommands::partsThreeAndFour(int format)
     status(QString());
 }
 
+namespace maincommands_impl {
+
+// What a Part V request (report 37) prints for one claim. The viewer keeps every value an
+// earlier request gave it, so each request sends all of them, empty where it has none.
+struct PartFive
+{
+    QString layout, option, idNum, deduction, professionalFee, signatory, capacity;
+};
+
+void requestPartFive(const PartFive &p)
+{
+    screenRequests::open({QStringLiteral("frmView"),
+                          {{QStringLiteral("WhatReport"), 37},
+                           {QStringLiteral("MedicType"), p.layout},
+                           {QStringLiteral("Title"), p.option},
+                           {QStringLiteral("IdNum"), p.idNum},
+                           {QStringLiteral("TotalDeduction"), p.deduction},
+                           {QStringLiteral("TotalPF"), p.professionalFee},
+                           {QStringLiteral("Signatory"), p.signatory},
+                           {QStringLiteral("OffCap"), p.capacity}},
+                          true});
+}
+
+// The claim's total deduction and doctors' insurer fees as amount texts (empty for none).
+std::pair<QString, QString> deductionAndFees(const QString &idNum)
+{
+    const db::Recordset totals = app::cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum});
+    if (!totals.RecordCount())
+        return {};
+    return {amountText(totals.Fields(QStringLiteral("TotalSolvanta"))),
+            amountText(totals.Fields(QStringLiteral("TotalPF")))};
+}
+
+} // namespace maincommands_impl
+
 void MainCommands::mnuPart4and5_Click()
 {
     ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
-    // The viewer keeps what earlier requests set: the option and the two amounts of an earlier
-    // claim must not print on this form, so they go out empty.
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 37},
-                           {QStringLiteral("MedicType"), QStringLiteral("5")},
-                           {QStringLiteral("Title"), QString()},
-                           {QStringLiteral("TotalPF"), QString()},
-                           {QStringLiteral("TotalDeduction"), QString()},
-                           {QStringLiteral("IdNum"), app::run().CurrentIdNum},
-                           {QStringLiteral("Signatory"), signatory.Name.toUpper()},
-                           {QStringLiteral("OffCap"), signatory.Capacity}},
-                          true});
+    const QString current = app::run().CurrentIdNum;
+    // Both amounts of the claim itself, never those an earlier request left in the viewer.
+    const auto [deduction, fees] = maincommands_impl::deductionAndFees(current);
+    maincommands_impl::requestPartFive(
+        {QStringLiteral("5"), QString(), current, deduction, fees, signatory.Name.toUpper(), signatory.Capacity});
 }
 
 void MainCommands::mnuPartVStandard_Click()
@@ -485,13 +513,9 @@ void MainCommands::mnuPartVStandard_Click()
     }
     if (app::isClient(maincommands_impl::ZURKA))
         return;
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 37},
-                           {QStringLiteral("MedicType"), QStringLiteral("2")},
-                           {QStringLiteral("Title"), mainQueries::ptbFlag(app::cn(), current)},
-                           {QStringLiteral("IdNum"), current},
-                           {QStringLiteral("TotalPF"), QStringLiteral("0")}},
-                          true});
+    maincommands_impl::requestPartFive({QStringLiteral("2"), mainQueries::ptbFlag(app::cn(), current), current,
+                                        maincommands_impl::deductionAndFees(current).first, QStringLiteral("0"),
+                                        QString(), QString()});
 }
 
 void MainCommands::mnuPartVBlank_Click()
@@ -503,12 +527,8 @@ void MainCommands::mnuPartVBlank_Click()
     if (app::isClient(maincommands_impl::ZURKA))
         return;
     const QString current = app::run().CurrentIdNum;
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 37},
-                           {QStringLiteral("MedicType"), QStringLiteral("3")},
-                           {QStringLiteral("Title"), mainQueries::ptbFlag(app::cn(), current)},
-                           {QStringLiteral("IdNum"), current}},
-                          true});
+    maincommands_impl::requestPartFive({QStringLiteral("3"), mainQueries::ptbFlag(app::cn(), current), current,
+                                        QString(), QString(), QString(), QString()});
 }
 
 void MainCommands::claimForm3(bool maternity)

@@ -265,6 +265,40 @@ TEST_F(Commands, part_4_and_5_prints_no_amount_left_by_an_earlier_claim)
     }
 }
 
+TEST_F(Commands, every_part_v_request_sends_its_own_claims_amounts_and_clears_the_rest)
+{
+    // 1001: hospital shares 1,000 + 234.50 = 1,234.50; doctors' insurer fees 300 + 200 = 500.
+    // 1002: 1,000 + 234.50 and no doctor.
+    computedAdmission(QStringLiteral("1001"), QDate(2009, 1, 1));
+    computedAdmission(QStringLiteral("1002"), QDate(2009, 2, 1));
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, SolvantaPF) VALUES ('1001', 'D1', 300), "
+                        "('1001', 'D2', 200)"));
+    exec(QStringLiteral("UPDATE Solvanta.tbMedActual SET MedOthers = 500 WHERE IDNum = '1002'"));
+    const auto sent = [this](const char *name) {
+        return opened.back().properties.value(QLatin1String(name)).toString();
+    };
+    app::run().CurrentIdNum = QStringLiteral("1001");
+    commands->mnuPart4and5_Click();
+    EXPECT_EQ(sent("TotalDeduction"), QStringLiteral("1,234.50"));
+    EXPECT_EQ(sent("TotalPF"), QStringLiteral("500.00"));
+    // Standard Format of the other claim (1,000 + 234.50 + 500 others), no fee, no signatory.
+    app::run().CurrentIdNum = QStringLiteral("1002");
+    tabs.setCurrentIndex(0);
+    commands->mnuPartVStandard_Click();
+    EXPECT_EQ(sent("IdNum"), QStringLiteral("1002"));
+    EXPECT_EQ(sent("TotalDeduction"), QStringLiteral("1,734.50"));
+    EXPECT_EQ(sent("TotalPF"), QStringLiteral("0"));
+    EXPECT_EQ(sent("Signatory"), QString());
+    EXPECT_EQ(sent("OffCap"), QString());
+    app::run().ServerDate = QDateTime(QDate(2009, 6, 1), QTime(9, 0));
+    commands->mnuPartVBlank_Click();
+    EXPECT_EQ(sent("MedicType"), QStringLiteral("3"));
+    for (const char *name : {"TotalDeduction", "TotalPF", "Signatory", "OffCap"}) {
+        ASSERT_TRUE(opened.back().properties.contains(QLatin1String(name))) << name;
+        EXPECT_EQ(sent(name), QString()) << name;
+    }
+}
+
 TEST_F(Commands, claim_form_2_pads_the_final_diagnoses_prints_and_records_the_print)
 {
     computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
