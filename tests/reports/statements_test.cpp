@@ -177,6 +177,18 @@ TEST_P(StatementMoney, the_summarized_statement_sets_each_insurer_share_beside_i
               (QStringList{"TOTAL", "57,300.00", "0.00", "0.00", "24,500.00", "32,800.00"}));
 }
 
+TEST_P(StatementMoney, no_insurer_share_goes_beyond_what_stays_of_its_line)
+{
+    // The doctors' insurer fees now 4,000 + 9,000 = 13,000 on a 12,000 line that also carries the
+    // claim's HMO of 3,000 (the first line): the insurer covers the 9,000 left, the excess is 0.
+    exec(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET SolvantaPF = 9000 WHERE DocCode = 'D2'"));
+    exec(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES "
+                        "('2024000900', 'D1', 'FD', 3000)"));
+    const Rows lines = printedrows::rows(statement(58), QStringLiteral("detail"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), (QStringList{"DOCTOR'S FEE", "12,000.00", "0.00", "3,000.00", "9,000.00", "0.00"}));
+}
+
 TEST_P(StatementMoney, the_complete_statement_takes_the_insurer_share_once_off_the_charges)
 {
     const QString out = statement(21);

@@ -174,8 +174,9 @@ bool isDoctorsFee(const QString &revenue)
 // revenue of its bill, the insurer's share of the saved computation beside its category,
 // and the claim's discount and HMO on the first line. The "SS" line (the hospital's claim on
 // the insurer) and the discount lines are not charges. The others share goes to the hospital
-// revenues other than room and board, drugs and O.R., in revenue order, up to each line's
-// amount; the doctors' line carries the doctors' insurer fees.
+// revenues other than room and board, drugs and O.R., in revenue order; the doctors' line
+// carries the doctors' insurer fees. No line's share goes beyond what stays of it after its
+// discount and HMO.
 void loadStatementLines(db::Connection &cn, const QString &idNum, const QString &complete, const QString &user,
                         const QVariant &discount, const QVariant &hmo)
 {
@@ -205,6 +206,10 @@ void loadStatementLines(db::Connection &cn, const QString &idNum, const QString 
     for (int i = 0; i < lines.RecordCount(); ++i) {
         const QString revenue = lines.value(i, QStringLiteral("RevenueID")).toString();
         const values::Money amount = values::Money::fromVariant(lines.value(i, QStringLiteral("Amount")));
+        const values::Money lineDiscount = line == 0 ? values::Money::fromVariant(discount) : values::Money{};
+        const values::Money lineHmo = line == 0 ? values::Money::fromVariant(hmo) : values::Money{};
+        // The insurer never covers more than what stays of the line after discount and HMO.
+        const values::Money open = std::max(values::Money{}, amount - lineDiscount - lineHmo);
         values::Money phic;
         if (revenue == QLatin1String("RB"))
             phic = share("MedRoomBoard");
@@ -216,11 +221,10 @@ void loadStatementLines(db::Connection &cn, const QString &idNum, const QString 
             phic = doctorsPlaced ? values::Money{} : doctors;
             doctorsPlaced = true;
         } else {
-            phic = std::max(values::Money{}, std::min(others, amount));
+            phic = std::max(values::Money{}, std::min(others, open));
             others = others - phic;
         }
-        const values::Money lineDiscount = line == 0 ? values::Money::fromVariant(discount) : values::Money{};
-        const values::Money lineHmo = line == 0 ? values::Money::fromVariant(hmo) : values::Money{};
+        phic = std::min(phic, open);
         QString description = lines.value(i, QStringLiteral("ItemName")).toString();
         if (description.isEmpty())
             description = revenue;
