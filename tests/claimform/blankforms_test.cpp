@@ -3,10 +3,9 @@
 #include "platform/components/claiminfo.h"
 #include "platform/report/render.h"
 #include "platform/ui/screenRequests.h"
+#include "reports/printedRows.h"
 #include "reports/viewers/form2report.h"
 #include "reports/viewers/viewercontext.h"
-
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,7 @@ protected:
         c.reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
         screenRequests::registerScreen(QStringLiteral("frmViewForm2"), [this](const screenRequests::Request &r) {
             requests << r.properties;
-            printed << texts(report::dump(*reports::form2::report()));
+            printed << printedrows::texts(report::dump(*reports::form2::report()));
             return screenRequests::Result{true, {}};
         });
     }
@@ -41,17 +40,6 @@ protected:
         screenRequests::unregisterScreen(QStringLiteral("frmViewForm2"));
         reports::form2::release();
         apptest::SessionTest::TearDown();
-    }
-    static QStringList texts(const QString &dump)
-    {
-        static const QRegularExpression item(QStringLiteral("\\] \"(.*)\"$"));
-        QStringList out;
-        for (const QString &line : dump.split(QLatin1Char('\n'))) {
-            const auto m = item.match(line);
-            if (m.hasMatch() && !m.captured(1).isEmpty())
-                out << m.captured(1);
-        }
-        return out;
     }
     QList<QVariantMap> requests;
     QList<QStringList> printed;

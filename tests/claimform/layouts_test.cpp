@@ -1,4 +1,5 @@
 #include "claimformfixture.h"
+#include "platform/settings/installation.h"
 
 #include "platform/report/definition.h"
 #include "platform/report/formula.h"
@@ -168,6 +169,8 @@ TEST_P(Placement, every_value_of_every_fill_has_its_place)
 TEST_P(Placement, each_filled_layout_matches_its_reference_dump)
 {
     const bool update = qEnvironmentVariableIsSet("SOLVANTA_UPDATE_REFERENCES");
+    // The references carry the tracking number: the user's setting asks for it, whatever test ran before.
+    platform::setUserSetting(QStringLiteral("printTrackingNumberForm2"), QStringLiteral("1"));
     for (const FilledLayout &l : filled) {
         SCOPED_TRACE(l.name);
         const auto prepared = modTemp::PrepareForm2(QLatin1String(l.idNum), l.kind, false);
