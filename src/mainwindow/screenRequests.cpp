@@ -5,6 +5,7 @@
 #include "admin/frmUserSetting.h"
 #include "app/clsSessionUser.h"
 #include "mainwindow/ListPatients.h"
+#include "mainwindow/frmLookUp.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/components/zelkra.h"
 
@@ -145,6 +146,14 @@ void registerLandedScreens()
         return show(f, r);
     });
     add(QStringLiteral("frmUserSetting"), [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
+    // The case-rate look-up of the two case-rate computation screens: "strCase" ("1" the first
+    // case rate, "2" the second) and "strPatType" ("INPATIENT", "OUTPATIENT").
+    add(QStringLiteral("frmLookUp"), [](const Request &r) {
+        frmLookUp &f = ui::single<frmLookUp>();
+        f.strCase = r.properties.value(QStringLiteral("strCase")).toString();
+        f.strPatType = r.properties.value(QStringLiteral("strPatType")).toString();
+        return show(f, r);
+    });
     add(QStringLiteral("ResultsViewer.clsPatientResults"), [](const Request &r) {
         if (!app::sessionConnected())
             return Result{};
