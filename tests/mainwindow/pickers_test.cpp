@@ -386,9 +386,10 @@ TEST_F(LookUp, opened_by_name_it_takes_the_slot_and_patient_type_of_the_request)
         grid->setRow(1);
         support::child<QPushButton>(d, QStringLiteral("cmdOptions(1)"))->click();
     });
-    const screenRequests::Result result = screenRequests::open(
-        {QStringLiteral("frmLookUp"), {{QStringLiteral("strCase"), QStringLiteral("2")},
-                                       {QStringLiteral("strPatType"), QStringLiteral("INPATIENT")}}});
+    const screenRequests::Result result =
+        screenRequests::open({screens::frmLookUp,
+                              {{QStringLiteral("strCase"), QStringLiteral("2")},
+                               {QStringLiteral("strPatType"), QStringLiteral("INPATIENT")}}});
     EXPECT_TRUE(result.opened);
     EXPECT_EQ(modal.shownCount(), 1);
     EXPECT_EQ(caption, QStringLiteral("Search"));
