@@ -29,7 +29,7 @@ protected:
         reports::ViewerContext &c = reports::viewerContext();
         c.connection = &cn();
         c.reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
-        screenRequests::registerScreen(QStringLiteral("frmViewForm2"), [this](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmViewForm2, [this](const screenRequests::Request &r) {
             requests << r.properties;
             printed << printedrows::texts(report::dump(*reports::form2::report()));
             return screenRequests::Result{true, {}};
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmViewForm2"));
+        screenRequests::unregisterScreen(screens::frmViewForm2);
         reports::form2::release();
         apptest::SessionTest::TearDown();
     }

@@ -25,14 +25,14 @@ protected:
     void SetUp() override
     {
         EntryScreen::SetUp();
-        screenRequests::registerIfFree(QStringLiteral("frmView3"), [this](const screenRequests::Request &r) {
+        screenRequests::registerIfFree(screens::frmView3, [this](const screenRequests::Request &r) {
             standIns.screens.push_back(r);
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmView3"));
+        screenRequests::unregisterScreen(screens::frmView3);
         EntryScreen::TearDown();
     }
 
@@ -205,7 +205,7 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
     EXPECT_EQ(
         db::toInt(scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedAdmSolvantaType WHERE IDNum = 'NEW'"))), 0);
 
-    const screenRequests::Request *print = request(QStringLiteral("modTemp.PrintForm2"));
+    const screenRequests::Request *print = request(screens::modTemp_PrintForm2);
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->properties.value(QStringLiteral("IdNum")).toString(), number);
     EXPECT_EQ(print->properties.value(QStringLiteral("Kind")).toInt(), 7); // printed, TB-DOTS
@@ -337,7 +337,7 @@ TEST_F(DirectScreen, a_waiver_print_hands_its_values_to_the_viewer_and_closing_s
     click(*form, "cmdWaiver");
     click(*form, "cmdPrintWaiver");
 
-    const screenRequests::Request *viewer = request(QStringLiteral("frmView3"));
+    const screenRequests::Request *viewer = request(screens::frmView3);
     ASSERT_NE(viewer, nullptr) << messages.lastText().toStdString();
     const QVariantMap &p = viewer->properties;
     EXPECT_EQ(p.value(QStringLiteral("WhatReport")).toInt(), 14);

@@ -146,12 +146,12 @@ std::shared_ptr<report::Report> blankForm(db::Connection &cn, int kind, const QS
 {
     startRun(cn, QString(), reportsFolder);
     std::shared_ptr<report::Report> shown;
-    screenRequests::registerScreen(QStringLiteral("frmViewForm2"), [&shown](const screenRequests::Request &) {
+    screenRequests::registerScreen(screens::frmViewForm2, [&shown](const screenRequests::Request &) {
         shown = reports::form2::report();
         return screenRequests::Result{true, {}};
     });
     modTemp::PrintBlankForm(kind);
-    screenRequests::unregisterScreen(QStringLiteral("frmViewForm2"));
+    screenRequests::unregisterScreen(screens::frmViewForm2);
     if (!shown)
         throw report::Error(QStringLiteral("There is no blank form of kind %1.").arg(kind));
     return shown;

@@ -29,7 +29,7 @@ namespace inpatient {
 
 void status(const QString &text)
 {
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
+    screenRequests::open({screens::frmSolvanta_Status, {{QStringLiteral("Text"), text}}, false});
 }
 
 void prepareSlashingRows(const QString &idNum, QCheckBox &refresh, std::initializer_list<QWidget *> slashingControls)
