@@ -174,6 +174,12 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
     }
     messages.clear();
 
+    const QString year = QString::number(cn.serverNow().date().year());
+    const auto filedThisYear = [&] {
+        return db::toInt(scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedPatient WHERE IDNum LIKE ?"),
+                                {year + QStringLiteral("%D")}));
+    };
+    const int filedBefore = filedThisYear();
     auto form = open(QStringLiteral("NEW"));
     find<QLineEdit>(*form, "txtPatInfo(2)")->setText(QStringLiteral("RIVERA"));
     find<QRadioButton>(*form, "optTBDotsYes")->click();
@@ -187,7 +193,6 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
     click(*form, "cmdPrint");
     ASSERT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
 
-    const QString year = QString::number(cn.serverNow().date().year());
     const QString number = form->IdNum();
     EXPECT_TRUE(number.startsWith(year) && number.endsWith(QLatin1Char('D'))) << number.toStdString();
     EXPECT_EQ(boxText(*form, "txtPatInfo(0)"), number);
@@ -216,9 +221,8 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
     // A second print updates that claim; closing after a Claim Form 2 print asks nothing.
     click(*form, "cmdPrint");
     EXPECT_EQ(form->IdNum(), number);
-    EXPECT_EQ(db::toInt(scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedPatient WHERE IDNum LIKE ?"),
-                               {year + QStringLiteral("%D")})),
-              1);
+    // One filing of this year more than before: the new one.
+    EXPECT_EQ(filedThisYear(), filedBefore + 1);
     messages.clear();
     click(*form, "cmdCancel");
     EXPECT_EQ(messages.shownCount(), 0);
