@@ -13,6 +13,8 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "screenChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -194,6 +196,52 @@ TEST_P(Computation, a_case_rate_name_opens_its_description_panel)
     EXPECT_EQ(support::child<QLabel>(f, QStringLiteral("lblDescription"))->text(), name->text());
     support::child<QPushButton>(f, QStringLiteral("cmdHide"))->click();
     EXPECT_FALSE(panel->isVisible());
+}
+
+// With the hospital's user verification on, Save goes on only for a validated user: the dialog closed
+// unanswered writes nothing, not even the log line; a supervisor's code and password save.
+TEST_P(Computation, saves_only_after_the_users_validation)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = false; // Save stands enabled
+    app::hospital().isAllowUserVerification = true;
+    computation_checks::expectSaveWaitsForValidation(openOn(Fresh), cn(), Fresh);
+}
+
+// After a slashing change every TOTAL adds up its rows. The IV fluids (1,380.00) slashed, the Actual
+// total is the bill less them, 21811.25 - 1380.00 = 20431.25, and the insurer's and the patient's
+// totals share the whole bill of 21811.25 between them.
+TEST_P(Computation, totals_add_up_their_rows_after_a_slashing_change)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = true;
+    app::hospital().SlashingForm = QStringLiteral("1");
+    app::hospital().isAllowPatientAutomaticCompute = true;
+    frmMedComputationACR &f = openOn(Fresh);
+    computation_checks::SlashingStandIn slashing(cn(), Fresh, QStringLiteral("2"), 4250.75); // 5630.75 - 1380.00
+    computation_checks::expectTotalsAfterSlashing(f, 5, 20431.25, 21811.25);
+}
+
+// The screen lives for the whole run: each opening lays the notices out from the designed places, so
+// after four openings of a confinement with both notices Save still lies inside the window, where the
+// first opening put it.
+TEST_P(Computation, each_opening_lays_the_notices_out_from_the_designed_places)
+{
+    support::MessageScript boxes;
+    const QString both = QStringLiteral("2024001004"); // within 90 days of 2024001002, and another hospital
+    int saveTop = -1;
+    for (int opening = 1; opening <= 4; ++opening) {
+        frmMedComputationACR &f = openOn(both);
+        auto *save = support::child<QPushButton>(f, QStringLiteral("cmdSave"));
+        EXPECT_TRUE(support::child<QWidget>(f, QStringLiteral("Picture1"))->isVisible());
+        EXPECT_TRUE(support::child<QWidget>(f, QStringLiteral("Picture2"))->isVisible());
+        EXPECT_LE(save->y() + save->height(), f.height()) << "opening " << opening;
+        if (saveTop >= 0) {
+            EXPECT_EQ(save->y(), saveTop) << "opening " << opening;
+        }
+        saveTop = save->y();
+        f.reject();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Computation, support::backends(), support::backendName);

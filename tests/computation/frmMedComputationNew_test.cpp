@@ -13,6 +13,8 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "screenChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -232,6 +234,50 @@ TEST_P(DatedComputation, chooses_the_part_3_and_4_report_by_setting_client_and_p
     EXPECT_EQ(f.part34Report(), (std::pair{2, 0}));
     support::child<QCheckBox>(f, QStringLiteral("chkPackage"))->setChecked(true);
     EXPECT_EQ(f.part34Report(), (std::pair{72, 0}));
+}
+
+// With the hospital's user verification on, Save goes on only for a validated user: the dialog closed
+// unanswered writes nothing, not even the log line; a supervisor's code and password save.
+TEST_P(DatedComputation, saves_only_after_the_users_validation)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = false; // Save stands enabled
+    app::hospital().isAllowUserVerification = true;
+    computation_checks::expectSaveWaitsForValidation(openOn(Fresh), cn(), Fresh);
+}
+
+// After a slashing change every TOTAL adds up its rows. The IV fluids (1,130.00) slashed, the Actual
+// total is the bill less them, 12775.75 - 1130.00 = 11645.75, and the insurer's and the patient's
+// totals share the whole bill of 12775.75 between them.
+TEST_P(DatedComputation, totals_add_up_their_rows_after_a_slashing_change)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = true;
+    app::hospital().SlashingForm = QStringLiteral("1");
+    app::hospital().isAllowPatientAutomaticCompute = true;
+    frmMedComputationNew &f = openOn(Fresh);
+    computation_checks::SlashingStandIn slashing(cn(), Fresh, QStringLiteral("2"), 2870.25); // 4000.25 - 1130.00
+    computation_checks::expectTotalsAfterSlashing(f, 5, 11645.75, 12775.75);
+}
+
+// The screen lives for the whole run: each opening lays the notices out from the designed places, so
+// after four openings of 2011011004 (a previous confinement of the year) Save still lies inside the
+// window, where the first opening put it.
+TEST_P(DatedComputation, each_opening_lays_the_notices_out_from_the_designed_places)
+{
+    support::MessageScript boxes;
+    const QString noticed = QStringLiteral("2011011004");
+    int saveTop = -1;
+    for (int opening = 1; opening <= 4; ++opening) {
+        frmMedComputationNew &f = openOn(noticed);
+        auto *save = support::child<QPushButton>(f, QStringLiteral("cmdSave"));
+        EXPECT_LE(save->y() + save->height(), f.height()) << "opening " << opening;
+        if (saveTop >= 0) {
+            EXPECT_EQ(save->y(), saveTop) << "opening " << opening;
+        }
+        saveTop = save->y();
+        f.reject();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DatedComputation, support::backends(), support::backendName);

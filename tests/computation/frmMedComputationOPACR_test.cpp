@@ -17,6 +17,8 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "screenChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -105,19 +107,19 @@ TEST_P(OutPatientComputation, opens_on_the_visits_bill_with_the_ceilings_and_sav
     EXPECT_EQ(boxes.shownCount(), 0) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(support::child<QRadioButton>(f, QStringLiteral("optOrdinary"))->isChecked());
     // drugs and others within their ceilings take the claimable amount; the O.R. rate goes by the
-    // relative value, which the opening reads only after its case-type passes: none yet
+    // relative value, which the opening reads after its case-type passes and then writes into the O.R.
+    // row of this first computation: 60 units give 3600.00, the patient pays 5165.25 - 3600.00
     const char *expected[][4] = {{"2270.50", "2270.50", "0.00", "2,270.50"},
                                  {"1130.00", "1130.00", "0.00", "1,130.00"},
-                                 {"5165.25", "", "5165.25", "5,165.25"}};
+                                 {"5165.25", "3600.00", "1565.25", "5,165.25"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
             EXPECT_EQ(g->cellText(r, c), QString::fromLatin1(expected[r - 1][c - 1])) << "row " << r << " col " << c;
-    EXPECT_EQ(g->cellText(4, 2), QStringLiteral("3400.50"));
-    EXPECT_EQ(g->cellText(4, 3), QStringLiteral("5165.25"));
+    EXPECT_EQ(g->cellText(4, 2), QStringLiteral("7000.50")); // 2270.50 + 1130.00 + 3600.00
+    EXPECT_EQ(g->cellText(4, 3), QStringLiteral("1565.25"));
     EXPECT_EQ(support::child<QLabel>(f, QStringLiteral("lblRUV"))->text().trimmed(), QStringLiteral("60"));
 
-    // the user's edits: an O.R. share is never re-capped, a drugs share above the claimable amount is
-    g->setCellText(3, 2, QStringLiteral("3600.00"));
+    // the user's edit: a drugs share above the claimable amount is re-capped
     g->setCellText(1, 2, QStringLiteral("2500.00"));
     f.RecapMedAmount();
     f.ComputeTotals();
@@ -253,9 +255,10 @@ TEST_P(OutPatientComputation, prints_a_tentative_part_3_and_4_of_the_visit_for_t
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT HospNum FROM Solvanta.Medic_DumpActual WHERE IDNum = ?"), {Fresh})
                   .toString(),
               QStringLiteral("210001"));
+    // the O.R. bill less the first computation's O.R. share: 5165.25 - 3600.00
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT PatientOR FROM Solvanta.Medic_DumpActual WHERE IDNum = ?"), {Fresh})
                   .toDouble(),
-              5165.25);
+              1565.25);
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views.back().value(QStringLiteral("WhatReport")).toInt(), 44);
     EXPECT_EQ(views.back().value(QStringLiteral("RoomID")).toString(), QStringLiteral("OPD"));
@@ -270,6 +273,59 @@ TEST_P(OutPatientComputation, hands_itself_to_the_slashing_screen_as_its_opener)
     frmMedComputationOPACR &f = openOn(Fresh);
     const outpatient::SlashingRequest r = outpatient::slashingRequest(Fresh, Fresh, QStringLiteral("O"), false, 0, &f);
     EXPECT_EQ(r.properties.value(QStringLiteral("Opener")).value<QObject *>(), static_cast<QObject *>(&f));
+}
+
+// The manual allocation's total counts every user's rows of every revenue code, room and board ("RA")
+// included: 600.00 and 400.00 over Actual HB 1200.00, 800.00 and 500.00 (2500.00) give the ratios
+// 0.48, 0.32 and 0.20 of 1000.00, that is 480.00, 320.00 and 200.00.
+TEST_P(OutPatientComputation, the_manual_allocation_spreads_every_revenue_code)
+{
+    support::MessageScript boxes;
+    app::run().ClientCode = QStringLiteral("TWZ"); // the hospital that allocates by hand
+    frmMedComputationOPACR &f = openOn(Fresh);
+    ui::GridEntry *g = grid(f);
+    const char *bills[] = {"1200.00", "800.00", "500.00"};
+    for (int r = 1; r <= 3; ++r)
+        g->setCellText(r, 1, QString::fromLatin1(bills[r - 1]));
+    g->setCellText(4, 1, QStringLiteral("2500.00"));
+    // in the allocation screen CLERK gives the drugs 600.00 and ADMIN the room 400.00
+    screenRequests::registerScreen(screens::frmManualComputation, [this](const screenRequests::Request &) {
+        cn().Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
+                                    "Amount, isCompensable) VALUES (?, 'CLERK', 'PH-IVF', 'PH', 600, 0), "
+                                    "(?, 'ADMIN', 'RB-WARD', 'RA', 400, 0)"),
+                     {Fresh, Fresh});
+        return screenRequests::Result{true, {}};
+    });
+    support::child<QPushButton>(f, QStringLiteral("cmdManual"))->click();
+    screenRequests::unregisterScreen(screens::frmManualComputation);
+    const char *shares[] = {"480.00", "320.00", "200.00"};
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(g->cellText(r, 2), QString::fromLatin1(shares[r - 1])) << "row " << r;
+    EXPECT_EQ(g->cellText(4, 2), QStringLiteral("1000.00"));
+}
+
+// With the hospital's user verification on, Save goes on only for a validated user: the dialog closed
+// unanswered writes nothing, not even the log line; a supervisor's code and password save.
+TEST_P(OutPatientComputation, saves_only_after_the_users_validation)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = false; // Save stands enabled
+    app::hospital().isAllowUserVerification = true;
+    computation_checks::expectSaveWaitsForValidation(openOn(Fresh), cn(), Fresh);
+}
+
+// After a slashing change every TOTAL adds up its rows. The IV fluids (420.00) slashed, the Actual
+// total is the bill less them, 8565.75 - 420.00 = 8145.75, and the insurer's and the patient's totals
+// share the whole bill of 8565.75 between them.
+TEST_P(OutPatientComputation, totals_add_up_their_rows_after_a_slashing_change)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = true;
+    app::hospital().SlashingForm = QStringLiteral("1");
+    app::hospital().isAllowPatientAutomaticCompute = true;
+    frmMedComputationOPACR &f = openOn(Fresh);
+    computation_checks::SlashingStandIn slashing(cn(), Fresh, QStringLiteral("2"), 1850.50); // 2270.50 - 420.00
+    computation_checks::expectTotalsAfterSlashing(f, 4, 8145.75, 8565.75);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OutPatientComputation, support::backends(), support::backendName);

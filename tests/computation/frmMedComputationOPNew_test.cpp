@@ -12,6 +12,8 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "screenChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -84,27 +86,29 @@ TEST_P(DatedOutPatientComputation, opens_on_the_dated_ceilings_and_saves_the_vis
     ui::GridEntry &g = grid(f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Automatic Computation (Out-Patient)"));
     EXPECT_EQ(boxes.shownCount(), 0) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
-    // drugs and others within the 2010 ceilings take the claimable amount; the O.R. rate waits for the
-    // relative value, which the opening reads after its case-type pass: the patient pays the O.R. bill
+    // drugs and others within the 2010 ceilings take the claimable amount; the O.R. ceiling is the rate
+    // of the relative value read at the end of the opening (60 units: 3600.00 below the bill of 4542.50,
+    // the patient pays 942.50), as on the visit's first computation
     const char *expected[][4] = {{"1625.75", "1625.75", "0.00", "1625.75"},
                                  {"910.00", "910.00", "0.00", "910.00"},
-                                 {"4542.50", "", "4542.50", "4542.50"}};
+                                 {"4542.50", "3600.00", "942.50", "4542.50"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
             EXPECT_EQ(g.cellText(r, c).remove(QLatin1Char(',')), QString::fromLatin1(expected[r - 1][c - 1]))
                 << "row " << r << " col " << c;
-    EXPECT_EQ(g.cellText(4, 2), QStringLiteral("2535.75"));
+    EXPECT_EQ(g.cellText(4, 2), QStringLiteral("6135.75")); // 1625.75 + 910.00 + 3600.00
+    EXPECT_EQ(g.cellText(4, 3), QStringLiteral("942.50"));
     // the relative value comes with a leading blank, and its amount by the PCF
     EXPECT_EQ(support::child<QLabel>(f, QStringLiteral("lblRVS"))->text(), QStringLiteral(" 44950"));
     EXPECT_TRUE(support::child<QLabel>(f, QStringLiteral("lblRUV"))->text().startsWith(QLatin1Char(' ')));
 
-    f.RecapMedAmount(); // an empty O.R. share is no error
+    f.RecapMedAmount(); // the O.R. share is never re-capped
     ASSERT_TRUE(f.Save());
     EXPECT_TRUE(f.SavedEntry());
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(stored("tbMedActual", "MedDrug", Fresh).toDouble(), 1625.75);
-    EXPECT_EQ(stored("tbMedActual", "MedOR", Fresh).toDouble(), 0.0);
-    EXPECT_EQ(stored("tbMedActual", "PatientOR", Fresh).toDouble(), 4542.5);
+    EXPECT_EQ(stored("tbMedActual", "MedOR", Fresh).toDouble(), 3600.0);
+    EXPECT_EQ(stored("tbMedActual", "PatientOR", Fresh).toDouble(), 942.5);
     EXPECT_EQ(stored("tbMedActual", "PackageID", Fresh).toString(), QStringLiteral("1"));
     EXPECT_EQ(stored("tbMedActual", "HospNum", Fresh).toString(), QStringLiteral("220001"));
     EXPECT_EQ(stored("tbMedActual", "FilingCode", Fresh).toInt(), 1);
@@ -213,6 +217,52 @@ TEST_P(DatedOutPatientComputation, a_chosen_package_spreads_over_the_three_rows_
     EXPECT_TRUE(support::child<QRadioButton>(f, QStringLiteral("optCataract(0)"))->isChecked());
     ASSERT_TRUE(f.Save());
     EXPECT_EQ(stored("tbMedActual", "isCataract", Fresh).toInt(), 1);
+}
+
+// The compensable total spread after a manual allocation counts every user's rows of every revenue
+// code, room and board ("RA") included: 600.00 and 400.00 over Actual HB 1200.00, 800.00 and 500.00
+// give 480.00, 320.00 and 200.00.
+TEST_P(DatedOutPatientComputation, the_compensable_total_spreads_every_revenue_code)
+{
+    support::MessageScript boxes;
+    frmMedComputationOPNew &f = openOn(Fresh);
+    ui::GridEntry &g = grid(f);
+    const char *bills[] = {"1200.00", "800.00", "500.00"};
+    for (int r = 1; r <= 3; ++r)
+        g.setCellText(r, 1, QString::fromLatin1(bills[r - 1]));
+    cn().Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, Amount, "
+                                "isCompensable) VALUES (?, 'CLERK', 'PH-LIDO', 'PH', 600, 0), "
+                                "(?, 'ADMIN', 'RB-WARD', 'RA', 400, 0)"),
+                 {Fresh, Fresh});
+    f.SpreadCompensableTotal();
+    const char *shares[] = {"480.00", "320.00", "200.00"};
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(g.cellText(r, 2), QString::fromLatin1(shares[r - 1])) << "row " << r;
+    EXPECT_EQ(g.cellText(4, 2), QStringLiteral("1000.00"));
+}
+
+// With the hospital's user verification on, Save goes on only for a validated user: the dialog closed
+// unanswered writes nothing, not even the log line; a supervisor's code and password save.
+TEST_P(DatedOutPatientComputation, saves_only_after_the_users_validation)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = false; // Save stands enabled
+    app::hospital().isAllowUserVerification = true;
+    computation_checks::expectSaveWaitsForValidation(openOn(Fresh), cn(), Fresh);
+}
+
+// After a slashing change every TOTAL adds up its rows. The lidocaine (385.00) slashed, the Actual
+// total is the bill less it, 7078.25 - 385.00 = 6693.25, and the insurer's and the patient's totals
+// share the whole bill of 7078.25 between them.
+TEST_P(DatedOutPatientComputation, totals_add_up_their_rows_after_a_slashing_change)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = true;
+    app::hospital().SlashingForm = QStringLiteral("1");
+    app::hospital().isAllowPatientAutomaticCompute = true;
+    frmMedComputationOPNew &f = openOn(Fresh);
+    computation_checks::SlashingStandIn slashing(cn(), Fresh, QStringLiteral("2"), 1240.75); // 1625.75 - 385.00
+    computation_checks::expectTotalsAfterSlashing(f, 4, 6693.25, 7078.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DatedOutPatientComputation, support::backends(), support::backendName);

@@ -15,6 +15,8 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "screenChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -271,6 +273,66 @@ TEST_P(EarliestOutPatientComputation, allocates_the_relative_value_to_the_first_
         EXPECT_EQ(d->cellText(3, 3), QStringLiteral("77.00")) << clientCode;
         f.reject();
     }
+}
+
+// The save goes through the out-patient screens' store: a cell that is no number stops it with a
+// message before anything but the log line is written, and the same grid corrected saves.
+TEST_P(EarliestOutPatientComputation, an_amount_that_is_no_number_is_not_stored)
+{
+    support::MessageScript boxes;
+    frmMedComputationOP &f = openOn(Fresh);
+    grid(f)->setCellText(1, 2, QStringLiteral("1O00.00")); // a letter O typed for a zero
+    const int before = boxes.shownCount();
+    EXPECT_FALSE(f.Save());
+    ASSERT_EQ(boxes.shownCount(), before + 1);
+    EXPECT_TRUE(boxes.lastText().contains(QStringLiteral("not a number"))) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Fresh}), 0);
+    EXPECT_TRUE(f.isVisible());
+    grid(f)->setCellText(1, 2, QStringLiteral("1000.00"));
+    ASSERT_TRUE(f.Save());
+    EXPECT_EQ(stored("MedDrug", Fresh).toDouble(), 1000.0);
+}
+
+// The fee allocation reads a grouped actual fee whole: RUV 50 at the PCF of 40.00 is a share of
+// 2000.00; a surgeon's actual fee of "2,500.00" is not below it, so the surgeon gets the share.
+TEST_P(EarliestOutPatientComputation, the_fee_allocation_reads_grouped_actual_fees_whole)
+{
+    support::MessageScript boxes;
+    frmMedComputationOP &f = openOn(Fresh);
+    ui::GridEntry *d = support::child<ui::GridEntry>(f, QStringLiteral("geDoctor"));
+    d->setRows(2);
+    const char *row[] = {"D002", "SURGEON", "2,500.00", "", "S"};
+    for (int c = 0; c < 5; ++c)
+        d->setCellText(1, c, QString::fromLatin1(row[c]));
+    support::child<QLabel>(f, QStringLiteral("lblRUV"))->setText(QStringLiteral(" 50"));
+    f.AllocateRvsFees();
+    EXPECT_EQ(d->cellText(1, 3), QStringLiteral("2000.00"));
+}
+
+// The earliest computation's save asks for no validation whatever the hospital's setting: it saves
+// at once.
+TEST_P(EarliestOutPatientComputation, the_save_asks_no_validation)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowUserVerification = true;
+    frmMedComputationOP &f = openOn(Fresh);
+    support::ModalScript modal;
+    ASSERT_TRUE(f.Save());
+    EXPECT_EQ(modal.shownCount(), 0);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Fresh}), 1);
+}
+
+// After a slashing change every TOTAL adds up its rows. The IV fluids (380.00) slashed, the Actual
+// total is the bill less them, 7703.25 - 380.00 = 7323.25, and the insurer's and the patient's totals
+// share the whole bill of 7703.25 between them.
+TEST_P(EarliestOutPatientComputation, totals_add_up_their_rows_after_a_slashing_change)
+{
+    support::MessageScript boxes;
+    app::hospital().SlashingForm = QStringLiteral("1");
+    frmMedComputationOP &f = openOn(Fresh);
+    option(f, "optOrdinary")->setChecked(true); // a case first: it lets the clerk slash
+    computation_checks::SlashingStandIn slashing(cn(), Fresh, QStringLiteral("2"), 1640.75); // 2020.75 - 380.00
+    computation_checks::expectTotalsAfterSlashing(f, 4, 7323.25, 7703.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EarliestOutPatientComputation, support::backends(), support::backendName);

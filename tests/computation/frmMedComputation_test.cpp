@@ -14,6 +14,8 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "screenChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -424,6 +426,32 @@ TEST_P(EarliestComputation, the_tentative_print_stores_the_grid_for_the_user_and
     EXPECT_TRUE(f.isVisible()) << "the save after a tentative print leaves the screen open";
     ASSERT_TRUE(f.Save());
     EXPECT_FALSE(f.isVisible());
+}
+
+// The earliest computation's save asks for no validation whatever the hospital's setting: it saves
+// at once.
+TEST_P(EarliestComputation, the_save_asks_no_validation)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowUserVerification = true;
+    frmMedComputation &f = openOn(March);
+    support::ModalScript modal;
+    ASSERT_TRUE(f.Save());
+    EXPECT_EQ(modal.shownCount(), 0);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {March}), 1);
+}
+
+// After a slashing change every TOTAL adds up its rows. The IV fluids (890.00) slashed, the Actual
+// total is the bill less them, 10671.25 - 890.00 = 9781.25, and the insurer's and the patient's totals
+// share the whole bill of 10671.25 between them.
+TEST_P(EarliestComputation, totals_add_up_their_rows_after_a_slashing_change)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = true;
+    app::hospital().SlashingForm = QStringLiteral("1");
+    frmMedComputation &f = openOn(March);
+    computation_checks::SlashingStandIn slashing(cn(), March, QStringLiteral("2"), 2450.75); // 3340.75 - 890.00
+    computation_checks::expectTotalsAfterSlashing(f, 5, 9781.25, 10671.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EarliestComputation, support::backends(), support::backendName);

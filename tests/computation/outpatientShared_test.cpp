@@ -95,7 +95,7 @@ TEST(PackageBlock, an_empty_bill_takes_no_share_and_clearing_gives_the_patient_t
     EXPECT_EQ(g.cellText(4, 3), QStringLiteral("7078.25"));
 }
 
-TEST(OutPatientGridTotals, the_dated_order_recomputes_the_patient_shares_after_summing)
+TEST(OutPatientGridTotals, the_patient_total_sums_the_shares_the_same_pass_recomputes)
 {
     ui::GridEntry g;
     fillBills(g, {"1500.00", "800.00", "400.00"}, {"1000.00", "300.00", "0.00"});
@@ -107,20 +107,16 @@ TEST(OutPatientGridTotals, the_dated_order_recomputes_the_patient_shares_after_s
     }
     moneyRules::TotalsOptions options;
     options.patientFollowsInsurer = true;
-    options.patientAfterSums = true;
     outpatient::computeTotals(g, options);
-    // the rows follow the insurer, the total lags one pass
+    // the rows follow the insurer: 500 + 500 + 400 = 1400 at once, not the old 1 + 2 + 3
     EXPECT_EQ(g.cellText(1, 3), QStringLiteral("500.00"));
     EXPECT_EQ(g.cellText(3, 3), QStringLiteral("400.00"));
-    EXPECT_EQ(g.cellText(4, 3), QStringLiteral("6.00"));
-    outpatient::computeTotals(g, options);
     EXPECT_EQ(g.cellText(4, 3), QStringLiteral("1400.00"));
     EXPECT_EQ(g.cellText(4, 2), QStringLiteral("1300.00"));
 
-    options.patientAfterSums = false; // the case-rate order: the total follows at once
     g.setCellText(1, 2, QStringLiteral("500.00"));
     outpatient::computeTotals(g, options);
-    EXPECT_EQ(g.cellText(4, 3), QStringLiteral("1900.00"));
+    EXPECT_EQ(g.cellText(4, 3), QStringLiteral("1900.00")); // 1000 + 500 + 400
 }
 
 TEST(OutPatientCeilings, an_empty_actual_cell_leaves_the_dated_insurer_share_empty)

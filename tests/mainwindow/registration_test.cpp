@@ -52,9 +52,6 @@ TEST_F(Registration, every_name_is_registered_once_the_program_has_started)
 
     QStringList missing;
     for (const screens::Name name : screens::all) {
-        // The computation screens validate their user through app::validateUser.
-        if (name == screens::frmTransaction_UserValidation)
-            continue;
         if (!screenRequests::available(name))
             missing << name.text();
     }

@@ -58,15 +58,12 @@ GridRow totalsEvent(OutPatientRows &rows, const TotalsOptions &options)
         rows[size_t(options.currentRow)].actual = rows[size_t(options.currentRow)].insurer;
     GridRow total;
     for (GridRow &row : rows) {
-        if (options.patientFollowsInsurer && !options.patientAfterSums)
+        if (options.patientFollowsInsurer)
             row.patient = patientShare(row.bill, row.insurer);
         total.insurer += row.insurer;
         total.patient += row.patient;
         total.actual += row.actual;
     }
-    if (options.patientFollowsInsurer && options.patientAfterSums)
-        for (GridRow &row : rows)
-            row.patient = patientShare(row.bill, row.insurer);
     return total;
 }
 

@@ -50,9 +50,6 @@ struct TotalsOptions
     int currentRow = -1;                // the grid's current category row (0 to 2), -1 none
     bool caseRateChosen = false;        // the current row's actual amount follows its insurer share
     bool patientFollowsInsurer = false; // each patient share is its bill less its insurer share
-    // The dated schedule sums the columns first and recomputes the patient shares afterwards, so its
-    // patient total is the one of the shares before this pass; otherwise the shares come first.
-    bool patientAfterSums = false;
 };
 
 // The grid's totals event: applies the options to the rows and answers the TOTAL row's insurer,

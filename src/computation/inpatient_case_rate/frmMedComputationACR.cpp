@@ -2,6 +2,7 @@
 
 #include "app/LateSubmission.h"
 #include "app/clsSessionUser.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
@@ -58,6 +59,7 @@ namespace {
 
 const QString Title = QStringLiteral("MESSAGE");
 const QString F9 = QStringLiteral("#########0.00");
+constexpr int DesignedHeight = 9760; // twips
 
 int px(int twips)
 {
@@ -103,7 +105,7 @@ frmMedComputationACR::~frmMedComputationACR()
 
 void frmMedComputationACR::buildControls()
 {
-    resize(px(6720), px(9760));
+    resize(px(6720), px(DesignedHeight));
 
     Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
     Frame1->setGeometry(tw(30, 510, 6615, 1395));
@@ -649,6 +651,12 @@ void frmMedComputationACR::noticeLayout()
     const bool p = n.previous;
     const bool hOther = n.otherHospital;
     const int d = n.daysSince;
+    const auto place = [this](int shift) {
+        inpatient::placeBelowDesignedTop({Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel, cmdCalc,
+                                          cmdTentative, cmdPrint34, cmdCharges, cmdDistribute, chkLate, chkRecompute,
+                                          chkMaximize, chkPackage},
+                                         shift);
+    };
     int height = 0, frame2 = 0, picture1 = -1, picture2 = -1;
     if (p && hOther && d > 90) {
         height = 9060, frame2 = 3805, picture2 = 3375;
@@ -659,6 +667,9 @@ void frmMedComputationACR::noticeLayout()
     } else if (hOther) {
         height = 9720, frame2 = 3805, picture2 = 3375;
     } else {
+        // no notice: the designed layout, whatever an earlier opening showed
+        resize(width(), px(DesignedHeight));
+        place(0);
         return;
     }
     // The case-rate frame reaches down to the computation frame, so notices start no higher than
@@ -666,10 +677,7 @@ void frmMedComputationACR::noticeLayout()
     const int below = std::max(0, 3780 - (picture1 >= 0 ? picture1 : picture2));
     const int shift = frame2 - 3780 + below;
     resize(width(), px(height + 1045 + below)); // the computation grid stands 960 twips taller than designed
-    for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel,
-                                                       cmdCalc, cmdTentative, cmdPrint34, cmdCharges, cmdDistribute,
-                                                       chkLate, chkRecompute, chkMaximize, chkPackage})
-        w->move(w->x(), w->y() + px(shift));
+    place(px(shift));
     if (picture1 >= 0) {
         LoadBenefitsList();
         Picture1->move(px(30), px(picture1 + below));
@@ -1288,15 +1296,12 @@ void frmMedComputationACR::part34Request(int report)
 // print, whatever the save did (a refused save prints what was stored before).
 void frmMedComputationACR::cmdPrint34_Click()
 {
-    if (app::hospital().isAllowUserVerification) {
-        app::run().UserValidated = false;
-        m_inModal = true;
-        screenRequests::open({screens::frmTransaction_UserValidation,
-                              {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Print Part 3 and 4")}}});
-        m_inModal = false;
+    m_inModal = true;
+    const bool validated = app::validateUser(QStringLiteral("IP Computation - Print Part 3 and 4"));
+    m_inModal = false;
+    if (app::hospital().isAllowUserVerification)
         m_modalClosed = true;
-    }
-    if (!app::run().UserValidated)
+    if (!validated)
         return;
     blnCloseAfterSave = false;
     Save();

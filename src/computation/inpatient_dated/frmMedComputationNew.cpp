@@ -2,6 +2,7 @@
 
 #include "app/LateSubmission.h"
 #include "app/clsSessionUser.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
@@ -693,10 +694,10 @@ void frmMedComputationNew::noticeLayout()
         LoadBenefitsList();
     const int shift = frame2 - 3235;
     resize(width(), px(DesignedHeight + shift) + m_barHeight);
-    for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel,
-                                                       cmdCalc, cmdTentative, cmdPrint34, cmdCharges, cmdDistribute,
-                                                       chkLate, chkRecompute, chkPackage, chkMaximize})
-        w->move(w->x(), w->y() + px(shift));
+    inpatient::placeBelowDesignedTop({Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel, cmdCalc,
+                                      cmdTentative, cmdPrint34, cmdCharges, cmdDistribute, chkLate, chkRecompute,
+                                      chkPackage, chkMaximize},
+                                     px(shift));
     findChild<QGroupBox *>(QStringLiteral("fraBenefitsLeft"))->move(Frame2->pos());
     // "Maximize" stands beside the package box
     chkMaximize->move(px(wide(90)), chkPackage->y());
@@ -1116,13 +1117,8 @@ std::pair<int, int> frmMedComputationNew::part34Report()
 
 void frmMedComputationNew::cmdPrint34_Click()
 {
-    if (app::hospital().isAllowUserVerification) {
-        app::run().UserValidated = false;
-        screenRequests::open({screens::frmTransaction_UserValidation,
-                              {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Print Part 3 and 4")}}});
-        if (!app::run().UserValidated)
-            return;
-    }
+    if (!app::validateUser(QStringLiteral("IP Computation - Print Part 3 and 4")))
+        return;
     blnCloseAfterSave = false;
     Save(); // a refused save prints what was stored before
     QVariantMap request = viewerRequest();

@@ -154,14 +154,15 @@ void computeTotals(ui::GridEntry &g, bool packageCurrent, bool patientAgain)
         if (row >= 1 && row <= 4)
             g.setCellText(row, 4, g.cellText(row, 2));
     }
+    // the patient's shares first: a TOTAL cell always sums the cells as they end up
+    if (patientAgain)
+        writePatientShares(g, QStringLiteral("######0.00"));
     for (int c = 2; c <= 4; ++c) {
         mr::CategoryAmounts rows{};
         for (int r = 1; r <= 4; ++r)
             rows[size_t(r)] = amountAt(g, r, c);
         g.setCellText(5, c, values::formatMask(mr::categoryTotal(rows), QStringLiteral("######0.00")));
     }
-    if (patientAgain)
-        writePatientShares(g, QStringLiteral("######0.00"));
 }
 
 void showSavedShares(ui::GridEntry &g, const ClaimActual &a)

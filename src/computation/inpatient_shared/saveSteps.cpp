@@ -2,6 +2,7 @@
 
 #include "app/LateSubmission.h"
 #include "app/clsSessionUser.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
@@ -15,7 +16,6 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
-#include "platform/ui/screenRequests.h"
 #include "platform/values/number.h"
 
 namespace inpatient {
@@ -186,12 +186,7 @@ void readDoctors(const ui::GridEntry &g, ComputationRecord &r)
 bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool refreshedSlashed, const SaveForm &form)
 {
     db::Connection &cn = app::cn();
-    if (form.validateUser && app::hospital().isAllowUserVerification) {
-        app::run().UserValidated = false;
-        screenRequests::open({screens::frmTransaction_UserValidation,
-                              {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Save")}}});
-    }
-    if (form.validateUser && !app::run().UserValidated)
+    if (form.validateUser && !app::validateUser(QStringLiteral("IP Computation - Save")))
         return false;
     writeLogLine(cn, r.idNum, refreshedSlashed);
     if (!gridHoldsNumbers(grid))

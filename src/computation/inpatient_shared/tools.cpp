@@ -1,6 +1,7 @@
 #include "computation/inpatient_shared/tools.h"
 
 #include "app/clsSessionUser.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "app/hospitalsettings.h"
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
@@ -15,6 +16,7 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QWidget>
 
 namespace inpatient {
 
@@ -102,12 +104,7 @@ void startCalculator()
 
 bool recomputeSlashing(const QString &admissionNumber)
 {
-    if (app::hospital().isAllowUserVerification) {
-        app::run().UserValidated = false;
-        screenRequests::open({screens::frmTransaction_UserValidation,
-                              {{QStringLiteral("Remarks"), QStringLiteral("Computation - Recompute")}}});
-    }
-    if (!app::run().UserValidated)
+    if (!app::validateUser(QStringLiteral("Computation - Recompute")))
         return false;
     app::cn().Call(QStringLiteral("Medic_ReSlashing"), {admissionNumber.trimmed()});
     ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::OKOnly | ui::Information,
@@ -133,6 +130,16 @@ std::array<double, 4> issueCreditMemo(ui::GridEntry &g, ui::GridEntry &doctors)
     g.setEditable(false);
     doctors.setEditable(false);
     return {cm.memo[1].toDouble(), cm.memo[2].toDouble(), cm.memo[3].toDouble(), cm.memo[4].toDouble()};
+}
+
+void placeBelowDesignedTop(std::initializer_list<QWidget *> controls, int shift)
+{
+    static const char *const DesignedTop = "designedTop";
+    for (QWidget *w : controls) {
+        if (!w->property(DesignedTop).isValid())
+            w->setProperty(DesignedTop, w->y());
+        w->move(w->x(), w->property(DesignedTop).toInt() + shift);
+    }
 }
 
 } // namespace inpatient

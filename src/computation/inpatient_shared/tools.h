@@ -6,8 +6,10 @@
 #include <QVariantMap>
 
 #include <array>
+#include <initializer_list>
 
 class QObject;
+class QWidget;
 class SlashingOpener;
 namespace ui {
 class GridEntry;
@@ -59,5 +61,9 @@ bool recomputeSlashing(const QString &admissionNumber);
 // insurer column 0.00 and the patient pays the bill; the doctors' insurer fees are emptied and both
 // grids take no more entry.
 std::array<double, 4> issueCreditMemo(ui::GridEntry &compute, ui::GridEntry &doctors);
+
+// The notices' layout: each control stands `shift` pixels below its designed top (its top at the first
+// call), however often the screen, which lives for the whole run, is laid out again.
+void placeBelowDesignedTop(std::initializer_list<QWidget *> controls, int shift);
 
 } // namespace inpatient

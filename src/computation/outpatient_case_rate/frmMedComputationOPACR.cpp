@@ -530,6 +530,13 @@ void frmMedComputationOPACR::Form_Load()
 
     // 22 to 25
     LoadAutomaticRUV(id);
+    if (!modTemp::HasSavedComputation(id)) {
+        // a first computation: the O.R. ceiling follows the RUV just read
+        if (const auto rates = loadCeilings()) {
+            outpatient::writeOperatingRoomCeiling(*geCompute, *rates, m_caseType.band(), m_doctors.ruv->text(), false);
+            ComputeTotals();
+        }
+    }
     cmdManual->setVisible(client("TWZ"));
     Frame7->setVisible(client("TWZ"));
     if (GetPTB() == QLatin1String("N"))
@@ -613,8 +620,10 @@ screenRequests::Result frmMedComputationOPACR::openModal(screens::Name screen, c
 
 bool frmMedComputationOPACR::validated(const QString &remarks)
 {
-    return outpatient::userValidated(
-        remarks, [this](screens::Name screen, const QVariantMap &properties) { return openModal(screen, properties); });
+    return outpatient::userValidated(remarks, m_modalDepth, [this] {
+        if (isVisible())
+            activate();
+    });
 }
 
 // ---- confinement checks ------------------------------------------------------------------------------
@@ -1143,7 +1152,7 @@ void frmMedComputationOPACR::cmdManual_Click()
 
 void frmMedComputationOPACR::SpreadAllocatedAmount()
 {
-    const Money allocated = computationQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
+    const Money allocated = outpatientQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
     std::vector<Money> bills;
     Money billed;
     for (int r = 1; r <= 3; ++r) {

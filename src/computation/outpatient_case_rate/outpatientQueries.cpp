@@ -134,10 +134,18 @@ void deleteCompensableItems(db::Connection &cn, const QString &idNum)
                QVariantList{idNum});
 }
 
-void deleteDoctorBillLines(db::Connection &cn, const QString &idNum)
+values::Money allocatedTotal(db::Connection &cn, const QString &idNum)
 {
-    cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'MD'"),
-               QVariantList{idNum.trimmed()});
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT SUM(Amount) AS Total FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"),
+                QVariantList{idNum.trimmed()});
+    return r.Eof() ? values::Money{} : values::Money::fromVariant(r.Fields(QStringLiteral("Total")));
+}
+
+void deleteDoctorBillLines(db::Connection &cn, const QString &idNum, const QString &revenueId)
+{
+    cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = ?"),
+               QVariantList{idNum.trimmed(), revenueId});
 }
 
 void updateTentative(db::Connection &cn, const QString &idNum, const QString &userId, const QString &memberType,

@@ -56,14 +56,17 @@ bool storedSplit(db::Connection &cn, const QString &idNum, StoredSplit &out);
 void updateComputationFlags(db::Connection &cn, const QString &idNum, bool hospitalClaim, std::optional<bool> maximize,
                             bool cataract, const QString &firstPackage, const QString &secondPackage);
 
+// What the manual allocation gave the visit: every user's rows of every revenue code.
+values::Money allocatedTotal(db::Connection &cn, const QString &idNum);
+
 // The credit memo of the visit is taken back.
 void deleteCreditMemo(db::Connection &cn, const QString &idNum);
 // The visit's actual doctors' fees, before the grid's are written.
 void deleteActualDoctors(db::Connection &cn, const QString &idNum);
 // The compensable items of the visit before they are computed again.
 void deleteCompensableItems(db::Connection &cn, const QString &idNum);
-// The doctors' lines billing put on the visit's bill (one hospital's practice).
-void deleteDoctorBillLines(db::Connection &cn, const QString &idNum);
+// The doctors' lines billing put on the visit's bill under `revenueId` (one hospital's practice).
+void deleteDoctorBillLines(db::Connection &cn, const QString &idNum, const QString &revenueId);
 
 // The membership type and maximize flag of the user's tentative computation of the visit.
 void updateTentative(db::Connection &cn, const QString &idNum, const QString &userId, const QString &memberType,

@@ -444,6 +444,13 @@ void frmMedComputationOPNew::Form_Load()
 
     // 23 to 29
     LoadAutomaticRUV(id);
+    if (!modTemp::HasSavedComputation(id)) {
+        // a first computation: the O.R. ceiling follows the RUV just read
+        if (const auto rates = loadCeilings()) {
+            outpatient::writeOperatingRoomCeiling(*geCompute, *rates, m_caseType.band(), m_doctors.ruv->text(), true);
+            ComputeTotals();
+        }
+    }
     cmdManual->setVisible(client("TWZ"));
     if (GetPTB() == QLatin1String("N"))
         optPTB[0]->setChecked(true);
@@ -533,8 +540,10 @@ screenRequests::Result frmMedComputationOPNew::openModal(screens::Name screen, c
 
 bool frmMedComputationOPNew::validated(const QString &remarks)
 {
-    return outpatient::userValidated(
-        remarks, [this](screens::Name screen, const QVariantMap &properties) { return openModal(screen, properties); });
+    return outpatient::userValidated(remarks, m_modalDepth, [this] {
+        if (isVisible())
+            activate();
+    });
 }
 
 // ---- checks and history ------------------------------------------------------------------------------
@@ -718,7 +727,6 @@ void frmMedComputationOPNew::ComputeTotals()
     mr::TotalsOptions options;
     options.caseRateChosen = m_packages.chosen();
     options.patientFollowsInsurer = app::hospital().isAllowPatientAutomaticCompute;
-    options.patientAfterSums = true;
     outpatient::computeTotals(*geCompute, options);
 }
 
@@ -790,7 +798,7 @@ void frmMedComputationOPNew::SpreadPackageAmount()
 
 void frmMedComputationOPNew::SpreadCompensableTotal()
 {
-    const Money allocated = computationQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
+    const Money allocated = outpatientQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
     // nothing to spread over: the insurer's shares stand and become the claimable amounts
     if (!m_packages.spread(allocated, mr::SpreadRetry::FollowingRows, 1))
         m_packages.copyInsurerToActual(1);

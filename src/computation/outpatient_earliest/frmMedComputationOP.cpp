@@ -12,10 +12,12 @@
 #include "computation/inpatient_shared/checks.h"
 #include "computation/outpatient_case_rate/outpatientQueries.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
-#include "computation/outpatient_earliest/earliestVisitQueries.h"
 #include "computation/outpatient_earliest/earliestVisitRules.h"
 #include "computation/outpatient_shared/caseType.h"
+#include "computation/outpatient_shared/computeGrid.h"
+#include "computation/outpatient_shared/doctorGrid.h"
 #include "computation/outpatient_shared/doctorPanel.h"
+#include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -659,16 +661,16 @@ void frmMedComputationOP::LoadTypeFixedAmount()
 
 void frmMedComputationOP::geCompute_TotalsRequested()
 {
+    // the patient shares first, so that the TOTAL row sums the cells as they end up
+    for (int r = 1; r <= 3; ++r)
+        setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F6));
     mr::OutPatientRows rows{};
     for (int r = 1; r <= 3; ++r)
         rows[size_t(r - 1)] = {amountAt(r, 1), amountAt(r, 2), amountAt(r, 3), amountAt(r, 4)};
-    // the totals first, of the patient cells as they stand; then the patient shares
     const mr::GridRow total = mr::totalsEvent(rows, {});
     setCell(4, 2, values::formatMask(total.insurer, F6));
     setCell(4, 3, values::formatMask(total.patient, F6));
     setCell(4, 4, values::formatMask(total.actual, F6));
-    for (int r = 1; r <= 3; ++r)
-        setCell(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F6));
 }
 
 void frmMedComputationOP::RefreshGrid()
@@ -766,84 +768,41 @@ void frmMedComputationOP::cmdSave_Click()
 bool frmMedComputationOP::Save()
 {
     const app::HospitalSettings &h = app::hospital();
-    db::Connection &cn = app::cn();
     const QString id = m_idNum;
 
     // 1, 2. the claim kind, then the log line on its own
-    const int kind =
+    outpatient::SaveRequest q;
+    q.claimCode =
         outpatientRules::hospitalClaimCode(h.isAllowLateSubmission, chkLate->isChecked(), optPTB[1]->isChecked());
-    QString remark = saveRules::logRemark(false, true, false, {});
-    if (modTemp::HasSavedComputation(id)) {
-        const QString by = mdlMembers::GetComputationUser(id).trimmed();
-        remark = saveRules::logRemark(true, by == employee().trimmed(), blnRefreshSlashed, modTemp::GetUserName(by));
-    }
-    cn.Call(QStringLiteral("Medic_SaveComputedLog"), {id, employee(), remark});
+    outpatient::writeSaveLog(id, blnRefreshSlashed);
 
-    // 3. an endorsed account is not adjusted
-    if (earliestVisit::endorsement(cn, id).endorsed) {
-        ui::msgBox(inpatient::EndorsedText, ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+    // 3. an endorsed account is not adjusted, and an amount that is no number is not stored
+    if (outpatient::refusedAsEndorsed(id) || !outpatient::gridAmountsValid(*geCompute))
         return false;
-    }
 
     // 4 to 16 in one transaction: a failure anywhere leaves the stored computation as it was
     status(QStringLiteral("Saving Solvanta Computations..."));
     StatusReset clearStatus;
-    db::Transaction tx(cn);
-    const auto m = [this](int r, int c) { return amountAt(r, c).toDouble(); };
     ClaimInfo &claim = ClaimInfo::instance();
     if (!claim.connected())
-        claim.Connect(cn);
-    claim.Charges().Actual().SaveOutPatient(m_visitNumber, m_visitHospNum, 0, m(1, 1), m(2, 1), m(3, 1), 0, m(1, 2),
-                                            m(2, 2), m(3, 2), 0, m(1, 3), m(2, 3), m(3, 3), employee(), kind, 2,
-                                            values::val(m_doctors.ruv->text()), m_doctors.rvs->text(), true, 0);
-    earliestVisit::updateFlags(cn, id, optPTB[1]->isChecked(),
-                               h.isAllowMaximize ? std::optional<bool>(chkMaximize->isChecked()) : std::nullopt,
-                               optCataract[0]->isChecked());
-    cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, GetCase()});
-    QString memberType = QString::number(cmbType->currentIndex() + 1);
-    if (cmbType->currentIndex() < 0) {
-        // a stored type the list does not hold stays as it is
-        const db::Recordset stored = cn.Call(QStringLiteral("Medic_GetMemberType"), {id});
-        const qint64 code = stored.Eof() ? 0 : db::toInt(stored.Fields(QStringLiteral("MemberType")));
-        memberType = QString::number(code > 0 ? code : 0);
-    }
-    cn.Call(QStringLiteral("Medic_UpdateMemberType"), {id, memberType});
-    if (client("TWK"))
-        cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                {id, modTemp::GetUserName(employee()), QStringLiteral("2"), QString(), employee()});
-    lateSubmission().UpdateLateSubmission(id, chkLate->isChecked());
-    outpatientQueries::deleteActualDoctors(cn, id);
-    if (h.isAllowSlashing) {
-        // the statement of account is saved whatever the claim kind or its total
-        if (h.SlashingForm.trimmed() != QLatin1String("3")) {
-            cn.Call(CheckisDistribute() ? QStringLiteral("Medic_SavePHICSOANew") : QStringLiteral("Medic_SavePHICSOA"),
-                    {id, employee()});
-            outpatientQueries::deleteCompensableItems(cn, id);
-            if (client("TQRW"))
-                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensableNew"), {id});
-            else
-                cn.Call(QStringLiteral("Medic_AutoComputeNonCompensable"), {id, employee()});
-        } else {
-            cn.Call(QStringLiteral("Medic_SavePHICSOA"), {id, employee()});
-        }
-    }
-    earliestVisit::clearAdjust(cn, id);
-    if (client("TQRW"))
-        earliestVisit::deleteMFBillLines(cn, id);
-    for (int r = 1; r < m_doctors.grid->Rows(); ++r) {
-        if (m_doctors.grid->cellText(r, 0).trimmed().isEmpty())
-            continue;
-        // the doctors' stores take (visit, code, actual, insurer, role, user)
-        const QVariantList doctor{id,
-                                  m_doctors.grid->cellText(r, 0),
-                                  m_doctors.grid->cellText(r, 2),
-                                  m_doctors.grid->cellText(r, 3),
-                                  m_doctors.grid->cellText(r, 4),
-                                  employee()};
-        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
-        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
-    }
-    tx.commit();
+        claim.Connect(app::cn());
+    q.earliest = true;
+    q.idNum = id;
+    q.shown = id;
+    q.visitNumber = m_visitNumber;
+    q.visitHospNum = m_visitHospNum;
+    q.rows = outpatient::readRows(*geCompute);
+    q.ruv = values::val(m_doctors.ruv->text());
+    q.rvsCode = m_doctors.rvs->text();
+    q.hospitalClaim = optPTB[1]->isChecked();
+    if (h.isAllowMaximize)
+        q.maximize = chkMaximize->isChecked();
+    q.cataract = optCataract[0]->isChecked();
+    q.caseCode = GetCase();
+    q.memberTypeIndex = cmbType->currentIndex();
+    q.late = chkLate->isChecked();
+    q.doctors = outpatient::readDoctors(*m_doctors.grid);
+    outpatient::storeComputation(q);
     blnSaved = true;
 
     // 17
@@ -1101,24 +1060,7 @@ bool frmMedComputationOP::LoadAutomaticRUV(const QString &idNum)
 
 void frmMedComputationOP::AllocateRvsFees()
 {
-    const Money amount = mr::rvsAmount(values::val(m_doctors.ruv->text()), app::hospital().PCF);
-    std::vector<mr::DoctorFeeRow> rows;
-    for (int row = 1; row < m_doctors.grid->Rows(); ++row)
-        rows.push_back({m_doctors.grid->cellText(row, 4).trimmed(),
-                        !m_doctors.grid->cellText(row, 1).trimmed().isEmpty(),
-                        Money::fromDouble(values::val(m_doctors.grid->cellText(row, 2))),
-                        Money::fromDouble(values::val(m_doctors.grid->cellText(row, 3)))});
-    mr::OutPatientFeeOptions options;
-    options.skipRowsWithActual = client("TWK");
-    options.keepReachedFees = client("KAVRET");
-    const auto changes = mr::allocateRvsFeesOutPatient(rows, amount, {}, options);
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const int row = int(i) + 1;
-        if (changes[i].kind == mr::DoctorFeeChange::CopyActual)
-            m_doctors.grid->setCellText(row, 3, m_doctors.grid->cellText(row, 2));
-        else if (changes[i].kind == mr::DoctorFeeChange::Write)
-            m_doctors.grid->setCellText(row, 3, values::formatMask(changes[i].amount, F8));
-    }
+    outpatient::allocateRvsFees(*m_doctors.grid, m_doctors.ruv->text());
 }
 
 // ---- keys and closing --------------------------------------------------------------------------------

@@ -28,8 +28,10 @@ std::optional<mr::RateSet> scheduleCeilings(mr::CaseBand band, const QString &me
     return set;
 }
 
-void writeScheduleCeilings(ui::GridEntry &g, const mr::RateSet &rates, mr::CaseBand band, const QString &ruvText,
-                           bool emptyActualEmptiesInsurer)
+namespace {
+
+// The schedule's ceilings of the case with the O.R. rate of the RUV label's units.
+std::array<mr::CellChange, 5> ceilingsOfRuv(const mr::RateSet &rates, mr::CaseBand band, const QString &ruvText)
 {
     std::optional<values::Money> ruvRate;
     const QString ruv = ruvText.trimmed();
@@ -38,7 +40,21 @@ void writeScheduleCeilings(ui::GridEntry &g, const mr::RateSet &rates, mr::CaseB
         if (!rate.trimmed().isEmpty())
             ruvRate = cellMoney(rate);
     }
-    writeCeilings(g, mr::outPatientCeilings(rates, band, ruvRate), emptyActualEmptiesInsurer);
+    return mr::outPatientCeilings(rates, band, ruvRate);
+}
+
+} // namespace
+
+void writeScheduleCeilings(ui::GridEntry &g, const mr::RateSet &rates, mr::CaseBand band, const QString &ruvText,
+                           bool emptyActualEmptiesInsurer)
+{
+    writeCeilings(g, ceilingsOfRuv(rates, band, ruvText), emptyActualEmptiesInsurer);
+}
+
+void writeOperatingRoomCeiling(ui::GridEntry &g, const mr::RateSet &rates, mr::CaseBand band, const QString &ruvText,
+                               bool emptyActualEmptiesInsurer)
+{
+    writeCeilingRow(g, 3, ceilingsOfRuv(rates, band, ruvText)[mr::OperatingRoom], emptyActualEmptiesInsurer);
 }
 
 } // namespace outpatient

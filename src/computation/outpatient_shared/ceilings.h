@@ -24,4 +24,10 @@ std::optional<moneyRules::RateSet> scheduleCeilings(moneyRules::CaseBand band, c
 void writeScheduleCeilings(ui::GridEntry &g, const moneyRules::RateSet &rates, moneyRules::CaseBand band,
                            const QString &ruvText, bool emptyActualEmptiesInsurer);
 
+// The O.R. row alone, as writeScheduleCeilings writes it: its ceiling, its cap and its patient share. The
+// opening of a visit without a stored computation runs it once the RUV is read, since the case-type
+// passes before ran without it.
+void writeOperatingRoomCeiling(ui::GridEntry &g, const moneyRules::RateSet &rates, moneyRules::CaseBand band,
+                               const QString &ruvText, bool emptyActualEmptiesInsurer);
+
 } // namespace outpatient

@@ -81,23 +81,26 @@ void writePatientShares(ui::GridEntry &g)
 
 void writeCeilings(ui::GridEntry &g, const std::array<mr::CellChange, 5> &ceilings, bool emptyActualEmptiesInsurer)
 {
-    for (int r = 1; r <= 3; ++r) {
-        const mr::CellChange &c = ceilings[size_t(r + 1)];
-        if (c.kind == mr::CellChange::Write)
-            g.setCellText(r, 2, values::formatMask(c.amount, F9));
-        else if (c.kind == mr::CellChange::Empty)
-            g.setCellText(r, 2, QString());
-    }
-    for (int r = 1; r <= 3; ++r) {
-        const QString actual = g.cellText(r, 4);
-        if (!mr::capsAtClaimable(cellMoney(actual), cellMoney(g.cellText(r, 2))))
-            continue;
+    // each row reads only its own cells, so row by row gives what column by column would
+    for (int r = 1; r <= 3; ++r)
+        writeCeilingRow(g, r, ceilings[size_t(r + 1)], emptyActualEmptiesInsurer);
+}
+
+void writeCeilingRow(ui::GridEntry &g, int r, const mr::CellChange &ceiling, bool emptyActualEmptiesInsurer)
+{
+    if (ceiling.kind == mr::CellChange::Write)
+        g.setCellText(r, 2, values::formatMask(ceiling.amount, F9));
+    else if (ceiling.kind == mr::CellChange::Empty)
+        g.setCellText(r, 2, QString());
+    const QString actual = g.cellText(r, 4);
+    if (mr::capsAtClaimable(cellMoney(actual), cellMoney(g.cellText(r, 2)))) {
         if (emptyActualEmptiesInsurer && actual.trimmed().isEmpty())
             g.setCellText(r, 2, QString());
         else
             g.setCellText(r, 2, values::formatMask(cellMoney(actual), F9));
     }
-    writePatientShares(g);
+    g.setCellText(r, 3,
+                  values::formatMask(mr::patientShare(cellMoney(g.cellText(r, 1)), cellMoney(g.cellText(r, 2))), F9));
 }
 
 void showStoredShares(ui::GridEntry &g, const ClaimActual &a)

@@ -36,6 +36,8 @@ void writePatientShares(ui::GridEntry &g);
 // whose Actual cell is empty and whose ceiling is above 0 keeps an empty Solvanta cell.
 void writeCeilings(ui::GridEntry &g, const std::array<moneyRules::CellChange, 5> &ceilings,
                    bool emptyActualEmptiesInsurer);
+// The same for one row `row` (1 to 3) and its ceiling.
+void writeCeilingRow(ui::GridEntry &g, int row, const moneyRules::CellChange &ceiling, bool emptyActualEmptiesInsurer);
 
 // The stored computation's insurer and patient shares into rows 1 to 3.
 void showStoredShares(ui::GridEntry &g, const ClaimActual &stored);

@@ -25,16 +25,19 @@ bool isClient(const char *code)
     return app::isClient(QString::fromLatin1(code));
 }
 
-// The flags and the one package of a visit's stored computation (no second slot).
+// The flags and the one package, where the generation has one, of a visit's stored computation (no
+// second slot).
 void updateFlagsOnePackage(db::Connection &cn, const QString &shown, bool hospitalClaim, std::optional<bool> maximize,
-                           bool cataract, const QString &package)
+                           bool cataract, std::optional<QString> package)
 {
-    QString sql =
-        QStringLiteral("UPDATE Solvanta.tbMedActual SET isPTB = :ptb, isCataract = :cataract, PackageID = :p1");
+    QString sql = QStringLiteral("UPDATE Solvanta.tbMedActual SET isPTB = :ptb, isCataract = :cataract");
     db::Params params{{QStringLiteral(":ptb"), hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N")},
                       {QStringLiteral(":cataract"), cataract ? 1 : 0},
-                      {QStringLiteral(":p1"), package.trimmed()},
                       {QStringLiteral(":id"), shown.trimmed()}};
+    if (package) {
+        sql += QStringLiteral(", PackageID = :p1");
+        params.push_back({QStringLiteral(":p1"), package->trimmed()});
+    }
     if (maximize) {
         sql += QStringLiteral(", isMaximize = :maximize");
         params.push_back({QStringLiteral(":maximize"), *maximize ? 1 : 0});
@@ -94,7 +97,8 @@ void storeComputation(const SaveRequest &q)
         outpatientQueries::updateComputationFlags(cn, q.shown, q.hospitalClaim, q.maximize, q.cataract, q.firstPackage,
                                                   *q.secondPackage);
     else
-        updateFlagsOnePackage(cn, q.shown, q.hospitalClaim, q.maximize, q.cataract, q.firstPackage);
+        updateFlagsOnePackage(cn, q.shown, q.hospitalClaim, q.maximize, q.cataract,
+                              q.earliest ? std::nullopt : std::optional<QString>(q.firstPackage));
     cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, q.caseCode});
     QString memberType = QStringLiteral("0");
     if (q.memberTypeIndex >= 0) {
@@ -111,7 +115,7 @@ void storeComputation(const SaveRequest &q)
         cn.Call(QStringLiteral("Medic_SaveCM"),
                 {id, q.creditMemoAmounts[0], q.creditMemoAmounts[1], q.creditMemoAmounts[2], q.creditMemoAmounts[3],
                  q.creditMemoNumber.trimmed(), employee()});
-    else
+    else if (!q.earliest) // the earliest screen has no credit memo to take back
         outpatientQueries::deleteCreditMemo(cn, id);
     if (isClient("TWK"))
         cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
@@ -134,8 +138,8 @@ void storeComputation(const SaveRequest &q)
     }
     computationQueries::clearAdjust(cn, q.shown);
     if (isClient("TQRW"))
-        outpatientQueries::deleteDoctorBillLines(cn, id);
-    if (isClient("KWV"))
+        outpatientQueries::deleteDoctorBillLines(cn, id, q.earliest ? QStringLiteral("MF") : QStringLiteral("MD"));
+    if (isClient("KWV") && !q.earliest)
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id.trimmed()});
     for (const SaveRequest::Doctor &doc : q.doctors) {
         // the doctors' store takes (visit, code, actual, insurer, role, user)

@@ -43,6 +43,9 @@ struct SaveRequest
         QString code, actual, insurer, role;
     };
     std::vector<Doctor> doctors;
+    // The earliest generation's save: no case rate and no credit memo are stored, KWV keeps its doctors'
+    // rows, and TQRW's bill loses its "MF" lines where the later generations' loses its "MD" ones.
+    bool earliest = false;
 };
 
 // The doctors' rows with a code.

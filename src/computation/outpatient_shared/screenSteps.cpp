@@ -1,6 +1,7 @@
 #include "computation/outpatient_shared/screenSteps.h"
 
 #include "app/clsSessionUser.h"
+#include "app/frmTransaction_UserValidation.h"
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "computation/inpatient_case_rate/computationQueries.h"
@@ -52,14 +53,22 @@ screenRequests::Result openCounted(int &depth, screens::Name screen, const QVari
     return screenRequests::open({screen, properties});
 }
 
-bool userValidated(const QString &remarks,
-                   const std::function<screenRequests::Result(screens::Name, const QVariantMap &)> &openModal)
+bool userValidated(const QString &remarks, int &depth, const std::function<void()> &afterDialog)
 {
-    if (app::hospital().isAllowUserVerification) {
-        app::run().UserValidated = false;
-        openModal(screens::frmTransaction_UserValidation, {{QStringLiteral("Remarks"), remarks}});
+    if (!app::hospital().isAllowUserVerification)
+        return app::validateUser(remarks);
+    bool validated = false;
+    {
+        ++depth;
+        struct Depth
+        {
+            int &depth;
+            ~Depth() { --depth; }
+        } count{depth};
+        validated = app::validateUser(remarks);
     }
-    return app::run().UserValidated;
+    afterDialog();
+    return validated;
 }
 
 bool screenKey(QWidget *screen, int key, const std::array<QPushButton *, 4> &f1ToF4)

@@ -30,10 +30,10 @@ namespace outpatient {
 // screens wait with their first activation until none is open), however the request ends.
 screenRequests::Result openCounted(int &depth, screens::Name screen, const QVariantMap &properties);
 
-// The user's verification with `remarks` where the hospital asks for it, through the screen's own
-// modal opening `openModal`; the session's answer (true when verified, and as it stands otherwise).
-bool userValidated(const QString &remarks,
-                   const std::function<screenRequests::Result(screens::Name, const QVariantMap &)> &openModal);
+// The user's verification with `remarks` where the hospital asks for it, counted in the screen's open
+// modal requests `depth` while the dialog is up, then `afterDialog` (the screen's activation); the
+// session's answer (true when verified, and as it stands otherwise).
+bool userValidated(const QString &remarks, int &depth, const std::function<void()> &afterDialog);
 
 // The screen's own keys: Escape closes `screen` (with its exit question) and F1 to F4 press their
 // buttons (none where the entry is null) when shown and enabled; false for a key with no duty here.

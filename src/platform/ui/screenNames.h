@@ -146,9 +146,6 @@ inline constexpr Name frmReportOthersNew{"frmReportOthersNew"};
 inline constexpr Name frmReportRangeWithDoc{"frmReportRangeWithDoc"};
 inline constexpr Name frmReportWPatienttype{"frmReportWPatienttype"};
 
-// The user validation of guarded operations.
-inline constexpr Name frmTransaction_UserValidation{"frmTransaction_UserValidation"};
-
 // Every name above, for the check that each one is registered at start-up.
 inline constexpr std::array all{
     frmHospInfo,
@@ -250,7 +247,6 @@ inline constexpr std::array all{
     frmReportOthersNew,
     frmReportRangeWithDoc,
     frmReportWPatienttype,
-    frmTransaction_UserValidation,
 };
 
 } // namespace screens
