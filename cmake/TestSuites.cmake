@@ -78,8 +78,9 @@ function(solvanta_write_suites program entries workdir timeout)
                "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${workdir}]==] "
                "ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${timeout} COST ${count_${id}} LABELS ${name}")
         if(backend STREQUAL "PostgreSQL")
-            # Without a server (SOLVANTA_TEST_PG unset) every case of the entry skips itself.
-            string(APPEND script " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\] .*/PostgreSQL]==]")
+            # Without a server (SOLVANTA_TEST_PG unset) every case of the entry skips itself with
+            # the test support's words; a case skipped for another reason leaves the entry run.
+            string(APPEND script " SKIP_REGULAR_EXPRESSION [==[no PostgreSQL server given]==]")
         endif()
         string(APPEND script ")\n")
     endforeach()
