@@ -215,6 +215,22 @@ void forNumbers(db::Connection &cn, const QString &sql, const QStringList &numbe
 QSet<QString> form1Numbers(db::Connection &cn, const QStringList &numbers)
 {
     QSet<QString> out;
+    // Fewer Form 1 records on file than numbers asked (a long list): reading every record costs
+    // less than looking each number up. The count stops one past the numbers asked.
+    const qsizetype asked = numbers.size();
+    const qint64 records = db::toInt(
+        cn.Open(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Solvanta.tbMedForm1 LIMIT %1) f").arg(asked + 1))
+            .value(0, 0));
+    if (records <= asked) {
+        const QSet<QString> asking(numbers.cbegin(), numbers.cend());
+        const db::Recordset all = cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedForm1"));
+        for (const QVariantList &row : all.rows()) {
+            const QString number = db::Recordset::toText(row.at(0)).trimmed();
+            if (!number.isEmpty() && asking.contains(number))
+                out.insert(number);
+        }
+        return out;
+    }
     mainqueries_impl::forNumbers(
         cn, QStringLiteral("SELECT IDNum FROM Solvanta.tbMedForm1 WHERE IDNum IN (%1)"), numbers,
         [&out](const QVariantList &row) { out.insert(db::Recordset::toText(row.at(0)).trimmed()); });

@@ -73,7 +73,8 @@ db::Recordset searchCaseRatePackages(db::Connection &cn, PackageSearch kind, con
 namespace mainQueries {
 
 // Of the given confinement numbers (a list's rows), those that have a Form 1. The numbers go to
-// the database as one value, so the cost follows the list and not the database.
+// the database as one value, so the cost follows the list and not the database; when fewer
+// Form 1 records are on file than numbers asked, the records are read instead.
 QSet<QString> form1Numbers(db::Connection &cn, const QStringList &numbers);
 
 // Transmittal and filing state of those of the given claims that are transmitted or filed (the
