@@ -22,20 +22,45 @@ function(solvanta_library name)
     add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-    target_precompile_headers(${name} PRIVATE
-        <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash>
-        <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QSqlQuery> <QSqlDatabase>
-        <functional> <memory> <vector>)
+    # One precompiled header for every library, made with the first: a header of its own per
+    # library costs more to build (and 150 MB on disk in a sanitizer tree) than it saves.
+    get_property(pch GLOBAL PROPERTY SOLVANTA_LIBRARY_PCH)
+    if(pch)
+        target_precompile_headers(${name} REUSE_FROM ${pch})
+    else()
+        target_precompile_headers(${name} PRIVATE
+            <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash>
+            <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QSqlQuery> <QSqlDatabase>
+            <functional> <memory> <vector>)
+        set_property(GLOBAL PROPERTY SOLVANTA_LIBRARY_PCH ${name})
+    endif()
     solvanta_target_defaults(${name})
     set_property(GLOBAL APPEND PROPERTY SOLVANTA_LIBRARIES ${name})
 endfunction()
 
-# solvanta_test(NAME sources...): one test binary per test folder, discovered by CTest.
+# solvanta_test(NAME sources...): one test binary per test folder. CTest runs it one suite per
+# entry, a database suite once per backend (cmake/TestSuites.cmake lists them when the binary
+# is newer than its list).
 function(solvanta_test name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE testsupport)
     solvanta_target_defaults(${name})
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QString> <QVariant> <QWidget>)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    set(entries "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+    set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+    set(lister "${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake")
+    file(GENERATE OUTPUT "${include}" CONTENT
+"set(program [==[$<TARGET_FILE:${name}>]==])
+set(entries [==[${entries}]==])
+if(EXISTS \"\${program}\")
+    if(NOT EXISTS \"\${entries}\" OR \"\${program}\" IS_NEWER_THAN \"\${entries}\"
+       OR [==[${lister}]==] IS_NEWER_THAN \"\${entries}\")
+        include([==[${lister}]==])
+        solvanta_write_suites(\"\${program}\" \"\${entries}\" [==[${CMAKE_CURRENT_BINARY_DIR}]==] 900)
+    endif()
+    include(\"\${entries}\")
+else()
+    add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()

@@ -1,7 +1,7 @@
-// Loads the main window's list of computed claims with 100,000 generated claims, as Search
-// does (the procedure, the binding, the hidden flag column and the colouring by claim state),
-// then scrolls it; prints each step's time. The window stays responsive when the whole load
-// is a few seconds of one blocking call and scrolling needs no further work.
+// Loads each of the main window's five lists with 100,000 rows, as Search does (the procedure,
+// the binding, the hidden flag column, the colouring, list I's confinements of its first
+// patient), and prints each load beside its procedure alone: a list must load within 1.5 times
+// its procedure. Then it scrolls list N; prints each step's time.
 //   bench_mainlists [rows]      (offscreen unless QT_QPA_PLATFORM is set)
 // With --large, the database holds 1,000,000 generated confinements (the large-data generator) of
 // which 1,000 are computed: the lists of computed claims must load in under 300 ms, since their
@@ -26,7 +26,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace bench_mainlists {
 
@@ -46,6 +48,35 @@ void generate(db::Connection &cn, int rows)
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed) "
                                   "VALUES (?, ?, 'EMP1', ?)"),
                    QVariantList{idNum, QString::number(50000001 + i / 2), now});
+    }
+    tx.commit();
+}
+
+// The patients of lists B, F and I, `rows` each: confined admissions (every seventh with its
+// Form 1), out-patient visits of today and discharged admissions, each of a patient of its own.
+// Their numbers lie apart from the computed claims' above.
+void generatePatients(db::Connection &cn, int rows)
+{
+    const QDateTime now = cn.serverNow();
+    db::Transaction tx(cn);
+    for (int i = 0; i < 3 * rows; ++i) {
+        const QString hospNum = QString::number(60000001 + i);
+        const QString idNum = QString::number(80000001 + i);
+        cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, Sex) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   QVariantList{hospNum, QStringLiteral("LAST%1").arg(i % 5000, 4, 10, QLatin1Char('0')),
+                                QStringLiteral("FIRST%1").arg(i), i % 2 ? QStringLiteral("M") : QStringLiteral("F")});
+        if (i % 3 == 1) {
+            cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES (?, ?, ?)"),
+                       QVariantList{idNum + QStringLiteral("B"), hospNum, now});
+            continue;
+        }
+        const bool confined = i % 3 == 0;
+        cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   QVariantList{idNum, hospNum, now.addDays(-3), confined ? QVariant() : QVariant(now.addDays(-1))});
+        if (confined && i % 7 == 0)
+            cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedForm1 (IDNum) VALUES (?)"), QVariantList{idNum});
     }
     tx.commit();
 }
@@ -98,11 +129,12 @@ int main(int argc, char **argv)
                     static_cast<long long>(made.admissions + made.visits), rows, static_cast<long long>(t.restart()));
     } else {
         bench_mainlists::generate(cn, rows);
-        std::printf("generate %d claims: %lld ms\n", rows, static_cast<long long>(t.restart()));
+        bench_mainlists::generatePatients(cn, rows);
+        std::printf("generate %d claims and %d patients of each other list: %lld ms\n", rows, rows,
+                    static_cast<long long>(t.restart()));
     }
-    auto verdict = [limit](qint64 ms) {
-        return limit == 0 ? "" : ms <= limit ? "  (limit 300 ms) ok" : "  (limit 300 ms) SLOW";
-    };
+
+    auto verdict = [limit](qint64 ms) { return ms <= limit ? "  (limit 300 ms) ok" : "  (limit 300 ms) SLOW"; };
 
     app::setSession(UserSession::clsSessionUser::signedIn(cn, QStringLiteral("EMP1")));
     ClaimInfo::instance().Connect(cn);
@@ -113,41 +145,48 @@ int main(int argc, char **argv)
     lists->fillTypes({});
     tabs.resize(1200, 800);
     tabs.show();
-    tabs.setCurrentIndex(3);
     QApplication::processEvents();
-    t.restart();
-
     lists->chkRecent->setChecked(true);
-    const db::Recordset direct = cn.Call(QStringLiteral("Medic_PatientComputedInOutList"),
-                                         {QString(), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
-    std::printf("the list procedure alone (%d rows): %lld ms\n", direct.rowCount(),
-                static_cast<long long>(t.restart()));
-    {
-        ui::FlexGrid grid;
-        grid.setFixedCols(0);
-        grid.setRedraw(false);
-        grid.setDataSource(direct);
-        grid.setRedraw(true);
-        std::printf("binding alone: %lld ms\n", static_cast<long long>(t.restart()));
-    }
-    lists->LoadLists(3);
-    QApplication::processEvents();
-    const qint64 load = t.restart();
-    std::printf("load list N (%d rows shown): %lld ms%s\n", lists->list(3)->Rows() - 1, static_cast<long long>(load),
-                verdict(load));
 
-    QScrollBar *bar = lists->list(3)->verticalScrollBar();
-    for (int step = 0; step <= 100; ++step) {
-        bar->setValue(bar->maximum() * step / 100);
+    // Each list beside its procedure alone: the same request, answered and dropped. Each is timed
+    // three times and the fastest counts, so that another program's moment on the machine does
+    // not decide the verdict.
+    bool ok = true;
+    const char names[] = "BFINR";
+    for (int tab = large ? 3 : 0; tab < 5; ++tab) {
+        tabs.setCurrentIndex(tab);
         QApplication::processEvents();
+        qint64 procedure = std::numeric_limits<qint64>::max();
+        qint64 load = procedure;
+        int answered = 0;
+        for (int run = 0; run < 3; ++run) {
+            t.restart();
+            {
+                const db::Recordset alone = lists->rowsOf(tab);
+                answered = alone.rowCount();
+            }
+            procedure = std::min(procedure, t.restart());
+            lists->LoadLists(tab);
+            QApplication::processEvents();
+            load = std::min(load, t.restart());
+        }
+        const double ratio = double(load) / double(qMax<qint64>(1, procedure));
+        const bool met = large ? load <= limit : ratio <= 1.5;
+        ok = ok && met;
+        std::printf("list %c: procedure alone %lld ms (%d rows), load %lld ms (%d rows shown): %.2fx%s\n", names[tab],
+                    static_cast<long long>(procedure), answered, static_cast<long long>(load),
+                    lists->list(tab)->Rows() - 1, ratio,
+                    large ? verdict(load) : met ? "  (limit 1.5x) ok" : "  (limit 1.5x) SLOW");
+        if (tab == 3) {
+            QScrollBar *bar = lists->list(3)->verticalScrollBar();
+            for (int step = 0; step <= 100; ++step) {
+                bar->setValue(bar->maximum() * step / 100);
+                QApplication::processEvents();
+            }
+            std::printf("scroll list N through in 100 steps: %lld ms\n", static_cast<long long>(t.restart()));
+        }
     }
-    std::printf("scroll through in 100 steps: %lld ms\n", static_cast<long long>(t.restart()));
-
-    lists->LoadLists(4);
-    QApplication::processEvents();
-    const qint64 loadR = t.restart();
-    std::printf("load list R (%d rows shown): %lld ms%s\n", lists->list(4)->Rows() - 1, static_cast<long long>(loadR),
-                verdict(loadR));
+    std::printf("%s\n", ok ? "ok" : "SLOW");
     app::setSession(nullptr);
-    return 0;
+    return ok ? 0 : 1;
 }

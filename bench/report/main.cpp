@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -29,8 +30,18 @@ namespace bench_report_impl {
 
 constexpr int RowsPerPage = 50;
 
+// The render's own peak resident memory. The kernel's resource usage of a started program
+// counts the memory its parent held when it forked (tens of megabytes of generated claims
+// and database cache here), so the figure is read from the program's own memory map, which
+// begins empty at exec; the resource usage stays as a fallback without /proc.
 long peakKilobytes()
 {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;

@@ -405,11 +405,9 @@ void MainCommands::partsThreeAndFour(int format)
             claimUser = employee;
     }
     const bool numeric = values::isAllDigits(idNum.trimmed());
-    if (format == 1) {
-        cn.Call(QStringLiteral("Medic_CreateTempTable"), {idNum, claimUser});
-        cn.Call(numeric ? QStringLiteral("Medic_AutoComputeCharges") : QStringLiteral("Medic_AutoComputeChargesOP"),
-                {idNum, claimUser});
-    }
+    // The New Format fills the claim user's charge work rows afresh before it prints; the bill
+    // summary's Open runs that same fill (clear, then the in-patient or out-patient charges) for
+    // the same number and user, so it is the one fill of every format.
     ClaimInfo &claim = ClaimInfo::instance();
     claim.BillSummary().Open(idNum, claimUser);
     int kind = numeric ? 1 : 2;

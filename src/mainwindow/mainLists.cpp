@@ -384,7 +384,7 @@ void MainLists::colourForm1(ui::FlexGrid *grid)
     const QColor colour = ui::vbColor(mainlists_impl::Form1Colour);
     grid->setRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r)
-        if (form1.contains(grid->gridModel()->text(r, 4).trimmed())) {
+        if (form1.contains(shown.at(r - 1))) {
             colourRow(grid, r, colour);
             for (int c = 0; c < grid->Cols(); ++c)
                 grid->setCellForeColor(r, c, QColor(Qt::black));
@@ -405,7 +405,7 @@ void MainLists::colourClaimState(ui::FlexGrid *grid, int idCol)
     const QHash<QString, mainQueries::ClaimState> states = mainQueries::claimStates(app::cn(), shown);
     grid->setRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r) {
-        const auto it = states.constFind(grid->gridModel()->text(r, idCol).trimmed());
+        const auto it = states.constFind(shown.at(r - 1));
         if (it == states.cend())
             continue;
         if (it->transmitted)

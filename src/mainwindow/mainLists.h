@@ -46,6 +46,8 @@ public:
     void setAutoSearch(bool on);
 
     void LoadLists(int tab);
+    // The rows of a tab's list as its procedure answers them, before the list binds and colours them.
+    db::Recordset rowsOf(int tab);
     void LoadSubReceivableList(const QString &hospNum);
     void cmdSearch_Click(int index);
 
@@ -105,7 +107,6 @@ private:
     void listClick(int tab);
     void listDblClick(int tab);
     void therapyClick(int box);
-    db::Recordset rowsOf(int tab);
     void colourForm1(ui::FlexGrid *grid);
     void colourClaimState(ui::FlexGrid *grid, int idCol);
     void colourRow(ui::FlexGrid *grid, int row, const QColor &color);

@@ -167,28 +167,47 @@ namespace mainQueries {
 
 namespace mainqueries_impl {
 
-// Bound values per statement: far below SQLite's and PostgreSQL's limits.
-constexpr qsizetype NumbersPerQuery = 500;
+// The numbers as a JSON array of texts, blanks left out; empty when no number is left.
+QString jsonTexts(const QStringList &numbers)
+{
+    QString out;
+    out.reserve(numbers.size() * 12 + 2);
+    for (const QString &n : numbers) {
+        if (n.isEmpty())
+            continue;
+        out += out.isEmpty() ? QLatin1String("[\"") : QLatin1String(",\"");
+        for (const QChar c : n) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                out += QLatin1Char('\\');
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+        out += QLatin1Char('"');
+    }
+    if (!out.isEmpty())
+        out += QLatin1Char(']');
+    return out;
+}
 
-// Runs the statement (its "%1" the list of markers) over the numbers in parts; each row goes to take.
+// Runs the statement over the numbers at once; each row goes to take. The numbers go as one
+// value, a JSON array, that the statement's "%1" reads as a list: one statement prepared and
+// run once, whether the list shows ten claims or a hundred thousand (a statement per few
+// hundred markers cost a long list as much again as reading the list itself). A number given
+// twice is still one member of the list.
 void forNumbers(db::Connection &cn, const QString &sql, const QStringList &numbers,
                 const std::function<void(const QVariantList &)> &take)
 {
-    QStringList unique = numbers;
-    unique.removeDuplicates();
-    unique.removeAll(QString());
-    for (qsizetype from = 0; from < unique.size(); from += NumbersPerQuery) {
-        const QStringList part = unique.mid(from, NumbersPerQuery);
-        QStringList markers;
-        QVariantList args;
-        for (const QString &n : part) {
-            markers << QStringLiteral("?");
-            args << n;
-        }
-        const db::Recordset r = cn.Open(sql.arg(markers.join(QLatin1Char(','))), args);
-        for (const QVariantList &row : r.rows())
-            take(row);
-    }
+    const QString list = jsonTexts(numbers);
+    if (list.isEmpty())
+        return;
+    const QString values = cn.driver() == db::Driver::SQLite
+                               ? QStringLiteral("SELECT value FROM json_each(?)")
+                               : QStringLiteral("SELECT json_array_elements_text(CAST(? AS json))");
+    const db::Recordset r = cn.Open(sql.arg(values), QVariantList{list});
+    for (const QVariantList &row : r.rows())
+        take(row);
 }
 
 } // namespace mainqueries_impl
@@ -196,6 +215,22 @@ void forNumbers(db::Connection &cn, const QString &sql, const QStringList &numbe
 QSet<QString> form1Numbers(db::Connection &cn, const QStringList &numbers)
 {
     QSet<QString> out;
+    // Fewer Form 1 records on file than numbers asked (a long list): reading every record costs
+    // less than looking each number up. The count stops one past the numbers asked.
+    const qsizetype asked = numbers.size();
+    const qint64 records = db::toInt(
+        cn.Open(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Solvanta.tbMedForm1 LIMIT %1) f").arg(asked + 1))
+            .value(0, 0));
+    if (records <= asked) {
+        const QSet<QString> asking(numbers.cbegin(), numbers.cend());
+        const db::Recordset all = cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedForm1"));
+        for (const QVariantList &row : all.rows()) {
+            const QString number = db::Recordset::toText(row.at(0)).trimmed();
+            if (!number.isEmpty() && asking.contains(number))
+                out.insert(number);
+        }
+        return out;
+    }
     mainqueries_impl::forNumbers(
         cn, QStringLiteral("SELECT IDNum FROM Solvanta.tbMedForm1 WHERE IDNum IN (%1)"), numbers,
         [&out](const QVariantList &row) { out.insert(db::Recordset::toText(row.at(0)).trimmed()); });
@@ -206,8 +241,10 @@ QHash<QString, ClaimState> claimStates(db::Connection &cn, const QStringList &nu
 {
     QHash<QString, ClaimState> out;
     mainqueries_impl::forNumbers(
-        cn, QStringLiteral("SELECT IDNum, TransDate, isFiled FROM Solvanta.tbMedPatient WHERE IDNum IN (%1)"), numbers,
-        [&out](const QVariantList &row) {
+        cn,
+        QStringLiteral("SELECT IDNum, TransDate, isFiled FROM Solvanta.tbMedPatient "
+                       "WHERE IDNum IN (%1) AND (TransDate IS NOT NULL OR isFiled = 1)"),
+        numbers, [&out](const QVariantList &row) {
             out.insert(db::Recordset::toText(row.at(0)).trimmed(),
                        {!db::Recordset::isNullValue(row.at(1)), db::toInt(row.at(2)) == 1});
         });

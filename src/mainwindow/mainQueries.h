@@ -72,12 +72,13 @@ db::Recordset searchCaseRatePackages(db::Connection &cn, PackageSearch kind, con
 
 namespace mainQueries {
 
-// Of the given confinement numbers (a list's rows), those that have a Form 1. Read in parts of
-// a few hundred numbers, within every driver's limit of bound values, so the cost follows the
-// list and not the database.
+// Of the given confinement numbers (a list's rows), those that have a Form 1. The numbers go to
+// the database as one value, so the cost follows the list and not the database; when fewer
+// Form 1 records are on file than numbers asked, the records are read instead.
 QSet<QString> form1Numbers(db::Connection &cn, const QStringList &numbers);
 
-// Transmittal and filing state of the given claims, by trimmed confinement number.
+// Transmittal and filing state of those of the given claims that are transmitted or filed (the
+// only ones a list colours), by trimmed confinement number.
 struct ClaimState
 {
     bool transmitted = false; // TransDate set

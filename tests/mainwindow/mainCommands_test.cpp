@@ -10,6 +10,7 @@
 #include "mainwindow/screenRequests.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
+#include "platform/db/procedures.h"
 #include "platform/ui/flexgrid.h"
 
 #include <QRadioButton>
@@ -201,6 +202,47 @@ TEST_F(Commands, parts_three_and_four_case_rate_format_requests_report_73_with_t
     EXPECT_EQ(r.properties.value(QStringLiteral("TotalDeduction")), QStringLiteral("1,234.50"));
     EXPECT_EQ(r.properties.value(QStringLiteral("TotalPF")), QString()) << "0 goes as empty text";
     EXPECT_EQ(r.properties.value(QStringLiteral("RoomID")), QStringLiteral("W1"));
+}
+
+// "&New Format" (also toolbar button 10) fills the claim user's charge work rows once, through
+// the bill summary, and prints from them.
+TEST_F(Commands, new_format_fills_the_charge_work_rows_once)
+{
+    computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
+    exec(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, LGRP) VALUES ('RB', '1')"));
+    exec(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', 'RB', 500)"));
+    showComputed();
+    QStringList calls;
+    db::ProcedureRegistry counting = *db.cn().procedures();
+    for (const char *name : {"Medic_CreateTempTable", "Medic_AutoComputeCharges", "Medic_AutoComputeChargesOP"}) {
+        const QString n = QString::fromLatin1(name);
+        const db::Procedure real = counting.find(n);
+        counting.add(n, [&calls, n, real](db::Connection &cn, const db::ProcArgs &a) {
+            calls << n;
+            return real(cn, a);
+        });
+    }
+    struct Restore
+    {
+        db::Connection &cn;
+        const db::ProcedureRegistry *registry;
+        ~Restore() { cn.setProcedures(registry); }
+    } restore{db.cn(), db.cn().procedures()};
+    db.cn().setProcedures(&counting);
+
+    commands->partsThreeAndFour(1);
+
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("Medic_CreateTempTable"), QStringLiteral("Medic_AutoComputeCharges")}))
+        << "one fill of an admission's charges";
+    // Room and board (ledger group 1) is the bill's one line of 500.00; nothing is slashed, so
+    // all 500.00 is claimable.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT MedAmount FROM Solvanta.tbMedTempActual WHERE IDNum = '1001' AND "
+                                       "UserID = 'COMP' AND Category = '1'"))
+                  .toDouble(),
+              500.0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("WhatReport")).toInt(), 2);
+    EXPECT_EQ(opened[0].properties.value(QStringLiteral("UserID")), QStringLiteral("COMP"));
 }
 
 TEST_F(Commands, parts_three_and_four_do_nothing_on_list_r)

@@ -77,6 +77,21 @@ QString pgTemplate(db::Connection &admin, const db::Config &adminConfig)
     return name;
 }
 
+// A test database is thrown away after the test: its SQLite files need not survive a crash, so
+// commits skip flushing them to disk and each rollback journal stays in memory. (Flushing
+// was most of the time a database test spent.)
+void unflushed(db::Connection &cn)
+{
+    const db::Recordset names = cn.Open(QStringLiteral("PRAGMA database_list"));
+    for (int i = 0; i < names.rowCount(); ++i) {
+        const QString name = db::Recordset::toText(names.value(i, QStringLiteral("name")));
+        if (name == QLatin1String("temp"))
+            continue;
+        cn.Open(QStringLiteral("PRAGMA %1.synchronous = OFF").arg(name));
+        cn.Open(QStringLiteral("PRAGMA %1.journal_mode = MEMORY").arg(name));
+    }
+}
+
 // The same for SQLite: a migrated set of database files per schema version and test program
 // (its build time and size, so that a step changed while it is written is never served stale),
 // copied for each test. Processes that build it at once each build their own and the first
@@ -99,6 +114,7 @@ QString sqliteTemplate()
         {
             db::Connection cn(&database::procedures());
             cn.open(db::Config::sqlite(building));
+            unflushed(cn);
             db::migrate(cn, database::migrations());
         }
         QFile mark(QDir(building).filePath(ready));
@@ -124,6 +140,7 @@ TempDatabase::TempDatabase(Backend backend, const std::function<void(db::Connect
                 throw std::runtime_error("cannot copy the test database template");
         m_cn = std::make_unique<db::Connection>(&database::procedures());
         m_cn->open(m_config);
+        unflushed(*m_cn);
         db::migrate(*m_cn, database::migrations());
     } else {
         const db::Config admin = db::Config::postgresFromKeywords(postgresKeywords());
