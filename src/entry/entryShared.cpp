@@ -147,6 +147,28 @@ void clearMember(const MemberBoxes &boxes, bool numbers)
         boxes.employerNumber->clear();
 }
 
+void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patientIsMember)
+{
+    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber)) {
+        showMember(boxes, member);
+        return;
+    }
+    if (!patientIsMember) {
+        clearMember(boxes, true);
+        return;
+    }
+    // The claim's own copy of the member's name and address (a failed look-up leaves it).
+    const std::pair<int, QString> kept[] = {{0, member.LastName}, {7, member.FirstName}, {8, member.MiddleName},
+                                            {1, member.Street},   {2, member.Barangay},  {3, member.ZipCode}};
+    for (const auto &[box, value] : kept)
+        if (!value.trimmed().isEmpty())
+            boxes.member[size_t(box)]->setText(value); // the zip code brings its town
+    boxes.number->clear();
+    boxes.employerNumber->clear();
+    boxes.member[5]->clear();
+    boxes.member[6]->clear();
+}
+
 void copyPatientToMember(const std::array<QLineEdit *, 10> &patient, const MemberBoxes &boxes)
 {
     const std::pair<int, int> copies[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {8, 7}, {9, 8}};

@@ -82,6 +82,11 @@ void showEmployer(const MemberBoxes &boxes, const ClaimEmployer &employer);
 // Empties the member's names, address and employer boxes (txtMember(0) to (6)); with
 // `numbers` also the member and employer numbers.
 void clearMember(const MemberBoxes &boxes, bool numbers);
+// The member step of a stored claim's load: the member on file under the claim's number, found
+// or not. Not found (or no number), the numbers and the member's boxes are emptied, except that
+// a patient who is the member keeps the member's name and address: those the claim holds, or
+// what the relationship copied from the patient where it holds none.
+void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patientIsMember);
 // The patient is the member: each member box that is still empty takes the patient's value
 // (last name, street, barangay, zip code, town, first name, middle name, in this order).
 void copyPatientToMember(const std::array<QLineEdit *, 10> &patient, const MemberBoxes &boxes);

@@ -1116,10 +1116,7 @@ void frmEntryACR::loadStoredClaim(bool visit)
 
     // Member and employer.
     ClaimMember &member = claim.Member();
-    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), true);
+    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
 
     // Diagnoses.
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);

@@ -837,10 +837,7 @@ void frmOldEntry::loadStoredClaim(bool visit)
     txtPatInfo[7]->setText(claim.Age);
 
     ClaimMember &member = claim.Member();
-    if (!member.MemberNumber.isEmpty() && member.Load(member.MemberNumber))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), true);
+    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
 
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
     if (!visit && txtAdmDx->text().trimmed().isEmpty())

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -130,6 +133,51 @@ TEST_P(EntryScreens, keys_and_page_tabs)
         EXPECT_EQ(box->text(), QStringLiteral("1.25"));
         QTest::keyClick(box, Qt::Key_Backspace);
         EXPECT_EQ(box->text(), QStringLiteral("1.2"));
+    }
+}
+
+// A member number that is not on file empties the member's name and address, unless the
+// patient is the member: then the name and address typed for the member stay, when the claim is
+// opened again and when a number is typed and the page changed by a click on its tab.
+TEST_P(EntryScreens, a_patient_who_is_the_member_keeps_the_members_name_and_address)
+{
+    const struct
+    {
+        const char *relationship;
+        bool kept;
+    } cases[] = {{"optRel(0)", true}, {"optRel(1)", false}}; // "Self" ("None" on the oldest screen), "Spouse"
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.relationship);
+        {
+            auto form = open();
+            support::click(of<QRadioButton>(*form, c.relationship));
+            auto *number = of<QLineEdit>(*form, "txtMemNumber");
+            number->clear();
+            for (const auto &[name, typed] :
+                 {std::pair{"txtMember(0)", "DELA PAZ"}, {"txtMember(1)", "12 MABINI ST."}}) {
+                of<QLineEdit>(*form, name)->clear();
+                support::type(of<QLineEdit>(*form, name), QString::fromLatin1(typed));
+            }
+            messages.answer(ui::Answer::Yes);
+            of<QPushButton>(*form, "cmdSave")->click();
+            EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+        }
+        auto form = open();
+        EXPECT_TRUE(of<QRadioButton>(*form, c.relationship)->isChecked());
+        const QString last = c.kept ? QStringLiteral("DELA PAZ") : QString();
+        const QString street = c.kept ? QStringLiteral("12 MABINI ST.") : QString();
+        EXPECT_EQ(of<QLineEdit>(*form, "txtMember(0)")->text(), last);
+        EXPECT_EQ(of<QLineEdit>(*form, "txtMember(1)")->text(), street);
+
+        auto *number = of<QLineEdit>(*form, "txtMemNumber");
+        support::type(number, QStringLiteral("190123456789"));
+        auto *tabs = of<QTabWidget>(*form, "stMed");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        EXPECT_EQ(of<QLineEdit>(*form, "txtMember(0)")->text(), last);
+        EXPECT_EQ(of<QLineEdit>(*form, "txtMember(1)")->text(), street);
+        messages.answer(ui::Answer::Yes);
+        form->close();
     }
 }
 
