@@ -4,6 +4,7 @@
 #include "entry/frmEntry.h"
 #include "entry/frmOldEntry.h"
 #include "platform/ui/gridentry.h"
+#include "platform/values/number.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -179,6 +180,28 @@ TEST_P(EntryScreens, a_patient_who_is_the_member_keeps_the_members_name_and_addr
         messages.answer(ui::Answer::Yes);
         form->close();
     }
+}
+
+// One click on a doctor's "Actual" cell and a fee typed a key at a time, the screen's events
+// running between the keys as they do for a clerk: the fee is stored whole.
+TEST_P(EntryScreens, a_fee_typed_after_one_click_is_taken_whole)
+{
+    auto form = open();
+    of<QTabWidget>(*form, "stMed")->setCurrentIndex(3);
+    auto *doctors = of<ui::GridEntry>(*form, "geDoctors");
+    // the model holds no header row: its row 0 is the grid's row 1
+    QTest::mouseClick(doctors->viewport(), Qt::LeftButton, {},
+                      doctors->visualRect(doctors->model()->index(0, 3)).center());
+    ASSERT_EQ(doctors->Row(), 1);
+    ASSERT_EQ(doctors->Col(), 3);
+    for (const QChar c : QStringLiteral("5000")) {
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QApplication::processEvents();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(values::val(doctors->cellText(1, 3)), 5000.0);
+    messages.answer(ui::Answer::Yes);
+    form->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, EntryScreens, testing::ValuesIn(Screens),
