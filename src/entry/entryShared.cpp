@@ -338,6 +338,7 @@ void saveDiagnosisLines(db::Connection &cn, const QString &admissionNumber, cons
     for (int n = 6; n <= 20; ++n)
         lines[size_t(n)] = {texts.at(n - 6), codes.at(n - 6)};
     modTemp::setForm2SavedLines(admissionNumber.trimmed(), lines);
+    entryQueries::dropEmptyDiagnosisLines(cn, admissionNumber);
 }
 
 // ---- charges ----------------------------------------------------------------------------------

@@ -128,7 +128,8 @@ void transferDiagnoses(const ui::GridEntry &dx, DiagnosisList &list);
 // diagnosis row and as the admitting diagnosis.
 void showHemodialysisDiagnosis(const QString &idNum, ui::GridEntry &dx, QLineEdit *admittingDiagnosis);
 // Rows 6 to 20 of the grid (empty past its last row) to Medic_SaveDiagnosis (31 texts) and
-// to Claim Form 2's diagnosis lines of this confinement.
+// to Claim Form 2's diagnosis lines of this confinement; then no line that holds nothing stays
+// stored.
 void saveDiagnosisLines(db::Connection &cn, const QString &admissionNumber, const ui::GridEntry &dx);
 
 // ---- charges ----------------------------------------------------------------------------------

@@ -1235,6 +1235,7 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
             idNum = claim.IdNum;
             entryQueries::setComputationCaseType(cn(), idNum, GetCase());
         }
+        entryQueries::dropEmptyDiagnosisLines(cn(), idNum);
         LoadSaveTBDots(QStringLiteral("B"), idNum);
         if (patientDays && app::hospital().IsAllowEditPatientDays)
             entryQueries::setPatientDays(cn(), idNum.trimmed(), entry::patientDaysToStore(txtDays->text()));

@@ -1588,21 +1588,6 @@ void frmEntry::LoadSaveInfo()
 void frmEntry::SaveDiagnosis()
 {
     entry::saveDiagnosisLines(cn(), txtPatInfo[0]->text(), *geDx);
-
-    for (int r = 1; r < geDx->Rows(); ++r) {
-        if (geDx->cellText(r, 1).isEmpty() && geDx->cellText(r, 2).isEmpty())
-            continue;
-        QString laterality;
-        if (geDx->cellText(r, 6) == QLatin1String("X"))
-            laterality = QStringLiteral("L");
-        else if (geDx->cellText(r, 7) == QLatin1String("X"))
-            laterality = QStringLiteral("R");
-        else if (geDx->cellText(r, 8) == QLatin1String("X"))
-            laterality = QStringLiteral("B");
-        entryQueries::setDiagnosisDetails(
-            cn(), txtPatInfo[0]->text(), geDx->cellText(r, 0),
-            {geDx->cellText(r, 3), geDx->cellText(r, 4), geDx->cellText(r, 5), laterality});
-    }
 }
 
 void frmEntry::saveDoctorRows(const QString &procedure, std::initializer_list<int> rows)

@@ -34,6 +34,30 @@ protected:
     }
 };
 
+// The operation details of a diagnosis line are written by other screens; a save that changed
+// nothing keeps them, and stores no empty line.
+TEST_F(SinglePackageEntry, an_unchanged_save_keeps_the_diagnosis_details)
+{
+    db.cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDiagnosis SET RVSCode = '47562', RelatedOperation = "
+                                   "'LAPAROSCOPIC CHOLECYSTECTOMY', Laterality = 'R', DateOfOperation = '06/02/2010' "
+                                   "WHERE IDNum = ? AND DiagID = 1"),
+                    {SavedClaim});
+    auto form = open(SavedClaim);
+    of<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 1");
+    EXPECT_EQ(scalar(sql.arg(QStringLiteral("RVSCode")), {SavedClaim}).toString(), QStringLiteral("47562"));
+    EXPECT_EQ(scalar(sql.arg(QStringLiteral("RelatedOperation")), {SavedClaim}).toString(),
+              QStringLiteral("LAPAROSCOPIC CHOLECYSTECTOMY"));
+    EXPECT_EQ(scalar(sql.arg(QStringLiteral("Laterality")), {SavedClaim}).toString(), QStringLiteral("R"));
+    EXPECT_EQ(scalar(sql.arg(QStringLiteral("DateOfOperation")), {SavedClaim}).toString(),
+              QStringLiteral("06/02/2010"));
+    // the claim's two diagnoses and nothing else
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedDiagnosis WHERE IDNum = ?"), {SavedClaim}).toInt(),
+        2);
+}
+
 TEST_F(SinglePackageEntry, a_saved_claim_opens_with_its_package_charges_and_doctors)
 {
     auto form = open(SavedClaim);
