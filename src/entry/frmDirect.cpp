@@ -136,11 +136,11 @@ values::Money cellAmount(const QString &cell)
 // A "Date Performed" cell that the save converts; a text that is no date stops the save.
 QDateTime performedDate(const QString &cell)
 {
-    const QDate d = QDate::fromString(cell.trimmed(), QStringLiteral("MM/dd/yyyy"));
-    if (!d.isValid())
+    const std::optional<QDateTime> d = entry::performedDateTime(cell);
+    if (!d)
         throw std::runtime_error(
             QStringLiteral("Date Performed \"%1\" is not a date (mm/dd/yyyy).").arg(cell.trimmed()).toStdString());
-    return QDateTime(d, QTime(0, 0));
+    return *d;
 }
 
 QString dateText(const QDateTime &d)

@@ -85,15 +85,6 @@ QString positivePlain(values::Money m)
     return m > values::Money{} ? values::plainNumber(m) : QString();
 }
 
-// A "Date Performed" cell that the save converts: "MM/dd/yyyy", or nothing.
-std::optional<QDateTime> performedDate(const QString &cell)
-{
-    const QDate d = QDate::fromString(cell.trimmed(), QStringLiteral("MM/dd/yyyy"));
-    if (!d.isValid())
-        return std::nullopt;
-    return QDateTime(d, QTime(0, 0));
-}
-
 QDateTime noDate()
 {
     return QDateTime(values::NoDate, QTime(0, 0));
@@ -1664,7 +1655,7 @@ bool frmEntryACR::checkBeforeWriting(bool checkDays)
         const int k = entry::orderOfRow(row);
         if (role == DoctorRole::Physician && k <= 2 && k <= doctors.Physicians().Count() && !cell.at(0).isDigit())
             continue; // an existing physician's cell that is no date keeps the stored date
-        if (!performedDate(cell)) {
+        if (!entry::performedDateTime(cell)) {
             ui::msgBox(QStringLiteral("Unable to save. Please check (Date Performed)!"), ui::OKOnly | ui::Information,
                        title);
             stMed->setCurrentIndex(3);
@@ -1877,7 +1868,7 @@ void frmEntryACR::LoadSaveInfo()
             if (count < k) {
                 QDateTime date = role == DoctorRole::Physician ? noDate() : zeroDateTime();
                 if (!dateCell.isEmpty())
-                    date = *performedDate(dateCell);
+                    date = *entry::performedDateTime(dateCell);
                 list->Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6), date,
                           fee(3), fee(4), fee(5), master.DoctorText1(), master.DoctorText2());
                 continue;
@@ -1888,12 +1879,12 @@ void frmEntryACR::LoadSaveInfo()
             d.Services = geDoctors->cellText(row, 6);
             if (role == DoctorRole::Physician) {
                 if (!dateCell.isEmpty() && dateCell.at(0).isDigit())
-                    d.DatePerformed = *performedDate(dateCell);
+                    d.DatePerformed = *entry::performedDateTime(dateCell);
             } else if (role == DoctorRole::Surgeon) {
                 if (!dateCell.isEmpty())
-                    d.DatePerformed = *performedDate(dateCell);
+                    d.DatePerformed = *entry::performedDateTime(dateCell);
             } else {
-                d.DatePerformed = dateCell.isEmpty() ? noDate() : *performedDate(dateCell);
+                d.DatePerformed = dateCell.isEmpty() ? noDate() : *entry::performedDateTime(dateCell);
             }
             d.ActualPF = fee(3);
             d.InsurerPF = fee(4);
@@ -1929,8 +1920,9 @@ void frmEntryACR::saveDoctorRows(const QString &procedure, std::initializer_list
 {
     for (int row : rows) {
         const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-        const QString date = dateCell.isEmpty() ? QStringLiteral("01/01/1900")
-                                                : performedDate(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
+        const QString date = dateCell.isEmpty()
+                                 ? QStringLiteral("01/01/1900")
+                                 : entry::performedDateTime(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
         cn().Call(procedure, {txtPatInfo[0]->text(), geDoctors->cellText(row, 1), geDoctors->cellText(row, 6), date,
                               values::plainNumber(values::val(geDoctors->cellText(row, 3))),
                               values::plainNumber(values::val(geDoctors->cellText(row, 4))),

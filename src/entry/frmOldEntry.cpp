@@ -87,14 +87,6 @@ values::Money moneyOf(const QString &cell)
     return values::Money::fromDouble(amountOf(cell));
 }
 
-// A "Date Performed" cell that the save converts: "MM/dd/yyyy" (one or two digits for month
-// and day), or nothing.
-std::optional<QDate> performedDate(const QString &cell)
-{
-    const QDate d = QDate::fromString(cell.trimmed(), QStringLiteral("M/d/yyyy"));
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
-}
-
 // The date a new claim-record doctor gets when its cell is empty.
 QDateTime zeroDateTime()
 {
@@ -1149,7 +1141,7 @@ bool frmOldEntry::checkDatesPerformed()
         const bool keptPhysician = (row == 1 && physicians >= 1) || (row == 4 && physicians >= 2);
         if (keptPhysician && !cell.at(0).isDigit())
             continue;
-        if (!performedDate(cell)) {
+        if (!entry::performedDate(cell)) {
             ui::msgBox(QStringLiteral("Unable to save. Please check (Date Performed)!"), ui::OKOnly | ui::Information,
                        QStringLiteral("MESSAGE"));
             stMed->setCurrentIndex(3);
@@ -1325,8 +1317,9 @@ void frmOldEntry::LoadSaveInfo()
             const int row = oldEntry::doctorRow(role, k);
             master.Find(geDoctors->cellText(row, 1).trimmed()); // an unknown code reports empty texts
             const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-            const QDateTime cellDate =
-                dateCell.isEmpty() ? QDateTime() : QDateTime(performedDate(dateCell).value_or(QDate()), QTime(0, 0));
+            const QDateTime cellDate = dateCell.isEmpty()
+                                           ? QDateTime()
+                                           : QDateTime(entry::performedDate(dateCell).value_or(QDate()), QTime(0, 0));
             if (count < k) {
                 list->Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6),
                           dateCell.isEmpty() ? zeroDateTime() : cellDate, moneyOf(geDoctors->cellText(row, 3)),
@@ -1360,8 +1353,9 @@ void frmOldEntry::SavePhysician()
     // Physicians 3 and 4 are orders 7 and 10, both always sent, an empty row too.
     for (int row : {7, 10}) {
         const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-        const QString date = dateCell.isEmpty() ? QStringLiteral("12/30/1899")
-                                                : performedDate(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
+        const QString date = dateCell.isEmpty()
+                                 ? QStringLiteral("12/30/1899")
+                                 : entry::performedDate(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
         cn().Call(QStringLiteral("Medic_SavePhysicianInfo"),
                   {txtPatInfo[0]->text(), geDoctors->cellText(row, 1), geDoctors->cellText(row, 6), date,
                    values::plainNumber(amountOf(geDoctors->cellText(row, 3))),

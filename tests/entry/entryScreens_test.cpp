@@ -204,6 +204,22 @@ TEST_P(EntryScreens, a_fee_typed_after_one_click_is_taken_whole)
     form->close();
 }
 
+// A Date Performed typed with one-digit month and day is saved as that day.
+TEST_P(EntryScreens, a_one_digit_date_performed_is_saved)
+{
+    {
+        auto form = open();
+        of<ui::GridEntry>(*form, "geDoctors")->setCellText(1, 7, QStringLiteral("3/5/2012"));
+        messages.answer(ui::Answer::Yes);
+        of<QPushButton>(*form, "cmdSave")->click();
+        EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+    }
+    auto form = open();
+    EXPECT_EQ(of<ui::GridEntry>(*form, "geDoctors")->cellText(1, 7), QStringLiteral("03/05/2012"));
+    messages.answer(ui::Answer::Yes);
+    form->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, EntryScreens, testing::ValuesIn(Screens),
                          [](const testing::TestParamInfo<Screen> &info) { return std::string(info.param.name); });
 
