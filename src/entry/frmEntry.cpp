@@ -851,6 +851,7 @@ void frmEntry::loadStoredClaim(bool visit)
         if (shown.isValid()) {
             dtpDcr->setDate(shown.date());
             dpDcrTime->setTime(shown.time());
+            m_dischargeTime = shown.time();
         }
         dpAdmTime->setTime(claim.AdmissionDate.time());
     } else {
@@ -986,6 +987,7 @@ void frmEntry::prefillAdmission()
     const QDateTime dcr = discharge.isEmpty() ? QDateTime::currentDateTime() : values::parseDateTime(discharge);
     dtpDcr->setDate(dcr.date());
     dpDcrTime->setTime(dcr.time());
+    m_dischargeTime = dcr.time();
     dtpDcr->setEnabled(false);
     showDaysFromPickers();
 
@@ -1493,9 +1495,10 @@ void frmEntry::LoadSaveInfo()
 
     const QDateTime admission(dtpAdm->date(), dpAdmTime->time());
     if (values::isAllDigits(claim.IdNum.trimmed())) {
-        // The discharge carries its time picker's time; the old screen did so only for one
-        // client, and dropped the time others had typed.
-        claim.setDischargeDate(mdlMembers::dateTimeText(QDateTime(dtpDcr->date(), dpDcrTime->time())));
+        // The discharge takes the time picker's time for client QWFT; others keep the time the
+        // discharge was loaded with.
+        const QTime time = app::isClient(QStringLiteral("QWFT")) ? dpDcrTime->time() : m_dischargeTime;
+        claim.setDischargeDate(mdlMembers::dateTimeText(QDateTime(dtpDcr->date(), time)));
         claim.AdmissionDate = admission;
     } else {
         claim.AdmissionDate = admission;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <array>
 #include <optional>
@@ -256,6 +257,7 @@ private:
 
     // Screen state, reset by each opening.
     bool m_savedOrPrinted = false;
+    QTime m_dischargeTime; // the in-patient discharge's time as loaded, kept by the save
     bool m_daysPassed = true;
     QString m_daysCheckText;
     bool m_tabFocusSkip = true;

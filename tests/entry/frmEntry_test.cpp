@@ -5,6 +5,7 @@
 #include "platform/ui/gridentry.h"
 
 #include <QTabWidget>
+#include <QTimeEdit>
 
 namespace {
 
@@ -33,6 +34,30 @@ protected:
         return scalar(QStringLiteral("SELECT COUNT(*) FROM tbMedPatient WHERE IDNum = ?"), {ComputedClaim}).toInt();
     }
 };
+
+// An admission's discharge takes the time picker's time for client QWFT; any other client keeps
+// the time the discharge was loaded with (10:30 on 06/06/2010).
+TEST_F(SinglePackageEntry, the_discharge_time_picker_counts_for_qwft_only)
+{
+    const struct
+    {
+        const char *client;
+        QTime stored;
+    } cases[] = {{"QWFT", QTime(15, 45)}, {"KWV", QTime(10, 30)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.client);
+        app::run().ClientCode = QString::fromLatin1(c.client);
+        auto form = open(SavedClaim);
+        auto *time = of<QTimeEdit>(*form, "dpDcrTime");
+        ASSERT_TRUE(time->isEnabled());
+        time->setTime(QTime(15, 45));
+        of<QPushButton>(*form, "cmdSave")->click();
+        EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+        const QDateTime dcr =
+            db::toDateTime(scalar(QStringLiteral("SELECT DcrDate FROM tbMedPatient WHERE IDNum = ?"), {SavedClaim}));
+        EXPECT_EQ(dcr, QDateTime(QDate(2010, 6, 6), c.stored));
+    }
+}
 
 // The operation details of a diagnosis line are written by other screens; a save that changed
 // nothing keeps them, and stores no empty line.
