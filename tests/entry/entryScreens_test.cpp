@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +222,125 @@ TEST_P(EntryScreens, a_one_digit_date_performed_is_saved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, EntryScreens, testing::ValuesIn(Screens),
+                         [](const testing::TestParamInfo<Screen> &info) { return std::string(info.param.name); });
+
+// What the case-rate and the single-package screens, twins of one generation, do alike.
+class TwinScreens : public EntryScreens
+{
+protected:
+    static QLineEdit *box(ui::Form &form, const char *name) { return of<QLineEdit>(form, name); }
+};
+
+// A member on file fills the member page from the member number; the employer number and the
+// zip codes bring their own records.
+TEST_P(TwinScreens, member_employer_and_zip_look_ups)
+{
+    db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
+                                   "MiddleName, Street, Barangay, ZipCode, BirthDate, EmployerNum) VALUES "
+                                   "('0399999999', '1', 'REYES', 'ANA', 'MANALO', '5 MABINI ST.', 'POBLACION', "
+                                   "'4001', '1980-01-02 00:00:00', 'E002')"));
+    auto form = open();
+    QLineEdit *number = box(*form, "txtMemNumber");
+    number->clear();
+    support::type(number, QStringLiteral("0399999999"));
+    support::pressEnter(number);
+    EXPECT_EQ(box(*form, "txtMember(0)")->text(), QStringLiteral("REYES"));
+    EXPECT_EQ(box(*form, "txtMember(7)")->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(box(*form, "txtMember(1)")->text(), QStringLiteral("5 MABINI ST."));
+    EXPECT_EQ(box(*form, "txtMember(4)")->text(), QStringLiteral("ALAMINOS")); // the town of zip code 4001
+    EXPECT_EQ(box(*form, "txtEmplrNumber")->text(), QStringLiteral("E002"));
+    EXPECT_EQ(box(*form, "txtMember(5)")->text(), QStringLiteral("LAGUNA POWER COOPERATIVE"));
+    EXPECT_EQ(of<QDateEdit>(*form, "dtpBday")->date(), QDate(1980, 1, 2));
+    EXPECT_EQ(form->focusWidget(), box(*form, "txtEmplrNumber"));
+
+    QLineEdit *employer = box(*form, "txtEmplrNumber");
+    employer->clear();
+    support::type(employer, QStringLiteral("E003"));
+    support::pressEnter(employer);
+    EXPECT_EQ(box(*form, "txtMember(5)")->text(), QStringLiteral("DEPARTMENT OF EDUCATION - LAGUNA"));
+    EXPECT_EQ(box(*form, "txtMember(6)")->text(), QStringLiteral("STA. CRUZ, LAGUNA"));
+
+    // a zip code on file brings its town; letters are not taken in the member's
+    const struct
+    {
+        const char *zip, *town, *typed, *kept;
+    } zips[] = {{"txtMember(3)", "txtMember(4)", "42x17", "4217"}, {"txtPatInfo(5)", "txtPatInfo(6)", "4027", "4027"}};
+    for (const auto &z : zips) {
+        box(*form, z.zip)->clear();
+        support::type(box(*form, z.zip), QString::fromLatin1(z.typed));
+        EXPECT_EQ(box(*form, z.zip)->text(), QString::fromLatin1(z.kept)) << z.zip;
+    }
+    EXPECT_EQ(box(*form, "txtMember(4)")->text(), QStringLiteral("LIPA CITY"));
+    EXPECT_EQ(box(*form, "txtPatInfo(6)")->text(), QStringLiteral("CALAMBA CITY"));
+    messages.answer(ui::Answer::Yes);
+    form->close();
+}
+
+// Client TWZ: the membership type shows its transmittal category ("Indigent" for GSIS), which
+// the save stores as one letter.
+TEST_P(TwinScreens, the_transmittal_category_of_client_twz)
+{
+    app::run().ClientCode = QStringLiteral("TWZ");
+    auto form = open();
+    auto *type = of<QComboBox>(*form, "cmbType");
+    auto *frame = of<QGroupBox>(*form, "fraTrans");
+    for (int i = 0; i < type->count(); ++i) {
+        type->setCurrentIndex(i);
+        const bool shown = type->itemText(i) == QLatin1String("SSS") || type->itemText(i) == QLatin1String("GSIS");
+        EXPECT_EQ(!frame->isHidden(), shown) << type->itemText(i).toStdString();
+    }
+    const int gsis = type->findText(QStringLiteral("GSIS"));
+    ASSERT_GE(gsis, 0);
+    type->setCurrentIndex(gsis);
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_EQ(frame->title(), QStringLiteral("GSIS - Transmittal Category"));
+    EXPECT_EQ(of<QRadioButton>(*form, "optOptions(2)")->text(), QStringLiteral("Indigent"));
+    support::click(of<QRadioButton>(*form, "optOptions(2)"));
+    of<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+    const QString id = of<QLineEdit>(*form, "txtPatInfo(0)")->text();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TransMemberType FROM tbMedPatient WHERE IDNum = ?"), {id}).toString(),
+              QStringLiteral("I")); // the third option with GSIS
+}
+
+// "Update" sends the admitting membership type in capitals and says so.
+TEST_P(TwinScreens, update_stores_the_admitting_membership_type)
+{
+    auto form = open();
+    const QString id = of<QLineEdit>(*form, "txtPatInfo(0)")->text().trimmed();
+    support::type(box(*form, "txtMedCode"), QStringLiteral("nhip"));
+    standIns.calls.clear();
+    of<QPushButton>(*form, "cmdUpdateSolvanta")->click();
+    ASSERT_EQ(standIns.count(QStringLiteral("Medic_UpdateAdmSolvantaType")), 1);
+    for (const auto &[name, args] : standIns.calls)
+        if (name == QLatin1String("Medic_UpdateAdmSolvantaType")) {
+            EXPECT_EQ(args.value(0).toString(), id);
+            EXPECT_EQ(args.value(1).toString(), QStringLiteral("NHIP"));
+        }
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Membership updated."));
+    messages.answer(ui::Answer::Yes);
+    form->close();
+}
+
+// An ICD-10 code typed on a row without text brings its description, and Enter writes the code
+// back in capitals.
+TEST_P(TwinScreens, a_typed_icd10_code_brings_its_description)
+{
+    auto form = open();
+    of<QTabWidget>(*form, "stMed")->setCurrentIndex(1);
+    auto *dx = of<ui::GridEntry>(*form, "geDx");
+    dx->setFocus();
+    dx->setRow(4);
+    dx->setCol(2);
+    support::type(dx, QStringLiteral("j18.9"));
+    support::pressEnter(dx);
+    EXPECT_EQ(dx->cellText(4, 1), QStringLiteral("PNEUMONIA, UNSPECIFIED"));
+    EXPECT_EQ(dx->cellText(4, 2), QStringLiteral("J18.9"));
+    messages.answer(ui::Answer::Yes);
+    form->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TwinScreens, testing::ValuesIn(Screens, Screens + 2),
                          [](const testing::TestParamInfo<Screen> &info) { return std::string(info.param.name); });
 
 } // namespace entry_screens_test
