@@ -1,5 +1,6 @@
 #include "entryFixture.h"
 
+#include "app/modTemp.h"
 #include "entry/entryRules.h"
 #include "entry/frmEntry.h"
 #include "platform/ui/gridentry.h"
@@ -81,6 +82,61 @@ TEST_F(SinglePackageEntry, an_unchanged_save_keeps_the_diagnosis_details)
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedDiagnosis WHERE IDNum = ?"), {SavedClaim}).toInt(),
         2);
+}
+
+// "Print Form 2" stores the screen and hands the claim to the print: kind 3, or 5 for a
+// maternity care package, doctors hidden, paid to the doctor.
+TEST_F(SinglePackageEntry, print_form_2_saves_and_hands_the_claim_to_the_print)
+{
+    auto form = open(SavedClaim);
+    of<QLineEdit>(*form, "txtPatInfo(2)")->setText(QStringLiteral("VILLANUEVA-SANTOS"));
+    of<QPushButton>(*form, "cmdPrintClaim")->click();
+    ASSERT_EQ(standIns.screens.size(), 1u) << messages.lastText().toStdString();
+    const screenRequests::Request &r = standIns.screens.front();
+    EXPECT_EQ(r.screen, QStringLiteral("modTemp.PrintForm2"));
+    EXPECT_EQ(r.properties.value(QStringLiteral("IdNum")).toString(), SavedClaim);
+    EXPECT_EQ(r.properties.value(QStringLiteral("Kind")).toInt(), 3);
+    EXPECT_TRUE(r.properties.value(QStringLiteral("HideDoctors")).toBool());
+    EXPECT_EQ(modTemp::PayOption(), QStringLiteral("Pay"));
+    EXPECT_EQ(modTemp::PayeeOption(), QStringLiteral("Pay to the Doctor"));
+    EXPECT_FALSE(modTemp::form2().preprinted);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LastName FROM tbMedPatient WHERE IDNum = ?"), {SavedClaim}).toString(),
+              QStringLiteral("VILLANUEVA-SANTOS"));
+    EXPECT_TRUE(form->isVisible());
+
+    of<QCheckBox>(*form, "chkMaternity")->setChecked(true);
+    of<QPushButton>(*form, "cmdPrintClaim")->click();
+    ASSERT_EQ(standIns.screens.size(), 2u);
+    EXPECT_EQ(standIns.screens.back().properties.value(QStringLiteral("Kind")).toInt(), 5);
+    EXPECT_TRUE(modTemp::form2().maternity);
+}
+
+// In e-claims mode the print waits for a tracking number, stored without its dashes; an
+// inactive member gets none.
+TEST_F(SinglePackageEntry, e_claims_stores_the_tracking_number_without_dashes)
+{
+    app::hospital().ActivatePhase1_2 = true;
+    auto form = open(SavedClaim);
+    auto *eclaims = of<QPushButton>(*form, "cmdChkMDR");
+    auto *print = of<QPushButton>(*form, "cmdPrintClaim");
+    EXPECT_TRUE(eclaims->isVisible());
+    EXPECT_FALSE(print->isVisible());
+
+    db.cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedEClaimsMember"));
+    eclaims->click();
+    EXPECT_FALSE(messages.lastText().isEmpty());
+    EXPECT_TRUE(eclaims->isVisible());
+    EXPECT_FALSE(print->isVisible());
+
+    db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedEClaimsMember (MemberNumber, LastName, FirstName, "
+                                   "isActive) VALUES ('0323456789', 'VILLANUEVA', 'ROSARIO', 1)"));
+    eclaims->click();
+    const QString stored =
+        scalar(QStringLiteral("SELECT TrackingNumber FROM tbMedPatient WHERE IDNum = ?"), {SavedClaim}).toString();
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains(QLatin1Char('-'))) << stored.toStdString();
+    EXPECT_FALSE(eclaims->isVisible());
+    EXPECT_TRUE(print->isVisible());
 }
 
 TEST_F(SinglePackageEntry, a_saved_claim_opens_with_its_package_charges_and_doctors)
