@@ -428,3 +428,37 @@ TEST_F(EntryScreen, icd10_picks_store_no_empty_diagnosis_rows)
 }
 
 } // namespace
+
+namespace {
+
+// A repetitive procedure's dates are typed only while its box is ticked; unticking discards
+// them. Ticked boxes and their dates are stored with the confinement details and come back.
+TEST_F(EntryScreen, repetitive_procedures_keep_their_dates_while_ticked)
+{
+    {
+        auto form = openScreen(New);
+        child<QTabWidget>(*form, "stMed")->setCurrentIndex(4);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_FALSE(child<QCheckBox>(*form, QStringLiteral("chkProcedure(%1)").arg(i))->isChecked()) << i;
+            EXPECT_TRUE(box(*form, QStringLiteral("txtProcedures(%1)").arg(i))->isReadOnly()) << i;
+        }
+        auto *blood = child<QCheckBox>(*form, "chkProcedure(4)");
+        QLineEdit *bloodDates = box(*form, "txtProcedures(4)");
+        support::click(blood);
+        EXPECT_FALSE(bloodDates->isReadOnly());
+        support::type(bloodDates, QStringLiteral("02-05-2024, 02-06-2024"));
+        support::click(blood); // unticked: the dates go
+        EXPECT_TRUE(bloodDates->isReadOnly());
+        EXPECT_EQ(bloodDates->text(), QString());
+        support::click(blood);
+        support::type(bloodDates, QStringLiteral("02-07-2024"));
+        child<QPushButton>(*form, "cmdSave")->click();
+        EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+    }
+    auto form = openScreen(New);
+    EXPECT_TRUE(child<QCheckBox>(*form, "chkProcedure(4)")->isChecked());
+    EXPECT_EQ(text(*form, "txtProcedures(4)"), QStringLiteral("02-07-2024"));
+    EXPECT_FALSE(child<QCheckBox>(*form, "chkProcedure(0)")->isChecked());
+}
+
+} // namespace
