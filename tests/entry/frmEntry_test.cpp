@@ -5,6 +5,7 @@
 #include "entry/frmEntry.h"
 #include "platform/ui/gridentry.h"
 
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTimeEdit>
 
@@ -35,6 +36,28 @@ protected:
         return scalar(QStringLiteral("SELECT COUNT(*) FROM tbMedPatient WHERE IDNum = ?"), {ComputedClaim}).toInt();
     }
 };
+
+// A claim whose discharge differs from the admission record's (10:30 on 06/06/2010) opens with
+// its own for client QWFT, with the admission record's for any other client.
+TEST_F(SinglePackageEntry, a_qwft_claim_opens_with_its_own_discharge)
+{
+    db.cn().Execute(QStringLiteral("UPDATE tbMedPatient SET DcrDate = '2010-06-06 18:00:00' WHERE IDNum = ?"),
+                    {SavedClaim});
+    const struct
+    {
+        const char *client;
+        QTime shown;
+    } cases[] = {{"QWFT", QTime(18, 0)}, {"KWV", QTime(10, 30)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.client);
+        app::run().ClientCode = QString::fromLatin1(c.client);
+        auto form = open(SavedClaim);
+        EXPECT_EQ(of<QDateEdit>(*form, "dtpDcr")->date(), QDate(2010, 6, 6));
+        EXPECT_EQ(of<QTimeEdit>(*form, "dpDcrTime")->time(), c.shown);
+        messages.answer(ui::Answer::Yes);
+        form->close();
+    }
+}
 
 // An admission's discharge takes the time picker's time for client QWFT; any other client keeps
 // the time the discharge was loaded with (10:30 on 06/06/2010).
