@@ -3,6 +3,7 @@
 #include "app/modTemp.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
+#include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
 #include "platform/components/patientlib.h"
@@ -19,11 +20,13 @@
 #include "platform/values/number.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -167,6 +170,106 @@ void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patien
     boxes.employerNumber->clear();
     boxes.member[5]->clear();
     boxes.member[6]->clear();
+}
+
+void MemberLookups::memberNumberEntered() const
+{
+    const QString number = boxes.number->text().trimmed();
+    if (number.isEmpty()) {
+        moveOn();
+        return;
+    }
+    if (ClaimInfo::instance().Member().Load(number)) {
+        showMember(boxes, ClaimInfo::instance().Member());
+        boxes.employerNumber->setFocus();
+        *memberFound = true;
+        return;
+    }
+    boxes.birthDate->setFocus();
+    if (!self->isChecked())
+        for (int i = 0; i <= 4; ++i)
+            boxes.member[size_t(i)]->clear();
+}
+
+void MemberLookups::memberListClicked() const
+{
+    const BenefitTypeList &types = BenefitTypes::instance().Types();
+    const int position = type->currentIndex() + 1;
+    const QString typeCode =
+        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
+    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
+    if (key.isEmpty()) {
+        memberList->setFocus();
+        return;
+    }
+    if (ClaimInfo::instance().Member().Load(key))
+        showMember(boxes, ClaimInfo::instance().Member());
+}
+
+void MemberLookups::memberBoxEntered(int index) const
+{
+    if (index == 3) {
+        if (!ZipLookup::instance().Find(boxes.member[3]->text()))
+            memberZipClicked();
+        else
+            boxes.member[4]->setText(ZipLookup::instance().Town());
+        boxes.employerNumber->setFocus();
+        *memberFound = true;
+    } else if (index == 6) {
+        tabs->setCurrentIndex(1);
+    }
+}
+
+void MemberLookups::memberZipClicked() const
+{
+    pickZip(boxes.member[3], boxes.member[4], QString());
+}
+
+void MemberLookups::employerNumberEntered() const
+{
+    *employerEntry = true;
+    const QString number = boxes.employerNumber->text().trimmed();
+    if (number.isEmpty()) {
+        moveOn();
+        return;
+    }
+    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
+    if (employer.Load(number)) {
+        showEmployer(boxes, employer);
+        boxes.member[6]->setFocus();
+        return;
+    }
+    boxes.member[5]->clear();
+    boxes.member[6]->clear();
+    boxes.member[5]->setFocus();
+}
+
+void MemberLookups::employerListClicked() const
+{
+    const QString key = EmployerPicker::instance().Pick();
+    if (key.isEmpty()) {
+        employerList->setFocus();
+        return;
+    }
+    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
+    if (employer.Load(key))
+        showEmployer(boxes, employer);
+}
+
+void MemberLookups::patientZipEntered() const
+{
+    if (!ZipLookup::instance().Find(patient[5]->text())) {
+        patientZipClicked();
+        return;
+    }
+    patient[6]->setText(ZipLookup::instance().Town());
+    moveOn();
+}
+
+void MemberLookups::patientZipClicked() const
+{
+    if (pickZip(patient[5], patient[6], patient[5]->text().trimmed()))
+        moveOn();
 }
 
 void copyPatientToMember(const std::array<QLineEdit *, 10> &patient, const MemberBoxes &boxes)

@@ -12,11 +12,13 @@ class ClaimAmounts;
 class ClaimMember;
 class ClaimEmployer;
 class DiagnosisList;
+class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QTabWidget;
 class QTimeEdit;
 class QWidget;
 
@@ -87,6 +89,34 @@ void clearMember(const MemberBoxes &boxes, bool numbers);
 // a patient who is the member keeps the member's name and address: those the claim holds, or
 // what the relationship copied from the patient where it holds none.
 void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patientIsMember);
+// The member page's look-ups of the twin screens: the member number and list, the member's and
+// the patient's zip codes and lists, the employer number and list. The screen keeps its flags
+// (pointed to here) and says how the focus moves on to the next field.
+struct MemberLookups
+{
+    MemberBoxes boxes;
+    std::array<QLineEdit *, 10> patient{}; // txtPatInfo(0) to (9)
+    QComboBox *type = nullptr;             // the membership type the member list searches
+    QRadioButton *self = nullptr;          // relationship "Self"
+    QWidget *memberList = nullptr;
+    QWidget *employerList = nullptr;
+    QTabWidget *tabs = nullptr;
+    bool *memberFound = nullptr;   // set by a member found by number or by Enter in its zip code
+    bool *employerEntry = nullptr; // set by Enter in the employer number
+    std::function<void()> moveOn;
+
+    // Enter in the member number: a member on file fills the page and the focus goes to the
+    // employer number; one not on file empties the name and address unless "Self" is chosen.
+    void memberNumberEntered() const;
+    void memberListClicked() const;
+    // Enter in the member's zip code (3) or employer address (6).
+    void memberBoxEntered(int index) const;
+    void memberZipClicked() const;
+    void employerNumberEntered() const;
+    void employerListClicked() const;
+    void patientZipEntered() const;
+    void patientZipClicked() const;
+};
 // The patient is the member: each member box that is still empty takes the patient's value
 // (last name, street, barangay, zip code, town, first name, middle name, in this order).
 void copyPatientToMember(const std::array<QLineEdit *, 10> &patient, const MemberBoxes &boxes);

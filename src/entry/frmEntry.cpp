@@ -512,6 +512,8 @@ void frmEntry::connectHandlers()
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdMedDiag_Click));
     connect(Command1, &QPushButton::clicked, this, ui::slot(this, &frmEntry::Command1_Click));
 
+    m_lookups = {memberBoxes(),   txtPatInfo, cmbType,        optRel[0],        cmdMemberList,
+                 cmdEmployerList, stMed,      &m_memberFound, &m_employerEntry, [this] { focusNextChild(); }};
     connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdMemberList_Click));
     connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdMemFindZip_Click));
     connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdEmployerList_Click));
@@ -1879,43 +1881,14 @@ entry::MemberBoxes frmEntry::memberBoxes() const
     return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
 }
 
-void frmEntry::fillMember()
-{
-    entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
-}
-
 void frmEntry::txtMemNumber_Enter()
 {
-    const QString number = txtMemNumber->text().trimmed();
-    if (number.isEmpty()) {
-        focusNextChild();
-        return;
-    }
-    if (ClaimInfo::instance().Member().Load(number)) {
-        fillMember();
-        txtEmplrNumber->setFocus();
-        m_memberFound = true;
-        return;
-    }
-    dtpBday->setFocus();
-    if (!optRel[0]->isChecked())
-        for (int i = 0; i <= 4; ++i)
-            txtMember[size_t(i)]->clear();
+    m_lookups.memberNumberEntered();
 }
 
 void frmEntry::cmdMemberList_Click()
 {
-    const BenefitTypeList &types = BenefitTypes::instance().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString typeCode =
-        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
-    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
-    if (key.isEmpty()) {
-        cmdMemberList->setFocus();
-        return;
-    }
-    if (ClaimInfo::instance().Member().Load(key))
-        fillMember();
+    m_lookups.memberListClicked();
 }
 
 void frmEntry::txtMember_Change(int index)
@@ -1926,54 +1899,22 @@ void frmEntry::txtMember_Change(int index)
 
 void frmEntry::txtMember_Enter(int index)
 {
-    if (index == 3) {
-        if (!ZipLookup::instance().Find(txtMember[3]->text()))
-            cmdMemFindZip_Click();
-        else
-            txtMember[4]->setText(ZipLookup::instance().Town());
-        txtEmplrNumber->setFocus();
-        m_memberFound = true;
-    } else if (index == 6) {
-        stMed->setCurrentIndex(1);
-    }
+    m_lookups.memberBoxEntered(index);
 }
 
 void frmEntry::cmdMemFindZip_Click()
 {
-    entry::pickZip(txtMember[3], txtMember[4], QString());
+    m_lookups.memberZipClicked();
 }
 
 void frmEntry::txtEmplrNumber_Enter()
 {
-    const QString number = txtEmplrNumber->text().trimmed();
-    if (!number.isEmpty()) {
-        ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-        if (employer.Load(number)) {
-            entry::showEmployer(memberBoxes(), employer);
-            m_employerEntry = true;
-            txtMember[6]->setFocus();
-            return;
-        }
-        txtMember[5]->clear();
-        txtMember[6]->clear();
-        m_employerEntry = true;
-        txtMember[5]->setFocus();
-        return;
-    }
-    m_employerEntry = true;
-    focusNextChild();
+    m_lookups.employerNumberEntered();
 }
 
 void frmEntry::cmdEmployerList_Click()
 {
-    const QString key = EmployerPicker::instance().Pick();
-    if (key.isEmpty()) {
-        cmdEmployerList->setFocus();
-        return;
-    }
-    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(key))
-        entry::showEmployer(memberBoxes(), employer);
+    m_lookups.employerListClicked();
 }
 
 void frmEntry::txtPatInfo_Change(int index)
@@ -1984,20 +1925,13 @@ void frmEntry::txtPatInfo_Change(int index)
 
 void frmEntry::txtPatInfo_Enter(int index)
 {
-    if (index != 5)
-        return;
-    if (!ZipLookup::instance().Find(txtPatInfo[5]->text())) {
-        cmdFindZip_Click();
-        return;
-    }
-    txtPatInfo[6]->setText(ZipLookup::instance().Town());
-    focusNextChild();
+    if (index == 5)
+        m_lookups.patientZipEntered();
 }
 
 void frmEntry::cmdFindZip_Click()
 {
-    if (entry::pickZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[5]->text().trimmed()))
-        focusNextChild();
+    m_lookups.patientZipClicked();
 }
 
 void frmEntry::UpDownAge_Click(int step)
