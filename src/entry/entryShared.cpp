@@ -174,8 +174,8 @@ void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patien
 
 void MemberLookups::memberNumberEntered() const
 {
-    const QString number = boxes.number->text().trimmed();
-    if (number.isEmpty()) {
+    const QString number = blankNumbersMoveOn ? boxes.number->text().trimmed() : boxes.number->text();
+    if (blankNumbersMoveOn && number.isEmpty()) {
         moveOn();
         return;
     }
@@ -228,7 +228,7 @@ void MemberLookups::memberZipClicked() const
 void MemberLookups::employerNumberEntered() const
 {
     *employerEntry = true;
-    const QString number = boxes.employerNumber->text().trimmed();
+    const QString number = blankNumbersMoveOn ? boxes.employerNumber->text().trimmed() : boxes.employerNumber->text();
     if (number.isEmpty()) {
         moveOn();
         return;
@@ -258,6 +258,8 @@ void MemberLookups::employerListClicked() const
 
 void MemberLookups::patientZipEntered() const
 {
+    if (patientZipMovesFirst)
+        moveOn();
     if (!ZipLookup::instance().Find(patient[5]->text())) {
         patientZipClicked();
         return;

@@ -104,6 +104,10 @@ struct MemberLookups
     bool *memberFound = nullptr;   // set by a member found by number or by Enter in its zip code
     bool *employerEntry = nullptr; // set by Enter in the employer number
     std::function<void()> moveOn;
+    // The oldest screen looks a blank number up as typed (and finds nothing), and moves on once
+    // more before it looks a patient's zip code up.
+    bool blankNumbersMoveOn = true;
+    bool patientZipMovesFirst = false;
 
     // Enter in the member number: a member on file fills the page and the focus goes to the
     // employer number; one not on file empties the name and address unless "Self" is chosen.

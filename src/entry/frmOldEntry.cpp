@@ -487,6 +487,18 @@ void frmOldEntry::connectHandlers()
     connect(cmdICDSearch, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdICDSearch_Click));
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMedDiag_Click));
 
+    m_lookups = {memberBoxes(),
+                 txtPatInfo,
+                 cmbType,
+                 optRel[0],
+                 cmdMemberList,
+                 cmdEmployerList,
+                 stMed,
+                 &blnToEmployerNumber,
+                 &blnToEmployerName,
+                 [this] { focusNextChild(); },
+                 false,
+                 true};
     connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMemberList_Click));
     connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMemFindZip_Click));
     connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdEmployerList_Click));
@@ -1525,101 +1537,43 @@ void frmOldEntry::cmdMedDiag_Click()
 
 void frmOldEntry::txtMemNumber_Enter()
 {
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (member.Load(txtMemNumber->text())) {
-        entry::showMember(memberBoxes(), member);
-        txtEmplrNumber->setFocus();
-        blnToEmployerNumber = true;
-        return;
-    }
-    dtpBday->setFocus();
-    if (!optRel[0]->isChecked())
-        for (int i = 0; i <= 4; ++i)
-            txtMember[size_t(i)]->clear();
+    m_lookups.memberNumberEntered();
 }
 
 void frmOldEntry::cmdMemberList_Click()
 {
-    const BenefitTypeList &types = BenefitTypes::instance().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString typeCode =
-        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
-    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
-    if (key.isEmpty()) {
-        cmdMemberList->setFocus();
-        return;
-    }
-    if (ClaimInfo::instance().Member().Load(key))
-        entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
+    m_lookups.memberListClicked();
 }
 
 void frmOldEntry::txtMember_Enter(int index)
 {
-    if (index == 3) {
-        if (ZipLookup::instance().Find(txtMember[3]->text()))
-            txtMember[4]->setText(ZipLookup::instance().Town());
-        else
-            cmdMemFindZip_Click();
-        txtEmplrNumber->setFocus();
-        blnToEmployerNumber = true;
-    } else if (index == 6) {
-        stMed->setCurrentIndex(1);
-    }
+    m_lookups.memberBoxEntered(index);
 }
 
 void frmOldEntry::cmdMemFindZip_Click()
 {
-    entry::pickZip(txtMember[3], txtMember[4], QString());
+    m_lookups.memberZipClicked();
 }
 
 void frmOldEntry::txtEmplrNumber_Enter()
 {
-    blnToEmployerName = true;
-    const QString number = txtEmplrNumber->text();
-    if (number.isEmpty()) {
-        focusNextChild();
-        return;
-    }
-    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(number)) {
-        entry::showEmployer(memberBoxes(), employer);
-        txtMember[6]->setFocus();
-        return;
-    }
-    txtMember[5]->clear();
-    txtMember[6]->clear();
-    txtMember[5]->setFocus();
+    m_lookups.employerNumberEntered();
 }
 
 void frmOldEntry::cmdEmployerList_Click()
 {
-    const QString key = EmployerPicker::instance().Pick();
-    if (key.isEmpty()) {
-        cmdEmployerList->setFocus();
-        return;
-    }
-    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(key))
-        entry::showEmployer(memberBoxes(), employer);
+    m_lookups.employerListClicked();
 }
 
 void frmOldEntry::txtPatInfo_Enter(int index)
 {
-    if (index != 5)
-        return;
-    focusNextChild(); // the screen's own move on Enter
-    if (ZipLookup::instance().Find(txtPatInfo[5]->text())) {
-        txtPatInfo[6]->setText(ZipLookup::instance().Town());
-        focusNextChild();
-        return;
-    }
-    cmdFindZip_Click();
+    if (index == 5)
+        m_lookups.patientZipEntered();
 }
 
 void frmOldEntry::cmdFindZip_Click()
 {
-    if (entry::pickZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[5]->text().trimmed()))
-        focusNextChild();
+    m_lookups.patientZipClicked();
 }
 
 void frmOldEntry::optRel_Click()

@@ -231,9 +231,14 @@ protected:
     static QLineEdit *box(ui::Form &form, const char *name) { return of<QLineEdit>(form, name); }
 };
 
+// The screens whose member page looks members, employers and zip codes up alike.
+class LookUpScreens : public TwinScreens
+{
+};
+
 // A member on file fills the member page from the member number; the employer number and the
 // zip codes bring their own records.
-TEST_P(TwinScreens, member_employer_and_zip_look_ups)
+TEST_P(LookUpScreens, member_employer_and_zip_look_ups)
 {
     db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
                                    "MiddleName, Street, Barangay, ZipCode, BirthDate, EmployerNum) VALUES "
@@ -341,6 +346,8 @@ TEST_P(TwinScreens, a_typed_icd10_code_brings_its_description)
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TwinScreens, testing::ValuesIn(Screens, Screens + 2),
+                         [](const testing::TestParamInfo<Screen> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Each, LookUpScreens, testing::ValuesIn(Screens, Screens + 3),
                          [](const testing::TestParamInfo<Screen> &info) { return std::string(info.param.name); });
 
 } // namespace entry_screens_test
