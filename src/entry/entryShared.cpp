@@ -1,5 +1,7 @@
 #include "entry/entryShared.h"
 
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
@@ -586,6 +588,53 @@ void showListedDoctor(ui::GridEntry &doctors, int row, const QString &idNum,
         doctors.setCellText(row, 4, values::formatMask(modTemp::GetDoctorFee(idNum, code, 2), mask));
     doctors.setCellText(row, 5,
                         values::formatMask(read(doctors.cellText(row, 3)) - read(doctors.cellText(row, 4)), mask));
+}
+
+void fillListedDoctors(db::Connection &cn, ui::GridEntry &doctors, ListedDoctors kind, const ListedDoctorsFill &fill,
+                       const DoctorPlacement &place)
+{
+    const QString fee = QStringLiteral("########0.00");
+    db::Recordset list = cn.Call(QStringLiteral("Medic_ListActualDoctor"), {fill.idNum});
+    if (list.Eof()) {
+        if (kind != ListedDoctors::NewAdmission || fill.attendingCode.isEmpty())
+            return;
+        doctors.setCellText(1, 1, fill.attendingCode);
+        doctors.setCellText(1, 2, fill.attendingName);
+        doctors.setCellText(1, 5, values::formatMask(modTemp::GetDoctorFee(fill.idNum, fill.attendingCode, 1), fee));
+        doctors.setCellText(
+            1, 3, values::formatMask(values::val(doctors.cellText(1, 4)) + values::val(doctors.cellText(1, 5)), fee));
+        if (app::isClient(QStringLiteral("TWK"))) {
+            const QString admitted = values::formatDate(fill.admitted, QStringLiteral("mm/dd/yyyy"));
+            const bool confined =
+                !fill.admissionDischarge.isValid() || fill.admissionDischarge.date() == values::ZeroDate;
+            const QString until =
+                confined ? values::formatDate(QDate::currentDate(), QStringLiteral("mm/dd/yyyy"))
+                         : values::formatDate(values::parseDateTime(mdlMembers::state().currentDischargeDate),
+                                              QStringLiteral("mm/dd/yyyy"));
+            doctors.setCellText(1, 6, admitted + QLatin1Char('-') + until);
+        } else {
+            doctors.setCellText(1, 6, QStringLiteral("Daily Visit"));
+        }
+        return;
+    }
+    QStringList types;
+    QStringList codes;
+    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
+        types << list.text(QStringLiteral("DocType"));
+        codes << list.text(QStringLiteral("DoctorID"));
+    }
+    const std::vector<int> rows = place(types, kind);
+    const QString stay = values::formatDate(fill.admitted, QStringLiteral("mm/dd/yyyy")) + QLatin1Char('-') +
+                         values::formatDate(fill.discharged, QStringLiteral("mm/dd/yyyy"));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = rows[i];
+        if (row == 0 || !DoctorLookup::instance().Find(codes.at(qsizetype(i))))
+            continue;
+        showListedDoctor(doctors, row, fill.idNum, &values::val);
+        if (kind != ListedDoctors::NewVisit && roleOfRow(row) == DoctorRole::Physician &&
+            doctors.cellText(row, 6).isEmpty())
+            doctors.setCellText(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + stay : stay);
+    }
 }
 
 void clearDoctorRow(ui::GridEntry &doctors, int row)

@@ -2,10 +2,14 @@
 
 #include "platform/values/money.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class ClaimActual;
 class ClaimAmounts;
@@ -195,6 +199,27 @@ bool lookUpDoctor(ui::GridEntry &doctors, int row, const QString &code, bool pic
 // their difference, each "########0.00".
 void showListedDoctor(ui::GridEntry &doctors, int row, const QString &idNum,
                       const std::function<double(const QString &)> &read);
+// The doctors the computation listed for the confinement (Medic_ListActualDoctor), each in the
+// row its role and order give for a new admission, a new visit or "Update Order" (a physician
+// without services gets the stay, "DAILY VISIT " before it on row 1, except on a new visit).
+// A new admission with none listed shows its attending physician on row 1 with his fee, and as
+// services the stay for client TWK, "Daily Visit" for the others.
+struct ListedDoctorsFill
+{
+    QString idNum;
+    QDate admitted, discharged;
+    QString attendingCode, attendingName; // a new admission's
+    QDateTime admissionDischarge;         // a new admission's discharge as the admission holds it
+};
+enum class ListedDoctors {
+    NewAdmission,
+    NewVisit,
+    Reload,
+};
+// `place` gives the rows of the listed role codes, in the list's order (0: no row).
+using DoctorPlacement = std::function<std::vector<int>(const QStringList &roleCodes, ListedDoctors kind)>;
+void fillListedDoctors(db::Connection &cn, ui::GridEntry &doctors, ListedDoctors kind, const ListedDoctorsFill &fill,
+                       const DoctorPlacement &place);
 // Columns 1 to 7 of the row emptied, the current column back to 1.
 void clearDoctorRow(ui::GridEntry &doctors, int row);
 // The grid's look-up request: a row with a code and nothing typed is cleared; otherwise the

@@ -64,6 +64,15 @@ const QString LoadedAmount = QStringLiteral("#########0.00");
 const QString ComputedAmount = QStringLiteral("######0.00");
 const QString DoctorFee = QStringLiteral("########0.00");
 
+std::vector<int> placeListed(const QStringList &roleCodes, entry::ListedDoctors kind)
+{
+    using singleEntry::Placement;
+    return singleEntry::placeListedDoctors(roleCodes, kind == entry::ListedDoctors::NewAdmission
+                                                          ? Placement::NewAdmission
+                                                      : kind == entry::ListedDoctors::NewVisit ? Placement::Visit
+                                                                                               : Placement::Reload);
+}
+
 db::Connection &cn()
 {
     return app::cn();
@@ -1082,72 +1091,15 @@ void frmEntry::loadDoctorRow(int row)
 void frmEntry::prefillDoctors(bool visit, const QString &attendingCode, const QString &attendingName,
                               const QDateTime &admissionDischarge)
 {
-    db::Recordset list = cn().Call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    if (list.Eof()) {
-        if (visit || attendingCode.isEmpty())
-            return;
-        geDoctors->setCellText(1, 1, attendingCode);
-        geDoctors->setCellText(1, 2, attendingName);
-        geDoctors->setCellText(1, 5, values::formatMask(modTemp::GetDoctorFee(IdNum(), attendingCode, 1), DoctorFee));
-        geDoctors->setCellText(
-            1, 3,
-            values::formatMask(values::val(geDoctors->cellText(1, 4)) + values::val(geDoctors->cellText(1, 5)),
-                               DoctorFee));
-        if (app::isClient(QStringLiteral("TWK"))) {
-            const QString admitted = values::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy"));
-            const bool confined = !admissionDischarge.isValid() || admissionDischarge.date() == values::ZeroDate;
-            const QString until =
-                confined ? values::formatDate(QDate::currentDate(), QStringLiteral("mm/dd/yyyy"))
-                         : values::formatDate(values::parseDateTime(mdlMembers::state().currentDischargeDate),
-                                              QStringLiteral("mm/dd/yyyy"));
-            geDoctors->setCellText(1, 6, admitted + QLatin1Char('-') + until);
-        } else {
-            geDoctors->setCellText(1, 6, QStringLiteral("Daily Visit"));
-        }
-        return;
-    }
-    QStringList types;
-    QStringList codes;
-    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
-        types << list.text(QStringLiteral("DocType"));
-        codes << list.text(QStringLiteral("DoctorID"));
-    }
-    const std::vector<int> rows = singleEntry::placeListedDoctors(types, visit ? singleEntry::Placement::Visit
-                                                                               : singleEntry::Placement::NewAdmission);
-    const QString stay = values::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy")) + QLatin1Char('-') +
-                         values::formatDate(dtpDcr->date(), QStringLiteral("mm/dd/yyyy"));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int row = rows[i];
-        if (row == 0 || !DoctorLookup::instance().Find(codes.at(qsizetype(i))))
-            continue;
-        loadDoctorRow(row);
-        if (!visit && entry::roleOfRow(row) == DoctorRole::Physician && geDoctors->cellText(row, 6).isEmpty())
-            geDoctors->setCellText(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + stay : stay);
-    }
+    entry::fillListedDoctors(
+        cn(), *geDoctors, visit ? entry::ListedDoctors::NewVisit : entry::ListedDoctors::NewAdmission,
+        {IdNum(), dtpAdm->date(), dtpDcr->date(), attendingCode, attendingName, admissionDischarge}, &placeListed);
 }
 
 void frmEntry::LoadDoctorInfo()
 {
-    db::Recordset list = cn().Call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    if (list.Eof())
-        return;
-    QStringList types;
-    QStringList codes;
-    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
-        types << list.text(QStringLiteral("DocType"));
-        codes << list.text(QStringLiteral("DoctorID"));
-    }
-    const std::vector<int> rows = singleEntry::placeListedDoctors(types, singleEntry::Placement::Reload);
-    const QString stay = values::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy")) + QLatin1Char('-') +
-                         values::formatDate(dtpDcr->date(), QStringLiteral("mm/dd/yyyy"));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int row = rows[i];
-        if (row == 0 || !DoctorLookup::instance().Find(codes.at(qsizetype(i))))
-            continue;
-        loadDoctorRow(row);
-        if (entry::roleOfRow(row) == DoctorRole::Physician && geDoctors->cellText(row, 6).isEmpty())
-            geDoctors->setCellText(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + stay : stay);
-    }
+    entry::fillListedDoctors(cn(), *geDoctors, entry::ListedDoctors::Reload,
+                             {IdNum(), dtpAdm->date(), dtpDcr->date(), {}, {}, {}}, &placeListed);
 }
 
 void frmEntry::LoadCardiologists()

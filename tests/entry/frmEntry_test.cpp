@@ -162,6 +162,25 @@ TEST_F(SinglePackageEntry, e_claims_stores_the_tracking_number_without_dashes)
     EXPECT_TRUE(print->isVisible());
 }
 
+// "Update Order" lets the doctor types be changed, then lays the grid out afresh from the listed
+// doctors: doctor n of a role (code "S", "S2", ...) in row 4 (n - 1) + k (k: 1 physician, 2 surgeon,
+// 4 anaesthetist).
+TEST_F(SinglePackageEntry, update_order_reloads_the_listed_doctors_into_their_rows)
+{
+    auto form = open(SavedClaim);
+    standIns.actualDoctors = {{QStringLiteral("S"), QStringLiteral("D006")},
+                              {QStringLiteral("S2"), QStringLiteral("D002")},
+                              {QStringLiteral("A"), QStringLiteral("D007")}};
+    of<QPushButton>(*form, "cmdOrder")->click();
+    ASSERT_FALSE(standIns.screens.empty());
+    EXPECT_EQ(standIns.screens.back().screen, QStringLiteral("frmDoctorType"));
+    ui::GridEntry *doctors = grid(*form, "geDoctors");
+    EXPECT_EQ(doctors->cellText(2, 1), QStringLiteral("D006")); // surgeon 1
+    EXPECT_EQ(doctors->cellText(6, 1), QStringLiteral("D002")); // surgeon 2
+    EXPECT_EQ(doctors->cellText(4, 1), QStringLiteral("D007")); // anaesthetist 1
+    EXPECT_EQ(doctors->cellText(1, 1), QString());              // no physician listed
+}
+
 TEST_F(SinglePackageEntry, a_saved_claim_opens_with_its_package_charges_and_doctors)
 {
     auto form = open(SavedClaim);
