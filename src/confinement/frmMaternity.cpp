@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
@@ -354,6 +356,17 @@ frmMaternity::frmMaternity(QWidget *parent) : ui::Form(parent)
     connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmMaternity::cmdSave_Click));
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     resize(1100, 700);
+
+    // The boxes stored as one ";"-separated list take no ";" of their own, typed or pasted:
+    // it would move every later box on by one when the record is opened again.
+    auto *noSeparator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;]*")), this);
+    for (const auto *list : {&txtAOG, &txtWeight, &txtCR, &txtRR, &txtBP, &txtTemperature})
+        for (QLineEdit *box : *list)
+            box->setValidator(noSeparator);
+    for (QLineEdit *box : txtObstetricHist)
+        box->setValidator(noSeparator);
+    for (QLineEdit *box : txtPostPartumRemarks)
+        box->setValidator(noSeparator);
 }
 
 bool frmMaternity::eventFilter(QObject *watched, QEvent *event)
@@ -380,13 +393,17 @@ void frmMaternity::Form_Load()
 {
     loadHeader();
     bool loaded = false;
+    bool failed = false;
     try {
         loaded = LoadMaternityInfo();
     } catch (const std::exception &e) {
+        failed = true;
         ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("ERROR"));
     }
     if (!loaded)
         setDefaults();
+    // A stored record that could not be shown must not be replaced by what the screen holds.
+    cmdSave->setEnabled(!failed);
 }
 
 void frmMaternity::loadHeader()

@@ -176,6 +176,15 @@ void setDiagnosisDetails(db::Connection &cn, const QString &idNum, const QString
                QVariantList{d.rvsCode, d.relatedOperation, d.dateOfOperation, d.laterality, idNum, line});
 }
 
+void dropEmptyDiagnosisLines(db::Connection &cn, const QString &idNum)
+{
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDiagnosis WHERE IDNum = ? "
+                              "AND COALESCE(TRIM(Diagnosis), '') = '' AND COALESCE(TRIM(ICDCode), '') = '' "
+                              "AND COALESCE(TRIM(RVSCode), '') = '' AND COALESCE(TRIM(RelatedOperation), '') = '' "
+                              "AND COALESCE(TRIM(Laterality), '') = '' AND COALESCE(TRIM(DateOfOperation), '') = ''"),
+               QVariantList{idNum.trimmed()});
+}
+
 std::optional<QString> medicalRecordsDiagnosis(db::Connection &cn, const QString &idNum)
 {
     const QString id = idNum.trimmed();

@@ -62,6 +62,8 @@ struct DiagnosisDetails
 };
 std::optional<DiagnosisDetails> diagnosisDetails(db::Connection &cn, const QString &idNum, const QString &diagId);
 void setDiagnosisDetails(db::Connection &cn, const QString &idNum, const QString &diagId, const DiagnosisDetails &d);
+// Removes the confinement's diagnosis lines that hold nothing: no text, no code, no detail.
+void dropEmptyDiagnosisLines(db::Connection &cn, const QString &idNum);
 
 // The medical records' final diagnosis of an admission, or of a visit ("Findings(code)").
 std::optional<QString> medicalRecordsDiagnosis(db::Connection &cn, const QString &idNum);

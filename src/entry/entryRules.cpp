@@ -4,9 +4,27 @@
 #include "platform/values/format.h"
 #include "platform/values/number.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace entry {
+
+std::optional<QDate> performedDate(const QString &cell)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    const QRegularExpressionMatch m = pattern.match(cell.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+std::optional<QDateTime> performedDateTime(const QString &cell)
+{
+    const std::optional<QDate> d = performedDate(cell);
+    return d ? std::optional<QDateTime>(QDateTime(*d, QTime(0, 0))) : std::nullopt;
+}
 
 QString sexCode(bool female)
 {

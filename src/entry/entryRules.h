@@ -3,6 +3,7 @@
 #include "platform/values/money.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,14 @@ class GridEntry;
 // into the diagnosis grid, and how the screens read their amount and day boxes. No SQL, no
 // session: the screens hand in what they read.
 namespace entry {
+
+// ---- dates ------------------------------------------------------------------------------------
+
+// A "Date Performed" cell as the save reads it: month/day/year, the month and the day of one or
+// two digits ("3/5/2012" and "03/05/2012" alike); nothing when the cell holds no such date.
+std::optional<QDate> performedDate(const QString &cell);
+// The same at midnight, as the claim record keeps it.
+std::optional<QDateTime> performedDateTime(const QString &cell);
 
 // ---- option codes -------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "entry/entryRules.h"
 #include "platform/ui/form.h"
+#include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
 
 #include <QApplication>
@@ -149,7 +150,9 @@ void selectTextOnFocus(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::FocusIn)
         return;
-    if (auto *box = qobject_cast<QLineEdit *>(watched))
+    // A grid's in-cell editor holds what the clerk is typing: it is the grid's own.
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && !qobject_cast<ui::GridEntry *>(box->parentWidget() ? box->parentWidget()->parentWidget() : nullptr))
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 

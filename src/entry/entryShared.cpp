@@ -1,8 +1,11 @@
 #include "entry/entryShared.h"
 
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
+#include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
 #include "platform/components/patientlib.h"
@@ -19,11 +22,13 @@
 #include "platform/values/number.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -145,6 +150,130 @@ void clearMember(const MemberBoxes &boxes, bool numbers)
         boxes.member[size_t(i)]->clear();
     if (numbers)
         boxes.employerNumber->clear();
+}
+
+void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patientIsMember)
+{
+    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber)) {
+        showMember(boxes, member);
+        return;
+    }
+    if (!patientIsMember) {
+        clearMember(boxes, true);
+        return;
+    }
+    // The claim's own copy of the member's name and address (a failed look-up leaves it).
+    const std::pair<int, QString> kept[] = {{0, member.LastName}, {7, member.FirstName}, {8, member.MiddleName},
+                                            {1, member.Street},   {2, member.Barangay},  {3, member.ZipCode}};
+    for (const auto &[box, value] : kept)
+        if (!value.trimmed().isEmpty())
+            boxes.member[size_t(box)]->setText(value); // the zip code brings its town
+    boxes.number->clear();
+    boxes.employerNumber->clear();
+    boxes.member[5]->clear();
+    boxes.member[6]->clear();
+}
+
+void MemberLookups::memberNumberEntered() const
+{
+    const QString number = blankNumbersMoveOn ? boxes.number->text().trimmed() : boxes.number->text();
+    if (blankNumbersMoveOn && number.isEmpty()) {
+        moveOn();
+        return;
+    }
+    if (ClaimInfo::instance().Member().Load(number)) {
+        showMember(boxes, ClaimInfo::instance().Member());
+        boxes.employerNumber->setFocus();
+        *memberFound = true;
+        return;
+    }
+    boxes.birthDate->setFocus();
+    if (!self->isChecked())
+        for (int i = 0; i <= 4; ++i)
+            boxes.member[size_t(i)]->clear();
+}
+
+void MemberLookups::memberListClicked() const
+{
+    const BenefitTypeList &types = BenefitTypes::instance().Types();
+    const int position = type->currentIndex() + 1;
+    const QString typeCode =
+        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
+    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
+    if (key.isEmpty()) {
+        memberList->setFocus();
+        return;
+    }
+    if (ClaimInfo::instance().Member().Load(key))
+        showMember(boxes, ClaimInfo::instance().Member());
+}
+
+void MemberLookups::memberBoxEntered(int index) const
+{
+    if (index == 3) {
+        if (!ZipLookup::instance().Find(boxes.member[3]->text()))
+            memberZipClicked();
+        else
+            boxes.member[4]->setText(ZipLookup::instance().Town());
+        boxes.employerNumber->setFocus();
+        *memberFound = true;
+    } else if (index == 6) {
+        tabs->setCurrentIndex(1);
+    }
+}
+
+void MemberLookups::memberZipClicked() const
+{
+    pickZip(boxes.member[3], boxes.member[4], QString());
+}
+
+void MemberLookups::employerNumberEntered() const
+{
+    *employerEntry = true;
+    const QString number = blankNumbersMoveOn ? boxes.employerNumber->text().trimmed() : boxes.employerNumber->text();
+    if (number.isEmpty()) {
+        moveOn();
+        return;
+    }
+    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
+    if (employer.Load(number)) {
+        showEmployer(boxes, employer);
+        boxes.member[6]->setFocus();
+        return;
+    }
+    boxes.member[5]->clear();
+    boxes.member[6]->clear();
+    boxes.member[5]->setFocus();
+}
+
+void MemberLookups::employerListClicked() const
+{
+    const QString key = EmployerPicker::instance().Pick();
+    if (key.isEmpty()) {
+        employerList->setFocus();
+        return;
+    }
+    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
+    if (employer.Load(key))
+        showEmployer(boxes, employer);
+}
+
+void MemberLookups::patientZipEntered() const
+{
+    if (patientZipMovesFirst)
+        moveOn();
+    if (!ZipLookup::instance().Find(patient[5]->text())) {
+        patientZipClicked();
+        return;
+    }
+    patient[6]->setText(ZipLookup::instance().Town());
+    moveOn();
+}
+
+void MemberLookups::patientZipClicked() const
+{
+    if (pickZip(patient[5], patient[6], patient[5]->text().trimmed()))
+        moveOn();
 }
 
 void copyPatientToMember(const std::array<QLineEdit *, 10> &patient, const MemberBoxes &boxes)
@@ -316,6 +445,7 @@ void saveDiagnosisLines(db::Connection &cn, const QString &admissionNumber, cons
     for (int n = 6; n <= 20; ++n)
         lines[size_t(n)] = {texts.at(n - 6), codes.at(n - 6)};
     modTemp::setForm2SavedLines(admissionNumber.trimmed(), lines);
+    entryQueries::dropEmptyDiagnosisLines(cn, admissionNumber);
 }
 
 // ---- charges ----------------------------------------------------------------------------------
@@ -458,6 +588,53 @@ void showListedDoctor(ui::GridEntry &doctors, int row, const QString &idNum,
         doctors.setCellText(row, 4, values::formatMask(modTemp::GetDoctorFee(idNum, code, 2), mask));
     doctors.setCellText(row, 5,
                         values::formatMask(read(doctors.cellText(row, 3)) - read(doctors.cellText(row, 4)), mask));
+}
+
+void fillListedDoctors(db::Connection &cn, ui::GridEntry &doctors, ListedDoctors kind, const ListedDoctorsFill &fill,
+                       const DoctorPlacement &place)
+{
+    const QString fee = QStringLiteral("########0.00");
+    db::Recordset list = cn.Call(QStringLiteral("Medic_ListActualDoctor"), {fill.idNum});
+    if (list.Eof()) {
+        if (kind != ListedDoctors::NewAdmission || fill.attendingCode.isEmpty())
+            return;
+        doctors.setCellText(1, 1, fill.attendingCode);
+        doctors.setCellText(1, 2, fill.attendingName);
+        doctors.setCellText(1, 5, values::formatMask(modTemp::GetDoctorFee(fill.idNum, fill.attendingCode, 1), fee));
+        doctors.setCellText(
+            1, 3, values::formatMask(values::val(doctors.cellText(1, 4)) + values::val(doctors.cellText(1, 5)), fee));
+        if (app::isClient(QStringLiteral("TWK"))) {
+            const QString admitted = values::formatDate(fill.admitted, QStringLiteral("mm/dd/yyyy"));
+            const bool confined =
+                !fill.admissionDischarge.isValid() || fill.admissionDischarge.date() == values::ZeroDate;
+            const QString until =
+                confined ? values::formatDate(QDate::currentDate(), QStringLiteral("mm/dd/yyyy"))
+                         : values::formatDate(values::parseDateTime(mdlMembers::state().currentDischargeDate),
+                                              QStringLiteral("mm/dd/yyyy"));
+            doctors.setCellText(1, 6, admitted + QLatin1Char('-') + until);
+        } else {
+            doctors.setCellText(1, 6, QStringLiteral("Daily Visit"));
+        }
+        return;
+    }
+    QStringList types;
+    QStringList codes;
+    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
+        types << list.text(QStringLiteral("DocType"));
+        codes << list.text(QStringLiteral("DoctorID"));
+    }
+    const std::vector<int> rows = place(types, kind);
+    const QString stay = values::formatDate(fill.admitted, QStringLiteral("mm/dd/yyyy")) + QLatin1Char('-') +
+                         values::formatDate(fill.discharged, QStringLiteral("mm/dd/yyyy"));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = rows[i];
+        if (row == 0 || !DoctorLookup::instance().Find(codes.at(qsizetype(i))))
+            continue;
+        showListedDoctor(doctors, row, fill.idNum, &values::val);
+        if (kind != ListedDoctors::NewVisit && roleOfRow(row) == DoctorRole::Physician &&
+            doctors.cellText(row, 6).isEmpty())
+            doctors.setCellText(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + stay : stay);
+    }
 }
 
 void clearDoctorRow(ui::GridEntry &doctors, int row)

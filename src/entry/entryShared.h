@@ -2,21 +2,27 @@
 
 #include "platform/values/money.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class ClaimActual;
 class ClaimAmounts;
 class ClaimMember;
 class ClaimEmployer;
 class DiagnosisList;
+class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QTabWidget;
 class QTimeEdit;
 class QWidget;
 
@@ -82,6 +88,43 @@ void showEmployer(const MemberBoxes &boxes, const ClaimEmployer &employer);
 // Empties the member's names, address and employer boxes (txtMember(0) to (6)); with
 // `numbers` also the member and employer numbers.
 void clearMember(const MemberBoxes &boxes, bool numbers);
+// The member step of a stored claim's load: the member on file under the claim's number, found
+// or not. Not found (or no number), the numbers and the member's boxes are emptied, except that
+// a patient who is the member keeps the member's name and address: those the claim holds, or
+// what the relationship copied from the patient where it holds none.
+void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patientIsMember);
+// The member page's look-ups of the twin screens: the member number and list, the member's and
+// the patient's zip codes and lists, the employer number and list. The screen keeps its flags
+// (pointed to here) and says how the focus moves on to the next field.
+struct MemberLookups
+{
+    MemberBoxes boxes;
+    std::array<QLineEdit *, 10> patient{}; // txtPatInfo(0) to (9)
+    QComboBox *type = nullptr;             // the membership type the member list searches
+    QRadioButton *self = nullptr;          // relationship "Self"
+    QWidget *memberList = nullptr;
+    QWidget *employerList = nullptr;
+    QTabWidget *tabs = nullptr;
+    bool *memberFound = nullptr;   // set by a member found by number or by Enter in its zip code
+    bool *employerEntry = nullptr; // set by Enter in the employer number
+    std::function<void()> moveOn;
+    // The oldest screen looks a blank number up as typed (and finds nothing), and moves on once
+    // more before it looks a patient's zip code up.
+    bool blankNumbersMoveOn = true;
+    bool patientZipMovesFirst = false;
+
+    // Enter in the member number: a member on file fills the page and the focus goes to the
+    // employer number; one not on file empties the name and address unless "Self" is chosen.
+    void memberNumberEntered() const;
+    void memberListClicked() const;
+    // Enter in the member's zip code (3) or employer address (6).
+    void memberBoxEntered(int index) const;
+    void memberZipClicked() const;
+    void employerNumberEntered() const;
+    void employerListClicked() const;
+    void patientZipEntered() const;
+    void patientZipClicked() const;
+};
 // The patient is the member: each member box that is still empty takes the patient's value
 // (last name, street, barangay, zip code, town, first name, middle name, in this order).
 void copyPatientToMember(const std::array<QLineEdit *, 10> &patient, const MemberBoxes &boxes);
@@ -123,7 +166,8 @@ void transferDiagnoses(const ui::GridEntry &dx, DiagnosisList &list);
 // diagnosis row and as the admitting diagnosis.
 void showHemodialysisDiagnosis(const QString &idNum, ui::GridEntry &dx, QLineEdit *admittingDiagnosis);
 // Rows 6 to 20 of the grid (empty past its last row) to Medic_SaveDiagnosis (31 texts) and
-// to Claim Form 2's diagnosis lines of this confinement.
+// to Claim Form 2's diagnosis lines of this confinement; then no line that holds nothing stays
+// stored.
 void saveDiagnosisLines(db::Connection &cn, const QString &admissionNumber, const ui::GridEntry &dx);
 
 // ---- charges ----------------------------------------------------------------------------------
@@ -155,6 +199,27 @@ bool lookUpDoctor(ui::GridEntry &doctors, int row, const QString &code, bool pic
 // their difference, each "########0.00".
 void showListedDoctor(ui::GridEntry &doctors, int row, const QString &idNum,
                       const std::function<double(const QString &)> &read);
+// The doctors the computation listed for the confinement (Medic_ListActualDoctor), each in the
+// row its role and order give for a new admission, a new visit or "Update Order" (a physician
+// without services gets the stay, "DAILY VISIT " before it on row 1, except on a new visit).
+// A new admission with none listed shows its attending physician on row 1 with his fee, and as
+// services the stay for client TWK, "Daily Visit" for the others.
+struct ListedDoctorsFill
+{
+    QString idNum;
+    QDate admitted, discharged;
+    QString attendingCode, attendingName; // a new admission's
+    QDateTime admissionDischarge;         // a new admission's discharge as the admission holds it
+};
+enum class ListedDoctors {
+    NewAdmission,
+    NewVisit,
+    Reload,
+};
+// `place` gives the rows of the listed role codes, in the list's order (0: no row).
+using DoctorPlacement = std::function<std::vector<int>(const QStringList &roleCodes, ListedDoctors kind)>;
+void fillListedDoctors(db::Connection &cn, ui::GridEntry &doctors, ListedDoctors kind, const ListedDoctorsFill &fill,
+                       const DoctorPlacement &place);
 // Columns 1 to 7 of the row emptied, the current column back to 1.
 void clearDoctorRow(ui::GridEntry &doctors, int row);
 // The grid's look-up request: a row with a code and nothing typed is cleared; otherwise the

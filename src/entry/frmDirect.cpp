@@ -136,11 +136,11 @@ values::Money cellAmount(const QString &cell)
 // A "Date Performed" cell that the save converts; a text that is no date stops the save.
 QDateTime performedDate(const QString &cell)
 {
-    const QDate d = QDate::fromString(cell.trimmed(), QStringLiteral("MM/dd/yyyy"));
-    if (!d.isValid())
+    const std::optional<QDateTime> d = entry::performedDateTime(cell);
+    if (!d)
         throw std::runtime_error(
             QStringLiteral("Date Performed \"%1\" is not a date (mm/dd/yyyy).").arg(cell.trimmed()).toStdString());
-    return QDateTime(d, QTime(0, 0));
+    return *d;
 }
 
 QString dateText(const QDateTime &d)
@@ -920,21 +920,13 @@ void frmDirect::LoadInfo(const QString &idNum)
 
 void frmDirect::fillMemberBoxes()
 {
-    ClaimMember &member = ClaimInfo::instance().Member();
-    txtMemNumber->setText(member.MemberNumber);
-    txtMember[0]->setText(member.LastName);
-    txtMember[7]->setText(member.FirstName);
-    txtMember[8]->setText(member.MiddleName);
-    txtMember[1]->setText(member.Street);
-    txtMember[2]->setText(member.Barangay);
-    txtMember[3]->setText(member.ZipCode);
-    txtMember[4]->setText(member.Town());
-    txtEmplrNumber->setText(member.Employer().EmployerNumber);
-    txtMember[5]->setText(member.Employer().EmployerName);
-    txtMember[6]->setText(member.Employer().EmployerAddress);
-    if (member.BirthDate.isValid())
-        dtpBday->setDate(member.BirthDate);
+    entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
     m_memberLookedUp = txtMemNumber->text();
+}
+
+entry::MemberBoxes frmDirect::memberBoxes() const
+{
+    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
 }
 
 void frmDirect::loadSavedClaim()
@@ -978,14 +970,7 @@ void frmDirect::loadSavedClaim()
     txtPatInfo[7]->setText(claim.Age);
 
     ClaimMember &member = claim.Member();
-    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber)) {
-        fillMemberBoxes();
-    } else {
-        txtMemNumber->clear();
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-        txtEmplrNumber->clear();
-    }
+    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
 
     const int stored = app::hospital().IsAllowEditPatientDays ? GetSavedPatientDays(m_idNum) : 0;
     txtDays->setText(QString::number(stored >= 1 ? stored : entry::calendarDays(dtpAdm->date(), dtpDcr->date())));
@@ -1250,6 +1235,7 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
             idNum = claim.IdNum;
             entryQueries::setComputationCaseType(cn(), idNum, GetCase());
         }
+        entryQueries::dropEmptyDiagnosisLines(cn(), idNum);
         LoadSaveTBDots(QStringLiteral("B"), idNum);
         if (patientDays && app::hospital().IsAllowEditPatientDays)
             entryQueries::setPatientDays(cn(), idNum.trimmed(), entry::patientDaysToStore(txtDays->text()));

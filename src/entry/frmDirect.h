@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
 #include <QDate>
@@ -91,6 +92,7 @@ private:
     void loadSavedClaim();
     void prefill(bool admission);
     void fillMemberBoxes();
+    entry::MemberBoxes memberBoxes() const;
     void showNewFiling();
 
     // Saving.

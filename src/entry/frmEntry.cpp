@@ -64,6 +64,15 @@ const QString LoadedAmount = QStringLiteral("#########0.00");
 const QString ComputedAmount = QStringLiteral("######0.00");
 const QString DoctorFee = QStringLiteral("########0.00");
 
+std::vector<int> placeListed(const QStringList &roleCodes, entry::ListedDoctors kind)
+{
+    using singleEntry::Placement;
+    return singleEntry::placeListedDoctors(roleCodes, kind == entry::ListedDoctors::NewAdmission
+                                                          ? Placement::NewAdmission
+                                                      : kind == entry::ListedDoctors::NewVisit ? Placement::Visit
+                                                                                               : Placement::Reload);
+}
+
 db::Connection &cn()
 {
     return app::cn();
@@ -98,15 +107,6 @@ QString money(values::Money m, const QString &mask)
 QString positivePlain(values::Money m)
 {
     return m > values::Money{} ? values::plainNumber(m) : QString();
-}
-
-// A "Date Performed" cell that the save converts: "MM/dd/yyyy", or nothing.
-std::optional<QDateTime> performedDate(const QString &cell)
-{
-    const QDate d = QDate::fromString(cell.trimmed(), QStringLiteral("MM/dd/yyyy"));
-    if (!d.isValid())
-        return std::nullopt;
-    return QDateTime(d, QTime(0, 0));
 }
 
 QDateTime noDate()
@@ -521,6 +521,8 @@ void frmEntry::connectHandlers()
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdMedDiag_Click));
     connect(Command1, &QPushButton::clicked, this, ui::slot(this, &frmEntry::Command1_Click));
 
+    m_lookups = {memberBoxes(),   txtPatInfo, cmbType,        optRel[0],        cmdMemberList,
+                 cmdEmployerList, stMed,      &m_memberFound, &m_employerEntry, [this] { focusNextChild(); }};
     connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdMemberList_Click));
     connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdMemFindZip_Click));
     connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdEmployerList_Click));
@@ -860,6 +862,7 @@ void frmEntry::loadStoredClaim(bool visit)
         if (shown.isValid()) {
             dtpDcr->setDate(shown.date());
             dpDcrTime->setTime(shown.time());
+            m_dischargeTime = shown.time();
         }
         dpAdmTime->setTime(claim.AdmissionDate.time());
     } else {
@@ -915,10 +918,7 @@ void frmEntry::loadStoredClaim(bool visit)
 
     // Member and employer.
     ClaimMember &member = claim.Member();
-    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), true);
+    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
 
     // Diagnoses.
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
@@ -998,6 +998,7 @@ void frmEntry::prefillAdmission()
     const QDateTime dcr = discharge.isEmpty() ? QDateTime::currentDateTime() : values::parseDateTime(discharge);
     dtpDcr->setDate(dcr.date());
     dpDcrTime->setTime(dcr.time());
+    m_dischargeTime = dcr.time();
     dtpDcr->setEnabled(false);
     showDaysFromPickers();
 
@@ -1090,72 +1091,15 @@ void frmEntry::loadDoctorRow(int row)
 void frmEntry::prefillDoctors(bool visit, const QString &attendingCode, const QString &attendingName,
                               const QDateTime &admissionDischarge)
 {
-    db::Recordset list = cn().Call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    if (list.Eof()) {
-        if (visit || attendingCode.isEmpty())
-            return;
-        geDoctors->setCellText(1, 1, attendingCode);
-        geDoctors->setCellText(1, 2, attendingName);
-        geDoctors->setCellText(1, 5, values::formatMask(modTemp::GetDoctorFee(IdNum(), attendingCode, 1), DoctorFee));
-        geDoctors->setCellText(
-            1, 3,
-            values::formatMask(values::val(geDoctors->cellText(1, 4)) + values::val(geDoctors->cellText(1, 5)),
-                               DoctorFee));
-        if (app::isClient(QStringLiteral("TWK"))) {
-            const QString admitted = values::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy"));
-            const bool confined = !admissionDischarge.isValid() || admissionDischarge.date() == values::ZeroDate;
-            const QString until =
-                confined ? values::formatDate(QDate::currentDate(), QStringLiteral("mm/dd/yyyy"))
-                         : values::formatDate(values::parseDateTime(mdlMembers::state().currentDischargeDate),
-                                              QStringLiteral("mm/dd/yyyy"));
-            geDoctors->setCellText(1, 6, admitted + QLatin1Char('-') + until);
-        } else {
-            geDoctors->setCellText(1, 6, QStringLiteral("Daily Visit"));
-        }
-        return;
-    }
-    QStringList types;
-    QStringList codes;
-    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
-        types << list.text(QStringLiteral("DocType"));
-        codes << list.text(QStringLiteral("DoctorID"));
-    }
-    const std::vector<int> rows = singleEntry::placeListedDoctors(types, visit ? singleEntry::Placement::Visit
-                                                                               : singleEntry::Placement::NewAdmission);
-    const QString stay = values::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy")) + QLatin1Char('-') +
-                         values::formatDate(dtpDcr->date(), QStringLiteral("mm/dd/yyyy"));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int row = rows[i];
-        if (row == 0 || !DoctorLookup::instance().Find(codes.at(qsizetype(i))))
-            continue;
-        loadDoctorRow(row);
-        if (!visit && entry::roleOfRow(row) == DoctorRole::Physician && geDoctors->cellText(row, 6).isEmpty())
-            geDoctors->setCellText(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + stay : stay);
-    }
+    entry::fillListedDoctors(
+        cn(), *geDoctors, visit ? entry::ListedDoctors::NewVisit : entry::ListedDoctors::NewAdmission,
+        {IdNum(), dtpAdm->date(), dtpDcr->date(), attendingCode, attendingName, admissionDischarge}, &placeListed);
 }
 
 void frmEntry::LoadDoctorInfo()
 {
-    db::Recordset list = cn().Call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    if (list.Eof())
-        return;
-    QStringList types;
-    QStringList codes;
-    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
-        types << list.text(QStringLiteral("DocType"));
-        codes << list.text(QStringLiteral("DoctorID"));
-    }
-    const std::vector<int> rows = singleEntry::placeListedDoctors(types, singleEntry::Placement::Reload);
-    const QString stay = values::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy")) + QLatin1Char('-') +
-                         values::formatDate(dtpDcr->date(), QStringLiteral("mm/dd/yyyy"));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int row = rows[i];
-        if (row == 0 || !DoctorLookup::instance().Find(codes.at(qsizetype(i))))
-            continue;
-        loadDoctorRow(row);
-        if (entry::roleOfRow(row) == DoctorRole::Physician && geDoctors->cellText(row, 6).isEmpty())
-            geDoctors->setCellText(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + stay : stay);
-    }
+    entry::fillListedDoctors(cn(), *geDoctors, entry::ListedDoctors::Reload,
+                             {IdNum(), dtpAdm->date(), dtpDcr->date(), {}, {}, {}}, &placeListed);
 }
 
 void frmEntry::LoadCardiologists()
@@ -1351,7 +1295,7 @@ bool frmEntry::checkBeforeWriting(bool checkDays)
         const int k = entry::orderOfRow(row);
         if (role == DoctorRole::Physician && k <= 2 && k <= doctors.Physicians().Count() && !cell.at(0).isDigit())
             continue; // an existing physician's cell that is no date keeps the stored date
-        if (!performedDate(cell)) {
+        if (!entry::performedDateTime(cell)) {
             ui::msgBox(QStringLiteral("Unable to save. Please check (Date Performed)!"), ui::OKOnly | ui::Information,
                        title);
             stMed->setCurrentIndex(3);
@@ -1505,9 +1449,10 @@ void frmEntry::LoadSaveInfo()
 
     const QDateTime admission(dtpAdm->date(), dpAdmTime->time());
     if (values::isAllDigits(claim.IdNum.trimmed())) {
-        // The discharge carries its time picker's time; the old screen did so only for one
-        // client, and dropped the time others had typed.
-        claim.setDischargeDate(mdlMembers::dateTimeText(QDateTime(dtpDcr->date(), dpDcrTime->time())));
+        // The discharge takes the time picker's time for client QWFT; others keep the time the
+        // discharge was loaded with.
+        const QTime time = app::isClient(QStringLiteral("QWFT")) ? dpDcrTime->time() : m_dischargeTime;
+        claim.setDischargeDate(mdlMembers::dateTimeText(QDateTime(dtpDcr->date(), time)));
         claim.AdmissionDate = admission;
     } else {
         claim.AdmissionDate = admission;
@@ -1560,7 +1505,7 @@ void frmEntry::LoadSaveInfo()
             if (count < k) {
                 QDateTime date = role == DoctorRole::Physician ? noDate() : zeroDateTime();
                 if (!dateCell.isEmpty())
-                    date = *performedDate(dateCell);
+                    date = *entry::performedDateTime(dateCell);
                 list->Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6), date,
                           fee(3), fee(4), fee(5), master.DoctorText1(), master.DoctorText2());
                 continue;
@@ -1571,12 +1516,12 @@ void frmEntry::LoadSaveInfo()
             d.Services = geDoctors->cellText(row, 6);
             if (role == DoctorRole::Physician) {
                 if (!dateCell.isEmpty() && dateCell.at(0).isDigit())
-                    d.DatePerformed = *performedDate(dateCell);
+                    d.DatePerformed = *entry::performedDateTime(dateCell);
             } else if (role == DoctorRole::Surgeon) {
                 if (!dateCell.isEmpty())
-                    d.DatePerformed = *performedDate(dateCell);
+                    d.DatePerformed = *entry::performedDateTime(dateCell);
             } else {
-                d.DatePerformed = dateCell.isEmpty() ? noDate() : *performedDate(dateCell);
+                d.DatePerformed = dateCell.isEmpty() ? noDate() : *entry::performedDateTime(dateCell);
             }
             d.ActualPF = fee(3);
             d.InsurerPF = fee(4);
@@ -1591,29 +1536,15 @@ void frmEntry::LoadSaveInfo()
 void frmEntry::SaveDiagnosis()
 {
     entry::saveDiagnosisLines(cn(), txtPatInfo[0]->text(), *geDx);
-
-    for (int r = 1; r < geDx->Rows(); ++r) {
-        if (geDx->cellText(r, 1).isEmpty() && geDx->cellText(r, 2).isEmpty())
-            continue;
-        QString laterality;
-        if (geDx->cellText(r, 6) == QLatin1String("X"))
-            laterality = QStringLiteral("L");
-        else if (geDx->cellText(r, 7) == QLatin1String("X"))
-            laterality = QStringLiteral("R");
-        else if (geDx->cellText(r, 8) == QLatin1String("X"))
-            laterality = QStringLiteral("B");
-        entryQueries::setDiagnosisDetails(
-            cn(), txtPatInfo[0]->text(), geDx->cellText(r, 0),
-            {geDx->cellText(r, 3), geDx->cellText(r, 4), geDx->cellText(r, 5), laterality});
-    }
 }
 
 void frmEntry::saveDoctorRows(const QString &procedure, std::initializer_list<int> rows)
 {
     for (int row : rows) {
         const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-        const QString date = dateCell.isEmpty() ? QStringLiteral("01/01/1900")
-                                                : performedDate(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
+        const QString date = dateCell.isEmpty()
+                                 ? QStringLiteral("01/01/1900")
+                                 : entry::performedDateTime(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
         cn().Call(procedure, {txtPatInfo[0]->text(), geDoctors->cellText(row, 1), geDoctors->cellText(row, 6), date,
                               values::plainNumber(values::val(geDoctors->cellText(row, 3))),
                               values::plainNumber(values::val(geDoctors->cellText(row, 4))),
@@ -1902,43 +1833,14 @@ entry::MemberBoxes frmEntry::memberBoxes() const
     return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
 }
 
-void frmEntry::fillMember()
-{
-    entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
-}
-
 void frmEntry::txtMemNumber_Enter()
 {
-    const QString number = txtMemNumber->text().trimmed();
-    if (number.isEmpty()) {
-        focusNextChild();
-        return;
-    }
-    if (ClaimInfo::instance().Member().Load(number)) {
-        fillMember();
-        txtEmplrNumber->setFocus();
-        m_memberFound = true;
-        return;
-    }
-    dtpBday->setFocus();
-    if (!optRel[0]->isChecked())
-        for (int i = 0; i <= 4; ++i)
-            txtMember[size_t(i)]->clear();
+    m_lookups.memberNumberEntered();
 }
 
 void frmEntry::cmdMemberList_Click()
 {
-    const BenefitTypeList &types = BenefitTypes::instance().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString typeCode =
-        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
-    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
-    if (key.isEmpty()) {
-        cmdMemberList->setFocus();
-        return;
-    }
-    if (ClaimInfo::instance().Member().Load(key))
-        fillMember();
+    m_lookups.memberListClicked();
 }
 
 void frmEntry::txtMember_Change(int index)
@@ -1949,54 +1851,22 @@ void frmEntry::txtMember_Change(int index)
 
 void frmEntry::txtMember_Enter(int index)
 {
-    if (index == 3) {
-        if (!ZipLookup::instance().Find(txtMember[3]->text()))
-            cmdMemFindZip_Click();
-        else
-            txtMember[4]->setText(ZipLookup::instance().Town());
-        txtEmplrNumber->setFocus();
-        m_memberFound = true;
-    } else if (index == 6) {
-        stMed->setCurrentIndex(1);
-    }
+    m_lookups.memberBoxEntered(index);
 }
 
 void frmEntry::cmdMemFindZip_Click()
 {
-    entry::pickZip(txtMember[3], txtMember[4], QString());
+    m_lookups.memberZipClicked();
 }
 
 void frmEntry::txtEmplrNumber_Enter()
 {
-    const QString number = txtEmplrNumber->text().trimmed();
-    if (!number.isEmpty()) {
-        ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-        if (employer.Load(number)) {
-            entry::showEmployer(memberBoxes(), employer);
-            m_employerEntry = true;
-            txtMember[6]->setFocus();
-            return;
-        }
-        txtMember[5]->clear();
-        txtMember[6]->clear();
-        m_employerEntry = true;
-        txtMember[5]->setFocus();
-        return;
-    }
-    m_employerEntry = true;
-    focusNextChild();
+    m_lookups.employerNumberEntered();
 }
 
 void frmEntry::cmdEmployerList_Click()
 {
-    const QString key = EmployerPicker::instance().Pick();
-    if (key.isEmpty()) {
-        cmdEmployerList->setFocus();
-        return;
-    }
-    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(key))
-        entry::showEmployer(memberBoxes(), employer);
+    m_lookups.employerListClicked();
 }
 
 void frmEntry::txtPatInfo_Change(int index)
@@ -2007,20 +1877,13 @@ void frmEntry::txtPatInfo_Change(int index)
 
 void frmEntry::txtPatInfo_Enter(int index)
 {
-    if (index != 5)
-        return;
-    if (!ZipLookup::instance().Find(txtPatInfo[5]->text())) {
-        cmdFindZip_Click();
-        return;
-    }
-    txtPatInfo[6]->setText(ZipLookup::instance().Town());
-    focusNextChild();
+    if (index == 5)
+        m_lookups.patientZipEntered();
 }
 
 void frmEntry::cmdFindZip_Click()
 {
-    if (entry::pickZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[5]->text().trimmed()))
-        focusNextChild();
+    m_lookups.patientZipClicked();
 }
 
 void frmEntry::UpDownAge_Click(int step)

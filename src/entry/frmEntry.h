@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <array>
 #include <optional>
@@ -146,7 +147,6 @@ private:
     // Member, employer and patient fields.
     void txtMemNumber_Enter();
     entry::MemberBoxes memberBoxes() const;
-    void fillMember();
     void cmdMemberList_Click();
     void txtMember_Change(int index);
     void txtMember_Enter(int index);
@@ -256,11 +256,13 @@ private:
 
     // Screen state, reset by each opening.
     bool m_savedOrPrinted = false;
+    QTime m_dischargeTime; // the in-patient discharge's time as loaded, kept by the save
     bool m_daysPassed = true;
     QString m_daysCheckText;
     bool m_tabFocusSkip = true;
     bool m_memberFound = false;
     bool m_employerEntry = false;
+    entry::MemberLookups m_lookups;
     bool m_codesFound = false;
     bool m_openFailed = false;
     bool m_closingWithoutQuestion = false;

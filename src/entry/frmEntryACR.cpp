@@ -61,6 +61,11 @@ const QString LoadedAmount = QStringLiteral("#########0.00");
 const QString ComputedAmount = QStringLiteral("######0.00");
 const QString DoctorFee = QStringLiteral("########0.00");
 
+std::vector<int> placeListed(const QStringList &roleCodes, entry::ListedDoctors kind)
+{
+    return entry::placeDoctors(roleCodes, kind == entry::ListedDoctors::NewVisit);
+}
+
 db::Connection &cn()
 {
     return app::cn();
@@ -83,15 +88,6 @@ QString money(values::Money m, const QString &mask)
 QString positivePlain(values::Money m)
 {
     return m > values::Money{} ? values::plainNumber(m) : QString();
-}
-
-// A "Date Performed" cell that the save converts: "MM/dd/yyyy", or nothing.
-std::optional<QDateTime> performedDate(const QString &cell)
-{
-    const QDate d = QDate::fromString(cell.trimmed(), QStringLiteral("MM/dd/yyyy"));
-    if (!d.isValid())
-        return std::nullopt;
-    return QDateTime(d, QTime(0, 0));
 }
 
 QDateTime noDate()
@@ -715,6 +711,8 @@ void frmEntryACR::connectHandlers()
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdMedDiag_Click));
     connect(Command1, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::Command1_Click));
 
+    m_lookups = {memberBoxes(),   txtPatInfo, cmbType,        optRel[0],        cmdMemberList,
+                 cmdEmployerList, stMed,      &m_memberFound, &m_employerEntry, [this] { focusNextChild(); }};
     connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdMemberList_Click));
     connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdMemFindZip_Click));
     connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdEmployerList_Click));
@@ -1116,10 +1114,7 @@ void frmEntryACR::loadStoredClaim(bool visit)
 
     // Member and employer.
     ClaimMember &member = claim.Member();
-    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), true);
+    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
 
     // Diagnoses.
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
@@ -1292,71 +1287,15 @@ void frmEntryACR::loadDoctorRow(int row)
 void frmEntryACR::prefillDoctors(bool visit, const QString &attendingCode, const QString &attendingName,
                                  const QDateTime &admissionDischarge)
 {
-    db::Recordset list = cn().Call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    if (list.Eof()) {
-        if (visit || attendingCode.isEmpty())
-            return;
-        geDoctors->setCellText(1, 1, attendingCode);
-        geDoctors->setCellText(1, 2, attendingName);
-        geDoctors->setCellText(1, 5, values::formatMask(modTemp::GetDoctorFee(IdNum(), attendingCode, 1), DoctorFee));
-        geDoctors->setCellText(
-            1, 3,
-            values::formatMask(values::val(geDoctors->cellText(1, 4)) + values::val(geDoctors->cellText(1, 5)),
-                               DoctorFee));
-        if (app::isClient(QStringLiteral("TWK"))) {
-            const QString admitted = values::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy"));
-            const bool confined = !admissionDischarge.isValid() || admissionDischarge.date() == values::ZeroDate;
-            const QString until =
-                confined ? values::formatDate(QDate::currentDate(), QStringLiteral("mm/dd/yyyy"))
-                         : values::formatDate(values::parseDateTime(mdlMembers::state().currentDischargeDate),
-                                              QStringLiteral("mm/dd/yyyy"));
-            geDoctors->setCellText(1, 6, admitted + QLatin1Char('-') + until);
-        } else {
-            geDoctors->setCellText(1, 6, QStringLiteral("Daily Visit"));
-        }
-        return;
-    }
-    QStringList types;
-    QStringList codes;
-    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
-        types << list.text(QStringLiteral("DocType"));
-        codes << list.text(QStringLiteral("DoctorID"));
-    }
-    const std::vector<int> rows = entry::placeDoctors(types, visit);
-    const QString stay = values::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy")) + QLatin1Char('-') +
-                         values::formatDate(dtpDcr->date(), QStringLiteral("mm/dd/yyyy"));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int row = rows[i];
-        if (row == 0 || !DoctorLookup::instance().Find(codes.at(qsizetype(i))))
-            continue;
-        loadDoctorRow(row);
-        if (!visit && entry::roleOfRow(row) == DoctorRole::Physician && geDoctors->cellText(row, 6).isEmpty())
-            geDoctors->setCellText(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + stay : stay);
-    }
+    entry::fillListedDoctors(
+        cn(), *geDoctors, visit ? entry::ListedDoctors::NewVisit : entry::ListedDoctors::NewAdmission,
+        {IdNum(), dtpAdm->date(), dtpDcr->date(), attendingCode, attendingName, admissionDischarge}, &placeListed);
 }
 
 void frmEntryACR::LoadDoctorInfo()
 {
-    db::Recordset list = cn().Call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    if (list.Eof())
-        return;
-    QStringList types;
-    QStringList codes;
-    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
-        types << list.text(QStringLiteral("DocType"));
-        codes << list.text(QStringLiteral("DoctorID"));
-    }
-    const std::vector<int> rows = entry::placeDoctors(types);
-    const QString stay = values::formatDate(dtpAdm->date(), QStringLiteral("mm/dd/yyyy")) + QLatin1Char('-') +
-                         values::formatDate(dtpDcr->date(), QStringLiteral("mm/dd/yyyy"));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int row = rows[i];
-        if (row == 0 || !DoctorLookup::instance().Find(codes.at(qsizetype(i))))
-            continue;
-        loadDoctorRow(row);
-        if (entry::roleOfRow(row) == DoctorRole::Physician && geDoctors->cellText(row, 6).isEmpty())
-            geDoctors->setCellText(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + stay : stay);
-    }
+    entry::fillListedDoctors(cn(), *geDoctors, entry::ListedDoctors::Reload,
+                             {IdNum(), dtpAdm->date(), dtpDcr->date(), {}, {}, {}}, &placeListed);
 }
 
 void frmEntryACR::LoadCardiologists()
@@ -1667,7 +1606,7 @@ bool frmEntryACR::checkBeforeWriting(bool checkDays)
         const int k = entry::orderOfRow(row);
         if (role == DoctorRole::Physician && k <= 2 && k <= doctors.Physicians().Count() && !cell.at(0).isDigit())
             continue; // an existing physician's cell that is no date keeps the stored date
-        if (!performedDate(cell)) {
+        if (!entry::performedDateTime(cell)) {
             ui::msgBox(QStringLiteral("Unable to save. Please check (Date Performed)!"), ui::OKOnly | ui::Information,
                        title);
             stMed->setCurrentIndex(3);
@@ -1880,7 +1819,7 @@ void frmEntryACR::LoadSaveInfo()
             if (count < k) {
                 QDateTime date = role == DoctorRole::Physician ? noDate() : zeroDateTime();
                 if (!dateCell.isEmpty())
-                    date = *performedDate(dateCell);
+                    date = *entry::performedDateTime(dateCell);
                 list->Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6), date,
                           fee(3), fee(4), fee(5), master.DoctorText1(), master.DoctorText2());
                 continue;
@@ -1891,12 +1830,12 @@ void frmEntryACR::LoadSaveInfo()
             d.Services = geDoctors->cellText(row, 6);
             if (role == DoctorRole::Physician) {
                 if (!dateCell.isEmpty() && dateCell.at(0).isDigit())
-                    d.DatePerformed = *performedDate(dateCell);
+                    d.DatePerformed = *entry::performedDateTime(dateCell);
             } else if (role == DoctorRole::Surgeon) {
                 if (!dateCell.isEmpty())
-                    d.DatePerformed = *performedDate(dateCell);
+                    d.DatePerformed = *entry::performedDateTime(dateCell);
             } else {
-                d.DatePerformed = dateCell.isEmpty() ? noDate() : *performedDate(dateCell);
+                d.DatePerformed = dateCell.isEmpty() ? noDate() : *entry::performedDateTime(dateCell);
             }
             d.ActualPF = fee(3);
             d.InsurerPF = fee(4);
@@ -1932,8 +1871,9 @@ void frmEntryACR::saveDoctorRows(const QString &procedure, std::initializer_list
 {
     for (int row : rows) {
         const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-        const QString date = dateCell.isEmpty() ? QStringLiteral("01/01/1900")
-                                                : performedDate(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
+        const QString date = dateCell.isEmpty()
+                                 ? QStringLiteral("01/01/1900")
+                                 : entry::performedDateTime(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
         cn().Call(procedure, {txtPatInfo[0]->text(), geDoctors->cellText(row, 1), geDoctors->cellText(row, 6), date,
                               values::plainNumber(values::val(geDoctors->cellText(row, 3))),
                               values::plainNumber(values::val(geDoctors->cellText(row, 4))),
@@ -2321,43 +2261,14 @@ void frmEntryACR::Command1_Click()
 
 // ---- member, employer and patient fields -------------------------------------------------
 
-void frmEntryACR::fillMember()
-{
-    entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
-}
-
 void frmEntryACR::txtMemNumber_Enter()
 {
-    const QString number = txtMemNumber->text().trimmed();
-    if (number.isEmpty()) {
-        focusNextChild();
-        return;
-    }
-    if (ClaimInfo::instance().Member().Load(number)) {
-        fillMember();
-        txtEmplrNumber->setFocus();
-        m_memberFound = true;
-        return;
-    }
-    dtpBday->setFocus();
-    if (!optRel[0]->isChecked())
-        for (int i = 0; i <= 4; ++i)
-            txtMember[size_t(i)]->clear();
+    m_lookups.memberNumberEntered();
 }
 
 void frmEntryACR::cmdMemberList_Click()
 {
-    const BenefitTypeList &types = BenefitTypes::instance().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString typeCode =
-        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
-    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
-    if (key.isEmpty()) {
-        cmdMemberList->setFocus();
-        return;
-    }
-    if (ClaimInfo::instance().Member().Load(key))
-        fillMember();
+    m_lookups.memberListClicked();
 }
 
 void frmEntryACR::txtMember_Change(int index)
@@ -2368,54 +2279,22 @@ void frmEntryACR::txtMember_Change(int index)
 
 void frmEntryACR::txtMember_Enter(int index)
 {
-    if (index == 3) {
-        if (!ZipLookup::instance().Find(txtMember[3]->text()))
-            cmdMemFindZip_Click();
-        else
-            txtMember[4]->setText(ZipLookup::instance().Town());
-        txtEmplrNumber->setFocus();
-        m_memberFound = true;
-    } else if (index == 6) {
-        stMed->setCurrentIndex(1);
-    }
+    m_lookups.memberBoxEntered(index);
 }
 
 void frmEntryACR::cmdMemFindZip_Click()
 {
-    entry::pickZip(txtMember[3], txtMember[4], QString());
+    m_lookups.memberZipClicked();
 }
 
 void frmEntryACR::txtEmplrNumber_Enter()
 {
-    const QString number = txtEmplrNumber->text().trimmed();
-    if (!number.isEmpty()) {
-        ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-        if (employer.Load(number)) {
-            entry::showEmployer(memberBoxes(), employer);
-            m_employerEntry = true;
-            txtMember[6]->setFocus();
-            return;
-        }
-        txtMember[5]->clear();
-        txtMember[6]->clear();
-        m_employerEntry = true;
-        txtMember[5]->setFocus();
-        return;
-    }
-    m_employerEntry = true;
-    focusNextChild();
+    m_lookups.employerNumberEntered();
 }
 
 void frmEntryACR::cmdEmployerList_Click()
 {
-    const QString key = EmployerPicker::instance().Pick();
-    if (key.isEmpty()) {
-        cmdEmployerList->setFocus();
-        return;
-    }
-    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(key))
-        entry::showEmployer(memberBoxes(), employer);
+    m_lookups.employerListClicked();
 }
 
 void frmEntryACR::txtPatInfo_Change(int index)
@@ -2426,20 +2305,13 @@ void frmEntryACR::txtPatInfo_Change(int index)
 
 void frmEntryACR::txtPatInfo_Enter(int index)
 {
-    if (index != 5)
-        return;
-    if (!ZipLookup::instance().Find(txtPatInfo[5]->text())) {
-        cmdFindZip_Click();
-        return;
-    }
-    txtPatInfo[6]->setText(ZipLookup::instance().Town());
-    focusNextChild();
+    if (index == 5)
+        m_lookups.patientZipEntered();
 }
 
 void frmEntryACR::cmdFindZip_Click()
 {
-    if (entry::pickZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[5]->text().trimmed()))
-        focusNextChild();
+    m_lookups.patientZipClicked();
 }
 
 void frmEntryACR::UpDownAge_Click(int step)

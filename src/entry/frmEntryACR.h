@@ -154,7 +154,6 @@ private:
 
     // Member, employer and patient fields.
     void txtMemNumber_Enter();
-    void fillMember();
     void cmdMemberList_Click();
     void txtMember_Change(int index);
     void txtMember_Enter(int index);
@@ -294,6 +293,7 @@ private:
     bool m_tabFocusSkip = true;
     bool m_memberFound = false;
     bool m_employerEntry = false;
+    entry::MemberLookups m_lookups;
     bool m_codesFound = false;
     bool m_openFailed = false;
     bool m_closingWithoutQuestion = false;

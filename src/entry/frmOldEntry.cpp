@@ -87,14 +87,6 @@ values::Money moneyOf(const QString &cell)
     return values::Money::fromDouble(amountOf(cell));
 }
 
-// A "Date Performed" cell that the save converts: "MM/dd/yyyy" (one or two digits for month
-// and day), or nothing.
-std::optional<QDate> performedDate(const QString &cell)
-{
-    const QDate d = QDate::fromString(cell.trimmed(), QStringLiteral("M/d/yyyy"));
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
-}
-
 // The date a new claim-record doctor gets when its cell is empty.
 QDateTime zeroDateTime()
 {
@@ -495,6 +487,18 @@ void frmOldEntry::connectHandlers()
     connect(cmdICDSearch, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdICDSearch_Click));
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMedDiag_Click));
 
+    m_lookups = {memberBoxes(),
+                 txtPatInfo,
+                 cmbType,
+                 optRel[0],
+                 cmdMemberList,
+                 cmdEmployerList,
+                 stMed,
+                 &blnToEmployerNumber,
+                 &blnToEmployerName,
+                 [this] { focusNextChild(); },
+                 false,
+                 true};
     connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMemberList_Click));
     connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMemFindZip_Click));
     connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdEmployerList_Click));
@@ -837,10 +841,7 @@ void frmOldEntry::loadStoredClaim(bool visit)
     txtPatInfo[7]->setText(claim.Age);
 
     ClaimMember &member = claim.Member();
-    if (!member.MemberNumber.isEmpty() && member.Load(member.MemberNumber))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), true);
+    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
 
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
     if (!visit && txtAdmDx->text().trimmed().isEmpty())
@@ -1152,7 +1153,7 @@ bool frmOldEntry::checkDatesPerformed()
         const bool keptPhysician = (row == 1 && physicians >= 1) || (row == 4 && physicians >= 2);
         if (keptPhysician && !cell.at(0).isDigit())
             continue;
-        if (!performedDate(cell)) {
+        if (!entry::performedDate(cell)) {
             ui::msgBox(QStringLiteral("Unable to save. Please check (Date Performed)!"), ui::OKOnly | ui::Information,
                        QStringLiteral("MESSAGE"));
             stMed->setCurrentIndex(3);
@@ -1328,8 +1329,9 @@ void frmOldEntry::LoadSaveInfo()
             const int row = oldEntry::doctorRow(role, k);
             master.Find(geDoctors->cellText(row, 1).trimmed()); // an unknown code reports empty texts
             const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-            const QDateTime cellDate =
-                dateCell.isEmpty() ? QDateTime() : QDateTime(performedDate(dateCell).value_or(QDate()), QTime(0, 0));
+            const QDateTime cellDate = dateCell.isEmpty()
+                                           ? QDateTime()
+                                           : QDateTime(entry::performedDate(dateCell).value_or(QDate()), QTime(0, 0));
             if (count < k) {
                 list->Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6),
                           dateCell.isEmpty() ? zeroDateTime() : cellDate, moneyOf(geDoctors->cellText(row, 3)),
@@ -1363,8 +1365,9 @@ void frmOldEntry::SavePhysician()
     // Physicians 3 and 4 are orders 7 and 10, both always sent, an empty row too.
     for (int row : {7, 10}) {
         const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-        const QString date = dateCell.isEmpty() ? QStringLiteral("12/30/1899")
-                                                : performedDate(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
+        const QString date = dateCell.isEmpty()
+                                 ? QStringLiteral("12/30/1899")
+                                 : entry::performedDate(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
         cn().Call(QStringLiteral("Medic_SavePhysicianInfo"),
                   {txtPatInfo[0]->text(), geDoctors->cellText(row, 1), geDoctors->cellText(row, 6), date,
                    values::plainNumber(amountOf(geDoctors->cellText(row, 3))),
@@ -1534,101 +1537,43 @@ void frmOldEntry::cmdMedDiag_Click()
 
 void frmOldEntry::txtMemNumber_Enter()
 {
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (member.Load(txtMemNumber->text())) {
-        entry::showMember(memberBoxes(), member);
-        txtEmplrNumber->setFocus();
-        blnToEmployerNumber = true;
-        return;
-    }
-    dtpBday->setFocus();
-    if (!optRel[0]->isChecked())
-        for (int i = 0; i <= 4; ++i)
-            txtMember[size_t(i)]->clear();
+    m_lookups.memberNumberEntered();
 }
 
 void frmOldEntry::cmdMemberList_Click()
 {
-    const BenefitTypeList &types = BenefitTypes::instance().Types();
-    const int position = cmbType->currentIndex() + 1;
-    const QString typeCode =
-        position >= 1 && position <= types.Count() ? QString::number(types.Item(position).Code) : QString();
-    const QString key = MemberPicker::instance().Pick(QString(), typeCode);
-    if (key.isEmpty()) {
-        cmdMemberList->setFocus();
-        return;
-    }
-    if (ClaimInfo::instance().Member().Load(key))
-        entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
+    m_lookups.memberListClicked();
 }
 
 void frmOldEntry::txtMember_Enter(int index)
 {
-    if (index == 3) {
-        if (ZipLookup::instance().Find(txtMember[3]->text()))
-            txtMember[4]->setText(ZipLookup::instance().Town());
-        else
-            cmdMemFindZip_Click();
-        txtEmplrNumber->setFocus();
-        blnToEmployerNumber = true;
-    } else if (index == 6) {
-        stMed->setCurrentIndex(1);
-    }
+    m_lookups.memberBoxEntered(index);
 }
 
 void frmOldEntry::cmdMemFindZip_Click()
 {
-    entry::pickZip(txtMember[3], txtMember[4], QString());
+    m_lookups.memberZipClicked();
 }
 
 void frmOldEntry::txtEmplrNumber_Enter()
 {
-    blnToEmployerName = true;
-    const QString number = txtEmplrNumber->text();
-    if (number.isEmpty()) {
-        focusNextChild();
-        return;
-    }
-    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(number)) {
-        entry::showEmployer(memberBoxes(), employer);
-        txtMember[6]->setFocus();
-        return;
-    }
-    txtMember[5]->clear();
-    txtMember[6]->clear();
-    txtMember[5]->setFocus();
+    m_lookups.employerNumberEntered();
 }
 
 void frmOldEntry::cmdEmployerList_Click()
 {
-    const QString key = EmployerPicker::instance().Pick();
-    if (key.isEmpty()) {
-        cmdEmployerList->setFocus();
-        return;
-    }
-    ClaimEmployer &employer = ClaimInfo::instance().Member().Employer();
-    if (employer.Load(key))
-        entry::showEmployer(memberBoxes(), employer);
+    m_lookups.employerListClicked();
 }
 
 void frmOldEntry::txtPatInfo_Enter(int index)
 {
-    if (index != 5)
-        return;
-    focusNextChild(); // the screen's own move on Enter
-    if (ZipLookup::instance().Find(txtPatInfo[5]->text())) {
-        txtPatInfo[6]->setText(ZipLookup::instance().Town());
-        focusNextChild();
-        return;
-    }
-    cmdFindZip_Click();
+    if (index == 5)
+        m_lookups.patientZipEntered();
 }
 
 void frmOldEntry::cmdFindZip_Click()
 {
-    if (entry::pickZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[5]->text().trimmed()))
-        focusNextChild();
+    m_lookups.patientZipClicked();
 }
 
 void frmOldEntry::optRel_Click()

@@ -230,6 +230,7 @@ private:
     bool blnFirstTabEvent = true;
     bool blnToEmployerNumber = false;
     bool blnToEmployerName = false;
+    entry::MemberLookups m_lookups;
     bool blnICDFromFinalDiagnosis = false;
     bool m_openFailed = false;
     bool m_closing = false;

@@ -133,6 +133,37 @@ TEST_P(Maternity, a_saved_record_reopens_with_its_values_and_a_typed_separator_m
     EXPECT_EQ(c<QTimeEdit>(again, QStringLiteral("dtpDeliveryTime"))->time(), QTime(14, 5));
 }
 
+// A ";" typed into a box of a stored list is refused, so no later box moves on when the record
+// is opened again.
+TEST_P(Maternity, a_typed_separator_is_refused_in_the_list_boxes)
+{
+    frmMaternity &f = open();
+    for (const char *name : {"txtAOG(0)", "txtObstetricHist(2)", "txtBP(3)", "txtPostPartumRemarks(6)"}) {
+        support::type(c<QLineEdit>(f, QString::fromLatin1(name)), QStringLiteral("12;13"));
+        EXPECT_EQ(c<QLineEdit>(f, QString::fromLatin1(name))->text(), QStringLiteral("1213")) << name;
+    }
+    c<QPushButton>(f, QStringLiteral("cmdSave"))->click();
+    EXPECT_EQ(stored("AOG"), QStringLiteral("1213;;;;;;;;;;")); // 11 boxes, 10 separators
+}
+
+// A stored record that cannot be shown is told, the pickers take today as for a new record, and
+// Save stays off, so the stored record is not replaced by an empty one.
+TEST_P(Maternity, a_record_that_cannot_be_shown_cannot_be_overwritten)
+{
+    frmMaternity &first = open();
+    c<QPushButton>(first, QStringLiteral("cmdSave"))->click();
+    first.reject();
+    cn().Execute(QStringLiteral("UPDATE tbMedMaternity SET AOG = 'a;b;c' WHERE IDNum = '1001'"));
+    script.clear();
+
+    frmMaternity &f = open();
+    ASSERT_EQ(script.shownCount(), 1);
+    EXPECT_EQ(script.last().title, QStringLiteral("ERROR"));
+    EXPECT_EQ(c<QDateEdit>(f, QStringLiteral("dtpPrenatalDate"))->date(), QDate::currentDate());
+    EXPECT_FALSE(c<QPushButton>(f, QStringLiteral("cmdSave"))->isEnabled());
+    EXPECT_EQ(stored("AOG"), QStringLiteral("a;b;c"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, Maternity, support::backends(), support::backendName);
 
 } // namespace

@@ -6,6 +6,28 @@
 
 namespace {
 
+// A "Date Performed" cell: month/day/year with one or two digits for the month and the day.
+TEST(PerformedDate, reads_one_or_two_digits_for_month_and_day)
+{
+    const struct
+    {
+        const char *cell;
+        QDate date; // invalid: no date
+    } cases[] = {{"3/5/2012", QDate(2012, 3, 5)},
+                 {"03/05/2012", QDate(2012, 3, 5)},
+                 {" 12/31/2011 ", QDate(2011, 12, 31)},
+                 {"2/30/2012", QDate()}, // no 30 February
+                 {"13/1/2012", QDate()},
+                 {"3/5/12", QDate()}, // a two-digit year
+                 {"3-5-2012", QDate()},
+                 {"", QDate()}};
+    for (const auto &c : cases) {
+        const std::optional<QDate> read = entry::performedDate(QString::fromLatin1(c.cell));
+        EXPECT_EQ(read.value_or(QDate()), c.date) << c.cell;
+        EXPECT_EQ(read.has_value(), c.date.isValid()) << c.cell;
+    }
+}
+
 using entry::DoctorRole;
 
 struct FeeCase

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimeEdit>
 
 namespace {
@@ -386,6 +387,78 @@ TEST_F(EntryScreen, grids_compute_fees_and_totals)
     support::pressEnter(charges);
     EXPECT_EQ(charges->cellText(2, 3), QStringLiteral("-200.00"));
     EXPECT_EQ(charges->cellText(6, 2), QStringLiteral("1200.00"));
+}
+
+} // namespace
+
+namespace {
+
+// Picks in "ICD10 Search" fill the current row and move on to row 5, as the search orders;
+// Enter takes a pick as OK does, typed in the search box or in the list. A save then stores the
+// two picks and none of the empty rows between them.
+TEST_F(EntryScreen, icd10_picks_store_no_empty_diagnosis_rows)
+{
+    const QString id = QStringLiteral("2024001005");
+    auto form = openScreen(id);
+    child<QTabWidget>(*form, "stMed")->setCurrentIndex(1);
+    ui::GridEntry *dx = grid(*form, "geDx");
+    ASSERT_EQ(dx->Row(), 1);
+    modals
+        .then([](QDialog &search) {
+            support::type(support::child<QLineEdit>(search, QStringLiteral("txtSearch")), QStringLiteral("APPENDIC"));
+            support::pressEnter(support::child<QLineEdit>(search, QStringLiteral("txtSearch")));
+        })
+        .then([](QDialog &search) {
+            support::type(support::child<QLineEdit>(search, QStringLiteral("txtSearch")), QStringLiteral("DENGUE"));
+            support::pressEnter(support::child<QTableWidget>(search, QStringLiteral("lstResults")));
+        });
+    child<QPushButton>(*form, "cmdICDSearch")->click();
+    EXPECT_EQ(dx->cellText(1, 2), QStringLiteral("K35.8"));
+    EXPECT_EQ(dx->Row(), 5);
+    child<QPushButton>(*form, "cmdICDSearch")->click();
+    EXPECT_EQ(dx->cellText(5, 2), QStringLiteral("A91"));
+    child<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+
+    // two picks: lines 1 and 5, nothing else
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedDiagnosis WHERE IDNum = ?"), {id}).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ICDCode FROM Solvanta.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 5"), {id})
+                  .toString(),
+              QStringLiteral("A91"));
+}
+
+} // namespace
+
+namespace {
+
+// A repetitive procedure's dates are typed only while its box is ticked; unticking discards
+// them. Ticked boxes and their dates are stored with the confinement details and come back.
+TEST_F(EntryScreen, repetitive_procedures_keep_their_dates_while_ticked)
+{
+    {
+        auto form = openScreen(New);
+        child<QTabWidget>(*form, "stMed")->setCurrentIndex(4);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_FALSE(child<QCheckBox>(*form, QStringLiteral("chkProcedure(%1)").arg(i))->isChecked()) << i;
+            EXPECT_TRUE(box(*form, QStringLiteral("txtProcedures(%1)").arg(i))->isReadOnly()) << i;
+        }
+        auto *blood = child<QCheckBox>(*form, "chkProcedure(4)");
+        QLineEdit *bloodDates = box(*form, "txtProcedures(4)");
+        support::click(blood);
+        EXPECT_FALSE(bloodDates->isReadOnly());
+        support::type(bloodDates, QStringLiteral("02-05-2024, 02-06-2024"));
+        support::click(blood); // unticked: the dates go
+        EXPECT_TRUE(bloodDates->isReadOnly());
+        EXPECT_EQ(bloodDates->text(), QString());
+        support::click(blood);
+        support::type(bloodDates, QStringLiteral("02-07-2024"));
+        child<QPushButton>(*form, "cmdSave")->click();
+        EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+    }
+    auto form = openScreen(New);
+    EXPECT_TRUE(child<QCheckBox>(*form, "chkProcedure(4)")->isChecked());
+    EXPECT_EQ(text(*form, "txtProcedures(4)"), QStringLiteral("02-07-2024"));
+    EXPECT_FALSE(child<QCheckBox>(*form, "chkProcedure(0)")->isChecked());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "entryFixture.h"
 
+#include "app/modTemp.h"
 #include "entry/entryRules.h"
 #include "entry/frmEntry.h"
 #include "platform/ui/gridentry.h"
 
+#include <QDateEdit>
 #include <QTabWidget>
+#include <QTimeEdit>
 
 namespace {
 
@@ -33,6 +36,150 @@ protected:
         return scalar(QStringLiteral("SELECT COUNT(*) FROM tbMedPatient WHERE IDNum = ?"), {ComputedClaim}).toInt();
     }
 };
+
+// A claim whose discharge differs from the admission record's (10:30 on 06/06/2010) opens with
+// its own for client QWFT, with the admission record's for any other client.
+TEST_F(SinglePackageEntry, a_qwft_claim_opens_with_its_own_discharge)
+{
+    db.cn().Execute(QStringLiteral("UPDATE tbMedPatient SET DcrDate = '2010-06-06 18:00:00' WHERE IDNum = ?"),
+                    {SavedClaim});
+    const struct
+    {
+        const char *client;
+        QTime shown;
+    } cases[] = {{"QWFT", QTime(18, 0)}, {"KWV", QTime(10, 30)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.client);
+        app::run().ClientCode = QString::fromLatin1(c.client);
+        auto form = open(SavedClaim);
+        EXPECT_EQ(of<QDateEdit>(*form, "dtpDcr")->date(), QDate(2010, 6, 6));
+        EXPECT_EQ(of<QTimeEdit>(*form, "dpDcrTime")->time(), c.shown);
+        messages.answer(ui::Answer::Yes);
+        form->close();
+    }
+}
+
+// An admission's discharge takes the time picker's time for client QWFT; any other client keeps
+// the time the discharge was loaded with (10:30 on 06/06/2010).
+TEST_F(SinglePackageEntry, the_discharge_time_picker_counts_for_qwft_only)
+{
+    const struct
+    {
+        const char *client;
+        QTime stored;
+    } cases[] = {{"QWFT", QTime(15, 45)}, {"KWV", QTime(10, 30)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.client);
+        app::run().ClientCode = QString::fromLatin1(c.client);
+        auto form = open(SavedClaim);
+        auto *time = of<QTimeEdit>(*form, "dpDcrTime");
+        ASSERT_TRUE(time->isEnabled());
+        time->setTime(QTime(15, 45));
+        of<QPushButton>(*form, "cmdSave")->click();
+        EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+        const QDateTime dcr =
+            db::toDateTime(scalar(QStringLiteral("SELECT DcrDate FROM tbMedPatient WHERE IDNum = ?"), {SavedClaim}));
+        EXPECT_EQ(dcr, QDateTime(QDate(2010, 6, 6), c.stored));
+    }
+}
+
+// The operation details of a diagnosis line are written by other screens; a save that changed
+// nothing keeps them, and stores no empty line.
+TEST_F(SinglePackageEntry, an_unchanged_save_keeps_the_diagnosis_details)
+{
+    db.cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDiagnosis SET RVSCode = '47562', RelatedOperation = "
+                                   "'LAPAROSCOPIC CHOLECYSTECTOMY', Laterality = 'R', DateOfOperation = '06/02/2010' "
+                                   "WHERE IDNum = ? AND DiagID = 1"),
+                    {SavedClaim});
+    auto form = open(SavedClaim);
+    of<QPushButton>(*form, "cmdSave")->click();
+    EXPECT_FALSE(form->isVisible()) << messages.lastText().toStdString();
+    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 1");
+    EXPECT_EQ(scalar(sql.arg(QStringLiteral("RVSCode")), {SavedClaim}).toString(), QStringLiteral("47562"));
+    EXPECT_EQ(scalar(sql.arg(QStringLiteral("RelatedOperation")), {SavedClaim}).toString(),
+              QStringLiteral("LAPAROSCOPIC CHOLECYSTECTOMY"));
+    EXPECT_EQ(scalar(sql.arg(QStringLiteral("Laterality")), {SavedClaim}).toString(), QStringLiteral("R"));
+    EXPECT_EQ(scalar(sql.arg(QStringLiteral("DateOfOperation")), {SavedClaim}).toString(),
+              QStringLiteral("06/02/2010"));
+    // the claim's two diagnoses and nothing else
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedDiagnosis WHERE IDNum = ?"), {SavedClaim}).toInt(),
+        2);
+}
+
+// "Print Form 2" stores the screen and hands the claim to the print: kind 3, or 5 for a
+// maternity care package, doctors hidden, paid to the doctor.
+TEST_F(SinglePackageEntry, print_form_2_saves_and_hands_the_claim_to_the_print)
+{
+    auto form = open(SavedClaim);
+    of<QLineEdit>(*form, "txtPatInfo(2)")->setText(QStringLiteral("VILLANUEVA-SANTOS"));
+    of<QPushButton>(*form, "cmdPrintClaim")->click();
+    ASSERT_EQ(standIns.screens.size(), 1u) << messages.lastText().toStdString();
+    const screenRequests::Request &r = standIns.screens.front();
+    EXPECT_EQ(r.screen, QStringLiteral("modTemp.PrintForm2"));
+    EXPECT_EQ(r.properties.value(QStringLiteral("IdNum")).toString(), SavedClaim);
+    EXPECT_EQ(r.properties.value(QStringLiteral("Kind")).toInt(), 3);
+    EXPECT_TRUE(r.properties.value(QStringLiteral("HideDoctors")).toBool());
+    EXPECT_EQ(modTemp::PayOption(), QStringLiteral("Pay"));
+    EXPECT_EQ(modTemp::PayeeOption(), QStringLiteral("Pay to the Doctor"));
+    EXPECT_FALSE(modTemp::form2().preprinted);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LastName FROM tbMedPatient WHERE IDNum = ?"), {SavedClaim}).toString(),
+              QStringLiteral("VILLANUEVA-SANTOS"));
+    EXPECT_TRUE(form->isVisible());
+
+    of<QCheckBox>(*form, "chkMaternity")->setChecked(true);
+    of<QPushButton>(*form, "cmdPrintClaim")->click();
+    ASSERT_EQ(standIns.screens.size(), 2u);
+    EXPECT_EQ(standIns.screens.back().properties.value(QStringLiteral("Kind")).toInt(), 5);
+    EXPECT_TRUE(modTemp::form2().maternity);
+}
+
+// In e-claims mode the print waits for a tracking number, stored without its dashes; an
+// inactive member gets none.
+TEST_F(SinglePackageEntry, e_claims_stores_the_tracking_number_without_dashes)
+{
+    app::hospital().ActivatePhase1_2 = true;
+    auto form = open(SavedClaim);
+    auto *eclaims = of<QPushButton>(*form, "cmdChkMDR");
+    auto *print = of<QPushButton>(*form, "cmdPrintClaim");
+    EXPECT_TRUE(eclaims->isVisible());
+    EXPECT_FALSE(print->isVisible());
+
+    db.cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedEClaimsMember"));
+    eclaims->click();
+    EXPECT_FALSE(messages.lastText().isEmpty());
+    EXPECT_TRUE(eclaims->isVisible());
+    EXPECT_FALSE(print->isVisible());
+
+    db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedEClaimsMember (MemberNumber, LastName, FirstName, "
+                                   "isActive) VALUES ('0323456789', 'VILLANUEVA', 'ROSARIO', 1)"));
+    eclaims->click();
+    const QString stored =
+        scalar(QStringLiteral("SELECT TrackingNumber FROM tbMedPatient WHERE IDNum = ?"), {SavedClaim}).toString();
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains(QLatin1Char('-'))) << stored.toStdString();
+    EXPECT_FALSE(eclaims->isVisible());
+    EXPECT_TRUE(print->isVisible());
+}
+
+// "Update Order" lets the doctor types be changed, then lays the grid out afresh from the listed
+// doctors: doctor n of a role (code "S", "S2", ...) in row 4 (n - 1) + k (k: 1 physician, 2 surgeon,
+// 4 anaesthetist).
+TEST_F(SinglePackageEntry, update_order_reloads_the_listed_doctors_into_their_rows)
+{
+    auto form = open(SavedClaim);
+    standIns.actualDoctors = {{QStringLiteral("S"), QStringLiteral("D006")},
+                              {QStringLiteral("S2"), QStringLiteral("D002")},
+                              {QStringLiteral("A"), QStringLiteral("D007")}};
+    of<QPushButton>(*form, "cmdOrder")->click();
+    ASSERT_FALSE(standIns.screens.empty());
+    EXPECT_EQ(standIns.screens.back().screen, QStringLiteral("frmDoctorType"));
+    ui::GridEntry *doctors = grid(*form, "geDoctors");
+    EXPECT_EQ(doctors->cellText(2, 1), QStringLiteral("D006")); // surgeon 1
+    EXPECT_EQ(doctors->cellText(6, 1), QStringLiteral("D002")); // surgeon 2
+    EXPECT_EQ(doctors->cellText(4, 1), QStringLiteral("D007")); // anaesthetist 1
+    EXPECT_EQ(doctors->cellText(1, 1), QString());              // no physician listed
+}
 
 TEST_F(SinglePackageEntry, a_saved_claim_opens_with_its_package_charges_and_doctors)
 {

@@ -63,6 +63,7 @@ frmPicker::frmPicker(const QString &caption, const QStringList &headers, Search 
     lstResults->verticalHeader()->hide();
     lstResults->horizontalHeader()->setStretchLastSection(true);
     lstResults->installEventFilter(this);
+    txtSearch->installEventFilter(this);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -126,7 +127,8 @@ void frmPicker::lstResults_DblClick()
 
 bool frmPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lstResults && event->type() == QEvent::KeyPress) {
+    // Enter in the list, or in the search box while the list shows a choice, takes it as OK does.
+    if ((watched == lstResults || watched == txtSearch) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ui::guard([this] { cmdOK_Click(); });

@@ -70,6 +70,15 @@ GridEntry::GridEntry(QWidget *parent) : QTableView(parent)
     m_countValidator = new QRegularExpressionValidator(gridentry_impl::countTyping(), m_editor);
     // Installed last, so it sees the keys before a form's Enter-moves-focus filter.
     m_editor->installEventFilter(this);
+    // A screen may select a box's whole text soon after it gets the focus. The in-cell editor
+    // got it for the key just typed, which the next key must follow, not replace.
+    connect(m_editor, &QLineEdit::selectionChanged, this, [this] {
+        if (!m_typedStart || !m_editing || m_editor->selectedText() != m_editor->text())
+            return;
+        m_typedStart = false;
+        m_editor->deselect();
+        m_editor->setCursorPosition(int(m_editor->text().size()));
+    });
 
     connect(m_model, &QAbstractItemModel::modelReset, this, &GridEntry::applyLayout);
     connect(m_model, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int first, int last) {
@@ -365,6 +374,7 @@ bool GridEntry::beginEdit(const QString &text)
     m_editor->setValidator(kind == AmountEntry ? m_amountValidator : kind == CountEntry ? m_countValidator : nullptr);
     m_editor->setAlignment(toQtAlignment(m_model->colAlignment(m_col), text) & Qt::AlignHorizontal_Mask);
     m_editor->setText(text);
+    m_typedStart = false;
     m_editing = true;
     placeEditor();
     m_editor->show();
@@ -437,6 +447,7 @@ void GridEntry::typeCharacter(QChar c)
 // The keys of a cell being typed in, whether they reach the editor or the grid.
 bool GridEntry::editKey(QKeyEvent *event)
 {
+    m_typedStart = false;
     const int key = event->key();
     if (const int code = vbKeyCode(key))
         emit keyDown(code, vbShift(event->modifiers()));
@@ -486,6 +497,8 @@ bool GridEntry::editKey(QKeyEvent *event)
 
 bool GridEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_editor && event->type() == QEvent::MouseButtonPress)
+        m_typedStart = false; // the clerk's own selection
     if (watched == m_editor && !m_forwarding) {
         if (event->type() == QEvent::KeyPress && m_editing) {
             auto *ke = static_cast<QKeyEvent *>(event);
@@ -573,6 +586,7 @@ void GridEntry::keyPressEvent(QKeyEvent *event)
     // A typed character starts the cell afresh, as typing over a cell does in a sheet.
     if (beginEdit(QString()))
         typeCharacter(QChar(char16_t(ascii)));
+    m_typedStart = m_editing && !m_editor->text().isEmpty();
 }
 
 // The editor's own handling of a key (caret, Backspace, Delete, shortcuts). What it leaves

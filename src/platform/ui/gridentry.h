@@ -192,6 +192,7 @@ private:
     int m_col = 1;
     bool m_editable = true;
     bool m_editing = false;
+    bool m_typedStart = false; // editing began with a typed key, no other key yet
     bool m_syncing = false;
     bool m_forwarding = false; // a key of the grid handed on to the editor
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,44 @@ TEST(GridEntryTotals, each_column_of_the_range_gets_its_own_total_and_rows_below
 }
 
 // Typing ---------------------------------------------------------------------------------
+
+// A screen that selects a box's whole text soon after it gets the focus, as the entry screens do
+// for every box they watch.
+struct SelectingScreen : ui::Form
+{
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return ui::Form::eventFilter(watched, event);
+    }
+};
+
+// One click on a cell, then the keys one at a time as a clerk types them, the screen's events
+// running between the keys: the first key starts the cell and stays.
+TEST(GridEntryTyping, the_first_key_typed_after_one_click_starts_the_cell)
+{
+    SelectingScreen form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *grid = ui::make<GridEntry>(&form, QStringLiteral("geDoctors"));
+    layout->addWidget(grid);
+    grid->setFormatString(QStringLiteral("<Category|>Actual"));
+    grid->setRows(3);
+    grid->setColEntryKind(1, GridEntry::AmountEntry);
+    support::open(form);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // the model holds no header row: its row 0 is the grid's row 1
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    ASSERT_EQ(grid->Row(), 1);
+    ASSERT_EQ(grid->Col(), 1);
+    for (const QChar c : QStringLiteral("5000")) {
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QApplication::processEvents();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("5000"));
+}
 
 TEST_F(ChargesGrid, enter_stores_the_typing_then_raises_key_press_13)
 {
