@@ -34,10 +34,10 @@ QString driverText(const QSqlError &e)
 // PostgreSQL's SQLSTATE, SQLite's (extended) result code.
 Error::Cause causeOf(Driver driver, const QSqlError &e)
 {
-    if (e.type() == QSqlError::ConnectionError)
-        return Error::Cause::Connection;
     const QString code = e.nativeErrorCode().trimmed();
     if (driver == Driver::PostgreSQL) {
+        if (e.type() == QSqlError::ConnectionError)
+            return Error::Cause::Connection;
         if (code == QLatin1String("23505"))
             return Error::Cause::Duplicate;
         if (code == QLatin1String("40001") || code == QLatin1String("40P01") || code == QLatin1String("55P03") ||
@@ -51,7 +51,11 @@ Error::Cause causeOf(Driver driver, const QSqlError &e)
     const int n = code.toInt(&ok);
     if (ok && ((n & 0xff) == 5 || (n & 0xff) == 6)) // SQLITE_BUSY, SQLITE_LOCKED
         return Error::Cause::Busy;
+    // SQLite's driver tells a failed step as a connection error ("Unable to fetch row"): only the
+    // code and the text say what it was.
     if (ok && (n == 2067 || n == 1555)) // SQLITE_CONSTRAINT_UNIQUE, _PRIMARYKEY
+        return Error::Cause::Duplicate;
+    if (ok && n == 19 && e.databaseText().startsWith(QLatin1String("UNIQUE constraint failed")))
         return Error::Cause::Duplicate;
     return Error::Cause::Refused;
 }
