@@ -3,7 +3,8 @@
 // (its checks, the payment and its split in one transaction, the list reload, the total and what
 // is left of the receipt; limit 300 ms), and the receipt's list of 5,000 loading as the receipt is
 // accepted (limit 0.5 s). Then a remittance of 5,000 claims posted without the screen, each payment
-// and its split in one transaction as the save writes them (limit 60 s).
+// and its split in one transaction as the save writes them, what is left of the receipt read with
+// the receipt locked (limit 60 s).
 //   bench_payments [payments]      (offscreen unless QT_QPA_PLATFORM is set)
 
 #include "largedata.h"
@@ -217,6 +218,7 @@ int main(int argc, char **argv)
     // writes them, one transaction each.
     Stopwatch posting;
     mdlMembers::ValidateORNumber(remittanceOR);
+    const values::Money receipt = values::Money::fromVariant(mdlMembers::state().checkedReceiptAmount);
     const QString employee = app::session().EmployeeCode();
     const QDate paid(2024, 6, 14);
     int posted = 0;
@@ -226,6 +228,9 @@ int main(int argc, char **argv)
         if (paymentQueries::orExists(cn, s.idNum, remittanceOR))
             continue;
         const double gross = s.part[0] + s.part[1] + s.part[2] + s.part[3];
+        if (values::Money::fromDouble(gross - s.tax) >
+            paymentQueries::receiptLeft(cn, remittanceOR, receipt, QString(), QString(), false))
+            continue;
         const int order = ClaimInfo::instance().Payments().Add(s.idNum, gross - s.tax, paid, remittanceOR, employee);
         if (!modTemp::UpdatePaymentRoomDrugOthers(s.idNum, remittanceOR, s.part[0], s.part[1], s.part[2], s.part[3],
                                                   s.tax, paid.toString(QStringLiteral("MM/dd/yyyy")), employee,

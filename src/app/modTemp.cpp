@@ -362,7 +362,8 @@ bool UpdatePaymentRoomDrugOthers(const QString &idNum, const QString &orNumber, 
               apvNumber});
         return true;
     } catch (const std::exception &e) {
-        ui::msgBox(temp_impl::description(e), ui::Critical, QStringLiteral("Error"));
+        ui::msgBox(db::deskText(e, QStringLiteral("Saving the payment's split")), ui::Critical,
+                   QStringLiteral("Error"));
         return false;
     }
 }

@@ -298,19 +298,22 @@ db::Recordset MainLists::rowsOf(int tab)
     ClaimInfo &claim = ClaimInfo::instance();
     if (!claim.connected())
         claim.Connect(app::cn());
-    switch (r.source) {
-    case listRules::Source::ConfinedPatientList:
-        return claim.ConfinedPatientList(r.args.value(0).toString());
-    case listRules::Source::OutPatientList:
-        return claim.OutPatientList(r.args.value(0).toString(), r.args.value(1).toString(), r.args.value(2).toString());
-    case listRules::Source::DischargedPatientList:
-        return claim.DischargedPatientList(r.args.value(0).toString(), r.args.value(1).toString());
-    case listRules::Source::PatientConfinementList:
-        return claim.PatientConfinementList(r.args.value(0).toString());
-    case listRules::Source::Procedure:
-        return app::cn().Call(r.procedure, r.args);
-    }
-    return {};
+    return db::operation(QStringLiteral("Loading the list"), [&]() -> db::Recordset {
+        switch (r.source) {
+        case listRules::Source::ConfinedPatientList:
+            return claim.ConfinedPatientList(r.args.value(0).toString());
+        case listRules::Source::OutPatientList:
+            return claim.OutPatientList(r.args.value(0).toString(), r.args.value(1).toString(),
+                                        r.args.value(2).toString());
+        case listRules::Source::DischargedPatientList:
+            return claim.DischargedPatientList(r.args.value(0).toString(), r.args.value(1).toString());
+        case listRules::Source::PatientConfinementList:
+            return claim.PatientConfinementList(r.args.value(0).toString());
+        case listRules::Source::Procedure:
+            return app::cn().Call(r.procedure, r.args);
+        }
+        return {};
+    });
 }
 
 void MainLists::LoadLists(int tab)

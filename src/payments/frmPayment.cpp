@@ -62,8 +62,7 @@ frmPayment::frmPayment(QWidget *parent) : ui::Form(parent)
         patientGrid->addWidget(lblPayment[i], 6 + i, 1);
     }
 
-    auto *fraEntry =
-        ui::make<QGroupBox>(this, QStringLiteral("fraEntry"), QStringLiteral("Hospital Payment Entry"));
+    auto *fraEntry = ui::make<QGroupBox>(this, QStringLiteral("fraEntry"), QStringLiteral("Hospital Payment Entry"));
     auto *grid = new QGridLayout(fraEntry);
     txtPayment = ui::make<QLineEdit>(fraEntry, QStringLiteral("txtPayment"));
     txtPayment->setMaxLength(15);
@@ -187,8 +186,8 @@ bool frmPayment::eventFilter(QObject *watched, QEvent *event)
 void frmPayment::clearBoxes()
 {
     m_filling = true;
-    for (QLineEdit *box : {txtPayment, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry, txtORAmount,
-                           txtAPVNum})
+    for (QLineEdit *box :
+         {txtPayment, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry, txtORAmount, txtAPVNum})
         box->clear();
     m_filling = false;
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtEntry})
@@ -203,6 +202,7 @@ void frmPayment::Form_Load()
 {
     clearBoxes();
     m_available = Money{};
+    m_searchedReceipt = {};
     const QString admission = mdlMembers::GetAdmissionDate(m_idNum);
     dtPayment->setMaximumDate(QDate::currentDate());
     const bool noTax = app::isClient(QStringLiteral("VTKR"));
@@ -243,8 +243,12 @@ void frmPayment::Form_Load()
     cmdAutoAllocate->setEnabled(false);
 }
 
+// A box's amount: what the clerk meant when the text is a number, grouped by thousands or
+// not (a pasted "1,500.00" is 1500.00); any other text by the number it begins with.
 Money frmPayment::value(const QLineEdit *box) const
 {
+    if (const auto amount = paymentRules::groupedAmount(box->text()))
+        return *amount;
     return paymentRules::typedAmount(box->text());
 }
 
@@ -299,7 +303,8 @@ Money frmPayment::GetDoctorsPayment() const
 
 void frmPayment::LoadORAmount()
 {
-    const Money used = Money::fromDouble(mdlMembers::GetORPaymentTotal(txtPayment->text(), newMode() ? QString() : m_idNum));
+    const Money used =
+        Money::fromDouble(mdlMembers::GetORPaymentTotal(txtPayment->text(), newMode() ? QString() : m_idNum));
     const Money receipt = paymentRules::typedAmount(mdlMembers::state().checkedReceiptAmount);
     txtORAmount->setText(values::formatMask(receipt - used, BoxMask));
     m_available = value(txtORAmount);
@@ -342,7 +347,9 @@ bool frmPayment::ORExists(const QString &idNum, const QString &orNumber) const
     try {
         return paymentQueries::orExists(app::cn(), idNum, orNumber);
     } catch (const db::Error &e) {
-        throw db::Error(QStringLiteral("frmPayment.ORExists: ") + e.message(), e.statement());
+        throw db::Error(QStringLiteral("frmPayment.ORExists: ") +
+                            db::deskText(e, QStringLiteral("Checking the OR number")),
+                        e.statement());
     }
 }
 
@@ -414,6 +421,7 @@ void frmPayment::cmdSearch_Click()
         // The chosen receipt's amount less what it has already paid, so that no receipt is
         // allocated twice; the check's kept amount belongs to another receipt here.
         const Money receipt = Money::fromDouble(search.ORAmount());
+        m_searchedReceipt = {number, receipt};
         const Money used = Money::fromDouble(mdlMembers::GetORPaymentTotal(number, QString()));
         m_available = receipt - used;
         txtORAmount->setText(values::formatMask(m_available, BoxMask));
@@ -423,10 +431,30 @@ void frmPayment::cmdSearch_Click()
     cmdAutoAllocate->setEnabled(!HasPayment(m_idNum, m_orNumber) && !txtRoomBoard->isReadOnly());
 }
 
+// The receipt's amount a save is limited by: the cashier's, read again, or the one the receipt
+// search chose; none when neither knows the receipt.
+std::optional<Money> frmPayment::receiptAmount(const QString &orNumber) const
+{
+    if (mdlMembers::ValidateORNumber(QString(orNumber.trimmed())))
+        return paymentRules::typedAmount(mdlMembers::state().checkedReceiptAmount);
+    if (!m_searchedReceipt.first.isEmpty() && m_searchedReceipt.first == orNumber.trimmed())
+        return m_searchedReceipt.second;
+    return std::nullopt;
+}
+
 void frmPayment::cmdSave_Click()
 {
     if (!app::validateUser(remarks::SaveEditPaymentIndividual))
         return;
+    // Text the key filter would have refused, pasted from another program, is saved only when it
+    // is a number; a box that holds none is named and nothing is written.
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry}) {
+        if (!paymentRules::groupedAmount(box->text())) {
+            ui::msgBox(QStringLiteral("Please enter a valid amount."), ui::Information, QStringLiteral("MESSAGE"));
+            box->setFocus();
+            return;
+        }
+    }
     const QString orNumber = txtPayment->text();
     const QString employee = app::session().EmployeeCode();
     const QDate paid = dtPayment->date();
@@ -435,45 +463,61 @@ void frmPayment::cmdSave_Click()
 
     bool updateAll = false;
     if (newMode()) {
-        updateAll = ui::msgBox(QStringLiteral("Do you want to update all payments with date ") +
-                                   paid.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" to OR # ") + orNumber,
-                               ui::YesNo | ui::Question | ui::DefaultButton2,
-                               QStringLiteral("MESSAGE")) == ui::Answer::Yes;
+        updateAll =
+            ui::msgBox(QStringLiteral("Do you want to update all payments with date ") +
+                           paid.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" to OR # ") + orNumber,
+                       ui::YesNo | ui::Question | ui::DefaultButton2, QStringLiteral("MESSAGE")) == ui::Answer::Yes;
         if (ORExists(m_idNum, orNumber) && !m_sameReceiptConfirmed) {
             txtPayment->setFocus();
             return;
         }
     }
+    const std::optional<Money> receipt = receiptAmount(orNumber);
 
-    // The payment and its split are one: a split that fails leaves no payment row or change.
-    db::Transaction tx(cn);
-    QString order = m_paymentOrder;
-    if (newMode()) {
-        if (app::isClient(QStringLiteral("TJX"))) {
-            const db::Recordset r = cn.Call(QStringLiteral("Medic_InsertPayment"),
-                                            {m_idNum, amount.toText(), paid, orNumber, employee,
-                                             value(txtTax).toText()});
-            order = QString::number(r.Eof() ? 0 : db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
+    enum class Outcome { Saved, Refused, OverReceipt };
+    const Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
+        // The payment and its split are one: a split that fails leaves no payment row or change.
+        db::Transaction tx(cn);
+        // No payment takes more than is left of its receipt, counted with the receipt locked so
+        // that two workstations posting to it at once cannot both take the same remainder.
+        if (receipt && amount > paymentQueries::receiptLeft(cn, orNumber, *receipt, newMode() ? QString() : m_idNum,
+                                                            newMode() ? QString() : m_paymentOrder, true))
+            return Outcome::OverReceipt;
+        QString order = m_paymentOrder;
+        if (newMode()) {
+            if (app::isClient(QStringLiteral("TJX"))) {
+                const db::Recordset r =
+                    cn.Call(QStringLiteral("Medic_InsertPayment"),
+                            {m_idNum, amount.toText(), paid, orNumber, employee, value(txtTax).toText()});
+                order = QString::number(r.Eof() ? 0 : db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
+            } else {
+                order = QString::number(
+                    ClaimInfo::instance().Payments().Add(m_idNum, amount.toDouble(), paid, orNumber, employee));
+            }
+            if (updateAll)
+                cn.Call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"),
+                        {paid.toString(QStringLiteral("MM/dd/yyyy")), orNumber});
         } else {
-            order = QString::number(
-                ClaimInfo::instance().Payments().Add(m_idNum, amount.toDouble(), paid, orNumber, employee));
+            QVariantList args{m_idNum, amount.toText(), paid, orNumber, m_orNumber, employee, m_paymentOrder};
+            if (app::isClient(QStringLiteral("TJX")))
+                args.push_back(txtTax->text());
+            cn.Call(QStringLiteral("Medic_EditPayment"), args);
         }
-        if (updateAll)
-            cn.Call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {paid.toString(QStringLiteral("MM/dd/yyyy")), orNumber});
-    } else {
-        QVariantList args{m_idNum, amount.toText(), paid, orNumber, m_orNumber, employee, m_paymentOrder};
-        if (app::isClient(QStringLiteral("TJX")))
-            args.push_back(txtTax->text());
-        cn.Call(QStringLiteral("Medic_EditPayment"), args);
+        if (!modTemp::UpdatePaymentRoomDrugOthers(
+                m_idNum.trimmed(), orNumber.trimmed(), value(txtRoomBoard).toDouble(), value(txtDrugs).toDouble(),
+                value(txtOthers).toDouble(), value(txtORAmt).toDouble(), value(txtTax).toDouble(),
+                paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order, txtAPVNum->text().trimmed()))
+            return Outcome::Refused; // rolled back; the boxes keep their values and the screen stays open
+        tx.commit();
+        m_paymentOrder = order;
+        return Outcome::Saved;
+    });
+    if (outcome == Outcome::OverReceipt) {
+        ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
+        return;
     }
-    if (!modTemp::UpdatePaymentRoomDrugOthers(m_idNum.trimmed(), orNumber.trimmed(), value(txtRoomBoard).toDouble(),
-                                              value(txtDrugs).toDouble(), value(txtOthers).toDouble(),
-                                              value(txtORAmt).toDouble(), value(txtTax).toDouble(),
-                                              paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order,
-                                              txtAPVNum->text().trimmed()))
-        return; // rolled back; the boxes keep their values and the screen stays open
-    tx.commit();
-    m_paymentOrder = order;
+    if (outcome != Outcome::Saved)
+        return;
 
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         box->clear();

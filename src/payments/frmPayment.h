@@ -6,6 +6,8 @@
 #include <QDate>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 class QDateEdit;
 class QLabel;
@@ -66,6 +68,7 @@ private:
     void LoadORAmount();
     void GetPaymentAllocation(const QString &idNum);
     values::Money GetDoctorsPayment() const;
+    std::optional<values::Money> receiptAmount(const QString &orNumber) const;
 
     QLineEdit *txtPayment = nullptr;
     QPushButton *cmdSearch = nullptr;
@@ -93,6 +96,7 @@ private:
     QDate m_datePaid;
     QString m_paymentOrder;
     values::Money m_available;
+    std::pair<QString, values::Money> m_searchedReceipt; // the receipt search's number and amount
     bool m_sameReceiptConfirmed = false;
     bool m_filling = false;
 };

@@ -279,8 +279,10 @@ void frmPaymentBatchEntry::cmdOK_Click()
                                   "continue?"),
                    ui::Question | ui::YesNo, QStringLiteral("Message")) == ui::Answer::Yes) {
         Frame1->setEnabled(true);
-        ValidateOR(number);
-        LoadORListPayments(txtPayment->text().trimmed());
+        db::operation(QStringLiteral("Loading the receipt's payments"), [&] {
+            ValidateOR(number);
+            LoadORListPayments(txtPayment->text().trimmed());
+        });
         ComputeTotal();
         txtSearch->setFocus();
     } else {
@@ -550,16 +552,19 @@ void frmPaymentBatchEntry::cmdSave_Click()
     const QString employee = app::session().EmployeeCode();
     const QDate paid = dtPayment->date();
     const bool update = cmdSave->text() == QLatin1String("Update");
-    {
+    enum class Outcome { Saved, Refused, OrExists, OverReceipt };
+    const Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
         // The payment and its split are one: a split that fails leaves no payment row or change.
         db::Transaction tx(cn);
+        // What is left of the receipt is read again with the receipt locked: another workstation
+        // may have posted to it since the list was loaded.
+        if (payment > paymentQueries::receiptLeft(cn, orNumber, receipt, update ? m_idNum : QString(),
+                                                  update ? m_paymentOrder : QString(), false))
+            return Outcome::OverReceipt;
         QString order = m_paymentOrder;
         if (!update) {
-            if (paymentQueries::orExists(cn, m_idNum, orNumber)) {
-                ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."), ui::Information,
-                           QStringLiteral("MESSAGE"));
-                return;
-            }
+            if (paymentQueries::orExists(cn, m_idNum, orNumber))
+                return Outcome::OrExists;
             order = QString::number(
                 ClaimInfo::instance().Payments().Add(m_idNum, payment.toDouble(), paid, orNumber, employee));
         } else {
@@ -570,10 +575,23 @@ void frmPaymentBatchEntry::cmdSave_Click()
                                                   parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble(),
                                                   parts[4].toDouble(), paid.toString(QStringLiteral("MM/dd/yyyy")),
                                                   employee, order, txtAPVNum->text().trimmed()))
-            return; // rolled back; the boxes keep their values
+            return Outcome::Refused; // rolled back; the boxes keep their values
         tx.commit();
         m_paymentOrder = order;
+        return Outcome::Saved;
+    });
+    if (outcome == Outcome::OverReceipt) {
+        ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
+        if (LoadORListPayments(orNumber.trimmed()))
+            ComputeTotal();
+        LoadORAmount();
+        return;
     }
+    if (outcome == Outcome::OrExists)
+        ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."), ui::Information,
+                   QStringLiteral("MESSAGE"));
+    if (outcome != Outcome::Saved)
+        return;
     if (update)
         cmdSave->setText(QStringLiteral("Save"));
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
@@ -602,8 +620,10 @@ void frmPaymentBatchEntry::cmdDelete_Click()
     frmDeletePassword &password = ui::single<frmDeletePassword>();
     ui::showModal(password);
     if (password.OKCharge())
-        app::cn().Call(QStringLiteral("Medic_DeletePayments"),
-                       {adm, txtPayment->text().trimmed(), flexMSHList->TextMatrix(row, OrderCol).trimmed()});
+        db::operation(QStringLiteral("Removing the payment"), [&] {
+            app::cn().Call(QStringLiteral("Medic_DeletePayments"),
+                           {adm, txtPayment->text().trimmed(), flexMSHList->TextMatrix(row, OrderCol).trimmed()});
+        });
     else
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Information,
                    QStringLiteral("Message"));

@@ -43,7 +43,8 @@ Money hospitalClaimAmount(db::Connection &cn, const QString &idNum)
 std::optional<Refund> refund(db::Connection &cn, const QString &idNum)
 {
     const db::Recordset r = cn.Open(
-        QStringLiteral("SELECT TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded FROM tbMedPatient WHERE IDNum = :idNum"),
+        QStringLiteral(
+            "SELECT TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded FROM tbMedPatient WHERE IDNum = :idNum"),
         {{QStringLiteral(":idNum"), idNum.trimmed()}});
     if (r.Eof())
         return std::nullopt;
@@ -53,10 +54,10 @@ std::optional<Refund> refund(db::Connection &cn, const QString &idNum)
 
 QString paymentOrderByAmount(db::Connection &cn, const QString &idNum, Money amount)
 {
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT PaymentOrder FROM tbMedPayment WHERE IDNum = :idNum "
-                                                   "AND Amount = :amount ORDER BY PaymentID"),
-                                    {{QStringLiteral(":idNum"), idNum.trimmed()},
-                                     {QStringLiteral(":amount"), amount.toVariant()}});
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT PaymentOrder FROM tbMedPayment WHERE IDNum = :idNum "
+                               "AND Amount = :amount ORDER BY PaymentID"),
+                {{QStringLiteral(":idNum"), idNum.trimmed()}, {QStringLiteral(":amount"), amount.toVariant()}});
     return r.Eof() ? QStringLiteral("0") : QString::number(db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
 }
 
@@ -66,6 +67,28 @@ bool orExists(db::Connection &cn, const QString &idNum, const QString &orNumber)
         cn.Open(QStringLiteral("SELECT 1 AS Found FROM tbMedPayment WHERE IDNum = :idNum AND ORNumber = :or"),
                 {{QStringLiteral(":idNum"), idNum.trimmed()}, {QStringLiteral(":or"), orNumber.trimmed()}});
     return !r.Eof();
+}
+
+Money receiptLeft(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
+                  const QString &changedOrder, bool withDoctors)
+{
+    const QString number = orNumber.trimmed();
+    cn.holdLock(QStringLiteral("receipt"), number);
+    const QString changed = changedOrder.trimmed();
+    db::Params p{{QStringLiteral(":or"), number}};
+    QString sql = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Used FROM tbMedPayment WHERE ORNumber = :or");
+    if (!changedIdNum.trimmed().isEmpty() && !changed.isEmpty()) {
+        sql += QStringLiteral(" AND NOT (IDNum = :idNum AND PaymentOrder = :paymentOrder)");
+        p.emplace_back(QStringLiteral(":idNum"), changedIdNum.trimmed());
+        p.emplace_back(QStringLiteral(":paymentOrder"), changed.toLongLong());
+    }
+    Money used = money(cn.Open(sql, p), "Used");
+    if (withDoctors)
+        used += money(cn.Open(QStringLiteral("SELECT COALESCE(SUM(Payment), 0) AS Used FROM tbMedDoctors "
+                                             "WHERE ORNumber = :or"),
+                              {{QStringLiteral(":or"), number}}),
+                      "Used");
+    return receiptAmount - used;
 }
 
 std::optional<PaymentDetails> paymentDetails(db::Connection &cn, const QString &idNum, const QString &orNumber,
@@ -79,15 +102,15 @@ std::optional<PaymentDetails> paymentDetails(db::Connection &cn, const QString &
                                      {QStringLiteral(":paymentOrder"), paymentOrder.trimmed().toLongLong()}});
     if (r.Eof())
         return std::nullopt;
-    return PaymentDetails{money(r, "RoomBoardAmt"), money(r, "DrugAmt"), money(r, "OthersAmt"), money(r, "ORAmt"),
-                          money(r, "Tax"), r.text(QStringLiteral("APVNum"))};
+    return PaymentDetails{money(r, "RoomBoardAmt"), money(r, "DrugAmt"), money(r, "OthersAmt"),
+                          money(r, "ORAmt"),        money(r, "Tax"),     r.text(QStringLiteral("APVNum"))};
 }
 
 std::optional<Money> packageAmount(db::Connection &cn, const QString &packageId)
 {
-    const db::Recordset r = cn.Open(
-        QStringLiteral("SELECT Amount FROM tbMedPackage WHERE Status = 1 AND PackageID = :id"),
-        {{QStringLiteral(":id"), packageId.trimmed()}});
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT Amount FROM tbMedPackage WHERE Status = 1 AND PackageID = :id"),
+                {{QStringLiteral(":id"), packageId.trimmed()}});
     if (r.Eof())
         return std::nullopt;
     return money(r, "Amount");
@@ -95,17 +118,17 @@ std::optional<Money> packageAmount(db::Connection &cn, const QString &packageId)
 
 Money doctorsPayment(db::Connection &cn, const QString &idNum)
 {
-    const db::Recordset r = cn.Open(
-        QStringLiteral("SELECT COALESCE(SUM(Payment), 0) AS Payment FROM tbMedDoctors WHERE IDNum = :idNum"),
-        {{QStringLiteral(":idNum"), idNum.trimmed()}});
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT COALESCE(SUM(Payment), 0) AS Payment FROM tbMedDoctors WHERE IDNum = :idNum"),
+                {{QStringLiteral(":idNum"), idNum.trimmed()}});
     return r.Eof() ? Money{} : money(r, "Payment");
 }
 
 std::optional<std::array<Money, 4>> computedShares(db::Connection &cn, const QString &idNum)
 {
-    const db::Recordset r = cn.Open(
-        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM tbMedActual WHERE IDNum = :idNum"),
-        {{QStringLiteral(":idNum"), idNum.trimmed()}});
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM tbMedActual WHERE IDNum = :idNum"),
+                {{QStringLiteral(":idNum"), idNum.trimmed()}});
     if (r.Eof())
         return std::nullopt;
     return std::array<Money, 4>{money(r, "MedRoomBoard"), money(r, "MedDrug"), money(r, "MedOthers"),

@@ -38,6 +38,14 @@ QString paymentOrderByAmount(db::Connection &cn, const QString &idNum, Money amo
 // Whether the claim has a payment under that receipt number.
 bool orExists(db::Connection &cn, const QString &idNum, const QString &orNumber);
 
+// What is left of a receipt of that amount for one more payment, read inside the save's
+// transaction: the receipt is locked first, so a second workstation saving on it waits until
+// this save ends and then counts its payment. Used: the net amounts of the insurer payments under
+// the receipt, leaving out the claim's payment of that order when one is given (the payment being
+// changed), and with the doctors' payments under it when asked (the individual entry counts them).
+Money receiptLeft(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
+                  const QString &changedOrder, bool withDoctors);
+
 // One payment's split, found by claim, receipt and order.
 struct PaymentDetails
 {
@@ -63,7 +71,8 @@ struct Receipt
 };
 // The insurer's receipts that the out-patient cashier lines hold between the two days (both
 // whole days included), one per account code and receipt number, by the client's variant.
-std::vector<Receipt> searchReceipts(db::Connection &cn, const QString &clientCode, const QDate &start, const QDate &end);
+std::vector<Receipt> searchReceipts(db::Connection &cn, const QString &clientCode, const QDate &start,
+                                    const QDate &end);
 
 // The underpayment letter's formats, in the database's order.
 struct LetterFormat

@@ -62,15 +62,33 @@ Money typedAmount(const QString &text)
     return Money::fromDouble(values::val(text), values::Rounding::HalfAwayFromZero);
 }
 
-std::optional<Money> plainAmount(const QString &text)
+namespace {
+
+// A box's amount when its trimmed text has the given form (empty is 0), thousands separators
+// dropped; nullopt otherwise.
+std::optional<Money> amountOfForm(const QString &text, const QRegularExpression &form)
 {
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     const QString t = text.trimmed();
     if (t.isEmpty())
         return Money{};
-    if (!plain.match(t).hasMatch())
+    if (!form.match(t).hasMatch())
         return std::nullopt;
-    return Money::fromDouble(values::val(t), values::Rounding::HalfAwayFromZero);
+    return Money::fromDouble(values::val(QString(t).remove(QLatin1Char(','))), values::Rounding::HalfAwayFromZero);
+}
+
+} // namespace
+
+std::optional<Money> plainAmount(const QString &text)
+{
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    return amountOfForm(text, plain);
+}
+
+std::optional<Money> groupedAmount(const QString &text)
+{
+    static const QRegularExpression grouped(
+        QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d*)?$|^[+-]?\\.\\d+$"));
+    return amountOfForm(text, grouped);
 }
 
 bool PressedDecimal(const QString &text)

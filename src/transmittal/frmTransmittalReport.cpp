@@ -38,6 +38,15 @@ namespace tq = transmittalQueries;
 
 namespace frmTransmittalReport_impl {
 
+// A button's handler through the error guard, a statement the database refuses told in the
+// desk's words with the operation it was doing.
+auto inOperation(frmTransmittalReport *self, void (frmTransmittalReport::*method)(), const char *operation)
+{
+    return [self, method, operation] {
+        ui::guard([&] { db::operation(QString::fromLatin1(operation), [&] { (self->*method)(); }); });
+    };
+}
+
 const QString Message = QStringLiteral("MESSAGE");
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
 
@@ -195,14 +204,21 @@ frmTransmittalReport::frmTransmittalReport(QWidget *parent) : ui::Form(parent)
         }
     });
     connect(txtAdmNum, &QLineEdit::textChanged, this, ui::slot(this, &frmTransmittalReport::txtAdmNum_Change));
-    connect(cmdAdd, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalReport::cmdAdd_Click));
-    connect(cmdDelete, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalReport::cmdDelete_Click));
+    connect(cmdAdd, &QPushButton::clicked, this,
+            frmTransmittalReport_impl::inOperation(this, &frmTransmittalReport::cmdAdd_Click, "Adding the claim"));
+    connect(cmdDelete, &QPushButton::clicked, this,
+            frmTransmittalReport_impl::inOperation(this, &frmTransmittalReport::cmdDelete_Click, "Removing the claim"));
     connect(cmdClear, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalReport::cmdClear_Click));
     connect(cmdForTransmittal, &QPushButton::clicked, this,
-            ui::slot(this, &frmTransmittalReport::cmdForTransmittal_Click));
+            frmTransmittalReport_impl::inOperation(this, &frmTransmittalReport::cmdForTransmittal_Click,
+                                                   "Loading the list"));
     connect(cmdClose, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalReport::cmdClose_Click));
-    connect(cmdGenerate, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalReport::cmdGenerate_Click));
-    connect(cmdGenerateNew, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalReport::cmdGenerateNew_Click));
+    connect(cmdGenerate, &QPushButton::clicked, this,
+            frmTransmittalReport_impl::inOperation(this, &frmTransmittalReport::cmdGenerate_Click,
+                                                   "Generating the transmittal"));
+    connect(cmdGenerateNew, &QPushButton::clicked, this,
+            frmTransmittalReport_impl::inOperation(this, &frmTransmittalReport::cmdGenerateNew_Click,
+                                                   "Generating the transmittal"));
 
     auto reload = [this] { ui::guard([this] { optTransType_Click(m_listMode); }); };
     connect(grpTransType, &QButtonGroup::idToggled, this, [this](int id, bool on) {

@@ -108,6 +108,23 @@ TEST_P(BatchEntry, the_receipt_limit_refuses_a_payment_over_what_is_left)
     EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
 }
 
+TEST_P(BatchEntry, a_payment_posted_by_another_workstation_since_the_list_loaded_counts_against_the_receipt)
+{
+    acceptReceipt();
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("5000.00"));
+    // Another workstation posts 3,000.00 of the receipt after this one listed it.
+    payment(QStringLiteral("OR700"), 1, 3000, 0, 0, QStringLiteral("1002"));
+    findClaim(QStringLiteral("1001"));
+    split("2500", "0");
+    script.setDefaultYesNo(ui::Answer::Yes);
+    button("cmdSave")->click();
+    // 5,000.00 less 3,000.00 leaves 2,000.00, short of 2,500.00.
+    EXPECT_EQ(script.lastText(), QStringLiteral("You have already reached the maximum OR Amount!"));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+    EXPECT_EQ(list()->TextMatrix(1, 1).trimmed(), QStringLiteral("1002")) << "the list is read again";
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("-500.00")) << "5,000.00 - 3,000.00 - 2,500.00 typed";
+}
+
 TEST_P(BatchEntry, a_grouped_category_amount_is_refused)
 {
     acceptReceipt();

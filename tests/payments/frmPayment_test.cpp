@@ -104,19 +104,87 @@ TEST_P(PaymentEntry, a_new_payment_is_stored_net_with_its_split_under_its_own_or
     button("cmdSave")->click();
     EXPECT_FALSE(f.isVisible());
     ASSERT_EQ(db().count(QStringLiteral("tbMedPayment"), QStringLiteral("ORNumber = '500'")), 1);
-    EXPECT_EQ(text(QStringLiteral("SELECT PaymentOrder FROM tbMedPayment WHERE ORNumber = '500'")), QStringLiteral("2"));
-    EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(QStringLiteral("SELECT Amount FROM tbMedPayment WHERE PaymentOrder = 2"))),
-                     1715.49);
+    EXPECT_EQ(text(QStringLiteral("SELECT PaymentOrder FROM tbMedPayment WHERE ORNumber = '500'")),
+              QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(
+        db::toDouble(db().scalar(QStringLiteral("SELECT Amount FROM tbMedPayment WHERE PaymentOrder = 2"))), 1715.49);
     EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(QStringLiteral("SELECT Tax FROM tbMedPayment WHERE PaymentOrder = 2"))),
                      35.01);
-    EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(QStringLiteral("SELECT OthersAmt FROM tbMedPayment WHERE PaymentOrder = 2"))),
-                     250.50);
+    EXPECT_DOUBLE_EQ(
+        db::toDouble(db().scalar(QStringLiteral("SELECT OthersAmt FROM tbMedPayment WHERE PaymentOrder = 2"))), 250.50);
     EXPECT_DOUBLE_EQ(
         db::toDouble(db().scalar(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE PaymentOrder = 1"))), 0.0)
         << "the earlier payment of the same amount keeps its own split";
     ASSERT_EQ(script.shownCount(), 1);
     EXPECT_TRUE(script.last().text.startsWith(QStringLiteral("Do you want to update all payments with date ")));
     EXPECT_TRUE(script.last().style & ui::DefaultButton2);
+}
+
+TEST_P(PaymentEntry, a_pasted_grouped_amount_is_saved_as_the_clerk_meant_it)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    openEntry();
+    enterReceipt(QStringLiteral("OR500"));
+    // Pasted past the key filter, which would have refused the ",".
+    box("txtRoomBoard")->setText(QStringLiteral("1,500.00"));
+    box("txtTax")->setText(QStringLiteral("30.00"));
+    EXPECT_EQ(box("txtEntry")->text(), QStringLiteral("1470.00")); // 1,500.00 - 30.00
+    script.setDefaultYesNo(ui::Answer::No);
+    button("cmdSave")->click();
+    ASSERT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+    EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(QStringLiteral("SELECT Amount FROM tbMedPayment"))), 1470.0);
+    EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment"))), 1500.0);
+}
+
+TEST_P(PaymentEntry, pasted_text_that_is_no_number_is_refused_and_nothing_saved)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    for (const char *pasted : {"12abc", "1,5", "ONE"}) {
+        script.clear();
+        openEntry();
+        enterReceipt(QStringLiteral("OR500"));
+        categories("1000", "", "", "");
+        box("txtDrugs")->setText(QString::fromLatin1(pasted));
+        script.setDefaultYesNo(ui::Answer::No);
+        button("cmdSave")->click();
+        EXPECT_EQ(script.lastText(), QStringLiteral("Please enter a valid amount.")) << pasted;
+        EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 0) << pasted;
+        EXPECT_TRUE(ui::single<frmPayment>().isVisible()) << pasted;
+        ui::single<frmPayment>().reject();
+    }
+}
+
+TEST_P(PaymentEntry, a_payment_above_what_is_left_of_its_receipt_is_refused)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    payment(QStringLiteral("OR500"), 1, 4000, 0, 0, QStringLiteral("2002"));
+    openEntry();
+    enterReceipt(QStringLiteral("OR500"));
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("1000.00")); // 5,000.00 - 4,000.00
+    categories("1500", "", "", "");
+    script.setDefaultYesNo(ui::Answer::No);
+    button("cmdSave")->click();
+    EXPECT_EQ(script.lastText(), QStringLiteral("You have already reached the maximum OR Amount!"));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+    EXPECT_TRUE(ui::single<frmPayment>().isVisible());
+    // What is left may be taken whole: 1,000.00.
+    categories("1000", "", "", "");
+    button("cmdSave")->click();
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 2);
+}
+
+TEST_P(PaymentEntry, a_statement_the_database_refuses_is_told_in_the_desks_words)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    openEntry();
+    enterReceipt(QStringLiteral("OR500"));
+    categories("1000", "", "", "");
+    cn().Execute(QStringLiteral("DROP TABLE tbMedDoctors")); // the receipt's use can no longer be read
+    script.setDefaultYesNo(ui::Answer::No);
+    button("cmdSave")->click();
+    EXPECT_EQ(script.lastText(), QStringLiteral("Saving the payment did not complete: the database refused it."));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 0);
+    EXPECT_TRUE(ui::single<frmPayment>().isVisible());
 }
 
 TEST_P(PaymentEntry, an_unconfirmed_receipt_the_claim_already_has_is_refused)
@@ -139,8 +207,9 @@ TEST_P(PaymentEntry, a_failed_split_leaves_no_payment_and_keeps_the_screen)
     db::ProcedureRegistry failing;
     for (const QString &name : cn().procedures()->names())
         failing.add(name, cn().procedures()->find(name));
-    failing.add(QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"),
-                [](db::Connection &, const db::ProcArgs &) -> db::Recordset { throw db::Error(QStringLiteral("disk full")); });
+    failing.add(
+        QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"),
+        [](db::Connection &, const db::ProcArgs &) -> db::Recordset { throw db::Error(QStringLiteral("disk full")); });
     const db::ProcedureRegistry *original = cn().procedures();
     cn().setProcedures(&failing);
 
@@ -168,7 +237,8 @@ TEST_P(PaymentEntry, editing_one_of_two_equal_payments_changes_only_its_split)
     categories("300", "200", "", "");
     button("cmdSave")->click();
     EXPECT_DOUBLE_EQ(
-        db::toDouble(db().scalar(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE PaymentOrder = 1"))), 500.0);
+        db::toDouble(db().scalar(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE PaymentOrder = 1"))),
+        500.0);
     EXPECT_DOUBLE_EQ(
         db::toDouble(db().scalar(QStringLiteral("SELECT DrugAmt FROM tbMedPayment WHERE PaymentOrder = 2"))), 200.0);
     EXPECT_EQ(script.shownCount(), 0) << "edit mode asks no update-all question";
@@ -180,7 +250,8 @@ TEST_P(PaymentEntry, a_receipt_used_in_full_locks_the_amounts)
     payment(QStringLiteral("OR500"), 1, 1000, 20, 0, QStringLiteral("2002"));
     openEntry();
     enterReceipt(QStringLiteral("OR500"));
-    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("0.00")) << "a payment of 1000 with tax 20 uses 1000 of the receipt";
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("0.00"))
+        << "a payment of 1000 with tax 20 uses 1000 of the receipt";
     EXPECT_TRUE(box("txtRoomBoard")->isReadOnly());
     EXPECT_FALSE(button("cmdAutoAllocate")->isEnabled());
 }

@@ -155,14 +155,15 @@ void transmittalRows(db::Connection &cn)
 // doctor's fee and then refunded to the patient; the underpayment letter of the 2010 claim.
 void paymentRows(db::Connection &cn)
 {
+    // A claim's payment orders are its own: these follow the claims' payments of the payments area.
     exec(cn,
          "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt, "
-         "OthersAmt, ORAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+         "OthersAmt, ORAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 2, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {QStringLiteral("2010000201"), QStringLiteral("OR-0010201"), 5800.0, 200.0, 2000.0, 3000.0, 1000.0, 0.0,
           when("2010-08-16T00:00:00"), User, when("2010-08-16T10:00:00")});
     exec(cn,
          "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt, "
-         "OthersAmt, ORAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+         "OthersAmt, ORAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {CaseRateClaim, QStringLiteral("OR-0240320"), 23520.0, 480.0, 7500.0, 9800.0, 0.0, 6700.0,
           when("2024-03-20T00:00:00"), User, when("2024-03-20T10:00:00")});
     exec(cn,

@@ -27,11 +27,22 @@ void waiverRevenues(db::Connection &cn)
                    QVariantList{QString::fromLatin1(row[0]), QString::fromLatin1(row[1])});
 }
 
+// The last direct-filing number drawn in each year: the claim record writes the year's row
+// before it reads it, so two workstations saving new direct filings at once draw apart.
+void directFilingNumbers(db::Connection &cn)
+{
+    run(cn, {R"(
+        CREATE TABLE Solvanta.tbMedDirectFilingNumber (
+            FilingYear TEXT PRIMARY KEY,
+            Sequence INTEGER NOT NULL))"});
+}
+
 } // namespace directfiling_steps
 
 void addDirectFiling(std::vector<db::Migration> &out)
 {
     add(out, "Solvanta", 1400, "revenue codes of each waiver kind", directfiling_steps::waiverRevenues);
+    add(out, "Solvanta", 1401, "direct-filing number counters", directfiling_steps::directFilingNumbers);
 }
 
 } // namespace database::steps

@@ -1,5 +1,6 @@
 #include "database/procedures/procedures.h"
 
+#include "platform/components/claiminfo.h"
 #include "platform/db/error.h"
 #include "platform/values/money.h"
 
@@ -112,29 +113,13 @@ db::Recordset editPayment(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
-// Inserts a payment with its tax (net amount) under the claim's next order and answers
-// that order (column PaymentOrder).
+// Inserts a payment with its tax (net amount) under the claim's next order and answers the
+// order of the payment it stored (column PaymentOrder), as the claim record's payments do.
 db::Recordset insertPayment(db::Connection &cn, const db::ProcArgs &a)
 {
-    const QString id = a.trimmed(0);
-    db::Transaction tx(cn);
-    cn.Execute(QStringLiteral(R"(
-        INSERT INTO tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt,
-                                  ORAmt, DatePaid, UserID, DateEntered)
-        SELECT :idNum, :or, COALESCE(MAX(PaymentOrder), 0) + 1, :amount, :tax, 0, 0, 0, 0, :paid, :user, {NOW}
-          FROM tbMedPayment WHERE IDNum = :idNum2)"),
-               Params{{QStringLiteral(":idNum"), id},
-                      {QStringLiteral(":or"), a.trimmed(3)},
-                      {QStringLiteral(":amount"), amountArg(a, 1)},
-                      {QStringLiteral(":tax"), amountArg(a, 5)},
-                      {QStringLiteral(":paid"), dateOrNull(dateArg(a, 2))},
-                      {QStringLiteral(":user"), a.trimmed(4)},
-                      {QStringLiteral(":idNum2"), id}});
-    db::Recordset r =
-        cn.Open(QStringLiteral("SELECT MAX(PaymentOrder) AS PaymentOrder FROM tbMedPayment WHERE IDNum = :idNum"),
-                Params{{QStringLiteral(":idNum"), id}});
-    tx.commit();
-    return r;
+    const int order = ClaimPayments::Insert(cn, {a.trimmed(0), a.trimmed(3), values::Money::fromDouble(a.number(1)),
+                                                 values::Money::fromDouble(a.number(5)), dateArg(a, 2), a.trimmed(4)});
+    return db::Recordset({QStringLiteral("PaymentOrder")}, {{order}});
 }
 
 // Gives the receipt number to that day's payments that have none yet; payments already

@@ -175,10 +175,19 @@ db::Recordset updatePaymentSplit(db::Connection &cn, const db::ProcArgs &a)
     const QDate paid = textDate(a.text(7));
     if (!a.trimmed(7).isEmpty() && !paid.isValid())
         throw db::Error(QStringLiteral("The payment date \"%1\" is not a date (MM/dd/yyyy).").arg(a.trimmed(7)));
+    // The payment is found by its claim and order (their unique index), then its receipt.
+    auto none = [&] {
+        return db::Error(QStringLiteral("No payment %1 of order %2 is posted for %3.")
+                             .arg(a.trimmed(1), a.trimmed(9), a.trimmed(0)));
+    };
+    bool numbered = false;
+    const qint64 order = a.trimmed(9).toLongLong(&numbered);
+    if (!numbered)
+        throw none();
     const int changed = cn.Execute(QStringLiteral(R"(
         UPDATE tbMedPayment SET RoomBoardAmt = :room, DrugAmt = :drugs, OthersAmt = :others, ORAmt = :orAmount,
                Tax = :tax, DatePaid = :paid, UserID = :user, APVNum = :apv
-        WHERE IDNum = :idNum AND ORNumber = :or AND CAST(PaymentOrder AS TEXT) = :paymentOrder)"),
+        WHERE IDNum = :idNum AND PaymentOrder = :paymentOrder AND ORNumber = :or)"),
                                    {{QStringLiteral(":room"), a.number(2)},
                                     {QStringLiteral(":drugs"), a.number(3)},
                                     {QStringLiteral(":others"), a.number(4)},
@@ -189,10 +198,9 @@ db::Recordset updatePaymentSplit(db::Connection &cn, const db::ProcArgs &a)
                                     {QStringLiteral(":apv"), a.trimmed(10)},
                                     {QStringLiteral(":idNum"), a.trimmed(0)},
                                     {QStringLiteral(":or"), a.trimmed(1)},
-                                    {QStringLiteral(":paymentOrder"), a.trimmed(9)}});
+                                    {QStringLiteral(":paymentOrder"), order}});
     if (changed == 0)
-        throw db::Error(QStringLiteral("No payment %1 of order %2 is posted for %3.")
-                            .arg(a.trimmed(1), a.trimmed(9), a.trimmed(0)));
+        throw none();
     return {};
 }
 

@@ -387,28 +387,36 @@ void ClaimPayments::load(const QString &idNum)
     m_total = total.toDouble();
 }
 
-int ClaimPayments::Add(const QString &idNum, double amount, const QDate &datePaid, const QString &orNumber,
-                       const QString &employeeCode)
+int ClaimPayments::Insert(db::Connection &cn, const NewPayment &p)
 {
-    db::Connection &cn = m_context.cn();
-    const QString id = idNum.trimmed();
+    const QString id = p.idNum.trimmed();
     db::Transaction tx(cn);
-    // The next order of the claim is taken inside the insert itself, so two workstations
-    // cannot read the same maximum between a read and a write of their own; the order is read
-    // back inside the same transaction, before anyone else's insert can commit.
+    // One workstation at a time numbers a claim's payments: the claim's lock is held until the
+    // transaction ends, so the next order is read after any other payment of the claim has been
+    // stored (the unique index on claim and order keeps it so for any other writer).
+    cn.holdLock(QStringLiteral("payment order"), id);
+    const db::Recordset last = cn.Open(
+        QStringLiteral("SELECT COALESCE(MAX(PaymentOrder), 0) AS Last FROM Solvanta.tbMedPayment WHERE IDNum = ?"),
+        QVariantList{id});
+    const int order = int(db::toInt(last.value(0, 0))) + 1;
     cn.Execute(QStringLiteral(R"(
         INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt,
                                            OthersAmt, ORAmt, DatePaid, UserID, DateEntered)
-        SELECT ?, ?, COALESCE(MAX(PaymentOrder), 0) + 1, ?, 0, 0, 0, 0, 0, ?, ?, {NOW}
-          FROM Solvanta.tbMedPayment WHERE IDNum = ?)"),
-               QVariantList{id, orNumber.trimmed(), values::Money::fromDouble(amount).toVariant(),
-                            claiminfo_impl::dateOrNull(datePaid), employeeCode.trimmed(), id});
-    const db::Recordset r =
-        cn.Open(QStringLiteral("SELECT MAX(PaymentOrder) AS PaymentOrder FROM Solvanta.tbMedPayment WHERE IDNum = ?"),
-                QVariantList{id});
-    const int order = r.Eof() ? 0 : int(db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
+        VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, ?, ?, {NOW}))"),
+               QVariantList{id, p.orNumber.trimmed(), order, p.amount.toVariant(), p.tax.toVariant(),
+                            claiminfo_impl::dateOrNull(p.datePaid), p.employeeCode.trimmed()});
     tx.commit();
-    load(id);
+    return order;
+}
+
+int ClaimPayments::Add(const QString &idNum, double amount, const QDate &datePaid, const QString &orNumber,
+                       const QString &employeeCode)
+{
+    const int order = db::operation(QStringLiteral("Posting the payment"), [&] {
+        return Insert(m_context.cn(),
+                      {idNum, orNumber, values::Money::fromDouble(amount), values::Money{}, datePaid, employeeCode});
+    });
+    load(idNum.trimmed());
     return order;
 }
 
@@ -658,19 +666,33 @@ bool ClaimInfo::Load(const QString &idNum)
 
 QString ClaimInfo::nextDirectFilingNumber(db::Connection &cn)
 {
-    // Direct filings are numbered yyyy + six digits + "D" within the server's year.
+    // Direct filings are numbered yyyy + six digits + "D" within the server's year. The year's
+    // counter row is written before it is read (PostgreSQL's row lock; SQLite's transaction
+    // holds the write lock), so a second workstation waits and reads the advanced number.
     const QString year = QString::number(cn.serverNow().date().year());
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE IDNum LIKE ?"),
-                                    QVariantList{year + QStringLiteral("%D")});
-    qint64 last = 0;
-    for (int i = 0; i < r.rowCount(); ++i) {
-        const QString n = db::Recordset::toText(r.value(i, 0));
-        bool ok = false;
-        const qint64 serial = n.mid(4, n.size() - 5).toLongLong(&ok);
-        if (ok && serial > last)
-            last = serial;
+    const QVariantList key{year};
+    while (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedDirectFilingNumber SET Sequence = Sequence + 1 "
+                                     "WHERE FilingYear = ?"),
+                      key) == 0) {
+        // The year's first draw starts after the highest number the year already has.
+        const db::Recordset r = cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE IDNum LIKE ?"),
+                                        QVariantList{year + QStringLiteral("%D")});
+        qint64 last = 0;
+        for (int i = 0; i < r.rowCount(); ++i) {
+            const QString n = db::Recordset::toText(r.value(i, 0));
+            bool ok = false;
+            const qint64 serial = n.mid(4, n.size() - 5).toLongLong(&ok);
+            if (ok && serial > last)
+                last = serial;
+        }
+        // Another workstation may create the row first: then this one counts on from it.
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDirectFilingNumber (FilingYear, Sequence) "
+                                  "VALUES (?, ?) ON CONFLICT (FilingYear) DO NOTHING"),
+                   QVariantList{year, last});
     }
-    return year + QStringLiteral("%1D").arg(last + 1, 6, 10, QLatin1Char('0'));
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT Sequence FROM Solvanta.tbMedDirectFilingNumber WHERE FilingYear = ?"), key);
+    return year + QStringLiteral("%1D").arg(db::toInt(r.value(0, 0)), 6, 10, QLatin1Char('0'));
 }
 
 void ClaimInfo::Save()
@@ -678,13 +700,25 @@ void ClaimInfo::Save()
     db::Connection &cn = m_context.cn();
     const QString requested = IdNum.trimmed();
     const bool isNew = requested.isEmpty() || requested.compare(QLatin1String("NEW"), Qt::CaseInsensitive) == 0;
-    {
+    db::operation(QStringLiteral("Saving the claim"), [&] {
         db::Transaction tx(cn); // the claim and all its parts, or nothing
-        const QString id = isNew ? nextDirectFilingNumber(cn) : requested;
         const QString previous = IdNum;
-        IdNum = id;
         try {
-            saveHeader(cn);
+            if (isNew) {
+                // A new record only ever creates a claim: a number some claim already holds
+                // (stored by other means) is passed over and the next one drawn.
+                constexpr int Draws = 1000;
+                int draw = 0;
+                do {
+                    if (++draw > Draws)
+                        throw db::Error(QStringLiteral("No free direct-filing number was found for the new claim."));
+                    IdNum = nextDirectFilingNumber(cn);
+                } while (!saveHeader(cn, true));
+            } else {
+                IdNum = requested;
+                saveHeader(cn, false);
+            }
+            saveRelationship(cn);
             saveDiagnoses(cn);
             saveDoctors(cn);
             saveAmounts(cn);
@@ -693,11 +727,11 @@ void ClaimInfo::Save()
             IdNum = previous; // a "NEW" record keeps asking for a number
             throw;
         }
-    }
+    });
     m_payments.load(IdNum);
 }
 
-void ClaimInfo::saveHeader(db::Connection &cn)
+bool ClaimInfo::saveHeader(db::Connection &cn, bool createOnly)
 {
     using claiminfo_impl::dateOrNull;
     ClaimMember &m = m_member;
@@ -736,30 +770,57 @@ void ClaimInfo::saveHeader(db::Connection &cn)
                               Refunded ? 1 : 0,
                               dateOrNull(RefundDate),
                               IdNum};
-    const int changed = cn.Execute(QStringLiteral(R"(
-        UPDATE Solvanta.tbMedPatient
-           SET HospNum = ?, LastName = ?, FirstName = ?, MiddleName = ?, Street = ?, Barangay = ?,
-               ZipCode = ?, Age = ?, Sex = ?, Relationship = ?, PatientCondition = ?, CaseType = ?, PTB = ?,
-               AdmDate = ?, DcrDate = ?, ClaimDate = ?, MemberNumber = ?, MemberType = ?, MemberLastName = ?,
-               MemberFirstName = ?, MemberMiddleName = ?, MemberStreet = ?, MemberBarangay = ?,
-               MemberZipCode = ?, MemberBirthDate = ?, EmployerNum = ?, EmployerName = ?,
-               EmployerAddress = ?, AdmittingDiagnosis = ?, EncoderID = ?, isDenied = ?, isRefunded = ?,
-               RefundDate = ?, DateEncoded = {NOW}
-         WHERE IDNum = ?)"),
-                                   values);
-    if (changed == 0)
-        cn.Execute(QStringLiteral(R"(
-            INSERT INTO Solvanta.tbMedPatient
-                   (HospNum, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Age, Sex,
-                    Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, ClaimDate, MemberNumber,
-                    MemberType, MemberLastName, MemberFirstName, MemberMiddleName, MemberStreet,
-                    MemberBarangay, MemberZipCode, MemberBirthDate, EmployerNum, EmployerName,
-                    EmployerAddress, AdmittingDiagnosis, EncoderID, isDenied, isRefunded, RefundDate,
-                    IDNum, DateEncoded)
-            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,
-                    ?, ?, ?, ?, {NOW}))"),
-                   values);
+    // One statement creates the row or, for a claim already stored, changes it: two workstations
+    // saving one claim at once wait for each other on its row, and the later save stands whole.
+    static const char *const columns[] = {"HospNum",
+                                          "LastName",
+                                          "FirstName",
+                                          "MiddleName",
+                                          "Street",
+                                          "Barangay",
+                                          "ZipCode",
+                                          "Age",
+                                          "Sex",
+                                          "Relationship",
+                                          "PatientCondition",
+                                          "CaseType",
+                                          "PTB",
+                                          "AdmDate",
+                                          "DcrDate",
+                                          "ClaimDate",
+                                          "MemberNumber",
+                                          "MemberType",
+                                          "MemberLastName",
+                                          "MemberFirstName",
+                                          "MemberMiddleName",
+                                          "MemberStreet",
+                                          "MemberBarangay",
+                                          "MemberZipCode",
+                                          "MemberBirthDate",
+                                          "EmployerNum",
+                                          "EmployerName",
+                                          "EmployerAddress",
+                                          "AdmittingDiagnosis",
+                                          "EncoderID",
+                                          "isDenied",
+                                          "isRefunded",
+                                          "RefundDate"};
+    QStringList names, changes;
+    for (const char *c : columns) {
+        names << QLatin1String(c);
+        changes << QStringLiteral("%1 = excluded.%1").arg(QLatin1String(c));
+    }
+    changes << QStringLiteral("DateEncoded = excluded.DateEncoded");
+    QString sql = QStringLiteral("INSERT INTO Solvanta.tbMedPatient (%1, IDNum, DateEncoded) VALUES (%2?, {NOW}) ")
+                      .arg(names.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(int(names.size())));
+    sql += createOnly ? QStringLiteral("ON CONFLICT (IDNum) DO NOTHING")
+                      : QStringLiteral("ON CONFLICT (IDNum) DO UPDATE SET ") + changes.join(QStringLiteral(", "));
+    return cn.Execute(sql, values) > 0;
+}
 
+void ClaimInfo::saveRelationship(db::Connection &cn)
+{
+    const ClaimMember &m = m_member;
     // The relationship of the patient to the member, as the shared queries read it.
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedRelationship WHERE IDNum = ?"), QVariantList{IdNum});
     if (!m.MemberNumber.trimmed().isEmpty())
@@ -846,21 +907,23 @@ void ClaimInfo::saveAmounts(db::Connection &cn)
                               a.PatientRoomBoard.toVariant(), a.PatientDrugs.toVariant(),
                               a.PatientXrayLab.toVariant(),   a.PatientOR.toVariant(),
                               a.PatientOutside.toVariant(),   IdNum};
-    if (cn.Execute(QStringLiteral(R"(
-            UPDATE Solvanta.tbMedClaim
-               SET ActualRoomBoard = ?, ActualDrug = ?, ActualOthers = ?, ActualOR = ?, ActualOutside = ?,
-                   HospitalRoomBoard = ?, HospitalDrug = ?, HospitalOthers = ?, HospitalOR = ?,
-                   HospitalOutside = ?, PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, PatientOR = ?,
-                   PatientOutside = ?
-             WHERE IDNum = ?)"),
-                   values) == 0)
-        cn.Execute(QStringLiteral(R"(
-            INSERT INTO Solvanta.tbMedClaim
-                   (ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalRoomBoard,
-                    HospitalDrug, HospitalOthers, HospitalOR, HospitalOutside, PatientRoomBoard, PatientDrug,
-                    PatientOthers, PatientOR, PatientOutside, IDNum)
-            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
-                   values);
+    // Created or changed in one statement, as the header is.
+    cn.Execute(QStringLiteral(R"(
+        INSERT INTO Solvanta.tbMedClaim
+               (ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalRoomBoard,
+                HospitalDrug, HospitalOthers, HospitalOR, HospitalOutside, PatientRoomBoard, PatientDrug,
+                PatientOthers, PatientOR, PatientOutside, IDNum)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
+        ON CONFLICT (IDNum) DO UPDATE
+           SET ActualRoomBoard = excluded.ActualRoomBoard, ActualDrug = excluded.ActualDrug,
+               ActualOthers = excluded.ActualOthers, ActualOR = excluded.ActualOR,
+               ActualOutside = excluded.ActualOutside, HospitalRoomBoard = excluded.HospitalRoomBoard,
+               HospitalDrug = excluded.HospitalDrug, HospitalOthers = excluded.HospitalOthers,
+               HospitalOR = excluded.HospitalOR, HospitalOutside = excluded.HospitalOutside,
+               PatientRoomBoard = excluded.PatientRoomBoard, PatientDrug = excluded.PatientDrug,
+               PatientOthers = excluded.PatientOthers, PatientOR = excluded.PatientOR,
+               PatientOutside = excluded.PatientOutside)"),
+               values);
 }
 
 void ClaimInfo::AfterSave(const QString &idNum, const QString &employeeCode)

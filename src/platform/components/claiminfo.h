@@ -233,9 +233,22 @@ private:
     std::vector<PaymentItem> m_items;
 };
 
+// A payment as it is first stored: the net amount and the tax, no category split yet.
+struct NewPayment
+{
+    QString idNum, orNumber;
+    values::Money amount, tax;
+    QDate datePaid;
+    QString employeeCode;
+};
+
 class ClaimPayments
 {
 public:
+    // Stores one insurer payment under the claim's next payment order and answers that order;
+    // inside the caller's transaction when one is open (as a savepoint). Two workstations
+    // posting to one claim at once get orders one after the other. Throws db::Error.
+    static int Insert(db::Connection &cn, const NewPayment &payment);
     explicit ClaimPayments(const ClaimContext &context) : m_context(context) {}
     double Total() const; // the claim's insurer payments, tax included
     PaymentList &Items() { return m_items; }
@@ -331,8 +344,9 @@ public:
     // Loads the stored claim of that confinement; false leaves an empty record.
     bool Load(const QString &idNum);
     // Stores the record as last set, creating it when absent (a direct filing without a number,
-    // or "NEW", takes the next "D" number). All its tables change in one transaction: a failure
-    // leaves the stored claim as it was and throws db::Error.
+    // or "NEW", takes the next "D" number and only ever creates a claim). All its tables change in
+    // one transaction: a failure leaves the stored claim as it was and throws db::Error, a refused
+    // statement told in the desk's words.
     void Save();
     // After a Claim Form 2 print: records the print.
     void AfterSave(const QString &idNum, const QString &employeeCode);
@@ -377,7 +391,10 @@ public:
     ::BillSummary &BillSummary() { return m_billSummary; }
 
 private:
-    void saveHeader(db::Connection &cn);
+    // Writes the claim's row: createOnly stores a new claim and answers false, changing nothing,
+    // when the number is already taken; otherwise the row is created or changed.
+    bool saveHeader(db::Connection &cn, bool createOnly);
+    void saveRelationship(db::Connection &cn);
     void saveDiagnoses(db::Connection &cn);
     void saveDoctors(db::Connection &cn);
     void saveAmounts(db::Connection &cn);

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 
 #include <atomic>
+#include <memory>
 
 namespace db {
 
@@ -28,6 +29,61 @@ QString driverText(const QSqlError &e)
         text = e.driverText().trimmed();
     return text.isEmpty() ? QStringLiteral("unknown database error") : text;
 }
+
+// What a clerk is told of a refused statement, from the error codes of either database:
+// PostgreSQL's SQLSTATE, SQLite's (extended) result code.
+Error::Cause causeOf(Driver driver, const QSqlError &e)
+{
+    const QString code = e.nativeErrorCode().trimmed();
+    if (driver == Driver::PostgreSQL) {
+        if (e.type() == QSqlError::ConnectionError)
+            return Error::Cause::Connection;
+        if (code == QLatin1String("23505"))
+            return Error::Cause::Duplicate;
+        if (code == QLatin1String("40001") || code == QLatin1String("40P01") || code == QLatin1String("55P03") ||
+            code == QLatin1String("57014"))
+            return Error::Cause::Busy;
+        if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+            return Error::Cause::Connection;
+        return Error::Cause::Refused;
+    }
+    bool ok = false;
+    const int n = code.toInt(&ok);
+    if (ok && ((n & 0xff) == 5 || (n & 0xff) == 6)) // SQLITE_BUSY, SQLITE_LOCKED
+        return Error::Cause::Busy;
+    // SQLite's driver tells a failed step as a connection error ("Unable to fetch row"): only the
+    // code and the text say what it was.
+    if (ok && (n == 2067 || n == 1555)) // SQLITE_CONSTRAINT_UNIQUE, _PRIMARYKEY
+        return Error::Cause::Duplicate;
+    if (ok && n == 19 && e.databaseText().startsWith(QLatin1String("UNIQUE constraint failed")))
+        return Error::Cause::Duplicate;
+    return Error::Cause::Refused;
+}
+
+// A bound value as it travels: the dialect's form, and text without NUL characters (text
+// pasted from another program may carry them; PostgreSQL cannot hold them in text), the same
+// on both databases.
+QVariant bound(Driver driver, const QVariant &value)
+{
+    QVariant v = dialect::bindable(driver, value);
+    if (v.typeId() == QMetaType::QString) {
+        const QString text = v.toString();
+        if (text.contains(QChar(u'\0')))
+            return QVariant(QString(text).remove(QChar(u'\0')));
+    }
+    return v;
+}
+
+// A statement whose text changes the schema: prepared statements are forgotten after it.
+bool changesSchema(const QString &sql)
+{
+    const QString head = sql.trimmed().left(8).toUpper();
+    return head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("ALTER")) ||
+           head.startsWith(QLatin1String("DROP"));
+}
+
+// Prepared statements kept per connection, so a statement sent again is not prepared again.
+constexpr size_t KeptStatements = 256;
 
 } // namespace
 
@@ -51,7 +107,7 @@ void Connection::open(const Config &config)
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         const QString main = QDir(config.folder).filePath(OwnDatabase + QStringLiteral(".sqlite"));
         m_db.setDatabaseName(main);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
         if (!m_db.open()) {
             const QString why = driverText(m_db.lastError());
             Close();
@@ -75,8 +131,13 @@ void Connection::open(const Config &config)
         // keeps up to 32 MB of its pages between statements (SQLite's own default is 2 MB, so
         // such a list read its pages from the file again each time), and sorts stay in memory.
         Execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
-        for (const QString &name : QStringList{QStringLiteral("main")} + siblingDatabases())
+        // Each commit keeps its rollback journal file and clears its header instead of creating and
+        // deleting the file: as safe, and a remittance's thousands of commits no longer each make
+        // and remove a file.
+        for (const QString &name : QStringList{QStringLiteral("main")} + siblingDatabases()) {
             Execute(QStringLiteral("PRAGMA %1.cache_size = -32768").arg(name));
+            Open(QStringLiteral("PRAGMA %1.journal_mode = PERSIST").arg(name));
+        }
     } else {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
             throw Error(QStringLiteral("The PostgreSQL driver of Qt (QPSQL) is not installed."));
@@ -98,6 +159,7 @@ void Connection::open(const Config &config)
 
 void Connection::Close()
 {
+    m_statements.clear();
     if (m_name.isEmpty())
         return;
     if (m_db.isOpen())
@@ -124,16 +186,25 @@ QString Connection::ConnectionString() const
         .arg(m_config.database, m_config.user, m_defaultDatabase);
 }
 
-QSqlQuery Connection::prepare(const QString &sql)
+QSqlQuery &Connection::prepare(const QString &sql)
 {
     if (!isOpen())
         throw Error(QStringLiteral("Operation is not allowed when the object is closed."), sql);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
     const QString text = dialect::translate(m_config.driver, sql);
-    if (!q.prepare(text))
-        throw Error(driverText(q.lastError()), sql);
-    return q;
+    if (auto kept = m_statements.find(text); kept != m_statements.end())
+        return *kept->second;
+    auto q = std::make_unique<QSqlQuery>(m_db);
+    q->setForwardOnly(true);
+    if (!q->prepare(text))
+        throw failure(q->lastError(), sql);
+    if (m_statements.size() >= KeptStatements)
+        m_statements.clear();
+    return *m_statements.emplace(text, std::move(q)).first->second;
+}
+
+Error Connection::failure(const QSqlError &e, const QString &sql) const
+{
+    return Error(driverText(e), sql, causeOf(m_config.driver, e));
 }
 
 // A statement without values is sent as it is: PostgreSQL prepares only queries and
@@ -142,26 +213,43 @@ QSqlQuery Connection::direct(const QString &sql)
 {
     if (!isOpen())
         throw Error(QStringLiteral("Operation is not allowed when the object is closed."), sql);
+    if (changesSchema(sql))
+        m_statements.clear();
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.exec(dialect::translate(m_config.driver, sql)))
-        throw Error(driverText(q.lastError()), sql);
+        throw failure(q.lastError(), sql);
     return q;
 }
 
 void Connection::exec(QSqlQuery &q, const QString &sql)
 {
-    if (!q.exec())
-        throw Error(driverText(q.lastError()), sql);
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        q.finish();
+        throw failure(e, sql);
+    }
 }
+
+namespace {
+
+// Lets a kept statement go when its rows are read: its cursor is closed, so it holds no lock.
+struct Finished
+{
+    QSqlQuery &q;
+    ~Finished() { q.finish(); }
+};
+
+} // namespace
 
 int Connection::Execute(const QString &sql, const Params &params)
 {
     if (params.empty())
         return direct(sql).numRowsAffected();
-    QSqlQuery q = prepare(sql);
+    QSqlQuery &q = prepare(sql);
+    const Finished done{q};
     for (const auto &[name, value] : params)
-        q.bindValue(name, dialect::bindable(m_config.driver, value));
+        q.bindValue(name, bound(m_config.driver, value));
     exec(q, sql);
     return q.numRowsAffected();
 }
@@ -170,9 +258,10 @@ int Connection::Execute(const QString &sql, const QVariantList &positional)
 {
     if (positional.isEmpty())
         return direct(sql).numRowsAffected();
-    QSqlQuery q = prepare(sql);
-    for (const QVariant &value : positional)
-        q.addBindValue(dialect::bindable(m_config.driver, value));
+    QSqlQuery &q = prepare(sql);
+    const Finished done{q};
+    for (int i = 0; i < positional.size(); ++i)
+        q.bindValue(i, bound(m_config.driver, positional.at(i)));
     exec(q, sql);
     return q.numRowsAffected();
 }
@@ -210,9 +299,10 @@ Recordset Connection::Open(const QString &sql, const Params &params)
         QSqlQuery q = direct(sql);
         return readAll(q);
     }
-    QSqlQuery q = prepare(sql);
+    QSqlQuery &q = prepare(sql);
+    const Finished done{q};
     for (const auto &[name, value] : params)
-        q.bindValue(name, dialect::bindable(m_config.driver, value));
+        q.bindValue(name, bound(m_config.driver, value));
     exec(q, sql);
     return readAll(q);
 }
@@ -223,9 +313,10 @@ Recordset Connection::Open(const QString &sql, const QVariantList &positional)
         QSqlQuery q = direct(sql);
         return readAll(q);
     }
-    QSqlQuery q = prepare(sql);
-    for (const QVariant &value : positional)
-        q.addBindValue(dialect::bindable(m_config.driver, value));
+    QSqlQuery &q = prepare(sql);
+    const Finished done{q};
+    for (int i = 0; i < positional.size(); ++i)
+        q.bindValue(i, bound(m_config.driver, positional.at(i)));
     exec(q, sql);
     return readAll(q);
 }
@@ -241,8 +332,17 @@ Recordset Connection::Call(const QString &procedure, const QVariantList &args)
 void Connection::begin()
 {
     if (m_depth == 0) {
-        if (!m_db.transaction())
-            throw Error(QStringLiteral("Cannot begin a transaction: %1").arg(driverText(m_db.lastError())));
+        if (m_config.driver == Driver::SQLite) {
+            // The write lock is taken at the start: a transaction that read first and wrote later
+            // would be refused at once ("database is locked") when another connection wrote in
+            // between, where one that waits for the lock (the busy timeout) goes through.
+            QSqlQuery q(m_db);
+            if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+                throw failure(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
+        } else if (!m_db.transaction()) {
+            throw Error(QStringLiteral("Cannot begin a transaction: %1").arg(driverText(m_db.lastError())),
+                        QStringLiteral("BEGIN"), causeOf(m_config.driver, m_db.lastError()));
+        }
     } else {
         Execute(QStringLiteral("SAVEPOINT sv%1").arg(m_depth));
     }
@@ -254,8 +354,11 @@ void Connection::commit()
     if (m_depth <= 0)
         throw Error(QStringLiteral("No transaction is active."));
     if (m_depth == 1) {
-        if (!m_db.commit())
-            throw Error(QStringLiteral("Cannot commit the transaction: %1").arg(driverText(m_db.lastError())));
+        if (!m_db.commit()) {
+            const QSqlError e = m_db.lastError();
+            throw Error(QStringLiteral("Cannot commit the transaction: %1").arg(driverText(e)),
+                        QStringLiteral("COMMIT"), causeOf(m_config.driver, e));
+        }
     } else {
         Execute(QStringLiteral("RELEASE SAVEPOINT sv%1").arg(m_depth - 1));
     }
@@ -276,6 +379,15 @@ void Connection::rollback() noexcept
     } catch (...) {
     }
     --m_depth;
+}
+
+void Connection::holdLock(const QString &kind, const QString &key)
+{
+    if (m_depth <= 0)
+        throw Error(QStringLiteral("A lock is held only inside a transaction."));
+    // SQLite's transaction holds the database's write lock from its start (begin()).
+    if (m_config.driver == Driver::PostgreSQL)
+        Execute(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))"), QVariantList{kind, key});
 }
 
 QDateTime Connection::serverNow()

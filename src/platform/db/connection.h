@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/config.h"
+#include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "platform/db/recordset.h"
 
@@ -10,8 +11,12 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class QSqlError;
 
 namespace db {
 
@@ -70,6 +75,10 @@ public:
     void commit();
     void rollback() noexcept;
     bool inTransaction() const { return m_depth > 0; }
+    // Inside a transaction: waits until no other connection holds the lock of that kind and key
+    // (a receipt, a claim's payments), and holds it until the transaction ends. On SQLite every
+    // transaction already holds the database's write lock from its start.
+    void holdLock(const QString &kind, const QString &key);
 
     QDateTime serverNow(); // the database server's local date and time, whole seconds
     QSqlDatabase &qt() { return m_db; }
@@ -77,9 +86,12 @@ public:
     void setProcedures(const ProcedureRegistry *procedures) { m_procedures = procedures; }
 
 private:
-    QSqlQuery prepare(const QString &sql);
+    // The statement prepared for that text: prepared once and kept, so a statement sent again
+    // (a remittance posts the same few for each claim) is not prepared again.
+    QSqlQuery &prepare(const QString &sql);
     QSqlQuery direct(const QString &sql);
     void exec(QSqlQuery &q, const QString &sql);
+    Error failure(const QSqlError &e, const QString &sql) const;
 
     const ProcedureRegistry *m_procedures = nullptr;
     Config m_config;
@@ -88,6 +100,7 @@ private:
     QString m_defaultDatabase = OwnDatabase;
     int m_commandTimeout = 30;
     int m_depth = 0;
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_statements; // by translated text
 };
 
 // Commits on commit(), rolls back when it leaves scope without one.

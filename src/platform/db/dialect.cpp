@@ -29,6 +29,14 @@ QString translate(Driver driver, const QString &sql)
             QStringLiteral("(?<![:\\w])(:[A-Za-z_]\\w*|\\?)(\\s+IS\\s+(?:NOT\\s+)?NULL\\b)"),
             QRegularExpression::CaseInsensitiveOption);
         out.replace(nullTest, QStringLiteral("CAST(\\1 AS TEXT)\\2"));
+        // A bound pattern has no escape character, as on SQLite: PostgreSQL would take a
+        // backslash in a searched name for one, and the name would not be found.
+        if (out.contains(QLatin1String("LIKE"), Qt::CaseInsensitive)) {
+            static const QRegularExpression boundPattern(
+                QStringLiteral("(\\bI?LIKE\\s+(?:\\?|:[A-Za-z_]\\w*+))(?!\\s*(?:\\|\\||ESCAPE\\b))"),
+                QRegularExpression::CaseInsensitiveOption);
+            out.replace(boundPattern, QStringLiteral("\\1 ESCAPE ''"));
+        }
     }
     return out;
 }
@@ -61,6 +69,8 @@ QVariant bindable(Driver, const QVariant &value)
 
 QString likeCaseInsensitive(Driver driver)
 {
+    // On PostgreSQL translate() gives every bound pattern "ESCAPE ''", so a backslash is a
+    // character like any other on both databases.
     return driver == Driver::PostgreSQL ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
 }
 

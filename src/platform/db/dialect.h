@@ -15,6 +15,8 @@ namespace db::dialect {
 //   {BLOB} a binary column
 // and, in SQLite, writes the own database's prefix "Solvanta." as "main." (the own
 // database is the main file there; in PostgreSQL it is the first schema of the search path).
+// In PostgreSQL a LIKE or ILIKE with a bound pattern ("LIKE ?", "ILIKE :name") gets ESCAPE '':
+// no character of a searched text escapes another, as in SQLite.
 QString translate(Driver driver, const QString &sql);
 
 // A value as it is bound: dates and times travel as "yyyy-MM-dd HH:mm:ss" text to both
@@ -22,7 +24,8 @@ QString translate(Driver driver, const QString &sql);
 // QVariant (or an invalid date); any QString, a null one too, is bound as text ("" for empty).
 QVariant bindable(Driver driver, const QVariant &value);
 
-// Case-insensitive LIKE: "ILIKE" in PostgreSQL, "LIKE" in SQLite (already so for ASCII).
+// Case-insensitive LIKE: "ILIKE" in PostgreSQL, "LIKE" in SQLite (already so for ASCII); its
+// bound pattern has no escape character on either (translate).
 QString likeCaseInsensitive(Driver driver);
 
 // Name of a sibling database in SQL text: the same text on both (a schema in PostgreSQL).

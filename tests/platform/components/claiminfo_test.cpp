@@ -1,4 +1,5 @@
 #include "support/database.h"
+#include "support/rows.h"
 
 #include "database/demo/demo.h"
 #include "platform/components/claiminfo.h"
@@ -558,6 +559,61 @@ TEST_P(ClaimRecord, the_main_window_lists_answer_their_confinements)
     const db::Recordset confinements = claim.PatientConfinementList(QStringLiteral("100002"));
     ASSERT_EQ(confinements.rowCount(), 2);
     EXPECT_EQ(db::Recordset::toText(confinements.value(0, 3)), QStringLiteral("2010000404B"));
+}
+
+// Text pasted or typed by a clerk, whatever it holds, is stored and found alike on both
+// databases: a NUL (which PostgreSQL cannot hold in text) is dropped, everything else stays.
+TEST_P(ClaimRecord, hostile_texts_are_saved_and_found_alike_on_both_databases)
+{
+    const struct
+    {
+        const char *name;
+        QString typed, stored;
+    } cases[] = {
+        {"quotes", QStringLiteral("O'NEIL \"JR\""), QStringLiteral("O'NEIL \"JR\"")},
+        {"injection", QStringLiteral("X'); DROP TABLE tbMedPatient; --"),
+         QStringLiteral("X'); DROP TABLE tbMedPatient; --")},
+        {"percent", QStringLiteral("PER%CENT"), QStringLiteral("PER%CENT")},
+        {"underscore", QStringLiteral("UNDER_SCORE"), QStringLiteral("UNDER_SCORE")},
+        {"backslash", QStringLiteral("O\\BRIEN"), QStringLiteral("O\\BRIEN")},
+        {"nul", QStringLiteral("DELA") + QChar(u'\0') + QStringLiteral("CRUZ"), QStringLiteral("DELACRUZ")},
+        {"long", QString(10000, QLatin1Char('L')), QString(10000, QLatin1Char('L'))},
+        {"emoji", QString::fromUtf8("SMILE \xF0\x9F\x98\x80"), QString::fromUtf8("SMILE \xF0\x9F\x98\x80")},
+        {"right to left", QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7"),
+         QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7")},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        // Through the claim save and back.
+        fill(claim);
+        claim.PatientLastName = c.typed;
+        claim.Diagnosis().AdmittingDiagnosis = c.typed;
+        ASSERT_NO_THROW(claim.Save());
+        ClaimInfo again;
+        again.Connect(cn());
+        ASSERT_TRUE(again.Load(QStringLiteral("2024000303")));
+        EXPECT_EQ(again.PatientLastName, c.stored);
+        EXPECT_EQ(again.Diagnosis().AdmittingDiagnosis, c.stored);
+
+        // Through a list search by the name: a discharged patient of that name is found by it.
+        support::rows::Patient p;
+        p.hospNum = QStringLiteral("H%1").arg(n);
+        p.lastName = c.typed;
+        support::rows::add(cn(), p);
+        support::rows::Confinement a;
+        a.idNum = QStringLiteral("90000%1").arg(n);
+        a.hospNum = p.hospNum;
+        a.discharged = QDateTime(QDate(2014, 3, 5), QTime(10, 0));
+        support::rows::add(cn(), a);
+        const db::Recordset found = claim.DischargedPatientList(c.typed, QStringLiteral("1"));
+        QStringList numbers;
+        for (int i = 0; i < found.rowCount(); ++i)
+            numbers << db::Recordset::toText(found.value(i, 1));
+        EXPECT_TRUE(numbers.contains(a.idNum)) << numbers.join(QLatin1Char(' ')).left(200).toStdString();
+    }
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedPatient"), QStringLiteral("IDNum = '2024000303'")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, ClaimRecord, support::backends(), support::backendName);

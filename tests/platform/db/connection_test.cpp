@@ -138,6 +138,52 @@ TEST_P(Connection, a_failing_statement_names_itself_without_its_values)
     }
 }
 
+TEST_P(Connection, a_refused_statement_is_told_in_the_desks_words_naming_the_operation)
+{
+    cn().Execute(QStringLiteral("CREATE UNIQUE INDEX uxScratch ON tbScratch (ID)"));
+    insert(1, QStringLiteral("FIRST"));
+    const struct
+    {
+        const char *name;
+        QString sql;
+        db::Error::Cause cause;
+        const char *told;
+    } cases[] = {
+        {"a key stored twice", QStringLiteral("INSERT INTO tbScratch (ID, Name) VALUES (1, 'AGAIN')"),
+         db::Error::Cause::Duplicate,
+         "Saving the entry did not complete: another workstation stored the same entry at the same moment. Please "
+         "try again."},
+        {"any other refusal", QStringLiteral("INSERT INTO tbNoSuchTable (Name) VALUES ('X')"),
+         db::Error::Cause::Refused, "Saving the entry did not complete: the database refused it."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            db::operation(QStringLiteral("Saving the entry"), [&] { cn().Execute(c.sql); });
+            ADD_FAILURE() << "no error";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.message().toStdString(), c.told);
+            EXPECT_EQ(e.cause(), c.cause);
+            EXPECT_FALSE(e.fromDriver());
+            EXPECT_FALSE(e.driverText().isEmpty()) << "the driver's text is kept for the log";
+        }
+    }
+    // The program's own words pass unchanged.
+    try {
+        db::operation(QStringLiteral("Saving the entry"), [] { throw db::Error(QStringLiteral("No such payment.")); });
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("No such payment."));
+    }
+}
+
+TEST_P(Connection, a_lock_is_held_only_inside_a_transaction)
+{
+    EXPECT_THROW(cn().holdLock(QStringLiteral("receipt"), QStringLiteral("OR1")), db::Error);
+    db::Transaction tx(cn());
+    EXPECT_NO_THROW(cn().holdLock(QStringLiteral("receipt"), QStringLiteral("OR1")));
+    tx.commit();
+}
+
 TEST_P(Connection, a_transaction_left_by_an_exception_rolls_back)
 {
     try {
