@@ -103,26 +103,26 @@ frmMedComputationACR::~frmMedComputationACR()
 
 void frmMedComputationACR::buildControls()
 {
-    resize(px(6720), px(9760));
+    resize(px(7680), px(9760));
 
     Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
-    Frame1->setGeometry(tw(30, 510, 6615, 1395));
+    Frame1->setGeometry(tw(30, 510, 7575, 1395));
     const char *captions[] = {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Age:", "Account #:"};
     for (int i = 0; i < 6; ++i) {
         auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
         const int col = i < 3 ? 0 : 1;
         const int row = i % 3;
-        caption->setGeometry(tw(120 + col * 3300, 240 + row * 360, 1000, 300));
+        caption->setGeometry(tw(120 + col * 3780, 240 + row * 360, 1140, 300));
         lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(1140 + col * 3300, 240 + row * 360, 2100, 300));
+        lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 3780, 240 + row * 360, 2580 - col * 1080, 300));
     }
 
     cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(3180, 60, 1650, 375));
+    cmdMedItems->setGeometry(tw(4140, 60, 1650, 375));
     cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(4890, 60, 840, 375));
+    cmdDx->setGeometry(tw(5850, 60, 840, 375));
     cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(5790, 60, 840, 375));
+    cmdOP->setGeometry(tw(6750, 60, 840, 375));
 
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
     Frame4->setGeometry(tw(60, 1950, 1050, 735));
@@ -153,7 +153,7 @@ void frmMedComputationACR::buildControls()
     cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
     cmbType->setGeometry(tw(90, 300, 1410, 330));
 
-    fraCompute[4]->setGeometry(tw(4200, 1950, 2445, 735));
+    fraCompute[4]->setGeometry(tw(4200, 1950, 3405, 735));
     cmdManual = ui::make<QPushButton>(fraCompute[4], QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
     cmdManual->setGeometry(tw(90, 240, 2250, 400));
 
@@ -189,18 +189,18 @@ void frmMedComputationACR::buildControls()
     });
 
     fraCompute[5]->setTitle(QStringLiteral("Case Rate"));
-    fraCompute[5]->setGeometry(tw(2220, 2760, 4425, 960));
+    fraCompute[5]->setGeometry(tw(2220, 2760, 5385, 960));
     const char *slotCaptions[] = {"First : ", "Second : "};
     for (int k = 0; k < 2; ++k) {
-        (new QLabel(QString::fromLatin1(slotCaptions[k]), fraCompute[5]))->setGeometry(tw(90, 240 + k * 330, 750, 285));
+        (new QLabel(QString::fromLatin1(slotCaptions[k]), fraCompute[5]))->setGeometry(tw(90, 240 + k * 330, 870, 285));
         lblCaseRates[size_t(k)] =
             ui::make<QLabel>(fraCompute[5], QStringLiteral("lblCaseRates(%1)").arg(k), QStringLiteral("NONE"));
-        lblCaseRates[size_t(k)]->setGeometry(tw(840, 240 + k * 330, 2700, 285));
+        lblCaseRates[size_t(k)]->setGeometry(tw(960, 240 + k * 330, 3900, 285));
         lblCaseRates[size_t(k)]->setCursor(Qt::PointingHandCursor);
         lblCaseRates[size_t(k)]->installEventFilter(this);
         cmdLookPackage[size_t(k)] =
             ui::make<QPushButton>(fraCompute[5], QStringLiteral("cmdLookPackage(%1)").arg(k), QStringLiteral("..."));
-        cmdLookPackage[size_t(k)]->setGeometry(tw(3600, 225 + k * 330, 420, 300));
+        cmdLookPackage[size_t(k)]->setGeometry(tw(4890, 225 + k * 330, 420, 300));
         cmbPackage[size_t(k)] = ui::make<QComboBox>(this, QStringLiteral("cmbPackage(%1)").arg(k));
         cmbPackage[size_t(k)]->hide();
     }
@@ -226,9 +226,9 @@ void frmMedComputationACR::buildControls()
     txtCM->hide();
 
     Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
-    Frame2->setGeometry(tw(60, 3780, 6615, 2955));
+    Frame2->setGeometry(tw(60, 3780, 7575, 2955));
     geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
-    geCompute->setGeometry(tw(120, 240, 6405, 2595));
+    geCompute->setGeometry(tw(120, 240, 7365, 2595));
     for (int i = 0; i < 4; ++i) {
         txtHidePackage[size_t(i)] =
             ui::make<QLineEdit>(Frame2, QStringLiteral("txtHidePackage(%1)").arg(i), QStringLiteral("0.00"));
@@ -238,9 +238,9 @@ void frmMedComputationACR::buildControls()
     }
 
     Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 6750, 6615, 1900));
+    Frame3->setGeometry(tw(60, 6750, 7575, 1900));
     geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 240, 6405, 1200));
+    geDoctor->setGeometry(tw(120, 240, 7365, 1200));
     (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
     lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
     lblRVS->setGeometry(tw(570, 1500, 1000, 285));
@@ -250,50 +250,50 @@ void frmMedComputationACR::buildControls()
     lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
     lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
     cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
-    cmdRUV->setGeometry(tw(4100, 1470, 1000, 345));
+    cmdRUV->setGeometry(tw(5060, 1470, 1000, 345));
     cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
-    cmdAdd->setGeometry(tw(5250, 1470, 1000, 345));
+    cmdAdd->setGeometry(tw(6210, 1470, 1000, 345));
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
         b = ui::make<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
-        b->setGeometry(tw(left, top, 1215, 435));
+        b->setGeometry(tw(left, top, 1410, 435));
     };
-    button(cmdRecompute, "cmdRecompute", "&Recompute", 1740, 8700);
-    button(cmdSlashing, "cmdSlashing", "Slashing", 2970, 8700);
-    button(cmdSave, "cmdSave", "&Save", 4200, 8700);
-    button(cmdCancel, "cmdCancel", "&Close", 5430, 8700);
-    button(cmdCalc, "cmdCalc", "Calculator", 1740, 9210);
-    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 2970, 9210);
-    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4200, 9210);
-    button(cmdCharges, "cmdCharges", "Print &Charges", 5430, 9210);
-    button(cmdDistribute, "cmdDistribute", "&Distribute", 2970, 9210);
+    button(cmdRecompute, "cmdRecompute", "&Recompute", 1920, 8700);
+    button(cmdSlashing, "cmdSlashing", "Slashing", 3345, 8700);
+    button(cmdSave, "cmdSave", "&Save", 4770, 8700);
+    button(cmdCancel, "cmdCancel", "&Close", 6195, 8700);
+    button(cmdCalc, "cmdCalc", "Calculator", 1920, 9210);
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 3345, 9210);
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4770, 9210);
+    button(cmdCharges, "cmdCharges", "Print &Charges", 6195, 9210);
+    button(cmdDistribute, "cmdDistribute", "&Distribute", 3345, 9210);
     cmdDistribute->hide();
     cmdDistribute->setEnabled(false);
     cmdRecompute->setEnabled(false);
     cmdSlashing->setEnabled(false);
     chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
-    chkLate->setGeometry(tw(60, 8720, 1650, 285));
+    chkLate->setGeometry(tw(60, 8720, 1800, 285));
     chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
-    chkRecompute->setGeometry(tw(60, 9050, 1650, 285));
+    chkRecompute->setGeometry(tw(60, 9050, 1800, 285));
     chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
-    chkPackage->setGeometry(tw(60, 9380, 1650, 285));
+    chkPackage->setGeometry(tw(60, 9380, 1800, 285));
     chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkMaximize->setGeometry(tw(90, 9380, 1650, 285));
+    chkMaximize->setGeometry(tw(90, 9380, 1770, 285));
     chkMaximize->hide();
 
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
-    Picture1->setGeometry(tw(30, 9420, 6645, 435));
+    Picture1->setGeometry(tw(30, 9420, 7605, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
         ->setGeometry(tw(60, 60, 5850, 300));
     cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
-    cmdDetails->setGeometry(tw(5925, 45, 690, 345));
+    cmdDetails->setGeometry(tw(6885, 45, 690, 345));
     cmdDetails->raise();
     Picture2 = ui::make<QFrame>(this, QStringLiteral("Picture2"));
-    Picture2->setGeometry(tw(30, 8910, 6645, 435));
+    Picture2->setGeometry(tw(30, 8910, 7605, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
         ->setGeometry(tw(60, 60, 5850, 300));
     cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
-    cmdlist->setGeometry(tw(5925, 45, 690, 345));
+    cmdlist->setGeometry(tw(6885, 45, 690, 345));
     cmdlist->raise();
     for (QFrame *p : {Picture1, Picture2}) {
         p->setFrameShape(QFrame::Box);
@@ -301,14 +301,14 @@ void frmMedComputationACR::buildControls()
     }
 
     fraBenefitsLeft = ui::make<QGroupBox>(this, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
-    fraBenefitsLeft->setGeometry(tw(60, 1950, 6615, 1845));
+    fraBenefitsLeft->setGeometry(tw(60, 1950, 7575, 1845));
     fraBenefitsLeft->setAutoFillBackground(true); // covers the controls beneath while shown
     grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
-    grdBenefits->setGeometry(tw(90, 270, 6435, 1485));
+    grdBenefits->setGeometry(tw(90, 270, 7395, 1485));
     grdBenefits->setFixedCols(0);
     grdBenefits->setCols(7);
     cmdBenefitsExit = ui::make<QPushButton>(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
-    cmdBenefitsExit->setGeometry(tw(6255, 0, 300, 255));
+    cmdBenefitsExit->setGeometry(tw(7215, 0, 300, 255));
     fraBenefitsLeft->hide();
 
     mnuDoctors = new QMenu(this);
@@ -649,6 +649,23 @@ void frmMedComputationACR::noticeLayout()
     const bool p = n.previous;
     const bool hOther = n.otherHospital;
     const int d = n.daysSince;
+    // Each opening starts from the designed places, so a previous confinement's notices and the
+    // room made for them do not stay on this one.
+    const std::initializer_list<QWidget *> moving{Frame2,        Frame3,  cmdRecompute, cmdSlashing, cmdSave,
+                                                  cmdCancel,     cmdCalc, cmdTentative, cmdPrint34,  cmdCharges,
+                                                  cmdDistribute, chkLate, chkRecompute, chkMaximize, chkPackage};
+    const char *designed = "designedTop";
+    const char *designedHeight = "designedHeight";
+    if (!property(designedHeight).isValid()) {
+        setProperty(designedHeight, height());
+        for (QWidget *w : moving)
+            w->setProperty(designed, w->y());
+    }
+    resize(width(), property(designedHeight).toInt());
+    for (QWidget *w : moving)
+        w->move(w->x(), w->property(designed).toInt());
+    Picture1->hide();
+    Picture2->hide();
     int height = 0, frame2 = 0, picture1 = -1, picture2 = -1;
     if (p && hOther && d > 90) {
         height = 9060, frame2 = 3805, picture2 = 3375;
@@ -664,11 +681,11 @@ void frmMedComputationACR::noticeLayout()
     // The case-rate frame reaches down to the computation frame, so notices start no higher than
     // where the computation frame stood, and everything below them moves down by as much more.
     const int below = std::max(0, 3780 - (picture1 >= 0 ? picture1 : picture2));
-    const int shift = frame2 - 3780 + below;
-    resize(width(), px(height + 1045 + below)); // the computation grid stands 960 twips taller than designed
-    for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, cmdRecompute, cmdSlashing, cmdSave, cmdCancel,
-                                                       cmdCalc, cmdTentative, cmdPrint34, cmdCharges, cmdDistribute,
-                                                       chkLate, chkRecompute, chkMaximize, chkPackage})
+    // The computation frame's title starts below the lower notice, not under it.
+    const int clear = std::max(0, std::max(picture1, picture2) + 435 + 15 - frame2);
+    const int shift = frame2 - 3780 + below + clear;
+    resize(width(), px(height + 1045 + below + clear)); // the computation grid stands 960 twips taller than designed
+    for (QWidget *w : moving)
         w->move(w->x(), w->y() + px(shift));
     if (picture1 >= 0) {
         LoadBenefitsList();

@@ -673,7 +673,7 @@ void frmMedComputationOPACR::placeStrips()
     static const Layout L1{9820, 9930, 3420, 3960, 6000, 7980, 8475, 8280, 7980, 8505};
     static const Layout L2{10360, 3420, 3960, 4420, 6460, 8440, 8935, 8740, 8440, 8935};
     static const Layout L3{9240, 9930, 9480, 3420, 5460, 7440, 7935, 7740, 7440, 7935};
-    static const Layout L4{9840, 3930, 9480, 4440, 6420, 8400, 8895, 8700, 8385, 8895};
+    static const Layout L4{9840, 3930, 9480, 4420, 6420, 8400, 8895, 8700, 8385, 8895};
     const Layout *l = nullptr;
     if (earlier && other) {
         if (GetDaysDiffer() > 90) {
