@@ -1,6 +1,6 @@
 #include "readability.h"
 
-#include "app/sessionfixture.h"
+#include "demoDesk.h"
 
 #include "claimform/screens.h"
 #include "computation/screens.h"
@@ -166,15 +166,14 @@ const QList<Opening> &openings()
     return list;
 }
 
-class AllScreens : public apptest::SessionTest
+class AllScreens : public screenstest::DemoDesk
 {
 protected:
     void SetUp() override
     {
-        apptest::SessionTest::SetUp();
+        screenstest::DemoDesk::SetUp();
         if (IsSkipped())
             return;
-        apptest::startOnDemo(cn(), QStringLiteral("CLERK"), QStringLiteral("clerk123"));
         // every subsystem's screens, as the program registers them at start
         reports::registerScreens();
         claimform::registerScreens();
@@ -186,16 +185,6 @@ protected:
         transmittal::registerScreens();
         payments::registerScreens();
     }
-    void TearDown() override
-    {
-        ui::setModalHandler({});
-        if (mainWindowExists())
-            releaseMainWindow();
-        ui::releaseScreens();
-        app::startupParts() = app::StartupParts{};
-        apptest::SessionTest::TearDown();
-    }
-
     // Looks at every window shown modally while it stands open (the screen asked for, and any
     // it opens while loading), then closes it as Cancel would.
     void lookAtEveryShownWindow()

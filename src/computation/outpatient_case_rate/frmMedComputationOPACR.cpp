@@ -9,6 +9,7 @@
 #include "computation/outpatient_case_rate/outpatientQueries.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
 #include "computation/outpatient_shared/caseType.h"
+#include "computation/packages/maskBoxes.h"
 #include "computation/outpatient_shared/ceilings.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
@@ -385,8 +386,7 @@ void frmMedComputationOPACR::Form_Load()
         lblCaseRates[size_t(k)]->setText(QStringLiteral("NONE"));
         m_slot[size_t(k)] = {};
     }
-    for (QLineEdit *box : txtHidePackage)
-        box->hide();
+    packages::layMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1, 2, false);
     geCompute->setEditable(true);
     m_doctors.grid->setEditable(true);
     fraCompute[0]->setEnabled(true);
@@ -649,7 +649,7 @@ void frmMedComputationOPACR::resizeEvent(QResizeEvent *e)
     if (!isVisible() || m_idNum.isEmpty())
         return;
     ui::guard([this] { placeStrips(); });
-    if (txtHidePackage[0]->isVisible())
+    if (packages::maskBoxesShown(*txtHidePackage[0]))
         ShowPackageEditBoxes();
 }
 
@@ -999,19 +999,10 @@ void frmMedComputationOPACR::ClearPackageShares()
 void frmMedComputationOPACR::ShowPackageEditBoxes()
 {
     geCompute->setCol(2);
-    if (m_slot[0].id == QLatin1String("1")) {
-        for (QLineEdit *box : txtHidePackage)
-            box->hide();
-        return;
-    }
-    for (int k = 0; k < 3; ++k) {
-        QLineEdit *box = txtHidePackage[size_t(k)];
-        geCompute->setRow(k + 1);
-        box->setGeometry(geCompute->x() + px(geCompute->cellLeft()), geCompute->y() + px(geCompute->cellTop()),
-                         px(geCompute->cellWidth()), px(geCompute->cellHeight()));
-        box->show();
-        box->raise();
-    }
+    const bool show = m_slot[0].id != QLatin1String("1");
+    if (show)
+        geCompute->setRow(3); // the grid is left on the last box's row
+    packages::layMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1, 2, show);
 }
 
 bool frmMedComputationOPACR::HasSavedComputation(const QString &idNum)
