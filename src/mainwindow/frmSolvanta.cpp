@@ -479,8 +479,7 @@ void frmSolvanta::load()
 void frmSolvanta::Form_Load()
 {
     m_skipFocus = true;
-    if (app::sessionConnected())
-        sbPanels[1]->setText(app::session().Initial());
+    showSignedInUser();
     EnableDisableOptions(currentTab());
     lists->fillTypes(app::sessionConnected() ? mainQueries::membershipTypes(app::cn()) : QStringList());
     if (!app::isClient(QStringLiteral("TQRW")))
@@ -534,6 +533,13 @@ void frmSolvanta::mnuLock_Click()
     frmSplash &splash = ui::single<frmSplash>();
     splash.setFormType(QStringLiteral("StandBy"));
     ui::showModal(splash);
+    showSignedInUser(); // UNLOCK may have signed in another user
+}
+
+void frmSolvanta::showSignedInUser()
+{
+    if (app::sessionConnected())
+        sbPanels[1]->setText(app::session().Initial());
 }
 
 void frmSolvanta::mnuAutoSearch_Click()

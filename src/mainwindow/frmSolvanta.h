@@ -91,6 +91,7 @@ private:
     QMenu *addSubmenu(QMenu *parent, const char *name, const char *caption);
     void command(const std::function<void()> &run);
     void setStatus(const QString &text);
+    void showSignedInUser(); // the user's initials in status panel 2
     optionRules::RightFlags rights() const;
 
     std::unique_ptr<MainCommands> m_commands;

@@ -4,13 +4,13 @@
 #include "payments/paymentQueries.h"
 #include "platform/components/claiminfo.h"
 #include "platform/ui/form.h"
+#include "platform/values/dates.h"
 #include "platform/values/format.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -41,7 +41,7 @@ void showPatient(std::span<QLabel *> values, ClaimInfo &claim, const QString &nu
                        QLatin1Char('-') + values::formatDate(claim.dischargeDateTime(), QStringLiteral("mm/dd/yyyy")));
     values[3]->setText(QLatin1Char(' ') + claim.Member().MemberName());
     values[4]->setText(QLatin1Char(' ') + claim.Member().MemberNumber);
-    values[5]->setText(QLatin1Char(' ') + QLocale().toString(claim.ClaimDate, QLocale::ShortFormat));
+    values[5]->setText(QLatin1Char(' ') + values::dateText(claim.ClaimDate));
 }
 
 DetailsFrame makeDetailsFrame(QWidget *form, std::span<QLabel *, 3> values, const QString &secondCaption)

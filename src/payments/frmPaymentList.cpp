@@ -14,6 +14,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
+#include "platform/values/dates.h"
 #include "platform/values/format.h"
 
 #include <QCheckBox>
@@ -25,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -272,7 +272,7 @@ void frmPaymentList::LoadList()
             const PaymentItem &p = items.Item(i);
             auto *row = new QTreeWidgetItem(lvPayment);
             row->setText(0, p.ORNumber);
-            row->setText(1, QLocale().toString(p.DatePaid, QLocale::ShortFormat));
+            row->setText(1, values::dateText(p.DatePaid));
             row->setText(2, values::formatMask(p.Amount, QStringLiteral("#########0.00")));
             row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
             row->setData(0, OrderRole, p.PaymentOrder);

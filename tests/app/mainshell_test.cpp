@@ -97,21 +97,7 @@ TEST_P(MainShell, returned_claims_timer_asks_nothing_while_the_session_is_not_si
 
 TEST_P(MainShell, the_program_starts_on_the_demonstration_database_with_the_real_window)
 {
-    database::fillDemoData(cn(), [](const QString &password) {
-        return modEncryption::PasswordCipher(QStringLiteral("E"), apptest::TestKey, password, apptest::TestStart);
-    });
-    app::setSession(nullptr);
-    app::StartupParts &parts = app::startupParts();
-    parts.components = app::standardComponents();
-    parts.closePatientConnection = app::closeStandardPatientConnection;
-    parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
-    support::ModalScript modal;
-    modal.then([](QDialog &d) {
-        support::child<QLineEdit>(d, QStringLiteral("txtUserID"))->setText(QStringLiteral("CLERK"));
-        support::child<QLineEdit>(d, QStringLiteral("txtPassword"))->setText(QStringLiteral("clerk123"));
-        support::child<QPushButton>(d, QStringLiteral("cmdOK"))->click();
-    });
-    modTemp::Main();
+    apptest::startOnDemo(cn(), QStringLiteral("CLERK"), QStringLiteral("clerk123"));
     ASSERT_TRUE(mainWindowExists());
     frmSolvanta &w = mainWindow();
     EXPECT_TRUE(w.isVisible());
@@ -130,26 +116,7 @@ TEST_P(MainShell, the_program_starts_on_the_demonstration_database_with_the_real
 // must still work: the lists, the claim record, the look-ups and the hospital account search.
 TEST_P(MainShell, after_unlock_as_another_user_every_list_and_the_claim_record_load)
 {
-    database::fillDemoData(cn(), [](const QString &password) {
-        return modEncryption::PasswordCipher(QStringLiteral("E"), apptest::TestKey, password, apptest::TestStart);
-    });
-    app::setSession(nullptr);
-    app::StartupParts &parts = app::startupParts();
-    parts.components = app::standardComponents();
-    parts.closePatientConnection = app::closeStandardPatientConnection;
-    parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
-    const auto signIn = [](const QString &user, const QString &password) {
-        return [user, password](QDialog &d) {
-            support::child<QLineEdit>(d, QStringLiteral("txtUserID"))->setText(user);
-            support::child<QLineEdit>(d, QStringLiteral("txtPassword"))->setText(password);
-            support::child<QPushButton>(d, QStringLiteral("cmdOK"))->click();
-        };
-    };
-    {
-        support::ModalScript modal;
-        modal.then(signIn(QStringLiteral("CLERK"), QStringLiteral("clerk123")));
-        modTemp::Main();
-    }
+    apptest::startOnDemo(cn(), QStringLiteral("CLERK"), QStringLiteral("clerk123"));
     ASSERT_TRUE(mainWindowExists());
     db::Connection *run = app::runConnection();
     ASSERT_NE(run, nullptr);
@@ -157,7 +124,7 @@ TEST_P(MainShell, after_unlock_as_another_user_every_list_and_the_claim_record_l
     {
         support::ModalScript modal;
         modal.then([](QDialog &d) { support::child<QPushButton>(d, QStringLiteral("cmdExit"))->click(); });
-        modal.then(signIn(QStringLiteral("ADMIN"), QStringLiteral("admin123")));
+        modal.then(apptest::signIn(QStringLiteral("ADMIN"), QStringLiteral("admin123")));
         frmSplash &lock = ui::single<frmSplash>();
         lock.setFormType(QStringLiteral("StandBy"));
         ui::showModal(lock);
@@ -187,6 +154,27 @@ TEST_P(MainShell, after_unlock_as_another_user_every_list_and_the_claim_record_l
     messages.answer(ui::Answer::Yes);
     w.close();
     EXPECT_FALSE(app::hasSession());
+    app::startupParts() = app::StartupParts{};
+}
+
+// Lock, then UNLOCK as another user: the status bar names whoever is signed in now.
+TEST_P(MainShell, the_status_bar_shows_the_initials_of_the_user_who_unlocked)
+{
+    apptest::startOnDemo(cn(), QStringLiteral("CLERK"), QStringLiteral("clerk123"));
+    ASSERT_TRUE(mainWindowExists());
+    frmSolvanta &w = mainWindow();
+    EXPECT_EQ(w.sbPanels[1]->text(), QStringLiteral("MR")); // the demo clerk, MARIA REYES
+    {
+        support::ModalScript modal;
+        modal.then([](QDialog &d) { support::child<QPushButton>(d, QStringLiteral("cmdExit"))->click(); });
+        modal.then(apptest::signIn(QStringLiteral("ADMIN"), QStringLiteral("admin123")));
+        w.mnuLock_Click();
+    }
+    ASSERT_EQ(app::session().EmployeeCode(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(w.sbPanels[1]->text(), QStringLiteral("SA")); // the demo administrator's initials
+
+    messages.answer(ui::Answer::Yes);
+    w.close();
     app::startupParts() = app::StartupParts{};
 }
 

@@ -5,9 +5,15 @@
 #include "app/mdlMembers.h"
 #include "app/modEncryption.h"
 #include "app/modTemp.h"
+#include "app/startup.h"
+#include "database/demodata.h"
+#include "mainwindow/frmSolvanta.h"
 #include "support/database.h"
 #include "support/messages.h"
 #include "support/screens.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace apptest {
 
@@ -23,6 +29,33 @@ inline platform::InstallationSettings testSettings(const db::Config &database)
     s.cipherKey = TestKey;
     s.cipherStart = TestStart;
     return s;
+}
+
+// The sign-in screen answered as the user would.
+inline std::function<void(QDialog &)> signIn(const QString &user, const QString &password)
+{
+    return [user, password](QDialog &d) {
+        support::child<QLineEdit>(d, QStringLiteral("txtUserID"))->setText(user);
+        support::child<QLineEdit>(d, QStringLiteral("txtPassword"))->setText(password);
+        support::child<QPushButton>(d, QStringLiteral("cmdOK"))->click();
+    };
+}
+
+// The program's own start on the demonstration rows with the real start-up parts, the user signing
+// in; the main window stands open afterwards (the caller resets app::startupParts()).
+inline void startOnDemo(db::Connection &cn, const QString &user, const QString &password)
+{
+    database::fillDemoData(cn, [](const QString &text) {
+        return modEncryption::PasswordCipher(QStringLiteral("E"), TestKey, text, TestStart);
+    });
+    app::setSession(nullptr);
+    app::StartupParts &parts = app::startupParts();
+    parts.components = app::standardComponents();
+    parts.closePatientConnection = app::closeStandardPatientConnection;
+    parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
+    support::ModalScript modal;
+    modal.then(signIn(user, password));
+    modTemp::Main();
 }
 
 // A fresh database, a signed-in session of user EMP1 on it and the program's values back

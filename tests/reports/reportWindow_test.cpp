@@ -154,7 +154,7 @@ TEST_P(Screens, claim_status_after_classification_shows_the_classification_descr
     frmReportList::choose(*reportTarget(QStringLiteral("mnuClaimStatus")));
     // Of a description with a "-" inside, the text box keeps what comes before the first.
     frmReportList::choose(*reportTarget(QStringLiteral("mnuPaymentSummaryPHIC")));
-    // Nulls read "0"; a number without a row (below) gives the caption "0" and an empty box.
+    // Nulls read "0"; a number without a row (below) leaves the caption "Report Name" and an empty box.
     frmReportList::choose(*reportTarget(QStringLiteral("mnuPHICLicensing")));
     EXPECT_EQ(captions, (QStringList{"Claims by class", "Claims by class", "posted, per OR-Payments", "0"}));
     EXPECT_EQ(texts, (QStringList{"Counts the claims of the period by class",
@@ -164,7 +164,7 @@ TEST_P(Screens, claim_status_after_classification_shows_the_classification_descr
     support::ModalScript modal2;
     modal2.then(look);
     frmReportList::choose(*reportTarget(QStringLiteral("mnuDSD")));
-    EXPECT_EQ(captions.back(), QStringLiteral("0"));
+    EXPECT_EQ(captions.back(), QStringLiteral("Report Name"));
     EXPECT_EQ(texts.back(), QString());
 }
 

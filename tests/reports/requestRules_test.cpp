@@ -16,7 +16,7 @@ TEST(RequestRules, split_a_description_at_its_first_dash)
         {"By date-posted-Payments", "By date", "posted-Payments"},
         {"0-0", "0", "0"},
         {"-Name only", "", "Name only"},
-        {"0", "", "0"},
+        {"0", "", ""}, // no row for the number: the frame keeps its own caption
     };
     for (const auto &c : cases) {
         const DescriptionParts p = splitDescription(QString::fromLatin1(c.in));

@@ -17,6 +17,7 @@
 #include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
+#include "computation/packages/maskBoxes.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
@@ -105,26 +106,26 @@ frmMedComputationACR::~frmMedComputationACR()
 
 void frmMedComputationACR::buildControls()
 {
-    resize(px(6720), px(DesignedHeight));
+    resize(px(8100), px(DesignedHeight));
 
     Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
-    Frame1->setGeometry(tw(30, 510, 6615, 1395));
+    Frame1->setGeometry(tw(30, 510, 7995, 1395));
     const char *captions[] = {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Age:", "Account #:"};
     for (int i = 0; i < 6; ++i) {
         auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
         const int col = i < 3 ? 0 : 1;
         const int row = i % 3;
-        caption->setGeometry(tw(120 + col * 3300, 240 + row * 360, 1000, 300));
+        caption->setGeometry(tw(120 + col * 3780, 240 + row * 360, 1140, 300));
         lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(1140 + col * 3300, 240 + row * 360, 2100, 300));
+        lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 3780, 240 + row * 360, 2580 - col * 1080, 300));
     }
 
     cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(3180, 60, 1650, 375));
+    cmdMedItems->setGeometry(tw(4560, 60, 1650, 375));
     cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(4890, 60, 840, 375));
+    cmdDx->setGeometry(tw(6270, 60, 840, 375));
     cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(5790, 60, 840, 375));
+    cmdOP->setGeometry(tw(7170, 60, 840, 375));
 
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
     Frame4->setGeometry(tw(60, 1950, 1050, 735));
@@ -155,7 +156,7 @@ void frmMedComputationACR::buildControls()
     cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
     cmbType->setGeometry(tw(90, 300, 1410, 330));
 
-    fraCompute[4]->setGeometry(tw(4200, 1950, 2445, 735));
+    fraCompute[4]->setGeometry(tw(4200, 1950, 3825, 735));
     cmdManual = ui::make<QPushButton>(fraCompute[4], QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
     cmdManual->setGeometry(tw(90, 240, 2250, 400));
 
@@ -191,18 +192,18 @@ void frmMedComputationACR::buildControls()
     });
 
     fraCompute[5]->setTitle(QStringLiteral("Case Rate"));
-    fraCompute[5]->setGeometry(tw(2220, 2760, 4425, 960));
+    fraCompute[5]->setGeometry(tw(2220, 2760, 5805, 960));
     const char *slotCaptions[] = {"First : ", "Second : "};
     for (int k = 0; k < 2; ++k) {
-        (new QLabel(QString::fromLatin1(slotCaptions[k]), fraCompute[5]))->setGeometry(tw(90, 240 + k * 330, 750, 285));
+        (new QLabel(QString::fromLatin1(slotCaptions[k]), fraCompute[5]))->setGeometry(tw(90, 240 + k * 330, 870, 285));
         lblCaseRates[size_t(k)] =
             ui::make<QLabel>(fraCompute[5], QStringLiteral("lblCaseRates(%1)").arg(k), QStringLiteral("NONE"));
-        lblCaseRates[size_t(k)]->setGeometry(tw(840, 240 + k * 330, 2700, 285));
+        lblCaseRates[size_t(k)]->setGeometry(tw(960, 240 + k * 330, 4320, 285));
         lblCaseRates[size_t(k)]->setCursor(Qt::PointingHandCursor);
         lblCaseRates[size_t(k)]->installEventFilter(this);
         cmdLookPackage[size_t(k)] =
             ui::make<QPushButton>(fraCompute[5], QStringLiteral("cmdLookPackage(%1)").arg(k), QStringLiteral("..."));
-        cmdLookPackage[size_t(k)]->setGeometry(tw(3600, 225 + k * 330, 420, 300));
+        cmdLookPackage[size_t(k)]->setGeometry(tw(5310, 225 + k * 330, 420, 300));
         cmbPackage[size_t(k)] = ui::make<QComboBox>(this, QStringLiteral("cmbPackage(%1)").arg(k));
         cmbPackage[size_t(k)]->hide();
     }
@@ -228,9 +229,9 @@ void frmMedComputationACR::buildControls()
     txtCM->hide();
 
     Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
-    Frame2->setGeometry(tw(60, 3780, 6615, 2955));
+    Frame2->setGeometry(tw(60, 3780, 7995, 2955));
     geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
-    geCompute->setGeometry(tw(120, 240, 6405, 2595));
+    geCompute->setGeometry(tw(120, 240, 7785, 2595));
     for (int i = 0; i < 4; ++i) {
         txtHidePackage[size_t(i)] =
             ui::make<QLineEdit>(Frame2, QStringLiteral("txtHidePackage(%1)").arg(i), QStringLiteral("0.00"));
@@ -240,9 +241,9 @@ void frmMedComputationACR::buildControls()
     }
 
     Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 6750, 6615, 1900));
+    Frame3->setGeometry(tw(60, 6750, 7995, 1900));
     geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 240, 6405, 1200));
+    geDoctor->setGeometry(tw(120, 240, 7785, 1200));
     (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
     lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
     lblRVS->setGeometry(tw(570, 1500, 1000, 285));
@@ -252,50 +253,52 @@ void frmMedComputationACR::buildControls()
     lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
     lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
     cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
-    cmdRUV->setGeometry(tw(4100, 1470, 1000, 345));
+    cmdRUV->setGeometry(tw(5480, 1470, 1000, 345));
     cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
-    cmdAdd->setGeometry(tw(5250, 1470, 1000, 345));
+    cmdAdd->setGeometry(tw(6630, 1470, 1000, 345));
 
-    const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top) {
+    // four columns of buttons, each as wide as its widest caption needs
+    const int lefts[] = {1920, 3195, 5340, 6705}, widths[] = {1260, 2130, 1350, 1380};
+    const auto button = [&](QPushButton *&b, const char *name, const char *caption, int column, int top) {
         b = ui::make<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
-        b->setGeometry(tw(left, top, 1215, 435));
+        b->setGeometry(tw(lefts[column], top, widths[column], 435));
     };
-    button(cmdRecompute, "cmdRecompute", "&Recompute", 1740, 8700);
-    button(cmdSlashing, "cmdSlashing", "Slashing", 2970, 8700);
-    button(cmdSave, "cmdSave", "&Save", 4200, 8700);
-    button(cmdCancel, "cmdCancel", "&Close", 5430, 8700);
-    button(cmdCalc, "cmdCalc", "Calculator", 1740, 9210);
-    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 2970, 9210);
-    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 4200, 9210);
-    button(cmdCharges, "cmdCharges", "Print &Charges", 5430, 9210);
-    button(cmdDistribute, "cmdDistribute", "&Distribute", 2970, 9210);
+    button(cmdRecompute, "cmdRecompute", "&Recompute", 0, 8700);
+    button(cmdSlashing, "cmdSlashing", "Slashing", 1, 8700);
+    button(cmdSave, "cmdSave", "&Save", 2, 8700);
+    button(cmdCancel, "cmdCancel", "&Close", 3, 8700);
+    button(cmdCalc, "cmdCalc", "Calculator", 0, 9210);
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4", 1, 9210);
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4", 2, 9210);
+    button(cmdCharges, "cmdCharges", "Print &Charges", 3, 9210);
+    button(cmdDistribute, "cmdDistribute", "&Distribute", 1, 9210);
     cmdDistribute->hide();
     cmdDistribute->setEnabled(false);
     cmdRecompute->setEnabled(false);
     cmdSlashing->setEnabled(false);
     chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
-    chkLate->setGeometry(tw(60, 8720, 1650, 285));
+    chkLate->setGeometry(tw(60, 8720, 1800, 285));
     chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
-    chkRecompute->setGeometry(tw(60, 9050, 1650, 285));
+    chkRecompute->setGeometry(tw(60, 9050, 1800, 285));
     chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
-    chkPackage->setGeometry(tw(60, 9380, 1650, 285));
+    chkPackage->setGeometry(tw(60, 9380, 1800, 285));
     chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkMaximize->setGeometry(tw(90, 9380, 1650, 285));
+    chkMaximize->setGeometry(tw(90, 9380, 1770, 285));
     chkMaximize->hide();
 
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
-    Picture1->setGeometry(tw(30, 9420, 6645, 435));
+    Picture1->setGeometry(tw(30, 9420, 8025, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
         ->setGeometry(tw(60, 60, 5850, 300));
     cmdDetails = ui::make<QPushButton>(Picture1, QStringLiteral("cmdDetails"), QStringLiteral("Details"));
-    cmdDetails->setGeometry(tw(5925, 45, 690, 345));
+    cmdDetails->setGeometry(tw(7305, 45, 690, 345));
     cmdDetails->raise();
     Picture2 = ui::make<QFrame>(this, QStringLiteral("Picture2"));
-    Picture2->setGeometry(tw(30, 8910, 6645, 435));
+    Picture2->setGeometry(tw(30, 8910, 8025, 435));
     (new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2))
         ->setGeometry(tw(60, 60, 5850, 300));
     cmdlist = ui::make<QPushButton>(Picture2, QStringLiteral("cmdlist"), QStringLiteral("List"));
-    cmdlist->setGeometry(tw(5925, 45, 690, 345));
+    cmdlist->setGeometry(tw(7305, 45, 690, 345));
     cmdlist->raise();
     for (QFrame *p : {Picture1, Picture2}) {
         p->setFrameShape(QFrame::Box);
@@ -303,14 +306,14 @@ void frmMedComputationACR::buildControls()
     }
 
     fraBenefitsLeft = ui::make<QGroupBox>(this, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"));
-    fraBenefitsLeft->setGeometry(tw(60, 1950, 6615, 1845));
+    fraBenefitsLeft->setGeometry(tw(60, 1950, 7995, 1845));
     fraBenefitsLeft->setAutoFillBackground(true); // covers the controls beneath while shown
     grdBenefits = ui::make<ui::FlexGrid>(fraBenefitsLeft, QStringLiteral("grdBenefits"));
-    grdBenefits->setGeometry(tw(90, 270, 6435, 1485));
+    grdBenefits->setGeometry(tw(90, 270, 7815, 1485));
     grdBenefits->setFixedCols(0);
     grdBenefits->setCols(7);
     cmdBenefitsExit = ui::make<QPushButton>(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
-    cmdBenefitsExit->setGeometry(tw(6255, 0, 300, 255));
+    cmdBenefitsExit->setGeometry(tw(7635, 0, 300, 255));
     fraBenefitsLeft->hide();
 
     mnuDoctors = new QMenu(this);
@@ -640,7 +643,7 @@ bool frmMedComputationACR::eventFilter(QObject *watched, QEvent *e)
 void frmMedComputationACR::resizeEvent(QResizeEvent *e)
 {
     ui::Form::resizeEvent(e);
-    if (isVisible() && geCompute && txtHidePackage[0]->isVisible())
+    if (isVisible() && geCompute && packages::maskBoxesShown(*txtHidePackage[0]))
         ShowPackageEditBoxes();
 }
 
@@ -657,6 +660,8 @@ void frmMedComputationACR::noticeLayout()
                                           chkMaximize, chkPackage},
                                          shift);
     };
+    Picture1->hide();
+    Picture2->hide();
     int height = 0, frame2 = 0, picture1 = -1, picture2 = -1;
     if (p && hOther && d > 90) {
         height = 9060, frame2 = 3805, picture2 = 3375;
@@ -675,8 +680,10 @@ void frmMedComputationACR::noticeLayout()
     // The case-rate frame reaches down to the computation frame, so notices start no higher than
     // where the computation frame stood, and everything below them moves down by as much more.
     const int below = std::max(0, 3780 - (picture1 >= 0 ? picture1 : picture2));
-    const int shift = frame2 - 3780 + below;
-    resize(width(), px(height + 1045 + below)); // the computation grid stands 960 twips taller than designed
+    // The computation frame's title starts below the lower notice, not under it.
+    const int clear = std::max(0, std::max(picture1, picture2) + 435 + 15 - frame2);
+    const int shift = frame2 - 3780 + below + clear;
+    resize(width(), px(height + 1045 + below + clear)); // the computation grid stands 960 twips taller than designed
     place(px(shift));
     if (picture1 >= 0) {
         LoadBenefitsList();
@@ -951,18 +958,9 @@ void frmMedComputationACR::ShowPackageEditBoxes()
 {
     geCompute->setCol(2);
     const bool show = m_slot[0].id != QLatin1String("1");
-    for (int i = 0; i < 4; ++i) {
-        QLineEdit *box = txtHidePackage[size_t(i)];
-        if (!show) {
-            box->hide();
-            continue;
-        }
-        geCompute->setRow(i + 1);
-        box->setGeometry(geCompute->x() + px(geCompute->cellLeft()), geCompute->y() + px(geCompute->cellTop()),
-                         px(geCompute->cellWidth()), px(geCompute->cellHeight()));
-        box->show();
-        box->raise();
-    }
+    if (show)
+        geCompute->setRow(4); // the grid is left on the last box's row
+    packages::layMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1, 2, show);
 }
 
 bool frmMedComputationACR::HasSavedComputation(const QString &idNum)

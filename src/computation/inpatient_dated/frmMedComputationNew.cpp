@@ -115,9 +115,9 @@ void frmMedComputationNew::buildControls()
         auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
         const int col = i < 3 ? 0 : 1;
         const int row = i % 3;
-        caption->setGeometry(tw(120 + col * 3300, 240 + row * 360, 1000, 300));
+        caption->setGeometry(tw(120 + col * 3780, 240 + row * 360, 1140, 300));
         lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(1140 + col * 3300, 240 + row * 360, 2100, 300));
+        lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 3780, 240 + row * 360, 2580 - col * 1080, 300));
     }
 
     cmdICD = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
@@ -200,9 +200,9 @@ void frmMedComputationNew::buildControls()
     fraCompute[3]->setGeometry(tw(2200, 580, 2150, 360));
     (new QLabel(QStringLiteral("Cataract:"), fraCompute[3]))->setGeometry(tw(0, 30, 800, 285));
     optCataract[0] = ui::make<QRadioButton>(fraCompute[3], QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
-    optCataract[0]->setGeometry(tw(760, 30, 650, 285));
+    optCataract[0]->setGeometry(tw(830, 30, 620, 285));
     optCataract[1] = ui::make<QRadioButton>(fraCompute[3], QStringLiteral("optCataract(1)"), QStringLiteral("No"));
-    optCataract[1]->setGeometry(tw(1420, 30, 650, 285));
+    optCataract[1]->setGeometry(tw(1460, 30, 650, 285));
     optCataract[1]->setChecked(true);
 
     Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));

@@ -9,6 +9,7 @@
 #include "computation/outpatient_case_rate/outpatientQueries.h"
 #include "computation/outpatient_case_rate/outpatientRules.h"
 #include "computation/outpatient_shared/caseType.h"
+#include "computation/packages/maskBoxes.h"
 #include "computation/outpatient_shared/ceilings.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
@@ -385,8 +386,7 @@ void frmMedComputationOPACR::Form_Load()
         lblCaseRates[size_t(k)]->setText(QStringLiteral("NONE"));
         m_slot[size_t(k)] = {};
     }
-    for (QLineEdit *box : txtHidePackage)
-        box->hide();
+    packages::layMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1, 2, false);
     geCompute->setEditable(true);
     m_doctors.grid->setEditable(true);
     fraCompute[0]->setEnabled(true);
@@ -657,7 +657,7 @@ void frmMedComputationOPACR::resizeEvent(QResizeEvent *e)
     if (!isVisible() || m_idNum.isEmpty())
         return;
     ui::guard([this] { placeStrips(); });
-    if (txtHidePackage[0]->isVisible())
+    if (packages::maskBoxesShown(*txtHidePackage[0]))
         ShowPackageEditBoxes();
 }
 
@@ -681,7 +681,7 @@ void frmMedComputationOPACR::placeStrips()
     static const Layout L1{9820, 9930, 3420, 3960, 6000, 7980, 8475, 8280, 7980, 8505};
     static const Layout L2{10360, 3420, 3960, 4420, 6460, 8440, 8935, 8740, 8440, 8935};
     static const Layout L3{9240, 9930, 9480, 3420, 5460, 7440, 7935, 7740, 7440, 7935};
-    static const Layout L4{9840, 3930, 9480, 4440, 6420, 8400, 8895, 8700, 8385, 8895};
+    static const Layout L4{9840, 3930, 9480, 4420, 6420, 8400, 8895, 8700, 8385, 8895};
     const Layout *l = nullptr;
     if (earlier && other) {
         if (GetDaysDiffer() > 90) {
@@ -1007,19 +1007,10 @@ void frmMedComputationOPACR::ClearPackageShares()
 void frmMedComputationOPACR::ShowPackageEditBoxes()
 {
     geCompute->setCol(2);
-    if (m_slot[0].id == QLatin1String("1")) {
-        for (QLineEdit *box : txtHidePackage)
-            box->hide();
-        return;
-    }
-    for (int k = 0; k < 3; ++k) {
-        QLineEdit *box = txtHidePackage[size_t(k)];
-        geCompute->setRow(k + 1);
-        box->setGeometry(geCompute->x() + px(geCompute->cellLeft()), geCompute->y() + px(geCompute->cellTop()),
-                         px(geCompute->cellWidth()), px(geCompute->cellHeight()));
-        box->show();
-        box->raise();
-    }
+    const bool show = m_slot[0].id != QLatin1String("1");
+    if (show)
+        geCompute->setRow(3); // the grid is left on the last box's row
+    packages::layMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1, 2, show);
 }
 
 bool frmMedComputationOPACR::HasSavedComputation(const QString &idNum)

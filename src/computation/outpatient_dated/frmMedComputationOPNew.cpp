@@ -141,7 +141,7 @@ void frmMedComputationOPNew::buildControls()
     cmbPackage = ui::make<QComboBox>(fraCompute[3], QStringLiteral("cmbPackage"));
     cmbPackage->setGeometry(tw(90, 250, 3000, 330));
     lblCaseRates = ui::make<QLabel>(fraCompute[3], QStringLiteral("lblCaseRates"), QStringLiteral("Case Rate"));
-    lblCaseRates->setGeometry(tw(3150, 210, 900, 230));
+    lblCaseRates->setGeometry(tw(3150, 210, 960, 230));
     (new QLabel(QStringLiteral("/"), fraCompute[3]))->setGeometry(tw(3150, 440, 100, 230));
     lblZBenefits = ui::make<QLabel>(fraCompute[3], QStringLiteral("lblZBenefits"), QStringLiteral("Z-Benefit"));
     lblZBenefits->setGeometry(tw(3260, 440, 900, 230));

@@ -112,12 +112,12 @@ void frmMedComputationOP::buildControls()
     Frame1 = ui::make<QGroupBox>(body, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
     Frame1->setGeometry(tw(60, 510, 7680, 960));
     const char *captions[] = {"Name", "Account #", "Adm. #", "Registered"};
-    const int lefts[] = {120, 120, 4200, 4200};
+    const int lefts[] = {120, 120, 4560, 4560};
     const int tops[] = {270, 600, 270, 600};
     for (int i = 0; i < 4; ++i) {
         (new QLabel(QString::fromLatin1(captions[i]), Frame1))->setGeometry(tw(lefts[i], tops[i], 1050, 300));
         lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(lefts[i] + 1080, tops[i], i < 2 ? 2900 : 2300, 300));
+        lblPatInfo[size_t(i)]->setGeometry(tw(lefts[i] + 1080, tops[i], i < 2 ? 3330 : 1980, 300));
         lblPatInfo[size_t(i)]->setFrameShape(QFrame::Panel);
         lblPatInfo[size_t(i)]->setFrameShadow(QFrame::Sunken);
     }

@@ -19,10 +19,10 @@ void CaseTypeRadios::build(QWidget *frame)
     for (size_t i = 0; i < m_radios.size(); ++i) {
         QRadioButton *o =
             ui::make<QRadioButton>(frame, QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]));
-        o->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(300), ui::twipsToPixels(500), ui::twipsToPixels(285));
+        o->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(300), ui::twipsToPixels(530), ui::twipsToPixels(285));
         o->setAutoExclusive(false);
         m_radios[i] = o;
-        left += 540;
+        left += 530;
     }
 }
 

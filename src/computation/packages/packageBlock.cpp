@@ -1,5 +1,7 @@
 #include "computation/packages/packageBlock.h"
 
+#include "computation/packages/maskBoxes.h"
+
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "platform/db/connection.h"
@@ -63,8 +65,8 @@ void PackageBlock::createEditBoxes(QWidget *parent)
 void PackageBlock::reset()
 {
     m_current = {};
-    for (QLineEdit *box : m_boxes)
-        box->hide();
+    if (m_grid)
+        layMaskBoxes(*m_grid, m_boxes, m_rows.first, 2, false);
 }
 
 void PackageBlock::loadList(db::Connection &cn, bool includeCaseRates)
@@ -122,24 +124,14 @@ void PackageBlock::placeEditBoxes()
 {
     m_grid->setCol(2);
     const bool show = chosen();
-    for (int i = 0; i < int(m_boxes.size()); ++i) {
-        QLineEdit *box = m_boxes[size_t(i)];
-        if (!show) {
-            box->hide();
-            continue;
-        }
-        m_grid->setRow(m_rows.first + i);
-        box->setGeometry(m_grid->x() + ui::twipsToPixels(m_grid->cellLeft()),
-                         m_grid->y() + ui::twipsToPixels(m_grid->cellTop()), ui::twipsToPixels(m_grid->cellWidth()),
-                         ui::twipsToPixels(m_grid->cellHeight()));
-        box->show();
-        box->raise();
-    }
+    if (show && !m_boxes.empty())
+        m_grid->setRow(m_rows.first + int(m_boxes.size()) - 1); // the grid is left on the last box's row
+    layMaskBoxes(*m_grid, m_boxes, m_rows.first, 2, show);
 }
 
 bool PackageBlock::editBoxesShown() const
 {
-    return !m_boxes.empty() && m_boxes.front()->isVisible();
+    return !m_boxes.empty() && maskBoxesShown(*m_boxes.front());
 }
 
 bool PackageBlock::spread(Money amount, moneyRules::SpreadRetry retry, int fromRow)

@@ -101,6 +101,7 @@ void frmPicker::fill()
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < lstResults->columnCount() && c < m_rows.fieldCount(); ++c)
             lstResults->setItem(r, c, new QTableWidgetItem(db::Recordset::toText(m_rows.value(r, c))));
+    lstResults->resizeColumnsToContents(); // every code and name whole
     if (rows > 0)
         lstResults->setCurrentCell(0, 0);
     cmdOK->setEnabled(rows > 0);

@@ -61,7 +61,8 @@ void RequestDialog::loadFrame()
     if (show) {
         const DescriptionParts parts =
             splitDescription(modTemp::GetReportDescription(QString::number(m_descriptionType)));
-        frmDescription->setTitle(parts.caption);
+        if (!parts.caption.isEmpty())
+            frmDescription->setTitle(parts.caption);
         txtDescription->setPlainText(parts.text);
     }
     const int height = ui::twipsToPixels((show ? m_tall : m_short) - FrameTwips);

@@ -8,7 +8,7 @@ DescriptionParts splitDescription(const QString &description)
 {
     const qsizetype dash = description.indexOf(QLatin1Char('-'));
     if (dash < 0)
-        return {QString(), description};
+        return {}; // no report of that number: nothing to name
     return {description.left(dash), description.mid(dash + 1)};
 }
 

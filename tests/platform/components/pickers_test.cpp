@@ -112,6 +112,26 @@ TEST_P(Pickers, answer_the_row_picked_and_nothing_when_cancelled)
     }
 }
 
+// Every column is as wide as its longest text, so no code or name is cut.
+TEST_P(Pickers, show_every_listed_text_whole)
+{
+    for (const PickCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        support::ModalScript script;
+        script.then([](QDialog &form) {
+            auto *list = support::child<QTableWidget>(form, QStringLiteral("lstResults"));
+            ASSERT_GE(list->rowCount(), 1);
+            for (int r = 0; r < list->rowCount(); ++r)
+                for (int col = 0; col + 1 < list->columnCount(); ++col) // the last column stretches to the edge
+                    if (const QTableWidgetItem *item = list->item(r, col)) {
+                        EXPECT_LE(list->fontMetrics().horizontalAdvance(item->text()), list->columnWidth(col))
+                            << item->text().toStdString();
+                    }
+        });
+        c.pick(cn(), QString::fromLatin1(c.search));
+    }
+}
+
 TEST_P(Pickers, a_search_with_no_match_offers_nothing_to_take)
 {
     support::ModalScript script;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/sessionfixture.h"
+
+#include "platform/ui/form.h"
+
+namespace screenstest {
+
+// The program started on the demonstration rows, CLERK signed in, its main window open.
+class DemoDesk : public apptest::SessionTest
+{
+protected:
+    void SetUp() override
+    {
+        apptest::SessionTest::SetUp();
+        if (IsSkipped())
+            return;
+        apptest::startOnDemo(cn(), QStringLiteral("CLERK"), QStringLiteral("clerk123"));
+    }
+    void TearDown() override
+    {
+        ui::setModalHandler({});
+        if (mainWindowExists())
+            releaseMainWindow();
+        ui::releaseScreens();
+        app::startupParts() = app::StartupParts{};
+        apptest::SessionTest::TearDown();
+    }
+};
+
+} // namespace screenstest
