@@ -749,9 +749,8 @@ void frmMedComputationACR::caseOption_Click()
 
 std::optional<mr::RateSet> frmMedComputationACR::scheduleLookUp(bool emergencyDate)
 {
-    // the schedule files its rows under the case letter (A ordinary .. D super catastrophic)
-    static const char *letters[] = {"A", "A", "B", "C", "D"};
-    const QString code = QString::fromLatin1(letters[int(band())]);
+    // with no case chosen the ordinary rows are read; the ceilings then write nothing
+    const QString code = mr::scheduleCaseCode(band());
     QString date = lblPatInfo[1]->text().trimmed();
     const QString adm = lblPatInfo[3]->text().trimmed();
     if (emergencyDate && app::isClient(QStringLiteral("ZPOF")) && modTemp::GetERFlag(adm) == QLatin1String("W/ ER") &&

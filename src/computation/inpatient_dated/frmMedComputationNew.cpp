@@ -770,7 +770,8 @@ std::optional<mr::RateSet> frmMedComputationNew::scheduleLookUp(bool emergencyDa
     QString date = lblPatInfo[1]->text().trimmed();
     if (emergencyDate && m_erVisit && !values::isNumeric(m_admission))
         date = values::formatDate(app::run().ServerDate, QStringLiteral("MM/DD/YYYY"));
-    return inpatient::scheduleRates(GetCase(), m_admission, date);
+    // with no case chosen the ordinary rows are read; the ceilings then write nothing
+    return inpatient::scheduleRates(mr::scheduleCaseCode(band()), m_admission, date);
 }
 
 void frmMedComputationNew::LoadTempAmounts(bool roomOnly)

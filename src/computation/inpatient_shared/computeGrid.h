@@ -30,8 +30,8 @@ void layoutComputeGrid(ui::GridEntry &g, int gridWidthTwips = GridWidthTwips);
 // A cell read as an amount (its leading number; 0 when empty).
 Money amountAt(const ui::GridEntry &g, int row, int col);
 
-// The schedule row of a case: the category the generation files it under (the case-rate screen "A" to
-// "D", the dated screen "O", "I", "C", "D"), the membership type stored for the admission, and the
+// The schedule row of a case: its code ("O", "I", "C", "D", moneyRules::scheduleCaseCode), the
+// membership type stored for the admission, and the
 // schedule date that applies to the admission date. `scheduleDate` is the admission date text
 // ("MM/DD/YYYY"), or the server date for an emergency-room visit that the caller decides.
 std::optional<moneyRules::RateSet> scheduleRates(const QString &category, const QString &admissionNumber,
