@@ -77,6 +77,13 @@ bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &e
                 .Eof();
 }
 
+bool hasStatementRows(db::Connection &cn, const QString &idNum, const QString &employeeCode)
+{
+    return !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedSOA WHERE IDNum = ? AND UserID = ?"),
+                    QVariantList{idNum.trimmed(), employeeCode.trimmed()})
+                .Eof();
+}
+
 bool checkIsDistribute(db::Connection &cn, const QString &idNum)
 {
     return !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1"),
@@ -96,8 +103,7 @@ int previousConfinements(db::Connection &cn, const QString &idNumber, const QStr
     const db::Recordset r = cn.Open(
         QStringLiteral(
             "SELECT p.IDNum, p.AdmDate FROM Patient_Data.tbPatient p JOIN Solvanta.tbMedActual a ON a.IDNum = p.IDNum "
-            "WHERE p.HospNum = ? AND COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-            "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) > 0"),
+            "WHERE p.HospNum = ? AND a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR > 0"),
         QVariantList{hospNum.trimmed()});
     int count = 0;
     for (int i = 0; i < r.rowCount(); ++i) {

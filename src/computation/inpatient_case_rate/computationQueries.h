@@ -38,11 +38,14 @@ void clearSlashingRows(db::Connection &cn, const QString &idNum, bool keepPharma
 
 // The user has slashing work rows for the confinement.
 bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &employeeCode);
+// The user has statement-of-account rows of the confinement.
+bool hasStatementRows(db::Connection &cn, const QString &idNum, const QString &employeeCode);
 // Some compensable row of the confinement has been distributed.
 bool checkIsDistribute(db::Connection &cn, const QString &idNum);
 
 // The patient's computed admissions in the year of `admissionDate` ("MM/DD/YYYY") or within 90 days
-// before the current admission.
+// before the current admission; a saved computation counts when its four insurer amounts are all
+// there and add up to more than 0.
 int previousConfinements(db::Connection &cn, const QString &idNumber, const QString &hospNum,
                          const QString &admissionDate);
 

@@ -410,7 +410,6 @@ void frmMedComputationACR::Form_Load()
     m_activeOnce = false;
     const QString id = m_idNum.trimmed();
     const app::HospitalSettings &h = app::hospital();
-    db::Connection &cn = app::cn();
 
     // 1. state
     blnSavedEntry = false;
@@ -554,7 +553,7 @@ void frmMedComputationACR::Form_Load()
 
     // 16. buttons after the slashing check
     if (h.isAllowSlashing) {
-        if (computationQueries::checkCompensable(cn, id, employee()) && band() != mr::CaseBand::None) {
+        if (inpatient::checkCompensable(id, lblPatInfo[3]->text()) && band() != mr::CaseBand::None) {
             cmdSave->setEnabled(true);
             cmdPrint34->setEnabled(!app::isClient(QStringLiteral("TQRW")));
             cmdDistribute->setEnabled(true);

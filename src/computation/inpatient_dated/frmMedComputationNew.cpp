@@ -427,7 +427,6 @@ void frmMedComputationNew::Form_Load()
     m_activeOnce = false;
     const QString id = m_idNum.trimmed();
     const app::HospitalSettings &h = app::hospital();
-    db::Connection &cn = app::cn();
 
     // 1. state: everything starts afresh at each opening
     blnSavedEntry = false;
@@ -596,7 +595,7 @@ void frmMedComputationNew::Form_Load()
 
     // 20. buttons after the slashing check
     if (h.isAllowSlashing) {
-        if (computationQueries::checkCompensable(cn, m_idNum, employee()) && band() != mr::CaseBand::None) {
+        if (inpatient::checkCompensable(m_idNum, m_admission) && band() != mr::CaseBand::None) {
             if (!client("TQRW")) {
                 cmdSave->setEnabled(true);
                 cmdPrint34->setEnabled(true);
@@ -1140,12 +1139,9 @@ void frmMedComputationNew::DumpTentativeActual()
     const QString hospNum = m_erVisit ? strHospNum : adm.HospitalNumber;
     inpatient::dumpTentative(idNumber, hospNum, *geCompute, GetCase(), lblRVS->text(),
                              values::val(lblRUV->text().trimmed()));
-    db::Connection &cn = app::cn();
     if (client("TWZ"))
-        cn.Execute(
-            QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-            QVariantList{QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked() ? 1 : 0,
-                         m_idNum.trimmed()});
+        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
+                                          chkMaximize->isChecked());
 }
 
 void frmMedComputationNew::cmdTentative_Click()

@@ -892,8 +892,8 @@ void frmMedComputationOPACR::DumpTentativeActual()
     outpatient::dumpTentativeActual(*geCompute, m_idNum, m_visitHospNum, GetCase(), m_doctors.rvs->text(),
                                     m_doctors.ruv->text());
     if (client("TWZ"))
-        outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
-                                           chkMaximize->isChecked());
+        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
+                                          chkMaximize->isChecked());
 }
 
 void frmMedComputationOPACR::openView(const QVariantMap &properties)

@@ -140,12 +140,4 @@ void deleteDoctorBillLines(db::Connection &cn, const QString &idNum)
                QVariantList{idNum.trimmed()});
 }
 
-void updateTentative(db::Connection &cn, const QString &idNum, const QString &userId, const QString &memberType,
-                     bool maximize)
-{
-    cn.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
-                              "WHERE IDNum = ? AND UserID = ?"),
-               QVariantList{memberType, maximize ? 1 : 0, idNum.trimmed(), userId});
-}
-
 } // namespace outpatientQueries
