@@ -3,6 +3,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "demoScreenTest.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
@@ -19,20 +20,14 @@
 // The in-patient screens' checks on what other users and earlier confinements left behind.
 namespace computation_checks_test {
 
-class ComputationChecks : public support::DatabaseTest
+class ComputationChecks : public computationtest::DemoScreenTest
 {
 protected:
     void SetUp() override
     {
-        support::DatabaseTest::SetUp();
+        DemoScreenTest::SetUp();
         if (IsSkipped())
             return;
-        support::rows::addDemoData(cn());
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
         screenRequests::registerScreen(QStringLiteral("frmView"), [](const screenRequests::Request &) {
             return screenRequests::Result{true, {}};
         });
@@ -40,17 +35,7 @@ protected:
     void TearDown() override
     {
         screenRequests::unregisterScreen(QStringLiteral("frmView"));
-        ui::releaseScreens();
-        app::setSession(nullptr);
-        app::resetRun();
-        support::DatabaseTest::TearDown();
-    }
-    template<class Screen> Screen &openOn(const QString &idNum)
-    {
-        Screen &f = ui::single<Screen>();
-        f.setIdNum(idNum);
-        support::open(f);
-        return f;
+        DemoScreenTest::TearDown();
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "demoScreenTest.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
@@ -43,20 +44,14 @@ std::vector<CaseRow> ticksAfterThePreset()
     return {Cases[1], Cases[2], Cases[3], Cases[0]};
 }
 
-class ScheduleCases : public support::DatabaseTest
+class ScheduleCases : public computationtest::DemoScreenTest
 {
 protected:
     void SetUp() override
     {
-        support::DatabaseTest::SetUp();
+        DemoScreenTest::SetUp();
         if (IsSkipped())
             return;
-        support::rows::addDemoData(cn());
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
         cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedNewRates"));
         cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedNewORRates"));
         const QDateTime applied(QDate(2009, 4, 5), QTime(0, 0));
@@ -69,20 +64,6 @@ protected:
             cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedNewORRates (Type, FromRUV, ToRUV, RUVRate, "
                                         "AppliedDate) VALUES ('1', ?, ?, ?, ?)"),
                          QVariantList{bands[k][0], bands[k][1], Cases[k].operatingRoom, applied});
-    }
-    void TearDown() override
-    {
-        ui::releaseScreens();
-        app::setSession(nullptr);
-        app::resetRun();
-        support::DatabaseTest::TearDown();
-    }
-    template<class Screen> Screen &openOn(const QString &idNum)
-    {
-        Screen &f = ui::single<Screen>();
-        f.setIdNum(idNum);
-        support::open(f);
-        return f;
     }
     // No case preset (the hospital that opens without one) and none on the claim record.
     void withoutCase(const QString &idNum)

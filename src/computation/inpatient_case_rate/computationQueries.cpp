@@ -54,6 +54,32 @@ std::optional<CaseRateEntry> caseRate(db::Connection &cn, const QString &package
     return entryOf(r, 0);
 }
 
+moneyRules::CaseRateAmounts caseRateAmounts(db::Connection &cn, const QString &first, const QString &second,
+                                            const moneyRules::CategoryAmounts &bill, bool *found)
+{
+    const QString none = QStringLiteral("1~1");
+    moneyRules::CaseRateAmounts total;
+    bool any = false;
+    for (int k = 0; k < 2; ++k) {
+        const db::Recordset r =
+            cn.Call(QStringLiteral("Medic_CaseRateComputation"), {k == 0 ? first : none, k == 0 ? none : second});
+        if (r.Eof())
+            continue;
+        any = true;
+        const auto money = [&](const char *f) { return values::Money::fromVariant(r.Fields(QString::fromLatin1(f))); };
+        moneyRules::CaseRateAmounts slot;
+        const char *fields[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+        for (int c = 1; c <= 4; ++c)
+            slot.categories[size_t(c)] = money(fields[c - 1]);
+        slot.amount = money("Amount");
+        slot.pf = money("PF");
+        total = total + moneyRules::splitOverBill(slot, bill);
+    }
+    if (found)
+        *found = any;
+    return total;
+}
+
 void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable)
 {
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"),

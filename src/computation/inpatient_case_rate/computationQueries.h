@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computation/core/caseRateRules.h"
 #include "platform/values/money.h"
 
 #include <QString>
@@ -27,6 +28,12 @@ struct CaseRateEntry
 std::vector<CaseRateEntry> caseRateList(db::Connection &cn, bool second);
 // One active case rate by its ID.
 std::optional<CaseRateEntry> caseRate(db::Connection &cn, const QString &packageId);
+
+// What the case-rate computation gives the two slots ("ID~repetitions" each), asked slot by slot and
+// added up; a slot whose package holds no category amounts pays its hospital part over `bill`
+// (moneyRules::splitOverBill). `found` tells whether the computation answered at all.
+moneyRules::CaseRateAmounts caseRateAmounts(db::Connection &cn, const QString &first, const QString &second,
+                                            const moneyRules::CategoryAmounts &bill, bool *found = nullptr);
 
 // The slashing work rows of a confinement, every user's: the allocation rows and, with `compensable`,
 // the compensable rows too.

@@ -894,14 +894,10 @@ void frmMedComputationACR::LoadPackage(int slot, const QString &packageId)
 
 mr::CaseRateAmounts frmMedComputationACR::caseRateResult(const QString &first, const QString &second)
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_CaseRateComputation"), {first, second});
-    mr::CaseRateAmounts out;
-    if (r.Eof())
-        return out;
-    const char *fields[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
-    for (int c = 1; c <= 4; ++c)
-        out.categories[size_t(c)] = Money::fromVariant(r.Fields(QString::fromLatin1(fields[c - 1])));
-    return out;
+    mr::CategoryAmounts bill{};
+    for (int r = 1; r <= 4; ++r)
+        bill[size_t(r)] = amountAt(r, 1);
+    return computationQueries::caseRateAmounts(app::cn(), first, second, bill);
 }
 
 double frmMedComputationACR::GetCaseRateAmount(int slot)

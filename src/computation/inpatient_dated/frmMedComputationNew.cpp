@@ -920,8 +920,17 @@ void frmMedComputationNew::SpreadPackageAmount()
 {
     const auto amounts = packageQueries::packageAmounts(app::cn(), m_packages.current().id);
     if (client("ZQ")) {
+        // a package without category amounts pays its hospital part over the bill
+        mr::CaseRateAmounts package;
+        mr::CategoryAmounts bill{};
+        for (int r = 1; r <= 4; ++r) {
+            package.categories[size_t(r)] = amounts ? amounts->categories[r - 1] : Money{};
+            bill[size_t(r)] = amountAt(r, 1);
+        }
+        package.amount = amounts ? amounts->hospitalPart : Money{};
+        package = mr::splitOverBill(package, bill);
         for (int r = 1; r <= 4; ++r)
-            setCell(r, 2, amounts ? values::plainNumber(amounts->categories[r - 1]) : QStringLiteral("0"));
+            setCell(r, 2, values::plainNumber(package.categories[size_t(r)]));
         for (int r = 1; r <= 4; ++r)
             setCell(r, 4, cell(r, 2));
         ComputeTotals();
