@@ -72,6 +72,9 @@ void recapOnLeavingGrid(ui::GridEntry &g, const moneyRules::RateSet &rates);
 // insurer text into Actual; with `patientAgain` the patient's shares are worked again.
 void computeTotals(ui::GridEntry &g, bool packageCurrent, bool patientAgain);
 
+// "For processing only": the Actual column of rows 1 to 4 takes the insurer column's text.
+void copyInsurerToActual(ui::GridEntry &g);
+
 // The saved insurer and patient shares into columns 2 and 3.
 void showSavedShares(ui::GridEntry &g, const ClaimActual &saved);
 
