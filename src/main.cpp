@@ -4,22 +4,14 @@
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "app/startup.h"
-#include "claimform/screens.h"
-#include "computation/screens.h"
-#include "confinement/screens.h"
-#include "entry/screens.h"
 #include "mainwindow/ListPatients.h"
 #include "mainwindow/frmSolvanta.h"
-#include "payments/screens.h"
 #include "platform/db/error.h"
 #include "platform/settings/installation.h"
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
-#include "reference/screens.h"
-#include "reports/screens.h"
+#include "registration.h"
 #include "reports/viewers/viewercontext.h"
-#include "slashing/screens.h"
-#include "transmittal/screens.h"
 
 #include <QApplication>
 
@@ -56,20 +48,6 @@ void refreshViewerContext()
     context.userID = user.UserID();
     context.reportLogOnUser = app::installation().reportLogOnUser;
     context.exportFolder = app::installation().exportFolder;
-}
-
-// Every subsystem's screens, by name, for the others to open.
-void registerScreens()
-{
-    reports::registerScreens();
-    claimform::registerScreens();
-    confinement::registerScreens();
-    entry::registerScreens();
-    reference::registerScreens();
-    computation::registerScreens();
-    slashing::registerScreens();
-    transmittal::registerScreens();
-    payments::registerScreens();
 }
 
 // Every way out passes here while Qt is still running: the windows go, then the session and
@@ -126,7 +104,7 @@ int main(int argc, char *argv[])
         return true;
     });
 
-    program_impl::registerScreens();
+    program::registerScreens();
     const int status = program_impl::run();
     program_impl::endRun();
     return status;

@@ -79,7 +79,7 @@ int main(int argc, char **argv)
     ClaimInfo::instance().Connect(cn);
     BenefitTypes::instance().Connect(cn);
     ui::setMessageHandler([](const ui::Message &) { return ui::Answer::Yes; });
-    screenRequests::registerScreen(QStringLiteral("frmView"), [](const screenRequests::Request &) {
+    screenRequests::registerScreen(screens::frmView, [](const screenRequests::Request &) {
         return screenRequests::Result{true, {}};
     });
 

@@ -10,6 +10,7 @@
 #include "platform/components/claiminfo.h"
 #include "platform/components/pickers.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ui/msgbox.h"
 
 #include <QCheckBox>
@@ -363,7 +364,13 @@ void frmHospInfo::cmdSave_Click()
         chkReportDescription->isChecked() ? 1 : 0,
         withGraveAccents(text(Mssd)),
     };
-    adminQueries::updateHospitalInfo(admin::connection(), values);
+    try {
+        adminQueries::updateHospitalInfo(admin::connection(), values);
+    } catch (const db::Error &e) {
+        // Passed on to the program's error box, naming where it arose; nothing of the running
+        // settings has changed.
+        throw db::Error(QStringLiteral("frmHospInfo.cmdSave_Click: ") + e.message(), e.statement());
+    }
 
     // This workstation takes the new values at once; the others at their next start.
     ClaimHospital &h = ClaimInfo::instance().Hospital();

@@ -415,7 +415,8 @@ void frmUserSetting::cmdSave_Click()
         }
         tx.commit();
     } catch (const std::exception &e) {
-        ui::msgBox(QStringLiteral("ERROR : ") + usersetting_form::description(e), ui::Critical);
+        ui::msgBox(QStringLiteral("ERROR : ") + usersetting_form::description(e), ui::Critical,
+                   QStringLiteral("ERROR"));
         return;
     }
     admin::userSetting().Load_UserSetting();

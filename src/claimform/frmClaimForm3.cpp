@@ -52,7 +52,7 @@ void frmClaimForm3::Form_Load()
 
 void frmClaimForm3::cmdPrint_Click(int Index)
 {
-    screenRequests::open({QStringLiteral("frmView"),
+    screenRequests::open({screens::frmView,
                           {{QStringLiteral("ReportType"), Index == 0 ? 1 : 2},
                            {QStringLiteral("WhatReport"), 64},
                            {QStringLiteral("IdNum"), m_idNum.trimmed()},

@@ -289,7 +289,7 @@ void frmPrintParts34::cmdPrint_Click()
         } else {
             request.insert(QStringLiteral("WhatReport"), 2);
         }
-        screenRequests::open({QStringLiteral("frmView"), request, true});
+        screenRequests::open({screens::frmView, request, true});
         if (m_d.unmarkAfterPrint)
             markRow(row, QStringLiteral("0"));
     }

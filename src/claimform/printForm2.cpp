@@ -63,7 +63,7 @@ void hospitalClaim(const QString &idNum)
 // Shows the prepared form; answers whether it went out.
 bool showForm2(const QString &idNum, bool newFormat)
 {
-    const screenRequests::Result r = screenRequests::open({QStringLiteral("frmViewForm2"),
+    const screenRequests::Result r = screenRequests::open({screens::frmViewForm2,
                                                            {{QStringLiteral("WhatReport"), 1},
                                                             {QStringLiteral("Index"), QStringLiteral("1")},
                                                             {QStringLiteral("IdNum"), idNum},
@@ -75,7 +75,7 @@ bool showForm2(const QString &idNum, bool newFormat)
 void view(QVariantMap properties)
 {
     properties.insert(QStringLiteral("Direct"), false);
-    screenRequests::open({QStringLiteral("frmView"), properties, true});
+    screenRequests::open({screens::frmView, properties, true});
 }
 
 bool inPatient(const QString &idNum)
@@ -272,7 +272,7 @@ void PrintBlankForm(int kind)
     else
         FillHospitalHeader();
     screenRequests::open(
-        {QStringLiteral("frmViewForm2"), {{QStringLiteral("WhatReport"), 2}, {QStringLiteral("Form2Type"), 2}}, true});
+        {screens::frmViewForm2, {{QStringLiteral("WhatReport"), 2}, {QStringLiteral("Form2Type"), 2}}, true});
 }
 
 } // namespace modTemp

@@ -28,7 +28,7 @@ void registerScreens()
     using namespace screens_impl;
     const auto add = screenRequests::registerIfFree;
     // The Claim Form 2 window shows the form the printing prepared; it answers "Printed".
-    add(QStringLiteral("frmViewForm2"), [](const Request &r) {
+    add(screens::frmViewForm2, [](const Request &r) {
         frmViewForm2 &v = ui::single<frmViewForm2>();
         if (r.properties.contains(QStringLiteral("WhatReport")))
             v.setWhatReport(property(r, "WhatReport"));
@@ -44,31 +44,31 @@ void registerScreens()
         return result;
     });
     // The supervisor's pass of a reprint, until the start-up module names it itself (only if free).
-    add(QStringLiteral("frmPassword"), [](const Request &r) {
+    add(screens::frmPassword, [](const Request &r) {
         frmPassword &f = ui::single<frmPassword>();
         Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("OKCharge"), f.OKCharge());
         return result;
     });
-    add(QStringLiteral("modTemp.PrintForm2"), [](const Request &r) {
+    add(screens::modTemp_PrintForm2, [](const Request &r) {
         const bool printed = modTemp::PrintForm2(property(r, "IdNum").toString(), property(r, "Kind").toInt(),
                                                  property(r, "HideDoctors").toBool());
         return Result{true, {{QStringLiteral("Printed"), printed}}};
     });
-    add(QStringLiteral("modTemp.PrintBlankForm"), [](const Request &r) {
+    add(screens::modTemp_PrintBlankForm, [](const Request &r) {
         modTemp::PrintBlankForm(property(r, "Kind").toInt());
         return Result{true, {}};
     });
-    add(QStringLiteral("frmClaimForm3"), [](const Request &r) {
+    add(screens::frmClaimForm3, [](const Request &r) {
         frmClaimForm3 &f = ui::single<frmClaimForm3>();
         f.setIdNum(property(r, "IdNum").toString());
         f.setPatientName(property(r, "PatientName").toString());
         f.setDCRDate(property(r, "DCRDate").toString());
         return screenRequests::show(f, r);
     });
-    add(QStringLiteral("frmContinuousPrint"),
+    add(screens::frmContinuousPrint,
         [](const Request &r) { return screenRequests::show(ui::single<frmContinuousPrint>(), r); });
-    add(QStringLiteral("frmFiledClaimsPrint"),
+    add(screens::frmFiledClaimsPrint,
         [](const Request &r) { return screenRequests::show(ui::single<frmFiledClaimsPrint>(), r); });
 }
 

@@ -15,7 +15,7 @@ void registerScreens()
     using screenRequests::Request;
     // The main window's "&Automatic Computation" for in-patient case-rate confinements and emergency-room
     // visits: sets IdNum, shows the screen and reads SavedEntry after it has closed.
-    screenRequests::registerScreen(QStringLiteral("frmMedComputationACR"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmMedComputationACR, [](const Request &r) {
         frmMedComputationACR &f = ui::single<frmMedComputationACR>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
@@ -24,7 +24,7 @@ void registerScreens()
     });
     // The same for in-patient admissions on the dated schedule (from 5 April 2009 until the case
     // rates) and ZPOF's emergency-room visits of that period.
-    screenRequests::registerScreen(QStringLiteral("frmMedComputationNew"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmMedComputationNew, [](const Request &r) {
         frmMedComputationNew &f = ui::single<frmMedComputationNew>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
@@ -33,7 +33,7 @@ void registerScreens()
     });
     // The same for in-patient admissions before 5 April 2009, on the earliest benefit tables. SavedEntry
     // goes back through the result: nothing of the screen outlives its window.
-    screenRequests::registerScreen(QStringLiteral("frmMedComputation"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmMedComputation, [](const Request &r) {
         frmMedComputation &f = ui::single<frmMedComputation>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
@@ -41,7 +41,7 @@ void registerScreens()
         return result;
     });
     // The same for out-patient case-rate visits.
-    screenRequests::registerScreen(QStringLiteral("frmMedComputationOPACR"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmMedComputationOPACR, [](const Request &r) {
         frmMedComputationOPACR &f = ui::single<frmMedComputationOPACR>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
@@ -49,7 +49,7 @@ void registerScreens()
         return result;
     });
     // The same for out-patient visits on the dated schedule (from 5 April 2009 until the case rates).
-    screenRequests::registerScreen(QStringLiteral("frmMedComputationOPNew"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmMedComputationOPNew, [](const Request &r) {
         frmMedComputationOPNew &f = ui::single<frmMedComputationOPNew>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);
@@ -57,7 +57,7 @@ void registerScreens()
         return result;
     });
     // The same for out-patient visits registered before 5 April 2009 (the earliest benefit tables).
-    screenRequests::registerScreen(QStringLiteral("frmMedComputationOP"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmMedComputationOP, [](const Request &r) {
         frmMedComputationOP &f = ui::single<frmMedComputationOP>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         screenRequests::Result result = screenRequests::show(f, r);

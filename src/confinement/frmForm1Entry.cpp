@@ -575,7 +575,7 @@ void frmForm1Entry::optRelative_Click(int index)
 
 void frmForm1Entry::cmdSearch_Click()
 {
-    screenRequests::open({QStringLiteral("frmSearch"), {{QStringLiteral("Search"), TextSearch->text()}}, true});
+    screenRequests::open({screens::frmSearch, {{QStringLiteral("Search"), TextSearch->text()}}, true});
     ClearMemberFields();
     if (pickedPatient::hospNum().isEmpty())
         return;
@@ -971,7 +971,7 @@ void frmForm1Entry::txtMedCode_Change()
 
 void frmForm1Entry::cmdHelp_Click()
 {
-    const screenRequests::Result picked = screenRequests::open({QStringLiteral("frmMedType"), {}, true});
+    const screenRequests::Result picked = screenRequests::open({screens::frmMedType, {}, true});
     const QString code = picked.values.value(QStringLiteral("PHICCode")).toString().trimmed();
     if (code.isEmpty())
         return;

@@ -562,5 +562,5 @@ void frmMaternity::cmdSave_Click()
         return;
     ui::msgBox(QStringLiteral("Saved successfully!"), ui::OKOnly);
     screenRequests::open(
-        {QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 4}, {QStringLiteral("IdNum"), m_idNum}}, true});
+        {screens::frmView2, {{QStringLiteral("WhatReport"), 4}, {QStringLiteral("IdNum"), m_idNum}}, true});
 }

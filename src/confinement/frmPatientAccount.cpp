@@ -116,7 +116,7 @@ void frmPatientAccount::SearchPatientAccount(const QString &hospNum)
 
 void frmPatientAccount::cmdPrint_Click()
 {
-    screenRequests::open({QStringLiteral("frmView3"),
+    screenRequests::open({screens::frmView3,
                           {{QStringLiteral("WhatReport"), 15},
                            {QStringLiteral("StartDate"), m_search.start->date().toString(QStringLiteral("MM/dd/yyyy"))},
                            {QStringLiteral("HospNum"), m_hospNum}}});

@@ -30,7 +30,7 @@ void registerScreens()
 {
     using namespace screenRequests;
     using screens_impl::text;
-    registerScreen(QStringLiteral("frmDiagnosis"), [](const Request &r) {
+    registerScreen(screens::frmDiagnosis, [](const Request &r) {
         frmDiagnosis &f = ui::single<frmDiagnosis>();
         f.setIdNum(text(r, "IdNum"));
         Result result = show(f, r);
@@ -41,17 +41,17 @@ void registerScreens()
         }
         return result;
     });
-    registerScreen(QStringLiteral("frmProcedures"), [](const Request &r) {
+    registerScreen(screens::frmProcedures, [](const Request &r) {
         frmProcedures &f = ui::single<frmProcedures>();
         f.setIdNum(text(r, "IdNum"));
         return show(f, r);
     });
-    registerScreen(QStringLiteral("frmDoctorType"), [](const Request &r) {
+    registerScreen(screens::frmDoctorType, [](const Request &r) {
         frmDoctorType &f = ui::single<frmDoctorType>();
         f.setIdNum(text(r, "IdNum"));
         return show(f, r);
     });
-    registerScreen(QStringLiteral("frmDoctorServices"), [](const Request &r) {
+    registerScreen(screens::frmDoctorServices, [](const Request &r) {
         frmDoctorServices &f = ui::single<frmDoctorServices>();
         f.setIdNum(text(r, "IdNum"));
         f.setGrdDoctors(
@@ -59,7 +59,7 @@ void registerScreens()
         return show(f, r);
     });
     // Modeless and single: a second command brings it forward and loads nothing.
-    registerScreen(QStringLiteral("frmForm1Entry"), [](const Request &r) {
+    registerScreen(screens::frmForm1Entry, [](const Request &r) {
         frmForm1Entry &f = ui::single<frmForm1Entry>();
         if (f.isVisible()) {
             f.raise();
@@ -68,31 +68,29 @@ void registerScreens()
         }
         return show(f, r);
     });
-    registerScreen(QStringLiteral("frmMaternity"), [](const Request &r) {
+    registerScreen(screens::frmMaternity, [](const Request &r) {
         frmMaternity &f = ui::single<frmMaternity>();
         f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         return show(f, r);
     });
-    registerScreen(QStringLiteral("frmCancellation"),
-                   [](const Request &r) { return show(ui::single<frmCancellation>(), r); });
-    registerScreen(QStringLiteral("frmDeleteMember"), [](const Request &r) {
+    registerScreen(screens::frmCancellation, [](const Request &r) { return show(ui::single<frmCancellation>(), r); });
+    registerScreen(screens::frmDeleteMember, [](const Request &r) {
         frmDeleteMember &f = ui::single<frmDeleteMember>();
         f.setDeleteType(r.properties.value(QStringLiteral("DeleteType"), true).toBool());
         return show(f, r);
     });
-    registerScreen(QStringLiteral("frmMemberAccount"),
-                   [](const Request &r) { return show(ui::single<frmMemberAccount>(), r); });
-    registerScreen(QStringLiteral("frmPatientAccount"), [](const Request &r) {
+    registerScreen(screens::frmMemberAccount, [](const Request &r) { return show(ui::single<frmMemberAccount>(), r); });
+    registerScreen(screens::frmPatientAccount, [](const Request &r) {
         frmPatientAccount &f = ui::single<frmPatientAccount>();
         f.setHospNum(text(r, "HospNum"));
         return show(f, r);
     });
-    registerScreen(QStringLiteral("frmListOtherHospital"), [](const Request &r) {
+    registerScreen(screens::frmListOtherHospital, [](const Request &r) {
         frmListOtherHospital &f = ui::single<frmListOtherHospital>();
         f.setIdNum(text(r, "IdNum"));
         return show(f, r);
     });
-    registerScreen(QStringLiteral("frmDoctorListPatient"), [](const Request &r) {
+    registerScreen(screens::frmDoctorListPatient, [](const Request &r) {
         frmDoctorListPatient &f = ui::single<frmDoctorListPatient>();
         f.setIDNumber(text(r, "IDNumber"));
         f.setORNumber(text(r, "ORNumber"));

@@ -53,6 +53,8 @@ void fillDemoData(db::Connection &cn, const std::function<QString(const QString 
     demo::fillDirectFiling(cn);
     demo::fillOlderEntries(cn);
     demo::fillOlderComputations(cn);
+    demo::fillWorkedClaims(cn);
+    demo::fillRecords(cn);
 }
 
 } // namespace database

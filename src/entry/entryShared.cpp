@@ -74,7 +74,7 @@ void updateAdmittingType(db::Connection &cn, const QString &idNum, const QString
 
 AdmittingType pickAdmittingType()
 {
-    const screenRequests::Result picked = screenRequests::open({QStringLiteral("frmMedType"), {}, true});
+    const screenRequests::Result picked = screenRequests::open({screens::frmMedType, {}, true});
     const QString code = picked.values.value(QStringLiteral("PHICCode")).toString().trimmed();
     if (code.isEmpty())
         return {};
@@ -394,7 +394,7 @@ void printChargesStatement(db::Connection &cn, const QString &idNum, const QStri
                 : QStringLiteral("Medic_ChargesPatientOP"),
             {idNum, employeeCode});
     status->setText(QStringLiteral("Generating Report"));
-    screenRequests::open({QStringLiteral("frmView"),
+    screenRequests::open({screens::frmView,
                           {{QStringLiteral("WhatReport"), 1},
                            {QStringLiteral("IdNum"), idNum},
                            {QStringLiteral("UserID"), employeeCode}},

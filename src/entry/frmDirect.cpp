@@ -1472,7 +1472,7 @@ void frmDirect::geDoctors_LookupRequest()
 
 void frmDirect::cmdHelp_Click()
 {
-    const screenRequests::Result picked = screenRequests::open({QStringLiteral("frmMedType"), {}, true});
+    const screenRequests::Result picked = screenRequests::open({screens::frmMedType, {}, true});
     const QString code = picked.values.value(QStringLiteral("PHICCode")).toString();
     if (code.trimmed().isEmpty())
         return;
@@ -1497,12 +1497,12 @@ void frmDirect::cmdUpdateSolvanta_Click()
 
 void frmDirect::cmdMedDiag_Click()
 {
-    screenRequests::open({QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}, true});
+    screenRequests::open({screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}, true});
 }
 
 void frmDirect::Command1_Click()
 {
-    screenRequests::open({QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}, true});
+    screenRequests::open({screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}, true});
 }
 
 // ---- printing ------------------------------------------------------------------------------
@@ -1537,7 +1537,7 @@ void frmDirect::cmdPrint_Click()
     const entry::Form2Layout layout = entry::form2Layout(OptPrint[0]->isChecked(), optTBDotsYes->isChecked());
     modTemp::form2().preprinted = layout.preprinted;
     modTemp::form2().maternity = false;
-    screenRequests::open({QStringLiteral("modTemp.PrintForm2"),
+    screenRequests::open({screens::modTemp_PrintForm2,
                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()},
                            {QStringLiteral("Kind"), layout.kind},
                            {QStringLiteral("HideDoctors"), false}},
@@ -1591,6 +1591,6 @@ void frmDirect::cmdPrintWaiver_Click()
     values.insert(QStringLiteral("AmountVariousOR"), entry::waiverAmount(txtAmount->text()));
     values.insert(QStringLiteral("RefNum"), txtORNumber->text().trimmed());
     values.insert(QStringLiteral("TransDate"), entry::waiverTransDate(option, dtpAdm->date(), dtpDcr->date(), dates));
-    screenRequests::open({QStringLiteral("frmView3"), values, true});
+    screenRequests::open({screens::frmView3, values, true});
     lblStatus->clear();
 }

@@ -1480,7 +1480,7 @@ void frmEntry::cmdPrint_Click()
         modTemp::setPayOption(pay);
         modTemp::form2().preprinted = false;
         modTemp::form2().maternity = maternity;
-        screenRequests::open({QStringLiteral("modTemp.PrintForm2"),
+        screenRequests::open({screens::modTemp_PrintForm2,
                               {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()},
                                {QStringLiteral("Kind"), maternity ? 5 : 3},
                                {QStringLiteral("HideDoctors"), true}},
@@ -1845,7 +1845,7 @@ void frmEntry::cmdOrder_Click()
 {
     if (!app::validateUser(QStringLiteral("Update Doctor Type")))
         return;
-    screenRequests::open({QStringLiteral("frmDoctorType"), {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
+    screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
     geDoctors->clear();
     DoctorsGrid_Init();
     LoadDoctorInfo();
@@ -1853,7 +1853,7 @@ void frmEntry::cmdOrder_Click()
 
 void frmEntry::cmdServicesEntry_Click()
 {
-    screenRequests::open({QStringLiteral("frmDoctorServices"),
+    screenRequests::open({screens::frmDoctorServices,
                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject *>(geDoctors)}},
                           true});
@@ -1879,8 +1879,8 @@ void frmEntry::cmdICDSearch_Click()
 
 void frmEntry::cmdMedDiag_Click()
 {
-    const screenRequests::Result shown = screenRequests::open(
-        {QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
+    const screenRequests::Result shown =
+        screenRequests::open({screens::frmDiagnosis, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
     if (!entry::WithICDCode(*geDx))
         for (int i = 1; i <= 5; ++i)
             geDx->setCellText(i, 2, shown.values.value(QStringLiteral("ICD%1").arg(i)).toString());
@@ -1892,7 +1892,7 @@ void frmEntry::cmdMedDiag_Click()
 
 void frmEntry::Command1_Click()
 {
-    screenRequests::open({QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
+    screenRequests::open({screens::frmProcedures, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
 }
 
 // ---- member, employer and patient fields -------------------------------------------------

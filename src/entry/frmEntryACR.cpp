@@ -1800,7 +1800,7 @@ void frmEntryACR::cmdPrint_Click()
         modTemp::setPayOption(pay);
         modTemp::form2().preprinted = false;
         modTemp::form2().maternity = maternity;
-        screenRequests::open({QStringLiteral("modTemp.PrintForm2"),
+        screenRequests::open({screens::modTemp_PrintForm2,
                               {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()},
                                {QStringLiteral("Kind"), maternity ? 5 : 3},
                                {QStringLiteral("HideDoctors"), true}},
@@ -2250,7 +2250,7 @@ void frmEntryACR::cmdOrder_Click()
 {
     if (!app::validateUser(QStringLiteral("Update Doctor Type")))
         return;
-    screenRequests::open({QStringLiteral("frmDoctorType"), {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
+    screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
     geDoctors->clear();
     DoctorsGrid_Init();
     LoadDoctorInfo();
@@ -2258,7 +2258,7 @@ void frmEntryACR::cmdOrder_Click()
 
 void frmEntryACR::cmdServicesEntry_Click()
 {
-    screenRequests::open({QStringLiteral("frmDoctorServices"),
+    screenRequests::open({screens::frmDoctorServices,
                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject *>(geDoctors)}},
                           true});
@@ -2303,8 +2303,8 @@ void frmEntryACR::cmdICDSearch_Click()
 
 void frmEntryACR::cmdMedDiag_Click()
 {
-    const screenRequests::Result shown = screenRequests::open(
-        {QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
+    const screenRequests::Result shown =
+        screenRequests::open({screens::frmDiagnosis, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
     if (!entry::WithICDCode(*geDx))
         for (int i = 1; i <= 5; ++i)
             geDx->setCellText(i, 2, shown.values.value(QStringLiteral("ICD%1").arg(i)).toString());
@@ -2316,7 +2316,7 @@ void frmEntryACR::cmdMedDiag_Click()
 
 void frmEntryACR::Command1_Click()
 {
-    screenRequests::open({QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
+    screenRequests::open({screens::frmProcedures, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
 }
 
 // ---- member, employer and patient fields -------------------------------------------------
@@ -2474,7 +2474,7 @@ void frmEntryACR::txtMedCode_Enter()
 
 void frmEntryACR::cmdHelp_Click()
 {
-    const screenRequests::Result picked = screenRequests::open({QStringLiteral("frmMedType"), {}, true});
+    const screenRequests::Result picked = screenRequests::open({screens::frmMedType, {}, true});
     const QString code = picked.values.value(QStringLiteral("PHICCode")).toString().trimmed();
     if (code.isEmpty())
         return;

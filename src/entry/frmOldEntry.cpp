@@ -620,7 +620,7 @@ void frmOldEntry::Command3_Click()
 
 void frmOldEntry::Command1_Click()
 {
-    screenRequests::open({QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), IdNum()}}, true});
+    screenRequests::open({screens::frmProcedures, {{QStringLiteral("IdNum"), IdNum()}}, true});
 }
 
 // ---- opening -------------------------------------------------------------------------------
@@ -1251,7 +1251,7 @@ void frmOldEntry::cmdPrint_Click()
         modTemp::form2().preprinted = preprinted;
         modTemp::form2().maternity = maternity;
         const int kind = preprinted ? (maternity ? 6 : 4) : (maternity ? 5 : 3);
-        screenRequests::open({QStringLiteral("modTemp.PrintForm2"),
+        screenRequests::open({screens::modTemp_PrintForm2,
                               {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()},
                                {QStringLiteral("Kind"), kind},
                                {QStringLiteral("HideDoctors"), false}},
@@ -1482,7 +1482,7 @@ void frmOldEntry::geDoctors_LookupRequest()
 
 void frmOldEntry::cmdOrder_Click()
 {
-    screenRequests::open({QStringLiteral("frmDoctorType"), {{QStringLiteral("IdNum"), IdNum()}}, true});
+    screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), IdNum()}}, true});
     geDoctors->clear();
     DoctorsGrid_Init();
     LoadDoctorInfo();
@@ -1490,7 +1490,7 @@ void frmOldEntry::cmdOrder_Click()
 
 void frmOldEntry::cmdServicesEntry_Click()
 {
-    screenRequests::open({QStringLiteral("frmDoctorServices"),
+    screenRequests::open({screens::frmDoctorServices,
                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject *>(geDoctors)}},
                           true});
@@ -1517,7 +1517,7 @@ void frmOldEntry::cmdICDSearch_Click()
 void frmOldEntry::cmdMedDiag_Click()
 {
     const screenRequests::Result shown =
-        screenRequests::open({QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), IdNum()}}, true});
+        screenRequests::open({screens::frmDiagnosis, {{QStringLiteral("IdNum"), IdNum()}}, true});
     if (!entry::WithICDCode(*geDx))
         for (int i = 1; i <= 5; ++i)
             geDx->setCellText(i, 2, shown.values.value(QStringLiteral("ICD%1").arg(i)).toString());

@@ -127,7 +127,7 @@ frmSolvanta::frmSolvanta(QWidget *parent) : QMainWindow(parent)
                  m_dataEntryMenu->popup(QPoint(x, y));
          },
          [](const QString &hospNum) {
-             screenRequests::open({QStringLiteral("frmPatientAccount"), {{QStringLiteral("HospNum"), hospNum}}, true});
+             screenRequests::open({screens::frmPatientAccount, {{QStringLiteral("HospNum"), hospNum}}, true});
          },
          [this](const QString &, const QString &, const QString &) {
              for (const char *name : {"mnuCF3MCP", "mnuCF3NonMCP"})
@@ -153,7 +153,7 @@ frmSolvanta::frmSolvanta(QWidget *parent) : QMainWindow(parent)
     screenRequests::registerViewers();
     screenRequests::registerLandedScreens();
     // Other screens write their progress into the first panel ("Loading ...", "Saving ...").
-    screenRequests::registerScreen(QStringLiteral("frmSolvanta.Status"), [this](const screenRequests::Request &r) {
+    screenRequests::registerScreen(screens::frmSolvanta_Status, [this](const screenRequests::Request &r) {
         setStatus(r.properties.value(QStringLiteral("Text")).toString());
         return screenRequests::Result{true, {}};
     });
@@ -162,7 +162,7 @@ frmSolvanta::frmSolvanta(QWidget *parent) : QMainWindow(parent)
 
 frmSolvanta::~frmSolvanta()
 {
-    screenRequests::unregisterScreen(QStringLiteral("frmSolvanta.Status"));
+    screenRequests::unregisterScreen(screens::frmSolvanta_Status);
     if (admin::menuWindow(admin::MenuWindow::Main) == this)
         admin::setMenuWindow(admin::MenuWindow::Main, nullptr);
 }
@@ -192,7 +192,7 @@ void frmSolvanta::command(const std::function<void()> &run)
 void frmSolvanta::buildMenus()
 {
     MainCommands &c = *m_commands;
-    auto plain = [&c](const char *screen) { return [&c, screen] { c.openPlain(QString::fromLatin1(screen)); }; };
+    auto plain = [&c](screens::Name screen) { return [&c, screen] { c.openPlain(screen); }; };
 
     QMenu *data = menuBar()->addMenu(QStringLiteral("Data Entr&y"));
     data->setObjectName(QStringLiteral("mnuDataEntry"));
@@ -211,33 +211,33 @@ void frmSolvanta::buildMenus()
     addEntry(data, "mnuAutomaticComputation", "&Automatic Computation", [&c] { c.mnuAutomaticComputation_Click(); });
     addEntry(data, "mnuFeeAdjustment", "Solvanta &Fee Adjustment")->setVisible(false);
     addEntry(data, "mnuPaymentEntry", "&Payment Entry", [&c] { c.mnuPaymentEntry_Click(); });
-    addEntry(data, "mnuBatchPayment", "&Batch Payment Entry", plain("frmPaymentBatchEntry"));
+    addEntry(data, "mnuBatchPayment", "&Batch Payment Entry", plain(screens::frmPaymentBatchEntry));
     QMenu *received = addSubmenu(data, "mnuPHICClaimReceived", "PHIC Received Date of Claims");
     addEntry(received, "mnuPHICReceived", "Individual Tagging", [&c] { c.mnuPHICReceived_Click(); })->setEnabled(false);
     addEntry(received, "mnuPHICBatchReceived", "By Batch", [&c] {
-        c.openPlain(QStringLiteral("frmViewTransmittal"), {{QStringLiteral("ViewType"), QStringLiteral("Tagging")}});
+        c.openPlain(screens::frmViewTransmittal, {{QStringLiteral("ViewType"), QStringLiteral("Tagging")}});
     });
     addEntry(data, "mnuRTHClaims", "Returned to Hospital Claims", [&c] { c.mnuRTHClaims_Click(); });
-    addEntry(data, "mnuPurging", "P&urging", plain("frmPurging"));
+    addEntry(data, "mnuPurging", "P&urging", plain(screens::frmPurging));
     addEntry(data, "mnuViewResults", "View E&xam Results", [&c] { c.mnuViewResults_Click(); })->setVisible(false);
     addEntry(data, "mnuDeleteMember", "Delete Member", [&c] {
-        c.openPlain(QStringLiteral("frmDeleteMember"), {{QStringLiteral("DeleteType"), true}});
+        c.openPlain(screens::frmDeleteMember, {{QStringLiteral("DeleteType"), true}});
     });
     addEntry(data, "mnuDeleteEmployer", "Delete Employer", [&c] {
-        c.openPlain(QStringLiteral("frmDeleteMember"), {{QStringLiteral("DeleteType"), false}});
+        c.openPlain(screens::frmDeleteMember, {{QStringLiteral("DeleteType"), false}});
     });
-    addEntry(data, "mnuPettyCashVoucher", "Petty Cash Voucher", plain("frmPettyCash"));
+    addEntry(data, "mnuPettyCashVoucher", "Petty Cash Voucher", plain(screens::frmPettyCash));
     addEntry(data, "mnuTransmittedClaims", "View Transmitted Claims", [&c] {
-        c.openPlain(QStringLiteral("frmViewTransmittal"), {{QStringLiteral("ViewType"), QStringLiteral("View")}});
+        c.openPlain(screens::frmViewTransmittal, {{QStringLiteral("ViewType"), QStringLiteral("View")}});
     });
-    addEntry(data, "mnuPreviousMemberAvailment", "View Previous Member Availment", plain("frmMemberAccount"));
-    addEntry(data, "mnuPreviousPatientAvailment", "View Previous Patient Availment", plain("frmPatientAccount"));
+    addEntry(data, "mnuPreviousMemberAvailment", "View Previous Member Availment", plain(screens::frmMemberAccount));
+    addEntry(data, "mnuPreviousPatientAvailment", "View Previous Patient Availment", plain(screens::frmPatientAccount));
     addEntry(data, "mnuReason", "&Reason for Underpayment", [&c] { c.mnuReason_Click(); });
-    addEntry(data, "mnuBatchUpdate", "&Batch Update Claims for Denial", plain("frmBatchUpdateDeniedClaims"))
+    addEntry(data, "mnuBatchUpdate", "&Batch Update Claims for Denial", plain(screens::frmBatchUpdateDeniedClaims))
         ->setVisible(false);
     QMenu *reprint = addSubmenu(data, "mnuReprinting", "Reprinting Part 3 and 4");
-    addEntry(reprint, "mnuBatchPrinting", "Computed Claims Only", plain("frmContinuousPrint"));
-    addEntry(reprint, "mnuReprintP34", "With Form 2", plain("frmFiledClaimsPrint"));
+    addEntry(reprint, "mnuBatchPrinting", "Computed Claims Only", plain(screens::frmContinuousPrint));
+    addEntry(reprint, "mnuReprintP34", "With Form 2", plain(screens::frmFiledClaimsPrint));
     data->addSeparator();
     addEntry(data, "mnuExit", "E&xit");
 
@@ -265,9 +265,9 @@ void frmSolvanta::buildMenus()
     QMenu *cf3 = addSubmenu(reports, "mnuClaimForm3", "Claim Form 3 (Patient's Clinical Record)");
     addEntry(cf3, "mnuCF3MCP", "Maternity Care Package", [&c] { c.claimForm3(true); });
     addEntry(cf3, "mnuCF3NonMCP", "Non-Maternity Care Package", [&c] { c.claimForm3(false); });
-    addEntry(reports, "mnuTransmittalReport", "&Transmittal Report", plain("frmTransmittalReport"));
-    addEntry(reports, "mnuTBDotsTransmittalReport", "TB-DOTS Transmittal Report", plain("frmTransmittalTBDots"));
-    addEntry(reports, "mnuMMHR", "Mandatory Monthly  Report Hospital", plain("frmMandatory"));
+    addEntry(reports, "mnuTransmittalReport", "&Transmittal Report", plain(screens::frmTransmittalReport));
+    addEntry(reports, "mnuTBDotsTransmittalReport", "TB-DOTS Transmittal Report", plain(screens::frmTransmittalTBDots));
+    addEntry(reports, "mnuMMHR", "Mandatory Monthly  Report Hospital", plain(screens::frmMandatory));
     QMenu *ledger = addSubmenu(reports, "mnuPatientLedger", "Patient Ledger");
     addEntry(ledger, "mnuHemoLedger", "Hemodialysis Ledger", [&c] { c.mnuHemoLedger_Click(); });
     addEntry(ledger, "mnuChemoLedger", "Chemotherapy Ledger", [&c] { c.mnuChemoLedger_Click(); });
@@ -285,11 +285,11 @@ void frmSolvanta::buildMenus()
     mnuOptions->menuAction()->setObjectName(QStringLiteral("mnuOptions"));
     addEntry(mnuOptions, "mnuBuildFilesClassification", "&Build Files Classification",
              [&c] { c.mnuBuildFilesClassification_Click(); });
-    addEntry(mnuOptions, "mnuBuildFileLogs", "Build File Logs", plain("frmBuildFileLogs"));
-    addEntry(mnuOptions, "mnuBuildCaseRates", "Build File Case &Rates", plain("frmBuildCaseRate"));
-    addEntry(mnuOptions, "mnuCompenseMed", "Compensable Medicine", plain("frmVwCompenseMed"));
-    addEntry(mnuOptions, "mnuHospitalInfo", "&Hospital Information", plain("frmHospInfo"));
-    addEntry(mnuOptions, "mnuSignatories", "&Signatories", plain("frmSignatory"));
+    addEntry(mnuOptions, "mnuBuildFileLogs", "Build File Logs", plain(screens::frmBuildFileLogs));
+    addEntry(mnuOptions, "mnuBuildCaseRates", "Build File Case &Rates", plain(screens::frmBuildCaseRate));
+    addEntry(mnuOptions, "mnuCompenseMed", "Compensable Medicine", plain(screens::frmVwCompenseMed));
+    addEntry(mnuOptions, "mnuHospitalInfo", "&Hospital Information", plain(screens::frmHospInfo));
+    addEntry(mnuOptions, "mnuSignatories", "&Signatories", plain(screens::frmSignatory));
     mnuLock = addEntry(mnuOptions, "mnuLock", "&Lock", [this] { mnuLock_Click(); });
     addEntry(mnuOptions, "mnuPrinterSetup", "&Printer Setup", [this] {
         QPrinter printer;
@@ -300,7 +300,7 @@ void frmSolvanta::buildMenus()
 
     QAction *logbooks = menuBar()->addAction(QStringLiteral("&Reports And Logbooks"));
     logbooks->setObjectName(QStringLiteral("mnuReportAndLogBooks"));
-    connect(logbooks, &QAction::triggered, this, [this, open = plain("frmReportList")] { command(open); });
+    connect(logbooks, &QAction::triggered, this, [this, open = plain(screens::frmReportList)] { command(open); });
     entry(QStringLiteral("mnuPHICReceived"))->setEnabled(false);
 }
 
@@ -461,7 +461,7 @@ void frmSolvanta::tbSolvanta_ButtonClick(int index)
         c.printForm2(4);
         break;
     case 12:
-        c.openPlain(QStringLiteral("frmTransmittalReport"));
+        c.openPlain(screens::frmTransmittalReport);
         break;
     default:
         break;
@@ -591,12 +591,12 @@ void frmSolvanta::TimerImg2_Timer()
 
 void frmSolvanta::btnRTH_Click()
 {
-    screenRequests::open({QStringLiteral("frmRTHList"), {}, true});
+    screenRequests::open({screens::frmRTHList, {}, true});
 }
 
 void frmSolvanta::btnNotification_Click()
 {
-    screenRequests::open({QStringLiteral("frmNearlyElapsedClaims"), {}, true});
+    screenRequests::open({screens::frmNearlyElapsedClaims, {}, true});
     CheckElapsedClaims();
 }
 
@@ -607,9 +607,8 @@ void frmSolvanta::cmdPrintCM_Click()
         return;
     if (n->gridModel()->text(n->Row(), n->Cols() - 1) != QLatin1String("True"))
         return;
-    screenRequests::open({QStringLiteral("frmView3"),
-                          {{QStringLiteral("WhatReport"), 18}, {QStringLiteral("IdNum"), lists->cell(3, 1)}},
-                          true});
+    screenRequests::open(
+        {screens::frmView3, {{QStringLiteral("WhatReport"), 18}, {QStringLiteral("IdNum"), lists->cell(3, 1)}}, true});
 }
 
 void frmSolvanta::keyPressEvent(QKeyEvent *event)

@@ -23,39 +23,39 @@ namespace maincommands_impl {
 
 using screenRequests::Request;
 
-QString entryScreenName(screenChoice::EntryScreen s)
+screens::Name entryScreenName(screenChoice::EntryScreen s)
 {
     switch (s) {
     case screenChoice::EntryScreen::EntryACR:
-        return QStringLiteral("frmEntryACR");
+        return screens::frmEntryACR;
     case screenChoice::EntryScreen::Entry:
-        return QStringLiteral("frmEntry");
+        return screens::frmEntry;
     case screenChoice::EntryScreen::OldEntry:
-        return QStringLiteral("frmOldEntry");
+        return screens::frmOldEntry;
     case screenChoice::EntryScreen::Direct:
-        return QStringLiteral("frmDirect");
+        return screens::frmDirect;
     case screenChoice::EntryScreen::None:
         break;
     }
     return {};
 }
 
-QString computationScreenName(screenChoice::ComputationScreen s)
+screens::Name computationScreenName(screenChoice::ComputationScreen s)
 {
     using CS = screenChoice::ComputationScreen;
     switch (s) {
     case CS::MedComputation:
-        return QStringLiteral("frmMedComputation");
+        return screens::frmMedComputation;
     case CS::MedComputationOP:
-        return QStringLiteral("frmMedComputationOP");
+        return screens::frmMedComputationOP;
     case CS::MedComputationNew:
-        return QStringLiteral("frmMedComputationNew");
+        return screens::frmMedComputationNew;
     case CS::MedComputationOPNew:
-        return QStringLiteral("frmMedComputationOPNew");
+        return screens::frmMedComputationOPNew;
     case CS::MedComputationACR:
-        return QStringLiteral("frmMedComputationACR");
+        return screens::frmMedComputationACR;
     case CS::MedComputationOPACR:
-        return QStringLiteral("frmMedComputationOPACR");
+        return screens::frmMedComputationOPACR;
     case CS::None:
         break;
     }
@@ -95,7 +95,7 @@ private:
     const MainCommands &m_commands;
 };
 
-const QString PrintForm2 = QStringLiteral("modTemp.PrintForm2");
+constexpr screens::Name PrintForm2 = screens::modTemp_PrintForm2;
 
 } // namespace maincommands_impl
 
@@ -110,12 +110,12 @@ void MainCommands::clearStatus() const
     status(QString());
 }
 
-void MainCommands::openFor(const QString &screen, const QString &idNum, bool modal)
+void MainCommands::openFor(screens::Name screen, const QString &idNum, bool modal)
 {
     screenRequests::open({screen, {{QStringLiteral("IdNum"), idNum}}, modal});
 }
 
-void MainCommands::openPlain(const QString &screen, const QVariantMap &properties)
+void MainCommands::openPlain(screens::Name screen, const QVariantMap &properties)
 {
     screenRequests::open({screen, properties, true});
 }
@@ -135,7 +135,7 @@ void MainCommands::mnuSolvantaDataEntry_Click()
     }
     if (choice.screen == screenChoice::EntryScreen::None)
         return;
-    const QString screen = maincommands_impl::entryScreenName(choice.screen);
+    const screens::Name screen = maincommands_impl::entryScreenName(choice.screen);
     // The entry screens' IdNum is the application-wide current confinement number.
     if (choice.screen != screenChoice::EntryScreen::Direct && screenRequests::available(screen))
         app::run().CurrentIdNum = idNum;
@@ -146,7 +146,7 @@ void MainCommands::mnuDirect_Click()
 {
     const int tab = m_lists.currentTab();
     const QString idNum = tab == 4 ? QString() : m_lists.selectedIdNum(tab);
-    openFor(QStringLiteral("frmDirect"), idNum.isEmpty() ? QStringLiteral("NEW") : idNum);
+    openFor(screens::frmDirect, idNum.isEmpty() ? QStringLiteral("NEW") : idNum);
 }
 
 void MainCommands::mnuForm1_Click()
@@ -154,12 +154,12 @@ void MainCommands::mnuForm1_Click()
     const QString idNum = m_lists.GetIDNUM();
     pickedPatient::hospNum() = idNum;
     pickedPatient::idNum() = idNum;
-    screenRequests::open({QStringLiteral("frmForm1Entry"), {}, false});
+    screenRequests::open({screens::frmForm1Entry, {}, false});
 }
 
 void MainCommands::mnuF1Cancellation_Click()
 {
-    openPlain(QStringLiteral("frmCancellation"));
+    openPlain(screens::frmCancellation);
 }
 
 void MainCommands::mnuMaternityEntry_Click()
@@ -169,14 +169,14 @@ void MainCommands::mnuMaternityEntry_Click()
         return;
     const QString idNum = m_lists.selectedIdNum(tab);
     if (!idNum.isEmpty())
-        openFor(QStringLiteral("frmMaternity"), idNum);
+        openFor(screens::frmMaternity, idNum);
 }
 
 void MainCommands::mnuSlashing_Click()
 {
     const QString idNum = m_lists.selectedIdNum(m_lists.currentTab());
     if (!idNum.isEmpty())
-        openFor(QStringLiteral("frmSlashingInfo"), idNum);
+        openFor(screens::frmSlashingInfo, idNum);
 }
 
 void MainCommands::mnuPaymentEntry_Click()
@@ -189,7 +189,7 @@ void MainCommands::mnuPaymentEntry_Click()
         return;
     }
     if (!idNum.isEmpty())
-        openFor(QStringLiteral("frmPaymentList"), idNum);
+        openFor(screens::frmPaymentList, idNum);
 }
 
 void MainCommands::mnuAutomaticComputation_Click()
@@ -240,7 +240,7 @@ void MainCommands::mnuPHICReceived_Click()
 {
     const QString idNum = m_lists.cell(4, 4);
     if (!idNum.isEmpty())
-        openFor(QStringLiteral("frmPHICReceived"), idNum);
+        openFor(screens::frmPHICReceived, idNum);
 }
 
 void MainCommands::mnuRTHClaims_Click()
@@ -252,7 +252,7 @@ void MainCommands::mnuRTHClaims_Click()
     if (idNum.isEmpty())
         return;
     if (mdlMembers::IsTransmitted(idNum.trimmed()))
-        openFor(QStringLiteral("frmDeferredClaims"), idNum);
+        openFor(screens::frmDeferredClaims, idNum);
     else
         ui::msgBox(QStringLiteral("Patient claim was not yet transmitted!"), ui::OKOnly);
 }
@@ -266,7 +266,7 @@ void MainCommands::mnuReason_Click()
         ui::msgBox(QStringLiteral("You can't post reason for direct filers."), ui::OKOnly);
         return;
     }
-    openFor(QStringLiteral("frmReason"), idNum);
+    openFor(screens::frmReason, idNum);
 }
 
 void MainCommands::mnuViewResults_Click()
@@ -276,7 +276,7 @@ void MainCommands::mnuViewResults_Click()
         return;
     m_lists.setWorkingIdNum(idNum);
     screenRequests::open(
-        {QStringLiteral("ResultsViewer.clsPatientResults"),
+        {screens::ResultsViewer_clsPatientResults,
          {{QStringLiteral("mvarIDNum"), idNum},
           {QStringLiteral("user"), app::sessionConnected() ? app::session().EmployeeCode() : QString()},
           {QStringLiteral("mvarHospNum"), m_lists.GetHospNumOfIDNum()}},
@@ -288,7 +288,7 @@ void MainCommands::mnuHemoLedger_Click()
     const QString idNum = m_lists.GetIDNUM();
     if (idNum.isEmpty())
         return;
-    openPlain(QStringLiteral("frmReportOthers"),
+    openPlain(screens::frmReportOthers,
               {{QStringLiteral("IdNum"), idNum}, {QStringLiteral("strtype"), 1}, {QStringLiteral("ReportType"), 29}});
 }
 
@@ -298,7 +298,7 @@ void MainCommands::mnuChemoLedger_Click()
     if (idNum.isEmpty())
         return;
     screenRequests::open(
-        {QStringLiteral("frmView"),
+        {screens::frmView,
          {{QStringLiteral("IdNum"), idNum}, {QStringLiteral("ReportType"), 3}, {QStringLiteral("WhatReport"), 39}},
          false});
 }
@@ -309,7 +309,7 @@ void MainCommands::mnuRadioLedger_Click()
     if (idNum.isEmpty())
         return;
     screenRequests::open(
-        {QStringLiteral("frmView"),
+        {screens::frmView,
          {{QStringLiteral("IdNum"), idNum}, {QStringLiteral("ReportType"), 2}, {QStringLiteral("WhatReport"), 39}},
          false});
 }
@@ -333,13 +333,12 @@ void MainCommands::mnuUserSetting_Click()
             return;
         }
     }
-    openPlain(QStringLiteral("frmUserSetting"));
+    openPlain(screens::frmUserSetting);
 }
 
 void MainCommands::mnuBuildFilesClassification_Click()
 {
-    openPlain(app::hospital().isAllowBuildFileNew ? QStringLiteral("frmBuildFilesNew")
-                                                  : QStringLiteral("frmBuildFiles"));
+    openPlain(app::hospital().isAllowBuildFileNew ? screens::frmBuildFilesNew : screens::frmBuildFiles);
 }
 
 // ---- Claim Form 2 --------------------------------------------------------------------------
@@ -425,10 +424,10 @@ void MainCommands::partsThreeAndFour(int format)
         const QString pf =
             totals.RecordCount() ? maincommands_impl::amountText(totals.Fields(QStringLiteral("TotalPF"))) : QString();
         const mainQueries::HospNumAndRoom place = mainQueries::hospNumAndRoom(cn, idNum.trimmed());
-        QString viewer = QStringLiteral("frmView");
+        screens::Name viewer = screens::frmView;
         int report = format == 0 ? 8 : format == 1 ? 2 : 73;
         if (format == 1 && app::isClient(QStringLiteral("VTKR"))) {
-            viewer = QStringLiteral("frmView2");
+            viewer = screens::frmView2;
             report = 26;
         }
         screenRequests::open({viewer,
@@ -445,21 +444,49 @@ void MainCommands::partsThreeAndFour(int format)
     status(QString());
 }
 
+namespace maincommands_impl {
+
+// What a Part V request (report 37) prints for one claim. The viewer keeps every value an
+// earlier request gave it, so each request sends all of them, empty where it has none.
+struct PartFive
+{
+    QString layout, option, idNum, deduction, professionalFee, signatory, capacity;
+};
+
+void requestPartFive(const PartFive &p)
+{
+    screenRequests::open({screens::frmView,
+                          {{QStringLiteral("WhatReport"), 37},
+                           {QStringLiteral("MedicType"), p.layout},
+                           {QStringLiteral("Title"), p.option},
+                           {QStringLiteral("IdNum"), p.idNum},
+                           {QStringLiteral("TotalDeduction"), p.deduction},
+                           {QStringLiteral("TotalPF"), p.professionalFee},
+                           {QStringLiteral("Signatory"), p.signatory},
+                           {QStringLiteral("OffCap"), p.capacity}},
+                          true});
+}
+
+// The claim's total deduction and doctors' insurer fees as amount texts (empty for none).
+std::pair<QString, QString> deductionAndFees(const QString &idNum)
+{
+    const db::Recordset totals = app::cn().Call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum});
+    if (!totals.RecordCount())
+        return {};
+    return {amountText(totals.Fields(QStringLiteral("TotalSolvanta"))),
+            amountText(totals.Fields(QStringLiteral("TotalPF")))};
+}
+
+} // namespace maincommands_impl
+
 void MainCommands::mnuPart4and5_Click()
 {
     ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
-    // The viewer keeps what earlier requests set: the option and the two amounts of an earlier
-    // claim must not print on this form, so they go out empty.
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 37},
-                           {QStringLiteral("MedicType"), QStringLiteral("5")},
-                           {QStringLiteral("Title"), QString()},
-                           {QStringLiteral("TotalPF"), QString()},
-                           {QStringLiteral("TotalDeduction"), QString()},
-                           {QStringLiteral("IdNum"), app::run().CurrentIdNum},
-                           {QStringLiteral("Signatory"), signatory.Name.toUpper()},
-                           {QStringLiteral("OffCap"), signatory.Capacity}},
-                          true});
+    const QString current = app::run().CurrentIdNum;
+    // Both amounts of the claim itself, never those an earlier request left in the viewer.
+    const auto [deduction, fees] = maincommands_impl::deductionAndFees(current);
+    maincommands_impl::requestPartFive(
+        {QStringLiteral("5"), QString(), current, deduction, fees, signatory.Name.toUpper(), signatory.Capacity});
 }
 
 void MainCommands::mnuPartVStandard_Click()
@@ -477,38 +504,30 @@ void MainCommands::mnuPartVStandard_Click()
         ui::BusyCursor busy;
         status(QStringLiteral("Generating Blank Part 4 And 5..."));
         if (app::hospital().IsAllowSeparatePart45)
-            screenRequests::open({QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 3}}, true});
+            screenRequests::open({screens::frmView2, {{QStringLiteral("WhatReport"), 3}}, true});
         else
-            screenRequests::open({QStringLiteral("modTemp.PrintBlankForm"), {{QStringLiteral("Kind"), 4}}, true});
+            screenRequests::open({screens::modTemp_PrintBlankForm, {{QStringLiteral("Kind"), 4}}, true});
         status(QString());
         return;
     }
     if (app::isClient(maincommands_impl::ZURKA))
         return;
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 37},
-                           {QStringLiteral("MedicType"), QStringLiteral("2")},
-                           {QStringLiteral("Title"), mainQueries::ptbFlag(app::cn(), current)},
-                           {QStringLiteral("IdNum"), current},
-                           {QStringLiteral("TotalPF"), QStringLiteral("0")}},
-                          true});
+    maincommands_impl::requestPartFive({QStringLiteral("2"), mainQueries::ptbFlag(app::cn(), current), current,
+                                        maincommands_impl::deductionAndFees(current).first, QStringLiteral("0"),
+                                        QString(), QString()});
 }
 
 void MainCommands::mnuPartVBlank_Click()
 {
     if (maincommands_impl::serverDateOnOrAfterForms()) {
-        screenRequests::open({QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 3}}, true});
+        screenRequests::open({screens::frmView2, {{QStringLiteral("WhatReport"), 3}}, true});
         return;
     }
     if (app::isClient(maincommands_impl::ZURKA))
         return;
     const QString current = app::run().CurrentIdNum;
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 37},
-                           {QStringLiteral("MedicType"), QStringLiteral("3")},
-                           {QStringLiteral("Title"), mainQueries::ptbFlag(app::cn(), current)},
-                           {QStringLiteral("IdNum"), current}},
-                          true});
+    maincommands_impl::requestPartFive({QStringLiteral("3"), mainQueries::ptbFlag(app::cn(), current), current,
+                                        QString(), QString(), QString(), QString()});
 }
 
 void MainCommands::claimForm3(bool maternity)
@@ -516,15 +535,15 @@ void MainCommands::claimForm3(bool maternity)
     const QString idNum = m_lists.cell(3, 1);
     if (!idNum.isEmpty()) {
         if (maincommands_impl::serverDateOnOrAfterForms())
-            screenRequests::open({QStringLiteral("frmView"),
+            screenRequests::open({screens::frmView,
                                   {{QStringLiteral("WhatReport"), 64},
                                    {QStringLiteral("ReportType"), maternity ? 3 : 4},
                                    {QStringLiteral("IdNum"), idNum.trimmed()}},
                                   true});
         else
-            openPlain(QStringLiteral("frmClaimForm3"), {{QStringLiteral("IdNum"), idNum.trimmed()},
-                                                        {QStringLiteral("PatientName"), m_lists.cell(3, 0).trimmed()},
-                                                        {QStringLiteral("DCRDate"), m_lists.cell(3, 3).trimmed()}});
+            openPlain(screens::frmClaimForm3, {{QStringLiteral("IdNum"), idNum.trimmed()},
+                                               {QStringLiteral("PatientName"), m_lists.cell(3, 0).trimmed()},
+                                               {QStringLiteral("DCRDate"), m_lists.cell(3, 3).trimmed()}});
     }
     if (m_hooks.claimForm3Entry)
         m_hooks.claimForm3Entry(maternity, false);
@@ -538,7 +557,7 @@ void MainCommands::mnuSOAComplete_Click()
     ui::BusyCursor busy;
     status(QStringLiteral("Generating Report"));
     screenRequests::open(
-        {QStringLiteral("frmView"),
+        {screens::frmView,
          {{QStringLiteral("WhatReport"), 21}, {QStringLiteral("ReportType"), 2}, {QStringLiteral("IdNum"), idNum}},
          true});
     status(QString());
@@ -550,7 +569,7 @@ void MainCommands::mnuPHIC_Click()
     if (idNum.isEmpty())
         return;
     screenRequests::open(
-        {QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 58}, {QStringLiteral("IdNum"), idNum}}, false});
+        {screens::frmView, {{QStringLiteral("WhatReport"), 58}, {QStringLiteral("IdNum"), idNum}}, false});
 }
 
 void MainCommands::mnuSOAMaternity_Click()
@@ -561,7 +580,7 @@ void MainCommands::mnuSOAMaternity_Click()
     ui::BusyCursor busy;
     status(QStringLiteral("Generating Report"));
     screenRequests::open(
-        {QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 58}, {QStringLiteral("IdNum"), idNum}}, true});
+        {screens::frmView, {{QStringLiteral("WhatReport"), 58}, {QStringLiteral("IdNum"), idNum}}, true});
     status(QString());
 }
 
@@ -584,7 +603,7 @@ void MainCommands::ShowChargesReport()
             {idNum, employee});
     status(QStringLiteral("Generating Report"));
     screenRequests::open(
-        {QStringLiteral("frmView"),
+        {screens::frmView,
          {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum}, {QStringLiteral("UserID"), employee}},
          true});
     status(QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/screenNames.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -42,7 +44,7 @@ public:
     void mnuUserSetting_Click();
     void mnuBuildFilesClassification_Click();
     // The screens opened with fixed properties or none.
-    void openPlain(const QString &screen, const QVariantMap &properties = {});
+    void openPlain(screens::Name screen, const QVariantMap &properties = {});
 
     // Claim Form 2 (kind as the entry passes it).
     void printForm2(int kind);
@@ -62,7 +64,7 @@ public:
 
 private:
     void status(const QString &text) const;
-    void openFor(const QString &screen, const QString &idNum, bool modal = true);
+    void openFor(screens::Name screen, const QString &idNum, bool modal = true);
 
     MainLists &m_lists;
     Hooks m_hooks;

@@ -5,6 +5,7 @@
 #include "admin/frmUserSetting.h"
 #include "app/clsSessionUser.h"
 #include "mainwindow/ListPatients.h"
+#include "mainwindow/frmLookUp.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/components/zelkra.h"
 
@@ -117,17 +118,17 @@ void registerViewers()
     using namespace screenrequests_impl;
     // A name registered already (a test's stand-in) keeps its opener.
     const auto add = registerIfFree;
-    add(QStringLiteral("frmView"), [](const Request &r) {
+    add(screens::frmView, [](const Request &r) {
         frmView &v = ui::single<frmView>();
         setRequested(v, r.properties);
         return showLoaded(v, r);
     });
-    add(QStringLiteral("frmView2"), [](const Request &r) {
+    add(screens::frmView2, [](const Request &r) {
         frmView2 &v = ui::single<frmView2>();
         setRequested(v, r.properties);
         return showLoaded(v, r);
     });
-    add(QStringLiteral("frmView3"), [](const Request &r) {
+    add(screens::frmView3, [](const Request &r) {
         frmView3 &v = ui::single<frmView3>();
         setRequested(v, r.properties);
         return showLoaded(v, r);
@@ -137,15 +138,23 @@ void registerViewers()
 void registerLandedScreens()
 {
     const auto add = registerIfFree;
-    add(QStringLiteral("frmHospInfo"), [](const Request &r) { return show(ui::single<frmHospInfo>(), r); });
-    add(QStringLiteral("frmSignatory"), [](const Request &r) { return show(ui::single<frmSignatory>(), r); });
-    add(QStringLiteral("frmSearch"), [](const Request &r) {
+    add(screens::frmHospInfo, [](const Request &r) { return show(ui::single<frmHospInfo>(), r); });
+    add(screens::frmSignatory, [](const Request &r) { return show(ui::single<frmSignatory>(), r); });
+    add(screens::frmSearch, [](const Request &r) {
         frmSearch &f = ui::single<frmSearch>();
         f.setSearch(r.properties.value(QStringLiteral("Search")).toString());
         return show(f, r);
     });
-    add(QStringLiteral("frmUserSetting"), [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
-    add(QStringLiteral("ResultsViewer.clsPatientResults"), [](const Request &r) {
+    add(screens::frmUserSetting, [](const Request &r) { return show(ui::single<frmUserSetting>(), r); });
+    // The case-rate look-up of the two case-rate computation screens: "strCase" ("1" the first
+    // case rate, "2" the second) and "strPatType" ("INPATIENT", "OUTPATIENT").
+    add(screens::frmLookUp, [](const Request &r) {
+        frmLookUp &f = ui::single<frmLookUp>();
+        f.strCase = r.properties.value(QStringLiteral("strCase")).toString();
+        f.strPatType = r.properties.value(QStringLiteral("strPatType")).toString();
+        return show(f, r);
+    });
+    add(screens::ResultsViewer_clsPatientResults, [](const Request &r) {
         if (!app::sessionConnected())
             return Result{};
         // A new viewer object per command, given the user's code and name only.
@@ -158,7 +167,7 @@ void registerLandedScreens()
     });
     // The patient list picker for screens of other subsystems: answers the picked
     // confinement number as "IdNum" ("" when cancelled).
-    add(QStringLiteral("ListPatients.ShowList"), [](const Request &r) {
+    add(screens::ListPatients_ShowList, [](const Request &r) {
         ListPatients list;
         const QString picked = list.ShowList(r.properties.value(QStringLiteral("Search")).toString(),
                                              r.properties.value(QStringLiteral("ListOptions")).toString());

@@ -175,7 +175,7 @@ void frmDenied::Command1_Click()
     app::cn().Execute(QStringLiteral("UPDATE tbMedPatient SET %1 = 1 WHERE IDNum = ?")
                           .arg(rth ? QStringLiteral("isLetterPrintedRTH") : QStringLiteral("isLetterPrinted")),
                       QVariantList{m_idNum.trimmed()});
-    screenRequests::open({QStringLiteral("frmView2"),
+    screenRequests::open({screens::frmView2,
                           {{QStringLiteral("ReportType"), rth ? 1 : 2},
                            {QStringLiteral("IdNum"), m_idNum.trimmed()},
                            {QStringLiteral("WhatReport"), 29}},

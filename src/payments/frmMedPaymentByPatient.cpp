@@ -234,7 +234,7 @@ void frmMedPaymentByPatient::cmdPrint_Click()
         if (grdMedPayment->TextMatrix(r, StatusFlagCol) != QLatin1String("1"))
             continue;
         ui::BusyCursor busy;
-        screenRequests::open({QStringLiteral("frmView"),
+        screenRequests::open({screens::frmView,
                               {{QStringLiteral("IdNum"), grdMedPayment->TextMatrix(r, StatusAdmCol).trimmed()},
                                {QStringLiteral("WhatReport"), 55}},
                               true});

@@ -98,7 +98,7 @@ QString frmNearlyElapsedClaims::selectedIdNum() const
 
 void frmNearlyElapsedClaims::cmdDataEntry_Click()
 {
-    screenRequests::open({QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), selectedIdNum()}}, true});
+    screenRequests::open({screens::frmDirect, {{QStringLiteral("IdNum"), selectedIdNum()}}, true});
 }
 
 void frmNearlyElapsedClaims::cmdPart34_Click()
@@ -111,7 +111,7 @@ void frmNearlyElapsedClaims::cmdPart34_Click()
     cn.Call(admission ? QStringLiteral("Medic_AutoComputeCharges") : QStringLiteral("Medic_AutoComputeChargesOP"),
             {idNum, user});
     cn.Execute(QStringLiteral("UPDATE tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), QVariantList{idNum});
-    screenRequests::open({QStringLiteral("frmView"),
+    screenRequests::open({screens::frmView,
                           {{QStringLiteral("PatientName"), mdlMembers::GetPatientName(idNum)},
                            {QStringLiteral("TotalDeduction"), QString()},
                            {QStringLiteral("TotalPF"), QString()},
@@ -123,10 +123,10 @@ void frmNearlyElapsedClaims::cmdPart34_Click()
 
 void frmNearlyElapsedClaims::cmdPrint_Click()
 {
-    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 62}}, true});
+    screenRequests::open({screens::frmView, {{QStringLiteral("WhatReport"), 62}}, true});
 }
 
 void frmNearlyElapsedClaims::cmdTransmittal_Click()
 {
-    screenRequests::open({QStringLiteral("frmTransmittalReport"), {}, true});
+    screenRequests::open({screens::frmTransmittalReport, {}, true});
 }

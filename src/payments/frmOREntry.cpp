@@ -44,7 +44,7 @@ void frmOREntry::cmdOK_Click()
     if (m_reportType != 1)
         return;
     screenRequests::open(
-        {QStringLiteral("frmView2"),
+        {screens::frmView2,
          {{QStringLiteral("WhatReport"), 15}, {QStringLiteral("ORNumber"), txtORNumber->text().trimmed()}},
          true});
     accept();

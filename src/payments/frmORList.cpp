@@ -248,7 +248,7 @@ void frmORList::cmdGenerate_Click()
             if (agency == QLatin1String(names[i]))
                 memberType = QString::number(i + 1);
         const int row = flexMSHORList->Row();
-        screenRequests::open({QStringLiteral("frmView3"),
+        screenRequests::open({screens::frmView3,
                               {{QStringLiteral("WhatReport"), 16},
                                {QStringLiteral("TotalORAmount"), values::val(mdlMembers::state().checkedReceiptAmount)},
                                {QStringLiteral("StartDate"), flexMSHORList->TextMatrix(row, 1)},
@@ -266,5 +266,5 @@ void frmORList::cmdGenerate_Click()
         p.insert(QStringLiteral("StartDate"), dpStart->date().toString(QStringLiteral("MM/dd/yyyy")));
         p.insert(QStringLiteral("EndDate"), dpEnd->date().toString(QStringLiteral("MM/dd/yyyy")));
     }
-    screenRequests::open({QStringLiteral("frmView"), p, true});
+    screenRequests::open({screens::frmView, p, true});
 }

@@ -486,7 +486,7 @@ void frmPayment::cmdSave_Click()
 
 void frmPayment::cmdDoctorsPayment_Click()
 {
-    screenRequests::open({QStringLiteral("frmDoctorListPatient"),
+    screenRequests::open({screens::frmDoctorListPatient,
                           {{QStringLiteral("IDNumber"), m_idNum.trimmed()},
                            {QStringLiteral("DatePaid"), dtPayment->date()},
                            {QStringLiteral("ORNumber"), txtPayment->text()}},

@@ -377,7 +377,7 @@ void frmPaymentBatchEntry::searchClaim()
         number = text;
     } else {
         const screenRequests::Result r = screenRequests::open(
-            {QStringLiteral("ListPatients.ShowList"),
+            {screens::ListPatients_ShowList,
              {{QStringLiteral("Search"), text}, {QStringLiteral("ListOptions"), QStringLiteral("1")}},
              true});
         number = r.values.value(QStringLiteral("IdNum")).toString().trimmed();
@@ -615,7 +615,7 @@ void frmPaymentBatchEntry::cmdDelete_Click()
 void frmPaymentBatchEntry::cmdPrint_Click()
 {
     ui::BusyCursor busy;
-    screenRequests::open({QStringLiteral("frmView"),
+    screenRequests::open({screens::frmView,
                           {{QStringLiteral("WhatReport"), 27},
                            {QStringLiteral("ReportDate"), dtPayment->date().toString(QStringLiteral("MM/dd/yyyy"))},
                            {QStringLiteral("ORNumber"), txtPayment->text().trimmed()}},
@@ -624,7 +624,7 @@ void frmPaymentBatchEntry::cmdPrint_Click()
 
 void frmPaymentBatchEntry::cmdDoc_Click()
 {
-    screenRequests::open({QStringLiteral("frmDoctorListPatient"),
+    screenRequests::open({screens::frmDoctorListPatient,
                           {{QStringLiteral("IDNumber"), txtSearch->text().trimmed()},
                            {QStringLiteral("DatePaid"), dtPayment->date()},
                            {QStringLiteral("ORNumber"), txtPayment->text()}},

@@ -429,7 +429,7 @@ void frmPaymentList::chkRefund_Click()
 
 void frmPaymentList::Command1_Click()
 {
-    screenRequests::open({QStringLiteral("frmDenied"),
+    screenRequests::open({screens::frmDenied,
                           {{QStringLiteral("IdNum"), claimNumber(lblPatInfo[1])},
                            {QStringLiteral("PatientName"), lblPatInfo[0]->text().trimmed()}},
                           true});

@@ -120,7 +120,7 @@ void frmPettyCash::cmdSearch_Click()
         m_idNum = text;
     } else {
         const screenRequests::Result r =
-            screenRequests::open({QStringLiteral("ListPatients.ShowList"),
+            screenRequests::open({screens::ListPatients_ShowList,
                                   {{QStringLiteral("Search"), text}, {QStringLiteral("ListOptions"), QString()}},
                                   true});
         m_idNum = r.values.value(QStringLiteral("IdNum")).toString().trimmed();
@@ -190,7 +190,7 @@ void frmPettyCash::cmdSavePrint_Click()
     if (!save())
         return;
     ui::BusyCursor busy;
-    screenRequests::open({QStringLiteral("frmView2"),
+    screenRequests::open({screens::frmView2,
                           {{QStringLiteral("WhatReport"), 30},
                            {QStringLiteral("Patient"), m_patient},
                            {QStringLiteral("PayFor"), m_payFor},

@@ -200,7 +200,7 @@ void frmPurging::cmdDeleteAll_Click()
 
 void frmPurging::cmdReport_Click()
 {
-    screenRequests::open({QStringLiteral("frmView"),
+    screenRequests::open({screens::frmView,
                           {{QStringLiteral("WhatReport"), 26},
                            {QStringLiteral("StartDate"), DTstart->date().toString(QStringLiteral("MM/dd/yyyy"))},
                            {QStringLiteral("EndDate"), DTend->date().toString(QStringLiteral("MM/dd/yyyy"))}},

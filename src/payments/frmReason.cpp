@@ -141,7 +141,6 @@ void frmReason::cmdNew_Click()
 {
     app::cn().Call(QStringLiteral("Medic_SaveLetterUnderPayment"),
                    {m_idNum.trimmed(), txtLetter->DocumentText(), app::session().EmployeeCode()});
-    screenRequests::open({QStringLiteral("frmView"),
-                          {{QStringLiteral("WhatReport"), 23}, {QStringLiteral("IdNum"), m_idNum}},
-                          true});
+    screenRequests::open(
+        {screens::frmView, {{QStringLiteral("WhatReport"), 23}, {QStringLiteral("IdNum"), m_idNum}}, true});
 }

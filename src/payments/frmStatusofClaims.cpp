@@ -58,7 +58,7 @@ void frmStatusofClaims::Form_Load()
 void frmStatusofClaims::cmdPrint_Click()
 {
     ui::BusyCursor busy;
-    screenRequests::open({QStringLiteral("frmView"),
+    screenRequests::open({screens::frmView,
                           {{QStringLiteral("WhatReport"), 41},
                            {QStringLiteral("StartDate"), m_startDate},
                            {QStringLiteral("EndDate"), m_endDate}},

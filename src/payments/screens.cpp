@@ -35,12 +35,12 @@ QString text(const screenRequests::Request &r, const char *name)
 void registerScreens()
 {
     using screenRequests::Request;
-    screenRequests::registerScreen(QStringLiteral("frmPaymentList"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmPaymentList, [](const Request &r) {
         frmPaymentList &f = ui::single<frmPaymentList>();
         f.setIdNum(text(r, "IdNum"));
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmPayment"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmPayment, [](const Request &r) {
         frmPayment &f = ui::single<frmPayment>();
         f.setEntryMode(r.properties.value(QStringLiteral("EntryMode"), 1).toInt());
         f.setIdNum(text(r, "IdNum"));
@@ -50,14 +50,14 @@ void registerScreens()
         f.setPaymentOrder(text(r, "PaymentOrder"));
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmReason"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmReason, [](const Request &r) {
         frmReason &f = ui::single<frmReason>();
         f.setIdNum(text(r, "IdNum"));
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmPurging"),
+    screenRequests::registerScreen(screens::frmPurging,
                                    [](const Request &r) { return screenRequests::show(ui::single<frmPurging>(), r); });
-    screenRequests::registerScreen(QStringLiteral("frmSearchOR"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmSearchOR, [](const Request &r) {
         frmSearchOR &f = ui::single<frmSearchOR>();
         screenRequests::Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("OK"), f.OK());
@@ -65,49 +65,48 @@ void registerScreens()
         result.values.insert(QStringLiteral("ORAmount"), f.ORAmount());
         return result;
     });
-    screenRequests::registerScreen(QStringLiteral("frmPaymentBatchEntry"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmPaymentBatchEntry, [](const Request &r) {
         return screenRequests::show(ui::single<frmPaymentBatchEntry>(), r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmPHICReceived"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmPHICReceived, [](const Request &r) {
         frmPHICReceived &f = ui::single<frmPHICReceived>();
         f.setIdNum(text(r, "IdNum"));
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmDeferredClaims"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmDeferredClaims, [](const Request &r) {
         frmDeferredClaims &f = ui::single<frmDeferredClaims>();
         f.setIdNum(text(r, "IdNum"));
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmRTHList"),
+    screenRequests::registerScreen(screens::frmRTHList,
                                    [](const Request &r) { return screenRequests::show(ui::single<frmRTHList>(), r); });
-    screenRequests::registerScreen(QStringLiteral("frmNearlyElapsedClaims"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmNearlyElapsedClaims, [](const Request &r) {
         return screenRequests::show(ui::single<frmNearlyElapsedClaims>(), r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmStatusofClaims"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmStatusofClaims, [](const Request &r) {
         frmStatusofClaims &f = ui::single<frmStatusofClaims>();
         f.setStartDate(text(r, "StartDate"));
         f.setEndDate(text(r, "EndDate"));
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmDenied"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmDenied, [](const Request &r) {
         frmDenied &f = ui::single<frmDenied>();
         f.setIdNum(text(r, "IdNum"));
         f.setPatientName(text(r, "PatientName"));
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmBatchUpdateDeniedClaims"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmBatchUpdateDeniedClaims, [](const Request &r) {
         return screenRequests::show(ui::single<frmBatchUpdateDeniedClaims>(), r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmPettyCash"), [](const Request &r) {
-        return screenRequests::show(ui::single<frmPettyCash>(), r);
-    });
-    screenRequests::registerScreen(QStringLiteral("frmORList"), [](const Request &r) {
+    screenRequests::registerScreen(
+        screens::frmPettyCash, [](const Request &r) { return screenRequests::show(ui::single<frmPettyCash>(), r); });
+    screenRequests::registerScreen(screens::frmORList, [](const Request &r) {
         frmORList &f = ui::single<frmORList>();
         f.setDescriptionType(r.properties.value(QStringLiteral("DescriptionType")).toInt());
         f.setReportType(r.properties.value(QStringLiteral("ReportType"), 2).toInt());
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmMedPaymentByPatient"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmMedPaymentByPatient, [](const Request &r) {
         frmMedPaymentByPatient &f = ui::single<frmMedPaymentByPatient>();
         f.setReportType(text(r, "ReportType"));
         f.setFromReport(r.properties.value(QStringLiteral("FromReport")).toBool());
@@ -118,7 +117,7 @@ void registerScreens()
         f.setViewAll(r.properties.value(QStringLiteral("ViewAll")).toBool());
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmOREntry"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmOREntry, [](const Request &r) {
         frmOREntry &f = ui::single<frmOREntry>();
         f.setReportType(r.properties.value(QStringLiteral("ReportType"), 1).toInt());
         return screenRequests::show(f, r);

@@ -524,7 +524,7 @@ void PHICAmountScreen::printPart34()
                            {QStringLiteral("IdNum"), m_idNum}};
     if (reportType >= 0)
         properties.insert(QStringLiteral("ReportType"), reportType);
-    screenRequests::open({QStringLiteral("frmView"), properties});
+    screenRequests::open({screens::frmView, properties});
 }
 
 bool PHICAmountScreen::eventFilter(QObject *watched, QEvent *event)

@@ -17,7 +17,7 @@ using screenRequests::Result;
 void registerScreens()
 {
     // The entry screens' "..." buttons read the picked type back; an empty code is no pick.
-    screenRequests::registerScreen(QStringLiteral("frmMedType"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmMedType, [](const Request &r) {
         frmMedType &f = ui::single<frmMedType>();
         Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("PHICCode"), f.PHICCode());
@@ -25,20 +25,19 @@ void registerScreens()
         return result;
     });
     // The main window's Options menu opens the classification screens and the case-rate file.
-    screenRequests::registerScreen(QStringLiteral("frmBuildFilesNew"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmBuildFilesNew, [](const Request &r) {
         return screenRequests::show(ui::single<frmBuildFilesNew>(), r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmBuildFiles"), [](const Request &r) {
-        return screenRequests::show(ui::single<frmBuildFiles>(), r);
-    });
-    screenRequests::registerScreen(QStringLiteral("frmBuildFileLogs"), [](const Request &r) {
+    screenRequests::registerScreen(
+        screens::frmBuildFiles, [](const Request &r) { return screenRequests::show(ui::single<frmBuildFiles>(), r); });
+    screenRequests::registerScreen(screens::frmBuildFileLogs, [](const Request &r) {
         return screenRequests::show(ui::single<frmBuildFileLogs>(), r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmBuildCaseRate"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmBuildCaseRate, [](const Request &r) {
         return screenRequests::show(ui::single<frmBuildCaseRate>(), r);
     });
     // The computation screens read the picked procedure's code and points back.
-    screenRequests::registerScreen(QStringLiteral("frmRVS"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmRVS, [](const Request &r) {
         frmRVS &f = ui::single<frmRVS>();
         Result result = screenRequests::show(f, r);
         result.values.insert(QStringLiteral("RVSCode"), f.RVSCode());
@@ -50,7 +49,7 @@ void registerScreens()
     });
     // The computation screens set the case rate to allocate; they read the allocations back from the
     // database, not from the screen.
-    screenRequests::registerScreen(QStringLiteral("frmManualComputation"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmManualComputation, [](const Request &r) {
         frmManualComputation &f = ui::single<frmManualComputation>();
         const QVariantMap &p = r.properties;
         const auto text = [&p](const char *name) { return p.value(QLatin1String(name)).toString(); };
@@ -74,10 +73,10 @@ void registerScreens()
             f.setIdNum(r.properties.value(QStringLiteral("IdNum")).toString());
         return screenRequests::show(f, r);
     };
-    screenRequests::registerScreen(QStringLiteral("frmPHICAmountNew"), [distribution](const Request &r) {
+    screenRequests::registerScreen(screens::frmPHICAmountNew, [distribution](const Request &r) {
         return distribution(ui::single<frmPHICAmountNew>(), r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmPHICAmount"), [distribution](const Request &r) {
+    screenRequests::registerScreen(screens::frmPHICAmount, [distribution](const Request &r) {
         return distribution(ui::single<frmPHICAmount>(), r);
     });
 }

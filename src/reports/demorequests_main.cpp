@@ -1,6 +1,9 @@
+#include "platform/db/connection.h"
+#include "platform/values/format.h"
 #include "reports/demorequests.h"
 #include "reports/operationsrequest.h"
 #include "reports/viewers/frmView.h"
+#include "reports/viewers/viewercontext.h"
 
 // The main report window's demo requests: one for every file an entry can open.
 namespace reports::demorequests_impl {
@@ -33,17 +36,34 @@ DemoRequest request(int number, const QString &caseName, Setter set, const QStri
     return r;
 }
 
+// What the main window sends for a claim: its own patient, totals, hospital number and room,
+// read from the database as the request is set.
 Setter claim(const QString &idNum, qint16 reportType = 0)
 {
     return [idNum, reportType](frmView &v) {
+        db::Connection &cn = *viewerContext().connection;
+        const bool visit = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
+        const db::Recordset patient =
+            cn.Open(QStringLiteral("SELECT TRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
+                                   "COALESCE(MiddleName, '')) AS PatientName FROM tbMedPatient WHERE IDNum = ?"),
+                    {idNum});
+        const db::Recordset totals = cn.Call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum});
+        const db::Recordset place = cn.Open(
+            visit ? QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?")
+                  : QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+            {idNum});
+        const auto amount = [&totals](const char *column) {
+            const double d = totals.Eof() ? 0 : db::toDouble(totals.Fields(QLatin1String(column)));
+            return d == 0 ? QString() : values::formatMask(d, QStringLiteral("###,###,##0.00"));
+        };
         v.setIdNum(idNum);
         v.setUserID(DemoUser);
         v.setReportType(reportType);
-        v.setPatientName(QStringLiteral("MENDOZA, RAMON AQUINO"));
-        v.setTotalDeduction(QStringLiteral("17,300.00"));
-        v.setTotalPF(QStringLiteral("1,500.00"));
-        v.setHospNum(QStringLiteral("100007"));
-        v.setRoomID(QStringLiteral("301"));
+        v.setPatientName(patient.Eof() ? QString() : patient.text(QStringLiteral("PatientName")));
+        v.setTotalDeduction(amount("TotalSolvanta"));
+        v.setTotalPF(amount("TotalPF"));
+        v.setHospNum(place.Eof() ? QString() : place.text(QStringLiteral("HospNum")));
+        v.setRoomID(place.Eof() ? QString() : place.text(QStringLiteral("RoomID")));
     };
 }
 
@@ -69,7 +89,7 @@ void claimDocuments(std::vector<DemoRequest> &out)
         out.push_back(request(37, QStringLiteral("layout-%1").arg(QLatin1String(type)), [type](frmView &v) {
             claim(CaseRateClaim)(v);
             v.setMedicType(QLatin1String(type));
-            v.setTitle(QStringLiteral("1"));
+            v.setTitle(QStringLiteral("Y"));
             v.setSignatory(QStringLiteral("DR. ELENA M. SANTOS"));
             v.setOffCap(QStringLiteral("Medical Director"));
         }));
@@ -187,10 +207,13 @@ void payments(std::vector<DemoRequest> &out)
     out.push_back(request(18, QStringLiteral("refundable"), company(1, "100002", "GARCIA, ANA LOPEZ")));
     out.push_back(request(18, QStringLiteral("refunded"), company(2, "100007", "MENDOZA, RAMON AQUINO")));
     out.push_back(request(22, QStringLiteral("all-companies"), company(0, "", "")));
+    // One patient: the hospital number as typed (213001, of 2024013001).
+    out.push_back(request(22, QStringLiteral("personal"), company(0, "213001", "")));
     out.push_back(request(23, QStringLiteral("letter"), claim(QStringLiteral("2010000201"))));
     out.push_back(request(24, QStringLiteral("register-by-date"), receipt(2, true, "")));
     out.push_back(request(24, QStringLiteral("register-per-or"), receipt(2, false, "OR-0010201")));
-    out.push_back(request(24, QStringLiteral("underpayment-per-or"), receipt(3, false, "OR-0010201")));
+    // 2024013001 of the March claims: 15,000.00 paid of its 19,500.00.
+    out.push_back(request(24, QStringLiteral("underpayment-per-or"), receipt(3, false, "OR-2024-13001")));
     out.push_back(request(24, QStringLiteral("register-all"), receipt(4, false, "OR-0240320")));
     out.push_back(request(27, QStringLiteral("receipt"), receipt(0, false, "OR-0240320")));
     out.push_back(request(33, QStringLiteral("period"), period(all[0], all[1])));

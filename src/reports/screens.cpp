@@ -33,7 +33,7 @@ template<class D> Result openRequest(const Request &r)
     for (auto it = r.properties.cbegin(); it != r.properties.cend(); ++it)
         if (!d.setRequestProperty(it.key(), it.value()))
             throw std::logic_error(
-                QStringLiteral("%1 has no request property %2").arg(r.screen, it.key()).toStdString());
+                QStringLiteral("%1 has no request property %2").arg(r.screen.text(), it.key()).toStdString());
     return screenRequests::show(d, r);
 }
 
@@ -42,34 +42,32 @@ template<class D> Result openRequest(const Request &r)
 void registerScreens()
 {
     using screenRequests::Request;
-    screenRequests::registerScreen(QStringLiteral("frmMandatory"), [](const Request &r) {
-        return screenRequests::show(ui::single<frmMandatory>(), r);
-    });
-    screenRequests::registerScreen(QStringLiteral("frmMonthlySummary"), [](const Request &r) {
+    screenRequests::registerScreen(
+        screens::frmMandatory, [](const Request &r) { return screenRequests::show(ui::single<frmMandatory>(), r); });
+    screenRequests::registerScreen(screens::frmMonthlySummary, [](const Request &r) {
         return screenRequests::show(ui::single<frmMonthlySummary>(), r);
     });
     using namespace screens_impl;
-    screenRequests::registerScreen(QStringLiteral("frmReportList"), [](const Request &r) {
-        return screenRequests::show(ui::single<frmReportList>(), r);
-    });
-    screenRequests::registerScreen(QStringLiteral("frmReportOthers"), openRequest<frmReportOthers>);
-    screenRequests::registerScreen(QStringLiteral("frmReportOthersNew"), openRequest<frmReportOthersNew>);
-    screenRequests::registerScreen(QStringLiteral("frmReportByMonth"), openRequest<frmReportByMonth>);
-    screenRequests::registerScreen(QStringLiteral("frmReportDate"), openRequest<frmReportDate>);
-    screenRequests::registerScreen(QStringLiteral("frmReportLog"), openRequest<frmReportLog>);
-    screenRequests::registerScreen(QStringLiteral("frmReportLogNew"), openRequest<frmReportLogNew>);
-    screenRequests::registerScreen(QStringLiteral("frmReportAllYear"), openRequest<frmReportAllYear>);
-    screenRequests::registerScreen(QStringLiteral("frmReportByYear"), openRequest<frmReportByYear>);
-    screenRequests::registerScreen(QStringLiteral("frmReportByYearNew"), openRequest<frmReportByYearNew>);
-    screenRequests::registerScreen(QStringLiteral("frmReport"), openRequest<frmReport>);
-    screenRequests::registerScreen(QStringLiteral("frmReportWPatienttype"), openRequest<frmReportWPatienttype>);
-    screenRequests::registerScreen(QStringLiteral("frmReportCompany"), openRequest<frmReportCompany>);
-    screenRequests::registerScreen(QStringLiteral("frmReportNew"), openRequest<frmReportNew>);
-    screenRequests::registerScreen(QStringLiteral("frmReportRangeWithDoc"), openRequest<frmReportRangeWithDoc>);
-    screenRequests::registerScreen(QStringLiteral("frmReportOR"), openRequest<frmReportOR>);
-    screenRequests::registerScreen(QStringLiteral("frmReportMonthMember"), openRequest<frmReportMonthMember>);
-    screenRequests::registerScreen(QStringLiteral("frmReportLogOthers"), openRequest<frmReportLogOthers>);
-    screenRequests::registerScreen(QStringLiteral("frmReportLogTWZ"), openRequest<frmReportLogTWZ>);
+    screenRequests::registerScreen(
+        screens::frmReportList, [](const Request &r) { return screenRequests::show(ui::single<frmReportList>(), r); });
+    screenRequests::registerScreen(screens::frmReportOthers, openRequest<frmReportOthers>);
+    screenRequests::registerScreen(screens::frmReportOthersNew, openRequest<frmReportOthersNew>);
+    screenRequests::registerScreen(screens::frmReportByMonth, openRequest<frmReportByMonth>);
+    screenRequests::registerScreen(screens::frmReportDate, openRequest<frmReportDate>);
+    screenRequests::registerScreen(screens::frmReportLog, openRequest<frmReportLog>);
+    screenRequests::registerScreen(screens::frmReportLogNew, openRequest<frmReportLogNew>);
+    screenRequests::registerScreen(screens::frmReportAllYear, openRequest<frmReportAllYear>);
+    screenRequests::registerScreen(screens::frmReportByYear, openRequest<frmReportByYear>);
+    screenRequests::registerScreen(screens::frmReportByYearNew, openRequest<frmReportByYearNew>);
+    screenRequests::registerScreen(screens::frmReport, openRequest<frmReport>);
+    screenRequests::registerScreen(screens::frmReportWPatienttype, openRequest<frmReportWPatienttype>);
+    screenRequests::registerScreen(screens::frmReportCompany, openRequest<frmReportCompany>);
+    screenRequests::registerScreen(screens::frmReportNew, openRequest<frmReportNew>);
+    screenRequests::registerScreen(screens::frmReportRangeWithDoc, openRequest<frmReportRangeWithDoc>);
+    screenRequests::registerScreen(screens::frmReportOR, openRequest<frmReportOR>);
+    screenRequests::registerScreen(screens::frmReportMonthMember, openRequest<frmReportMonthMember>);
+    screenRequests::registerScreen(screens::frmReportLogOthers, openRequest<frmReportLogOthers>);
+    screenRequests::registerScreen(screens::frmReportLogTWZ, openRequest<frmReportLogTWZ>);
 }
 
 } // namespace reports

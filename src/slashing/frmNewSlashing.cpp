@@ -432,7 +432,7 @@ void frmNewSlashing::cmdUpdate_Click()
 
 void frmNewSlashing::cmdDx_Click()
 {
-    screenRequests::open({QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}, true});
+    screenRequests::open({screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}, true});
 }
 
 void frmNewSlashing::handBack()

@@ -244,7 +244,7 @@ void frmSlashing::tagRow(int row)
 
 void frmSlashing::cmdDx_Click()
 {
-    screenRequests::open({QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}, true});
+    screenRequests::open({screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}, true});
 }
 
 void frmSlashing::cmdUpdate_Click()

@@ -378,7 +378,7 @@ void frmSlashingNew::cmdUpdate_Click()
 void frmSlashingNew::cmdPrint_Click()
 {
     screenRequests::open(
-        {QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 60}, {QStringLiteral("IdNum"), m_idNum}}, true});
+        {screens::frmView, {{QStringLiteral("WhatReport"), 60}, {QStringLiteral("IdNum"), m_idNum}}, true});
 }
 
 void frmSlashingNew::cmdExit_Click()

@@ -27,7 +27,7 @@ void registerScreens()
     // The computation screens open the slashing screen with the confinement, its case and benefit
     // type, the patient type and the department, handing themselves over as "Opener". The
     // properties keep their values between openings unless the request sets them again.
-    screenRequests::registerScreen(QStringLiteral("frmSlashingNew"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmSlashingNew, [](const Request &r) {
         frmSlashingNew &f = ui::single<frmSlashingNew>();
         const QVariantMap &p = r.properties;
         if (p.contains(QStringLiteral("IdNum")))
@@ -48,7 +48,7 @@ void registerScreens()
         return screenRequests::show(f, r);
     });
     // The older slashing screen; the opener reads ViewingOnly back.
-    screenRequests::registerScreen(QStringLiteral("frmSlashing"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmSlashing, [](const Request &r) {
         frmSlashing &f = ui::single<frmSlashing>();
         const QVariantMap &p = r.properties;
         if (p.contains(QStringLiteral("IdNum")))
@@ -67,7 +67,7 @@ void registerScreens()
         return result;
     });
     // The slashing screen with late charges; the opener reads ViewingOnly back.
-    screenRequests::registerScreen(QStringLiteral("frmNewSlashing"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmNewSlashing, [](const Request &r) {
         frmNewSlashing &f = ui::single<frmNewSlashing>();
         const QVariantMap &p = r.properties;
         if (p.contains(QStringLiteral("IdNum")))
@@ -86,22 +86,22 @@ void registerScreens()
         return result;
     });
     // The main window's "Slashing for Pharmacy".
-    screenRequests::registerScreen(QStringLiteral("frmSlashingInfo"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmSlashingInfo, [](const Request &r) {
         frmSlashingInfo &f = ui::single<frmSlashingInfo>();
         f.setIdNum(text(r, "IdNum"));
         return screenRequests::show(f, r);
     });
     // The Options menu's "Compensable Medicine".
-    screenRequests::registerScreen(QStringLiteral("frmVwCompenseMed"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmVwCompenseMed, [](const Request &r) {
         return screenRequests::show(ui::single<frmVwCompenseMed>(), r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmOverMedication"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmOverMedication, [](const Request &r) {
         frmOverMedication &f = ui::single<frmOverMedication>();
         f.setIdNum(text(r, "IdNum"));
         f.setDepartment(text(r, "Department"));
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmOverMedicationNew"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmOverMedicationNew, [](const Request &r) {
         frmOverMedicationNew &f = ui::single<frmOverMedicationNew>();
         f.setIdNum(text(r, "IdNum"));
         f.setUserID(text(r, "UserID"));

@@ -86,5 +86,5 @@ void frmGenerateQO::cmdGenerate_Click()
 
 void frmGenerateQO::cmdPrint_Click()
 {
-    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 51}}});
+    screenRequests::open({screens::frmView, {{QStringLiteral("WhatReport"), 51}}});
 }

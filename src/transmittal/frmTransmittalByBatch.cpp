@@ -522,7 +522,7 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     p[QStringLiteral("PatientType")] = ids.isEmpty() ? QStringLiteral("0") : QString::number(type);
     p[QStringLiteral("TransmittalNum")] = chosenBatch();
     p[QStringLiteral("TrackingNumber")] = chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    screenRequests::open({QStringLiteral("frmView"), p});
+    screenRequests::open({screens::frmView, p});
     ClaimInfo::instance().TransmittalRun(user, date);
     if (client == TWK) {
         const QString userName = modTemp::GetUserName(user);

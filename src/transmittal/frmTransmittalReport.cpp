@@ -1034,7 +1034,7 @@ void frmTransmittalReport::cmdGenerate_Click()
         ui::showModal(entry);
         letterNumber = entry.TransmittalNum();
     }
-    screenRequests::open({QStringLiteral("frmView"), letterRequest(count, letterNumber, false)});
+    screenRequests::open({screens::frmView, letterRequest(count, letterNumber, false)});
     ClaimInfo::instance().TransmittalRun(user, date);
     if (client == TWK) {
         const QString userName = modTemp::GetUserName(user);
@@ -1064,7 +1064,7 @@ void frmTransmittalReport::handOff()
     p[QStringLiteral("Refiled")] = chkRefiled->isChecked() ? 1 : 0;
     m_closingToBatchScreen = true;
     close();
-    screenRequests::open({QStringLiteral("frmTransmittalByBatch"), p});
+    screenRequests::open({screens::frmTransmittalByBatch, p});
 }
 
 void frmTransmittalReport::cmdGenerateNew_Click()
@@ -1111,7 +1111,7 @@ void frmTransmittalReport::cmdGenerateNew_Click()
         }
         tx.commit();
     }
-    screenRequests::open({QStringLiteral("frmView"), letterRequest(patientCount(), QString(), true)});
+    screenRequests::open({screens::frmView, letterRequest(patientCount(), QString(), true)});
     ClaimInfo::instance().TransmittalRun(user, date);
     db::Transaction tx(cn());
     for (qsizetype i = 0; i < ids.size(); ++i) {

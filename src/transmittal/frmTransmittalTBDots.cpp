@@ -242,7 +242,7 @@ void frmTransmittalTBDots::cmdGenerate_Click()
         tx.commit();
     }
     const ClaimSignatory &s = ClaimInfo::instance().Signatory();
-    screenRequests::open({QStringLiteral("frmView2"),
+    screenRequests::open({screens::frmView2,
                           {{QStringLiteral("WhatReport"), 13},
                            {QStringLiteral("Title"), QStringLiteral("Transmittal Letter")},
                            {QStringLiteral("UserID"), u},

@@ -13,10 +13,10 @@ namespace transmittal {
 void registerScreens()
 {
     using screenRequests::Request;
-    screenRequests::registerScreen(QStringLiteral("frmTransmittalReport"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmTransmittalReport, [](const Request &r) {
         return screenRequests::show(ui::single<frmTransmittalReport>(), r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmTransmittalByBatch"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmTransmittalByBatch, [](const Request &r) {
         frmTransmittalByBatch &f = ui::single<frmTransmittalByBatch>();
         const QVariantMap &p = r.properties;
         f.setMedicType(p.value(QStringLiteral("MedicType")).toInt());
@@ -31,17 +31,16 @@ void registerScreens()
         f.setOutRightDeduction(p.value(QStringLiteral("OutRightDeduction")).toBool());
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmTransmittalTBDots"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmTransmittalTBDots, [](const Request &r) {
         return screenRequests::show(ui::single<frmTransmittalTBDots>(), r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmViewTransmittal"), [](const Request &r) {
+    screenRequests::registerScreen(screens::frmViewTransmittal, [](const Request &r) {
         frmViewTransmittal &f = ui::single<frmViewTransmittal>();
         f.setViewType(r.properties.value(QStringLiteral("ViewType")).toString());
         return screenRequests::show(f, r);
     });
-    screenRequests::registerScreen(QStringLiteral("frmGenerateQO"), [](const Request &r) {
-        return screenRequests::show(ui::single<frmGenerateQO>(), r);
-    });
+    screenRequests::registerScreen(
+        screens::frmGenerateQO, [](const Request &r) { return screenRequests::show(ui::single<frmGenerateQO>(), r); });
 }
 
 } // namespace transmittal

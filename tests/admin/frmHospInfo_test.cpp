@@ -193,7 +193,11 @@ TEST_P(HospitalInfoEditor, a_pcf_that_is_not_a_number_stops_the_save)
     box(5)->setText(QStringLiteral("4x"));
     save();
 
-    EXPECT_EQ(script.shownCount(), 1);
+    ASSERT_EQ(script.shownCount(), 1);
+    // the refusal of the PCF, passed on under the name of the screen and its procedure
+    EXPECT_EQ(script.last().text, QStringLiteral("frmHospInfo.cmdSave_Click: The PCF \"4x\" is not a number."));
+    EXPECT_EQ(script.last().title, ui::applicationTitle());
+    EXPECT_EQ(script.last().icon(), int(ui::Critical));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(stored("HospitalName").toString(), QStringLiteral("General Hospital"));
     EXPECT_EQ(ClaimInfo::instance().Hospital().Name, QStringLiteral("General Hospital"));

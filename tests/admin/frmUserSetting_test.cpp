@@ -255,6 +255,9 @@ TEST_P(UserRightsEditor, a_failing_save_stores_nothing_and_keeps_the_screen_open
 
     ASSERT_EQ(script.shownCount(), 1);
     EXPECT_TRUE(script.lastText().startsWith(QStringLiteral("ERROR : "))) << script.lastText().toStdString();
+    EXPECT_GT(script.lastText().size(), QStringLiteral("ERROR : ").size()) << "the database's description follows";
+    EXPECT_EQ(script.last().title, QStringLiteral("ERROR"));
+    EXPECT_EQ(script.last().icon(), int(ui::Critical));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedUserSetting")), 0);
 }

@@ -23,7 +23,7 @@ protected:
             ++printJobs;
             return printerTakesIt;
         });
-        screenRequests::registerScreen(QStringLiteral("frmPassword"), [this](const screenRequests::Request &) {
+        screenRequests::registerScreen(screens::frmPassword, [this](const screenRequests::Request &) {
             ++passes;
             return screenRequests::Result{true, {{QStringLiteral("OKCharge"), passAccepted}}};
         });
@@ -31,7 +31,7 @@ protected:
     void TearDown() override
     {
         report::setPrintJobHandler(nullptr);
-        screenRequests::unregisterScreen(QStringLiteral("frmPassword"));
+        screenRequests::unregisterScreen(screens::frmPassword);
         DemoTest::TearDown();
     }
 

@@ -118,19 +118,19 @@ protected:
         DemoTest::SetUp();
         if (IsSkipped())
             return;
-        screenRequests::registerScreen(QStringLiteral("frmViewForm2"), [this](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmViewForm2, [this](const screenRequests::Request &r) {
             shown << r.properties;
             return screenRequests::Result{true, {{QStringLiteral("Printed"), printed}}};
         });
-        screenRequests::registerScreen(QStringLiteral("frmView"), [this](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
             views << r.properties;
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmViewForm2"));
-        screenRequests::unregisterScreen(QStringLiteral("frmView"));
+        screenRequests::unregisterScreen(screens::frmViewForm2);
+        screenRequests::unregisterScreen(screens::frmView);
         DemoTest::TearDown();
     }
     QList<QVariantMap> shown, views;

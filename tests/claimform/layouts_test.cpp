@@ -1,11 +1,14 @@
 #include "claimformfixture.h"
+#include "platform/settings/installation.h"
 
 #include "platform/report/definition.h"
 #include "platform/report/formula.h"
 #include "platform/report/render.h"
+#include "platform/settings/installation.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <set>
 
@@ -168,6 +171,11 @@ TEST_P(Placement, every_value_of_every_fill_has_its_place)
 TEST_P(Placement, each_filled_layout_matches_its_reference_dump)
 {
     const bool update = qEnvironmentVariableIsSet("SOLVANTA_UPDATE_REFERENCES");
+    // The references are of a workstation that prints the tracking number on Claim Form 2.
+    const QString tracking = platform::userSetting(QStringLiteral("printTrackingNumberForm2"));
+    platform::setUserSetting(QStringLiteral("printTrackingNumberForm2"), QStringLiteral("1"));
+    const auto restore =
+        qScopeGuard([&] { platform::setUserSetting(QStringLiteral("printTrackingNumberForm2"), tracking); });
     for (const FilledLayout &l : filled) {
         SCOPED_TRACE(l.name);
         const auto prepared = modTemp::PrepareForm2(QLatin1String(l.idNum), l.kind, false);

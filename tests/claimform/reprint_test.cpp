@@ -19,14 +19,14 @@ protected:
         DemoTest::SetUp();
         if (IsSkipped())
             return;
-        screenRequests::registerScreen(QStringLiteral("frmView"), [this](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
             views << r.properties;
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmView"));
+        screenRequests::unregisterScreen(screens::frmView);
         DemoTest::TearDown();
     }
     int rowOf(ui::FlexGrid *grid, const QString &idNum)

@@ -29,8 +29,9 @@ namespace computation_prints_test {
 const QString Fresh = QStringLiteral("2024001001");
 
 // The screens this one opens by name, answered here by stand-ins that note each request.
-const char *const Screens[] = {"frmView",     "frmDiagnosis",   "frmProcedures", "frmListOtherHospital",
-                               "frmSlashing", "frmSlashingNew", "frmNewSlashing"};
+const screens::Name Screens[] = {
+    screens::frmView,     screens::frmDiagnosis,   screens::frmProcedures, screens::frmListOtherHospital,
+    screens::frmSlashing, screens::frmSlashingNew, screens::frmNewSlashing};
 
 class ComputationPrints : public support::DatabaseTest
 {
@@ -46,23 +47,23 @@ protected:
         app::run().ServerDate = cn().serverNow();
         PatientLib::clsPatient::instance().Connect(cn());
         ClaimInfo::instance().Connect(cn());
-        for (const char *name : Screens)
-            standIn(QString::fromLatin1(name));
+        for (const screens::Name name : Screens)
+            standIn(name);
     }
     void TearDown() override
     {
-        for (const char *name : Screens)
-            screenRequests::unregisterScreen(QString::fromLatin1(name));
+        for (const screens::Name name : Screens)
+            screenRequests::unregisterScreen(name);
         ui::releaseScreens();
         app::setSession(nullptr);
         app::resetRun();
         support::DatabaseTest::TearDown();
     }
-    void standIn(const QString &name)
+    void standIn(screens::Name name)
     {
         screenRequests::registerScreen(name, [this, name](const screenRequests::Request &r) {
-            requests.emplace_back(name, r.properties);
-            if (name.contains(QLatin1String("Slashing")) && whileSlashing)
+            requests.emplace_back(name.text(), r.properties);
+            if (name.text().contains(QLatin1String("Slashing")) && whileSlashing)
                 whileSlashing();
             return screenRequests::Result{true, {{QStringLiteral("ViewingOnly"), viewingOnly}}};
         });

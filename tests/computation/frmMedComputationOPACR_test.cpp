@@ -45,14 +45,14 @@ protected:
         PatientLib::clsPatient::instance().Connect(cn());
         ClaimInfo::instance().Connect(cn());
         // the report viewer stands in as a record of what was asked of it
-        screenRequests::registerScreen(QStringLiteral("frmView"), [this](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
             views.push_back(r.properties);
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmView"));
+        screenRequests::unregisterScreen(screens::frmView);
         ui::releaseScreens();
         app::setSession(nullptr);
         app::resetRun();
@@ -92,6 +92,7 @@ protected:
         return out;
     }
     std::vector<QVariantMap> views;
+    support::StatusLine statusLine; // the screen writes its progress there
 };
 
 TEST_P(OutPatientComputation, opens_on_the_visits_bill_with_the_ceilings_and_saves_it)

@@ -43,14 +43,14 @@ protected:
         app::run().ServerDate = cn().serverNow();
         PatientLib::clsPatient::instance().Connect(cn());
         ClaimInfo::instance().Connect(cn());
-        screenRequests::registerScreen(QStringLiteral("frmView"), [this](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
             views.push_back(r.properties);
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmView"));
+        screenRequests::unregisterScreen(screens::frmView);
         ui::releaseScreens();
         app::setSession(nullptr);
         app::resetRun();
@@ -74,6 +74,7 @@ protected:
                            {idNum});
     }
     std::vector<QVariantMap> views;
+    support::StatusLine statusLine; // the screen writes its progress there
 };
 
 TEST_P(DatedOutPatientComputation, opens_on_the_dated_ceilings_and_saves_the_visit)

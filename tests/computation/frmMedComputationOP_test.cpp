@@ -47,16 +47,16 @@ protected:
         PatientLib::clsPatient::instance().Connect(cn());
         ClaimInfo::instance().Connect(cn());
         // the viewer and the slashing screen stand in as records of what was asked of them
-        for (const char *screen : {"frmView", "frmSlashing"})
-            screenRequests::registerScreen(QString::fromLatin1(screen), [this](const screenRequests::Request &r) {
+        for (const screens::Name screen : {screens::frmView, screens::frmSlashing})
+            screenRequests::registerScreen(screen, [this](const screenRequests::Request &r) {
                 requests.push_back(r);
                 return screenRequests::Result{true, {}};
             });
     }
     void TearDown() override
     {
-        for (const char *screen : {"frmView", "frmSlashing"})
-            screenRequests::unregisterScreen(QString::fromLatin1(screen));
+        for (const screens::Name screen : {screens::frmView, screens::frmSlashing})
+            screenRequests::unregisterScreen(screen);
         ui::releaseScreens();
         app::setSession(nullptr);
         app::resetRun();
@@ -91,6 +91,7 @@ protected:
             .toDouble();
     }
     std::vector<screenRequests::Request> requests;
+    support::StatusLine statusLine; // the screen writes its progress there
 };
 
 TEST_P(EarliestOutPatientComputation, computes_a_visit_under_the_earliest_tables_and_saves_it)
@@ -184,7 +185,7 @@ TEST_P(EarliestOutPatientComputation, hands_the_stored_case_to_slashing_when_no_
     option(f, "optIntensive")->setChecked(false);
     support::click(support::child<QPushButton>(f, QStringLiteral("cmdSlashing")));
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].screen, QStringLiteral("frmSlashing"));
+    EXPECT_EQ(requests[0].screen, screens::frmSlashing);
     EXPECT_EQ(requests[0].properties.value(QStringLiteral("CaseType")).toString(), QStringLiteral("I"));
     EXPECT_EQ(requests[0].properties.value(QStringLiteral("PatientType")).toString(), QStringLiteral("OUTPATIENT"));
     EXPECT_EQ(requests[0].properties.value(QStringLiteral("IdNum")).toString(), CaseI);

@@ -111,8 +111,9 @@ protected:
         savedSettings = app::hospital();
         savedClient = app::run().ClientCode;
         app::hospital().isAllowSlashing = false;
-        for (const char *name : {"frmRVS", "frmView", "frmDiagnosis", "frmSolvanta.Status"})
-            screenRequests::registerScreen(QString::fromLatin1(name), [this](const screenRequests::Request &r) {
+        for (const screens::Name name :
+             {screens::frmRVS, screens::frmView, screens::frmDiagnosis, screens::frmSolvanta_Status})
+            screenRequests::registerScreen(name, [this](const screenRequests::Request &r) {
                 if (r.screen != QLatin1String("frmSolvanta.Status"))
                     requested << r.screen;
                 screenRequests::Result result;
@@ -127,8 +128,9 @@ protected:
     }
     void TearDown() override
     {
-        for (const char *name : {"frmRVS", "frmView", "frmDiagnosis", "frmSolvanta.Status"})
-            screenRequests::unregisterScreen(QString::fromLatin1(name));
+        for (const screens::Name name :
+             {screens::frmRVS, screens::frmView, screens::frmDiagnosis, screens::frmSolvanta_Status})
+            screenRequests::unregisterScreen(name);
         ui::releaseScreens();
         app::hospital() = savedSettings;
         app::run().ClientCode = savedClient;

@@ -52,14 +52,14 @@ protected:
         PatientLib::clsPatient::instance().Connect(cn());
         support::rows::add(cn(), support::rows::Patient{});
         support::rows::add(cn(), support::rows::Confinement{});
-        screenRequests::registerScreen(QStringLiteral("frmView2"), [this](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmView2, [this](const screenRequests::Request &r) {
             previews.push_back(r.properties);
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmView2"));
+        screenRequests::unregisterScreen(screens::frmView2);
         ui::releaseScreens();
         PatientLib::clsPatient::instance().CloseConnection();
         app::takeSession();

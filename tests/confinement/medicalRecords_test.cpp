@@ -53,8 +53,7 @@ TEST_F(MedicalRecords, each_opening_empties_the_results_of_the_last)
     coded(QStringLiteral("5001"), 3);
     confinement::registerScreens();
     const auto open = [](const char *idNum) {
-        return screenRequests::open(
-            {QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), QString::fromLatin1(idNum)}}});
+        return screenRequests::open({screens::frmDiagnosis, {{QStringLiteral("IdNum"), QString::fromLatin1(idNum)}}});
     };
     const screenRequests::Result first = open("5001");
     EXPECT_EQ(first.values.value(QStringLiteral("ICD3")).toString(), QStringLiteral("C3"));

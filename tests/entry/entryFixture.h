@@ -121,13 +121,13 @@ protected:
         h.IsAllowShowPerformedDate = true;
         h.isAllowCashMeds = true;
         h.HospitalCode = QStringLiteral("H12345");
-        screenRequests::registerIfFree(QStringLiteral("modTemp.PrintForm2"), [this](const screenRequests::Request &r) {
+        screenRequests::registerIfFree(screens::modTemp_PrintForm2, [this](const screenRequests::Request &r) {
             standIns.screens.push_back(r);
             return screenRequests::Result{true, {}};
         });
-        for (const char *name :
-             {"frmDiagnosis", "frmProcedures", "frmDoctorType", "frmDoctorServices", "frmView", "frmMedType"})
-            screenRequests::registerIfFree(QString::fromLatin1(name), [this](const screenRequests::Request &r) {
+        for (const screens::Name name : {screens::frmDiagnosis, screens::frmProcedures, screens::frmDoctorType,
+                                         screens::frmDoctorServices, screens::frmView, screens::frmMedType})
+            screenRequests::registerIfFree(name, [this](const screenRequests::Request &r) {
                 standIns.screens.push_back(r);
                 return screenRequests::Result{true, {}};
             });
@@ -135,9 +135,10 @@ protected:
 
     void TearDown() override
     {
-        for (const char *name : {"modTemp.PrintForm2", "frmDiagnosis", "frmProcedures", "frmDoctorType",
-                                 "frmDoctorServices", "frmView", "frmMedType"})
-            screenRequests::unregisterScreen(QString::fromLatin1(name));
+        for (const screens::Name name :
+             {screens::modTemp_PrintForm2, screens::frmDiagnosis, screens::frmProcedures, screens::frmDoctorType,
+              screens::frmDoctorServices, screens::frmView, screens::frmMedType})
+            screenRequests::unregisterScreen(name);
         app::setSession(nullptr);
         app::resetRun();
     }

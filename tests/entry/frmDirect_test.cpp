@@ -25,14 +25,14 @@ protected:
     void SetUp() override
     {
         EntryScreen::SetUp();
-        screenRequests::registerIfFree(QStringLiteral("frmView3"), [this](const screenRequests::Request &r) {
+        screenRequests::registerIfFree(screens::frmView3, [this](const screenRequests::Request &r) {
             standIns.screens.push_back(r);
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmView3"));
+        screenRequests::unregisterScreen(screens::frmView3);
         EntryScreen::TearDown();
     }
 
@@ -174,6 +174,12 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
     }
     messages.clear();
 
+    const QString year = QString::number(cn.serverNow().date().year());
+    const auto filedThisYear = [&] {
+        return db::toInt(scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedPatient WHERE IDNum LIKE ?"),
+                                {year + QStringLiteral("%D")}));
+    };
+    const int filedBefore = filedThisYear();
     auto form = open(QStringLiteral("NEW"));
     find<QLineEdit>(*form, "txtPatInfo(2)")->setText(QStringLiteral("RIVERA"));
     find<QRadioButton>(*form, "optTBDotsYes")->click();
@@ -187,7 +193,6 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
     click(*form, "cmdPrint");
     ASSERT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
 
-    const QString year = QString::number(cn.serverNow().date().year());
     const QString number = form->IdNum();
     EXPECT_TRUE(number.startsWith(year) && number.endsWith(QLatin1Char('D'))) << number.toStdString();
     EXPECT_EQ(boxText(*form, "txtPatInfo(0)"), number);
@@ -205,7 +210,7 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
     EXPECT_EQ(
         db::toInt(scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedAdmSolvantaType WHERE IDNum = 'NEW'"))), 0);
 
-    const screenRequests::Request *print = request(QStringLiteral("modTemp.PrintForm2"));
+    const screenRequests::Request *print = request(screens::modTemp_PrintForm2);
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->properties.value(QStringLiteral("IdNum")).toString(), number);
     EXPECT_EQ(print->properties.value(QStringLiteral("Kind")).toInt(), 7); // printed, TB-DOTS
@@ -216,9 +221,8 @@ TEST_F(DirectScreen, a_new_filing_after_a_loaded_claim_is_numbered_and_inherits_
     // A second print updates that claim; closing after a Claim Form 2 print asks nothing.
     click(*form, "cmdPrint");
     EXPECT_EQ(form->IdNum(), number);
-    EXPECT_EQ(db::toInt(scalar(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedPatient WHERE IDNum LIKE ?"),
-                               {year + QStringLiteral("%D")})),
-              1);
+    // One filing of this year more than before: the new one.
+    EXPECT_EQ(filedThisYear(), filedBefore + 1);
     messages.clear();
     click(*form, "cmdCancel");
     EXPECT_EQ(messages.shownCount(), 0);
@@ -337,7 +341,7 @@ TEST_F(DirectScreen, a_waiver_print_hands_its_values_to_the_viewer_and_closing_s
     click(*form, "cmdWaiver");
     click(*form, "cmdPrintWaiver");
 
-    const screenRequests::Request *viewer = request(QStringLiteral("frmView3"));
+    const screenRequests::Request *viewer = request(screens::frmView3);
     ASSERT_NE(viewer, nullptr) << messages.lastText().toStdString();
     const QVariantMap &p = viewer->properties;
     EXPECT_EQ(p.value(QStringLiteral("WhatReport")).toInt(), 14);

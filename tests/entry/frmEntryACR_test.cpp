@@ -268,7 +268,7 @@ TEST_F(EntryScreen, print_form_2_saves_and_hands_the_claim_to_the_print)
     child<QPushButton>(*form, "cmdPrintClaim")->click();
     ASSERT_EQ(standIns.screens.size(), 1u) << messages.lastText().toStdString();
     const screenRequests::Request &r = standIns.screens.front();
-    EXPECT_EQ(r.screen, QStringLiteral("modTemp.PrintForm2"));
+    EXPECT_EQ(r.screen, screens::modTemp_PrintForm2);
     EXPECT_EQ(r.properties.value(QStringLiteral("IdNum")).toString(), Stored);
     EXPECT_EQ(r.properties.value(QStringLiteral("Kind")).toInt(), 3);
     EXPECT_TRUE(r.properties.value(QStringLiteral("HideDoctors")).toBool());

@@ -260,7 +260,7 @@ TEST_P(OldestEntryPrint, prints_the_kind_of_the_print_option)
     EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
     ASSERT_FALSE(standIns.screens.empty());
     const screenRequests::Request &printed = standIns.screens.back();
-    EXPECT_EQ(printed.screen, QStringLiteral("modTemp.PrintForm2"));
+    EXPECT_EQ(printed.screen, screens::modTemp_PrintForm2);
     EXPECT_EQ(printed.properties.value(QStringLiteral("Kind")).toInt(), c.kind);
     EXPECT_FALSE(printed.properties.value(QStringLiteral("HideDoctors")).toBool());
     EXPECT_EQ(modTemp::form2().preprinted, c.preprinted);

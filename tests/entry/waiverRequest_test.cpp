@@ -26,7 +26,7 @@ TEST(WaiverRequest, the_third_viewer_receives_every_waiver_value)
                 {QStringLiteral("isSingleOR"), v.isSingleOR()},
                 {QStringLiteral("AmountVariousOR"), v.AmountVariousOR()}};
     });
-    screenRequests::unregisterScreen(QStringLiteral("frmView3"));
+    screenRequests::unregisterScreen(screens::frmView3);
     screenRequests::registerViewers();
     support::MessageScript messages; // the stand-in branch opens no file, which the viewer says
     support::ModalScript modal;
@@ -42,12 +42,12 @@ TEST(WaiverRequest, the_third_viewer_receives_every_waiver_value)
                               {QStringLiteral("TransDate"), QStringLiteral("06/03 & 06/10/2024")},
                               {QStringLiteral("isSingleOR"), false},
                               {QStringLiteral("AmountVariousOR"), 3950.5}};
-    screenRequests::open({QStringLiteral("frmView3"), request, true});
+    screenRequests::open({screens::frmView3, request, true});
     for (auto it = seen.cbegin(); it != seen.cend(); ++it)
         EXPECT_EQ(it.value(), request.value(it.key())) << it.key().toStdString();
     EXPECT_EQ(seen.size(), 9);
     ui::releaseScreens();
-    screenRequests::unregisterScreen(QStringLiteral("frmView3"));
+    screenRequests::unregisterScreen(screens::frmView3);
 }
 
 } // namespace

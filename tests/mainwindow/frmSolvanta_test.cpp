@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString &name : registered)
+        for (const screens::Name name : registered)
             screenRequests::unregisterScreen(name);
         window.reset();
         ui::releaseScreens();
@@ -68,9 +68,9 @@ protected:
         QCoreApplication::processEvents();
         return w;
     }
-    void record(const QString &screen)
+    void record(screens::Name screen)
     {
-        registered << screen;
+        registered.push_back(screen);
         screenRequests::registerScreen(screen, [this](const screenRequests::Request &r) {
             opened.push_back(r);
             return screenRequests::Result{true, {}};
@@ -83,7 +83,7 @@ protected:
     support::ModalScript modals; // a real modal screen would wait for a user
     std::unique_ptr<frmSolvanta> window;
     std::vector<screenRequests::Request> opened;
-    QStringList registered;
+    std::vector<screens::Name> registered;
 };
 
 TEST_F(MainWindow, has_every_entry_of_the_menu_table)
@@ -240,7 +240,7 @@ TEST_F(MainWindow, nearly_elapsed_claims_are_checked_at_load_and_after_their_lis
     const QDateTime discharged(db.cn().serverNow().date().addDays(-50), QTime(9, 0));
     db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, DcrDate) VALUES ('1001', ?)"),
                     {discharged});
-    record(QStringLiteral("frmNearlyElapsedClaims"));
+    record(screens::frmNearlyElapsedClaims);
     frmSolvanta &w = shown();
     EXPECT_TRUE(w.btnNotification->isVisible());
     EXPECT_TRUE(w.timerImg->isActive());
@@ -273,7 +273,7 @@ TEST_F(MainWindow, print_cm_requests_the_credit_memo_of_a_flagged_row)
         QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, DateComputed) VALUES ('1001', ?), ('1002', ?)"),
         {db.cn().serverNow(), db.cn().serverNow()});
     frmSolvanta &w = open();
-    record(QStringLiteral("frmView3"));
+    record(screens::frmView3);
     w.ssTabMed->setCurrentIndex(3);
     w.lists->LoadLists(3);
     w.lists->list(3)->setRow(2);
@@ -289,7 +289,7 @@ TEST_F(MainWindow, print_cm_requests_the_credit_memo_of_a_flagged_row)
 TEST_F(MainWindow, toolbar_button_3_runs_data_entry_like_its_menu)
 {
     grant(admin::RightFlag::DataEntry);
-    record(QStringLiteral("frmDirect"));
+    record(screens::frmDirect);
     db.cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName) VALUES ('7D', 'ABAD')"));
     frmSolvanta &w = open();
     w.ssTabMed->setCurrentIndex(4);
@@ -297,7 +297,7 @@ TEST_F(MainWindow, toolbar_button_3_runs_data_entry_like_its_menu)
     w.lists->LoadLists(4);
     w.button(3)->trigger();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].screen, QStringLiteral("frmDirect"));
+    EXPECT_EQ(opened[0].screen, screens::frmDirect);
     EXPECT_EQ(opened[0].properties.value(QStringLiteral("IdNum")), QStringLiteral("7D"));
 }
 
@@ -309,7 +309,7 @@ TEST_F(MainWindow, a_click_on_list_n_enables_both_claim_form_3_entries_again)
     app::hospital().FormsImplementationDate = QDateTime(QDate(2010, 3, 1), QTime(0, 0));
     app::run().ServerDate = QDateTime(QDate(2009, 1, 1), QTime(0, 0));
     frmSolvanta &w = open();
-    record(QStringLiteral("frmClaimForm3"));
+    record(screens::frmClaimForm3);
     QAction *mcp = w.entry(QStringLiteral("mnuCF3MCP"));
     QAction *other = w.entry(QStringLiteral("mnuCF3NonMCP"));
     w.ssTabMed->setCurrentIndex(3);
@@ -346,12 +346,12 @@ TEST_F(MainWindow, other_screens_write_the_status_panel_by_name)
 {
     frmSolvanta &w = open();
     screenRequests::open(
-        {QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), QStringLiteral("Saving ...")}}, false});
+        {screens::frmSolvanta_Status, {{QStringLiteral("Text"), QStringLiteral("Saving ...")}}, false});
     auto *panel = w.findChild<QLabel *>(QStringLiteral("sbPanel(1)"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->text(), QStringLiteral("Saving ..."));
     window.reset();
-    EXPECT_FALSE(screenRequests::available(QStringLiteral("frmSolvanta.Status")));
+    EXPECT_FALSE(screenRequests::available(screens::frmSolvanta_Status));
 }
 
 } // namespace

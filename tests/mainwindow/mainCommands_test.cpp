@@ -41,11 +41,13 @@ protected:
             MainCommands::Hooks{[this](const QString &s) { statuses << s; },
                                 [this](bool mcp, bool on) { cf3 << (mcp ? "MCP" : "NonMCP") << (on ? "on" : "off"); },
                                 {}});
-        for (const char *name : {"frmEntryACR", "frmEntry", "frmOldEntry", "frmDirect", "frmPaymentList", "frmReason",
-                                 "frmDeferredClaims", "frmMedComputation", "frmMedComputationNew",
-                                 "frmMedComputationACR", "frmMedComputationOP", "frmMedComputationOPNew",
-                                 "frmMedComputationOPACR", "frmForm1Entry", "frmView", "frmView2", "frmMaternity"})
-            screenRequests::registerScreen(QString::fromLatin1(name), [this](const screenRequests::Request &r) {
+        for (const screens::Name name :
+             {screens::frmEntryACR, screens::frmEntry, screens::frmOldEntry, screens::frmDirect,
+              screens::frmPaymentList, screens::frmReason, screens::frmDeferredClaims, screens::frmMedComputation,
+              screens::frmMedComputationNew, screens::frmMedComputationACR, screens::frmMedComputationOP,
+              screens::frmMedComputationOPNew, screens::frmMedComputationOPACR, screens::frmForm1Entry,
+              screens::frmView, screens::frmView2, screens::frmMaternity})
+            screenRequests::registerScreen(name, [this](const screenRequests::Request &r) {
                 opened.push_back(r);
                 return screenRequests::Result{true, {{QStringLiteral("SavedEntry"), saved}}};
             });
@@ -100,9 +102,9 @@ TEST_F(Commands, data_entry_opens_the_entry_screen_of_the_admission_date)
     lists->list(3)->setRow(2);
     commands->mnuSolvantaDataEntry_Click();
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].screen, QStringLiteral("frmEntryACR"));
+    EXPECT_EQ(opened[0].screen, screens::frmEntryACR);
     EXPECT_EQ(opened[0].properties.value(QStringLiteral("IdNum")), QStringLiteral("1001"));
-    EXPECT_EQ(opened[1].screen, QStringLiteral("frmOldEntry"));
+    EXPECT_EQ(opened[1].screen, screens::frmOldEntry);
     EXPECT_EQ(app::run().CurrentIdNum, QStringLiteral("1002"));
 }
 
@@ -122,7 +124,7 @@ TEST_F(Commands, direct_filing_on_list_r_starts_a_new_filing)
     tabs.setCurrentIndex(4);
     commands->mnuDirect_Click();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].screen, QStringLiteral("frmDirect"));
+    EXPECT_EQ(opened[0].screen, screens::frmDirect);
     EXPECT_EQ(opened[0].properties.value(QStringLiteral("IdNum")), QStringLiteral("NEW"));
 }
 
@@ -138,7 +140,7 @@ TEST_F(Commands, payment_entry_refuses_direct_filers_except_for_twz)
     app::run().ClientCode = QStringLiteral("TWZ");
     commands->mnuPaymentEntry_Click();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].screen, QStringLiteral("frmPaymentList"));
+    EXPECT_EQ(opened[0].screen, screens::frmPaymentList);
 }
 
 TEST_F(Commands, a_saved_computation_takes_the_row_out_of_list_n)
@@ -149,7 +151,7 @@ TEST_F(Commands, a_saved_computation_takes_the_row_out_of_list_n)
     saved = false;
     commands->mnuAutomaticComputation_Click();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].screen, QStringLiteral("frmMedComputationACR"));
+    EXPECT_EQ(opened[0].screen, screens::frmMedComputationACR);
     EXPECT_EQ(lists->list(3)->Rows(), 3) << "not saved: the list stays";
     saved = true;
     commands->mnuAutomaticComputation_Click();
@@ -193,7 +195,7 @@ TEST_F(Commands, parts_three_and_four_case_rate_format_requests_report_73_with_t
     commands->partsThreeAndFour(2);
     ASSERT_EQ(opened.size(), 1u);
     const screenRequests::Request &r = opened.back();
-    EXPECT_EQ(r.screen, QStringLiteral("frmView"));
+    EXPECT_EQ(r.screen, screens::frmView);
     EXPECT_EQ(r.properties.value(QStringLiteral("WhatReport")).toInt(), 73);
     EXPECT_EQ(r.properties.value(QStringLiteral("UserID")), QStringLiteral("COMP"));
     EXPECT_EQ(r.properties.value(QStringLiteral("TotalDeduction")), QStringLiteral("1,234.50"));
@@ -265,6 +267,40 @@ TEST_F(Commands, part_4_and_5_prints_no_amount_left_by_an_earlier_claim)
     }
 }
 
+TEST_F(Commands, every_part_v_request_sends_its_own_claims_amounts_and_clears_the_rest)
+{
+    // 1001: hospital shares 1,000 + 234.50 = 1,234.50; doctors' insurer fees 300 + 200 = 500.
+    // 1002: 1,000 + 234.50 and no doctor.
+    computedAdmission(QStringLiteral("1001"), QDate(2009, 1, 1));
+    computedAdmission(QStringLiteral("1002"), QDate(2009, 2, 1));
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, SolvantaPF) VALUES ('1001', 'D1', 300), "
+                        "('1001', 'D2', 200)"));
+    exec(QStringLiteral("UPDATE Solvanta.tbMedActual SET MedOthers = 500 WHERE IDNum = '1002'"));
+    const auto sent = [this](const char *name) {
+        return opened.back().properties.value(QLatin1String(name)).toString();
+    };
+    app::run().CurrentIdNum = QStringLiteral("1001");
+    commands->mnuPart4and5_Click();
+    EXPECT_EQ(sent("TotalDeduction"), QStringLiteral("1,234.50"));
+    EXPECT_EQ(sent("TotalPF"), QStringLiteral("500.00"));
+    // Standard Format of the other claim (1,000 + 234.50 + 500 others), no fee, no signatory.
+    app::run().CurrentIdNum = QStringLiteral("1002");
+    tabs.setCurrentIndex(0);
+    commands->mnuPartVStandard_Click();
+    EXPECT_EQ(sent("IdNum"), QStringLiteral("1002"));
+    EXPECT_EQ(sent("TotalDeduction"), QStringLiteral("1,734.50"));
+    EXPECT_EQ(sent("TotalPF"), QStringLiteral("0"));
+    EXPECT_EQ(sent("Signatory"), QString());
+    EXPECT_EQ(sent("OffCap"), QString());
+    app::run().ServerDate = QDateTime(QDate(2009, 6, 1), QTime(9, 0));
+    commands->mnuPartVBlank_Click();
+    EXPECT_EQ(sent("MedicType"), QStringLiteral("3"));
+    for (const char *name : {"TotalDeduction", "TotalPF", "Signatory", "OffCap"}) {
+        ASSERT_TRUE(opened.back().properties.contains(QLatin1String(name))) << name;
+        EXPECT_EQ(sent(name), QString()) << name;
+    }
+}
+
 TEST_F(Commands, claim_form_2_pads_the_final_diagnoses_prints_and_records_the_print)
 {
     computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
@@ -272,7 +308,7 @@ TEST_F(Commands, claim_form_2_pads_the_final_diagnoses_prints_and_records_the_pr
                         "('1001', 1, 'DENGUE'), ('1001', 2, 'ANEMIA')"));
     int diagnosesAtPrint = -1;
     screenRequests::Request print;
-    screenRequests::registerScreen(QStringLiteral("modTemp.PrintForm2"), [&](const screenRequests::Request &r) {
+    screenRequests::registerScreen(screens::modTemp_PrintForm2, [&](const screenRequests::Request &r) {
         print = r;
         diagnosesAtPrint = ClaimInfo::instance().Diagnosis().FinalList().Count();
         return screenRequests::Result{true, {{QStringLiteral("Printed"), true}}};
@@ -282,7 +318,7 @@ TEST_F(Commands, claim_form_2_pads_the_final_diagnoses_prints_and_records_the_pr
     ASSERT_EQ(lists->selectedIdNum(4), QStringLiteral("1001"));
     statuses.clear();
     commands->printForm2(4);
-    screenRequests::unregisterScreen(QStringLiteral("modTemp.PrintForm2"));
+    screenRequests::unregisterScreen(screens::modTemp_PrintForm2);
     EXPECT_EQ(diagnosesAtPrint, 5);
     EXPECT_EQ(print.properties.value(QStringLiteral("Kind")).toInt(), 4);
     EXPECT_EQ(print.properties.value(QStringLiteral("IdNum")), QStringLiteral("1001"));
@@ -299,18 +335,18 @@ TEST_F(Commands, claim_form_2_records_no_print_unless_the_form_went_out)
     support::MessageScript messages;
 
     // Not built in this installation: said so, nothing recorded.
-    ASSERT_FALSE(screenRequests::available(QStringLiteral("modTemp.PrintForm2")));
+    ASSERT_FALSE(screenRequests::available(screens::modTemp_PrintForm2));
     commands->printForm2(4);
     ASSERT_EQ(messages.shownCount(), 1);
     EXPECT_TRUE(messages.last().text.contains(QStringLiteral("not available"))) << messages.last().text.toStdString();
 
     // The printing ran but answered that nothing went out (cancelled, printer refused).
     for (const QVariantMap &answer : {QVariantMap{}, QVariantMap{{QStringLiteral("Printed"), false}}}) {
-        screenRequests::registerScreen(QStringLiteral("modTemp.PrintForm2"), [&](const screenRequests::Request &) {
+        screenRequests::registerScreen(screens::modTemp_PrintForm2, [&](const screenRequests::Request &) {
             return screenRequests::Result{true, answer};
         });
         commands->printForm2(4);
-        screenRequests::unregisterScreen(QStringLiteral("modTemp.PrintForm2"));
+        screenRequests::unregisterScreen(screens::modTemp_PrintForm2);
     }
     EXPECT_EQ(messages.shownCount(), 1);
     EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedClaimPrintLog")), 0);
@@ -333,7 +369,7 @@ TEST_F(Commands, standard_format_new_prints_kind_8_from_the_forms_date_on)
 {
     computedAdmission(QStringLiteral("1001"), QDate(2011, 9, 1));
     QList<int> kinds;
-    screenRequests::registerScreen(QStringLiteral("modTemp.PrintForm2"), [&](const screenRequests::Request &r) {
+    screenRequests::registerScreen(screens::modTemp_PrintForm2, [&](const screenRequests::Request &r) {
         kinds << r.properties.value(QStringLiteral("Kind")).toInt();
         return screenRequests::Result{true, {}};
     });
@@ -343,7 +379,7 @@ TEST_F(Commands, standard_format_new_prints_kind_8_from_the_forms_date_on)
     commands->mnuSFNew_Click();
     app::run().ServerDate = app::hospital().FormsImplementationDate.addSecs(-1);
     commands->mnuSFNew_Click();
-    screenRequests::unregisterScreen(QStringLiteral("modTemp.PrintForm2"));
+    screenRequests::unregisterScreen(screens::modTemp_PrintForm2);
     EXPECT_EQ(kinds, (QList<int>{8, 3}));
 }
 

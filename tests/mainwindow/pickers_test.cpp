@@ -9,6 +9,7 @@
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/frmSearcher.h"
 #include "mainwindow/pickedPatient.h"
+#include "mainwindow/screenRequests.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 
@@ -369,6 +370,31 @@ TEST_F(LookUp, package_click_enables_repetition_only_for_multipliable_packages)
     grid->setRow(1);
     emit grid->Click();
     EXPECT_TRUE(frame->isEnabled());
+}
+
+// The case-rate "..." buttons of the computation screens open the look-up by its name, with the
+// slot and the patient type; the pick lands in the screen of that patient type.
+TEST_F(LookUp, opened_by_name_it_takes_the_slot_and_patient_type_of_the_request)
+{
+    screenRequests::registerLandedScreens();
+    support::ModalScript modal;
+    QString caption;
+    modal.then([&](QDialog &d) {
+        caption = d.windowTitle();
+        auto *grid = support::child<ui::FlexGrid>(d, QStringLiteral("flxPackage"));
+        ASSERT_EQ(grid->Rows(), 2) << "the second slot lists only DENGUE, allowed second";
+        grid->setRow(1);
+        support::child<QPushButton>(d, QStringLiteral("cmdOptions(1)"))->click();
+    });
+    const screenRequests::Result result =
+        screenRequests::open({screens::frmLookUp,
+                              {{QStringLiteral("strCase"), QStringLiteral("2")},
+                               {QStringLiteral("strPatType"), QStringLiteral("INPATIENT")}}});
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(modal.shownCount(), 1);
+    EXPECT_EQ(caption, QStringLiteral("Search"));
+    EXPECT_EQ(computation.captions[1], QStringLiteral("DENGUE"));
+    EXPECT_EQ(computation.secondMultiplier, 1) << "the repetition box starts at 1";
 }
 
 } // namespace

@@ -25,26 +25,26 @@ TEST(ViewerRequests, a_modal_request_after_a_modeless_one_loads_its_own_report)
         load.setCaption(QStringLiteral("Statement"));
         loads << QStringLiteral("92");
     });
-    screenRequests::unregisterScreen(QStringLiteral("frmView"));
+    screenRequests::unregisterScreen(screens::frmView);
     screenRequests::registerViewers();
     support::MessageScript messages; // a report that opens no file says so; not what is tested here
     support::ModalScript modal;
     QString shownTitle;
     modal.then([&](QDialog &d) { shownTitle = d.windowTitle(); });
 
-    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 91}}, false});
+    screenRequests::open({screens::frmView, {{QStringLiteral("WhatReport"), 91}}, false});
     ASSERT_TRUE(ui::single<frmView>().isVisible());
-    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 92}}, true});
+    screenRequests::open({screens::frmView, {{QStringLiteral("WhatReport"), 92}}, true});
     EXPECT_EQ(loads, (QStringList{QStringLiteral("91"), QStringLiteral("92")}));
     EXPECT_EQ(shownTitle, QStringLiteral("Statement"));
 
     // A second modeless request reloads as well.
-    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 91}}, false});
-    screenRequests::open({QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 91}}, false});
+    screenRequests::open({screens::frmView, {{QStringLiteral("WhatReport"), 91}}, false});
+    screenRequests::open({screens::frmView, {{QStringLiteral("WhatReport"), 91}}, false});
     EXPECT_EQ(loads.size(), 4);
     ui::single<frmView>().close();
     ui::releaseScreens();
-    screenRequests::unregisterScreen(QStringLiteral("frmView"));
+    screenRequests::unregisterScreen(screens::frmView);
 }
 
 // Every value a screen sends with its request reaches the viewer: the transmittal letter's date
@@ -65,12 +65,12 @@ TEST(ViewerRequests, every_request_value_reaches_the_viewer)
                 {QStringLiteral("YearNumber"), QString::number(v.YearNumber())},
                 {QStringLiteral("strtype"), v.strtype}};
     });
-    screenRequests::unregisterScreen(QStringLiteral("frmView"));
+    screenRequests::unregisterScreen(screens::frmView);
     screenRequests::registerViewers();
     support::MessageScript messages;
     support::ModalScript modal;
 
-    screenRequests::open({QStringLiteral("frmView"),
+    screenRequests::open({screens::frmView,
                           {{QStringLiteral("WhatReport"), 93},
                            {QStringLiteral("DateSigned"), QStringLiteral("03/30/2024")},
                            {QStringLiteral("StartDate"), QStringLiteral("03/01/2024")},
@@ -95,7 +95,7 @@ TEST(ViewerRequests, every_request_value_reaches_the_viewer)
                                           {QStringLiteral("strtype"), QStringLiteral("SSS")}};
     EXPECT_EQ(seen, expected);
     ui::releaseScreens();
-    screenRequests::unregisterScreen(QStringLiteral("frmView"));
+    screenRequests::unregisterScreen(screens::frmView);
 }
 
 } // namespace

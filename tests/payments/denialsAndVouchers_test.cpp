@@ -58,16 +58,18 @@ protected:
             cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedType (Code, Name) VALUES (?, ?)"),
                          QVariantList{i + 1, QString::fromLatin1(types[i])});
         BenefitTypes::instance().Connect(cn());
-        for (const char *name : {"frmView", "frmView2", "frmView3", "ListPatients.ShowList"})
-            screenRequests::registerScreen(QString::fromLatin1(name), [this, name](const screenRequests::Request &r) {
-                requests.push_back({QString::fromLatin1(name), r.properties});
+        for (const screens::Name name :
+             {screens::frmView, screens::frmView2, screens::frmView3, screens::ListPatients_ShowList})
+            screenRequests::registerScreen(name, [this, name](const screenRequests::Request &r) {
+                requests.push_back({name.text(), r.properties});
                 return screenRequests::Result{true, listAnswer};
             });
     }
     void TearDown() override
     {
-        for (const char *name : {"frmView", "frmView2", "frmView3", "ListPatients.ShowList"})
-            screenRequests::unregisterScreen(QString::fromLatin1(name));
+        for (const screens::Name name :
+             {screens::frmView, screens::frmView2, screens::frmView3, screens::ListPatients_ShowList})
+            screenRequests::unregisterScreen(name);
         PaymentTest::TearDown();
     }
     template<class T> T *c(QWidget &form, const char *name)
@@ -218,7 +220,7 @@ TEST_P(Denials, the_petty_cash_voucher_loads_saves_and_refuses_without_a_patient
     c<QPushButton>(f, "cmdSearch")->click();
     c<QPushButton>(f, "cmdSave")->click();
     EXPECT_EQ(script.lastText(), QStringLiteral("Please select a patient first."));
-    EXPECT_EQ(requests.back().screen, QStringLiteral("ListPatients.ShowList"));
+    EXPECT_EQ(requests.back().screen, screens::ListPatients_ShowList);
 }
 
 TEST_P(Denials, the_receipt_list_shows_a_types_receipts_and_asks_for_the_register)

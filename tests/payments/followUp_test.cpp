@@ -35,16 +35,16 @@ protected:
             cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedType (Code, Name) VALUES (?, ?)"),
                          QVariantList{i + 1, QString::fromLatin1(types[i])});
         BenefitTypes::instance().Connect(cn());
-        for (const char *name : {"frmView", "frmDirect", "frmTransmittalReport"})
-            screenRequests::registerScreen(QString::fromLatin1(name), [this, name](const screenRequests::Request &r) {
-                requests.push_back({QString::fromLatin1(name), r.properties});
+        for (const screens::Name name : {screens::frmView, screens::frmDirect, screens::frmTransmittalReport})
+            screenRequests::registerScreen(name, [this, name](const screenRequests::Request &r) {
+                requests.push_back({name.text(), r.properties});
                 return screenRequests::Result{true, {}};
             });
     }
     void TearDown() override
     {
-        for (const char *name : {"frmView", "frmDirect", "frmTransmittalReport"})
-            screenRequests::unregisterScreen(QString::fromLatin1(name));
+        for (const screens::Name name : {screens::frmView, screens::frmDirect, screens::frmTransmittalReport})
+            screenRequests::unregisterScreen(name);
         PaymentTest::TearDown();
     }
     template<class F> void press(F &form, const char *name)
@@ -206,10 +206,10 @@ TEST_P(FollowUp, nearly_elapsed_claims_by_type_and_their_actions)
     press(f, "cmdPrint");
     press(f, "cmdTransmittal");
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[0].screen, QStringLiteral("frmDirect"));
+    EXPECT_EQ(requests[0].screen, screens::frmDirect);
     EXPECT_EQ(requests[0].properties.value(QStringLiteral("IdNum")).toString(), QStringLiteral("2002"));
     EXPECT_EQ(requests[1].properties.value(QStringLiteral("WhatReport")).toInt(), 62);
-    EXPECT_EQ(requests[2].screen, QStringLiteral("frmTransmittalReport"));
+    EXPECT_EQ(requests[2].screen, screens::frmTransmittalReport);
 }
 
 TEST_P(FollowUp, claim_status_lists_the_period_by_date_and_prints_the_same_period)

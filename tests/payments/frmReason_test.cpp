@@ -27,14 +27,14 @@ protected:
         cn().Execute(QStringLiteral("INSERT INTO tbMedDefaultDocument (code, Description, Document) VALUES "
                                     "('A', 'Room and board', 'Template A'), ('B', 'Drugs', 'Template B')"));
         cn().Execute(QStringLiteral("INSERT INTO tbMedActual (IDNum, MedRoomBoard) VALUES ('1001', 1000)"));
-        screenRequests::registerScreen(QStringLiteral("frmView"), [this](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
             viewerRequests << r.properties;
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmView"));
+        screenRequests::unregisterScreen(screens::frmView);
         PaymentTest::TearDown();
     }
     frmReason &openLetter()

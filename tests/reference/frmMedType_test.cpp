@@ -91,10 +91,10 @@ TEST_P(MedType, cancel_after_an_earlier_pick_returns_nothing_to_the_opener)
         support::child<QPushButton>(f, QStringLiteral("cmdSelect"))->click();
     });
     modal.then([](QDialog &d) { support::child<QPushButton>(d, QStringLiteral("cmdCancel"))->click(); });
-    screenRequests::Result picked = screenRequests::open({QStringLiteral("frmMedType"), {}});
+    screenRequests::Result picked = screenRequests::open({screens::frmMedType, {}});
     EXPECT_EQ(picked.values.value(QStringLiteral("PHICCode")).toString(), QStringLiteral("2"));
     EXPECT_EQ(picked.values.value(QStringLiteral("PHICDescription")).toString(), QStringLiteral("Sponsored"));
-    screenRequests::Result cancelled = screenRequests::open({QStringLiteral("frmMedType"), {}});
+    screenRequests::Result cancelled = screenRequests::open({screens::frmMedType, {}});
     EXPECT_EQ(cancelled.values.value(QStringLiteral("PHICCode")).toString(), QString());
 }
 

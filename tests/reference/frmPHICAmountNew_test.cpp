@@ -35,14 +35,14 @@ protected:
         item("PH", "D4", "2", "100");
         item("LB", "L1", "3", "50");
         item("RB", "R1", "1", "999"); // room and board is never listed
-        screenRequests::registerScreen(QStringLiteral("frmView"), [this](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
             viewerRequests.push_back(r.properties);
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmView"));
+        screenRequests::unregisterScreen(screens::frmView);
         referencetest::ReferenceTest::TearDown();
     }
     void item(const char *revenue, const char *code, const char *position, const char *amount)

@@ -163,7 +163,7 @@ TEST_P(OthersDialog, sends_the_patient_type_the_type_box_gives)
 TEST_P(OthersDialog, claim_status_hands_over_the_period_and_closes_the_dialog)
 {
     QList<QVariantMap> opened;
-    screenRequests::registerScreen(QStringLiteral("frmStatusofClaims"), [&](const screenRequests::Request &r) {
+    screenRequests::registerScreen(screens::frmStatusofClaims, [&](const screenRequests::Request &r) {
         opened << r.properties;
         return screenRequests::Result{true, {}};
     });

@@ -263,7 +263,7 @@ TEST_P(ReceivableDialogs, denied_claims_switch_kind_with_view_all_and_the_captio
         return QVariantMap{{"ReportType", v.ReportType()}, {"Agency", v.Agency()}};
     });
     frmReport &d = ui::single<frmReport>();
-    screenRequests::open({QStringLiteral("frmReport"),
+    screenRequests::open({screens::frmReport,
                           {{QStringLiteral("DescriptionType"), 84},
                            {QStringLiteral("ReportType"), 6},
                            {QStringLiteral("LoadedCaption"), QStringLiteral("DENIED CLAIMS")},
@@ -280,7 +280,7 @@ TEST_P(ReceivableDialogs, denied_claims_switch_kind_with_view_all_and_the_captio
     EXPECT_EQ(got[2].values.value("Agency").toString(), QStringLiteral("ALL"));
     d.close();
     // The next entry sets no caption: the dialog's own comes back; type 16 locks View All.
-    screenRequests::open({QStringLiteral("frmReport"), {{QStringLiteral("ReportType"), 16}}, false});
+    screenRequests::open({screens::frmReport, {{QStringLiteral("ReportType"), 16}}, false});
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Patient List With Tracking Number"));
     EXPECT_FALSE(d.chkViewAll->isEnabled());
     EXPECT_EQ(d.DescriptionType(), 84);
@@ -294,7 +294,7 @@ TEST_P(ReceivableDialogs, a_payment_report_offers_the_payment_list_and_yes_close
         return QVariantMap{{"ReportType", v.ReportType()}, {"Title", v.Title()}, {"MedicType", v.MedicType()}};
     });
     QVariantMap listAsked;
-    screenRequests::registerScreen(QStringLiteral("frmMedPaymentByPatient"), [&](const screenRequests::Request &r) {
+    screenRequests::registerScreen(screens::frmMedPaymentByPatient, [&](const screenRequests::Request &r) {
         listAsked = r.properties;
         return screenRequests::Result{true, {}};
     });

@@ -152,7 +152,7 @@ TEST_P(RequestDialogs, the_twz_laboratory_logbook_follows_the_patient_type)
                            {"PageCount", v.PageCount()}};
     });
     frmReportLogTWZ &d = ui::single<frmReportLogTWZ>();
-    screenRequests::open({QStringLiteral("frmReportLogTWZ"), {{QStringLiteral("ReportType"), 2}}, false});
+    screenRequests::open({screens::frmReportLogTWZ, {{QStringLiteral("ReportType"), 2}}, false});
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Lab LogBook In Patient"));
     d.optPatientType[1]->click();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Lab LogBook Out Patient"));
@@ -165,7 +165,7 @@ TEST_P(RequestDialogs, the_twz_laboratory_logbook_follows_the_patient_type)
     EXPECT_EQ(got[0].values.value("StartCount").toString(), QStringLiteral("25"));
     EXPECT_EQ(got[0].values.value("PageCount").toString(), QStringLiteral("0"));
     d.close();
-    screenRequests::open({QStringLiteral("frmReportLogTWZ"), {{QStringLiteral("ReportType"), 2}}, false});
+    screenRequests::open({screens::frmReportLogTWZ, {{QStringLiteral("ReportType"), 2}}, false});
     EXPECT_TRUE(d.optPatientType[0]->isChecked());
     EXPECT_TRUE(d.txtStartCase->text().isEmpty());
     d.close();
@@ -201,7 +201,7 @@ TEST_P(RequestDialogs, the_doctors_report_needs_a_code_and_sends_it_as_typed)
         return QVariantMap{{"CompanyID", v.CompanyID()}, {"StartDate", v.StartDate()}};
     });
     frmReportRangeWithDoc &d = ui::single<frmReportRangeWithDoc>();
-    screenRequests::open({QStringLiteral("frmReportRangeWithDoc"),
+    screenRequests::open({screens::frmReportRangeWithDoc,
                           {{QStringLiteral("DescriptionType"), 100}, {QStringLiteral("ReportType"), 1}},
                           false});
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Doctors Report"));
@@ -265,7 +265,7 @@ TEST_P(CompanyDialog, the_underpayment_summary_lists_underpaid_companies_and_ask
         return QVariantMap{{"Company", v.Company()}, {"CompanyID", v.CompanyID()}, {"PrepareBy", v.PrepareBy()}};
     });
     frmReportCompany &d = ui::single<frmReportCompany>();
-    screenRequests::open({QStringLiteral("frmReportCompany"), {{QStringLiteral("ReportType"), 2}}, false});
+    screenRequests::open({screens::frmReportCompany, {{QStringLiteral("ReportType"), 2}}, false});
     EXPECT_EQ(d.windowTitle(), QStringLiteral("PHIC Underpayment"));
     EXPECT_EQ(items(d.cboCompany), QStringList{item("ACME TRADING", "A-1")});
     EXPECT_TRUE(d.chkAll->isChecked());
@@ -303,7 +303,7 @@ TEST_P(CompanyDialog, refundable_patients_go_per_company_or_per_patient)
     Recording<frmView> company(frmView::catalogue(), QStringLiteral("frmView"), 17, got, read);
     Recording<frmView> personal(frmView::catalogue(), QStringLiteral("frmView"), 18, got, read);
     frmReportCompany &d = ui::single<frmReportCompany>();
-    screenRequests::open({QStringLiteral("frmReportCompany"), {{QStringLiteral("ReportType"), 1}}, false});
+    screenRequests::open({screens::frmReportCompany, {{QStringLiteral("ReportType"), 1}}, false});
     EXPECT_EQ(d.windowTitle(), QStringLiteral("ReportCompany"));
     EXPECT_EQ(items(d.cboCompany).size(), 3);
     d.cboCompany->setCurrentIndex(1);

@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
 #include "platform/report/render.h"
+#include "printedRows.h"
 #include "support/database.h"
 
 #include <QDateTime>
@@ -100,12 +101,76 @@ TEST_P(ReportLayout, claim_parts_print_only_the_request_details_they_are_given)
             return report::dump(*r);
         };
         const QString plain = print(false);
-        EXPECT_TRUE(plain.contains(QStringLiteral("\"Total deduction:\""))) << plain.toStdString();
+        EXPECT_TRUE(plain.contains(QStringLiteral("\"Total PF:\""))) << plain.toStdString();
         for (const char *label : {"Hospital No.:", "Room:", "Account No.:", "Benefit, drugs:"})
             EXPECT_FALSE(plain.contains(QStringLiteral("\"%1\"").arg(QLatin1String(label)))) << label;
         const QString given = print(true);
         EXPECT_TRUE(given.contains(QStringLiteral("\"Hospital No.:\"")));
         EXPECT_TRUE(given.contains(QStringLiteral("\"232001\"")));
+    }
+}
+
+// A page of Parts III and IV prints the claim's own patient, number and amounts once, whatever
+// name and total deduction the request carries.
+TEST_P(ReportLayout, claim_parts_print_the_claims_own_values_once)
+{
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName) "
+                        "VALUES ('2024032001', '232001', 'CRUZ', 'ANA', 'LIM')"));
+    exec(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) "
+                        "VALUES ('232001', 'CRUZ', 'ANA', 'LIM')"));
+    exec(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum) VALUES ('2024032001', '232001')"));
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                        "VALUES ('2024032001', 1000, 2000, 300, 0)"));
+    // The tentative page reads the computation not yet saved, which this claim has none of.
+    const char *files[] = {"Part2And3.rpt",        "Part2And3_OLD.rpt", "Part3And4.rpt",       "Part3And4New.rpt",
+                           "Part3And4NewBorn.rpt", "Part3And4_Old.rpt", "PartialPart3And4.rpt"};
+    for (const char *file : files) {
+        SCOPED_TRACE(file);
+        auto r = open(file);
+        const std::pair<const char *, const char *> request[] = {{"@STRIDNUM", "2024032001"},
+                                                                 {"IDNUM", "2024032001"},
+                                                                 {"PATIENTNAME", "MENDOZA, RAMON AQUINO"},
+                                                                 {"TOTALDEDUCTION", "17,300.00"}};
+        for (const auto &[name, value] : request)
+            r->ParameterFields().find(QLatin1String(name))->SetValue(QLatin1String(value));
+        const QStringList printed = printedrows::texts(report::dump(*r));
+        EXPECT_EQ(printed.count(QStringLiteral("CRUZ, ANA LIM")), 1) << printed.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(printed.count(QStringLiteral("2024032001")), 1);
+        EXPECT_FALSE(printed.contains(QStringLiteral("MENDOZA, RAMON AQUINO")));
+        EXPECT_FALSE(printed.contains(QStringLiteral("17,300.00")));
+        // The insurer's benefit of the claim itself: 1,000 + 2,000 + 300 = 3,300.
+        if (QLatin1String(file) != QLatin1String("PartialPart3And4.rpt")) {
+            EXPECT_TRUE(printed.contains(QStringLiteral("3,300.00")));
+        }
+    }
+}
+
+// Part V and the waivers print the words the clerk chose, never the stored code.
+TEST_P(ReportLayout, part_v_and_the_waivers_print_words_for_their_codes)
+{
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, FirstName) VALUES ('2024032001', 'CRUZ', "
+                        "'ANA')"));
+    struct Case
+    {
+        const char *file, *idParameter, *codeParameter, *code, *words;
+    };
+    const Case cases[] = {
+        {"Part5.rpt", "@IDNUM", "OPTIONTYPE", "Y", "Yes"},
+        {"Part4And5.rpt", "@IDNUM", "OPTIONTYPE", "N", "No"},
+        {"Part5_Blank.rpt", "@IDNUM", "OPTIONTYPE", "Y", "Yes"},
+        {"WaiverConfinement.rpt", "@STRIDNUM", "@WAIVERTYPE", "CO", "Confinement"},
+        {"WaiverCHEMO.rpt", "@STRIDNUM", "@WAIVERTYPE", "CH", "Chemotherapy"},
+        {"WaiverCAPD.rpt", "@STRIDNUM", "@WAIVERTYPE", "CA", "CAPD"},
+        {"WaiverOPD.rpt", "@STRIDNUM", "@WAIVERTYPE", "OPD", "Other OPD w/ operation"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        auto r = open(c.file);
+        r->ParameterFields().find(QLatin1String(c.idParameter))->SetValue(QStringLiteral("2024032001"));
+        r->ParameterFields().find(QLatin1String(c.codeParameter))->SetValue(QLatin1String(c.code));
+        const QStringList printed = printedrows::texts(report::dump(*r));
+        EXPECT_TRUE(printed.contains(QLatin1String(c.words))) << printed.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(printed.contains(QLatin1String(c.code)));
     }
 }
 

@@ -147,6 +147,26 @@ TEST_P(MandatoryTest, the_counting_procedures_rank_the_periods_discharges_by_cla
                  db::Error);
 }
 
+TEST_P(MandatoryTest, each_stay_counts_once_under_its_principal_diagnosis_without_its_code)
+{
+    // Stays 1, 2, 3 and 6 count under PNEUMONIA (first diagnosis, code dropped, trimmed, capitals);
+    // stay 4 under HYPERTENSION; stay 5 has an empty first part, so its first diagnosis is ASTHMA.
+    // NHIP 1, 2, 4, 6 (claims), NONNHIP 3, 5. Deaths: stays 2 and 3.
+    stay(QStringLiteral("1"), at(3, 1), at(3, 4), QStringLiteral("PNEUMONIA (J18.9); HYPERTENSION (I10)"), true);
+    stay(QStringLiteral("2"), at(3, 1), at(3, 5), QStringLiteral("  pneumonia(J18.9)"), true, QStringLiteral("4"));
+    stay(QStringLiteral("3"), at(3, 2), at(3, 6), QStringLiteral("Pneumonia; Diabetes Mellitus (E11.9)"), false,
+         QStringLiteral("4"));
+    stay(QStringLiteral("4"), at(3, 2), at(3, 6), QStringLiteral("HYPERTENSION (I10);PNEUMONIA (J18.9)"), true);
+    stay(QStringLiteral("5"), at(3, 3), at(3, 7), QStringLiteral(" ; Asthma (J45.9)"), false);
+    stay(QStringLiteral("6"), at(3, 3), at(3, 7), QStringLiteral("PNEUMONIA"), true);
+    const QVariantList march{QStringLiteral("03/01/2023"), QStringLiteral("03/31/2023")};
+    EXPECT_EQ(lines(cn().Call(QStringLiteral("Medic_GetCausesOfConfinement"), march)),
+              (QStringList{QStringLiteral("PNEUMONIA|3|1"), QStringLiteral("ASTHMA|0|1"),
+                           QStringLiteral("HYPERTENSION|1|0")}));
+    EXPECT_EQ(lines(cn().Call(QStringLiteral("Medic_GetMortalityCensus"), march)),
+              (QStringList{QStringLiteral("PNEUMONIA|1|1")}));
+}
+
 TEST_P(MandatoryTest, the_causes_of_confinement_stop_at_eleven_rows_and_the_mortality_census_at_six)
 {
     for (int i = 1; i <= 13; ++i)

@@ -2,6 +2,7 @@
 #include "app/hospitalsettings.h"
 #include "platform/report/crviewer.h"
 #include "platform/report/render.h"
+#include "printedRows.h"
 #include "reports/demorequests.h"
 #include "reports/viewers/frmView.h"
 #include "support/database.h"
@@ -17,26 +18,10 @@
 namespace {
 
 // The main window's receivable, logbook and census entries on the demo database.
-class ViewerEntries : public testing::TestWithParam<support::Backend>
+class ViewerEntries : public printedrows::ViewerTest
 {
 protected:
-    void SetUp() override
-    {
-        if (GetParam() == support::Backend::PostgreSQL && support::postgresKeywords().isEmpty())
-            GTEST_SKIP() << "no PostgreSQL server given (SOLVANTA_TEST_PG)";
-        m_saved = reports::viewerContext();
-        m_db = std::make_unique<support::TempDatabase>(GetParam(), support::rows::addDemoData);
-        reports::startDemoRun(m_db->cn(), QStringLiteral(SOLVANTA_REPORTS));
-    }
-    void TearDown() override
-    {
-        if (!m_db)
-            return;
-        reports::viewerContext() = m_saved;
-        app::setSession(nullptr);
-        app::resetRun();
-        m_db.reset();
-    }
+    std::function<void(db::Connection &)> fill() const override { return support::rows::addDemoData; }
 
     std::shared_ptr<report::Report> load(int number, qint16 kind, const std::function<void(frmView &)> &set = {},
                                          const QString &client = {})
@@ -63,9 +48,6 @@ protected:
         report::ReportParameter *p = r.ParameterFields().find(QLatin1String(name));
         return p ? p->value() : QVariant();
     }
-
-    std::unique_ptr<support::TempDatabase> m_db;
-    reports::ViewerContext m_saved;
 };
 
 struct Variant

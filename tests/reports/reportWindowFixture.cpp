@@ -36,14 +36,15 @@ void Screens::signIn(const QString &employee)
 
 void Screens::TearDown()
 {
-    for (const char *name : {"frmReportList",         "frmReportOthers",        "frmReportOthersNew",
-                             "frmReportByMonth",      "frmReportDate",          "frmReportAllYear",
-                             "frmReportByYear",       "frmReportByYearNew",     "frmReportLog",
-                             "frmReportLogNew",       "frmStatusofClaims",      "frmReport",
-                             "frmReportWPatienttype", "frmMedPaymentByPatient", "frmReportCompany",
-                             "frmReportNew",          "frmReportRangeWithDoc",  "frmReportOR",
-                             "frmReportMonthMember",  "frmReportLogOthers",     "frmReportLogTWZ"})
-        screenRequests::unregisterScreen(QString::fromLatin1(name));
+    for (const screens::Name name :
+         {screens::frmReportList,         screens::frmReportOthers,        screens::frmReportOthersNew,
+          screens::frmReportByMonth,      screens::frmReportDate,          screens::frmReportAllYear,
+          screens::frmReportByYear,       screens::frmReportByYearNew,     screens::frmReportLog,
+          screens::frmReportLogNew,       screens::frmStatusofClaims,      screens::frmReport,
+          screens::frmReportWPatienttype, screens::frmMedPaymentByPatient, screens::frmReportCompany,
+          screens::frmReportNew,          screens::frmReportRangeWithDoc,  screens::frmReportOR,
+          screens::frmReportMonthMember,  screens::frmReportLogOthers,     screens::frmReportLogTWZ})
+        screenRequests::unregisterScreen(name);
     ui::releaseScreens();
     app::setSession(nullptr);
     app::resetRun();

@@ -70,7 +70,7 @@ TEST(ReportTargets, follow_the_client_code_as_exact_text)
         app::run().ClientCode = QString::fromLatin1(c.client);
         const reports::ReportTarget *t = reportTarget(QString::fromLatin1(c.entry));
         ASSERT_NE(t, nullptr) << c.entry;
-        const screenRequests::Request expected{QString::fromLatin1(c.screen), c.properties, true};
+        const screenRequests::Request expected{screens::Name(c.screen), c.properties, true};
         EXPECT_EQ(describe(t->request()), describe(expected)) << c.client << " " << c.entry;
     }
     app::resetRun();
@@ -119,19 +119,22 @@ TEST(ReportTargets, leave_the_three_inert_entries_without_action)
 }
 
 // Entries open their targets by name; a target nobody registered opens nothing.
-TEST(ReportTargets, open_their_screen_by_name_and_nothing_when_it_is_missing)
+TEST(ReportTargets, open_their_screen_by_name_and_say_so_when_it_is_missing)
 {
+    support::MessageScript messages;
     QList<QVariantMap> opened;
-    screenRequests::registerScreen(QStringLiteral("frmReportLogOthers"), [&](const screenRequests::Request &r) {
+    screenRequests::registerScreen(screens::frmReportLogOthers, [&](const screenRequests::Request &r) {
         opened << r.properties;
         return screenRequests::Result{true, {}};
     });
-    screenRequests::unregisterScreen(QStringLiteral("frmReportCompany"));
+    screenRequests::unregisterScreen(screens::frmReportCompany);
     frmReportList::choose(*reportTarget(QStringLiteral("mnuSolvantaLogBookSum")));
     frmReportList::choose(*reportTarget(QStringLiteral("mnuRefundCompany")));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].value(QStringLiteral("ReportType")).toInt(), 2);
-    screenRequests::unregisterScreen(QStringLiteral("frmReportLogOthers"));
+    ASSERT_EQ(messages.shownCount(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("Unable to open frmReportCompany."));
+    screenRequests::unregisterScreen(screens::frmReportLogOthers);
 }
 
 using reportwindowtest::Screens;

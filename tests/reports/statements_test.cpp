@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
 #include "platform/report/render.h"
+#include "printedRows.h"
 #include "support/database.h"
 
 #include <QDateTime>
@@ -97,5 +98,115 @@ TEST_P(CompleteStatement, the_summaries_show_every_department_and_doctor_and_the
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, CompleteStatement, support::backends(), support::backendName);
+
+// A claim billed as the appendectomy of the demo hospital, with its insurer shares saved: room
+// and board 7,500 (insurer 3,000), drugs 9,800 (5,000), O.R. 25,000 (8,000), laboratory 2,000
+// and X-ray 1,000 (others 2,500), the doctors' fees 12,000 of two doctors (insurer 4,000 and
+// 2,000), and the "SS" line of 20,000, the hospital's claim on the insurer.
+class StatementMoney : public printedrows::ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        printedrows::ViewerTest::SetUp();
+        if (IsSkipped())
+            return;
+        const QDateTime day(QDate(2024, 2, 8), QTime(9, 0));
+        const char *revenues[][2] = {{"RB", "ROOM AND BOARD"}, {"PH", "PHARMACY"}, {"OR", "OPERATING ROOM"},
+                                     {"LB", "LABORATORY"},     {"XR", "X-RAY"},    {"FD", "DOCTOR'S FEE"},
+                                     {"SS", "PHILHEALTH"}};
+        for (const auto &r : revenues)
+            exec(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName) VALUES (?, ?)"),
+                 {QLatin1String(r[0]), QLatin1String(r[1])});
+        const std::pair<const char *, double> lines[] = {{"RB", 7500}, {"PH", 9800}, {"OR", 25000},
+                                                         {"LB", 2000}, {"XR", 1000}, {"SS", 20000}};
+        for (const auto &[revenue, amount] : lines)
+            exec(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, ItemID, RevenueID, TransDate, Quantity, "
+                                "Amount) VALUES ('2024000900', ?, ?, ?, 1, ?)"),
+                 {QLatin1String(revenue) + QStringLiteral("01"), QLatin1String(revenue), day, amount});
+        const std::tuple<const char *, const char *, double, double> doctors[] = {{"D1", "SANTOS", 8000, 4000},
+                                                                                  {"D2", "VELASCO", 4000, 2000}};
+        for (const auto &[id, last, fee, insurer] : doctors) {
+            exec(QStringLiteral(
+                     "INSERT INTO Build_File.tbcoDoctor (DoctorID, FirstName, LastName) VALUES (?, 'ANA', ?)"),
+                 {QLatin1String(id), QLatin1String(last)});
+            exec(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, ItemID, RevenueID, TransDate, Quantity, "
+                                "Amount) VALUES ('2024000900', ?, 'FD', ?, 1, ?)"),
+                 {QLatin1String(id), day, fee});
+            exec(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF) "
+                                "VALUES ('2024000900', ?, 'S', ?, ?)"),
+                 {QLatin1String(id), fee, insurer});
+        }
+        exec(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                            "VALUES ('2024000900', 3000, 5000, 2500, 8000)"));
+        exec(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('900', 'CRUZ', "
+                            "'ANA')"));
+        exec(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate) VALUES "
+                            "('2024000900', '900', 'C900', ?, ?)"),
+             {QDateTime(QDate(2024, 2, 5), QTime(22, 0)), QDateTime(QDate(2024, 2, 10), QTime(10, 0))});
+    }
+    QString statement(int number)
+    {
+        return printed(number, [number](frmView &v) {
+            v.setReportType(number == 21 ? 2 : 0);
+            v.setIdNum(QStringLiteral("2024000900"));
+            v.setUserID(reports::DemoUser);
+        });
+    }
+};
+
+using Rows = std::vector<QStringList>;
+
+TEST_P(StatementMoney, the_summarized_statement_sets_each_insurer_share_beside_its_own_charge)
+{
+    const QString out = statement(58);
+    // Particulars, amount, discount, HMO, insurer, excess. In revenue order: the doctors' fees
+    // 8,000 + 4,000 with their insurer fees 4,000 + 2,000; the others share 2,500 fills the
+    // laboratory (2,000) and goes on to the X-ray (500); O.R., drugs, room and board beside their
+    // own shares. No "SS" line.
+    EXPECT_EQ(printedrows::rows(out, QStringLiteral("detail")),
+              (Rows{{"DOCTOR'S FEE", "12,000.00", "0.00", "0.00", "6,000.00", "6,000.00"},
+                    {"LABORATORY", "2,000.00", "0.00", "0.00", "2,000.00", "0.00"},
+                    {"OPERATING ROOM", "25,000.00", "0.00", "0.00", "8,000.00", "17,000.00"},
+                    {"PHARMACY", "9,800.00", "0.00", "0.00", "5,000.00", "4,800.00"},
+                    {"ROOM AND BOARD", "7,500.00", "0.00", "0.00", "3,000.00", "4,500.00"},
+                    {"X-RAY", "1,000.00", "0.00", "0.00", "500.00", "500.00"}}))
+        << out.toStdString();
+    // 57,300 charged; insurer 6,000 + 2,000 + 8,000 + 5,000 + 3,000 + 500 = 24,500; excess 32,800.
+    EXPECT_EQ(printedrows::rows(out, QStringLiteral("reportFooter")).front(),
+              (QStringList{"TOTAL", "57,300.00", "0.00", "0.00", "24,500.00", "32,800.00"}));
+}
+
+TEST_P(StatementMoney, no_insurer_share_goes_beyond_what_stays_of_its_line)
+{
+    // The doctors' insurer fees now 4,000 + 9,000 = 13,000 on a 12,000 line that also carries the
+    // claim's HMO of 3,000 (the first line): the insurer covers the 9,000 left, the excess is 0.
+    exec(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET SolvantaPF = 9000 WHERE DocCode = 'D2'"));
+    exec(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES "
+                        "('2024000900', 'D1', 'FD', 3000)"));
+    const Rows lines = printedrows::rows(statement(58), QStringLiteral("detail"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), (QStringList{"DOCTOR'S FEE", "12,000.00", "0.00", "3,000.00", "9,000.00", "0.00"}));
+}
+
+TEST_P(StatementMoney, the_complete_statement_takes_the_insurer_share_once_off_the_charges)
+{
+    const QString out = statement(21);
+    const Rows footer = printedrows::rows(out, QStringLiteral("reportFooter"));
+    // Hospital charges without the doctors and the "SS" line: 7,500 + 9,800 + 25,000 + 2,000 +
+    // 1,000 = 45,300; the insurer's hospital share 3,000 + 5,000 + 2,500 + 8,000 = 18,500; 26,800 left.
+    ASSERT_GE(footer.size(), 3u) << out.toStdString();
+    EXPECT_EQ(footer[0], (QStringList{"TOTAL CHARGES", "45,300.00"}));
+    EXPECT_EQ(footer[1], (QStringList{"Less: insurer share", "18,500.00"}));
+    EXPECT_EQ(footer[2], (QStringList{"BALANCE", "26,800.00"}));
+    EXPECT_FALSE(printedrows::texts(out).contains(QStringLiteral("PHILHEALTH")));
+    // The doctors' fees with the insurer's fee of each: 8,000 / 4,000 and 4,000 / 2,000.
+    EXPECT_EQ(printedrows::rows(out, QStringLiteral("reportFooter/MedicalFee/detail")),
+              (Rows{{"DR. ANA SANTOS", "8,000.00", "4,000.00"}, {"DR. ANA VELASCO", "4,000.00", "2,000.00"}}));
+    EXPECT_EQ(printedrows::rows(out, QStringLiteral("reportFooter/MedicalFee/reportFooter")),
+              (Rows{{"Total medical fees", "12,000.00", "6,000.00"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, StatementMoney, support::backends(), support::backendName);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/modTemp.h"
 #include "platform/components/claiminfo.h"
 #include "platform/report/render.h"
+#include "printedRows.h"
 #include "reports/demorequests.h"
 #include "reports/viewers/frmView2.h"
 #include "reports/viewers/frmView3.h"
@@ -20,26 +21,10 @@ namespace {
 using reports::DemoRequest;
 
 // The second and third report windows on the demo database, signed in as the demo user.
-class ViewerCatalogues : public testing::TestWithParam<support::Backend>
+class ViewerCatalogues : public printedrows::ViewerTest
 {
 protected:
-    void SetUp() override
-    {
-        if (GetParam() == support::Backend::PostgreSQL && support::postgresKeywords().isEmpty())
-            GTEST_SKIP() << "no PostgreSQL server given (SOLVANTA_TEST_PG)";
-        m_saved = reports::viewerContext();
-        m_db = std::make_unique<support::TempDatabase>(GetParam(), support::rows::addDemoData);
-        reports::startDemoRun(m_db->cn(), QStringLiteral(SOLVANTA_REPORTS));
-    }
-    void TearDown() override
-    {
-        if (!m_db)
-            return;
-        reports::viewerContext() = m_saved;
-        app::setSession(nullptr);
-        app::resetRun();
-        m_db.reset();
-    }
+    std::function<void(db::Connection &)> fill() const override { return support::rows::addDemoData; }
 
     template<class Viewer>
     std::shared_ptr<report::Report> load(const char *viewer, int number, const std::function<void(Viewer &)> &set,
@@ -73,9 +58,6 @@ protected:
         return p ? p->value() : QVariant();
     }
     static QString captionOf(const char *viewer) { return reports::viewerNamed(QLatin1String(viewer)).windowTitle(); }
-
-    std::unique_ptr<support::TempDatabase> m_db;
-    reports::ViewerContext m_saved;
 };
 
 TEST_P(ViewerCatalogues, report_8_opens_the_all_types_file_only_for_exactly_ALL)

@@ -109,6 +109,21 @@ protected:
         ui::showModal(view);
     }
 
+    // The clerk asks for the claims list with the export folder given and accepts the export.
+    void exportClaimsListTo(const QString &folder)
+    {
+        createClaims(5);
+        reports::viewerContext().clientCode = QStringLiteral("KWV");
+        reports::viewerContext().exportFolder = folder;
+        reports::Catalogue<frmView>::Scoped entry(frmView::catalogue(), 17, [](frmView &, ReportLoad &load) {
+            openList(load, QStringLiteral("Claims Without Payments"));
+        });
+        frmView view;
+        view.setWhatReport(17);
+        script.answer(ui::Answer::Yes);
+        request(view);
+    }
+
     report::ReportParameter *field(const QString &name) const
     {
         return m_shown ? m_shown->ParameterFields().find(name) : nullptr;
@@ -295,6 +310,43 @@ TEST_P(Viewers, an_export_caption_with_folder_signs_still_lands_in_the_export_fo
     const QString file = view.exportFileName(QStringLiteral("../Claims 01/2010"));
     EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(m_exports.path()).absolutePath());
     EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("_Claims 01_2010")));
+}
+
+// A new account has no export folder yet: accepting the export makes it and the file lands there.
+TEST_P(Viewers, an_export_to_a_folder_not_yet_made_makes_the_folder_and_writes_the_file)
+{
+    exportClaimsListTo(QDir(m_exports.path()).filePath(QStringLiteral("Documents/Claims")));
+    // caption, today as MMddyyyy, ".xlsx", under the folder just made
+    const QString expected =
+        QDir(m_exports.path())
+            .filePath(QStringLiteral("Documents/Claims/Claims Without Payments") +
+                      QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
+    EXPECT_TRUE(QFile::exists(expected));
+    ASSERT_EQ(script.shownCount(), 2) << script.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(script.last().text,
+              QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(expected));
+    EXPECT_GE(m_shownPages, 1);
+}
+
+// An export folder that cannot be written (a file stands where the folder should be): the export
+// says why, and the report opens all the same.
+TEST_P(Viewers, an_export_that_cannot_be_written_says_why_and_the_report_still_opens)
+{
+    const QString blocked = QDir(m_exports.path()).filePath(QStringLiteral("Exports"));
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    exportClaimsListTo(blocked);
+    const QString file = blocked + QStringLiteral("/Claims Without Payments") +
+                         QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx");
+    ASSERT_EQ(script.shownCount(), 2) << script.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(script.last().text,
+              QStringLiteral("Unable to export the report! The folder of %1 does not exist.").arg(file));
+    EXPECT_EQ(script.last().title, "Export Report to Disk");
+    EXPECT_FALSE(script.contains(UnableToOpenReport));
+    EXPECT_TRUE(m_shownOpen);
+    EXPECT_GE(m_shownPages, 1);
 }
 
 struct OfferCase

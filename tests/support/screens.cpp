@@ -1,5 +1,7 @@
 #include "support/screens.h"
 
+#include "platform/ui/screenRequests.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -66,6 +68,19 @@ ModalScript &ModalScript::then(std::function<void(QDialog &)> handOff)
 {
     m_handOffs.push_back(std::move(handOff));
     return *this;
+}
+
+StatusLine::StatusLine()
+{
+    screenRequests::registerScreen(screens::frmSolvanta_Status, [this](const screenRequests::Request &r) {
+        texts << r.properties.value(QStringLiteral("Text")).toString();
+        return screenRequests::Result{true, {}};
+    });
+}
+
+StatusLine::~StatusLine()
+{
+    screenRequests::unregisterScreen(screens::frmSolvanta_Status);
 }
 
 } // namespace support

@@ -52,4 +52,17 @@ private:
     QStringList m_names;
 };
 
+// The main window's status line for a screen tested without the main window: notes each text
+// the screen writes there, for as long as it lives.
+class StatusLine
+{
+public:
+    StatusLine();
+    ~StatusLine();
+    StatusLine(const StatusLine &) = delete;
+    StatusLine &operator=(const StatusLine &) = delete;
+
+    QStringList texts;
+};
+
 } // namespace support

@@ -1,12 +1,35 @@
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
     // Screens are real widgets without a display: discovery, CTest and runs by hand alike.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every test process keeps its settings, data and documents in a home of its own, made
+    // before anything reads a location: no test reads or writes the user's files, and no test
+    // passes only because of what another left behind.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/solvanta-test-home-XXXXXX"));
+    if (!home.isValid()) {
+        std::fprintf(stderr, "No temporary home for the tests: %s\n", qPrintable(home.errorString()));
+        return 1;
+    }
+    const QByteArray root = QFile::encodeName(home.path());
+    qputenv("HOME", root);
+    qputenv("XDG_CONFIG_HOME", root + "/.config");
+    qputenv("XDG_DATA_HOME", root + "/.local/share");
+    qputenv("XDG_CACHE_HOME", root + "/.cache");
+    qputenv("XDG_STATE_HOME", root + "/.local/state");
+    QStandardPaths::setTestModeEnabled(true);
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZelkraTests"));
     QApplication::setApplicationName(QStringLiteral("SOLVANTA"));

@@ -43,15 +43,15 @@ void Screens::SetUp()
     app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("EMP1")));
     ClaimInfo::instance().Connect(cn());
     BenefitTypes::instance().Connect(cn());
-    screenRequests::registerScreen(QStringLiteral("frmView"), [this](const screenRequests::Request &r) {
+    screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
         letters.push_back(r.properties);
         return screenRequests::Result{true, {}};
     });
-    screenRequests::registerScreen(QStringLiteral("frmView2"), [this](const screenRequests::Request &r) {
+    screenRequests::registerScreen(screens::frmView2, [this](const screenRequests::Request &r) {
         letters.push_back(r.properties);
         return screenRequests::Result{true, {}};
     });
-    screenRequests::registerScreen(QStringLiteral("frmTransmittalByBatch"), [this](const screenRequests::Request &r) {
+    screenRequests::registerScreen(screens::frmTransmittalByBatch, [this](const screenRequests::Request &r) {
         handOffs.push_back(r.properties);
         return screenRequests::Result{true, {}};
     });
@@ -59,9 +59,9 @@ void Screens::SetUp()
 
 void Screens::TearDown()
 {
-    screenRequests::unregisterScreen(QStringLiteral("frmView"));
-    screenRequests::unregisterScreen(QStringLiteral("frmView2"));
-    screenRequests::unregisterScreen(QStringLiteral("frmTransmittalByBatch"));
+    screenRequests::unregisterScreen(screens::frmView);
+    screenRequests::unregisterScreen(screens::frmView2);
+    screenRequests::unregisterScreen(screens::frmTransmittalByBatch);
     ui::releaseScreens();
     app::setSession(nullptr);
     app::resetRun();

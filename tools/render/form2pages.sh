@@ -1,6 +1,7 @@
 #!/bin/sh
-# Renders every Claim Form 2 layout page, filled from its demo claim, into docs/forms/ for
-# the review: LAYOUT-PAGE.png. Needs the demo database (a first start of the program makes it).
+# Renders every Claim Form 2 layout page, filled from its demo claim, and every blank form,
+# into docs/forms/ for the review: LAYOUT-PAGE.png. Needs the demo database (a first start
+# of the program makes it).
 #   tools/render/form2pages.sh BUILD_FOLDER DEMO_DATABASE_FOLDER
 set -e
 build=${1:-build}
@@ -30,6 +31,14 @@ NewClaimForm2_3 2010000201 12
 NewClaimForm2_Preprinted_3 2010000201 11
 NewClaimForm2ACR 2024000302 3
 LIST
-for blank in BlankForm2 NewClaimWithICDBlank BlankForm4 ClaimNewPart4; do
-    "$render" --png "$out/$blank-%1.png" "Reports/$blank.rpt"
-done
+# The blank forms as the program prints them: the hospital header (kinds 1 to 3) or the
+# signatory (kinds 4 and 5) written in.
+while read -r blank kind; do
+    "$render" --sqlite "$data" --blank "$kind" --reports Reports --png "$out/$blank-%1.png"
+done <<'LIST'
+BlankForm2 1
+NewClaimWithICDBlank 2
+BlankForm4 3
+Part4And5 4
+ClaimNewPart4 5
+LIST

@@ -6,16 +6,19 @@
 //                   (--pdf FILE | --xlsx FILE | --dump | --png FILE) REPORT.rpt
 //   solvanta_render (--sqlite FOLDER | --postgres "...") --catalogue VIEWER --out DIR [--reports DIR]
 //
-// --png writes page 1 at 150 dpi, or every page when FILE holds "%1" (the page number). --catalogue runs every demo request of the viewer (frmView,
-// frmView2, frmView3) through its catalogue entry on the given database, signed in as the
-// demo user, and writes VIEWER-NUMBER-CASE.pdf and .png into DIR with index.txt (case,
-// caption, file, pages, rows); a request that fails is listed with its error.
+// --png writes page 1 at 150 dpi, or every page when FILE holds "%1" (the page number). --catalogue runs every demo
+// request of the viewer (frmView, frmView2, frmView3) through its catalogue entry on the given database, signed in as
+// the demo user, and writes VIEWER-NUMBER-CASE.pdf and .png into DIR with index.txt (case, caption, file, pages, rows);
+// a request that fails is listed with its error.
 //   solvanta_render --sqlite FOLDER --fill IDNUM --kind K [--client CODE] [--reports FOLDER]
 //                   (--pdf FILE | --dump | --png FILE)
 //
 // --fill runs the real Claim Form 2 fill of a confinement for a kind (1 to 12) on the database,
 // signed in as the hospital's first user, as the given client code, without the viewer, and
 // renders the layout the kind chooses (the hospital claim question answers Yes).
+//   solvanta_render --sqlite FOLDER --blank K [--reports FOLDER] (--pdf FILE | --dump | --png FILE)
+// --blank prints the blank form of a kind (1 to 5) as the program does, with the hospital
+// header or the signatory of the database, and renders it.
 //
 // NAME may name a subreport's field as "Subreport/NAME". --add gives a field one more
 // value (printed one per line). Exit status: 0 done, 1 the report failed, 2 bad usage.
@@ -28,13 +31,14 @@
 #include "database/procedures.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
-#include "platform/ui/msgbox.h"
-#include "reports/viewers/form2report.h"
-#include "reports/viewers/viewercontext.h"
 #include "platform/report/engine.h"
 #include "platform/report/render.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
 #include "reports/demorequests.h"
+#include "reports/viewers/form2report.h"
 #include "reports/viewers/reportviewer.h"
+#include "reports/viewers/viewercontext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,12 +112,13 @@ int renderCatalogue(db::Connection &cn, const QString &viewer, const QString &ou
     return failed;
 }
 
-// Signs in on the database and loads what the start-up loads, then fills the form.
-std::shared_ptr<report::Report> fillForm2(db::Connection &cn, const QString &idNum, int kind, const QString &client,
-                                          const QString &reportsFolder)
+// Signs in on the database as the hospital's first user and loads what the start-up loads.
+void startRun(db::Connection &cn, const QString &client, const QString &reportsFolder)
 {
-    const db::Recordset user = cn.Open(QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain ORDER BY EmployeeID"));
-    app::setSession(UserSession::clsSessionUser::signedIn(cn, user.Eof() ? QString() : user.text(QStringLiteral("EmployeeID"))));
+    const db::Recordset user =
+        cn.Open(QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain ORDER BY EmployeeID"));
+    app::setSession(
+        UserSession::clsSessionUser::signedIn(cn, user.Eof() ? QString() : user.text(QStringLiteral("EmployeeID"))));
     mdlMembers::LoadHospitalSettings();
     mdlMembers::LoadServerDate();
     modTemp::LoadHospitalInfo();
@@ -123,9 +128,33 @@ std::shared_ptr<report::Report> fillForm2(db::Connection &cn, const QString &idN
     reports::viewerContext().connection = &cn;
     reports::viewerContext().reportsFolder = reportsFolder;
     ui::setMessageHandler([](const ui::Message &) { return ui::Answer::Yes; });
+}
+
+// Fills the Claim Form 2 of a confinement for a kind, without the viewer.
+std::shared_ptr<report::Report> fillForm2(db::Connection &cn, const QString &idNum, int kind, const QString &client,
+                                          const QString &reportsFolder)
+{
+    startRun(cn, client, reportsFolder);
     if (!modTemp::PrepareForm2(idNum, kind, false))
         throw report::Error(QStringLiteral("There is no claim %1 to fill, or no kind %2.").arg(idNum).arg(kind));
     return reports::form2::report();
+}
+
+// Prints a blank form of a kind (1 to 5) as the program does, its window standing in: the
+// form with the hospital header or the signatory the print writes into it.
+std::shared_ptr<report::Report> blankForm(db::Connection &cn, int kind, const QString &reportsFolder)
+{
+    startRun(cn, QString(), reportsFolder);
+    std::shared_ptr<report::Report> shown;
+    screenRequests::registerScreen(screens::frmViewForm2, [&shown](const screenRequests::Request &) {
+        shown = reports::form2::report();
+        return screenRequests::Result{true, {}};
+    });
+    modTemp::PrintBlankForm(kind);
+    screenRequests::unregisterScreen(screens::frmViewForm2);
+    if (!shown)
+        throw report::Error(QStringLiteral("There is no blank form of kind %1.").arg(kind));
+    return shown;
 }
 
 } // namespace render_tool
@@ -140,7 +169,7 @@ int main(int argc, char **argv)
     std::unique_ptr<db::Config> config;
     std::vector<render_tool::Assignment> assignments;
     QString header1, header2, pdf, xlsx, png, file, catalogue, outDir, reportsDir, fillId, client;
-    int kind = 0;
+    int kind = 0, blank = 0;
     bool dump = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -176,6 +205,8 @@ int main(int argc, char **argv)
             reportsDir = args[++i];
         else if (a == QLatin1String("--fill"))
             fillId = args[++i];
+        else if (a == QLatin1String("--blank"))
+            blank = args[++i].toInt();
         else if (a == QLatin1String("--kind"))
             kind = args[++i].toInt();
         else if (a == QLatin1String("--client"))
@@ -195,19 +226,19 @@ int main(int argc, char **argv)
         try {
             db::Connection cn(&database::procedures());
             cn.open(*config);
-            const QString folder = reportsDir.isEmpty()
-                                       ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"))
-                                       : reportsDir;
+            const QString folder =
+                reportsDir.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"))
+                                     : reportsDir;
             return render_tool::renderCatalogue(cn, catalogue, outDir, folder) == 0 ? 0 : 1;
         } catch (const std::exception &e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
         }
     }
-    if (file.isEmpty() && fillId.isEmpty())
+    if (file.isEmpty() && fillId.isEmpty() && !blank)
         return usage(QStringLiteral("Name the report file."));
-    if (!fillId.isEmpty() && !config)
-        return usage(QStringLiteral("--fill needs the database (--sqlite or --postgres)."));
+    if ((!fillId.isEmpty() || blank) && !config)
+        return usage(QStringLiteral("--fill and --blank need the database (--sqlite or --postgres)."));
     if (int(!pdf.isEmpty()) + int(!xlsx.isEmpty()) + int(!png.isEmpty()) + int(dump) != 1)
         return usage(QStringLiteral("Choose one of --pdf, --xlsx, --png and --dump."));
 
@@ -216,8 +247,9 @@ int main(int argc, char **argv)
         if (config)
             cn.open(*config);
         report::ReportEngine engine(config ? &cn : nullptr);
-        auto r = fillId.isEmpty() ? engine.OpenReport(file)
-                                  : render_tool::fillForm2(cn, fillId, kind, client, reportsDir);
+        auto r = blank              ? render_tool::blankForm(cn, blank, reportsDir)
+                 : fillId.isEmpty() ? engine.OpenReport(file)
+                                    : render_tool::fillForm2(cn, fillId, kind, client, reportsDir);
         r->setSummaryText1(header1);
         r->setSummaryText2(header2);
         for (const auto &a : assignments) {
@@ -256,7 +288,7 @@ int main(int argc, char **argv)
             r->Export();
             std::fprintf(stderr, "detail rows written to %s\n", qPrintable(xlsx));
         }
-        if (!fillId.isEmpty()) {
+        if (!fillId.isEmpty() || blank) {
             reports::form2::release();
             app::setSession(nullptr);
         }

@@ -376,11 +376,11 @@ void frmMedComputationACR::buildControls()
     });
     connect(cmdBenefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->hide(); });
     connect(cmdDx, &QPushButton::clicked, this,
-            [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmDiagnosis")); }); });
+            [this] { ui::guard([&] { openConfinementDialog(screens::frmDiagnosis); }); });
     connect(cmdOP, &QPushButton::clicked, this,
-            [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmProcedures")); }); });
+            [this] { ui::guard([&] { openConfinementDialog(screens::frmProcedures); }); });
     connect(cmdlist, &QPushButton::clicked, this,
-            [this] { ui::guard([&] { openConfinementDialog(QStringLiteral("frmListOtherHospital")); }); });
+            [this] { ui::guard([&] { openConfinementDialog(screens::frmListOtherHospital); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdManual_Click));
     m_memo.attach(chkCM, txtCM, fraCM);
     connect(optFP, &QRadioButton::clicked, this, ui::slot(this, &frmMedComputationACR::optFP_Click));
@@ -1136,7 +1136,7 @@ void frmMedComputationACR::cmbPackage_Click(int slot, int index)
 void frmMedComputationACR::cmdLookPackage_Click(int slot)
 {
     m_inModal = true;
-    screenRequests::open({QStringLiteral("frmLookUp"),
+    screenRequests::open({screens::frmLookUp,
                           {{QStringLiteral("strCase"), slot == 0 ? QStringLiteral("1") : QStringLiteral("2")},
                            {QStringLiteral("strPatType"), QStringLiteral("INPATIENT")}}});
     m_inModal = false;
@@ -1165,7 +1165,7 @@ void frmMedComputationACR::cmdManual_Click()
     p.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
     p.insert(QStringLiteral("IdNum"), m_idNum);
     m_inModal = true;
-    screenRequests::open({QStringLiteral("frmManualComputation"), p});
+    screenRequests::open({screens::frmManualComputation, p});
     m_inModal = false;
     GetCompensableTotal();
     cmdPrint34->setEnabled(true);
@@ -1255,7 +1255,7 @@ void frmMedComputationACR::cmdRUV_Click()
     setRvs(QString());
     setRuv(QString());
     m_inModal = true;
-    const screenRequests::Result r = screenRequests::open({QStringLiteral("frmRVS"), {}});
+    const screenRequests::Result r = screenRequests::open({screens::frmRVS, {}});
     m_inModal = false;
     m_modalClosed = true;
     setRvs(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
@@ -1326,7 +1326,7 @@ bool frmMedComputationACR::Save()
 void frmMedComputationACR::openView(const QVariantMap &request)
 {
     m_inModal = true;
-    screenRequests::open({QStringLiteral("frmView"), request});
+    screenRequests::open({screens::frmView, request});
     m_inModal = false;
     m_modalClosed = true;
 }
@@ -1349,7 +1349,7 @@ void frmMedComputationACR::cmdPrint34_Click()
     if (app::hospital().isAllowUserVerification) {
         app::run().UserValidated = false;
         m_inModal = true;
-        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+        screenRequests::open({screens::frmTransaction_UserValidation,
                               {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Print Part 3 and 4")}}});
         m_inModal = false;
         m_modalClosed = true;
@@ -1419,7 +1419,7 @@ void frmMedComputationACR::LoadBenefitsList()
 }
 
 // The confinement's diagnoses, procedures and confinements in other hospitals.
-void frmMedComputationACR::openConfinementDialog(const QString &screen)
+void frmMedComputationACR::openConfinementDialog(screens::Name screen)
 {
     m_inModal = true;
     screenRequests::open({screen, {{QStringLiteral("IdNum"), m_idNum}}});
@@ -1440,15 +1440,14 @@ void frmMedComputationACR::cmdSlashing_Click()
     const QString admission = lblPatInfo[3]->text().trimmed();
     const bool refresh = chkRecompute->isChecked();
     db::Connection &cn = app::cn();
-    QString screen;
+    screens::Name screen;
     if (h.SlashingForm == QLatin1String("2")) {
-        screen = QStringLiteral("frmSlashingNew");
+        screen = screens::frmSlashingNew;
         if (refresh)
             computationQueries::clearSlashingRows(cn, admission, true);
     } else {
-        screen =
-            h.SlashingForm == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
-        if (refresh && screen == QLatin1String("frmSlashing"))
+        screen = h.SlashingForm == QLatin1String("3") ? screens::frmNewSlashing : screens::frmSlashing;
+        if (refresh && screen == screens::frmSlashing)
             computationQueries::clearSlashingRows(cn, admission, false);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
             cmbType->setCurrentIndex(0); // runs the membership type's handling
@@ -1459,14 +1458,14 @@ void frmMedComputationACR::cmdSlashing_Click()
                         {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
                         {QStringLiteral("NewCircularPatient"), true},
                         {QStringLiteral("Opener"), QVariant::fromValue(static_cast<QObject *>(this))}};
-    if (screen == QLatin1String("frmSlashingNew")) {
+    if (screen == screens::frmSlashingNew) {
         request.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
         request.insert(QStringLiteral("Refreshed"), refresh);
     }
     m_inModal = true;
     const screenRequests::Result result = screenRequests::open({screen, request});
     m_inModal = false;
-    if (screen == QLatin1String("frmSlashingNew") || !result.values.value(QStringLiteral("ViewingOnly")).toBool())
+    if (screen == screens::frmSlashingNew || !result.values.value(QStringLiteral("ViewingOnly")).toBool())
         RefreshGrid();
     activationChecks();
 }
@@ -1477,7 +1476,7 @@ void frmMedComputationACR::cmdDistribute_Click()
     blnCloseAfterSave = false;
     Save();
     m_inModal = true;
-    screenRequests::open({QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}}});
+    screenRequests::open({screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}}});
     m_inModal = false;
     m_modalClosed = true;
 }

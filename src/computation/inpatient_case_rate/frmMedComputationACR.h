@@ -8,6 +8,7 @@
 #include "computation/inpatient_shared/creditMemo.h"
 #include "mainwindow/frmLookUp.h"
 #include "platform/ui/form.h"
+#include "platform/ui/screenNames.h"
 
 #include <QStringList>
 
@@ -147,7 +148,7 @@ private:
     void openView(const QVariantMap &request);
     void part34Request(int report);
     void DumpTentativeActual();
-    void openConfinementDialog(const QString &screen);
+    void openConfinementDialog(screens::Name screen);
     void LoadBenefitsList();
     bool closeAsked();
 

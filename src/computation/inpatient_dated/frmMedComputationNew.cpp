@@ -376,13 +376,13 @@ void frmMedComputationNew::buildControls()
         });
     });
     connect(cmdICD, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openByName(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdICP, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openByName(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openByName(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(details, &QPushButton::clicked, this, [benefits] {
         benefits->setVisible(!benefits->isVisible());
@@ -430,7 +430,7 @@ Money frmMedComputationNew::amountAt(int row, int col) const
     return inpatient::amountAt(*geCompute, row, col);
 }
 
-void frmMedComputationNew::openByName(const QString &name, const QVariantMap &properties)
+void frmMedComputationNew::openByName(screens::Name name, const QVariantMap &properties)
 {
     m_inModal = true;
     screenRequests::open({name, properties});
@@ -998,7 +998,7 @@ void frmMedComputationNew::cmdManual_Click()
     const Money b = amountAt(5, 1);
     const Money amount = b < a ? b - amountAt(1, 2) : a;
     m_inModal = true;
-    screenRequests::open({QStringLiteral("frmManualComputation"),
+    screenRequests::open({screens::frmManualComputation,
                           {{QStringLiteral("PackageID"), m_packages.current().id},
                            {QStringLiteral("PackageAmount"), amount.toDouble()},
                            {QStringLiteral("Package"), m_packages.currentText()},
@@ -1059,7 +1059,7 @@ void frmMedComputationNew::cmdRUV_Click()
     lblRVS->clear();
     setRuv(QString());
     m_inModal = true;
-    const screenRequests::Result r = screenRequests::open({QStringLiteral("frmRVS"), {}});
+    const screenRequests::Result r = screenRequests::open({screens::frmRVS, {}});
     m_inModal = false;
     lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
     const double points = r.values.value(QStringLiteral("RVSPoints")).toDouble();
@@ -1149,7 +1149,7 @@ void frmMedComputationNew::cmdPrint34_Click()
 {
     if (app::hospital().isAllowUserVerification) {
         app::run().UserValidated = false;
-        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+        screenRequests::open({screens::frmTransaction_UserValidation,
                               {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Print Part 3 and 4")}}});
         if (!app::run().UserValidated)
             return;
@@ -1209,7 +1209,7 @@ void frmMedComputationNew::cmdDistribute_Click()
     blnCloseAfterSave = false;
     Save();
     m_inModal = true;
-    screenRequests::open({QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}}});
+    screenRequests::open({screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}}});
     m_inModal = false;
     activationChecks();
 }

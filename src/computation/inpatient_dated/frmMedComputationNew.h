@@ -6,6 +6,7 @@
 #include "computation/inpatient_shared/creditMemo.h"
 #include "computation/packages/packageBlock.h"
 #include "platform/ui/form.h"
+#include "platform/ui/screenNames.h"
 
 #include <array>
 #include <optional>
@@ -116,7 +117,7 @@ private:
     void cmdDistribute_Click();
     QVariantMap viewerRequest();
     void openView(int report, bool tentative, const QVariantMap &extra = {});
-    void openByName(const QString &name, const QVariantMap &properties);
+    void openByName(screens::Name name, const QVariantMap &properties);
 
     QString m_idNum;
     QString m_admission; // the admission or visit number the patient frame shows, trimmed

@@ -331,13 +331,13 @@ void frmMedComputation::buildControls()
         });
     });
     connect(cmdDx, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openByName(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdOP, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openByName(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openByName(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdSlashing_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdDistribute_Click));
@@ -349,7 +349,7 @@ Money frmMedComputation::amountAt(int row, int col) const
     return inpatient::amountAt(*geCompute, row, col);
 }
 
-void frmMedComputation::openByName(const QString &name, const QVariantMap &properties)
+void frmMedComputation::openByName(screens::Name name, const QVariantMap &properties)
 {
     m_inModal = true;
     screenRequests::open({name, properties});
@@ -844,7 +844,7 @@ void frmMedComputation::cmdRUV_Click()
         lblRVS->setText(QStringLiteral(" ") + rvs.RVSCode());
         setRuv(QStringLiteral(" ") + values::plainNumber(rvs.RUV()));
     } else {
-        const screenRequests::Result r = screenRequests::open({QStringLiteral("frmRVS"), {}});
+        const screenRequests::Result r = screenRequests::open({screens::frmRVS, {}});
         m_inModal = false;
         lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
         setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
@@ -977,7 +977,7 @@ void frmMedComputation::cmdDistribute_Click()
 {
     blnUnloadAfterSave = false;
     Save(); // the distribution opens also when the save refused
-    openByName(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}});
+    openByName(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }
 
 void frmMedComputation::done(int result)

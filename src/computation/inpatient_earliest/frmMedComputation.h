@@ -4,6 +4,7 @@
 #include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "platform/ui/form.h"
+#include "platform/ui/screenNames.h"
 
 #include <array>
 #include <memory>
@@ -101,7 +102,7 @@ private:
     void cmdDistribute_Click();
     QVariantMap viewerRequest();
     void openView(int report, bool tentative, const QVariantMap &extra = {});
-    void openByName(const QString &name, const QVariantMap &properties);
+    void openByName(screens::Name name, const QVariantMap &properties);
 
     QString m_idNum;
     QString m_admission; // the admission number of the patient panel, trimmed

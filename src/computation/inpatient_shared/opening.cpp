@@ -30,7 +30,7 @@ namespace inpatient {
 
 void status(const QString &text)
 {
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
+    screenRequests::open({screens::frmSolvanta_Status, {{QStringLiteral("Text"), text}}, false});
 }
 
 bool isEmergencyVisit(const QString &idNum)

@@ -188,7 +188,7 @@ bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool
     db::Connection &cn = app::cn();
     if (form.validateUser && app::hospital().isAllowUserVerification) {
         app::run().UserValidated = false;
-        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+        screenRequests::open({screens::frmTransaction_UserValidation,
                               {{QStringLiteral("Remarks"), QStringLiteral("IP Computation - Save")}}});
     }
     if (form.validateUser && !app::run().UserValidated)

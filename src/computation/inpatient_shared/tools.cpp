@@ -26,7 +26,7 @@ void openView(int report, const QString &idNum, bool tentative, const QVariantMa
                   {QStringLiteral("Tentative"), tentative}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         p.insert(it.key(), it.value());
-    screenRequests::open({QStringLiteral("frmView"), p});
+    screenRequests::open({screens::frmView, p});
 }
 
 QVariantMap claimTotalsRequest(const QString &idNum, const QString &admission, const QString &patientName)
@@ -56,19 +56,19 @@ void dumpTentative(const QString &idNumber, const QString &hospNum, const ui::Gr
     app::cn().Call(QStringLiteral("Medic_InsertDumpActual"), args);
 }
 
-QString slashingScreen(const QString &slashingForm)
+screens::Name slashingScreen(const QString &slashingForm)
 {
     if (slashingForm.trimmed() == QLatin1String("2"))
-        return QStringLiteral("frmSlashingNew");
+        return screens::frmSlashingNew;
     if (slashingForm.trimmed() == QLatin1String("3"))
-        return QStringLiteral("frmNewSlashing");
-    return QStringLiteral("frmSlashing");
+        return screens::frmNewSlashing;
+    return screens::frmSlashing;
 }
 
 bool openSlashing(QObject *opener, const SlashingRequest &r)
 {
     const QString form = app::hospital().SlashingForm.trimmed();
-    const QString screen = slashingScreen(form);
+    const screens::Name screen = slashingScreen(form);
     QVariantMap p{{QStringLiteral("IdNum"), r.admission},
                   {QStringLiteral("CaseType"), r.caseCode},
                   {QStringLiteral("MedType"), r.medType},
@@ -87,7 +87,7 @@ bool openSlashing(QObject *opener, const SlashingRequest &r)
                           QVariantList{r.admission.trimmed()});
     }
     const screenRequests::Result result = screenRequests::open({screen, p});
-    return screen == QLatin1String("frmSlashingNew") || !result.values.value(QStringLiteral("ViewingOnly")).toBool();
+    return screen == screens::frmSlashingNew || !result.values.value(QStringLiteral("ViewingOnly")).toBool();
 }
 
 void startCalculator()
@@ -104,7 +104,7 @@ bool recomputeSlashing(const QString &admissionNumber)
 {
     if (app::hospital().isAllowUserVerification) {
         app::run().UserValidated = false;
-        screenRequests::open({QStringLiteral("frmTransaction_UserValidation"),
+        screenRequests::open({screens::frmTransaction_UserValidation,
                               {{QStringLiteral("Remarks"), QStringLiteral("Computation - Recompute")}}});
     }
     if (!app::run().UserValidated)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/screenNames.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -39,7 +41,7 @@ struct SlashingRequest
 
 // The slashing screen the setting names: "2" the slashing with the pharmacy's rows, "3" the slashing
 // with late charges, any other the older slashing screen.
-QString slashingScreen(const QString &slashingForm);
+screens::Name slashingScreen(const QString &slashingForm);
 
 // Opens the slashing screen of the settings, `opener` handing itself over. With "&Refresh" ticked the
 // confinement's slashing rows are cleared first (the pharmacy's kept on "2"; none on "3"). True when the

@@ -87,7 +87,7 @@ Money cellMoney(const QString &text)
 
 void status(const QString &text)
 {
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
+    screenRequests::open({screens::frmSolvanta_Status, {{QStringLiteral("Text"), text}}, false});
 }
 
 bool client(const char *code)
@@ -264,7 +264,7 @@ void frmMedComputationOPACR::buildControls()
         fraDescription->hide();
     });
     connect(m_notices.list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { RecapMedAmount(); }); });
     connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationOPACR::ComputeTotals));
@@ -286,10 +286,10 @@ void frmMedComputationOPACR::buildControls()
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdCharges_Click));
     connect(m_header.medItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdMedItems_Click));
     connect(m_header.diagnoses, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(m_header.procedures, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdSlashing_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPACR::cmdDistribute_Click));
@@ -603,7 +603,7 @@ void frmMedComputationOPACR::activate()
     blnLoading = false;
 }
 
-screenRequests::Result frmMedComputationOPACR::openModal(const QString &screen, const QVariantMap &properties)
+screenRequests::Result frmMedComputationOPACR::openModal(screens::Name screen, const QVariantMap &properties)
 {
     const screenRequests::Result r = outpatient::openCounted(m_modalDepth, screen, properties);
     if (isVisible())
@@ -613,9 +613,8 @@ screenRequests::Result frmMedComputationOPACR::openModal(const QString &screen, 
 
 bool frmMedComputationOPACR::validated(const QString &remarks)
 {
-    return outpatient::userValidated(remarks, [this](const QString &screen, const QVariantMap &properties) {
-        return openModal(screen, properties);
-    });
+    return outpatient::userValidated(
+        remarks, [this](screens::Name screen, const QVariantMap &properties) { return openModal(screen, properties); });
 }
 
 // ---- confinement checks ------------------------------------------------------------------------------
@@ -898,7 +897,7 @@ void frmMedComputationOPACR::DumpTentativeActual()
 
 void frmMedComputationOPACR::openView(const QVariantMap &properties)
 {
-    openModal(QStringLiteral("frmView"), properties);
+    openModal(screens::frmView, properties);
 }
 
 void frmMedComputationOPACR::cmdTentative_Click()
@@ -1114,9 +1113,8 @@ void frmMedComputationOPACR::cmbPackage_Click(int slot, int index)
 
 void frmMedComputationOPACR::cmdLookPackage_Click(int slot)
 {
-    openModal(QStringLiteral("frmLookUp"),
-              {{QStringLiteral("strCase"), slot == 0 ? QStringLiteral("1") : QStringLiteral("2")},
-               {QStringLiteral("strPatType"), Outpatient}});
+    openModal(screens::frmLookUp, {{QStringLiteral("strCase"), slot == 0 ? QStringLiteral("1") : QStringLiteral("2")},
+                                   {QStringLiteral("strPatType"), Outpatient}});
 }
 
 // ---- manual allocation and distribution --------------------------------------------------------------
@@ -1139,7 +1137,7 @@ void frmMedComputationOPACR::cmdManual_Click()
     p.insert(QStringLiteral("Package"), package);
     p.insert(QStringLiteral("PatientType"), Outpatient);
     p.insert(QStringLiteral("IdNum"), m_idNum);
-    openModal(QStringLiteral("frmManualComputation"), p);
+    openModal(screens::frmManualComputation, p);
     SpreadAllocatedAmount();
     cmdPrint34->setEnabled(true);
     cmdSave->setEnabled(true);
@@ -1168,7 +1166,7 @@ void frmMedComputationOPACR::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
     Save(); // a refused save still distributes what is stored; an error stops here
-    openModal(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}});
+    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }
 
 // ---- prints ------------------------------------------------------------------------------------------
@@ -1263,7 +1261,7 @@ void frmMedComputationOPACR::cmdRUV_Click()
 {
     m_doctors.rvs->clear();
     m_doctors.showRuv(QString());
-    const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
+    const screenRequests::Result r = openModal(screens::frmRVS, {});
     m_doctors.rvs->setText(r.values.value(QStringLiteral("RVSCode")).toString() + QStringLiteral(" "));
     m_doctors.showRuv(values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()) +
                       QStringLiteral(" "));

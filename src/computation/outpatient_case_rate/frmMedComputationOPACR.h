@@ -149,7 +149,7 @@ private:
     void chkCM_Click();
     void optFP_Click();
     bool validated(const QString &remarks);
-    screenRequests::Result openModal(const QString &screen, const QVariantMap &properties);
+    screenRequests::Result openModal(screens::Name screen, const QVariantMap &properties);
     void openView(const QVariantMap &properties);
     void DumpTentativeActual();
 

@@ -211,7 +211,7 @@ void frmMedComputationOPNew::connectControls()
     });
     connect(cmbPackage, &QComboBox::activated, this, [this](int i) { ui::guard([&] { cmbpackage_Click(i); }); });
     connect(m_notices.list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(QStringLiteral("frmListOtherHospital"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(geCompute, &ui::GridEntry::validate, this, [this](bool &) { ui::guard([&] { RecapMedAmount(); }); });
     connect(geCompute, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmMedComputationOPNew::ComputeTotals));
@@ -242,10 +242,10 @@ void frmMedComputationOPNew::connectControls()
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdCharges_Click));
     connect(m_header.medItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdMedItems_Click));
     connect(m_header.diagnoses, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(m_header.procedures, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdSlashing_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOPNew::cmdDistribute_Click));
@@ -523,7 +523,7 @@ void frmMedComputationOPNew::activate()
     blnLoadingCreditMemo = false;
 }
 
-screenRequests::Result frmMedComputationOPNew::openModal(const QString &screen, const QVariantMap &properties)
+screenRequests::Result frmMedComputationOPNew::openModal(screens::Name screen, const QVariantMap &properties)
 {
     const screenRequests::Result r = outpatient::openCounted(m_modalDepth, screen, properties);
     if (isVisible())
@@ -533,9 +533,8 @@ screenRequests::Result frmMedComputationOPNew::openModal(const QString &screen, 
 
 bool frmMedComputationOPNew::validated(const QString &remarks)
 {
-    return outpatient::userValidated(remarks, [this](const QString &screen, const QVariantMap &properties) {
-        return openModal(screen, properties);
-    });
+    return outpatient::userValidated(
+        remarks, [this](screens::Name screen, const QVariantMap &properties) { return openModal(screen, properties); });
 }
 
 // ---- checks and history ------------------------------------------------------------------------------
@@ -829,7 +828,7 @@ void frmMedComputationOPNew::cmdManual_Click()
     }
     const Money package = Money::fromDouble(values::leadingAmount(m_packages.current().hospitalAmount));
     const Money bill = outpatient::cellMoney(cell(outpatient::TotalRow, 1));
-    openModal(QStringLiteral("frmManualComputation"),
+    openModal(screens::frmManualComputation,
               {{QStringLiteral("PackageID"), m_packages.current().id},
                {QStringLiteral("PackageAmount"), (bill < package ? bill : package).toDouble()},
                {QStringLiteral("Package"), m_packages.currentText()},
@@ -869,7 +868,7 @@ void frmMedComputationOPNew::cmdRUV_Click()
 {
     m_doctors.rvs->clear();
     m_doctors.showRuv(QString());
-    const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
+    const screenRequests::Result r = openModal(screens::frmRVS, {});
     m_doctors.rvs->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString());
     m_doctors.showRuv(QStringLiteral(" ") +
                       values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
@@ -915,7 +914,7 @@ void frmMedComputationOPNew::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
     Save(); // a refused save still distributes what is stored; an error stops here
-    openModal(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}});
+    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }
 
 void frmMedComputationOPNew::cmdRecompute_Click()
@@ -968,7 +967,7 @@ void frmMedComputationOPNew::cmdTentative_Click()
 {
     blnCloseAfterSave = false;
     DumpTentativeActual();
-    openModal(QStringLiteral("frmView"), outpatient::deductionReport(m_idNum, m_header.patientInfo[0]->text(), 44));
+    openModal(screens::frmView, outpatient::deductionReport(m_idNum, m_header.patientInfo[0]->text(), 44));
 }
 
 int frmMedComputationOPNew::part34Report()
@@ -985,7 +984,7 @@ void frmMedComputationOPNew::cmdPrint34_Click()
     const QVariantMap request = outpatient::deductionReport(m_idNum, m_header.patientInfo[0]->text(), part34Report());
     status(QStringLiteral("Generating Report"));
     outpatient::StatusReset clear;
-    openModal(QStringLiteral("frmView"), request);
+    openModal(screens::frmView, request);
 }
 
 void frmMedComputationOPNew::cmdCharges_Click()
@@ -993,19 +992,19 @@ void frmMedComputationOPNew::cmdCharges_Click()
     outpatient::gatherCharges(m_idNum);
     status(QStringLiteral("Generating Report"));
     outpatient::StatusReset clear;
-    openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 1},
-                                          {QStringLiteral("IdNum"), m_idNum},
-                                          {QStringLiteral("UserID"), employee()}});
+    openModal(screens::frmView, {{QStringLiteral("WhatReport"), 1},
+                                 {QStringLiteral("IdNum"), m_idNum},
+                                 {QStringLiteral("UserID"), employee()}});
 }
 
 void frmMedComputationOPNew::cmdMedItems_Click()
 {
     status(QStringLiteral("Generating Report"));
     outpatient::StatusReset clear;
-    openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 66},
-                                          {QStringLiteral("UserID"), employee()},
-                                          {QStringLiteral("IdNum"), m_idNum},
-                                          {QStringLiteral("PatientName"), m_header.patientInfo[0]->text()}});
+    openModal(screens::frmView, {{QStringLiteral("WhatReport"), 66},
+                                 {QStringLiteral("UserID"), employee()},
+                                 {QStringLiteral("IdNum"), m_idNum},
+                                 {QStringLiteral("PatientName"), m_header.patientInfo[0]->text()}});
 }
 
 // ---- save --------------------------------------------------------------------------------------------

@@ -125,7 +125,7 @@ private:
     void optFP_Click();
     void optCataract_Click();
     bool validated(const QString &remarks);
-    screenRequests::Result openModal(const QString &screen, const QVariantMap &properties);
+    screenRequests::Result openModal(screens::Name screen, const QVariantMap &properties);
     void DumpTentativeActual();
 
     QString m_idNum;

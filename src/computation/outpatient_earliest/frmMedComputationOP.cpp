@@ -233,9 +233,9 @@ void frmMedComputationOP::buildControls()
     connect(cmdMedItems, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdMedItems_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationOP::cmdDistribute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { outpatient::startCalculator(); }); });
-    for (auto [b, screen] : {std::pair{cmdDx, "frmDiagnosis"}, std::pair{cmdOP, "frmProcedures"},
-                             std::pair{cmdlist, "frmListOtherHospital"}})
-        connect(b, &QPushButton::clicked, this, [this, s = QString::fromLatin1(screen)] {
+    for (auto [b, screen] : {std::pair{cmdDx, screens::frmDiagnosis}, std::pair{cmdOP, screens::frmProcedures},
+                             std::pair{cmdlist, screens::frmListOtherHospital}})
+        connect(b, &QPushButton::clicked, this, [this, s = screen] {
             ui::guard([&] { openModal(s, {{QStringLiteral("IdNum"), m_idNum}}); });
         });
 
@@ -536,7 +536,7 @@ void frmMedComputationOP::activate()
         LoadAutomaticRUV(m_idNum);
 }
 
-screenRequests::Result frmMedComputationOP::openModal(const QString &screen, const QVariantMap &properties)
+screenRequests::Result frmMedComputationOP::openModal(screens::Name screen, const QVariantMap &properties)
 {
     return outpatient::openCounted(m_modalDepth, screen, properties);
 }
@@ -726,18 +726,18 @@ void frmMedComputationOP::cmdSlashing_Click()
     if (m_caseType.band() != mr::CaseBand::None)
         strSavedCaseType = GetCase();
 
-    QString screen;
+    screens::Name screen;
     QVariantMap p{{QStringLiteral("IdNum"), shown}, {QStringLiteral("CaseType"), strSavedCaseType}};
     if (form == QLatin1String("2")) {
         if (chkRecompute->isChecked())
             computationQueries::clearSlashingRows(cn, shown, true);
-        screen = QStringLiteral("frmSlashingNew");
+        screen = screens::frmSlashingNew;
     } else {
         if (form != QLatin1String("3") && (!modTemp::HasSavedComputation(m_idNum) || chkRecompute->isChecked()))
             computationQueries::clearSlashingRows(cn, shown, false);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
             cmbType->setCurrentIndex(0);
-        screen = form == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
+        screen = form == QLatin1String("3") ? screens::frmNewSlashing : screens::frmSlashing;
     }
     p.insert(QStringLiteral("MedType"), QString::number(cmbType->currentIndex() + 1));
     p.insert(QStringLiteral("PatientType"), Outpatient);
@@ -858,7 +858,7 @@ void frmMedComputationOP::cmdDistribute_Click()
 {
     blnUnloadAfterSave = false;
     Save(); // a refused save still distributes what is stored; an error stops here
-    openModal(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), m_idNum}});
+    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }
 
 // ---- prints ------------------------------------------------------------------------------------------
@@ -871,7 +871,7 @@ void frmMedComputationOP::cmdPrint34_Click()
     QVariantMap request = outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), distributed ? 61 : 2);
     status(QStringLiteral("Generating Report"));
     StatusReset clearStatus;
-    openModal(QStringLiteral("frmView"), request);
+    openModal(screens::frmView, request);
 }
 
 void frmMedComputationOP::DumpTentativeActual()
@@ -887,7 +887,7 @@ void frmMedComputationOP::cmdTentative_Click()
 {
     blnUnloadAfterSave = false;
     DumpTentativeActual();
-    openModal(QStringLiteral("frmView"), outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 44));
+    openModal(screens::frmView, outpatient::deductionReport(m_idNum, lblPatInfo[0]->text(), 44));
 }
 
 void frmMedComputationOP::cmdCharges_Click()
@@ -895,19 +895,19 @@ void frmMedComputationOP::cmdCharges_Click()
     StatusReset clearStatus;
     outpatient::gatherCharges(m_idNum);
     status(QStringLiteral("Generating Report"));
-    openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 1},
-                                          {QStringLiteral("IdNum"), m_idNum},
-                                          {QStringLiteral("UserID"), employee()}});
+    openModal(screens::frmView, {{QStringLiteral("WhatReport"), 1},
+                                 {QStringLiteral("IdNum"), m_idNum},
+                                 {QStringLiteral("UserID"), employee()}});
 }
 
 void frmMedComputationOP::cmdMedItems_Click()
 {
     status(QStringLiteral("Generating Report"));
     StatusReset clearStatus;
-    openModal(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 66},
-                                          {QStringLiteral("UserID"), employee()},
-                                          {QStringLiteral("IdNum"), m_idNum},
-                                          {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+    openModal(screens::frmView, {{QStringLiteral("WhatReport"), 66},
+                                 {QStringLiteral("UserID"), employee()},
+                                 {QStringLiteral("IdNum"), m_idNum},
+                                 {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
 }
 
 // ---- doctors -----------------------------------------------------------------------------------------
@@ -1078,7 +1078,7 @@ void frmMedComputationOP::cmdRUV_Click()
         m_doctors.rvs->setText(QStringLiteral(" ") + lookup.RVSCode());
         m_doctors.showRuv(QStringLiteral(" ") + values::plainNumber(lookup.RUV()));
     } else {
-        const screenRequests::Result r = openModal(QStringLiteral("frmRVS"), {});
+        const screenRequests::Result r = openModal(screens::frmRVS, {});
         m_doctors.rvs->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
         m_doctors.showRuv(QStringLiteral(" ") +
                           values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));

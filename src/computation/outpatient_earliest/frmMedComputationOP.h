@@ -110,7 +110,7 @@ private:
     void cmdMedItems_Click();
     void cmdDistribute_Click();
     void DumpTentativeActual();
-    screenRequests::Result openModal(const QString &screen, const QVariantMap &properties);
+    screenRequests::Result openModal(screens::Name screen, const QVariantMap &properties);
 
     QString m_idNum;
     int m_modalDepth = 0;

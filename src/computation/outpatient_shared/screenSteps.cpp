@@ -41,7 +41,7 @@ QString totalText(const db::Recordset &r, const char *field)
 
 } // namespace
 
-screenRequests::Result openCounted(int &depth, const QString &screen, const QVariantMap &properties)
+screenRequests::Result openCounted(int &depth, screens::Name screen, const QVariantMap &properties)
 {
     ++depth;
     struct Depth
@@ -53,11 +53,11 @@ screenRequests::Result openCounted(int &depth, const QString &screen, const QVar
 }
 
 bool userValidated(const QString &remarks,
-                   const std::function<screenRequests::Result(const QString &, const QVariantMap &)> &openModal)
+                   const std::function<screenRequests::Result(screens::Name, const QVariantMap &)> &openModal)
 {
     if (app::hospital().isAllowUserVerification) {
         app::run().UserValidated = false;
-        openModal(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), remarks}});
+        openModal(screens::frmTransaction_UserValidation, {{QStringLiteral("Remarks"), remarks}});
     }
     return app::run().UserValidated;
 }
@@ -89,7 +89,7 @@ bool membershipComboKey(QKeyEvent *event, bool functionKeys, const std::function
 
 void status(const QString &text)
 {
-    screenRequests::open({QStringLiteral("frmSolvanta.Status"), {{QStringLiteral("Text"), text}}, false});
+    screenRequests::open({screens::frmSolvanta_Status, {{QStringLiteral("Text"), text}}, false});
 }
 
 QString employee()
@@ -259,12 +259,11 @@ SlashingRequest slashingRequest(const QString &idNum, const QString &shown, cons
             outpatientQueries::clearNonPharmacyWorkRows(cn, shown);
         out.properties.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
         out.properties.insert(QStringLiteral("Refreshed"), recomputeTicked);
-        out.screen = QStringLiteral("frmSlashingNew");
+        out.screen = screens::frmSlashingNew;
     } else {
         if (h.SlashingForm != QLatin1String("3") && (!modTemp::HasSavedComputation(idNum) || recomputeTicked))
             computationQueries::clearWorkRows(cn, shown, false);
-        out.screen =
-            h.SlashingForm == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
+        out.screen = h.SlashingForm == QLatin1String("3") ? screens::frmNewSlashing : screens::frmSlashing;
     }
     out.properties.insert(QStringLiteral("MedType"), QString::number(memberTypeIndex + 1));
     return out;

@@ -28,12 +28,12 @@ namespace outpatient {
 
 // Opens a screen modally; `depth` counts the caller's open modal requests while this one runs (the
 // screens wait with their first activation until none is open), however the request ends.
-screenRequests::Result openCounted(int &depth, const QString &screen, const QVariantMap &properties);
+screenRequests::Result openCounted(int &depth, screens::Name screen, const QVariantMap &properties);
 
 // The user's verification with `remarks` where the hospital asks for it, through the screen's own
 // modal opening `openModal`; the session's answer (true when verified, and as it stands otherwise).
 bool userValidated(const QString &remarks,
-                   const std::function<screenRequests::Result(const QString &, const QVariantMap &)> &openModal);
+                   const std::function<screenRequests::Result(screens::Name, const QVariantMap &)> &openModal);
 
 // The screen's own keys: Escape closes `screen` (with its exit question) and F1 to F4 press their
 // buttons (none where the entry is null) when shown and enabled; false for a key with no duty here.
@@ -94,7 +94,7 @@ void prepareSlashing(db::Connection &cn, const QString &idNum, QPushButton *slas
 // membership combo's pick (the screen picks the first type before, on the forms other than "2").
 struct SlashingRequest
 {
-    QString screen;
+    screens::Name screen;
     QVariantMap properties;
 };
 SlashingRequest slashingRequest(const QString &idNum, const QString &shown, const QString &caseType,

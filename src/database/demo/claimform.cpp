@@ -127,7 +127,7 @@ void deliveryClaim(db::Connection &cn)
          "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, ClaimDate, "
          "MemberNumber, MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled, FirstICDRVS) VALUES "
          "('2024000301', '100006', 'VILLANUEVA', 'CARMELA', 'REYES', '12 RIZAL ST.', "
-         "'SAN JOSE', '4000', '27', 'F', 'S', 'R', 'A', 0, ?, ?, ?, '0356789012', '1', 'G1P0 PREGNANCY UTERINE', "
+         "'SAN JOSE', '4000', '28', 'F', 'S', 'D', 'A', 0, ?, ?, ?, '0356789012', '1', 'G1P0 PREGNANCY UTERINE', "
          "'CLERK', ?, 1, 'O80')",
          {when("2024-01-15T10:00:00"), when("2024-01-18T13:00:00"), when("2024-01-18T13:00:00"),
           when("2024-01-18T13:00:00")});

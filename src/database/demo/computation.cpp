@@ -72,20 +72,21 @@ void fillComputation(db::Connection &cn)
              c.dcr.isEmpty() ? QVariant() : c.dcr});
         put(cn, "INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, ?, ?)",
             {txt(c.idNum), QStringLiteral("ACUTE APPENDICITIS"), QStringLiteral("ACUTE APPENDICITIS (K35.8)")});
-        // the claim record as the entry screen leaves it: case "O", membership type 1, the procedure's RVS code
+        // the claim record as the entry screen leaves it: the patient is the member, case "O", membership
+        // type 1, the procedure's RVS code; the age follows from the birth date (settled with the records)
         put(cn,
             "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
             "ZipCode, "
             "Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, MemberType, RVS, "
             "AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
             "SELECT p.IDNum, p.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
-            "'45', m.Sex, 'M', '1', 'O', 0, p.AdmDate, p.DcrDate, m.SSSGSIS, '1', '44950', 'ACUTE APPENDICITIS', "
+            "'', m.Sex, '', 'D', 'O', 0, p.AdmDate, p.DcrDate, m.SSSGSIS, '1', '44950', 'ACUTE APPENDICITIS', "
             "'CLERK', p.AdmDate, 0 FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
             "WHERE p.IDNum = ?",
             {txt(c.idNum)});
         put(cn,
             "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) "
-            "SELECT IDNum, MemberNumber, 'M' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
+            "SELECT IDNum, MemberNumber, '' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
             {txt(c.idNum)});
         // bills in all four categories
         const struct

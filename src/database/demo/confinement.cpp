@@ -183,7 +183,7 @@ void maternity(db::Connection &cn)
          "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, AdmDate, DcrDate, "
          "MemberNumber, MemberType, MemberLastName, MemberFirstName, MemberMiddleName, Relationship) "
          "VALUES (?, ?, 'VILLANUEVA', 'CRISTINA', 'AQUINO', 'F', ?, ?, '0314001001', '1', 'VILLANUEVA', 'CRISTINA', "
-         "'AQUINO', 'MEMBER')",
+         "'AQUINO', '')",
          {idNum, hospNum, admitted, discharged});
     exec(cn,
          "INSERT INTO Solvanta.tbMedMaternity (IDNum, PrenatalDate, PrenatalVitalSigns, PrenatalAscertain, "

@@ -29,5 +29,7 @@ void fillDirectFiling(db::Connection &cn);
 void fillOlderEntries(db::Connection &cn);
 void fillOlderComputations(db::Connection &cn);
 void fillOutPatientComputation(db::Connection &cn);
+void fillWorkedClaims(db::Connection &cn); // one claim of every kind, ready to be computed
+void fillRecords(db::Connection &cn);      // last: bills, "SS" lines, birth dates and ages of every stay
 
 } // namespace database::demo

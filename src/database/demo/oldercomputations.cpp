@@ -85,13 +85,13 @@ void fillOlderComputations(db::Connection &cn)
             "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
             "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
             "SELECT p.IDNum, p.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
-            "'42', m.Sex, 'M', '1', 'O', 0, p.AdmDate, p.DcrDate, m.SSSGSIS, '1', '49505', 'INGUINAL HERNIA', "
+            "'', m.Sex, '', 'D', 'O', 0, p.AdmDate, p.DcrDate, m.SSSGSIS, '1', '49505', 'INGUINAL HERNIA', "
             "'CLERK', p.AdmDate, 0 FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
             "WHERE p.IDNum = ?",
             {id});
         put(cn,
             "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) "
-            "SELECT IDNum, MemberNumber, 'M' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
+            "SELECT IDNum, MemberNumber, '' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
             {id});
         const struct
         {
@@ -180,7 +180,7 @@ void fillOlderComputations(db::Connection &cn)
             "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
             "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
             "SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
-            "'44', m.Sex, 'M', '1', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, '1', ?, 'LIPOMA', "
+            "'', m.Sex, '', 'D', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, '1', ?, 'LIPOMA', "
             "'CLERK', v.AdmDate, 0 FROM Patient_Data.tbOutPatient v JOIN Patient_Data.tbMaster m "
             "ON m.HospNum = v.HospNum WHERE v.IDNum = ?",
             {txt(v.rvs), id});
@@ -285,13 +285,13 @@ void fillOlderComputations(db::Connection &cn)
             "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
             "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
             "SELECT p.IDNum, p.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
-            "'50', m.Sex, 'M', '1', ?, 0, p.AdmDate, p.DcrDate, m.SSSGSIS, ?, ?, 'ACUTE APPENDICITIS', "
+            "'', m.Sex, '', 'D', ?, 0, p.AdmDate, p.DcrDate, m.SSSGSIS, ?, ?, 'ACUTE APPENDICITIS', "
             "'CLERK', p.AdmDate, 0 FROM Patient_Data.tbPatient p JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
             "WHERE p.IDNum = ?",
             {txt(c.caseType), txt(c.memberType), txt(c.rvs), id});
         put(cn,
             "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) "
-            "SELECT IDNum, MemberNumber, 'M' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
+            "SELECT IDNum, MemberNumber, '' FROM Solvanta.tbMedPatient WHERE IDNum = ?",
             {id});
         const struct
         {
@@ -369,7 +369,7 @@ void fillOlderComputations(db::Connection &cn)
             "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
             "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
             "SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
-            "'45', m.Sex, 'M', '1', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, ?, '66984', 'SENILE CATARACT', "
+            "'', m.Sex, '', 'D', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, ?, '66984', 'SENILE CATARACT', "
             "'CLERK', v.AdmDate, 0 FROM Patient_Data.tbOutPatient v JOIN Patient_Data.tbMaster m "
             "ON m.HospNum = v.HospNum WHERE v.IDNum = ?",
             {txt(v.memberType), id});

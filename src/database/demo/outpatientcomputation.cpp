@@ -70,13 +70,14 @@ void fillOutPatientComputation(db::Connection &cn)
              *v.billingClosed ? QVariant(txt(v.billingClosed)) : QVariant()});
         put(cn, "INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES (?, ?, ?)",
             {txt(v.idNum), QStringLiteral("INGUINAL HERNIA, RIGHT"), QStringLiteral("K40.9")});
-        // the claim record as the entry screen leaves it: case "O", membership type 1, the procedure's RVS code
+        // the claim record as the entry screen leaves it: the patient is the member, case "O", membership
+        // type 1, the procedure's RVS code; the age follows from the birth date (settled with the records)
         put(cn,
             "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
             "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, MemberNumber, "
             "MemberType, RVS, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) "
             "SELECT v.IDNum, v.HospNum, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, m.ZipCode, "
-            "'50', m.Sex, 'M', '1', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, '1', '44950', 'INGUINAL HERNIA', "
+            "'', m.Sex, '', 'D', 'O', 0, v.AdmDate, v.DcrDate, m.SSSGSIS, '1', '44950', 'INGUINAL HERNIA', "
             "'CLERK', v.AdmDate, 0 FROM Patient_Data.tbOutPatient v JOIN Patient_Data.tbMaster m "
             "ON m.HospNum = v.HospNum WHERE v.IDNum = ?",
             {txt(v.idNum)});

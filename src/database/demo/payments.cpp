@@ -41,9 +41,11 @@ void receipts(db::Connection &cn)
 
 void hospitalClaims(db::Connection &cn)
 {
-    // The hospital's claim on the insurer as billing posts it: one "SS" line per confinement.
+    // The hospital's claim on the insurer as billing posts it: one "SS" line per confinement, the
+    // insurer share of its saved computation (1,500 + 2,700 + 1,200; 2,000 + 4,000 + 2,850;
+    // 7,500 + 9,800 + 6,700).
     const std::pair<const char *, double> lines[] = {
-        {"2008000101", 5400.00}, {"2010000201", 12000.00}, {"2024000302", 20000.00}};
+        {"2008000101", 5400.00}, {"2010000201", 8850.00}, {"2024000302", 24000.00}};
     for (const auto &[idNum, amount] : lines)
         cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, "
                                   "Amount) VALUES (?, ?, 'SS01', 'SS', ?, ?)"),
@@ -54,7 +56,8 @@ void hospitalClaims(db::Connection &cn)
 void payments(db::Connection &cn)
 {
     // 2008000101 is paid in full by its earlier payment; 2010000201 is under paid and denied;
-    // 2024000302 is over paid by 1,000.00 of which 600.00 was refunded.
+    // 2024000302 is over paid by 1,000.00 (15,000.00 + 10,000.00 on a claim of 24,000.00) of which
+    // 600.00 was refunded.
     struct Payment
     {
         const char *idNum, *orNumber;
@@ -66,7 +69,7 @@ void payments(db::Connection &cn)
     const Payment list[] = {
         {"2010000201", "OR2024-0101", 1, 3000.00, 4000.00, 1000.00, 0.00, 160.00, QDate(2024, 5, 6), "APV-24-0511"},
         {"2024000302", "OR2024-0101", 1, 7500.00, 7500.00, 0.00, 0.00, 300.00, QDate(2024, 5, 6), "APV-24-0512"},
-        {"2024000302", "OR2024-0102", 2, 0.00, 0.00, 0.00, 6000.00, 120.00, QDate(2024, 5, 20), "APV-24-0530"},
+        {"2024000302", "OR2024-0102", 2, 0.00, 2300.00, 1000.00, 6700.00, 120.00, QDate(2024, 5, 20), "APV-24-0530"},
     };
     for (const Payment &p : list) {
         const double gross = p.roomBoard + p.drugs + p.others + p.operatingRoom;

@@ -338,7 +338,7 @@ void claimsOfTheCatalogue(db::Connection &cn)
              "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
              "ZipCode, Age, Sex, Relationship, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, MemberType, "
              "AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, ?, '12 RIZAL ST.', 'SAN ROQUE', "
-             "'4000', '44', 'F', 'M', 'O', ?, ?, ?, ?, ?, 'FOR EVALUATION', ?, ?, 1)",
+             "'4000', '44', 'F', '', 'O', ?, ?, ?, ?, ?, 'FOR EVALUATION', ?, ?, 1)",
              {idNum, t(c.hospNum), t(c.last), t(c.first), t(c.middle), when(c.adm), when(c.dcr), when(c.dcr),
               QStringLiteral("19-0000") + idNum.right(4), t(c.memberType), User, when(c.dcr)});
         const double *m = c.share;
@@ -558,7 +558,7 @@ void claimsOfTheViewer(db::Connection &cn)
              "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
              "ZipCode, Age, Sex, Relationship, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, MemberType, "
              "AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, 'SANTOS', '45 MABINI ST.', "
-             "'POBLACION', '4000', '55', 'M', 'M', 'A', ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+             "'POBLACION', '4000', '55', 'M', '', 'A', ?, ?, ?, ?, ?, ?, ?, ?, 1)",
              {idNum, hospNum, t(c.last), t(c.first), when(c.adm), when(c.dcr), when(c.dcr),
               QStringLiteral("13-0000") + idNum.mid(6, 4), t(c.memberType), t(c.diagnosis), User, when(c.dcr)});
         const double *m = c.share;

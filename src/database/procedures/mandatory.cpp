@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
 #include <vector>
 
 // Procedures of the mandatory monthly hospital report and the monthly summary.
@@ -15,8 +16,9 @@
 //   discharge date lies on a day of the period; out-patient visits never count.
 // - NHIP: the confinement has a claim with the insurer (a Solvanta.tbMedPatient row of the
 //   same IDNum); NONNHIP: any other confinement.
-// - Causes of confinement: the final diagnosis (Patient_Data.tbPatientHistory), trimmed
-//   and in capitals, one row per diagnosis; a discharge without one is not counted.
+// - Causes of confinement: the principal (first) diagnosis of the final diagnoses
+//   (Patient_Data.tbPatientHistory), without its code in parentheses, trimmed and in
+//   capitals; each discharge counts once; a discharge without one is not counted.
 // - Mortality: the same, for discharges whose condition is "4" (expired).
 // - Surgical output: the procedures the medical records section coded for the
 //   confinement (Patient_Data.tbMRProcedure), claim or not, one count per confinement and
@@ -63,16 +65,69 @@ db::Recordset ranked(db::Connection &cn, const QString &descriptionName, const Q
     return db::Recordset(r.fieldNames(), std::move(rows));
 }
 
+// The principal diagnosis of a final-diagnosis text: the text holds the diagnoses separated
+// by ";", each perhaps followed by its code in parentheses ("PNEUMONIA (J18.9); HYPERTENSION
+// (I10)"). The first diagnosis that is not empty, without its parenthesised code, trimmed and
+// in capitals; empty text when there is none.
+QString principalDiagnosis(const QString &finalDiagnosis)
+{
+    for (const QString &part : finalDiagnosis.split(QLatin1Char(';'))) {
+        QString text;
+        int depth = 0;
+        for (const QChar c : part) {
+            if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')') && depth > 0)
+                --depth;
+            else if (depth == 0)
+                text += c;
+        }
+        text = text.simplified().toUpper();
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+// Each discharge of the period counts once, under its principal diagnosis.
 db::Recordset diagnoses(db::Connection &cn, const db::ProcArgs &a, bool deathsOnly, int limit)
 {
     const QDate start = periodDate(a, 0);
     const QDate end = periodDate(a, 1);
-    const QString inner =
-        QStringLiteral("SELECT UPPER(TRIM(h.FinalDiagnosis)) AS Description, %1 AS Nhip "
+    const db::Recordset stays = cn.Open(
+        QStringLiteral("SELECT h.FinalDiagnosis, %1 AS Nhip "
                        "FROM Patient_Data.tbPatient p JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum "
-                       "WHERE p.DcrDate >= ? AND p.DcrDate < ? AND TRIM(COALESCE(h.FinalDiagnosis, '')) <> ''%2")
-            .arg(QLatin1String(WithClaim), deathsOnly ? QStringLiteral(" AND p.PatientCondition = '4'") : QString());
-    return ranked(cn, QStringLiteral("ICDDiagnosis"), inner, {dayStart(start), dayStart(end.addDays(1))}, limit);
+                       "WHERE p.DcrDate >= ? AND p.DcrDate < ?%2")
+            .arg(QLatin1String(WithClaim), deathsOnly ? QStringLiteral(" AND p.PatientCondition = '4'") : QString()),
+        {dayStart(start), dayStart(end.addDays(1))});
+    struct Count
+    {
+        QString description;
+        int nhip = 0, nonNhip = 0;
+    };
+    std::vector<Count> counts;
+    for (int i = 0; i < stays.rowCount(); ++i) {
+        const QString description = principalDiagnosis(stays.value(i, 0).toString());
+        if (description.isEmpty())
+            continue;
+        auto it = std::find_if(counts.begin(), counts.end(),
+                               [&description](const Count &c) { return c.description == description; });
+        if (it == counts.end())
+            it = counts.insert(counts.end(), Count{description});
+        (db::toInt(stays.value(i, 1)) == 1 ? it->nhip : it->nonNhip) += 1;
+    }
+    std::sort(counts.begin(), counts.end(), [](const Count &x, const Count &y) {
+        const int tx = x.nhip + x.nonNhip, ty = y.nhip + y.nonNhip;
+        return tx != ty ? tx > ty : x.description < y.description;
+    });
+    std::vector<QVariantList> rows;
+    for (const Count &c : counts) {
+        if (int(rows.size()) == limit)
+            break;
+        rows.push_back({c.description, c.nhip, c.nonNhip});
+    }
+    return db::Recordset(QStringList{QStringLiteral("ICDDiagnosis"), QStringLiteral("PHIC"), QStringLiteral("NONPHIC")},
+                         std::move(rows));
 }
 
 db::Recordset surgicalOutput(db::Connection &cn, const db::ProcArgs &a)

@@ -164,9 +164,19 @@ QVariant hmoOf(db::Connection &cn, const QString &idNum)
         .Fields(QStringLiteral("Total"));
 }
 
+// Revenues of the doctors' fees on a bill.
+bool isDoctorsFee(const QString &revenue)
+{
+    return revenue == QLatin1String("FD") || revenue == QLatin1String("MD");
+}
+
 // sp_TUGL_LoadSOA: replaces the user's statement lines of the claim with one line per
 // revenue of its bill, the insurer's share of the saved computation beside its category,
-// and the claim's discount and HMO on the first line.
+// and the claim's discount and HMO on the first line. The "SS" line (the hospital's claim on
+// the insurer) and the discount lines are not charges. The others share goes to the hospital
+// revenues other than room and board, drugs and O.R., in revenue order; the doctors' line
+// carries the doctors' insurer fees. No line's share goes beyond what stays of it after its
+// discount and HMO.
 void loadStatementLines(db::Connection &cn, const QString &idNum, const QString &complete, const QString &user,
                         const QVariant &discount, const QVariant &hmo)
 {
@@ -174,9 +184,10 @@ void loadStatementLines(db::Connection &cn, const QString &idNum, const QString 
     cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillSOALines WHERE UserID = ? AND IDNum = ?"),
                QVariantList{user, idNum});
     const db::Recordset lines =
-        cn.Open(QStringLiteral("SELECT b.RevenueID, MIN(r.ItemName) AS ItemName, SUM(b.Amount) AS Amount FROM %1 b "
-                               "LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                               "WHERE b.IDNum = ? AND b.RevenueID <> 'CF' GROUP BY b.RevenueID ORDER BY b.RevenueID")
+        cn.Open(QStringLiteral(
+                    "SELECT b.RevenueID, MIN(r.ItemName) AS ItemName, SUM(b.Amount) AS Amount FROM %1 b "
+                    "LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                    "WHERE b.IDNum = ? AND b.RevenueID NOT IN ('CF', 'SS') GROUP BY b.RevenueID ORDER BY b.RevenueID")
                     .arg(billTable(idNum)),
                 QVariantList{idNum});
     const db::Recordset saved =
@@ -185,11 +196,20 @@ void loadStatementLines(db::Connection &cn, const QString &idNum, const QString 
     const auto share = [&saved](const char *column) {
         return saved.Eof() ? values::Money{} : values::Money::fromVariant(saved.Fields(QLatin1String(column)));
     };
+    const values::Money doctors = values::Money::fromVariant(
+        cn.Open(QStringLiteral("SELECT COALESCE(SUM(SolvantaPF), 0) AS Total FROM tbMedDoctors WHERE IDNum = ?"),
+                QVariantList{idNum})
+            .Fields(QStringLiteral("Total")));
     values::Money others = share("MedOthers");
+    bool doctorsPlaced = false;
     int line = 0;
     for (int i = 0; i < lines.RecordCount(); ++i) {
         const QString revenue = lines.value(i, QStringLiteral("RevenueID")).toString();
         const values::Money amount = values::Money::fromVariant(lines.value(i, QStringLiteral("Amount")));
+        const values::Money lineDiscount = line == 0 ? values::Money::fromVariant(discount) : values::Money{};
+        const values::Money lineHmo = line == 0 ? values::Money::fromVariant(hmo) : values::Money{};
+        // The insurer never covers more than what stays of the line after discount and HMO.
+        const values::Money open = std::max(values::Money{}, amount - lineDiscount - lineHmo);
         values::Money phic;
         if (revenue == QLatin1String("RB"))
             phic = share("MedRoomBoard");
@@ -197,12 +217,14 @@ void loadStatementLines(db::Connection &cn, const QString &idNum, const QString 
             phic = share("MedDrug");
         else if (revenue == QLatin1String("OR"))
             phic = share("MedOR");
-        else if (revenue != QLatin1String("FD")) {
-            phic = std::min(others, amount);
+        else if (isDoctorsFee(revenue)) {
+            phic = doctorsPlaced ? values::Money{} : doctors;
+            doctorsPlaced = true;
+        } else {
+            phic = std::max(values::Money{}, std::min(others, open));
             others = others - phic;
         }
-        const values::Money lineDiscount = line == 0 ? values::Money::fromVariant(discount) : values::Money{};
-        const values::Money lineHmo = line == 0 ? values::Money::fromVariant(hmo) : values::Money{};
+        phic = std::min(phic, open);
         QString description = lines.value(i, QStringLiteral("ItemName")).toString();
         if (description.isEmpty())
             description = revenue;

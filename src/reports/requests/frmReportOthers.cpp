@@ -199,9 +199,8 @@ ViewerRequest frmReportOthers::request(const QString &start, const QString &end)
 
 void frmReportOthers::showClaimStatus(const QString &start, const QString &end)
 {
-    screenRequests::open({QStringLiteral("frmStatusofClaims"),
-                          {{QStringLiteral("StartDate"), start}, {QStringLiteral("EndDate"), end}},
-                          true});
+    screenRequests::open(
+        {screens::frmStatusofClaims, {{QStringLiteral("StartDate"), start}, {QStringLiteral("EndDate"), end}}, true});
     close();
 }
 

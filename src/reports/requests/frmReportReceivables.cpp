@@ -378,7 +378,7 @@ void frmReportWPatienttype::cmdGenerate_Click()
     if (ui::msgBox(QStringLiteral("Do you want to print Individual Solvanta Payment on this category?"), ui::YesNo) !=
         ui::Answer::Yes)
         return;
-    screenRequests::open({QStringLiteral("frmMedPaymentByPatient"),
+    screenRequests::open({screens::frmMedPaymentByPatient,
                           {{QStringLiteral("ReportType"), QString::number(type - 4)},
                            {QStringLiteral("FromReport"), true},
                            {QStringLiteral("PatientType"), QString::number(patientIndex)},

@@ -105,7 +105,7 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool &UseDefault)
         return;
     ui::msgBox(QStringLiteral("Please ask assistance to Billing head for the security pass. Thank you."), ui::OKOnly,
                QStringLiteral("MESSAGES"));
-    const screenRequests::Result pass = screenRequests::open({QStringLiteral("frmPassword"), {}, true});
+    const screenRequests::Result pass = screenRequests::open({screens::frmPassword, {}, true});
     if (pass.values.value(QStringLiteral("OKCharge")).toBool()) {
         printAndClose();
         return;

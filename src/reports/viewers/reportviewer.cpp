@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTimer>
@@ -129,7 +130,18 @@ void ReportViewer::ExportReportToDisk(bool &offer, const QString &caption)
         r->ExportOptions().DiskFileName = file;
         r->ExportOptions().DestinationType = report::DestinationDiskFile;
         r->ExportOptions().FormatType = report::FormatSpreadsheet;
-        r->Export(false);
+        // A new account has no export folder yet: it is made here. An export that fails all
+        // the same says why, and the report still opens for the clerk to read or print.
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        try {
+            r->Export(false);
+        } catch (const report::Error &e) {
+            qCWarning(reportviewer_impl::lcViewer, "%s report %d: export failed: %s", qUtf8Printable(objectName()),
+                      int(WhatReport()), e.what());
+            ui::msgBox(QStringLiteral("Unable to export the report! ") + e.message(), ui::Exclamation,
+                       QStringLiteral("Export Report to Disk"));
+            return;
+        }
         ui::msgBox(QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(file),
                    ui::Information, QStringLiteral("Information"));
     }

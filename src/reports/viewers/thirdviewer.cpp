@@ -135,7 +135,11 @@ void addThirdViewerEntries(Catalogue<frmView3> &catalogue)
     catalogue.add(14, waiver);
     single(catalogue, 15, QStringLiteral("PATIENT ACCOUNT"), QStringLiteral("PatientAccount.rpt"), Header::Both,
            [](frmView3 &v) {
-               return ParameterValues{{name("@STARTDATE"), v.StartDate()}, {name("@HOSPNUM"), v.HospNum()}};
+               // The days used as the patient account screen counts them, for the total and the 45-day note.
+               return ParameterValues{{name("@STARTDATE"), v.StartDate()},
+                                      {name("@HOSPNUM"), v.HospNum()},
+                                      {name("DAYSUSED"), kinds::int16(modTemp::CountPatientConfinementDays(
+                                                             v.HospNum(), v.StartDate(), false))}};
            });
     // One receipt's date is the whole period.
     single(catalogue, 16, QStringLiteral("SUMMARY OF PHILHEALTH PAYMENT"),
