@@ -37,7 +37,7 @@ protected:
         if (IsSkipped())
             return;
         // the look-up as the main window registers it
-        screenRequests::registerScreen(QStringLiteral("frmLookUp"), [](const screenRequests::Request &r) {
+        screenRequests::registerScreen(screens::frmLookUp, [](const screenRequests::Request &r) {
             frmLookUp &f = ui::single<frmLookUp>();
             f.strCase = r.properties.value(QStringLiteral("strCase")).toString();
             f.strPatType = r.properties.value(QStringLiteral("strPatType")).toString();
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmLookUp"));
+        screenRequests::unregisterScreen(screens::frmLookUp);
         DemoScreenTest::TearDown();
     }
     // The clerk clicks the first slot's "..." and picks the case rate of that name.

@@ -28,13 +28,13 @@ protected:
         DemoScreenTest::SetUp();
         if (IsSkipped())
             return;
-        screenRequests::registerScreen(QStringLiteral("frmView"), [](const screenRequests::Request &) {
+        screenRequests::registerScreen(screens::frmView, [](const screenRequests::Request &) {
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
-        screenRequests::unregisterScreen(QStringLiteral("frmView"));
+        screenRequests::unregisterScreen(screens::frmView);
         DemoScreenTest::TearDown();
     }
 };
