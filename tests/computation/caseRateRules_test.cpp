@@ -112,6 +112,25 @@ TEST(CaseRates, second_slot_spreads_its_hospital_part_over_the_package_proportio
     EXPECT_EQ(slotAmount(secondCaseRate(package(), 3)), m(15000));
 }
 
+TEST(CaseRates, a_package_without_category_amounts_pays_its_hospital_part_over_the_bill)
+{
+    CaseRateAmounts bare;
+    bare.amount = m(13000);
+    bare.pf = m(3000);
+    // 10000 over 1000 / 0 / 3000 / 0: 2500.00 and the rest 7500.00 on others, the last billed category
+    const CaseRateAmounts split = splitOverBill(bare, CategoryAmounts{Money{}, m(1000), m(0), m(3000), m(0)});
+    EXPECT_EQ(split.categories, (CategoryAmounts{Money{}, m(2500), m(0), m(7500), m(0)}));
+    // 10000 over three equal bills: 3333.33 twice, the rest 3333.34 on the last
+    EXPECT_EQ(splitOverBill(bare, CategoryAmounts{Money{}, m(0), m(100), m(100), m(100)}).categories,
+              (CategoryAmounts{Money{}, m(0), m(3333, 33), m(3333, 33), m(3333, 34)}));
+    // no bill at all: the whole part on X-ray, lab and others
+    EXPECT_EQ(splitOverBill(bare, CategoryAmounts{}).categories,
+              (CategoryAmounts{Money{}, m(0), m(0), m(10000), m(0)}));
+    // a package with amounts keeps them
+    EXPECT_EQ(splitOverBill(firstCaseRate(package(), 1), CategoryAmounts{Money{}, m(1), m(1), m(1), m(1)}),
+              firstCaseRate(package(), 1));
+}
+
 TEST(ManualAllocation, hands_over_the_bill_less_room_and_board_when_the_bill_is_smaller)
 {
     EXPECT_EQ(manualAllocationAmount(m(10000), m(0), m(1000), m(5000)), m(4000));

@@ -115,6 +115,34 @@ Money slotAmount(const CaseRateAmounts &amounts)
     return total;
 }
 
+CaseRateAmounts splitOverBill(const CaseRateAmounts &package, const CategoryAmounts &bill)
+{
+    const Money hospital = package.amount - package.pf;
+    if (slotAmount(package) != Money{} || hospital <= Money{})
+        return package;
+    CaseRateAmounts out = package;
+    Money total;
+    int last = 0;
+    for (int c = RoomAndBoard; c <= OperatingRoom; ++c)
+        if (bill[size_t(c)] > Money{}) {
+            total += bill[size_t(c)];
+            last = c;
+        }
+    if (last == 0) {
+        out.categories[Others] = hospital;
+        return out;
+    }
+    Money given;
+    for (int c = RoomAndBoard; c <= OperatingRoom; ++c)
+        if (bill[size_t(c)] > Money{} && c != last) {
+            out.categories[size_t(c)] =
+                values::scaled(hospital, bill[size_t(c)].centavos, total.centavos, values::Rounding::HalfAwayFromZero);
+            given += out.categories[size_t(c)];
+        }
+    out.categories[size_t(last)] = hospital - given;
+    return out;
+}
+
 Money manualAllocationAmount(Money firstSlot, Money secondSlot, Money roomAndBoardInsurer, Money billTotal)
 {
     const Money a = firstSlot + secondSlot - roomAndBoardInsurer;

@@ -51,6 +51,13 @@ CaseRateAmounts operator+(const CaseRateAmounts &a, const CaseRateAmounts &b);
 // The hospital amount of a slot: the sum of its four category amounts.
 Money slotAmount(const CaseRateAmounts &amounts);
 
+// A package whose four category amounts are all 0 (the package file leaves them to be filled outside
+// the system) pays its hospital part, Amount less PF (both already times the repetitions), over the
+// categories in proportion to the bill (index 1 to 4): each share to the centavo (half away from zero),
+// the rest on the last category that has a bill; with no bill at all the whole part goes to X-ray, lab
+// and others. A package with amounts, or without a hospital part, keeps what it has.
+CaseRateAmounts splitOverBill(const CaseRateAmounts &package, const CategoryAmounts &bill);
+
 // The amount handed to the manual allocation: with R the room and board insurer share, A the two slots'
 // hospital amounts less R and T the bill's total, T less R when T is below A, else A.
 Money manualAllocationAmount(Money firstSlot, Money secondSlot, Money roomAndBoardInsurer, Money billTotal);

@@ -54,6 +54,32 @@ std::optional<CaseRateEntry> caseRate(db::Connection &cn, const QString &package
     return entryOf(r, 0);
 }
 
+moneyRules::CaseRateAmounts caseRateAmounts(db::Connection &cn, const QString &first, const QString &second,
+                                            const moneyRules::CategoryAmounts &bill, bool *found)
+{
+    const QString none = QStringLiteral("1~1");
+    moneyRules::CaseRateAmounts total;
+    bool any = false;
+    for (int k = 0; k < 2; ++k) {
+        const db::Recordset r =
+            cn.Call(QStringLiteral("Medic_CaseRateComputation"), {k == 0 ? first : none, k == 0 ? none : second});
+        if (r.Eof())
+            continue;
+        any = true;
+        const auto money = [&](const char *f) { return values::Money::fromVariant(r.Fields(QString::fromLatin1(f))); };
+        moneyRules::CaseRateAmounts slot;
+        const char *fields[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+        for (int c = 1; c <= 4; ++c)
+            slot.categories[size_t(c)] = money(fields[c - 1]);
+        slot.amount = money("Amount");
+        slot.pf = money("PF");
+        total = total + moneyRules::splitOverBill(slot, bill);
+    }
+    if (found)
+        *found = any;
+    return total;
+}
+
 void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable)
 {
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"),
@@ -77,6 +103,13 @@ bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &e
                 .Eof();
 }
 
+bool hasStatementRows(db::Connection &cn, const QString &idNum, const QString &employeeCode)
+{
+    return !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedSOA WHERE IDNum = ? AND UserID = ?"),
+                    QVariantList{idNum.trimmed(), employeeCode.trimmed()})
+                .Eof();
+}
+
 bool checkIsDistribute(db::Connection &cn, const QString &idNum)
 {
     return !cn.Open(QStringLiteral("SELECT 1 FROM Solvanta.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1"),
@@ -96,8 +129,7 @@ int previousConfinements(db::Connection &cn, const QString &idNumber, const QStr
     const db::Recordset r = cn.Open(
         QStringLiteral(
             "SELECT p.IDNum, p.AdmDate FROM Patient_Data.tbPatient p JOIN Solvanta.tbMedActual a ON a.IDNum = p.IDNum "
-            "WHERE p.HospNum = ? AND COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-            "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) > 0"),
+            "WHERE p.HospNum = ? AND a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR > 0"),
         QVariantList{hospNum.trimmed()});
     int count = 0;
     for (int i = 0; i < r.rowCount(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computation/core/caseRateRules.h"
 #include "platform/values/money.h"
 
 #include <QString>
@@ -28,6 +29,12 @@ std::vector<CaseRateEntry> caseRateList(db::Connection &cn, bool second);
 // One active case rate by its ID.
 std::optional<CaseRateEntry> caseRate(db::Connection &cn, const QString &packageId);
 
+// What the case-rate computation gives the two slots ("ID~repetitions" each), asked slot by slot and
+// added up; a slot whose package holds no category amounts pays its hospital part over `bill`
+// (moneyRules::splitOverBill). `found` tells whether the computation answered at all.
+moneyRules::CaseRateAmounts caseRateAmounts(db::Connection &cn, const QString &first, const QString &second,
+                                            const moneyRules::CategoryAmounts &bill, bool *found = nullptr);
+
 // The slashing work rows of a confinement, every user's: the allocation rows and, with `compensable`,
 // the compensable rows too.
 void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable);
@@ -38,11 +45,14 @@ void clearSlashingRows(db::Connection &cn, const QString &idNum, bool keepPharma
 
 // The user has slashing work rows for the confinement.
 bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &employeeCode);
+// The user has statement-of-account rows of the confinement.
+bool hasStatementRows(db::Connection &cn, const QString &idNum, const QString &employeeCode);
 // Some compensable row of the confinement has been distributed.
 bool checkIsDistribute(db::Connection &cn, const QString &idNum);
 
 // The patient's computed admissions in the year of `admissionDate` ("MM/DD/YYYY") or within 90 days
-// before the current admission.
+// before the current admission; a saved computation counts when its four insurer amounts are all
+// there and add up to more than 0.
 int previousConfinements(db::Connection &cn, const QString &idNumber, const QString &hospNum,
                          const QString &admissionDate);
 

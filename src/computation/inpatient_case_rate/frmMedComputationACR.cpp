@@ -223,10 +223,23 @@ void frmMedComputationACR::buildControls()
     optMedium = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMedium"), QStringLiteral("Medium"));
     optMajor = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMajor"), QStringLiteral("Major"));
     fraOperation->hide();
+    // ZPOF's credit memo and processing frame, in the strip under the patient frame
+    fraCM = ui::make<QGroupBox>(this, QStringLiteral("fraCM"));
+    fraCM->setGeometry(tw(60, 1380, 2040, 540));
+    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
+    txtCM->setGeometry(tw(1170, 150, 810, 315));
     chkCM = ui::make<QCheckBox>(this, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
-    txtCM = ui::make<QLineEdit>(this, QStringLiteral("txtCM"));
-    chkCM->hide();
-    txtCM->hide();
+    chkCM->setGeometry(tw(120, 1530, 1050, 285));
+    Frame5 = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("Processing"));
+    Frame5->setGeometry(tw(2160, 1380, 1560, 540));
+    optFP = ui::make<QRadioButton>(Frame5, QStringLiteral("optFP"), QStringLiteral("&FP"));
+    optFP->setToolTip(QStringLiteral("For Processing only"));
+    optFP->setGeometry(tw(120, 210, 660, 285));
+    optMR = ui::make<QRadioButton>(Frame5, QStringLiteral("optMR"), QStringLiteral("&MR"));
+    optMR->setToolTip(QStringLiteral("Solvanta Receivable"));
+    optMR->setGeometry(tw(810, 210, 660, 285));
+    for (QWidget *w : std::initializer_list<QWidget *>{fraCM, chkCM, Frame5})
+        w->hide();
 
     Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
     Frame2->setGeometry(tw(60, 3780, 7995, 2955));
@@ -374,7 +387,8 @@ void frmMedComputationACR::buildControls()
     connect(cmdlist, &QPushButton::clicked, this,
             [this] { ui::guard([&] { openConfinementDialog(screens::frmListOtherHospital); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdManual_Click));
-    m_memo.attach(chkCM, txtCM, txtCM);
+    m_memo.attach(chkCM, txtCM, fraCM);
+    connect(optFP, &QRadioButton::clicked, this, ui::slot(this, &frmMedComputationACR::optFP_Click));
     connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
     connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -415,7 +429,6 @@ void frmMedComputationACR::Form_Load()
     m_activeOnce = false;
     const QString id = m_idNum.trimmed();
     const app::HospitalSettings &h = app::hospital();
-    db::Connection &cn = app::cn();
 
     // 1. state
     blnSavedEntry = false;
@@ -449,6 +462,12 @@ void frmMedComputationACR::Form_Load()
     optPTB[1]->setChecked(true);
     chkCM->setChecked(false);
     txtCM->clear();
+    fraCM->setEnabled(true);
+    for (QRadioButton *o : {optFP, optMR}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
     chkRecompute->setChecked(false);
     chkRecompute->setEnabled(true);
     chkLate->setChecked(false);
@@ -490,9 +509,30 @@ void frmMedComputationACR::Form_Load()
         for (int c = 1; c <= 7; ++c)
             setCell(r, c, QString());
 
+    // 5. ZPOF's emergency-room visit; the previous-confinement checks read the visit's numbers
+    m_erVisit = inpatient::isEmergencyVisit(id);
+    setWindowTitle(m_erVisit ? QStringLiteral("Automatic Computation (ER-Patient)")
+                             : QStringLiteral("Automatic Computation (In-Patient)"));
+    if (m_erVisit) {
+        const inpatient::EmergencyVisit visit = inpatient::openEmergencyVisit(id);
+        if (visit.found) {
+            lblPatInfo[0]->setText(visit.name);
+            lblPatInfo[3]->setText(visit.idNumber);
+            lblPatInfo[1]->setText(visit.admitted);
+            if (!visit.discharged.isEmpty()) {
+                lblPatInfo[2]->setText(visit.discharged);
+                txtDays->setText(QString::number(visit.days));
+            }
+            strHospNum = visit.hospNum;
+            lblPatInfo[4]->setText(visit.age);
+            m_admIdNumber = visit.idNumber;
+            m_admHospNum = visit.hospNum;
+        }
+    }
+
     // 6. admission record
     PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
-    if (adm.OpenAdmission(id)) {
+    if (!m_erVisit && adm.OpenAdmission(id)) {
         const PatientLib::PatientPerson &p = adm.Patient;
         lblPatInfo[0]->setText(QStringLiteral("%1, %2 %3").arg(p.LastName, p.FirstName, p.MiddleName).trimmed());
         if (adm.AdmissionDate.isValid() && adm.AdmissionDate.date() > QDate(1900, 1, 1))
@@ -532,8 +572,10 @@ void frmMedComputationACR::Form_Load()
 
     // 10. actual charges
     inpatient::status(QStringLiteral("Computing Actual Charges..."));
-    if (claim.BillSummary().Compute(id, employee(), 1)) {
+    const bool computed = claim.BillSummary().Compute(id, employee(), m_erVisit ? 2 : 1);
+    if (computed)
         inpatient::showBill(*geCompute, claim.BillSummary());
+    if (computed || m_erVisit) {
         inpatient::fillClaimable(*geCompute, id);
         ComputeTotals();
     }
@@ -559,7 +601,7 @@ void frmMedComputationACR::Form_Load()
 
     // 16. buttons after the slashing check
     if (h.isAllowSlashing) {
-        if (computationQueries::checkCompensable(cn, id, employee()) && band() != mr::CaseBand::None) {
+        if (inpatient::checkCompensable(id, lblPatInfo[3]->text()) && band() != mr::CaseBand::None) {
             cmdSave->setEnabled(true);
             cmdPrint34->setEnabled(!app::isClient(QStringLiteral("TQRW")));
             cmdDistribute->setEnabled(true);
@@ -608,6 +650,26 @@ void frmMedComputationACR::Form_Load()
     }
     if (!HasSavedComputation(id) && modTemp::GetCFAmount(id) > 0)
         ClearPackageShares();
+
+    // 21. the credit memo and the processing frame are ZPOF's, under the patient frame at the top
+    const bool zpof = app::isClient(QStringLiteral("ZPOF"));
+    for (QWidget *w : std::initializer_list<QWidget *>{fraCM, chkCM, Frame5})
+        w->setVisible(zpof);
+    chkCM->raise();
+    Frame1->move(Frame1->x(), px(zpof ? 0 : 510));
+    cmdMedItems->setGeometry(zpof ? tw(3780, 1440, 1080, 375) : tw(3180, 60, 1650, 375));
+    cmdDx->setGeometry(zpof ? tw(4890, 1440, 720, 375) : tw(4890, 60, 840, 375));
+    cmdOP->setGeometry(zpof ? tw(5640, 1440, 990, 375) : tw(5790, 60, 840, 375));
+}
+
+void frmMedComputationACR::optFP_Click()
+{
+    // for processing only: the claimable amounts become the insurer's shares, unless a saved
+    // computation was shown
+    if (blnSavedLoaded)
+        return;
+    inpatient::copyInsurerToActual(*geCompute);
+    ComputeTotals();
 }
 
 bool frmMedComputationACR::event(QEvent *e)
@@ -764,9 +826,8 @@ void frmMedComputationACR::caseOption_Click()
 
 std::optional<mr::RateSet> frmMedComputationACR::scheduleLookUp(bool emergencyDate)
 {
-    // the schedule files its rows under the case letter (A ordinary .. D super catastrophic)
-    static const char *letters[] = {"A", "A", "B", "C", "D"};
-    const QString code = QString::fromLatin1(letters[int(band())]);
+    // with no case chosen the ordinary rows are read; the ceilings then write nothing
+    const QString code = mr::scheduleCaseCode(band());
     QString date = lblPatInfo[1]->text().trimmed();
     const QString adm = lblPatInfo[3]->text().trimmed();
     if (emergencyDate && app::isClient(QStringLiteral("ZPOF")) && modTemp::GetERFlag(adm) == QLatin1String("W/ ER") &&
@@ -911,14 +972,10 @@ void frmMedComputationACR::LoadPackage(int slot, const QString &packageId)
 
 mr::CaseRateAmounts frmMedComputationACR::caseRateResult(const QString &first, const QString &second)
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_CaseRateComputation"), {first, second});
-    mr::CaseRateAmounts out;
-    if (r.Eof())
-        return out;
-    const char *fields[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
-    for (int c = 1; c <= 4; ++c)
-        out.categories[size_t(c)] = Money::fromVariant(r.Fields(QString::fromLatin1(fields[c - 1])));
-    return out;
+    mr::CategoryAmounts bill{};
+    for (int r = 1; r <= 4; ++r)
+        bill[size_t(r)] = amountAt(r, 1);
+    return computationQueries::caseRateAmounts(app::cn(), first, second, bill);
 }
 
 double frmMedComputationACR::GetCaseRateAmount(int slot)
@@ -1253,6 +1310,7 @@ bool frmMedComputationACR::Save()
     r.maximize = chkMaximize->isChecked();
     r.packages = {{QStringLiteral("PackageID"), m_slot[0].id}, {QStringLiteral("PackageIDSecondary"), m_slot[1].id}};
     r.caseCode = GetCase();
+    r.patientKind = m_erVisit ? 2 : 1;
     m_memo.fill(r);
     r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)

@@ -115,6 +115,7 @@ private:
     bool HasSavedComputation(const QString &idNum);
     void noCaseRate();
     void setCataract(bool yes);
+    void optFP_Click();
     void cmbPackage_Click(int slot, int index);
     void cmdLookPackage_Click(int slot);
     void cmdManual_Click();
@@ -155,6 +156,7 @@ private:
     bool m_loading = false;
     bool m_activeOnce = false;
     bool m_inModal = false;
+    bool m_erVisit = false;     // ZPOF's emergency-room visit
     bool m_modalClosed = false; // a window the screen opened has closed: the next activation checks again
 
     // state kept from one opening to the next
@@ -240,7 +242,11 @@ private:
     QCheckBox *chkMaximize = nullptr;
     QCheckBox *chkPackage = nullptr;
     QCheckBox *chkCM = nullptr;
+    QGroupBox *fraCM = nullptr; // around the memo number
     QLineEdit *txtCM = nullptr;
+    QGroupBox *Frame5 = nullptr; // "Processing"
+    QRadioButton *optFP = nullptr;
+    QRadioButton *optMR = nullptr;
     QFrame *Picture1 = nullptr;
     QFrame *Picture2 = nullptr;
 };

@@ -100,13 +100,24 @@ void frmMedComputationNew::buildControls()
 {
     resize(px(wide(6720)), px(DesignedHeight));
 
+    // ZPOF's credit memo (the box beside the frame of its number) and processing frame, over the patient
+    // frame
+    chkCM = ui::make<QCheckBox>(this, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
+    chkCM->setGeometry(tw(60, 120, 1150, 285));
     fraCM = ui::make<QGroupBox>(this, QStringLiteral("fraCM"));
-    fraCM->setGeometry(tw(30, 0, 3300, 480));
-    chkCM = ui::make<QCheckBox>(fraCM, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
-    chkCM->setGeometry(tw(90, 120, 1300, 285));
+    fraCM->setGeometry(tw(1230, 0, 1080, 480));
     txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
-    txtCM->setGeometry(tw(1450, 90, 1750, 330));
-    fraCM->hide();
+    txtCM->setGeometry(tw(60, 90, 960, 330));
+    Frame5 = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("Processing"));
+    Frame5->setGeometry(tw(2340, 0, 1020, 480));
+    optFP = ui::make<QRadioButton>(Frame5, QStringLiteral("optFP"), QStringLiteral("&FP"));
+    optFP->setToolTip(QStringLiteral("For Processing only"));
+    optFP->setGeometry(tw(60, 180, 450, 270));
+    optMR = ui::make<QRadioButton>(Frame5, QStringLiteral("optMR"), QStringLiteral("&MR"));
+    optMR->setToolTip(QStringLiteral("Solvanta Receivable"));
+    optMR->setGeometry(tw(540, 180, 450, 270));
+    for (QWidget *w : std::initializer_list<QWidget *>{chkCM, fraCM, Frame5})
+        w->hide();
 
     Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
     Frame1->setGeometry(tw(30, 510, 6615, 1395));
@@ -390,6 +401,14 @@ void frmMedComputationNew::buildControls()
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdManual_Click));
     m_memo.attach(chkCM, txtCM, fraCM);
+    connect(optFP, &QRadioButton::clicked, this, [this] {
+        // for processing only: the claimable amounts become the insurer's shares, unless a saved
+        // computation was shown
+        if (blnSavedShown)
+            return;
+        inpatient::copyInsurerToActual(*geCompute);
+        ComputeTotals();
+    });
     connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
     connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -428,7 +447,6 @@ void frmMedComputationNew::Form_Load()
     m_activeOnce = false;
     const QString id = m_idNum.trimmed();
     const app::HospitalSettings &h = app::hospital();
-    db::Connection &cn = app::cn();
 
     // 1. state: everything starts afresh at each opening
     blnSavedEntry = false;
@@ -466,6 +484,11 @@ void frmMedComputationNew::Form_Load()
     chkCM->setChecked(false);
     txtCM->clear();
     fraCM->setEnabled(true);
+    for (QRadioButton *o : {optFP, optMR}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
     chkRecompute->setChecked(false);
     chkRecompute->setEnabled(true);
     chkRecompute->setVisible(true);
@@ -510,24 +533,21 @@ void frmMedComputationNew::Form_Load()
     };
     PatientLib::clsPatient &patient = PatientLib::clsPatient::instance();
     // 6. ZPOF's emergency-room visit
-    if (client("ZPOF") && modTemp::GetERFlag(id) == QLatin1String("W/ ER") && !id.isEmpty() && !id.back().isDigit()) {
+    if (inpatient::isEmergencyVisit(id)) {
         m_erVisit = true;
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
-        PatientLib::clsOutPatient &visit = patient.OutPatient();
-        if (visit.OpenOutPatient(id)) {
-            lblPatInfo[0]->setText(name(visit.Patient));
-            lblPatInfo[3]->setText(QStringLiteral(" ") + visit.IDNumber);
-            if (visit.AdmissionDate.isValid())
-                lblPatInfo[1]->setText(QStringLiteral(" ") +
-                                       values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
-            const QString discharge = mdlMembers::GetValidDischargeDate(id);
-            if (!discharge.trimmed().isEmpty()) {
-                const QDateTime d = mdlMembers::parseDateTimeText(discharge);
-                lblPatInfo[2]->setText(QStringLiteral(" ") + values::formatDate(d, QStringLiteral("MM/DD/YYYY")));
-                setDays(visit.AdmissionDate, d.date());
+        const inpatient::EmergencyVisit visit = inpatient::openEmergencyVisit(id);
+        if (visit.found) {
+            lblPatInfo[0]->setText(QStringLiteral(" ") + visit.name);
+            lblPatInfo[3]->setText(QStringLiteral(" ") + visit.idNumber);
+            if (!visit.admitted.isEmpty())
+                lblPatInfo[1]->setText(QStringLiteral(" ") + visit.admitted);
+            if (!visit.discharged.isEmpty()) {
+                lblPatInfo[2]->setText(QStringLiteral(" ") + visit.discharged);
+                txtDays->setText(QString::number(visit.days));
             }
-            strHospNum = visit.HospitalNumber.trimmed();
-            lblPatInfo[5]->setText(QStringLiteral(" ") + modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber)));
+            strHospNum = visit.hospNum;
+            lblPatInfo[5]->setText(QStringLiteral(" ") + visit.age);
         }
     }
     // 7. the admission
@@ -597,7 +617,7 @@ void frmMedComputationNew::Form_Load()
 
     // 20. buttons after the slashing check
     if (h.isAllowSlashing) {
-        if (computationQueries::checkCompensable(cn, m_idNum, employee()) && band() != mr::CaseBand::None) {
+        if (inpatient::checkCompensable(m_idNum, m_admission) && band() != mr::CaseBand::None) {
             if (!client("TQRW")) {
                 cmdSave->setEnabled(true);
                 cmdPrint34->setEnabled(true);
@@ -653,8 +673,9 @@ void frmMedComputationNew::Form_Load()
     if (!HasSavedComputation(m_idNum) && modTemp::GetCFAmount(m_idNum) > 0)
         ClearPackageShares();
 
-    // 29. the credit memo and operation frames are ZPOF's
-    fraCM->setVisible(client("ZPOF"));
+    // 29. the credit memo, processing and operation frames are ZPOF's
+    for (QWidget *w : std::initializer_list<QWidget *>{chkCM, fraCM, Frame5})
+        w->setVisible(client("ZPOF"));
     fraOperation->setVisible(client("ZPOF") && !client("TWZ"));
 }
 
@@ -771,7 +792,8 @@ std::optional<mr::RateSet> frmMedComputationNew::scheduleLookUp(bool emergencyDa
     QString date = lblPatInfo[1]->text().trimmed();
     if (emergencyDate && m_erVisit && !values::isNumeric(m_admission))
         date = values::formatDate(app::run().ServerDate, QStringLiteral("MM/DD/YYYY"));
-    return inpatient::scheduleRates(GetCase(), m_admission, date);
+    // with no case chosen the ordinary rows are read; the ceilings then write nothing
+    return inpatient::scheduleRates(mr::scheduleCaseCode(band()), m_admission, date);
 }
 
 void frmMedComputationNew::LoadTempAmounts(bool roomOnly)
@@ -921,8 +943,17 @@ void frmMedComputationNew::SpreadPackageAmount()
 {
     const auto amounts = packageQueries::packageAmounts(app::cn(), m_packages.current().id);
     if (client("ZQ")) {
+        // a package without category amounts pays its hospital part over the bill
+        mr::CaseRateAmounts package;
+        mr::CategoryAmounts bill{};
+        for (int r = 1; r <= 4; ++r) {
+            package.categories[size_t(r)] = amounts ? amounts->categories[r - 1] : Money{};
+            bill[size_t(r)] = amountAt(r, 1);
+        }
+        package.amount = amounts ? amounts->hospitalPart : Money{};
+        package = mr::splitOverBill(package, bill);
         for (int r = 1; r <= 4; ++r)
-            setCell(r, 2, amounts ? values::plainNumber(amounts->categories[r - 1]) : QStringLiteral("0"));
+            setCell(r, 2, values::plainNumber(package.categories[size_t(r)]));
         for (int r = 1; r <= 4; ++r)
             setCell(r, 4, cell(r, 2));
         ComputeTotals();
@@ -1135,12 +1166,9 @@ void frmMedComputationNew::DumpTentativeActual()
     const QString hospNum = m_erVisit ? strHospNum : adm.HospitalNumber;
     inpatient::dumpTentative(idNumber, hospNum, *geCompute, GetCase(), lblRVS->text(),
                              values::val(lblRUV->text().trimmed()));
-    db::Connection &cn = app::cn();
     if (client("TWZ"))
-        cn.Execute(
-            QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-            QVariantList{QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked() ? 1 : 0,
-                         m_idNum.trimmed()});
+        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
+                                          chkMaximize->isChecked());
 }
 
 void frmMedComputationNew::cmdTentative_Click()

@@ -198,6 +198,9 @@ private:
     QCheckBox *chkPackage = nullptr;
     QCheckBox *chkCM = nullptr;
     QLineEdit *txtCM = nullptr;
+    QGroupBox *Frame5 = nullptr; // "Processing"
+    QRadioButton *optFP = nullptr;
+    QRadioButton *optMR = nullptr;
     QFrame *Picture1 = nullptr;
     QFrame *Picture2 = nullptr;
     ui::FlexGrid *fgBenefits = nullptr;

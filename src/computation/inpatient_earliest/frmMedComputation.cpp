@@ -936,12 +936,9 @@ void frmMedComputation::DumpTentativeActual()
     const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
     inpatient::dumpTentative(adm.IDNumber, adm.HospitalNumber, *geCompute, GetCase(), lblRVS->text(),
                              values::val(lblRUV->text().trimmed()));
-    db::Connection &cn = app::cn();
     if (client("TWZ"))
-        cn.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
-                                  "WHERE IDNum = ? AND UserID = ?"),
-                   QVariantList{QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked() ? 1 : 0,
-                                m_idNum.trimmed(), employee()});
+        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
+                                          chkMaximize->isChecked());
 }
 
 void frmMedComputation::cmdTentative_Click()

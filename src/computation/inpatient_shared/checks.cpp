@@ -27,6 +27,14 @@ bool confirmConfinementDays(const QString &hospNum)
     return ask(true, "OWWA") && ask(false, "PhilHealth");
 }
 
+bool checkCompensable(const QString &idNum, const QString &admissionNumber)
+{
+    const QString user = app::hasSession() ? app::session().EmployeeCode() : QString();
+    if (mdlMembers::CheckPackageID(idNum.trimmed()))
+        return computationQueries::hasStatementRows(app::cn(), admissionNumber, user);
+    return computationQueries::checkCompensable(app::cn(), admissionNumber, user);
+}
+
 bool computeOK(const QString &idNum)
 {
     const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetBillingDateAndSysDate"), {idNum.trimmed()});

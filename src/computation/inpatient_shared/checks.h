@@ -39,6 +39,11 @@ Notices notices(const QString &idNum, const QString &idNumber, const QString &ho
 // Days since the previous confinement (`Medic_GetConfinedDaysDiffer`, hospital number first).
 int daysDiffer(const QString &hospNum, const QString &idNumber);
 
+// The user's slashing work for the admission is done: with a package above "1" in the saved computation
+// (IdNum) the user's statement-of-account rows count, otherwise the user's slashing work rows; both
+// kept under the admission number the screen shows.
+bool checkCompensable(const QString &idNum, const QString &admissionNumber);
+
 // The endorsement refusal: true (with the message when asked) when the account is endorsed.
 bool endorsed(const QString &admissionNumber, bool showMessage);
 

@@ -165,6 +165,12 @@ void computeTotals(ui::GridEntry &g, bool packageCurrent, bool patientAgain)
     }
 }
 
+void copyInsurerToActual(ui::GridEntry &g)
+{
+    for (int r = 1; r <= 4; ++r)
+        g.setCellText(r, 4, g.cellText(r, 2));
+}
+
 void showSavedShares(ui::GridEntry &g, const ClaimActual &a)
 {
     const Money hospital[] = {a.HospitalRoomBoard, a.HospitalDrugs, a.HospitalXrayLab, a.HospitalOR};

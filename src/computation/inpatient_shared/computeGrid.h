@@ -30,8 +30,8 @@ void layoutComputeGrid(ui::GridEntry &g, int gridWidthTwips = GridWidthTwips);
 // A cell read as an amount (its leading number; 0 when empty).
 Money amountAt(const ui::GridEntry &g, int row, int col);
 
-// The schedule row of a case: the category the generation files it under (the case-rate screen "A" to
-// "D", the dated screen "O", "I", "C", "D"), the membership type stored for the admission, and the
+// The schedule row of a case: its code ("O", "I", "C", "D", moneyRules::scheduleCaseCode), the
+// membership type stored for the admission, and the
 // schedule date that applies to the admission date. `scheduleDate` is the admission date text
 // ("MM/DD/YYYY"), or the server date for an emergency-room visit that the caller decides.
 std::optional<moneyRules::RateSet> scheduleRates(const QString &category, const QString &admissionNumber,
@@ -71,6 +71,9 @@ void recapOnLeavingGrid(ui::GridEntry &g, const moneyRules::RateSet &rates);
 // The TOTAL row of columns 2 to 4. With a package current, the grid's current row first copies its
 // insurer text into Actual; with `patientAgain` the patient's shares are worked again.
 void computeTotals(ui::GridEntry &g, bool packageCurrent, bool patientAgain);
+
+// "For processing only": the Actual column of rows 1 to 4 takes the insurer column's text.
+void copyInsurerToActual(ui::GridEntry &g);
 
 // The saved insurer and patient shares into columns 2 and 3.
 void showSavedShares(ui::GridEntry &g, const ClaimActual &saved);

@@ -41,6 +41,7 @@ void CreditMemo::toggled(ui::GridEntry &compute, ui::GridEntry &doctors)
         m_amounts = {};
         m_number->clear();
         m_number->setEnabled(false);
+        m_holder->setEnabled(false);
         return;
     }
     if (m_loading) {

@@ -16,7 +16,8 @@ struct StoredCase;
 
 // The credit memo of the case-rate and dated screens: its box and number, and the four amounts a memo
 // moves off the insurer, kept so that a save stores them. `holder` is what the screen locks without a
-// stored memo and unlocks when one is issued (the number box itself, or the frame around box and number).
+// memo and unlocks when one is issued (the number box itself, or the frame around the number); the box
+// stays outside it, so that the clerk can always tick it.
 class CreditMemo
 {
 public:

@@ -12,6 +12,7 @@
 #include "computation/inpatient_shared/creditMemo.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
+#include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/form.h"
@@ -30,6 +31,37 @@ namespace inpatient {
 void status(const QString &text)
 {
     screenRequests::open({screens::frmSolvanta_Status, {{QStringLiteral("Text"), text}}, false});
+}
+
+bool isEmergencyVisit(const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    return app::isClient(QStringLiteral("ZPOF")) && !id.isEmpty() && !id.back().isDigit() &&
+           modTemp::GetERFlag(id) == QLatin1String("W/ ER");
+}
+
+EmergencyVisit openEmergencyVisit(const QString &idNum)
+{
+    EmergencyVisit v;
+    PatientLib::clsOutPatient &visit = PatientLib::clsPatient::instance().OutPatient();
+    if (!visit.OpenOutPatient(idNum))
+        return v;
+    v.found = true;
+    const PatientLib::PatientPerson &p = visit.Patient;
+    v.name = QStringLiteral("%1, %2 %3").arg(p.LastName.trimmed(), p.FirstName.trimmed(), p.MiddleName.trimmed());
+    v.idNumber = visit.IDNumber;
+    v.hospNum = visit.HospitalNumber.trimmed();
+    if (visit.AdmissionDate.isValid())
+        v.admitted = values::formatDate(visit.AdmissionDate, QStringLiteral("MM/DD/YYYY"));
+    const QString discharge = mdlMembers::GetValidDischargeDate(idNum);
+    if (!discharge.trimmed().isEmpty()) {
+        const QDateTime d = mdlMembers::parseDateTimeText(discharge);
+        v.discharged = values::formatDate(d, QStringLiteral("MM/DD/YYYY"));
+        const qint64 days = visit.AdmissionDate.date().daysTo(d.date());
+        v.days = int(days > 45 ? 45 : days < 0 ? 0 : days);
+    }
+    v.age = modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber));
+    return v;
 }
 
 void prepareSlashingRows(const QString &idNum, QCheckBox &refresh, std::initializer_list<QWidget *> slashingControls)

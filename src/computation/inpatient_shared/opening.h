@@ -25,6 +25,23 @@ namespace inpatient {
 // The status bar's text ("" clears it).
 void status(const QString &text);
 
+// ZPOF computes an emergency-room visit on its in-patient screens: the visit has an ER number ("W/ ER")
+// and its number ends in a letter.
+bool isEmergencyVisit(const QString &idNum);
+
+// What the patient frame shows of an emergency-room visit, read from its out-patient record.
+struct EmergencyVisit
+{
+    bool found = false;
+    QString name; // "LAST, FIRST MIDDLE"
+    QString idNumber, hospNum;
+    QString admitted;   // the registration date "MM/DD/YYYY", empty when none
+    QString discharged; // the valid discharge date "MM/DD/YYYY", empty when none
+    int days = -1;      // the days to the discharge (at most 45); -1 without a discharge: the box stays
+    QString age;
+};
+EmergencyVisit openEmergencyVisit(const QString &idNum);
+
 // The slashing work rows at opening: a confinement without a saved computation starts from empty work
 // rows (slashing form "1" with the pharmacy's rows, "3" without, and "3" takes no Refresh). Without
 // slashing the `slashingControls` hide.

@@ -114,7 +114,7 @@ bool store(db::Connection &cn, const ComputationRecord &r, const SaveForm &form)
 
     if (app::isClient(QStringLiteral("TWK")))
         cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                {id, app::session().EmployeeName(), QStringLiteral("2"), QString(), employee()});
+                {id, modTemp::GetUserName(employee()), QStringLiteral("2"), QString(), employee()});
     cn.Call(QStringLiteral("Medic_UpdateCaseType"), {id, r.caseCode});
     if (form.caseRateColumns) {
         if (r.creditMemo)

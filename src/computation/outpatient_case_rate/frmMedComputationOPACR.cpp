@@ -900,8 +900,8 @@ void frmMedComputationOPACR::DumpTentativeActual()
     outpatient::dumpTentativeActual(*geCompute, m_idNum, m_visitHospNum, GetCase(), m_doctors.rvs->text(),
                                     m_doctors.ruv->text());
     if (client("TWZ"))
-        outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
-                                           chkMaximize->isChecked());
+        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
+                                          chkMaximize->isChecked());
 }
 
 void frmMedComputationOPACR::openView(const QVariantMap &properties)
@@ -965,14 +965,18 @@ double frmMedComputationOPACR::GetCaseRateAmount(int slot)
     const QString empty = QStringLiteral("1~1");
     const QString own = m_slot[size_t(slot ? 1 : 0)].id + QStringLiteral("~") +
                         QString::number(slot == 0 ? intFirstProcMultiplier : intSecondProcMultiplier);
-    const db::Recordset r =
-        app::cn().Call(QStringLiteral("Medic_CaseRateComputation"), {slot == 0 ? own : empty, slot == 0 ? empty : own});
-    if (r.Eof())
-        return 0;
-    Money total;
-    for (const char *f : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
-        total += Money::fromVariant(r.Fields(QString::fromLatin1(f)));
-    return total.toDouble();
+    return mr::slotAmount(computationQueries::caseRateAmounts(app::cn(), slot == 0 ? own : empty,
+                                                              slot == 0 ? empty : own, categoryBills()))
+        .toDouble();
+}
+
+mr::CategoryAmounts frmMedComputationOPACR::categoryBills() const
+{
+    // rows 1 to 3 are drugs, others and O.R.; there is no room and board
+    mr::CategoryAmounts bill{};
+    for (int r = 1; r <= 3; ++r)
+        bill[size_t(r + 1)] = amountAt(r, 1);
+    return bill;
 }
 
 void frmMedComputationOPACR::SpreadPackageAmount()
@@ -980,15 +984,13 @@ void frmMedComputationOPACR::SpreadPackageAmount()
     std::vector<Money> bills;
     for (int r = 1; r <= 3; ++r)
         bills.push_back(amountAt(r, 1));
-    const db::Recordset r =
-        app::cn().Call(QStringLiteral("Medic_CaseRateComputation"),
-                       {m_slot[0].id + QStringLiteral("~") + QString::number(intFirstProcMultiplier),
-                        m_slot[1].id + QStringLiteral("~") + QString::number(intSecondProcMultiplier)});
-    const auto money = [&](const char *f) { return Money::fromVariant(r.Fields(QString::fromLatin1(f))); };
-    const bool found = !r.Eof();
-    const Money hospital = found ? money("Amount") - money("PF") : Money{};
-    const std::array<Money, 3> amounts =
-        found ? std::array<Money, 3>{money("MedDrugs"), money("MedOthers"), money("MedOR")} : std::array<Money, 3>{};
+    bool found = false;
+    const mr::CaseRateAmounts a = computationQueries::caseRateAmounts(
+        app::cn(), m_slot[0].id + QStringLiteral("~") + QString::number(intFirstProcMultiplier),
+        m_slot[1].id + QStringLiteral("~") + QString::number(intSecondProcMultiplier), categoryBills(), &found);
+    const Money hospital = found ? a.amount - a.pf : Money{};
+    const std::array<Money, 3> amounts{a.categories[mr::Drugs], a.categories[mr::Others],
+                                       a.categories[mr::OperatingRoom]};
     writeInsurerAndActual(mr::packageSplit(hospital, found, amounts, bills).shares);
     ComputeTotals();
 }

@@ -115,6 +115,7 @@ private:
     void LoadPackageList(int slot);
     void LoadPackage(int slot, const QString &packageId);
     double GetCaseRateAmount(int slot);
+    moneyRules::CategoryAmounts categoryBills() const;
     void ShowPackageEditBoxes();
     void LoadSavedPackageSplit(const QString &idNum);
     bool HasSavedComputation(const QString &idNum);

@@ -148,12 +148,4 @@ void deleteDoctorBillLines(db::Connection &cn, const QString &idNum, const QStri
                QVariantList{idNum.trimmed(), revenueId});
 }
 
-void updateTentative(db::Connection &cn, const QString &idNum, const QString &userId, const QString &memberType,
-                     bool maximize)
-{
-    cn.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
-                              "WHERE IDNum = ? AND UserID = ?"),
-               QVariantList{memberType, maximize ? 1 : 0, idNum.trimmed(), userId});
-}
-
 } // namespace outpatientQueries

@@ -68,8 +68,4 @@ void deleteCompensableItems(db::Connection &cn, const QString &idNum);
 // The doctors' lines billing put on the visit's bill under `revenueId` (one hospital's practice).
 void deleteDoctorBillLines(db::Connection &cn, const QString &idNum, const QString &revenueId);
 
-// The membership type and maximize flag of the user's tentative computation of the visit.
-void updateTentative(db::Connection &cn, const QString &idNum, const QString &userId, const QString &memberType,
-                     bool maximize);
-
 } // namespace outpatientQueries

@@ -967,8 +967,8 @@ void frmMedComputationOPNew::DumpTentativeActual()
     outpatient::dumpTentativeActual(*geCompute, m_idNum, strVisitHospNum, GetCase(), m_doctors.rvs->text(),
                                     m_doctors.ruv->text());
     if (client("TWZ"))
-        outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
-                                           chkMaximize->isChecked());
+        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
+                                          chkMaximize->isChecked());
 }
 
 void frmMedComputationOPNew::cmdTentative_Click()

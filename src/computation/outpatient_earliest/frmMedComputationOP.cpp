@@ -838,8 +838,8 @@ void frmMedComputationOP::DumpTentativeActual()
     outpatient::dumpTentativeActual(*geCompute, m_visitNumber, m_visitHospNum, GetCase(), m_doctors.rvs->text(),
                                     m_doctors.ruv->text());
     if (client("TWZ"))
-        outpatientQueries::updateTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
-                                           chkMaximize->isChecked());
+        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
+                                          chkMaximize->isChecked());
 }
 
 void frmMedComputationOP::cmdTentative_Click()

@@ -12,8 +12,7 @@ namespace outpatient {
 
 std::optional<mr::RateSet> scheduleCeilings(mr::CaseBand band, const QString &membership, const QString &date)
 {
-    static const char *letters[] = {"A", "A", "B", "C", "D"};
-    const QString letter = QString::fromLatin1(letters[int(band)]);
+    const QString letter = mr::scheduleCaseCode(band);
     const QString memberType = QString::number(mdlMembers::GetMemberType(membership.trimmed()));
     const QString applied = mdlMembers::GetRatesAppliedDate(date.trimmed());
     clsNewRates rates(&app::cn());

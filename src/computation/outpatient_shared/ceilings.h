@@ -13,8 +13,9 @@ class GridEntry;
 // The dated schedule's out-patient ceilings, shared by the case-rate and dated out-patient screens.
 namespace outpatient {
 
-// The schedule's drugs, others and O.R. ceilings of `band` (filed under the letters A to D, no case
-// reading as A) for the patient frame's membership text and date; nullopt when the schedule has no row.
+// The schedule's drugs, others and O.R. ceilings of `band` (filed under the codes "O", "I", "C", "D", no
+// case reading as "O") for the patient frame's membership text and date; nullopt when the schedule has no
+// row.
 std::optional<moneyRules::RateSet> scheduleCeilings(moneyRules::CaseBand band, const QString &membership,
                                                     const QString &date);
 

@@ -142,22 +142,6 @@ void rates(db::Connection &cn)
                        QVariantList{QString::number(type), b.from, b.to, rate * 1.5, QDate(2009, 4, 5)});
         }
     }
-    // The dated benefit schedule of membership type 1, per case category, in two editions.
-    struct Rate
-    {
-        const char *category;
-        double roomAndBoard, drugs, others;
-    };
-    const Rate schedule[] = {
-        {"A", 300, 2700, 1500}, {"B", 400, 4000, 3200}, {"C", 500, 14000, 9500}, {"D", 500, 14000, 9500}};
-    for (const QDate &applied : {QDate(2009, 4, 5), QDate(2010, 1, 1)}) {
-        const double factor = applied.year() == 2009 ? 1.0 : 1.1;
-        for (const Rate &r : schedule)
-            cn.Execute(
-                QStringLiteral("INSERT INTO Solvanta.tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, "
-                               "Drugs, Others) VALUES ('1', ?, ?, ?, ?, ?)"),
-                QVariantList{t(r.category), applied, r.roomAndBoard * factor, r.drugs * factor, r.others * factor});
-    }
 }
 
 void cashierReceipts(db::Connection &cn)
