@@ -50,8 +50,9 @@ QList<Opening> computations()
             list << Opening{k.screen,
                             {{QStringLiteral("IdNum"),
                               QString::number(QByteArray(k.first).toLongLong() + i) + QString::fromLatin1(k.suffix)}}};
-    // a long patient name
-    list << Opening{screens::frmMedComputationACR, {{QStringLiteral("IdNum"), QStringLiteral("2026001001")}}};
+    // long patient names
+    for (const char *idNum : {"2026001001", "2026040001"})
+        list << Opening{screens::frmMedComputationACR, {{QStringLiteral("IdNum"), QString::fromLatin1(idNum)}}};
     return list;
 }
 

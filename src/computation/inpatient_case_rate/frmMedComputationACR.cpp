@@ -115,9 +115,9 @@ void frmMedComputationACR::buildControls()
         auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
         const int col = i < 3 ? 0 : 1;
         const int row = i % 3;
-        caption->setGeometry(tw(120 + col * 3780, 240 + row * 360, 1140, 300));
+        caption->setGeometry(tw(120 + col * 4980, 240 + row * 360, 1140, 300));
         lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 3780, 240 + row * 360, 2580 - col * 1080, 300));
+        lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 4980, 240 + row * 360, 3780 - col * 2280, 300));
     }
 
     cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
