@@ -13,6 +13,8 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "demoScreenTest.h"
+
 #include <gtest/gtest.h>
 
 namespace charge_work_tables_test {
@@ -21,27 +23,18 @@ namespace charge_work_tables_test {
 // 1380.00, laboratory and X-ray 450.00 and 780.00, operating room 9800.00 and 2150.50.
 const QString Fresh = QStringLiteral("2024001001");
 
-class ChargeWorkTables : public support::DatabaseTest
+class ChargeWorkTables : public computationtest::DemoScreenTest
 {
 protected:
     void SetUp() override
     {
-        support::DatabaseTest::SetUp();
+        computationtest::DemoScreenTest::SetUp();
         if (IsSkipped())
             return;
-        support::rows::addDemoData(cn());
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
     }
     void TearDown() override
     {
-        ui::releaseScreens();
-        app::setSession(nullptr);
-        app::resetRun();
-        support::DatabaseTest::TearDown();
+        computationtest::DemoScreenTest::TearDown();
     }
     // A bill line's work row of a user, as the slashing screens store it.
     void workRow(const QString &user, const char *code, const char *revenue, const char *refNum, double amount)

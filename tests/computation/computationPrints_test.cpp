@@ -13,6 +13,8 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "demoScreenTest.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -33,20 +35,14 @@ const screens::Name Screens[] = {
     screens::frmView,     screens::frmDiagnosis,   screens::frmProcedures, screens::frmListOtherHospital,
     screens::frmSlashing, screens::frmSlashingNew, screens::frmNewSlashing};
 
-class ComputationPrints : public support::DatabaseTest
+class ComputationPrints : public computationtest::DemoScreenTest
 {
 protected:
     void SetUp() override
     {
-        support::DatabaseTest::SetUp();
+        computationtest::DemoScreenTest::SetUp();
         if (IsSkipped())
             return;
-        support::rows::addDemoData(cn());
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
         for (const screens::Name name : Screens)
             standIn(name);
     }
@@ -54,10 +50,7 @@ protected:
     {
         for (const screens::Name name : Screens)
             screenRequests::unregisterScreen(name);
-        ui::releaseScreens();
-        app::setSession(nullptr);
-        app::resetRun();
-        support::DatabaseTest::TearDown();
+        computationtest::DemoScreenTest::TearDown();
     }
     void standIn(screens::Name name)
     {

@@ -23,9 +23,7 @@ protected:
         if (IsSkipped())
             return;
         support::rows::addDemoData(cn());
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
+        signIn(QStringLiteral("CLERK"));
         PatientLib::clsPatient::instance().Connect(cn());
         ClaimInfo::instance().Connect(cn());
     }
@@ -35,6 +33,13 @@ protected:
         app::setSession(nullptr);
         app::resetRun();
         support::DatabaseTest::TearDown();
+    }
+    // `user` signed in afresh, the run's settings reset and the server's date read
+    void signIn(const QString &user)
+    {
+        app::setSession(UserSession::clsSessionUser::signedIn(cn(), user));
+        app::resetRun();
+        app::run().ServerDate = cn().serverNow();
     }
     template<class Screen> Screen &openOn(const QString &idNum)
     {

@@ -13,6 +13,7 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "demoScreenTest.h"
 #include "screenChecks.h"
 
 #include <gtest/gtest.h>
@@ -28,33 +29,9 @@ namespace inpatient_case_rate_test {
 const QString Fresh = QStringLiteral("2024001001");
 const QString Endorsed = QStringLiteral("2024001003");
 
-class Computation : public support::DatabaseTest
+class Computation : public computationtest::DemoScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        support::DatabaseTest::SetUp();
-        if (IsSkipped())
-            return;
-        support::rows::addDemoData(cn());
-        signIn(QStringLiteral("CLERK"));
-        // what start-up connects
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
-    }
-    void TearDown() override
-    {
-        ui::releaseScreens();
-        app::setSession(nullptr);
-        app::resetRun();
-        support::DatabaseTest::TearDown();
-    }
-    void signIn(const QString &user)
-    {
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), user));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
-    }
     frmMedComputationACR &openOn(const QString &idNum)
     {
         frmMedComputationACR &f = ui::single<frmMedComputationACR>();

@@ -13,6 +13,7 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "demoScreenTest.h"
 #include "screenChecks.h"
 
 #include <gtest/gtest.h>
@@ -30,32 +31,9 @@ namespace inpatient_dated_test {
 const QString Fresh = QStringLiteral("2011011001");
 const QString Stored = QStringLiteral("2011011002");
 
-class DatedComputation : public support::DatabaseTest
+class DatedComputation : public computationtest::DemoScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        support::DatabaseTest::SetUp();
-        if (IsSkipped())
-            return;
-        support::rows::addDemoData(cn());
-        signIn(QStringLiteral("CLERK"));
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
-    }
-    void TearDown() override
-    {
-        ui::releaseScreens();
-        app::setSession(nullptr);
-        app::resetRun();
-        support::DatabaseTest::TearDown();
-    }
-    void signIn(const QString &user)
-    {
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), user));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
-    }
     frmMedComputationNew &openOn(const QString &idNum)
     {
         frmMedComputationNew &f = ui::single<frmMedComputationNew>();

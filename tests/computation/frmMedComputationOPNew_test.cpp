@@ -12,6 +12,7 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "demoScreenTest.h"
 #include "screenChecks.h"
 
 #include <gtest/gtest.h>
@@ -31,20 +32,14 @@ const QString Fresh = QStringLiteral("2009020002B");
 const QString CreditMemo = QStringLiteral("2009020001B");
 const QString NoXray = QStringLiteral("2009020003B");
 
-class DatedOutPatientComputation : public support::DatabaseTest
+class DatedOutPatientComputation : public computationtest::DemoScreenTest
 {
 protected:
     void SetUp() override
     {
-        support::DatabaseTest::SetUp();
+        computationtest::DemoScreenTest::SetUp();
         if (IsSkipped())
             return;
-        support::rows::addDemoData(cn());
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
         screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
             views.push_back(r.properties);
             return screenRequests::Result{true, {}};
@@ -53,10 +48,7 @@ protected:
     void TearDown() override
     {
         screenRequests::unregisterScreen(screens::frmView);
-        ui::releaseScreens();
-        app::setSession(nullptr);
-        app::resetRun();
-        support::DatabaseTest::TearDown();
+        computationtest::DemoScreenTest::TearDown();
     }
     frmMedComputationOPNew &openOn(const QString &idNum)
     {

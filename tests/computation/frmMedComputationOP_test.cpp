@@ -15,6 +15,7 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "demoScreenTest.h"
 #include "screenChecks.h"
 
 #include <gtest/gtest.h>
@@ -32,22 +33,16 @@ const QString Fresh = QStringLiteral("2008022001B");
 const QString Cataract = QStringLiteral("2008022003B");
 const QString CaseI = QStringLiteral("2008022004B");
 
-class EarliestOutPatientComputation : public support::DatabaseTest
+class EarliestOutPatientComputation : public computationtest::DemoScreenTest
 {
 protected:
     void SetUp() override
     {
-        support::DatabaseTest::SetUp();
+        computationtest::DemoScreenTest::SetUp();
         if (IsSkipped())
             return;
-        support::rows::addDemoData(cn());
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
         mdlMembers::LoadHospitalSettings(); // the demo hospital: slashing on (form "1"), PCF 40.00
         modTemp::LoadPCF();
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
         // the viewer and the slashing screen stand in as records of what was asked of them
         for (const screens::Name screen : {screens::frmView, screens::frmSlashing})
             screenRequests::registerScreen(screen, [this](const screenRequests::Request &r) {
@@ -59,10 +54,7 @@ protected:
     {
         for (const screens::Name screen : {screens::frmView, screens::frmSlashing})
             screenRequests::unregisterScreen(screen);
-        ui::releaseScreens();
-        app::setSession(nullptr);
-        app::resetRun();
-        support::DatabaseTest::TearDown();
+        computationtest::DemoScreenTest::TearDown();
     }
     frmMedComputationOP &openOn(const QString &idNum)
     {

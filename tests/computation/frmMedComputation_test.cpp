@@ -14,6 +14,7 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "demoScreenTest.h"
 #include "screenChecks.h"
 
 #include <gtest/gtest.h>
@@ -95,20 +96,14 @@ const QString March = QStringLiteral("2008021001");
 const QString April = QStringLiteral("2008021002");
 const QString Stored = QStringLiteral("2008021003");
 
-class EarliestComputation : public support::DatabaseTest
+class EarliestComputation : public computationtest::DemoScreenTest
 {
 protected:
     void SetUp() override
     {
-        support::DatabaseTest::SetUp();
+        computationtest::DemoScreenTest::SetUp();
         if (IsSkipped())
             return;
-        support::rows::addDemoData(cn());
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
         BenefitTypes::instance().Connect(cn());
         savedSettings = app::hospital();
         savedClient = app::run().ClientCode;
