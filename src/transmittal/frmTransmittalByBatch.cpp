@@ -12,7 +12,6 @@
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
-#include "platform/ui/screenRequests.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -502,13 +501,5 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     choices.transmittalNum = chosenBatch();
     choices.patientType = ids.isEmpty() ? QStringLiteral("0") : QString::number(type);
     choices.trackingNumber = chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    screenRequests::open({screens::frmView, letterRequest(choices)});
-    ClaimInfo::instance().TransmittalRun(user, date);
-    if (client == TWK) {
-        const QString userName = modTemp::GetUserName(user);
-        db::Transaction tx(cn());
-        for (const QString &id : ids)
-            cn().Call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, dpTransDate->date()});
-        tx.commit();
-    }
+    printLetter(letterRequest(choices), user, date, ids, dpTransDate->date());
 }

@@ -1052,15 +1052,7 @@ void frmTransmittalReport::cmdGenerate_Click()
         ui::showModal(entry);
         letterNumber = entry.TransmittalNum();
     }
-    screenRequests::open({screens::frmView, letterRequest(count, letterNumber, false)});
-    ClaimInfo::instance().TransmittalRun(user, date);
-    if (client == TWK) {
-        const QString userName = modTemp::GetUserName(user);
-        db::Transaction tx(cn());
-        for (const QString &id : ids)
-            cn().Call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, dpTransDate->date()});
-        tx.commit();
-    }
+    printLetter(letterRequest(count, letterNumber, false), user, date, ids, dpTransDate->date());
     optTransType_Click(m_listMode);
 }
 

@@ -2,9 +2,13 @@
 
 #include "transmittal/transmittalRules.h"
 
+#include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/modTemp.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
+#include "platform/db/connection.h"
+#include "platform/ui/screenRequests.h"
 
 namespace transmittal {
 
@@ -49,6 +53,21 @@ QVariantMap letterRequest(const LetterChoices &choices)
     p[QStringLiteral("PatientType")] = choices.patientType;
     p[QStringLiteral("TrackingNumber")] = choices.trackingNumber;
     return p;
+}
+
+void printLetter(const QVariantMap &request, const QString &user, const QString &date, const QStringList &ids,
+                 const QDate &transDate)
+{
+    screenRequests::open({screens::frmView, request});
+    ClaimInfo::instance().TransmittalRun(user, date);
+    if (app::clientCode() != TWK)
+        return;
+    const QString userName = modTemp::GetUserName(user);
+    db::Connection &cn = app::cn();
+    db::Transaction tx(cn);
+    for (const QString &id : ids)
+        cn.Call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, transDate});
+    tx.commit();
 }
 
 } // namespace transmittal

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace transmittal {
@@ -29,5 +31,11 @@ struct LetterChoices
 // Every property the letter reads is set; what a run leaves unset goes empty or false, never as
 // an earlier request left it. Reads the loaded benefit type and the claim signatory.
 QVariantMap letterRequest(const LetterChoices &choices);
+
+// Opens the letter in the report window and marks the transmittal run of `user` on `date`
+// (MM/dd/yyyy); at TWK each claim of the batch is recorded for the quality-objective report with
+// the transmittal day, in one transaction.
+void printLetter(const QVariantMap &request, const QString &user, const QString &date, const QStringList &ids,
+                 const QDate &transDate);
 
 } // namespace transmittal
