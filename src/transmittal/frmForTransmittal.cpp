@@ -1,6 +1,5 @@
 #include "transmittal/frmForTransmittal.h"
 
-#include "transmittal/frmTransmittalReport.h"
 #include "transmittal/transmittalRules.h"
 
 #include "app/clsSessionUser.h"
@@ -206,14 +205,9 @@ void frmForTransmittal::setState(int row, int state)
 
 void frmForTransmittal::CompareGrid()
 {
-    ui::FlexGrid *entry = m_transmittal ? m_transmittal->grid() : nullptr;
     for (int r = 1; r < grdForTransmittal->Rows(); ++r) {
         const QString id = grdForTransmittal->TextMatrix(r, 1).trimmed();
-        int state = 0;
-        if (entry && !id.isEmpty())
-            for (int e = 1; e < entry->Rows(); ++e)
-                if (!entry->TextMatrix(e, 1).isEmpty() && entry->TextMatrix(e, 1).trimmed() == id)
-                    state = 2;
+        const int state = m_picks.listed && !id.isEmpty() && m_picks.listed(id) ? 2 : 0;
         grdForTransmittal->setTextMatrix(r, StateCol, QString::number(state));
         if (!id.isEmpty())
             grdForTransmittal->setCellPicture(r, 0, statePicture(state));
@@ -222,24 +216,19 @@ void frmForTransmittal::CompareGrid()
 
 void frmForTransmittal::grdForTransmittal_Click(int row)
 {
-    if (row < 1 || row >= grdForTransmittal->Rows() || !m_transmittal)
+    if (row < 1 || row >= grdForTransmittal->Rows() || !m_picks.add)
         return;
     const QString id = grdForTransmittal->TextMatrix(row, 1).trimmed();
     if (id.isEmpty() || grdForTransmittal->TextMatrix(row, 4).trimmed().isEmpty())
         return;
     const int state = grdForTransmittal->TextMatrix(row, StateCol).toInt();
     if (state == 0) {
-        m_transmittal->setAdmissionNumber(id);
-        m_transmittal->AddForTransmittal();
-        if (m_transmittal->blnAddForTransmittal())
+        if (m_picks.add(id))
             setState(row, 1);
     } else if (state == 1) {
         setState(row, 0);
-        const int entryRow = m_transmittal->GetRow(id);
-        if (entryRow > 0) {
-            m_transmittal->grid()->RemoveItem(entryRow);
-            m_transmittal->RowNumber();
-        }
+        if (m_picks.drop)
+            m_picks.drop(id);
     } else {
         ui::msgBox(QStringLiteral("Patient already selected!"));
     }
@@ -251,9 +240,9 @@ void frmForTransmittal::cmdExit_Click()
     for (int r = 1; r < grdForTransmittal->Rows(); ++r)
         if (grdForTransmittal->TextMatrix(r, StateCol) == QLatin1String("1"))
             picked << grdForTransmittal->TextMatrix(r, 1).trimmed();
-    if (m_transmittal)
+    if (m_picks.hold)
         for (const QString &id : picked)
-            m_transmittal->AddPatientToGrid(id);
+            m_picks.hold(id);
     accept();
 }
 

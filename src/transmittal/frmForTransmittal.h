@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "transmittal/transmittalPicks.h"
 
 #include <array>
+#include <utility>
 
 class QComboBox;
 class QDateEdit;
@@ -11,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class frmTransmittalReport;
 namespace ui {
 class FlexGrid;
 }
@@ -30,7 +31,7 @@ public:
     void setCaseTypeName(const QString &v) { m_caseTypeName = v; }
     void setPatientType(int v) { m_patientType = v; }
     void setRefiled(bool v) { m_refiled = v; }
-    void setTransmittal(frmTransmittalReport *screen) { m_transmittal = screen; }
+    void setPicks(TransmittalPicks picks) { m_picks = std::move(picks); }
 
     void grdForTransmittal_Click(int row);
 
@@ -61,5 +62,5 @@ private:
     QString m_memberType, m_memberSubType, m_caseType, m_caseTypeName;
     int m_patientType = 1;
     bool m_refiled = false;
-    frmTransmittalReport *m_transmittal = nullptr;
+    TransmittalPicks m_picks;
 };

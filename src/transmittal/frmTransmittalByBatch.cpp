@@ -1,5 +1,6 @@
 #include "transmittal/frmTransmittalByBatch.h"
 
+#include "transmittal/transmittalLetter.h"
 #include "transmittal/transmittalQueries.h"
 #include "transmittal/transmittalRules.h"
 
@@ -11,7 +12,6 @@
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
-#include "platform/ui/screenRequests.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -486,49 +486,20 @@ void frmTransmittalByBatch::cmdGenerate_Click()
         else if (optAll[2]->isChecked())
             count += isNumericAdmission(id) ? 0 : 1;
     }
-    const BenefitTypes &types = BenefitTypes::instance();
-    const ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
-    QString medicType = caseTypes ? QString() : types.TypeName().trimmed();
-    if (client == ZURKA) {
-        if (OptCancer[0]->isChecked())
-            medicType = QStringLiteral("HEMODIALYSIS");
-        else if (OptCancer[2]->isChecked())
-            medicType = QStringLiteral("CHEMOTHERAPY");
-    }
-    QString caption;
-    if (m_outRightDeduction)
-        caption = QStringLiteral("Outright Deduction");
-    else if (!isNumericAdmission(grdTransmittalList->Rows() > 1 ? grdTransmittalList->TextMatrix(1, 1) : QString()))
-        caption = QStringLiteral("OUTPATIENT");
-    QVariantMap p;
-    p[QStringLiteral("WhatReport")] = 3;
-    p[QStringLiteral("StartCount")] = QString::number(count);
-    p[QStringLiteral("Address1")] = caseTypes ? QString() : types.OfficeAddress1();
-    p[QStringLiteral("Address2")] = caseTypes ? QString() : types.OfficeAddress2();
-    p[QStringLiteral("MedicType")] = medicType;
-    p[QStringLiteral("CaseTypeName")] = caseTypes ? cmbType->currentText() : QString();
-    p[QStringLiteral("isVoluntary")] = caseTypes && chkVoluntary->isChecked();
-    p[QStringLiteral("isHemo")] = caseTypes && chkHemo->isChecked();
-    p[QStringLiteral("CaptionName")] = caption;
-    p[QStringLiteral("Title")] =
-        caseTypes ? QString()
-                  : QStringLiteral("Transmittal Letter (") + types.TypeName().trimmed() + QStringLiteral(" Members)");
-    p[QStringLiteral("UserID")] = user;
-    p[QStringLiteral("Signatory")] = signatory.Name.toUpper();
-    p[QStringLiteral("OffCap")] = signatory.Capacity;
-    p[QStringLiteral("DateSigned")] = date;
-    p[QStringLiteral("Direct")] = m_directFile;
-    p[QStringLiteral("Refiled")] = m_refiled == 1;
-    p[QStringLiteral("PatientType")] = ids.isEmpty() ? QStringLiteral("0") : QString::number(type);
-    p[QStringLiteral("TransmittalNum")] = chosenBatch();
-    p[QStringLiteral("TrackingNumber")] = chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    screenRequests::open({screens::frmView, p});
-    ClaimInfo::instance().TransmittalRun(user, date);
-    if (client == TWK) {
-        const QString userName = modTemp::GetUserName(user);
-        db::Transaction tx(cn());
-        for (const QString &id : ids)
-            cn().Call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, dpTransDate->date()});
-        tx.commit();
-    }
+    LetterChoices choices;
+    choices.count = count;
+    choices.cancerChoice = OptCancer[0]->isChecked() ? 0 : OptCancer[2]->isChecked() ? 2 : -1;
+    choices.caseTypeName = cmbType->currentText();
+    choices.hemo = chkHemo->isChecked();
+    choices.voluntary = chkVoluntary->isChecked();
+    choices.outright = m_outRightDeduction;
+    choices.firstAdmission = grdTransmittalList->Rows() > 1 ? grdTransmittalList->TextMatrix(1, 1) : QString();
+    choices.userID = user;
+    choices.dateSigned = date;
+    choices.direct = m_directFile;
+    choices.refiled = m_refiled == 1;
+    choices.transmittalNum = chosenBatch();
+    choices.patientType = ids.isEmpty() ? QStringLiteral("0") : QString::number(type);
+    choices.trackingNumber = chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    printLetter(letterRequest(choices), user, date, ids, dpTransDate->date());
 }

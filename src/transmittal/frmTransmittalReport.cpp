@@ -3,6 +3,7 @@
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalNumEntry.h"
 #include "transmittal/transmittalFrames.h"
+#include "transmittal/transmittalLetter.h"
 #include "transmittal/transmittalQueries.h"
 #include "transmittal/transmittalRules.h"
 
@@ -844,8 +845,33 @@ void frmTransmittalReport::cmdForTransmittal_Click()
         list.setMemberSubType(transMemberType());
         list.setMemberType(memberCode());
     }
-    list.setTransmittal(this);
+    list.setPicks(picks());
     ui::showModal(list);
+}
+
+TransmittalPicks frmTransmittalReport::picks()
+{
+    TransmittalPicks picks;
+    picks.listed = [this](const QString &idNum) {
+        for (int e = 1; e < flexMSHEntry->Rows(); ++e)
+            if (!flexMSHEntry->TextMatrix(e, 1).isEmpty() && flexMSHEntry->TextMatrix(e, 1).trimmed() == idNum)
+                return true;
+        return false;
+    };
+    picks.add = [this](const QString &idNum) {
+        setAdmissionNumber(idNum);
+        AddForTransmittal();
+        return blnAddForTransmittal();
+    };
+    picks.drop = [this](const QString &idNum) {
+        const int entryRow = GetRow(idNum);
+        if (entryRow > 0) {
+            flexMSHEntry->RemoveItem(entryRow);
+            RowNumber();
+        }
+    };
+    picks.hold = [this](const QString &idNum) { AddPatientToGrid(idNum); };
+    return picks;
 }
 
 void frmTransmittalReport::cmdClose_Click()
@@ -923,50 +949,26 @@ void frmTransmittalReport::InsertTransmittal(const QString &idNum, const QString
     cn().Call(QStringLiteral("Medic_InsertTransmittal"), {idNum, user, date, refiled, type});
 }
 
-// Every property the letter reads is set; what a run leaves unset goes empty or false, never
-// as an earlier request left it.
 QVariantMap frmTransmittalReport::letterRequest(int count, const QString &number, bool tentative)
 {
-    const QString client = app::clientCode();
-    const BenefitTypes &types = BenefitTypes::instance();
-    const ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
-    QVariantMap p;
-    p[QStringLiteral("WhatReport")] = 3;
-    p[QStringLiteral("StartCount")] = QString::number(count);
-    const bool caseTypes = usesCaseTypes(client);
-    QString medicType = caseTypes ? QString() : types.TypeName().trimmed();
-    if (client == ZURKA) {
-        if (OptCancer[0]->isChecked())
-            medicType = QStringLiteral("HEMODIALYSIS");
-        else if (OptCancer[2]->isChecked())
-            medicType = QStringLiteral("CHEMOTHERAPY");
+    LetterChoices choices;
+    choices.count = count;
+    choices.cancerChoice = OptCancer[0]->isChecked() ? 0 : OptCancer[2]->isChecked() ? 2 : -1;
+    choices.caseTypeName = cmbType->currentText().trimmed();
+    choices.hemo = chkHemo->isChecked();
+    choices.voluntary = chkVoluntary->isChecked();
+    choices.outright = chkOutRight->isChecked();
+    choices.firstAdmission = flexMSHEntry->Rows() > 1 ? flexMSHEntry->TextMatrix(1, 1) : QString();
+    choices.userID = userCode();
+    choices.dateSigned = dpTransDate->date().toString(DateFormat);
+    choices.direct = chkDirect->isChecked();
+    choices.refiled = !tentative && chkRefiled->isChecked();
+    if (!tentative) {
+        choices.transmittalNum = number.trimmed();
+        choices.patientType = QString::number(patientType());
+        choices.trackingNumber = chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
     }
-    p[QStringLiteral("Address1")] = caseTypes ? QString() : types.OfficeAddress1();
-    p[QStringLiteral("Address2")] = caseTypes ? QString() : types.OfficeAddress2();
-    p[QStringLiteral("MedicType")] = medicType;
-    p[QStringLiteral("CaseTypeName")] = caseTypes ? cmbType->currentText().trimmed() : QString();
-    p[QStringLiteral("isHemo")] = caseTypes && chkHemo->isChecked();
-    p[QStringLiteral("isVoluntary")] = caseTypes && chkVoluntary->isChecked();
-    QString caption;
-    if (chkOutRight->isChecked())
-        caption = QStringLiteral("Outright Deduction");
-    else if (!isNumericAdmission(flexMSHEntry->Rows() > 1 ? flexMSHEntry->TextMatrix(1, 1) : QString()))
-        caption = QStringLiteral("OUTPATIENT");
-    p[QStringLiteral("CaptionName")] = caption;
-    p[QStringLiteral("Title")] =
-        caseTypes ? QString()
-                  : QStringLiteral("Transmittal Letter (") + types.TypeName().trimmed() + QStringLiteral(" Members)");
-    p[QStringLiteral("UserID")] = userCode();
-    p[QStringLiteral("Signatory")] = signatory.Name.toUpper();
-    p[QStringLiteral("OffCap")] = signatory.Capacity;
-    p[QStringLiteral("DateSigned")] = dpTransDate->date().toString(DateFormat);
-    p[QStringLiteral("Direct")] = chkDirect->isChecked();
-    p[QStringLiteral("Refiled")] = !tentative && chkRefiled->isChecked();
-    p[QStringLiteral("TransmittalNum")] = tentative ? QString() : number.trimmed();
-    p[QStringLiteral("PatientType")] = tentative ? QString() : QString::number(patientType());
-    p[QStringLiteral("TrackingNumber")] =
-        tentative ? QString() : (chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    return p;
+    return transmittal::letterRequest(choices);
 }
 
 void frmTransmittalReport::cmdGenerate_Click()
@@ -1050,15 +1052,7 @@ void frmTransmittalReport::cmdGenerate_Click()
         ui::showModal(entry);
         letterNumber = entry.TransmittalNum();
     }
-    screenRequests::open({screens::frmView, letterRequest(count, letterNumber, false)});
-    ClaimInfo::instance().TransmittalRun(user, date);
-    if (client == TWK) {
-        const QString userName = modTemp::GetUserName(user);
-        db::Transaction tx(cn());
-        for (const QString &id : ids)
-            cn().Call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, dpTransDate->date()});
-        tx.commit();
-    }
+    printLetter(letterRequest(count, letterNumber, false), user, date, ids, dpTransDate->date());
     optTransType_Click(m_listMode);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "transmittal/transmittalPicks.h"
 
 #include <QVariantMap>
 
@@ -92,6 +93,8 @@ private:
     void cmdDelete_Click();
     void cmdClear_Click();
     void cmdForTransmittal_Click();
+    // How the list of claims ready for transmittal reads and changes this batch.
+    TransmittalPicks picks();
     void cmdClose_Click();
     void txtAdmNum_Change();
 

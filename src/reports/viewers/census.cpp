@@ -11,24 +11,9 @@ namespace reports {
 
 namespace census_impl {
 
-enum class Header { No, Yes };
-
 ParameterValues period(frmView &v)
 {
     return {{QStringLiteral("@STARTDATE"), v.StartDate()}, {QStringLiteral("@ENDDATE"), v.EndDate()}};
-}
-
-// An entry without variants: caption, file, header texts, the parameters.
-void single(Catalogue<frmView> &catalogue, int number, const char *caption, const char *file, Header header,
-            std::function<ParameterValues(frmView &, ReportLoad &)> names)
-{
-    catalogue.add(number, [=](frmView &v, ReportLoad &load) {
-        load.setCaption(QLatin1String(caption));
-        report::Report &r = load.OpenReport(QLatin1String(file));
-        if (header == Header::Yes)
-            load.setHeaderTexts();
-        ReportLoad::fillParameters(r, names(v, load));
-    });
 }
 
 ParameterValues withPreparer(frmView &v, ReportLoad &load)
@@ -103,38 +88,38 @@ void addCensusReports(Catalogue<frmView> &catalogue)
 {
     using namespace census_impl;
     const auto justPeriod = [](frmView &v, ReportLoad &) { return period(v); };
-    single(catalogue, 12, "Daily Solvanta Deductions", "DailySolvantaActual.rpt", Header::Yes,
-           [](frmView &v, ReportLoad &) {
-               return ParameterValues{{QStringLiteral("USERID"), v.UserID()},
-                                      {QStringLiteral("STARTDATE"), v.StartDate()},
-                                      {QStringLiteral("ENDDATE"), v.EndDate()}};
-           });
-    single(catalogue, 16, "Patient with Solvanta Claims (Daily Discharges)", "ReportPHICPatientsWithClaims.rpt",
-           Header::Yes, justPeriod);
-    single(catalogue, 19, "Patient with Solvanta Claims (Daily Discharges)",
-           "ReportPHICPatientsWithClaims_Formated.rpt", Header::Yes, justPeriod);
-    single(catalogue, 20, "DOH REPORT", "SolvantaYearlyClassification.rpt", Header::Yes, withPreparer);
-    single(catalogue, 28, "Doctors Patient With Philhealth", "DoctorsPatientWithPhilhealth.rpt", Header::Yes,
-           justPeriod);
+    addOneFile(catalogue, 12, "Daily Solvanta Deductions", "DailySolvantaActual.rpt", HeaderTexts::Both,
+               [](frmView &v, ReportLoad &) {
+                   return ParameterValues{{QStringLiteral("USERID"), v.UserID()},
+                                          {QStringLiteral("STARTDATE"), v.StartDate()},
+                                          {QStringLiteral("ENDDATE"), v.EndDate()}};
+               });
+    addOneFile(catalogue, 16, "Patient with Solvanta Claims (Daily Discharges)", "ReportPHICPatientsWithClaims.rpt",
+               HeaderTexts::Both, justPeriod);
+    addOneFile(catalogue, 19, "Patient with Solvanta Claims (Daily Discharges)",
+               "ReportPHICPatientsWithClaims_Formated.rpt", HeaderTexts::Both, justPeriod);
+    addOneFile(catalogue, 20, "DOH REPORT", "SolvantaYearlyClassification.rpt", HeaderTexts::Both, withPreparer);
+    addOneFile(catalogue, 28, "Doctors Patient With Philhealth", "DoctorsPatientWithPhilhealth.rpt", HeaderTexts::Both,
+               justPeriod);
     catalogue.add(29, deductions);
-    single(catalogue, 30, "LIST OF HOSPITAL CONSULTANTS", "ListOfHospiltalConsultants.rpt", Header::Yes,
-           [](frmView &, ReportLoad &) { return ParameterValues{}; });
-    single(catalogue, 31, "Doctors Patient With Philhealth", "DoctorsPatientWithPhilhealthPerDoctor.rpt", Header::Yes,
-           [](frmView &v, ReportLoad &) {
-               ParameterValues names = period(v);
-               names.push_back({QStringLiteral("@DOCTORID"), v.CompanyID()});
-               return names;
-           });
+    addOneFile(catalogue, 30, "LIST OF HOSPITAL CONSULTANTS", "ListOfHospiltalConsultants.rpt", HeaderTexts::Both,
+               [](frmView &, ReportLoad &) { return ParameterValues{}; });
+    addOneFile(catalogue, 31, "Doctors Patient With Philhealth", "DoctorsPatientWithPhilhealthPerDoctor.rpt",
+               HeaderTexts::Both, [](frmView &v, ReportLoad &) {
+                   ParameterValues names = period(v);
+                   names.push_back({QStringLiteral("@DOCTORID"), v.CompanyID()});
+                   return names;
+               });
     catalogue.add(32, licensing);
     catalogue.add(43, dailyDischarges);
-    single(catalogue, 52, "MONTHLY STATISTIC REPORT", "rptMonthlyStatistic.rpt", Header::Yes, justPeriod);
+    addOneFile(catalogue, 52, "MONTHLY STATISTIC REPORT", "rptMonthlyStatistic.rpt", HeaderTexts::Both, justPeriod);
     catalogue.add(65, operations);
     catalogue.add(67, census);
-    single(catalogue, 71, "Monthly Classification of Solvanta Claims", "SolvantaClaimsClassification.rpt", Header::No,
-           [](frmView &v, ReportLoad &) {
-               return ParameterValues{{QStringLiteral("@STRSTARTDATE"), v.StartDate()},
-                                      {QStringLiteral("@STRENDDATE"), v.EndDate()}};
-           });
+    addOneFile(catalogue, 71, "Monthly Classification of Solvanta Claims", "SolvantaClaimsClassification.rpt",
+               HeaderTexts::None, [](frmView &v, ReportLoad &) {
+                   return ParameterValues{{QStringLiteral("@STRSTARTDATE"), v.StartDate()},
+                                          {QStringLiteral("@STRENDDATE"), v.EndDate()}};
+               });
 }
 
 } // namespace reports

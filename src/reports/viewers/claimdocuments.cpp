@@ -17,31 +17,9 @@ namespace claimdocuments_impl {
 namespace kinds = reports::kinds;
 using Catalogue = reports::Catalogue<frmView>;
 
-bool isClient(std::initializer_list<const char *> codes)
-{
-    const QString &client = viewerContext().clientCode;
-    for (const char *code : codes)
-        if (client == QLatin1String(code))
-            return true;
-    return false;
-}
-
 bool onOrAfter(const QDate &day, const QDateTime &setting)
 {
     return day >= setting.date();
-}
-
-// Reports with one file and one parameter list.
-void single(Catalogue &catalogue, int number, const QString &caption, const QString &file, bool headerTexts,
-            std::function<ParameterValues(frmView &)> parameters)
-{
-    catalogue.add(number, [=](frmView &v, ReportLoad &load) {
-        load.setCaption(caption);
-        report::Report &r = load.OpenReport(file);
-        if (headerTexts)
-            load.setHeaderTexts();
-        ReportLoad::fillParameters(r, parameters(v));
-    });
 }
 
 void charges(frmView &v, ReportLoad &load)
@@ -60,7 +38,7 @@ void charges(frmView &v, ReportLoad &load)
 
 AdditionalConfinement fetchedFor(std::initializer_list<const char *> clients, const QString &idNum)
 {
-    if (!isClient(clients))
+    if (!viewerContext().isClient(clients))
         return {};
     return additionalConfinement(*viewerContext().connection, idNum);
 }
@@ -71,10 +49,10 @@ void partsTwoToFour(frmView &v, ReportLoad &load)
     const QDate admitted = admissionDateOf(v.IdNum());
     QString caption = QStringLiteral("Form 2 and 3");
     QString file = QStringLiteral("Part2And3.rpt");
-    if (!onOrAfter(admitted, app::hospital().FormsImplementationDate) || isClient({"ZQ"})) {
+    if (!onOrAfter(admitted, app::hospital().FormsImplementationDate) || viewerContext().isClient({"ZQ"})) {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4.rpt");
-    } else if (isClient({"TQRW"})) {
+    } else if (viewerContext().isClient({"TQRW"})) {
         if (!mdlMembers::CheckPackageID(v.IdNum()))
             file = QStringLiteral("Part2And3_OLD.rpt");
         else if (v.ReportType() == 1)
@@ -93,11 +71,15 @@ void oldFormat(frmView &v, ReportLoad &load)
     report::Report &r = load.OpenReport(QStringLiteral("Part3And4_Old.rpt"));
     load.setHeaderTexts();
     ParameterValues client;
-    if (isClient({"TWZ"}))
-        client = {{QStringLiteral("HOSPNUMBER"), v.HospNum()},      {QStringLiteral("ROOMID"), v.RoomID()},
-                  {QStringLiteral("ACCOUNTNUM"), extra.accountNumber}, {QStringLiteral("CONFINEMENT"), extra.confinement},
-                  {QStringLiteral("ADMDATE"), extra.admDate},          {QStringLiteral("DCRDATE"), extra.dcrDate},
-                  {QStringLiteral("TOTALDEDUCTION"), v.TotalDeduction()}, {QStringLiteral("TOTALPF"), v.TotalPF()}};
+    if (viewerContext().isClient({"TWZ"}))
+        client = {{QStringLiteral("HOSPNUMBER"), v.HospNum()},
+                  {QStringLiteral("ROOMID"), v.RoomID()},
+                  {QStringLiteral("ACCOUNTNUM"), extra.accountNumber},
+                  {QStringLiteral("CONFINEMENT"), extra.confinement},
+                  {QStringLiteral("ADMDATE"), extra.admDate},
+                  {QStringLiteral("DCRDATE"), extra.dcrDate},
+                  {QStringLiteral("TOTALDEDUCTION"), v.TotalDeduction()},
+                  {QStringLiteral("TOTALPF"), v.TotalPF()}};
     ReportLoad::fillParameters(r,
                                {{QStringLiteral("@STRIDNUM"), v.IdNum()},
                                 {QStringLiteral("@STRUSERID"), v.UserID()},
@@ -135,14 +117,16 @@ void tentative(frmView &v, ReportLoad &load)
     report::Report &r = load.OpenReport(QStringLiteral("PartialPart3And4.rpt"));
     load.setHeaderTexts();
     ParameterValues client;
-    if (isClient({"ZQ"}))
-        client = {{QStringLiteral("HOSPNUMBER"), v.HospNum()},      {QStringLiteral("ROOMID"), v.RoomID()},
-                  {QStringLiteral("ACCOUNTNUM"), extra.confinement}, {QStringLiteral("ADMDATE"), extra.admDate},
-                  {QStringLiteral("DCRDATE"), extra.dcrDate},        {QStringLiteral("CONFINEMENT"), extra.confinement}};
-    else if (isClient({"TWZ"}))
-        client = {{QStringLiteral("HOSPNUMBER"), v.HospNum()},         {QStringLiteral("ROOMID"), v.RoomID()},
-                  {QStringLiteral("ACCOUNTNUM"), extra.accountNumber}, {QStringLiteral("CONFINEMENT"), extra.confinement},
-                  {QStringLiteral("ADMDATE"), extra.admDate},          {QStringLiteral("DCRDATE"), extra.dcrDate}};
+    if (viewerContext().isClient({"ZQ"}))
+        client = {
+            {QStringLiteral("HOSPNUMBER"), v.HospNum()},       {QStringLiteral("ROOMID"), v.RoomID()},
+            {QStringLiteral("ACCOUNTNUM"), extra.confinement}, {QStringLiteral("ADMDATE"), extra.admDate},
+            {QStringLiteral("DCRDATE"), extra.dcrDate},        {QStringLiteral("CONFINEMENT"), extra.confinement}};
+    else if (viewerContext().isClient({"TWZ"}))
+        client = {
+            {QStringLiteral("HOSPNUMBER"), v.HospNum()},         {QStringLiteral("ROOMID"), v.RoomID()},
+            {QStringLiteral("ACCOUNTNUM"), extra.accountNumber}, {QStringLiteral("CONFINEMENT"), extra.confinement},
+            {QStringLiteral("ADMDATE"), extra.admDate},          {QStringLiteral("DCRDATE"), extra.dcrDate}};
     ReportLoad::fillParameters(r,
                                {{QStringLiteral("@STRIDNUM"), v.IdNum()},
                                 {QStringLiteral("@STRUSERID"), v.UserID()},
@@ -162,7 +146,7 @@ void newLayout(frmView &v, ReportLoad &load)
     if (!newForms) {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4New.rpt");
-    } else if (isClient({"TQRW"}) && !mdlMembers::CheckPackageID(v.IdNum())) {
+    } else if (viewerContext().isClient({"TQRW"}) && !mdlMembers::CheckPackageID(v.IdNum())) {
         // The requested claim's own package decides, not the main window's current one:
         // batch reprints and Claim Form 2 printing request other claims.
         file = QStringLiteral("Part2And3_OLD.rpt");
@@ -171,7 +155,7 @@ void newLayout(frmView &v, ReportLoad &load)
     report::Report &r = load.OpenReport(file);
     load.setHeaderTexts();
     ParameterValues client;
-    if (newForms && isClient({"TQRW"})) {
+    if (newForms && viewerContext().isClient({"TQRW"})) {
         const ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
         client = {{QStringLiteral("SIGNATORY"), signatory.Name}, {QStringLiteral("CAPACITY"), signatory.Capacity}};
     }
@@ -225,30 +209,31 @@ void addClaimDocumentReports(Catalogue<frmView> &catalogue)
     catalogue.add(64, claimFormThree);
     catalogue.add(73, caseRate);
     const auto idOnly = [](frmView &v) { return ParameterValues{{QStringLiteral("@IDNUM"), v.IdNum()}}; };
-    single(catalogue, 45, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDiagnosis.rpt"), true, idOnly);
-    single(catalogue, 48, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDischarges.rpt"), true,
-           [](frmView &v) {
-               return ParameterValues{{QStringLiteral("@IDNUM"), v.IdNum()},
-                                      {QStringLiteral("STARTDATE"), v.StartDate()},
-                                      {QStringLiteral("ENDDATE"), v.EndDate()},
-                                      {QStringLiteral("@DOCID"), v.DoctorID()}};
-           });
-    single(catalogue, 56, QStringLiteral("Doctors Services Performed"), QStringLiteral("NewClaimServicePerformed.rpt"),
-           true, idOnly);
-    single(catalogue, 60, QStringLiteral("PHARMACY CHARGES"), QStringLiteral("CompensableDrugsbyPatient.rpt"), true,
-           idOnly);
-    single(catalogue, 66, QStringLiteral("Solvanta Items"), QStringLiteral("SolvantaItemsDetailed.rpt"), false,
-           [](frmView &v) {
-               return ParameterValues{{QStringLiteral("@IDNUM"), v.IdNum()},
-                                      {QStringLiteral("@USERID"), v.UserID()},
-                                      {QStringLiteral("PATIENTNAME"), v.PatientName()},
-                                      {QStringLiteral("IDNUM"), v.IdNum()}};
-           });
-    single(catalogue, 72, QStringLiteral("Form 3 and 4 New Born"), QStringLiteral("Part3And4NewBorn.rpt"), true,
-           [](frmView &v) {
-               return ParameterValues{{QStringLiteral("PATIENTNAME"), v.PatientName()},
-                                      {QStringLiteral("IDNUM"), v.IdNum()}};
-           });
+    addOneFile(catalogue, 45, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDiagnosis.rpt"),
+               HeaderTexts::Both, idOnly);
+    addOneFile(catalogue, 48, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDischarges.rpt"),
+               HeaderTexts::Both, [](frmView &v) {
+                   return ParameterValues{{QStringLiteral("@IDNUM"), v.IdNum()},
+                                          {QStringLiteral("STARTDATE"), v.StartDate()},
+                                          {QStringLiteral("ENDDATE"), v.EndDate()},
+                                          {QStringLiteral("@DOCID"), v.DoctorID()}};
+               });
+    addOneFile(catalogue, 56, QStringLiteral("Doctors Services Performed"),
+               QStringLiteral("NewClaimServicePerformed.rpt"), HeaderTexts::Both, idOnly);
+    addOneFile(catalogue, 60, QStringLiteral("PHARMACY CHARGES"), QStringLiteral("CompensableDrugsbyPatient.rpt"),
+               HeaderTexts::Both, idOnly);
+    addOneFile(catalogue, 66, QStringLiteral("Solvanta Items"), QStringLiteral("SolvantaItemsDetailed.rpt"),
+               HeaderTexts::None, [](frmView &v) {
+                   return ParameterValues{{QStringLiteral("@IDNUM"), v.IdNum()},
+                                          {QStringLiteral("@USERID"), v.UserID()},
+                                          {QStringLiteral("PATIENTNAME"), v.PatientName()},
+                                          {QStringLiteral("IDNUM"), v.IdNum()}};
+               });
+    addOneFile(catalogue, 72, QStringLiteral("Form 3 and 4 New Born"), QStringLiteral("Part3And4NewBorn.rpt"),
+               HeaderTexts::Both, [](frmView &v) {
+                   return ParameterValues{{QStringLiteral("PATIENTNAME"), v.PatientName()},
+                                          {QStringLiteral("IDNUM"), v.IdNum()}};
+               });
 }
 
 } // namespace reports

@@ -11,14 +11,6 @@ namespace reports {
 
 namespace logbooks_impl {
 
-bool clientIn(const ReportLoad &load, std::initializer_list<const char *> clients)
-{
-    for (const char *c : clients)
-        if (load.context().clientCode == QLatin1String(c))
-            return true;
-    return false;
-}
-
 // The insurer's logbook rows of the period, kept per user (the viewer never clears them).
 void prepareLogBook(frmView &v, ReportLoad &load)
 {
@@ -49,14 +41,14 @@ void insurerLogbook(frmView &v, ReportLoad &load)
     report::Report *r = nullptr;
     if (v.ReportType() == 1) {
         load.setCaption(QStringLiteral("LogBook (First Part)"));
-        if (clientIn(load, {"ZTQ", "TWZ", "FJXQW"}))
+        if (load.context().isClient({"ZTQ", "TWZ", "FJXQW"}))
             prepareLogBook(v, load);
         r = &load.OpenReport(QStringLiteral("LogBook.rpt"));
     } else {
         load.setCaption(QStringLiteral("LogBook (Second Part)"));
         r = &load.OpenReport(QStringLiteral("LogBook2.rpt"));
     }
-    if (clientIn(load, {"ZTQ", "TWZ", "ZPOF"}))
+    if (load.context().isClient({"ZTQ", "TWZ", "ZPOF"}))
         ReportLoad::fillParameters(*r, {{QStringLiteral("@USERID"), load.context().employeeCode},
                                         {QStringLiteral("STARTCOUNT"), kinds::number(v.StartCount())},
                                         {QStringLiteral("STARTDATE"), v.StartDate()},
@@ -70,7 +62,7 @@ void insurerLogbook(frmView &v, ReportLoad &load)
 void summaryLogbook(frmView &v, ReportLoad &load)
 {
     load.setCaption(QStringLiteral("Summary LogBook"));
-    const bool ztq = clientIn(load, {"ZTQ"});
+    const bool ztq = load.context().isClient({"ZTQ"});
     if (ztq)
         prepareLogBook(v, load);
     report::Report &r = load.OpenReport(QStringLiteral("Summary_LogBook.rpt"));

@@ -7,24 +7,14 @@
 namespace reports {
 
 namespace payments_impl {
-
-void entry(Catalogue<frmView> &catalogue, int number, const QString &caption, const QString &file, bool header,
-           std::function<ParameterValues(frmView &)> names)
-{
-    catalogue.add(number, [=](frmView &v, ReportLoad &load) {
-        load.setCaption(caption);
-        report::Report &r = load.OpenReport(file);
-        if (header)
-            load.setHeaderTexts();
-        ReportLoad::fillParameters(r, names(v));
-    });
-}
-
 ParameterValues refundable(frmView &v, const QString &key)
 {
-    return {{QStringLiteral("@STARTDATE"), v.StartDate()}, {QStringLiteral("@ENDDATE"), v.EndDate()},
-            {key, v.CompanyID()},                          {QStringLiteral("COMPANY"), v.Company()},
-            {QStringLiteral("PREPAREDBY"), v.PrepareBy()}, {QStringLiteral("CHECKEDBY"), v.CheckedBy()}};
+    return {{QStringLiteral("@STARTDATE"), v.StartDate()},
+            {QStringLiteral("@ENDDATE"), v.EndDate()},
+            {key, v.CompanyID()},
+            {QStringLiteral("COMPANY"), v.Company()},
+            {QStringLiteral("PREPAREDBY"), v.PrepareBy()},
+            {QStringLiteral("CHECKEDBY"), v.CheckedBy()}};
 }
 
 ParameterValues hospital()
@@ -98,51 +88,58 @@ void doctorsSummary(frmView &v, ReportLoad &load)
 void addPaymentReports(Catalogue<frmView> &catalogue)
 {
     using namespace payments_impl;
-    entry(catalogue, 13, QStringLiteral("Payment Summary"), QStringLiteral("PaymentSummary.rpt"), true, [](frmView &v) {
-        return ParameterValues{{QStringLiteral("@STARTDATE"), v.StartDate()},
-                               {QStringLiteral("@ENDDATE"), v.EndDate()},
-                               {QStringLiteral("@MEMBERTYPE"), v.MedicType()},
-                               {QStringLiteral("MEMBERTITLE"), v.Agency()}};
-    });
+    addOneFile(catalogue, 13, QStringLiteral("Payment Summary"), QStringLiteral("PaymentSummary.rpt"),
+               HeaderTexts::Both, [](frmView &v) {
+                   return ParameterValues{{QStringLiteral("@STARTDATE"), v.StartDate()},
+                                          {QStringLiteral("@ENDDATE"), v.EndDate()},
+                                          {QStringLiteral("@MEMBERTYPE"), v.MedicType()},
+                                          {QStringLiteral("MEMBERTITLE"), v.Agency()}};
+               });
     catalogue.add(17, [](frmView &v, ReportLoad &load) {
         load.setCaption(QStringLiteral("Refundable Per Company"));
-        report::Report &r = load.OpenReport(v.ReportType() == 1 ? QStringLiteral("ReportRefundablePerCompany.rpt")
-                                                                : QStringLiteral("ReportRefundablePerCompanyRefunded.rpt"));
+        report::Report &r =
+            load.OpenReport(v.ReportType() == 1 ? QStringLiteral("ReportRefundablePerCompany.rpt")
+                                                : QStringLiteral("ReportRefundablePerCompanyRefunded.rpt"));
         load.setHeaderTexts();
         ReportLoad::fillParameters(r, refundable(v, QStringLiteral("@ACCOUNTNUM")));
     });
     catalogue.add(18, [](frmView &v, ReportLoad &load) {
         load.setCaption(QStringLiteral("Refundable Personal"));
-        report::Report &r = load.OpenReport(v.ReportType() == 1 ? QStringLiteral("ReportRefundablePersonal.rpt")
-                                                                : QStringLiteral("ReportRefundablePersonalRefunded.rpt"));
+        report::Report &r =
+            load.OpenReport(v.ReportType() == 1 ? QStringLiteral("ReportRefundablePersonal.rpt")
+                                                : QStringLiteral("ReportRefundablePersonalRefunded.rpt"));
         load.setHeaderTexts();
         ReportLoad::fillParameters(r, refundable(v, QStringLiteral("@HOSPNUM")));
     });
-    entry(catalogue, 22, QStringLiteral("PHIC UNDERPAYMENT"), QStringLiteral("UnpaidPHICUnderPayment.rpt"), true,
-          [](frmView &v) {
-              return ParameterValues{{QStringLiteral("@ACCOUNTNUM"), v.CompanyID()},
-                                     {QStringLiteral("@STARTDATE"), v.StartDate()},
-                                     {QStringLiteral("@ENDDATE"), v.EndDate()},
-                                     {QStringLiteral("ADDRESS"), viewerContext().address1},
-                                     {QStringLiteral("COMPANYNAME"), v.Company()},
-                                     {QStringLiteral("USER"), v.PrepareBy()},
-                                     {QStringLiteral("COLLECTIONOFFICER"), v.CheckedBy()}};
-          });
-    entry(catalogue, 23, QStringLiteral("Report Document"), QStringLiteral("ReportReasonUnderpayment.rpt"), false,
-          [](frmView &v) { return ParameterValues{{QStringLiteral("ADMNUMBER"), v.IdNum()}}; });
+    addOneFile(catalogue, 22, QStringLiteral("PHIC UNDERPAYMENT"), QStringLiteral("UnpaidPHICUnderPayment.rpt"),
+               HeaderTexts::Both, [](frmView &v) {
+                   return ParameterValues{{QStringLiteral("@ACCOUNTNUM"), v.CompanyID()},
+                                          {QStringLiteral("@STARTDATE"), v.StartDate()},
+                                          {QStringLiteral("@ENDDATE"), v.EndDate()},
+                                          {QStringLiteral("ADDRESS"), viewerContext().address1},
+                                          {QStringLiteral("COMPANYNAME"), v.Company()},
+                                          {QStringLiteral("USER"), v.PrepareBy()},
+                                          {QStringLiteral("COLLECTIONOFFICER"), v.CheckedBy()}};
+               });
+    addOneFile(catalogue, 23, QStringLiteral("Report Document"), QStringLiteral("ReportReasonUnderpayment.rpt"),
+               HeaderTexts::None, [](frmView &v) {
+                   return ParameterValues{{QStringLiteral("ADMNUMBER"), v.IdNum()}};
+               });
     catalogue.add(24, paymentRegister);
-    entry(catalogue, 27, QStringLiteral("SOLVANTA PAYMENT REPORT"), QStringLiteral("SolvantaPaymentReportDetails.rpt"), true,
-          [](frmView &v) {
-              return ParameterValues{{QStringLiteral("@ORNUMBER"), v.ORNumber()},
-                                     {QStringLiteral("@ORDATE"), v.ReportDate()}};
-          });
-    entry(catalogue, 33, QStringLiteral("PHIC Payment Summary"), QStringLiteral("ReportPHICPaymentSummary.rpt"), true,
-          [](frmView &v) {
-              return ParameterValues{{QStringLiteral("@STARTDATE"), v.StartDate()},
-                                     {QStringLiteral("@ENDDATE"), v.EndDate()}};
-          });
-    entry(catalogue, 55, QStringLiteral("Solvanta Payment By Individual"), QStringLiteral("rptPaymentByIndividual.rpt"),
-          true, [](frmView &v) { return ParameterValues{{QStringLiteral("@IDNUM"), v.IdNum()}}; });
+    addOneFile(catalogue, 27, QStringLiteral("SOLVANTA PAYMENT REPORT"),
+               QStringLiteral("SolvantaPaymentReportDetails.rpt"), HeaderTexts::Both, [](frmView &v) {
+                   return ParameterValues{{QStringLiteral("@ORNUMBER"), v.ORNumber()},
+                                          {QStringLiteral("@ORDATE"), v.ReportDate()}};
+               });
+    addOneFile(catalogue, 33, QStringLiteral("PHIC Payment Summary"), QStringLiteral("ReportPHICPaymentSummary.rpt"),
+               HeaderTexts::Both, [](frmView &v) {
+                   return ParameterValues{{QStringLiteral("@STARTDATE"), v.StartDate()},
+                                          {QStringLiteral("@ENDDATE"), v.EndDate()}};
+               });
+    addOneFile(catalogue, 55, QStringLiteral("Solvanta Payment By Individual"),
+               QStringLiteral("rptPaymentByIndividual.rpt"), HeaderTexts::Both, [](frmView &v) {
+                   return ParameterValues{{QStringLiteral("@IDNUM"), v.IdNum()}};
+               });
     catalogue.add(68, doctorsSummary);
 }
 

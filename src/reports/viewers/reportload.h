@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/engine.h"
+#include "reports/viewers/catalogue.h"
 #include "reports/viewers/viewercontext.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -72,5 +74,36 @@ private:
     std::array<std::shared_ptr<report::Report>, SubreportSlots> m_subreports;
     QString m_target;
 };
+
+// Which header texts a one-file entry sets: none, the hospital name, or name and address.
+enum class HeaderTexts { None, Name, Both };
+
+// A catalogue entry with one report file and one parameter list. `caption` is a text (empty:
+// the window keeps its own caption) or a function of the viewer (such as its Title);
+// `names` gives the parameters from the viewer, or from the viewer and the load; without
+// `names` the parameters keep what they have.
+template<class Viewer, class Caption, class Names = std::nullptr_t>
+void addOneFile(Catalogue<Viewer> &catalogue, int number, Caption caption, const QString &file, HeaderTexts header,
+                Names names = nullptr)
+{
+    catalogue.add(number, [=](Viewer &v, ReportLoad &load) {
+        if constexpr (std::is_invocable_v<const Caption &, Viewer &>) {
+            load.setCaption(std::invoke(caption, v));
+        } else {
+            const QString text(caption);
+            if (!text.isEmpty())
+                load.setCaption(text);
+        }
+        report::Report &r = load.OpenReport(file);
+        if (header == HeaderTexts::Both)
+            load.setHeaderTexts();
+        else if (header == HeaderTexts::Name)
+            load.setFirstHeaderText();
+        if constexpr (std::is_invocable_v<const Names &, Viewer &, ReportLoad &>)
+            ReportLoad::fillParameters(r, names(v, load));
+        else if constexpr (std::is_invocable_v<const Names &, Viewer &>)
+            ReportLoad::fillParameters(r, names(v));
+    });
+}
 
 } // namespace reports

@@ -31,31 +31,6 @@ ParameterValues operator+(ParameterValues a, const ParameterValues &b)
     return a;
 }
 
-// An entry with one file: caption (empty: the window keeps "Form1"), header texts or none.
-void single(Catalogue &catalogue, int number, const QString &caption, const QString &file, bool headerTexts,
-            Names names)
-{
-    catalogue.add(number, [=](frmView2 &v, ReportLoad &load) {
-        if (!caption.isEmpty())
-            load.setCaption(caption);
-        report::Report &r = load.OpenReport(file);
-        if (headerTexts)
-            load.setHeaderTexts();
-        ReportLoad::fillParameters(r, names(v));
-    });
-}
-
-// An entry captioned by the request's Title.
-void titled(Catalogue &catalogue, int number, const QString &file, Names names)
-{
-    catalogue.add(number, [=](frmView2 &v, ReportLoad &load) {
-        load.setCaption(v.Title());
-        report::Report &r = load.OpenReport(file);
-        load.setHeaderTexts();
-        ReportLoad::fillParameters(r, names(v));
-    });
-}
-
 Names none()
 {
     return [](frmView2 &) { return ParameterValues{}; };
@@ -147,19 +122,23 @@ void partsThreeAndFour(frmView2 &v, ReportLoad &load)
 void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
 {
     using namespace secondviewer_impl;
-    single(catalogue, 1, QStringLiteral("New Claim Form 1"), QStringLiteral("ClaimForm1.rpt"), true, none());
-    single(catalogue, 2, QStringLiteral("Blank New Claim Form 2"), QStringLiteral("BlankNewClaimForm2.rpt"), true,
-           none());
-    single(catalogue, 3, QStringLiteral("New Claim Part V"), QStringLiteral("ClaimNewPart5.rpt"), true, none());
-    single(catalogue, 4, QStringLiteral("Maternity Care Package"), QStringLiteral("ClaimMaternity.rpt"), false,
-           [](frmView2 &v) {
-               return ParameterValues{{name("@IDNUM"), v.IdNum()}};
-           });
-    titled(catalogue, 5, QStringLiteral("UnreceivedClaims.rpt"),
-           [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
-    single(catalogue, 6, {}, QStringLiteral("UnpaidReport.rpt"), true,
-           [](frmView2 &v) { return unpaid(v, "@AGENCY"); });
-    single(catalogue, 7, {}, QStringLiteral("UnpaidReport.rpt"), true, [](frmView2 &v) { return unpaid(v, "AGENCY"); });
+    addOneFile(catalogue, 1, QStringLiteral("New Claim Form 1"), QStringLiteral("ClaimForm1.rpt"), HeaderTexts::Both,
+               none());
+    addOneFile(catalogue, 2, QStringLiteral("Blank New Claim Form 2"), QStringLiteral("BlankNewClaimForm2.rpt"),
+               HeaderTexts::Both, none());
+    addOneFile(catalogue, 3, QStringLiteral("New Claim Part V"), QStringLiteral("ClaimNewPart5.rpt"), HeaderTexts::Both,
+               none());
+    addOneFile(catalogue, 4, QStringLiteral("Maternity Care Package"), QStringLiteral("ClaimMaternity.rpt"),
+               HeaderTexts::None, [](frmView2 &v) {
+                   return ParameterValues{{name("@IDNUM"), v.IdNum()}};
+               });
+    addOneFile(
+        catalogue, 5, [](frmView2 &v) { return v.Title(); }, QStringLiteral("UnreceivedClaims.rpt"), HeaderTexts::Both,
+        [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
+    addOneFile(catalogue, 6, QString(), QStringLiteral("UnpaidReport.rpt"), HeaderTexts::Both,
+               [](frmView2 &v) { return unpaid(v, "@AGENCY"); });
+    addOneFile(catalogue, 7, QString(), QStringLiteral("UnpaidReport.rpt"), HeaderTexts::Both,
+               [](frmView2 &v) { return unpaid(v, "AGENCY"); });
     catalogue.add(8, [](frmView2 &v, ReportLoad &load) {
         const QString file = v.Agency() == QLatin1String("ALL") ? QStringLiteral("UnderPaidReportAll.rpt")
                                                                 : QStringLiteral("UnderPaidReport.rpt");
@@ -169,15 +148,17 @@ void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
                                           period(v, "@STRSTARTDATE", "@STRENDDATE") +
                                           ParameterValues{{name("@STRMEDTYPE"), v.MedicType()}});
     });
-    single(catalogue, 9, {}, QStringLiteral("ClaimsInProgress.rpt"), true, [](frmView2 &v) {
+    addOneFile(catalogue, 9, QString(), QStringLiteral("ClaimsInProgress.rpt"), HeaderTexts::Both, [](frmView2 &v) {
         return period(v, "STARTDATE", "ENDDATE") +
                ParameterValues{{name("PREPAREDBY"), preparedBy()}, {name("STRUSERID"), viewerContext().employeeCode}} +
                period(v, "@STRSTARTDATE", "@STRENDDATE") +
                ParameterValues{{name("@STRMEDTYPE"), v.MedicType()}, {name("AGENCY"), v.Agency()}};
     });
-    titled(catalogue, 10, QStringLiteral("PaymentAging.rpt"), [](frmView2 &v) {
-        return period(v, "@STRSTARTDATE", "@STRENDDATE") + ParameterValues{{name("PREPAREDBY"), preparedBy()}};
-    });
+    addOneFile(
+        catalogue, 10, [](frmView2 &v) { return v.Title(); }, QStringLiteral("PaymentAging.rpt"), HeaderTexts::Both,
+        [](frmView2 &v) {
+            return period(v, "@STRSTARTDATE", "@STRENDDATE") + ParameterValues{{name("PREPAREDBY"), preparedBy()}};
+        });
     catalogue.add(11, [](frmView2 &v, ReportLoad &load) {
         load.setCaption(v.Title());
         const QString file = v.ReportType() == 1   ? QStringLiteral("UnPaidByDcrDate.rpt")
@@ -187,40 +168,43 @@ void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
         load.setHeaderTexts();
         ReportLoad::fillParameters(r, period(v, "@STARTDATE", "@ENDDATE"));
     });
-    single(catalogue, 12, QStringLiteral("Monthly PHIC Report"), QStringLiteral("MonthlyPHICReport.rpt"), true,
-           [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
-    single(catalogue, 13, QStringLiteral("TRANSMITTAL REPORT"), QStringLiteral("TransmittalTBDots.rpt"), true,
-           [](frmView2 &v) {
-               return ParameterValues{{name("TITLE"), v.Title()},
-                                      {name("SIGNATORY"), v.Signatory()},
-                                      {name("OFFICIALCAPACITY"), v.OffCap()},
-                                      {name("@STRUSERID"), v.UserID()}};
-           });
+    addOneFile(catalogue, 12, QStringLiteral("Monthly PHIC Report"), QStringLiteral("MonthlyPHICReport.rpt"),
+               HeaderTexts::Both, [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
+    addOneFile(catalogue, 13, QStringLiteral("TRANSMITTAL REPORT"), QStringLiteral("TransmittalTBDots.rpt"),
+               HeaderTexts::Both, [](frmView2 &v) {
+                   return ParameterValues{{name("TITLE"), v.Title()},
+                                          {name("SIGNATORY"), v.Signatory()},
+                                          {name("OFFICIALCAPACITY"), v.OffCap()},
+                                          {name("@STRUSERID"), v.UserID()}};
+               });
     const QString deductionAndPayment = QStringLiteral("MONTHLY SUMMARY REPORT OF PHIC DEDUCTION AND PAYMENT");
-    single(catalogue, 14, deductionAndPayment, QStringLiteral("DeductionAndPaymentSummary.rpt"), true,
-           [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
-    single(catalogue, 15, deductionAndPayment, QStringLiteral("PaymentORSummary.rpt"), true, [](frmView2 &v) {
-        return ParameterValues{{name("@ORNUMBER"), v.ORNumber()}};
-    });
-    single(catalogue, 16, QStringLiteral("Claims Register Summary"), QStringLiteral("ClaimsRegisterSummary.rpt"), true,
-           [](frmView2 &v) {
-               return period(v, "@STARTMONTH", "@ENDMONTH") +
-                      ParameterValues{{name("@MEMBERTYPE"), v.MedicType()},
-                                      {name("TITLE"), v.Agency()},
-                                      {name("HOSPITALADDRESS"), viewerContext().address1}};
-           });
-    single(catalogue, 17, QStringLiteral("Patient List With Tracking Number"), QStringLiteral("CEWSPatientList.rpt"),
-           true, [](frmView2 &v) {
-               return period(v, "@STARTDATE", "@ENDDATE") +
-                      ParameterValues{{name("@MEMBERTYPE"), v.MedicType()}, {name("AGENCY"), v.Agency()}};
-           });
-    titled(catalogue, 18, QStringLiteral("RUR.rpt"), [](frmView2 &v) {
-        return period(v, "@STRSTARTDATE", "@STRENDDATE") + ParameterValues{{name("@MEMBERTYPE"), v.MedicType()}};
-    });
+    addOneFile(catalogue, 14, deductionAndPayment, QStringLiteral("DeductionAndPaymentSummary.rpt"), HeaderTexts::Both,
+               [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
+    addOneFile(catalogue, 15, deductionAndPayment, QStringLiteral("PaymentORSummary.rpt"), HeaderTexts::Both,
+               [](frmView2 &v) {
+                   return ParameterValues{{name("@ORNUMBER"), v.ORNumber()}};
+               });
+    addOneFile(catalogue, 16, QStringLiteral("Claims Register Summary"), QStringLiteral("ClaimsRegisterSummary.rpt"),
+               HeaderTexts::Both, [](frmView2 &v) {
+                   return period(v, "@STARTMONTH", "@ENDMONTH") +
+                          ParameterValues{{name("@MEMBERTYPE"), v.MedicType()},
+                                          {name("TITLE"), v.Agency()},
+                                          {name("HOSPITALADDRESS"), viewerContext().address1}};
+               });
+    addOneFile(catalogue, 17, QStringLiteral("Patient List With Tracking Number"),
+               QStringLiteral("CEWSPatientList.rpt"), HeaderTexts::Both, [](frmView2 &v) {
+                   return period(v, "@STARTDATE", "@ENDDATE") +
+                          ParameterValues{{name("@MEMBERTYPE"), v.MedicType()}, {name("AGENCY"), v.Agency()}};
+               });
+    addOneFile(
+        catalogue, 18, [](frmView2 &v) { return v.Title(); }, QStringLiteral("RUR.rpt"), HeaderTexts::Both,
+        [](frmView2 &v) {
+            return period(v, "@STRSTARTDATE", "@STRENDDATE") + ParameterValues{{name("@MEMBERTYPE"), v.MedicType()}};
+        });
     catalogue.add(19, patientLedger);
-    single(catalogue, 20, QStringLiteral("Professional Fee Collection Report"),
-           QStringLiteral("PFCollectionPackage.rpt"), true,
-           [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
+    addOneFile(catalogue, 20, QStringLiteral("Professional Fee Collection Report"),
+               QStringLiteral("PFCollectionPackage.rpt"), HeaderTexts::Both,
+               [](frmView2 &v) { return period(v, "@STARTDATE", "@ENDDATE"); });
     catalogue.add(21, [](frmView2 &v, ReportLoad &load) {
         const QString file = v.ReportType() == 1 ? QStringLiteral("AgingReportByYear.rpt")
                                                  : QStringLiteral("AgingReportByTransYear.rpt");
@@ -229,20 +213,21 @@ void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
         ReportLoad::fillParameters(r, ParameterValues{{name("@STRMEMBERTYPE"), v.MedicType()}} +
                                           period(v, "@STARTDATE", "@ENDDATE"));
     });
-    single(catalogue, 22, QStringLiteral("Package Overpayment"), QStringLiteral("BreakDownOverPayment.rpt"), true,
-           breakdown);
-    single(catalogue, 23, QStringLiteral("Package Payment"), QStringLiteral("BreakDownPackage.rpt"), true, breakdown);
-    single(catalogue, 24, QStringLiteral("Receivable Difference on Package"),
-           QStringLiteral("BreakDownDifferenceOnPackage.rpt"), true, breakdown);
-    single(catalogue, 25, QStringLiteral("Breakdown of Withholding Tax"), QStringLiteral("BreakDownWithHoldingTax.rpt"),
-           true, [](frmView2 &v) {
-               return breakdown(v) + ParameterValues{{name("@AGENCY"), v.Agency()}};
-           });
+    addOneFile(catalogue, 22, QStringLiteral("Package Overpayment"), QStringLiteral("BreakDownOverPayment.rpt"),
+               HeaderTexts::Both, breakdown);
+    addOneFile(catalogue, 23, QStringLiteral("Package Payment"), QStringLiteral("BreakDownPackage.rpt"),
+               HeaderTexts::Both, breakdown);
+    addOneFile(catalogue, 24, QStringLiteral("Receivable Difference on Package"),
+               QStringLiteral("BreakDownDifferenceOnPackage.rpt"), HeaderTexts::Both, breakdown);
+    addOneFile(catalogue, 25, QStringLiteral("Breakdown of Withholding Tax"),
+               QStringLiteral("BreakDownWithHoldingTax.rpt"), HeaderTexts::Both, [](frmView2 &v) {
+                   return breakdown(v) + ParameterValues{{name("@AGENCY"), v.Agency()}};
+               });
     catalogue.add(26, partsThreeAndFour);
-    single(catalogue, 27, QStringLiteral("No Printed CF2"), QStringLiteral("NoCF2.rpt"), true,
-           [](frmView2 &v) { return period(v, "@STRSTARTDATE", "@STRENDDATE"); });
-    single(catalogue, 28, QStringLiteral("Claims Without Payments"), QStringLiteral("ClaimsWithoutPayments.rpt"), true,
-           none());
+    addOneFile(catalogue, 27, QStringLiteral("No Printed CF2"), QStringLiteral("NoCF2.rpt"), HeaderTexts::Both,
+               [](frmView2 &v) { return period(v, "@STRSTARTDATE", "@STRENDDATE"); });
+    addOneFile(catalogue, 28, QStringLiteral("Claims Without Payments"), QStringLiteral("ClaimsWithoutPayments.rpt"),
+               HeaderTexts::Both, none());
     catalogue.add(29, [](frmView2 &v, ReportLoad &load) {
         load.setCaption(QStringLiteral("Letter"));
         report::Report &r =
@@ -250,20 +235,22 @@ void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
         load.setHeaderTexts();
         ReportLoad::fillParameters(r, {{name("@STRIDNO"), v.IdNum()}, {name("USER"), viewerContext().employeeName}});
     });
-    single(catalogue, 30, QStringLiteral("Petty Cash Voucher"), QStringLiteral("PettyCash.rpt"), false, [](frmView2 &) {
-        const PettyCashVoucher &voucher = pettyCashVoucher();
-        return ParameterValues{{name("PATIENT"), voucher.Patient},    {name("PAYFOR"), voucher.PayFor},
-                               {name("DATENOW"), voucher.DateNow},    {name("AMOUNT"), QVariant(voucher.Amount)},
-                               {name("ENTRY"), voucher.Entry},        {name("OR_DATE"), voucher.ORandDate},
-                               {name("DATEPRINT"), voucher.DatePrint}};
-    });
+    addOneFile(catalogue, 30, QStringLiteral("Petty Cash Voucher"), QStringLiteral("PettyCash.rpt"), HeaderTexts::None,
+               [](frmView2 &) {
+                   const PettyCashVoucher &voucher = pettyCashVoucher();
+                   return ParameterValues{
+                       {name("PATIENT"), voucher.Patient},    {name("PAYFOR"), voucher.PayFor},
+                       {name("DATENOW"), voucher.DateNow},    {name("AMOUNT"), QVariant(voucher.Amount)},
+                       {name("ENTRY"), voucher.Entry},        {name("OR_DATE"), voucher.ORandDate},
+                       {name("DATEPRINT"), voucher.DatePrint}};
+               });
     const auto daily = [](frmView2 &v) {
         return ParameterValues{{name("USERID"), v.UserID()}} + period(v, "STARTDATE", "ENDDATE");
     };
-    single(catalogue, 31, QStringLiteral("Solvanta Deductions/Claims Report"), QStringLiteral("DailySolvanta.rpt"),
-           true, daily);
-    single(catalogue, 32, QStringLiteral("Machine Fee Report"),
-           QStringLiteral("PaymentSummaryReportForDoctorsHemo.rpt"), true, daily);
+    addOneFile(catalogue, 31, QStringLiteral("Solvanta Deductions/Claims Report"), QStringLiteral("DailySolvanta.rpt"),
+               HeaderTexts::Both, daily);
+    addOneFile(catalogue, 32, QStringLiteral("Machine Fee Report"),
+               QStringLiteral("PaymentSummaryReportForDoctorsHemo.rpt"), HeaderTexts::Both, daily);
 }
 
 } // namespace reports

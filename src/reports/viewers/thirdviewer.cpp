@@ -15,8 +15,6 @@ namespace thirdviewer_impl {
 using Catalogue = reports::Catalogue<frmView3>;
 using Names = std::function<ParameterValues(frmView3 &)>;
 
-enum class Header { None, Name, Both };
-
 QString name(const char *text)
 {
     return QString::fromLatin1(text);
@@ -31,26 +29,6 @@ ParameterValues period(frmView3 &v)
 QString dateHeading()
 {
     return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-}
-
-void setHeader(ReportLoad &load, Header header)
-{
-    if (header == Header::Both)
-        load.setHeaderTexts();
-    else if (header == Header::Name)
-        load.setFirstHeaderText();
-}
-
-// An entry with one file; an empty caption leaves the window's "frmView".
-void single(Catalogue &catalogue, int number, const QString &caption, const QString &file, Header header, Names names)
-{
-    catalogue.add(number, [=](frmView3 &v, ReportLoad &load) {
-        if (!caption.isEmpty())
-            load.setCaption(caption);
-        report::Report &r = load.OpenReport(file);
-        setHeader(load, header);
-        ReportLoad::fillParameters(r, names(v));
-    });
 }
 
 // Entries 6 to 8: the members of a period by membership category; 6 with its summary block.
@@ -101,14 +79,14 @@ void creditMemo(frmView3 &v, ReportLoad &load)
 void addThirdViewerEntries(Catalogue<frmView3> &catalogue)
 {
     using namespace thirdviewer_impl;
-    single(catalogue, 1, QStringLiteral("List of Untransmitted Claims"),
-           QStringLiteral("NotYetTransmittedDirectFiler.rpt"), Header::None, period);
-    single(catalogue, 2, QStringLiteral("Summary of Credit Memo"), QStringLiteral("CMReport.rpt"), Header::None,
-           period);
-    single(catalogue, 4, QStringLiteral("Report of PhilHealth Adjustment"), QStringLiteral("ReportOnAdjustment.rpt"),
-           Header::None, period);
+    addOneFile(catalogue, 1, QStringLiteral("List of Untransmitted Claims"),
+               QStringLiteral("NotYetTransmittedDirectFiler.rpt"), HeaderTexts::None, period);
+    addOneFile(catalogue, 2, QStringLiteral("Summary of Credit Memo"), QStringLiteral("CMReport.rpt"),
+               HeaderTexts::None, period);
+    addOneFile(catalogue, 4, QStringLiteral("Report of PhilHealth Adjustment"),
+               QStringLiteral("ReportOnAdjustment.rpt"), HeaderTexts::None, period);
     const QString operations = QStringLiteral("Summary of Patients with Operations");
-    single(catalogue, 5, operations, QStringLiteral("OR_Report.rpt"), Header::None, period);
+    addOneFile(catalogue, 5, operations, QStringLiteral("OR_Report.rpt"), HeaderTexts::None, period);
     catalogue.add(6, [operations](frmView3 &v, ReportLoad &load) {
         load.setCaption(operations);
         report::Report &r = load.OpenReport(QStringLiteral("Membership.rpt"));
@@ -116,54 +94,55 @@ void addThirdViewerEntries(Catalogue<frmView3> &catalogue)
         report::Report &summary = load.OpenSubreport(1, QStringLiteral("MemberSummary"));
         ReportLoad::fillParameters(summary, membership(v));
     });
-    single(catalogue, 7, operations, QStringLiteral("MembershipDetails.rpt"), Header::None, membership);
-    single(catalogue, 8, operations, QStringLiteral("MembershipSumm.rpt"), Header::None, membership);
-    single(catalogue, 10, QStringLiteral("Detailed Payment Per APV"), QStringLiteral("PaymentsPerAPVPosted.rpt"),
-           Header::Both, [](frmView3 &v) {
-               return ParameterValues{{name("@STRSTARTDATE"), v.StartDate()}, {name("@STRENDDATE"), v.EndDate()}};
-           });
-    single(catalogue, 11, QStringLiteral("UNPAID CLAIMS (NEW FORMAT)"), QStringLiteral("UnderNEW.rpt"), Header::Name,
-           period);
-    single(catalogue, 12, QStringLiteral("SERVICE PATIENTS"), QStringLiteral("ServicePatients.rpt"), Header::Both,
-           [](frmView3 &v) {
-               return ParameterValues{{name("@PAYMENTDATE"), v.StartDate()}};
-           });
-    single(catalogue, 13, QStringLiteral("COVER LETTER OF SERVICE PATIENTS"),
-           QStringLiteral("CoverLetterServicePatient.rpt"), Header::Both, [](frmView3 &) {
-               return ParameterValues{{name("DATEHEADING"), dateHeading()}, {name("MSSD"), mdlMembers::GetMSSD()}};
-           });
+    addOneFile(catalogue, 7, operations, QStringLiteral("MembershipDetails.rpt"), HeaderTexts::None, membership);
+    addOneFile(catalogue, 8, operations, QStringLiteral("MembershipSumm.rpt"), HeaderTexts::None, membership);
+    addOneFile(catalogue, 10, QStringLiteral("Detailed Payment Per APV"), QStringLiteral("PaymentsPerAPVPosted.rpt"),
+               HeaderTexts::Both, [](frmView3 &v) {
+                   return ParameterValues{{name("@STRSTARTDATE"), v.StartDate()}, {name("@STRENDDATE"), v.EndDate()}};
+               });
+    addOneFile(catalogue, 11, QStringLiteral("UNPAID CLAIMS (NEW FORMAT)"), QStringLiteral("UnderNEW.rpt"),
+               HeaderTexts::Name, period);
+    addOneFile(catalogue, 12, QStringLiteral("SERVICE PATIENTS"), QStringLiteral("ServicePatients.rpt"),
+               HeaderTexts::Both, [](frmView3 &v) {
+                   return ParameterValues{{name("@PAYMENTDATE"), v.StartDate()}};
+               });
+    addOneFile(catalogue, 13, QStringLiteral("COVER LETTER OF SERVICE PATIENTS"),
+               QStringLiteral("CoverLetterServicePatient.rpt"), HeaderTexts::Both, [](frmView3 &) {
+                   return ParameterValues{{name("DATEHEADING"), dateHeading()}, {name("MSSD"), mdlMembers::GetMSSD()}};
+               });
     catalogue.add(14, waiver);
-    single(catalogue, 15, QStringLiteral("PATIENT ACCOUNT"), QStringLiteral("PatientAccount.rpt"), Header::Both,
-           [](frmView3 &v) {
-               // The days used as the patient account screen counts them, for the total and the 45-day note.
-               return ParameterValues{{name("@STARTDATE"), v.StartDate()},
-                                      {name("@HOSPNUM"), v.HospNum()},
-                                      {name("DAYSUSED"), kinds::int16(modTemp::CountPatientConfinementDays(
-                                                             v.HospNum(), v.StartDate(), false))}};
-           });
+    addOneFile(catalogue, 15, QStringLiteral("PATIENT ACCOUNT"), QStringLiteral("PatientAccount.rpt"),
+               HeaderTexts::Both, [](frmView3 &v) {
+                   // The days used as the patient account screen counts them, for the total and the 45-day note.
+                   return ParameterValues{{name("@STARTDATE"), v.StartDate()},
+                                          {name("@HOSPNUM"), v.HospNum()},
+                                          {name("DAYSUSED"), kinds::int16(modTemp::CountPatientConfinementDays(
+                                                                 v.HospNum(), v.StartDate(), false))}};
+               });
     // One receipt's date is the whole period.
-    single(catalogue, 16, QStringLiteral("SUMMARY OF PHILHEALTH PAYMENT"),
-           QStringLiteral("SummaryOfPhilhealthPayment.rpt"), Header::Both, [](frmView3 &v) {
-               return ParameterValues{{name("@STARTDATE"), v.StartDate()},
-                                      {name("@ENDDATE"), v.StartDate()},
-                                      {name("@STRORNUMBER"), v.ORNumber()},
-                                      {name("@MEMBERTYPE"), v.MemberType()},
-                                      {name("TOTALORAMOUNT"), QVariant(v.TotalORAmount())}};
-           });
-    single(catalogue, 17, {}, QStringLiteral("AgingReportByYear.rpt"), Header::Both, [](frmView3 &v) {
+    addOneFile(catalogue, 16, QStringLiteral("SUMMARY OF PHILHEALTH PAYMENT"),
+               QStringLiteral("SummaryOfPhilhealthPayment.rpt"), HeaderTexts::Both, [](frmView3 &v) {
+                   return ParameterValues{{name("@STARTDATE"), v.StartDate()},
+                                          {name("@ENDDATE"), v.StartDate()},
+                                          {name("@STRORNUMBER"), v.ORNumber()},
+                                          {name("@MEMBERTYPE"), v.MemberType()},
+                                          {name("TOTALORAMOUNT"), QVariant(v.TotalORAmount())}};
+               });
+    addOneFile(catalogue, 17, QString(), QStringLiteral("AgingReportByYear.rpt"), HeaderTexts::Both, [](frmView3 &v) {
         return ParameterValues{{name("@STRMEMBERTYPE"), v.MemberType()},
                                {name("@STARTDATE"), v.StartDate()},
                                {name("@ENDDATE"), v.EndDate()}};
     });
     catalogue.add(18, creditMemo);
-    single(catalogue, 19, QStringLiteral("Blank New Claim Form 2 Hemo"),
-           QStringLiteral("BlankNewClaimForm2ForHemo.rpt"), Header::Both, [](frmView3 &) { return ParameterValues{}; });
-    single(catalogue, 20, QStringLiteral("Availments per Patient Type"),
-           QStringLiteral("ListOfPatientsPerAvailment.rpt"), Header::Both, [](frmView3 &v) {
-               ParameterValues names = period(v);
-               names.push_back({name("@TYPE"), v.PatientType()});
-               return names;
-           });
+    addOneFile(catalogue, 19, QStringLiteral("Blank New Claim Form 2 Hemo"),
+               QStringLiteral("BlankNewClaimForm2ForHemo.rpt"), HeaderTexts::Both,
+               [](frmView3 &) { return ParameterValues{}; });
+    addOneFile(catalogue, 20, QStringLiteral("Availments per Patient Type"),
+               QStringLiteral("ListOfPatientsPerAvailment.rpt"), HeaderTexts::Both, [](frmView3 &v) {
+                   ParameterValues names = period(v);
+                   names.push_back({name("@TYPE"), v.PatientType()});
+                   return names;
+               });
 }
 
 } // namespace reports

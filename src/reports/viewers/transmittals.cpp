@@ -10,15 +10,6 @@ namespace reports {
 
 namespace transmittals_impl {
 
-bool isClient(std::initializer_list<const char *> codes)
-{
-    const QString &client = viewerContext().clientCode;
-    for (const char *code : codes)
-        if (client == QLatin1String(code))
-            return true;
-    return false;
-}
-
 QDate dateSigned(const QString &text)
 {
     for (const char *format : {"MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd"}) {
@@ -35,24 +26,24 @@ void letter(frmView &v, ReportLoad &load)
     QString file = QStringLiteral("Transmittal3.rpt");
     if (v.Direct())
         file = QStringLiteral("Transmittal3LongPaper.rpt");
-    else if (isClient({"ZTQ"}) && v.Refiled())
+    else if (viewerContext().isClient({"ZTQ"}) && v.Refiled())
         file = QStringLiteral("Transmittal3Refiled.rpt");
     report::Report &r = load.OpenReport(file);
     load.setHeaderTexts();
     r.setPrintDate(dateSigned(v.DateSigned()));
     ParameterValues names{{QStringLiteral("ADDRESS1"), v.Address1()}, {QStringLiteral("ADDRESS2"), v.Address2()}};
-    if (isClient({"ZPOF"})) {
-        const QString kind = v.PatientType() == QLatin1String("1") ? QStringLiteral("FEE FOR SERVICE")
-                                                                    : QStringLiteral("CASE RATE");
+    if (viewerContext().isClient({"ZPOF"})) {
+        const QString kind =
+            v.PatientType() == QLatin1String("1") ? QStringLiteral("FEE FOR SERVICE") : QStringLiteral("CASE RATE");
         names.push_back({QStringLiteral("CASETYPENAME"), kind + QLatin1Char(' ') + v.CaseTypeName().toUpper()});
         names.push_back({QStringLiteral("ISHEMO"), kinds::boolean(v.isHemo())});
         names.push_back({QStringLiteral("ISVOLUNTARY"), kinds::boolean(v.isVoluntary())});
     } else {
         names.push_back({QStringLiteral("MEDICTYPE"), v.MedicType()});
     }
-    if (isClient({"KQJ"}))
+    if (viewerContext().isClient({"KQJ"}))
         names.push_back({QStringLiteral("TRACKINGNUMBER"), v.TrackingNumber()});
-    if (isClient({"TJX", "TWZ", "KQJ"}))
+    if (viewerContext().isClient({"TJX", "TWZ", "KQJ"}))
         names.push_back({QStringLiteral("PATIENTTYPE"), v.PatientType()});
     names.insert(names.end(), {{QStringLiteral("TITLE"), v.Title()},
                                {QStringLiteral("SIGNATORY"), v.Signatory()},
@@ -64,9 +55,9 @@ void letter(frmView &v, ReportLoad &load)
                                {QStringLiteral("PATIENTCOUNT"), v.StartCount()}});
     if (app::hospital().isAllowTransmittalRefiled)
         names.push_back({QStringLiteral("REFILED"), kinds::boolean(v.Refiled())});
-    if (isClient({"VTKR"}))
+    if (viewerContext().isClient({"VTKR"}))
         names.push_back({QStringLiteral("USERNAME"), viewerContext().employeeName});
-    if (isClient({"TZVK", "TQRW", "FJXQW", "VTKR"}))
+    if (viewerContext().isClient({"TZVK", "TQRW", "FJXQW", "VTKR"}))
         names.push_back({QStringLiteral("TRANSMITTALNUM"), v.TransmittalNum()});
     ReportLoad::fillParameters(r, names);
 }
@@ -75,20 +66,6 @@ ParameterValues period(frmView &v)
 {
     return {{QStringLiteral("@STARTDATE"), v.StartDate()}, {QStringLiteral("@ENDDATE"), v.EndDate()}};
 }
-
-void simple(Catalogue<frmView> &catalogue, int number, const QString &caption, const QString &file, bool header,
-            std::function<ParameterValues(frmView &)> names)
-{
-    catalogue.add(number, [=](frmView &v, ReportLoad &load) {
-        load.setCaption(caption);
-        report::Report &r = load.OpenReport(file);
-        if (header)
-            load.setHeaderTexts();
-        if (names)
-            ReportLoad::fillParameters(r, names(v));
-    });
-}
-
 } // namespace transmittals_impl
 
 void addTransmittalReports(Catalogue<frmView> &catalogue)
@@ -124,25 +101,29 @@ void addTransmittalReports(Catalogue<frmView> &catalogue)
                                                                 : QStringLiteral("NotYetTransmitted_byDoctor.rpt"));
         ReportLoad::fillParameters(r, period(v));
     });
-    simple(catalogue, 36, QStringLiteral("PHILHEALTH QUALITY OBJECTIVE REPORT"), QStringLiteral("rptQualityObjective.rpt"),
-           true, period);
-    simple(catalogue, 41, QStringLiteral("STATUS OF CLAIMS"), QStringLiteral("rptClaimStatus.rpt"), true, period);
-    simple(catalogue, 42, QStringLiteral("FILED SOLVANTA CLAIMS"), QStringLiteral("Form1Rep.rpt"), true, [](frmView &v) {
-        return ParameterValues{{QStringLiteral("@STARTDATE"), v.StartDate()}, {QStringLiteral("@TYPE"), v.strtype}};
-    });
+    addOneFile(catalogue, 36, QStringLiteral("PHILHEALTH QUALITY OBJECTIVE REPORT"),
+               QStringLiteral("rptQualityObjective.rpt"), HeaderTexts::Both, period);
+    addOneFile(catalogue, 41, QStringLiteral("STATUS OF CLAIMS"), QStringLiteral("rptClaimStatus.rpt"),
+               HeaderTexts::Both, period);
+    addOneFile(
+        catalogue, 42, QStringLiteral("FILED SOLVANTA CLAIMS"), QStringLiteral("Form1Rep.rpt"), HeaderTexts::Both,
+        [](frmView &v) {
+            return ParameterValues{{QStringLiteral("@STARTDATE"), v.StartDate()}, {QStringLiteral("@TYPE"), v.strtype}};
+        });
     catalogue.add(47, [](frmView &v, ReportLoad &load) {
         load.setCaption(v.Title());
         report::Report &r = load.OpenReport(QStringLiteral("UntaggedClaims.rpt"));
         load.setHeaderTexts();
         ReportLoad::fillParameters(r, period(v));
     });
-    simple(catalogue, 51, QStringLiteral("TRANSMITTAL QUALITY OBJECTIVE REPORT"), QStringLiteral("rptTransmittalQO.rpt"),
-           true, {});
-    simple(catalogue, 59, QStringLiteral("PHIC LAPSING SCHEDULER"), QStringLiteral("PHICLapsingScheduler.rpt"), true,
-           period);
-    simple(catalogue, 62, QStringLiteral("Nearly Elapsed Claims"), QStringLiteral("NearlyElapsedClaims.rpt"), true, {});
-    simple(catalogue, 63, QStringLiteral("PHIC LAPSING SCHEDULER DETAILED"), QStringLiteral("PHICLapsingDetailed.rpt"),
-           true, period);
+    addOneFile(catalogue, 51, QStringLiteral("TRANSMITTAL QUALITY OBJECTIVE REPORT"),
+               QStringLiteral("rptTransmittalQO.rpt"), HeaderTexts::Both);
+    addOneFile(catalogue, 59, QStringLiteral("PHIC LAPSING SCHEDULER"), QStringLiteral("PHICLapsingScheduler.rpt"),
+               HeaderTexts::Both, period);
+    addOneFile(catalogue, 62, QStringLiteral("Nearly Elapsed Claims"), QStringLiteral("NearlyElapsedClaims.rpt"),
+               HeaderTexts::Both);
+    addOneFile(catalogue, 63, QStringLiteral("PHIC LAPSING SCHEDULER DETAILED"),
+               QStringLiteral("PHICLapsingDetailed.rpt"), HeaderTexts::Both, period);
 }
 
 } // namespace reports

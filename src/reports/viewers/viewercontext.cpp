@@ -30,6 +30,14 @@ QString ViewerContext::exportPath() const
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+bool ViewerContext::isClient(std::initializer_list<const char *> codes) const
+{
+    for (const char *code : codes)
+        if (clientCode == QLatin1String(code))
+            return true;
+    return false;
+}
+
 ViewerContext &viewerContext()
 {
     static ViewerContext context;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace db {
 class Connection;
 }
@@ -27,6 +29,8 @@ struct ViewerContext
     QString serverName() const;  // the database server the connection reaches
     QString reportsPath() const; // reportsFolder, or the default
     QString exportPath() const;  // exportFolder, or the user's documents folder
+    // Whether the hospital's client code is one of `codes`, compared as exact text.
+    bool isClient(std::initializer_list<const char *> codes) const;
 };
 
 // The run's context, one for all viewers.
