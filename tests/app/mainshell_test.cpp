@@ -125,9 +125,7 @@ TEST_P(MainShell, after_unlock_as_another_user_every_list_and_the_claim_record_l
         support::ModalScript modal;
         modal.then([](QDialog &d) { support::child<QPushButton>(d, QStringLiteral("cmdExit"))->click(); });
         modal.then(apptest::signIn(QStringLiteral("ADMIN"), QStringLiteral("admin123")));
-        frmSplash &lock = ui::single<frmSplash>();
-        lock.setFormType(QStringLiteral("StandBy"));
-        ui::showModal(lock);
+        mainWindow().mnuLock_Click();
     }
     ASSERT_TRUE(app::sessionConnected());
     EXPECT_EQ(app::session().EmployeeCode(), QStringLiteral("ADMIN"));
