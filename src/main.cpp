@@ -85,6 +85,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("SOLVANTA"));
     QApplication::setApplicationVersion(QStringLiteral(SOLVANTA_VERSION));
 
+    program::installDatabaseParts();
     app::StartupParts &parts = app::startupParts();
     parts.components = app::standardComponents();
     parts.closePatientConnection = app::closeStandardPatientConnection;

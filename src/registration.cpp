@@ -1,8 +1,12 @@
 #include "registration.h"
 
+#include "app/database.h"
 #include "claimform/screens.h"
 #include "computation/screens.h"
 #include "confinement/screens.h"
+#include "database/demodata.h"
+#include "database/procedures.h"
+#include "database/schema.h"
 #include "entry/screens.h"
 #include "payments/screens.h"
 #include "reference/screens.h"
@@ -23,6 +27,15 @@ void registerScreens()
     slashing::registerScreens();
     transmittal::registerScreens();
     payments::registerScreens();
+}
+
+void installDatabaseParts()
+{
+    app::DatabaseParts &parts = app::databaseParts();
+    parts.procedures = &database::procedures();
+    parts.migrations = &database::migrations();
+    parts.isEmpty = database::isEmpty;
+    parts.fillDemoData = database::fillDemoData;
 }
 
 } // namespace program

@@ -6,4 +6,8 @@ namespace program {
 
 void registerScreens();
 
+// Hands the session the database's stored procedures, schema steps and demonstration data, which
+// it applies to each database it opens.
+void installDatabaseParts();
+
 } // namespace program

@@ -1,18 +1,22 @@
 #include "app/database.h"
 
 #include "app/modEncryption.h"
-#include "database/demodata.h"
-#include "database/procedures.h"
-#include "database/schema.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/migrations.h"
 
 namespace app {
 
+DatabaseParts &databaseParts()
+{
+    static DatabaseParts parts;
+    return parts;
+}
+
 std::unique_ptr<db::Connection> openDatabase(const platform::InstallationSettings &settings, bool *createdDemo)
 {
-    auto cn = std::make_unique<db::Connection>(&database::procedures());
+    const DatabaseParts &parts = databaseParts();
+    auto cn = std::make_unique<db::Connection>(parts.procedures);
     try {
         cn->open(settings.database);
     } catch (const db::Error &e) {
@@ -22,13 +26,14 @@ std::unique_ptr<db::Connection> openDatabase(const platform::InstallationSetting
         throw db::Error(QStringLiteral("%1\nCheck the setting %2 in %3.")
                             .arg(e.message(), setting, platform::InstallationSettings::filePath()));
     }
-    db::migrate(*cn, database::migrations());
+    if (parts.migrations)
+        db::migrate(*cn, *parts.migrations);
     bool demo = false;
-    if (settings.databaseIsDefault && database::isEmpty(*cn)) {
+    if (settings.databaseIsDefault && parts.isEmpty && parts.fillDemoData && parts.isEmpty(*cn)) {
         const QString key = settings.cipherKey;
         const int start = settings.cipherStart;
         db::Transaction tx(*cn);
-        database::fillDemoData(*cn, [&](const QString &password) {
+        parts.fillDemoData(*cn, [&](const QString &password) {
             return modEncryption::PasswordCipher(QStringLiteral("E"), key, password, start);
         });
         tx.commit();

@@ -2,7 +2,6 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
-#include "app/startup.h"
 #include "platform/db/connection.h"
 
 #include <QCloseEvent>
@@ -145,10 +144,7 @@ void frmSplash::unlock()
     db::Connection &cn = s.SQLConnection();
     cn.setDefaultDatabase(QStringLiteral("Solvanta"));
     cn.setCommandTimeout(120);
-    int tab = 0;
-    if (app::MainShell *main = app::startupParts().mainWindow ? app::startupParts().mainWindow() : nullptr)
-        tab = main->currentTab();
-    app::applyMenuRights(tab);
+    emit unlocked();
     m_unlocking = true;
     accept();
     m_unlocking = false;

@@ -26,6 +26,10 @@ public:
 
     static QPixmap startPicture(); // the built-in picture, 275 x 170
 
+signals:
+    // UNLOCK signed a user in, before the lock screen closes: whoever locked applies that user's rights.
+    void unlocked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

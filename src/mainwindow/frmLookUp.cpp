@@ -3,13 +3,13 @@
 #include "app/clsSessionUser.h"
 #include "mainwindow/lookUpRules.h"
 #include "mainwindow/mainQueries.h"
+#include "platform/ui/caseRateOpener.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
 #include "platform/values/format.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,23 +17,9 @@
 
 namespace frmlookup_impl {
 
-QHash<QString, CaseRateOpener *> &openers()
-{
-    static QHash<QString, CaseRateOpener *> map;
-    return map;
-}
-
 constexpr int ListLimit = 200;
 
 } // namespace frmlookup_impl
-
-void registerCaseRateOpener(const QString &patType, CaseRateOpener *opener)
-{
-    if (opener)
-        frmlookup_impl::openers().insert(patType, opener);
-    else
-        frmlookup_impl::openers().remove(patType);
-}
 
 frmLookUp::frmLookUp(QWidget *parent) : ui::Form(parent)
 {
@@ -191,7 +177,7 @@ void frmLookUp::cmdSelect_Click()
     const int row = flxPackage->Row();
     const QString packageId = flxPackage->Cols() > 1 ? flxPackage->TextMatrix(row, 0) : QString();
     const QString description = flxPackage->Cols() > 1 ? flxPackage->TextMatrix(row, 1) : QString();
-    CaseRateOpener *opener = frmlookup_impl::openers().value(strPatType);
+    CaseRateOpener *opener = caseRateOpener(strPatType);
     if (strPatType != QLatin1String("INPATIENT") && strPatType != QLatin1String("OUTPATIENT"))
         opener = nullptr;
     if (opener) {

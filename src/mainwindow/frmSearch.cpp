@@ -1,7 +1,7 @@
 #include "mainwindow/frmSearch.h"
 
 #include "app/clsSessionUser.h"
-#include "mainwindow/pickedPatient.h"
+#include "app/pickedPatient.h"
 #include "mainwindow/typing.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
@@ -15,22 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace pickedPatient {
-
-QString &hospNum()
-{
-    static QString value;
-    return value;
-}
-
-QString &idNum()
-{
-    static QString value;
-    return value;
-}
-
-} // namespace pickedPatient
 
 frmSearch::frmSearch(QWidget *parent) : ui::Form(parent)
 {

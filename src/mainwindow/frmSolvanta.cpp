@@ -532,7 +532,10 @@ void frmSolvanta::mnuLock_Click()
 {
     frmSplash &splash = ui::single<frmSplash>();
     splash.setFormType(QStringLiteral("StandBy"));
+    const QMetaObject::Connection rights =
+        connect(&splash, &frmSplash::unlocked, this, [this] { app::applyMenuRights(currentTab()); });
     ui::showModal(splash);
+    disconnect(rights);
     showSignedInUser(); // UNLOCK may have signed in another user
 }
 

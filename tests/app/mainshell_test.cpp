@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class MainShell : public apptest::SessionTest
@@ -125,9 +127,7 @@ TEST_P(MainShell, after_unlock_as_another_user_every_list_and_the_claim_record_l
         support::ModalScript modal;
         modal.then([](QDialog &d) { support::child<QPushButton>(d, QStringLiteral("cmdExit"))->click(); });
         modal.then(apptest::signIn(QStringLiteral("ADMIN"), QStringLiteral("admin123")));
-        frmSplash &lock = ui::single<frmSplash>();
-        lock.setFormType(QStringLiteral("StandBy"));
-        ui::showModal(lock);
+        mainWindow().mnuLock_Click();
     }
     ASSERT_TRUE(app::sessionConnected());
     EXPECT_EQ(app::session().EmployeeCode(), QStringLiteral("ADMIN"));
@@ -157,13 +157,16 @@ TEST_P(MainShell, after_unlock_as_another_user_every_list_and_the_claim_record_l
     app::startupParts() = app::StartupParts{};
 }
 
-// Lock, then UNLOCK as another user: the status bar names whoever is signed in now.
+// Lock, then UNLOCK as another user: the status bar names whoever is signed in now, whose rights
+// the main window applied.
 TEST_P(MainShell, the_status_bar_shows_the_initials_of_the_user_who_unlocked)
 {
     apptest::startOnDemo(cn(), QStringLiteral("CLERK"), QStringLiteral("clerk123"));
     ASSERT_TRUE(mainWindowExists());
     frmSolvanta &w = mainWindow();
     EXPECT_EQ(w.sbPanels[1]->text(), QStringLiteral("MR")); // the demo clerk, MARIA REYES
+    auto rightsFor = std::make_shared<QStringList>();
+    app::startupParts().menuProcedures[0] = [rightsFor] { *rightsFor << app::session().EmployeeCode(); };
     {
         support::ModalScript modal;
         modal.then([](QDialog &d) { support::child<QPushButton>(d, QStringLiteral("cmdExit"))->click(); });
@@ -171,7 +174,8 @@ TEST_P(MainShell, the_status_bar_shows_the_initials_of_the_user_who_unlocked)
         w.mnuLock_Click();
     }
     ASSERT_EQ(app::session().EmployeeCode(), QStringLiteral("ADMIN"));
-    EXPECT_EQ(w.sbPanels[1]->text(), QStringLiteral("SA")); // the demo administrator's initials
+    EXPECT_EQ(w.sbPanels[1]->text(), QStringLiteral("SA"));      // the demo administrator's initials
+    EXPECT_EQ(*rightsFor, QStringList{QStringLiteral("ADMIN")}); // the rights were applied once, for ADMIN
 
     messages.answer(ui::Answer::Yes);
     w.close();

@@ -282,7 +282,11 @@ protected:
             modal.then(std::move(atLogin));
         frmSplash &s = splash();
         s.setFormType(QStringLiteral("StandBy"));
+        // As the main window does when it locks: the new user's rights on the tab in front.
+        const QMetaObject::Connection rights =
+            QObject::connect(&s, &frmSplash::unlocked, [this] { app::applyMenuRights(m_main->currentTab()); });
         ui::showModal(s);
+        QObject::disconnect(rights);
     }
 };
 

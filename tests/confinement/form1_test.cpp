@@ -2,10 +2,10 @@
 
 #include "support/rows.h"
 
+#include "app/pickedPatient.h"
 #include "app/startup.h"
 #include "confinement/frmForm1Entry.h"
 #include "confinement/otherHospitalRules.h"
-#include "mainwindow/pickedPatient.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/pickedPatient.h"
 #include "mainwindow/mainCommands.h"
 #include "mainwindow/mainLists.h"
-#include "mainwindow/pickedPatient.h"
 #include "mainwindow/screenRequests.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"

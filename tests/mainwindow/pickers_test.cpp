@@ -3,14 +3,15 @@
 #include "support/screens.h"
 
 #include "app/clsSessionUser.h"
+#include "app/pickedPatient.h"
 #include "mainwindow/ListPatients.h"
 #include "mainwindow/frmListPatients.h"
 #include "mainwindow/frmLookUp.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/frmSearcher.h"
-#include "mainwindow/pickedPatient.h"
 #include "mainwindow/screenRequests.h"
 #include "platform/db/connection.h"
+#include "platform/ui/caseRateOpener.h"
 #include "platform/ui/flexgrid.h"
 
 #include <QCheckBox>

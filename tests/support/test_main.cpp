@@ -1,3 +1,5 @@
+#include "registration.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -33,6 +35,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZelkraTests"));
     QApplication::setApplicationName(QStringLiteral("SOLVANTA"));
+    program::installDatabaseParts(); // as the program: a session's database gets schema and demo
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,7 +6,7 @@
 #include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/creditMemo.h"
-#include "mainwindow/frmLookUp.h"
+#include "platform/ui/caseRateOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenNames.h"
 

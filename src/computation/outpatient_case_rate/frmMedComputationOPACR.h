@@ -7,7 +7,7 @@
 #include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/outpatient_shared/visitHeader.h"
 #include "computation/outpatient_shared/visitNotices.h"
-#include "mainwindow/frmLookUp.h"
+#include "platform/ui/caseRateOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
 
