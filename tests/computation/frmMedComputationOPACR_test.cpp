@@ -17,6 +17,7 @@
 #include "support/rows.h"
 #include "support/screens.h"
 
+#include "demoScreenTest.h"
 #include "screenChecks.h"
 
 #include <gtest/gtest.h>
@@ -34,18 +35,14 @@ const QString Fresh = QStringLiteral("2024010001B");
 const QString Stored = QStringLiteral("2024010002B");
 const QString Endorsed = QStringLiteral("2024010005B");
 
-class OutPatientComputation : public support::DatabaseTest
+class OutPatientComputation : public computationtest::DemoScreenTest
 {
 protected:
     void SetUp() override
     {
-        support::DatabaseTest::SetUp();
+        computationtest::DemoScreenTest::SetUp();
         if (IsSkipped())
             return;
-        support::rows::addDemoData(cn());
-        signIn(QStringLiteral("CLERK"));
-        PatientLib::clsPatient::instance().Connect(cn());
-        ClaimInfo::instance().Connect(cn());
         // the report viewer stands in as a record of what was asked of it
         screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
             views.push_back(r.properties);
@@ -55,16 +52,7 @@ protected:
     void TearDown() override
     {
         screenRequests::unregisterScreen(screens::frmView);
-        ui::releaseScreens();
-        app::setSession(nullptr);
-        app::resetRun();
-        support::DatabaseTest::TearDown();
-    }
-    void signIn(const QString &user)
-    {
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), user));
-        app::resetRun();
-        app::run().ServerDate = cn().serverNow();
+        computationtest::DemoScreenTest::TearDown();
     }
     frmMedComputationOPACR &openOn(const QString &idNum)
     {
