@@ -1,0 +1,5 @@
+#include "claimSteps.h"
+
+namespace screenstest {
+
+} // namespace screenstest

@@ -1,0 +1,2 @@
+#include "claimSteps.h"
+#include "demoDesk.h"
