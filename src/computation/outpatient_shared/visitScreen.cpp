@@ -423,6 +423,14 @@ void VisitScreen::geDoctor_MouseDown(int button)
     copyInsurerIntoZeroActual(*m_doctors.grid, row);
 }
 
+bool VisitScreen::FindDoctorRole(const QString &role, int row) const
+{
+    for (int i = 1; i < m_doctors.grid->Rows(); ++i)
+        if (i != row && m_doctors.grid->cellText(i, 4).trimmed() == role)
+            return true;
+    return false;
+}
+
 void VisitScreen::AllocateRvsFees()
 {
     allocateRvsFees(*m_doctors.grid, m_doctors.ruv->text());

@@ -77,6 +77,8 @@ public:
     virtual void ComputeTotals() = 0;
     bool LoadAutomaticRUV(const QString &idNum);
     void AllocateRvsFees();
+    // Whether a doctor's row other than `row` has the role.
+    bool FindDoctorRole(const QString &role, int row) const;
     // The Part 3 and 4 report of the settings and the visit: 61 for a distributed visit where the
     // hospital distributes slashing, else 2.
     int part34Report();
