@@ -72,6 +72,7 @@ public:
     bool CheckisDistribute();
     QString GetPTB();
     virtual QString GetCase() const = 0;
+    void ChangeCaseType(bool blnRoomOnly);
     void LoadTempActualAmount();
     virtual void LoadTypeFixedAmount() = 0;
     virtual void ComputeTotals() = 0;
@@ -158,7 +159,6 @@ protected:
     void showDistribute();
 
     // ---- handling ----
-    void ChangeCaseType(bool blnRoomOnly);
     void caseOption_Click();
     virtual void optCataract_Click();
     void cmdSlashing_Click();
