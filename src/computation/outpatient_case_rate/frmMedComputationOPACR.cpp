@@ -67,29 +67,13 @@ void frmMedComputationOPACR::buildControls()
     cmbzbenefit = ui::make<QComboBox>(m_header.patientFrame, QStringLiteral("cmbzbenefit"));
     cmbzbenefit->setGeometry(tw(1200, 960, 2900, 330));
 
-    Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
-    Frame4->setGeometry(tw(60, 1950, 1500, 700));
-    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
-    optPTB[0]->setGeometry(tw(90, 270, 650, 285));
-    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
-    optPTB[1]->setGeometry(tw(750, 270, 700, 285));
-
+    buildHospitalClaim(60, 1950);
     for (int i = 0; i < 6; ++i)
         fraCompute[size_t(i)] = ui::make<QGroupBox>(body, QStringLiteral("fraCompute(%1)").arg(i));
     fraCompute[1]->hide();
     fraCompute[4]->hide();
-    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
-    fraCompute[2]->setGeometry(tw(1620, 1950, 1900, 700));
-    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
-    cmbType->setGeometry(tw(90, 270, 1720, 330));
-    cmbType->installEventFilter(this);
-
-    Frame5 = ui::make<QGroupBox>(body, QStringLiteral("Frame5"), QStringLiteral("Cataract "));
-    Frame5->setGeometry(tw(3580, 1950, 1500, 700));
-    optCataract[0] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
-    optCataract[0]->setGeometry(tw(90, 270, 700, 285));
-    optCataract[1] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(1)"), QStringLiteral("No"));
-    optCataract[1]->setGeometry(tw(800, 270, 650, 285));
+    buildMemberTypes(fraCompute[2], QRect(1620, 1950, 1900, 700), 1720);
+    buildCataract(QRect(3580, 1950, 1500, 700), 700, 800, 650);
 
     Frame7 = ui::make<QGroupBox>(body, QStringLiteral("Frame7"));
     Frame7->setGeometry(tw(5140, 1950, 2600, 700));
@@ -178,16 +162,6 @@ void frmMedComputationOPACR::buildControls()
 const std::vector<doctorRoles::RoleEntry> &frmMedComputationOPACR::roleMenu() const
 {
     return outpatientRules::roleMenu();
-}
-
-QString frmMedComputationOPACR::cell(int row, int col) const
-{
-    return geCompute->cellText(row, col);
-}
-
-void frmMedComputationOPACR::setCell(int row, int col, const QString &text)
-{
-    geCompute->setCellText(row, col, text);
 }
 
 Money frmMedComputationOPACR::amountAt(int row, int col) const
@@ -284,10 +258,7 @@ void frmMedComputationOPACR::Form_Load()
         ShowPackageEditBoxes();
         LoadSavedPackageSplit(id);
     }
-    if (!HasSavedComputation(id) && modTemp::GetCFAmount(id) > 0)
-        ClearPackageShares();
-    if (!client("ZPOF"))
-        m_header.hideMemoAndProcessing();
+    finishOpening(id);
 }
 
 // The notices' layouts: an earlier visit within 90 days alone has its own, and none keeps the design's.
@@ -416,11 +387,6 @@ void frmMedComputationOPACR::ShowPackageEditBoxes()
     if (show)
         geCompute->setRow(3); // the grid is left on the last box's row
     packages::layMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1, 2, show);
-}
-
-bool frmMedComputationOPACR::HasSavedComputation(const QString &idNum)
-{
-    return modTemp::HasSavedComputation(idNum.trimmed());
 }
 
 void frmMedComputationOPACR::LoadSavedPackageSplit(const QString &idNum)

@@ -27,7 +27,7 @@ public:
 
     void SpreadPackageAmount();
     void SpreadAllocatedAmount();
-    void ClearPackageShares();
+    void ClearPackageShares() override;
 
 protected:
     void Form_Load() override;
@@ -44,9 +44,7 @@ protected:
 private:
     void buildControls();
 
-    // grid cells by row (1 drugs, 2 others, 3 O.R., 4 TOTAL) and column
-    QString cell(int row, int col) const;
-    void setCell(int row, int col, const QString &text);
+    // a grid cell's amount
     values::Money amountAt(int row, int col) const;
     void writeInsurerAndActual(const std::vector<values::Money> &shares);
 
@@ -57,7 +55,6 @@ private:
     double GetCaseRateAmount(int slot);
     moneyRules::CategoryAmounts categoryBills() const;
     void LoadSavedPackageSplit(const QString &idNum);
-    bool HasSavedComputation(const QString &idNum);
     void noCaseRate();
     bool visitAfterBenefits();
     void cmbPackage_Click(int slot, int index);

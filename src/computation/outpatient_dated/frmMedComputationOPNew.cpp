@@ -72,29 +72,13 @@ void frmMedComputationOPNew::buildControls()
     cmbzbenefit = ui::make<QComboBox>(m_header.patientFrame, QStringLiteral("cmbzbenefit"));
     cmbzbenefit->hide();
 
-    Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
-    Frame4->setGeometry(tw(60, 1950, 1500, 700));
-    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
-    optPTB[0]->setGeometry(tw(90, 270, 650, 285));
-    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
-    optPTB[1]->setGeometry(tw(750, 270, 700, 285));
-
+    buildHospitalClaim(60, 1950);
     for (int i = 0; i < 4; ++i)
         fraCompute[size_t(i)] = ui::make<QGroupBox>(body, QStringLiteral("fraCompute(%1)").arg(i));
     fraCompute[1]->hide();
-    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
-    fraCompute[2]->setGeometry(tw(1620, 1950, 2600, 700));
-    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
-    cmbType->setGeometry(tw(90, 270, 2420, 330));
-    cmbType->installEventFilter(this);
-
+    buildMemberTypes(fraCompute[2], QRect(1620, 1950, 2600, 700), 2420);
     // the Cataract frame stays hidden; the package choice and a saved answer set it
-    Frame5 = ui::make<QGroupBox>(body, QStringLiteral("Frame5"), QStringLiteral("Cataract "));
-    Frame5->setGeometry(tw(4280, 1950, 1500, 700));
-    optCataract[0] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
-    optCataract[0]->setGeometry(tw(90, 270, 700, 285));
-    optCataract[1] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(1)"), QStringLiteral("No"));
-    optCataract[1]->setGeometry(tw(800, 270, 650, 285));
+    buildCataract(QRect(4280, 1950, 1500, 700), 700, 800, 650);
     Frame5->hide();
 
     fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
@@ -225,12 +209,7 @@ void frmMedComputationOPNew::Form_Load()
         cmdSave->setEnabled(false);
         cmdPrint34->setEnabled(false);
     }
-    if (!HasSavedComputation(id) && modTemp::GetCFAmount(id) > 0)
-        ClearPackageShares();
-
-    // 33
-    if (!client("ZPOF"))
-        m_header.hideMemoAndProcessing();
+    finishOpening(id);
 }
 
 // The notices' layouts: an earlier visit within 90 days alone has its own.
@@ -318,11 +297,6 @@ void frmMedComputationOPNew::ClearPackageShares()
 void frmMedComputationOPNew::ShowPackageEditBoxes()
 {
     m_packages.placeEditBoxes();
-}
-
-bool frmMedComputationOPNew::HasSavedComputation(const QString &idNum)
-{
-    return modTemp::HasSavedComputation(idNum.trimmed());
 }
 
 void frmMedComputationOPNew::LoadSavedPackageSplit(const QString &idNum)

@@ -21,7 +21,7 @@ public:
 
     void SpreadPackageAmount();
     void SpreadCompensableTotal();
-    void ClearPackageShares();
+    void ClearPackageShares() override;
 
 protected:
     void Form_Load() override;
@@ -42,7 +42,6 @@ private:
     void LoadPackage(const QString &packageId);
     void cmbpackage_Click(int index);
     void LoadSavedPackageSplit(const QString &idNum);
-    bool HasSavedComputation(const QString &idNum);
     void cmdManual_Click();
 
     // the package block over the three category rows (drugs to O.R.)

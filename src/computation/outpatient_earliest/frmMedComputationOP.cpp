@@ -103,27 +103,11 @@ void frmMedComputationOP::buildControls()
     fraCompute[0]->setTitle(QStringLiteral("Case &Type"));
     fraCompute[0]->setGeometry(tw(60, 1980, 2300, 700));
     m_caseType.build(fraCompute[0]);
-    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
-    fraCompute[2]->setGeometry(tw(2420, 1980, 1900, 700));
-    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
-    cmbType->setGeometry(tw(90, 270, 1720, 330));
+    buildMemberTypes(fraCompute[2], QRect(2420, 1980, 1900, 700), 1720);
     cmbType->setPlaceholderText(QStringLiteral("SSS"));
-    cmbType->installEventFilter(this);
-
-    Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
-    Frame4->setGeometry(tw(4380, 1980, 1500, 700));
-    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
-    optPTB[0]->setGeometry(tw(90, 270, 650, 285));
-    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
-    optPTB[1]->setGeometry(tw(750, 270, 700, 285));
+    buildHospitalClaim(4380, 1980);
+    buildCataract(QRect(5940, 1980, 1800, 700), 750, 900, 750);
     optPTB[1]->setChecked(true);
-
-    Frame5 = ui::make<QGroupBox>(body, QStringLiteral("Frame5"), QStringLiteral("Cataract "));
-    Frame5->setGeometry(tw(5940, 1980, 1800, 700));
-    optCataract[0] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
-    optCataract[0]->setGeometry(tw(90, 270, 750, 285));
-    optCataract[1] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(1)"), QStringLiteral("No"));
-    optCataract[1]->setGeometry(tw(900, 270, 750, 285));
     optCataract[1]->setChecked(true);
 
     Frame2 = ui::make<QGroupBox>(body, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
@@ -171,16 +155,6 @@ void frmMedComputationOP::buildControls()
 const std::vector<doctorRoles::RoleEntry> &frmMedComputationOP::roleMenu() const
 {
     return earliestVisit::roleMenu();
-}
-
-QString frmMedComputationOP::cell(int row, int col) const
-{
-    return geCompute->cellText(row, col);
-}
-
-void frmMedComputationOP::setCell(int row, int col, const QString &text)
-{
-    geCompute->setCellText(row, col, text);
 }
 
 Money frmMedComputationOP::amountAt(int row, int col) const

@@ -51,8 +51,6 @@ private:
     void resetControls();
     std::optional<moneyRules::RateSet> caseRates();
 
-    QString cell(int row, int col) const;
-    void setCell(int row, int col, const QString &text);
     values::Money amountAt(int row, int col) const;
 
     std::unique_ptr<moneyRules::EarliestRateSource> m_rates;

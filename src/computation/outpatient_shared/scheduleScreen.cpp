@@ -188,6 +188,14 @@ void ScheduleScreen::loadRuvAndOperatingRoom(const QString &idNum)
     }
 }
 
+void ScheduleScreen::finishOpening(const QString &idNum)
+{
+    if (!modTemp::HasSavedComputation(idNum.trimmed()) && modTemp::GetCFAmount(idNum) > 0)
+        ClearPackageShares();
+    if (!client("ZPOF"))
+        m_header.hideMemoAndProcessing();
+}
+
 void ScheduleScreen::showAutomaticRuv(const db::Recordset &r)
 {
     showRvs(r.text(QStringLiteral("code")), r.text(QStringLiteral("Unit")));

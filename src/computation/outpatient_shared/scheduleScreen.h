@@ -25,6 +25,8 @@ public:
     void RecapMedAmount();
     void ComputeTotals() override;
     void RefreshGrid() override;
+    // The package's or case rate's shares cleared: the patient takes the bill.
+    virtual void ClearPackageShares() = 0;
 
 protected:
     // The notices of the visit: an earlier computed visit (within 90 days, whose benefits list is loaded,
@@ -82,6 +84,9 @@ protected:
     void loadDoctors(const QString &idNum, bool scrollBars);
     // The automatic RUV, and for a first computation the O.R. ceiling that follows it.
     void loadRuvAndOperatingRoom(const QString &idNum);
+    // The opening's last steps: a first computation of a visit with a case-rate amount clears the
+    // package's shares, and only ZPOF keeps the credit memo and processing frames.
+    void finishOpening(const QString &idNum);
 
     // "Manual &Allocation" of an endorsed account: the refusal's message, and true.
     bool refusedAsEndorsedForManual();

@@ -66,6 +66,16 @@ bool VisitScreen::client(const char *code)
     return app::isClient(QString::fromLatin1(code));
 }
 
+QString VisitScreen::cell(int row, int col) const
+{
+    return geCompute->cellText(row, col);
+}
+
+void VisitScreen::setCell(int row, int col, const QString &text)
+{
+    geCompute->setCellText(row, col, text);
+}
+
 // ---- building ----------------------------------------------------------------------------------------
 
 void VisitScreen::buildActions(const ActionPlaces &p)
@@ -89,6 +99,35 @@ void VisitScreen::buildActions(const ActionPlaces &p)
     chkRecompute = ui::make<QCheckBox>(body, QStringLiteral("chkRecompute"), QStringLiteral("&Recompute"));
     chkRecompute->setGeometry(
         tw(p.recomputeBox.x(), p.recomputeBox.y(), p.recomputeBox.width(), p.recomputeBox.height()));
+}
+
+void VisitScreen::buildHospitalClaim(int left, int top)
+{
+    Frame4 = ui::make<QGroupBox>(body, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
+    Frame4->setGeometry(tw(left, top, 1500, 700));
+    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
+    optPTB[0]->setGeometry(tw(90, 270, 650, 285));
+    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
+    optPTB[1]->setGeometry(tw(750, 270, 700, 285));
+}
+
+void VisitScreen::buildMemberTypes(QGroupBox *frame, const QRect &place, int width)
+{
+    frame->setTitle(QStringLiteral("Ty&pe"));
+    frame->setGeometry(tw(place.x(), place.y(), place.width(), place.height()));
+    cmbType = ui::make<QComboBox>(frame, QStringLiteral("cmbType"));
+    cmbType->setGeometry(tw(90, 270, width, 330));
+    cmbType->installEventFilter(this);
+}
+
+void VisitScreen::buildCataract(const QRect &place, int yesWidth, int noLeft, int noWidth)
+{
+    Frame5 = ui::make<QGroupBox>(body, QStringLiteral("Frame5"), QStringLiteral("Cataract "));
+    Frame5->setGeometry(tw(place.x(), place.y(), place.width(), place.height()));
+    optCataract[0] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(0)"), QStringLiteral("Yes"));
+    optCataract[0]->setGeometry(tw(90, 270, yesWidth, 285));
+    optCataract[1] = ui::make<QRadioButton>(Frame5, QStringLiteral("optCataract(1)"), QStringLiteral("No"));
+    optCataract[1]->setGeometry(tw(noLeft, 270, noWidth, 285));
 }
 
 void VisitScreen::buildRoleMenu(const QString &title)

@@ -128,6 +128,13 @@ protected:
         QRect late, recomputeBox;
     };
     void buildActions(const ActionPlaces &places);
+    // "Hosp Claim" ("Frame4") at `left`, `top` with its "No" and "Yes" radios.
+    void buildHospitalClaim(int left, int top);
+    // The membership combo "cmbType" in the "Ty&pe" frame `frame` at `place`, `width` wide.
+    void buildMemberTypes(QGroupBox *frame, const QRect &place, int width);
+    // "Cataract " ("Frame5") at `place` with its "Yes" radio `yesWidth` wide and its "No" radio at `noLeft`,
+    // `noWidth` wide.
+    void buildCataract(const QRect &place, int yesWidth, int noLeft, int noWidth);
     // The doctors' role pop-up.
     void buildRoleMenu(const QString &title);
     // The signals every screen handles alike; `medItems`, `diagnoses` and `procedures` open their
@@ -173,6 +180,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void done(int result) override;
+
+    // grid cells by row (1 drugs, 2 others, 3 O.R., 4 TOTAL) and column
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString &text);
 
     static int px(int twips);
     static QRect tw(int left, int top, int width, int height);
