@@ -296,6 +296,57 @@ TEST_F(SinglePackagePaths, an_icd10_search_without_a_pick_changes_nothing)
     form->close();
 }
 
+// ---- Update Order ---------------------------------------------------------------------------
+
+// "Update Order" replaces the grid with the listed doctors, typed fees and all, even when the
+// dialog changed nothing: each known doctor gets his fee and the insurer's share, the patient the
+// rest; the physician's row says "DAILY VISIT" with the stay (06/01/2010 to 06/06/2010). A
+// listed doctor the master does not know leaves his row empty.
+TEST_F(SinglePackagePaths, update_order_brings_the_fees_of_the_listed_doctors)
+{
+    const std::map<QString, std::pair<double, double>> fees{{QStringLiteral("D001"), {3000, 1200}},
+                                                            {QStringLiteral("D002"), {3000, 3200}}};
+    auto feeOf = [&fees](bool insurer) {
+        return [&fees, insurer](db::Connection &, const db::ProcArgs &a) {
+            auto it = fees.find(a.trimmed(1));
+            if (it == fees.end())
+                return db::Recordset({QStringLiteral("Amount")}, {});
+            return db::Recordset({QStringLiteral("Amount")}, {{insurer ? it->second.second : it->second.first}});
+        };
+    };
+    standIn("Medic_GetPF", feeOf(false), true);
+    standIn("Medic_GetSolvantaPF", feeOf(true), true);
+    standIns.actualDoctors = {{QStringLiteral("A"), QStringLiteral("D006")},
+                              {QStringLiteral("P"), QStringLiteral("D001")},
+                              {QStringLiteral("S"), QStringLiteral("D002")},
+                              {QStringLiteral("C"), QStringLiteral("D999")}}; // not on file
+    auto form = open(SavedClaim);
+    ui::GridEntry *doctors = of<ui::GridEntry>(*form, "geDoctors");
+    doctors->setCellText(9, 1, QStringLiteral("D003"));
+    doctors->setCellText(9, 3, QStringLiteral("2000"));
+    of<QPushButton>(*form, "cmdOrder")->click(); // the dialog closed without a change
+    const struct
+    {
+        int row;
+        const char *code, *actual, *insurer, *patient, *services;
+    } rows[] = {
+        {1, "D001", "3000.00", "1200.00", "1800.00", "DAILY VISIT 06/01/2010-06/06/2010"},
+        {2, "D002", "3000.00", "3200.00", "-200.00", ""},
+        {4, "D006", "0.00", "0.00", "0.00", ""}, // no fee listed: 0
+        {3, "", "", "", "", ""},
+        {9, "", "", "", "", ""}, // typed before: gone
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(doctors->cellText(r.row, 1), QString::fromLatin1(r.code));
+        EXPECT_EQ(doctors->cellText(r.row, 3), QString::fromLatin1(r.actual));
+        EXPECT_EQ(doctors->cellText(r.row, 4), QString::fromLatin1(r.insurer));
+        EXPECT_EQ(doctors->cellText(r.row, 5), QString::fromLatin1(r.patient));
+        EXPECT_EQ(doctors->cellText(r.row, 6), QString::fromLatin1(r.services));
+    }
+    form->close();
+}
+
 // ---- Claim Form 2 ---------------------------------------------------------------------------
 
 // Client TWK is asked once per print whether to take a claim not yet printed off the unprinted
