@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,23 @@ inline std::unique_ptr<ui::Form> openedDirect(const QString &idNum)
     form->setIdNum(idNum);
     support::open(*form);
     return form;
+}
+
+// A hand-off for a pick list: notes the search text the list opened with, then types `picked` into
+// its search box and takes the first row; an empty `picked` closes the list without a pick.
+inline std::function<void(QDialog &)> pickFromList(QString &search, const QString &picked)
+{
+    return [&search, picked](QDialog &list) {
+        auto *text = support::child<QLineEdit>(list, QStringLiteral("txtSearch"));
+        search = text->text();
+        if (picked.isEmpty())
+            return;
+        text->clear();
+        support::type(text, picked);
+        auto *rows = support::child<QTableWidget>(list, QStringLiteral("lstResults"));
+        rows->setCurrentCell(0, 0);
+        support::pressEnter(rows);
+    };
 }
 
 } // namespace entrytest

@@ -419,17 +419,7 @@ TEST_F(DirectZipCodes, enter_looks_the_town_up_or_opens_the_list)
         SCOPED_TRACE(testing::Message() << c.zipBox << " " << c.typed);
         QString search = QStringLiteral("(not opened)");
         if (c.listSearch)
-            modals.then([&search, &c](QDialog &list) {
-                auto *text = support::child<QLineEdit>(list, QStringLiteral("txtSearch"));
-                search = text->text();
-                if (*c.picked == 0)
-                    return;
-                text->clear();
-                support::type(text, QString::fromLatin1(c.picked));
-                auto *rows = support::child<QTableWidget>(list, QStringLiteral("lstResults"));
-                rows->setCurrentCell(0, 0);
-                support::pressEnter(rows);
-            });
+            modals.then(entrytest::pickFromList(search, QString::fromLatin1(c.picked)));
         QLineEdit *zip = box(c.zipBox);
         zip->clear();
         support::type(zip, QString::fromLatin1(c.typed));
