@@ -390,6 +390,45 @@ TEST_P(MemberPage, the_admitting_membership_type)
     close(*form);
 }
 
+// A type picked through "..." is stored at once and shown as stored; the picker closed without a
+// pick changes nothing.
+TEST_P(MemberPage, the_admitting_type_picker)
+{
+    registry.add(QStringLiteral("Medic_GetAdmSolvantaType"),
+                 database::procedures().find(QStringLiteral("Medic_GetAdmSolvantaType")));
+    QVariantMap picked;
+    screenRequests::unregisterScreen(screens::frmMedType);
+    screenRequests::registerScreen(screens::frmMedType, [&picked](const screenRequests::Request &) {
+        return screenRequests::Result{true, picked};
+    });
+    auto form = open();
+    const struct
+    {
+        const char *code, *description; // the picker's answer; "" none
+        int updates;
+        const char *shownCode, *shownDescription;
+    } cases[] = {
+        {"OF", "OVERSEAS WORKER", 1, "OF", "OVERSEAS WORKER"},
+        {"", "", 0, "OF", "OVERSEAS WORKER"}, // closed without a pick
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        picked = {{QStringLiteral("PHICCode"), QString::fromLatin1(c.code)},
+                  {QStringLiteral("PHICDescription"), QString::fromLatin1(c.description)}};
+        standIns.calls.clear();
+        messages.clear();
+        support::click(of<QPushButton>(*form, QStringLiteral("cmdHelp")));
+        EXPECT_EQ(standIns.count(QStringLiteral("Medic_UpdateAdmSolvantaType")), c.updates);
+        EXPECT_EQ(messages.contains(QStringLiteral("Membership updated.")), c.updates == 1);
+        EXPECT_EQ(text(*form, QStringLiteral("txtMedCode")), QString::fromLatin1(c.shownCode));
+        EXPECT_EQ(text(*form, QStringLiteral("txtMedDescription")), QString::fromLatin1(c.shownDescription));
+    }
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Code FROM Solvanta.tbMedAdmSolvantaType WHERE IDNum = ?"), {idNum()}).toString(),
+        QStringLiteral("OF"));
+    close(*form);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, MemberPage, testing::ValuesIn(Screens),
                          [](const testing::TestParamInfo<Screen> &info) { return std::string(info.param.name); });
 
