@@ -25,6 +25,8 @@ struct Screen
     bool employerNumberInCapitals;  // checked where the screen's rule asks for capitals
     bool enterInTypeCode;           // Enter in the admitting type's code box stores it or opens the picker
     bool townFollowsTheZip;         // every change of a zip code looks its town up (else Enter only)
+    bool emptyEmployerEnterCounts;  // Enter in an empty employer number sends the next arrival in the
+                                    // employer's address to the name, as a look-up would
 };
 
 void PrintTo(const Screen &s, std::ostream *os)
@@ -42,11 +44,11 @@ const QStringList DirectEmptied =
 
 const Screen Screens[] = {
     {"case_rates", [] { return opened<frmEntryACR>(QStringLiteral("2024000302")); }, "2024000302", TwinEmptied, false,
-     true, true},
+     true, true, true},
     {"single_package", [] { return opened<frmEntry>(QStringLiteral("2010006001")); }, "2010006001", TwinEmptied, false,
-     true, true},
+     true, true, true},
     {"direct_filing", [] { return openedDirect(QStringLiteral("2024003002D")); }, "2024003002D", DirectEmptied, true,
-     false, false},
+     false, false, false},
 };
 
 class MemberPage : public entrytest::EntryScreen, public testing::WithParamInterface<Screen>
@@ -153,6 +155,28 @@ TEST_P(MemberPage, employer_look_up_and_the_cases_of_typed_numbers)
         EXPECT_EQ(text(*form, QStringLiteral("txtMember(5)")), QString::fromLatin1(c.name));
         EXPECT_EQ(text(*form, QStringLiteral("txtMember(6)")), QString::fromLatin1(c.address));
         EXPECT_EQ(form->focusWidget(), box(*form, QString::fromLatin1(c.focus)));
+    }
+    close(*form);
+}
+
+// On the twins Enter in an empty employer number looks nothing up, and the next arrival in the
+// employer's address is sent once to the employer's name.
+TEST_P(MemberPage, enter_in_an_empty_employer_number)
+{
+    if (!GetParam().emptyEmployerEnterCounts)
+        GTEST_SKIP() << "this screen only moves on";
+    auto form = open();
+    const QString name = text(*form, QStringLiteral("txtMember(5)"));
+    const QString address = text(*form, QStringLiteral("txtMember(6)"));
+    QLineEdit *employer = box(*form, QStringLiteral("txtEmplrNumber"));
+    employer->clear();
+    support::pressEnter(employer);
+    EXPECT_EQ(text(*form, QStringLiteral("txtMember(5)")), name);
+    EXPECT_EQ(text(*form, QStringLiteral("txtMember(6)")), address);
+    for (const char *landing : {"txtMember(5)", "txtMember(6)"}) {
+        support::click(box(*form, QStringLiteral("txtMember(6)")));
+        QCoreApplication::processEvents(); // the screen hands the focus on after the click
+        EXPECT_EQ(form->focusWidget(), box(*form, QString::fromLatin1(landing)));
     }
     close(*form);
 }
