@@ -481,7 +481,12 @@ void FillForm2Fields(bool mainForm, bool hideDoctor)
                                           : Form2DiagnosisLine{};
         f2.diagnosisSavedFor = idNum.trimmed();
     }
-    f2.diagnosisCount = qint16(finals.Count());
+    // Lines left empty between two diagnoses hold a place on the form but are no diagnosis.
+    qint16 diagnoses = 0;
+    for (int i = 1; i <= finals.Count(); ++i)
+        if (!finals.Item(i).Text.trimmed().isEmpty() || !finals.Item(i).ICDCode.trimmed().isEmpty())
+            ++diagnoses;
+    f2.diagnosisCount = diagnoses;
     QStringList joined;
     for (int i = 1; i <= 5; ++i)
         f2.diagnosis[size_t(i)] = {};

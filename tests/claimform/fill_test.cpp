@@ -54,6 +54,16 @@ TEST_P(Fill, a_case_rate_claim_takes_the_case_rate_layout_and_its_confinement_bl
     EXPECT_DOUBLE_EQ(mdlMembers::state().doctorFees.sum, 8000.0 + 8000.0 + 3200.0);
 }
 
+// A diagnosis picked into line 5 leaves lines 2 to 4 empty: the form counts the two diagnoses.
+TEST_P(Fill, empty_diagnosis_lines_are_not_counted)
+{
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDiagnosis SET DiagID = 5 WHERE IDNum = ? AND DiagID = 2"),
+                 {QStringLiteral("2024000302")});
+    ASSERT_TRUE(modTemp::PrepareForm2(QStringLiteral("2024000302"), 3, false));
+    EXPECT_EQ(only(91).toLongLong(), 2);
+    EXPECT_EQ(only(51).toString(), QStringLiteral("ACUTE APPENDICITIS; LOCALIZED PERITONITIS"));
+}
+
 TEST_P(Fill, a_forms_period_claim_gets_the_tracking_text_and_the_cardiologist)
 {
     const auto prepared = modTemp::PrepareForm2(QStringLiteral("2010000201"), 3, false);
