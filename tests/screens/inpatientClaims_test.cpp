@@ -62,6 +62,8 @@ TEST_P(InpatientClaims, a_case_rate_admission_shows_one_set_of_figures_from_comp
     EXPECT_EQ(entered.charges.value(5).mid(1, 3), amounts({"40681.00", "16800.00", "23881.00"}));
     // the surgeon's fee on case A for 5 days: 5 x 500.00 = 2,500.00 is above the cap of 2,000.00
     EXPECT_EQ(plain(entered.doctors.value(1).value(4)), QStringLiteral("2000.00"));
+    // and the patient pays the rest of it: 8,000.00 - 2,000.00
+    EXPECT_EQ(plain(entered.doctors.value(1).value(5)), QStringLiteral("6000.00"));
     EXPECT_TRUE(entered.closed) << messages.texts().join(QLatin1Char('\n')).toStdString();
 
     // Claim Form 2 prints the claim's stored charges, which the entry took from the computation.
@@ -83,6 +85,17 @@ TEST_P(InpatientClaims, a_case_rate_admission_shows_one_set_of_figures_from_comp
     // the surgeon: actual fee and the insurer's share as entered
     EXPECT_EQ(form.field(64), QStringLiteral("8,000.00"));
     EXPECT_EQ(form.field(65), QStringLiteral("2,000.00"));
+    EXPECT_EQ(form.field(66), QStringLiteral("6,000.00")); // "Amount from Patient", as entered
+    // no date performed was entered for the surgeon: "Date of Operation" prints empty
+    EXPECT_EQ(form.field(93), QString());
+    EXPECT_FALSE(form.printed.contains(QStringLiteral("12/30/1899")));
+    EXPECT_EQ(form.fields.value(91), QStringList{QStringLiteral("1")}); // one diagnosis, with its code
+    // the case type ticks the box of "O" and prints no letter of its own beside the boxes
+    const qsizetype caseType = form.printed.indexOf(QStringLiteral("19. Case Type"));
+    ASSERT_GE(caseType, 0);
+    EXPECT_EQ(form.printed.mid(caseType + 1, 7),
+              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                           QStringLiteral("X"), QStringLiteral("O"), QStringLiteral("20. RVS Code")}));
     EXPECT_EQ(form.field(52), QStringLiteral("O")); // case A is stored as the claim's case type "O"
     // "First Case Rate" prints the code the clerk typed in the entry's first case-rate box
     EXPECT_EQ(form.field(194), QStringLiteral("K35.8"));
