@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,10 @@ EntrySeen completeEntry(const Entry &e)
                 for (const DoctorLine &d : e.doctors) {
                     typeInCell(doctors, d.row, 1, d.code);
                     typeInCell(doctors, d.row, 3, d.actualFee);
+                    if (!d.insurerFee.isEmpty())
+                        typeInCell(doctors, d.row, 4, d.insurerFee);
+                    if (!d.patientFee.isEmpty())
+                        typeInCell(doctors, d.row, 5, d.patientFee);
                 }
                 seen.doctors = rowsOf(doctors);
             }
@@ -298,7 +303,17 @@ Form2 printForm2(screens::Name entryScreen, const QString &idNum)
             }
     });
     openEntry(
-        entryScreen, idNum, [&](QDialog &f) { support::click(button(f, QStringLiteral("cmdPrintClaim"))); }, script);
+        entryScreen, idNum,
+        [&](QDialog &f) {
+            support::click(button(f, QStringLiteral("cmdPrintClaim")));
+            // a screen that asks for the format first
+            auto *options = f.findChild<QWidget *>(QStringLiteral("fraPrint"));
+            if (options && options->isVisible()) {
+                support::click(named<QRadioButton>(f, QStringLiteral("OptPrint(1)")));
+                support::click(button(*options, QStringLiteral("cmdPrint")));
+            }
+        },
+        script);
     form.previews = script.shown;
     return form;
 }
@@ -307,6 +322,16 @@ Form2 printForm2(screens::Name entryScreen, const QString &idNum)
 
 Letter transmit(const QString &idNum, bool caseRate)
 {
+    return transmit(idNum, caseRate, QDate());
+}
+
+Letter transmit(const QString &idNum, bool caseRate, const QDate &day)
+{
+    // The letter lists the log rows written since the user's run began, both stamped to the
+    // second: the run starts in a second of its own, after every row written before it.
+    const QDateTime before = QDateTime::currentDateTime();
+    while (QDateTime::currentDateTime().toSecsSinceEpoch() == before.toSecsSinceEpoch())
+        QTest::qWait(20);
     Letter letter;
     ScreenScript script;
     script.on(QStringLiteral("frmView"), [&](QDialog &v) {
@@ -321,6 +346,8 @@ Letter transmit(const QString &idNum, bool caseRate)
             }
     });
     script.on(QStringLiteral("frmTransmittalReport"), [&](QDialog &f) {
+        if (day.isValid())
+            named<QDateEdit>(f, QStringLiteral("dpTransDate"))->setDate(day);
         support::click(
             named<QRadioButton>(f, caseRate ? QStringLiteral("optTransType(2)") : QStringLiteral("optTransType(1)")));
         auto *number = named<QLineEdit>(f, QStringLiteral("txtAdmNum"));
@@ -329,6 +356,7 @@ Letter transmit(const QString &idNum, bool caseRate)
         support::click(button(f, QStringLiteral("cmdGenerate")));
     });
     openByName(screens::frmTransmittalReport, {});
+    EXPECT_TRUE(script.shown.contains(QStringLiteral("frmView"))) << script.shown.join(' ').toStdString();
     letter.transmittalNum =
         db::Recordset::toText(app::cn()
                                   .Open(QStringLiteral("SELECT TransmittalNum FROM Solvanta.tbMedPatient "
