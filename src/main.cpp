@@ -38,14 +38,7 @@ void fail(const QString &message)
 void refreshViewerContext()
 {
     reports::ViewerContext &context = reports::viewerContext();
-    UserSession::clsSessionUser &user = app::session();
-    context.connection = user.Connected() ? &user.SQLConnection() : nullptr;
-    context.company = app::run().Company;
-    context.address1 = app::run().Address1;
-    context.clientCode = app::clientCode();
-    context.employeeName = user.EmployeeName();
-    context.employeeCode = user.EmployeeCode();
-    context.userID = user.UserID();
+    reports::takeSession(context);
     context.reportLogOnUser = app::installation().reportLogOnUser;
     context.exportFolder = app::installation().exportFolder;
 }
