@@ -1,7 +1,6 @@
 #include "admin/UserSetting.h"
 #include "admin/frmHospInfo.h"
 #include "app/clsSessionUser.h"
-#include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "app/startup.h"
 #include "mainwindow/ListPatients.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
 #include "registration.h"
-#include "reports/viewers/viewercontext.h"
 
 #include <QApplication>
 
@@ -31,23 +29,6 @@ void fail(const QString &message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
     ui::msgBox(message, ui::Critical, QStringLiteral("ERROR"));
-}
-
-// The report viewers read the signed-in user and the hospital's header texts; both change
-// at UNLOCK, so they are taken again whenever the menu rights are applied.
-void refreshViewerContext()
-{
-    reports::ViewerContext &context = reports::viewerContext();
-    UserSession::clsSessionUser &user = app::session();
-    context.connection = user.Connected() ? &user.SQLConnection() : nullptr;
-    context.company = app::run().Company;
-    context.address1 = app::run().Address1;
-    context.clientCode = app::clientCode();
-    context.employeeName = user.EmployeeName();
-    context.employeeCode = user.EmployeeCode();
-    context.userID = user.UserID();
-    context.reportLogOnUser = app::installation().reportLogOnUser;
-    context.exportFolder = app::installation().exportFolder;
 }
 
 // Every way out passes here while Qt is still running: the windows go, then the session and
@@ -92,7 +73,7 @@ int main(int argc, char *argv[])
     parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
     admin::installMenuProcedures();
     parts.menuProcedures[0] = [first = parts.menuProcedures[0]] {
-        program_impl::refreshViewerContext();
+        program::refreshViewerContext();
         if (first)
             first();
     };

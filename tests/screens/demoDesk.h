@@ -20,18 +20,9 @@ protected:
             return;
         apptest::startOnDemo(cn(), QStringLiteral("CLERK"), QStringLiteral("clerk123"));
         program::registerScreens();
-        // What the program hands the report viewers when it applies the menu rights.
-        reports::ViewerContext &viewers = reports::viewerContext();
-        m_viewers = viewers;
-        UserSession::clsSessionUser &user = app::session();
-        viewers.connection = &user.SQLConnection();
-        viewers.company = app::run().Company;
-        viewers.address1 = app::run().Address1;
-        viewers.clientCode = app::clientCode();
-        viewers.employeeName = user.EmployeeName();
-        viewers.employeeCode = user.EmployeeCode();
-        viewers.userID = user.UserID();
-        viewers.reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
+        m_viewers = reports::viewerContext();
+        program::refreshViewerContext(); // as the program does once the menu rights are applied
+        reports::viewerContext().reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
     }
     void TearDown() override
     {
