@@ -1,6 +1,7 @@
 #include "admin/UserSetting.h"
 #include "admin/frmHospInfo.h"
 #include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "app/startup.h"
 #include "mainwindow/ListPatients.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
 #include "registration.h"
+#include "reports/viewers/viewercontext.h"
 
 #include <QApplication>
 
@@ -29,6 +31,16 @@ void fail(const QString &message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
     ui::msgBox(message, ui::Critical, QStringLiteral("ERROR"));
+}
+
+// The report viewers read the signed-in user and the hospital's header texts; both change
+// at UNLOCK, so they are taken again whenever the menu rights are applied.
+void refreshViewerContext()
+{
+    reports::ViewerContext &context = reports::viewerContext();
+    reports::takeSession(context);
+    context.reportLogOnUser = app::installation().reportLogOnUser;
+    context.exportFolder = app::installation().exportFolder;
 }
 
 // Every way out passes here while Qt is still running: the windows go, then the session and
@@ -73,7 +85,7 @@ int main(int argc, char *argv[])
     parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
     admin::installMenuProcedures();
     parts.menuProcedures[0] = [first = parts.menuProcedures[0]] {
-        program::refreshViewerContext();
+        program_impl::refreshViewerContext();
         if (first)
             first();
     };

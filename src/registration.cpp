@@ -1,9 +1,6 @@
 #include "registration.h"
 
-#include "app/clsSessionUser.h"
 #include "app/database.h"
-#include "app/hospitalsettings.h"
-#include "app/modTemp.h"
 #include "claimform/screens.h"
 #include "computation/screens.h"
 #include "confinement/screens.h"
@@ -14,7 +11,6 @@
 #include "payments/screens.h"
 #include "reference/screens.h"
 #include "reports/screens.h"
-#include "reports/viewers/viewercontext.h"
 #include "slashing/screens.h"
 #include "transmittal/screens.h"
 
@@ -31,21 +27,6 @@ void registerScreens()
     slashing::registerScreens();
     transmittal::registerScreens();
     payments::registerScreens();
-}
-
-void refreshViewerContext()
-{
-    reports::ViewerContext &context = reports::viewerContext();
-    UserSession::clsSessionUser &user = app::session();
-    context.connection = user.Connected() ? &user.SQLConnection() : nullptr;
-    context.company = app::run().Company;
-    context.address1 = app::run().Address1;
-    context.clientCode = app::clientCode();
-    context.employeeName = user.EmployeeName();
-    context.employeeCode = user.EmployeeCode();
-    context.userID = user.UserID();
-    context.reportLogOnUser = app::installation().reportLogOnUser;
-    context.exportFolder = app::installation().exportFolder;
 }
 
 void installDatabaseParts()

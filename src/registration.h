@@ -6,10 +6,6 @@ namespace program {
 
 void registerScreens();
 
-// Hands the report viewers the signed-in user and the hospital's header texts; both change at
-// UNLOCK, so the program takes them again whenever the menu rights are applied.
-void refreshViewerContext();
-
 // Hands the session the database's stored procedures, schema steps and demonstration data, which
 // it applies to each database it opens.
 void installDatabaseParts();

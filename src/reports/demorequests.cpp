@@ -61,13 +61,8 @@ void startDemoRun(db::Connection &cn, const QString &reportsFolder)
     modTemp::LoadHospitalInfo();
     mdlMembers::LoadHospitalSettings();
     ViewerContext &context = viewerContext();
+    takeSession(context);
     context.connection = &cn;
-    context.company = app::run().Company;
-    context.address1 = app::run().Address1;
-    context.clientCode = app::clientCode();
-    context.employeeName = app::session().EmployeeName();
-    context.employeeCode = app::session().EmployeeCode();
-    context.userID = app::session().UserID();
     context.reportLogOnUser = QStringLiteral("report");
     context.reportsFolder = reportsFolder;
 }

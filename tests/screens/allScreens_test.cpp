@@ -5,6 +5,7 @@
 #include "mainwindow/frmSolvanta.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
+#include "registration.h"
 
 #include <QApplication>
 
@@ -161,6 +162,14 @@ const QList<Opening> &openings()
 class AllScreens : public screenstest::DemoDesk
 {
 protected:
+    void SetUp() override
+    {
+        screenstest::DemoDesk::SetUp();
+        if (IsSkipped())
+            return;
+        // every subsystem's screens, as the program registers them at start
+        program::registerScreens();
+    }
     // Looks at every window shown modally while it stands open (the screen asked for, and any
     // it opens while loading), then closes it as Cancel would.
     void lookAtEveryShownWindow()

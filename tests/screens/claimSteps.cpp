@@ -1,5 +1,426 @@
 #include "claimSteps.h"
 
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "platform/db/connection.h"
+#include "platform/report/crviewer.h"
+#include "platform/report/render.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/screenRequests.h"
+#include "registration.h"
+#include "reports/viewers/form2report.h"
+#include "reports/viewers/viewercontext.h"
+#include "support/screens.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
 namespace screenstest {
+
+namespace claimsteps_impl {
+
+QString className(const QDialog &d)
+{
+    return QString::fromLatin1(d.metaObject()->className());
+}
+
+template<class T> T *named(QObject &parent, const QString &name)
+{
+    return support::child<T>(parent, name);
+}
+
+QPushButton *button(QObject &parent, const QString &name)
+{
+    return named<QPushButton>(parent, name);
+}
+
+GridRows rowsOf(ui::GridEntry *g)
+{
+    GridRows out;
+    if (!g)
+        return out;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g->Cols(); ++c)
+            cells << g->cellText(r, c);
+        out << cells;
+    }
+    return out;
+}
+
+// Types a value into a grid cell as the clerk does: the cell chosen, the text typed, Enter.
+void typeInCell(ui::GridEntry *g, int row, int col, const QString &text)
+{
+    ASSERT_NE(g, nullptr);
+    g->setFocus();
+    g->setRow(row);
+    g->setCol(col);
+    support::type(g, text);
+    support::pressEnter(g);
+}
+
+void typeInBox(QLineEdit *box, const QString &text)
+{
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    box->clear();
+    support::type(box, text);
+}
+
+// Every text a shown report prints, in order.
+QStringList printedTexts(QDialog &viewer)
+{
+    auto *control = viewer.findChild<report::CRViewer *>();
+    if (!control || !control->ReportSource())
+        return {};
+    static const QRegularExpression item(QStringLiteral("\\] \"(.*)\"$"));
+    QStringList out;
+    for (const QString &line : report::dump(*control->ReportSource()).split(QLatin1Char('\n'))) {
+        const auto m = item.match(line);
+        if (m.hasMatch())
+            out << m.captured(1)
+                       .replace(QStringLiteral("\\\""), QStringLiteral("\""))
+                       .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    }
+    return out;
+}
+
+// The detail rows of a shown report, each row's texts from left to right.
+GridRows printedRows(QDialog &viewer, const QString &band = QStringLiteral("detail"))
+{
+    auto *control = viewer.findChild<report::CRViewer *>();
+    if (!control || !control->ReportSource())
+        return {};
+    static const QRegularExpression item(
+        QStringLiteral("^  (\\S+) (?:field|text) (\\d+),(\\d+) \\d+x\\d+ \\[[^\\]]*\\] \"(.*)\"$"));
+    std::map<std::pair<int, int>, std::map<int, QString>> placed;
+    int page = 0;
+    for (const QString &line : report::dump(*control->ReportSource()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("page ")))
+            page = line.mid(5).toInt();
+        const auto m = item.match(line);
+        if (m.hasMatch() && m.captured(1) == band)
+            placed[{page, m.captured(3).toInt()}][m.captured(2).toInt()] = m.captured(4);
+    }
+    GridRows out;
+    for (const auto &[at, items] : placed) {
+        QStringList texts;
+        for (const auto &[x, text] : items)
+            texts << text;
+        out << texts;
+    }
+    return out;
+}
+
+screenRequests::Result openByName(screens::Name screen, const QVariantMap &properties)
+{
+    return screenRequests::open({screen, properties, true});
+}
+
+} // namespace claimsteps_impl
+
+using namespace claimsteps_impl;
+
+void ClaimDesk::SetUp()
+{
+    DemoDesk::SetUp();
+    if (IsSkipped())
+        return;
+    program::registerScreens();
+    // as the program's start takes them for the report windows
+    reports::ViewerContext &context = reports::viewerContext();
+    reports::takeSession(context);
+    context.reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
+}
+
+QString plain(const QString &shown)
+{
+    QString text = shown.trimmed();
+    text.remove(QLatin1Char(','));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? QString::number(value, 'f', 2) : shown;
+}
+
+ScreenScript::ScreenScript()
+{
+    ui::setModalHandler([this](QDialog &form) {
+        QApplication::processEvents();
+        const QString name = className(form);
+        shown << name;
+        auto it = m_handOffs.find(name);
+        if (it == m_handOffs.end() || it->isEmpty())
+            return;
+        auto handOff = it->takeFirst();
+        handOff(form);
+    });
+}
+
+ScreenScript::~ScreenScript()
+{
+    ui::setModalHandler({});
+}
+
+ScreenScript &ScreenScript::on(const QString &screen, std::function<void(QDialog &)> handOff)
+{
+    m_handOffs[screen] << std::move(handOff);
+    return *this;
+}
+
+// ---- computation ------------------------------------------------------------------------------
+
+GridRows compute(const Computation &c)
+{
+    GridRows seen;
+    ScreenScript script;
+    script.on(c.screen.text(), [&](QDialog &f) {
+        if (!c.caseType.isEmpty()) {
+            const char *names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
+            const int k = c.caseType.at(0).unicode() - 'A';
+            ASSERT_TRUE(k >= 0 && k < 4) << c.caseType.toStdString();
+            support::click(named<QRadioButton>(f, QString::fromLatin1(names[k])));
+        }
+        if (!c.caseRate.isEmpty()) {
+            script.on(QStringLiteral("frmLookUp"), [&](QDialog &d) {
+                auto *list = named<ui::FlexGrid>(d, QStringLiteral("flxPackage"));
+                ASSERT_NE(list, nullptr);
+                int row = 0;
+                for (int r = 1; r < list->Rows(); ++r)
+                    if (list->TextMatrix(r, 1) == c.caseRate)
+                        row = r;
+                ASSERT_GT(row, 0) << c.caseRate.toStdString() << " is not listed";
+                list->setRow(row);
+                support::click(button(d, QStringLiteral("cmdOptions(1)")));
+            });
+            support::click(button(f, QStringLiteral("cmdLookPackage(0)")));
+        }
+        // A case rate that allows slashing keeps Save off until the clerk has been through the
+        // slashing screen; closing it with nothing slashed leaves the shares as they are.
+        QPushButton *save = button(f, QStringLiteral("cmdSave"));
+        QPushButton *slashing = f.findChild<QPushButton *>(QStringLiteral("cmdSlashing"));
+        if (save && !save->isEnabled() && slashing && slashing->isEnabled()) {
+            for (const char *screen : {"frmSlashing", "frmSlashingNew", "frmNewSlashing"})
+                script.on(QString::fromLatin1(screen),
+                          [](QDialog &d) { support::click(button(d, QStringLiteral("cmdExit"))); });
+            support::click(slashing);
+        }
+        seen = rowsOf(named<ui::GridEntry>(f, QStringLiteral("geCompute")));
+        EXPECT_TRUE(save && save->isEnabled()) << "Save stands disabled";
+        support::click(save);
+    });
+    openByName(c.screen, {{QStringLiteral("IdNum"), c.idNum}});
+    EXPECT_TRUE(script.shown.contains(c.screen.text())) << script.shown.join(' ').toStdString();
+    return seen;
+}
+
+// ---- entry screen -----------------------------------------------------------------------------
+
+namespace claimsteps_impl {
+
+void openEntry(screens::Name screen, const QString &idNum, std::function<void(QDialog &)> work, ScreenScript &script)
+{
+    script.on(screen.text(), std::move(work));
+    openByName(screen, {{QStringLiteral("IdNum"), idNum}});
+    EXPECT_TRUE(script.shown.contains(screen.text())) << script.shown.join(' ').toStdString();
+}
+
+void showPage(QDialog &f, int page)
+{
+    if (auto *tabs = f.findChild<QTabWidget *>(QStringLiteral("stMed")))
+        tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+}
+
+} // namespace claimsteps_impl
+
+EntrySeen completeEntry(const Entry &e)
+{
+    EntrySeen seen;
+    ScreenScript script;
+    openEntry(
+        e.screen, e.idNum,
+        [&](QDialog &f) {
+            seen.charges = rowsOf(named<ui::GridEntry>(f, QStringLiteral("geCharges")));
+            if (!e.diagnoses.isEmpty()) {
+                showPage(f, 1);
+                auto *dx = named<ui::GridEntry>(f, QStringLiteral("geDx"));
+                for (const DiagnosisLine &l : e.diagnoses) {
+                    typeInCell(dx, l.row, 1, l.text);
+                    if (!l.icdCode.isEmpty())
+                        typeInCell(dx, l.row, 2, l.icdCode);
+                }
+            }
+            if (!e.firstCaseRate.isNull())
+                typeInBox(named<QLineEdit>(f, QStringLiteral("txtICDFirst")), e.firstCaseRate);
+            if (!e.doctors.isEmpty()) {
+                showPage(f, 3);
+                auto *doctors = named<ui::GridEntry>(f, QStringLiteral("geDoctors"));
+                for (const DoctorLine &d : e.doctors) {
+                    typeInCell(doctors, d.row, 1, d.code);
+                    typeInCell(doctors, d.row, 3, d.actualFee);
+                }
+                seen.doctors = rowsOf(doctors);
+            }
+            support::click(button(f, QStringLiteral("cmdSave")));
+            seen.closed = !f.isVisible();
+        },
+        script);
+    return seen;
+}
+
+// ---- Claim Form 2 -----------------------------------------------------------------------------
+
+Form2 printForm2(screens::Name entryScreen, const QString &idNum)
+{
+    Form2 form;
+    ScreenScript script;
+    script.on(QStringLiteral("frmViewForm2"), [&](QDialog &v) {
+        form.caption = v.windowTitle();
+        form.printed = printedTexts(v);
+        if (const auto &r = reports::form2::report())
+            for (int i = 1; i <= r->ParameterFields().Count(); ++i) {
+                QStringList values;
+                for (const QVariant &value : r->ParameterFields().Item(i).values())
+                    values << value.toString();
+                form.fields.insert(i, values);
+            }
+    });
+    openEntry(
+        entryScreen, idNum, [&](QDialog &f) { support::click(button(f, QStringLiteral("cmdPrintClaim"))); }, script);
+    form.previews = script.shown;
+    return form;
+}
+
+// ---- transmittal ------------------------------------------------------------------------------
+
+Letter transmit(const QString &idNum, bool caseRate)
+{
+    Letter letter;
+    ScreenScript script;
+    script.on(QStringLiteral("frmView"), [&](QDialog &v) {
+        letter.printed = printedTexts(v);
+        for (const QStringList &row : printedRows(v))
+            letter.claimRows << row.value(0);
+        for (const QStringList &row : printedRows(v, QStringLiteral("reportFooter")))
+            if (row.value(0) == QLatin1String("Claims in this transmittal:")) {
+                letter.count = row.value(1);
+                static const QRegularExpression counted(QStringLiteral("\\(counted: (.*)\\)"));
+                letter.counted = counted.match(row.value(2)).captured(1);
+            }
+    });
+    script.on(QStringLiteral("frmTransmittalReport"), [&](QDialog &f) {
+        support::click(
+            named<QRadioButton>(f, caseRate ? QStringLiteral("optTransType(2)") : QStringLiteral("optTransType(1)")));
+        auto *number = named<QLineEdit>(f, QStringLiteral("txtAdmNum"));
+        typeInBox(number, idNum);
+        support::click(button(f, QStringLiteral("cmdAdd")));
+        support::click(button(f, QStringLiteral("cmdGenerate")));
+    });
+    openByName(screens::frmTransmittalReport, {});
+    letter.transmittalNum =
+        db::Recordset::toText(app::cn()
+                                  .Open(QStringLiteral("SELECT TransmittalNum FROM Solvanta.tbMedPatient "
+                                                       "WHERE IDNum = ?"),
+                                        {idNum})
+                                  .Fields(QStringLiteral("TransmittalNum")));
+    return letter;
+}
+
+// ---- payments ---------------------------------------------------------------------------------
+
+void cashierReceipt(const QString &number, double amount)
+{
+    app::cn().Execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, "
+                                     "PaymentFrom, Amount) VALUES (?, ?, 'CP', 'PHIC', 'PHILHEALTH', ?)"),
+                      {number, QDateTime(QDate::currentDate(), QTime(9, 0)), amount});
+}
+
+void postPayment(const QString &idNum, const QString &receipt, const QStringList &categories)
+{
+    ScreenScript script;
+    script.on(QStringLiteral("frmPayment"), [&](QDialog &p) {
+        auto *number = named<QLineEdit>(p, QStringLiteral("txtPayment"));
+        typeInBox(number, receipt);
+        support::pressEnter(number);
+        const char *boxes[] = {"txtRoomBoard", "txtDrugs", "txtOthers", "txtORAmt"};
+        for (int i = 0; i < 4 && i < categories.size(); ++i) {
+            auto *box = named<QLineEdit>(p, QString::fromLatin1(boxes[i]));
+            typeInBox(box, categories.at(i));
+            support::pressEnter(box);
+        }
+        support::click(button(p, QStringLiteral("cmdSave")));
+    });
+    script.on(QStringLiteral("frmPaymentList"),
+              [&](QDialog &f) { support::click(button(f, QStringLiteral("cmdNew"))); });
+    openByName(screens::frmPaymentList, {{QStringLiteral("IdNum"), idNum}});
+    EXPECT_TRUE(script.shown.contains(QStringLiteral("frmPayment"))) << script.shown.join(' ').toStdString();
+}
+
+PaymentListView paymentList(const QString &idNum)
+{
+    PaymentListView view;
+    ScreenScript script;
+    script.on(QStringLiteral("frmPaymentList"), [&](QDialog &f) {
+        view.hospitalClaim = named<QLabel>(f, QStringLiteral("lblDetails(0)"))->text();
+        view.deduction = named<QLabel>(f, QStringLiteral("lblDetails(1)"))->text();
+        view.balance = named<QLabel>(f, QStringLiteral("lblDetails(2)"))->text();
+        view.balanceCaption = named<QLabel>(f, QStringLiteral("Label1(6)"))->text();
+        for (const char *name : {"optUnder", "optFull", "optOver"}) {
+            auto *o = named<QRadioButton>(f, QString::fromLatin1(name));
+            if (o && o->isChecked())
+                view.status = o->text();
+        }
+        auto *list = named<QTreeWidget>(f, QStringLiteral("lvPayment"));
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < list->columnCount(); ++c)
+                cells << list->topLevelItem(i)->text(c);
+            view.payments << cells;
+        }
+    });
+    openByName(screens::frmPaymentList, {{QStringLiteral("IdNum"), idNum}});
+    return view;
+}
+
+// ---- receivables ------------------------------------------------------------------------------
+
+QStringList receivablesRow(const QString &idNum, int reportType, const QDate &month, bool updated)
+{
+    QStringList found;
+    ScreenScript script;
+    script.on(QStringLiteral("frmView"), [&](QDialog &v) {
+        for (const QStringList &row : printedRows(v))
+            if (row.contains(idNum))
+                found = row;
+    });
+    script.on(QStringLiteral("frmReport"), [&](QDialog &d) {
+        named<QDateEdit>(d, QStringLiteral("dpStart"))->setDate(QDate(month.year(), month.month(), 1));
+        named<QDateEdit>(d, QStringLiteral("dpEnd"))
+            ->setDate(QDate(month.year(), month.month(), 1).addMonths(1).addDays(-1));
+        support::click(button(d, QStringLiteral("cmdGenerate")));
+    });
+    // the report window's entries of the four payment statuses, and of three of them updated
+    const int description[] = {0, 34, 35, 36, 37};
+    const int descriptionUpdated[] = {0, 39, 40, 41, 37};
+    const int kind = std::clamp(reportType, 1, 4);
+    openByName(screens::frmReport,
+               {{QStringLiteral("DescriptionType"), updated ? descriptionUpdated[kind] : description[kind]},
+                {QStringLiteral("ReportType"), reportType},
+                {QStringLiteral("isUpdated"), updated}});
+    EXPECT_TRUE(script.shown.contains(QStringLiteral("frmView"))) << script.shown.join(' ').toStdString();
+    return found;
+}
 
 } // namespace screenstest

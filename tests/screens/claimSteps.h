@@ -1,7 +1,168 @@
 #pragma once
 
+#include "demoDesk.h"
+
+#include "platform/ui/screenNames.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QDialog;
+
 // A demo claim taken through the desk as a clerk takes it: computed, entered, printed on Claim Form 2,
-// transmitted, paid and followed up, each step through the real screens.
+// transmitted, paid and followed up, each step through the real screens, opened by name as the main
+// window and the report window open them. Each step answers what the clerk saw on the screens.
 namespace screenstest {
+
+// The demo desk with every subsystem's screens registered as the program registers them at start,
+// and the report windows reading the signed-in session and the report files.
+class ClaimDesk : public DemoDesk
+{
+protected:
+    void SetUp() override;
+};
+
+// Rows of a grid as shown, from row 1 (the header row left out), each row's cells from column 0.
+using GridRows = QList<QStringList>;
+
+// An amount as a screen or a form shows it (" 16800.00", "40,681.00", "3000"), written plainly
+// with two decimals ("16800.00", "40681.00", "3000.00"); a text that is no amount stays as it is.
+QString plain(const QString &shown);
+
+// Answers the screens shown modally while a step runs: each showing of a screen (its class name)
+// takes the next hand-off queued for it; a screen without one is closed at once, as Cancel.
+class ScreenScript
+{
+public:
+    ScreenScript();
+    ~ScreenScript();
+    ScreenScript(const ScreenScript &) = delete;
+    ScreenScript &operator=(const ScreenScript &) = delete;
+
+    ScreenScript &on(const QString &screen, std::function<void(QDialog &)> handOff);
+    QStringList shown; // class names of the screens shown, in order
+
+private:
+    QMap<QString, QList<std::function<void(QDialog &)>>> m_handOffs;
+};
+
+// ---- computation ------------------------------------------------------------------------------
+
+struct Computation
+{
+    screens::Name screen; // the computation screen of the claim's kind
+    QString idNum;
+    QString caseType = QStringLiteral("A"); // caption of the case option ("A" to "D"); empty: as it opens
+    QString caseRate;                       // picked through the first "..." by its name; empty: none
+};
+
+// Opens the computation screen as "Automatic Computation" does, chooses the case type and the case
+// rate, and clicks Save. Answers the computation grid (geCompute) as it stood when Save was clicked:
+// each row's caption, bill, insurer share and patient share, the totals row last.
+GridRows compute(const Computation &c);
+
+// ---- entry screen -----------------------------------------------------------------------------
+
+struct DiagnosisLine
+{
+    int row;
+    QString text;
+    QString icdCode;
+};
+
+struct DoctorLine
+{
+    int row; // the row of the doctor's role and number in the doctors grid
+    QString code;
+    QString actualFee; // typed in "Actual" and entered; the screen fills the shares
+};
+
+struct Entry
+{
+    screens::Name screen; // the entry screen of the claim's kind
+    QString idNum;
+    QList<DiagnosisLine> diagnoses; // typed into the final diagnosis grid
+    QString firstCaseRate;          // typed in the first case-rate code box, where the screen has one
+    QList<DoctorLine> doctors;
+};
+
+struct EntrySeen
+{
+    GridRows charges;    // the charges grid as the screen opened
+    GridRows doctors;    // the doctors grid when Save was clicked
+    bool closed = false; // the screen closed after the save
+};
+
+// Opens the entry screen on the claim, types the diagnoses, case-rate code and doctors as the
+// clerk does (Enter after each fee), and clicks Save.
+EntrySeen completeEntry(const Entry &e);
+
+// ---- Claim Form 2 -----------------------------------------------------------------------------
+
+struct Form2
+{
+    QMap<int, QStringList> fields; // each parameter field's values, by its number on the form
+    QStringList printed;           // every text the previewed form shows, in order
+    QString caption;               // the preview's caption
+    QStringList previews;          // the class names of every window shown by the print, in order
+
+    QString field(int number) const { return fields.value(number).value(0); }
+    QString last(int number) const { return fields.value(number).isEmpty() ? QString() : fields.value(number).last(); }
+};
+
+// Opens the entry screen on the claim and clicks "Print Claim Form 2" (the printed format); answers
+// the form the preview shows.
+Form2 printForm2(screens::Name entryScreen, const QString &idNum);
+
+// ---- transmittal ------------------------------------------------------------------------------
+
+struct Letter
+{
+    QString transmittalNum; // the number the claim received
+    QString count;          // the letter's count beside "Claims in this transmittal:"
+    QString counted;        // the count the letter was handed ("(counted: n)")
+    QStringList claimRows;  // the confinement numbers of the letter's rows
+    QStringList printed;    // every text the letter shows
+};
+
+// Opens the transmittal screen, takes the claim's patient type ("Case Rate" or "Fee For Service"),
+// adds the claim by its number and runs the final transmittal; answers the letter it shows.
+Letter transmit(const QString &idNum, bool caseRate);
+
+// ---- payments ---------------------------------------------------------------------------------
+
+// A receipt of the cashier's for the insurer's cheque (the cashier's section writes it).
+void cashierReceipt(const QString &number, double amount);
+
+// Opens the payment list of the claim, clicks "New" and enters the payment on the receipt: its
+// number, then the category amounts in the order room and board, drugs, X-ray/lab/others, O.R.,
+// each entered; clicks Save.
+void postPayment(const QString &idNum, const QString &receipt, const QStringList &categories);
+
+struct PaymentListView
+{
+    QString hospitalClaim; // "Total Hospital Claim"
+    QString deduction;     // "Total Deduction"
+    QString balance;       // the balance (or refund) figure
+    QString balanceCaption;
+    QString status;    // "Under Paid", "Fully Paid" or "Over Paid"
+    GridRows payments; // OR number, date, amount
+};
+
+PaymentListView paymentList(const QString &idNum);
+
+// ---- receivables ------------------------------------------------------------------------------
+
+// The texts of the claim's row in the receivables report of a payment status (1 under paid, 2 over
+// paid, 3 fully paid, 4 unpaid) of the claims discharged in the month, opened as the report window's
+// menu entry opens it and generated for the month's first to last day; `updated` takes the entry
+// that counts every payment up to today ("... Updated"), else only the payments within the month.
+// Empty when the claim has no row.
+QStringList receivablesRow(const QString &idNum, int reportType, const QDate &month, bool updated);
 
 } // namespace screenstest

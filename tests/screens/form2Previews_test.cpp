@@ -1,4 +1,4 @@
-#include "demoDesk.h"
+#include "claimSteps.h"
 
 #include "platform/ui/screenRequests.h"
 
@@ -13,7 +13,7 @@ namespace {
 // HYPERTENSION, TYPE 2 DIABETES MELLITUS, URINARY TRACT INFECTION, ANEMIA, HYPOKALEMIA).
 const QString OldClaim = QStringLiteral("2007012001");
 
-class Form2Previews : public screenstest::DemoDesk
+class Form2Previews : public screenstest::ClaimDesk
 {
 };
 

@@ -1,5 +1,7 @@
 #include "reports/viewers/viewercontext.h"
 
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
@@ -42,6 +44,18 @@ ViewerContext &viewerContext()
 {
     static ViewerContext context;
     return context;
+}
+
+void takeSession(ViewerContext &context)
+{
+    UserSession::clsSessionUser &user = app::session();
+    context.connection = user.Connected() ? &user.SQLConnection() : nullptr;
+    context.company = app::run().Company;
+    context.address1 = app::run().Address1;
+    context.clientCode = app::clientCode();
+    context.employeeName = user.EmployeeName();
+    context.employeeCode = user.EmployeeCode();
+    context.userID = user.UserID();
 }
 
 } // namespace reports

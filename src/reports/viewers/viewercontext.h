@@ -36,4 +36,8 @@ struct ViewerContext
 // The run's context, one for all viewers.
 ViewerContext &viewerContext();
 
+// Takes the signed-in session into the context: its connection (none when not connected), the
+// hospital header texts and client code, and the user's name, code and log-on name.
+void takeSession(ViewerContext &context);
+
 } // namespace reports
