@@ -264,6 +264,8 @@ EntrySeen completeEntry(const Entry &e)
             }
             if (!e.firstCaseRate.isNull())
                 typeInBox(named<QLineEdit>(f, QStringLiteral("txtICDFirst")), e.firstCaseRate);
+            if (!e.days.isNull())
+                typeInBox(named<QLineEdit>(f, QStringLiteral("txtDays")), e.days);
             if (!e.doctors.isEmpty()) {
                 showPage(f, 3);
                 auto *doctors = named<ui::GridEntry>(f, QStringLiteral("geDoctors"));
@@ -421,6 +423,65 @@ QStringList receivablesRow(const QString &idNum, int reportType, const QDate &mo
                 {QStringLiteral("isUpdated"), updated}});
     EXPECT_TRUE(script.shown.contains(QStringLiteral("frmView"))) << script.shown.join(' ').toStdString();
     return found;
+}
+
+// ---- figures (the out-patient and direct-filing tests) ---------------------------------------
+
+QStringList amountsOf(const GridRows &rows, int col, int first, int last)
+{
+    QStringList out;
+    for (int r = first; r <= last; ++r)
+        out << plain(rows.value(r - 1).value(col));
+    return out;
+}
+
+QStringList textsOf(std::initializer_list<const char *> texts)
+{
+    QStringList out;
+    for (const char *t : texts)
+        out << QString::fromLatin1(t);
+    return out;
+}
+
+QStringList chargeFields(const Form2 &form, int first)
+{
+    QStringList out;
+    for (int i = first; i < first + 5; ++i)
+        out << form.field(i);
+    return out;
+}
+
+// ---- transmitted and paid in full (the out-patient and direct-filing tests) ---------------------
+
+void expectPaidInFull(const QString &idNum, const PaidInFull &expected)
+{
+    const Letter letter = transmit(idNum, expected.caseRate);
+    EXPECT_FALSE(letter.transmittalNum.isEmpty());
+    EXPECT_EQ(letter.claimRows, QStringList{idNum});
+    EXPECT_EQ(letter.count, QStringLiteral("1"));
+
+    const PaymentListView unpaid = paymentList(idNum);
+    EXPECT_EQ(plain(unpaid.hospitalClaim), expected.hospitalClaim);
+    EXPECT_EQ(unpaid.status, QStringLiteral("Under Paid"));
+    double total = 0;
+    for (const QString &amount : expected.categories)
+        total += amount.toDouble();
+    cashierReceipt(expected.receipt, total);
+    postPayment(idNum, expected.receipt, expected.categories);
+    const PaymentListView paid = paymentList(idNum);
+    EXPECT_EQ(plain(paid.hospitalClaim), expected.hospitalClaim);
+    EXPECT_EQ(plain(paid.deduction), expected.deduction);
+    EXPECT_EQ(paid.balance, QStringLiteral(" 0.00 "));
+    EXPECT_EQ(paid.balanceCaption, QStringLiteral("Balance"));
+    EXPECT_EQ(paid.status, QStringLiteral("Fully Paid"));
+    ASSERT_EQ(paid.payments.size(), 1);
+    EXPECT_EQ(paid.payments.front().value(0), expected.receipt);
+    EXPECT_EQ(plain(paid.payments.front().value(2)), expected.payment);
+
+    const QStringList row = receivablesRow(idNum, 3, expected.month, true);
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.front(), idNum);
+    EXPECT_EQ(row.mid(row.size() - 3), expected.receivable);
 }
 
 } // namespace screenstest

@@ -89,6 +89,7 @@ struct Entry
     QList<DiagnosisLine> diagnoses; // typed into the final diagnosis grid
     QString firstCaseRate;          // typed in the first case-rate code box, where the screen has one
     QList<DoctorLine> doctors;
+    QString days{}; // typed in the confinement days box when not null ("0" for a visit of one day)
 };
 
 struct EntrySeen
@@ -164,5 +165,39 @@ PaymentListView paymentList(const QString &idNum);
 // that counts every payment up to today ("... Updated"), else only the payments within the month.
 // Empty when the claim has no row.
 QStringList receivablesRow(const QString &idNum, int reportType, const QDate &month, bool updated);
+
+// ---- figures (the out-patient and direct-filing tests) ---------------------------------------
+
+// The plain amounts of one column of grid rows, from the first row to the last (counted from 1).
+QStringList amountsOf(const GridRows &rows, int col, int first, int last);
+
+// The texts, in order.
+QStringList textsOf(std::initializer_list<const char *> texts);
+
+// Claim Form 2's five fields of one column of charges from `first`: room and board, drugs,
+// X-ray/lab/others, O.R. and bought outside.
+QStringList chargeFields(const Form2 &form, int first);
+
+// ---- transmitted and paid in full (the out-patient and direct-filing tests) ---------------------
+
+// What the clerk is to see once a computed and entered claim is transmitted on a letter of its own
+// and the insurer's payment of its saved share is posted on a receipt.
+struct PaidInFull
+{
+    bool caseRate = false;   // transmitted under "Case Rate", else "Fee For Service"
+    QString receipt;         // the insurer's receipt
+    QStringList categories;  // the payment typed per category: room and board, drugs, X-ray/lab/others, O.R.
+    QDate month;             // the month of the receivables report
+    QString hospitalClaim;   // "Total Hospital Claim", before and after the payment (plain)
+    QString deduction;       // "Total Deduction" after the payment (plain)
+    QString payment;         // the payment's amount on the list (plain)
+    QStringList receivable;  // the last three texts of the claim's fully paid receivables row
+};
+
+// Transmits the claim, looks at its payment list, posts the payment on a cashier's receipt of the
+// categories' sum, looks again and reads its row of the month's fully paid receivables (every
+// payment counted), checking each against `expected`: a letter of one row that counts it, Under
+// Paid before, Fully Paid with " 0.00 " after.
+void expectPaidInFull(const QString &idNum, const PaidInFull &expected);
 
 } // namespace screenstest

@@ -24,7 +24,7 @@ class Form2Previews : public screenstest::ClaimDesk
 // filled form under its own caption again after the blank form's.
 TEST_P(Form2Previews, follow_one_another_and_escape_closes_each_alone)
 {
-    support::MessageScript messages;
+    messages.clear();
     support::ModalScript modal;
     QStringList shown;       // the previews, by caption, in the order they came
     bool entryOpen = false;  // the entry screen after the last preview closed

@@ -1,2 +1,86 @@
 #include "claimSteps.h"
-#include "demoDesk.h"
+
+#include <gtest/gtest.h>
+
+// The worked out-patient visits of the demo taken through the desk as the clerk takes them: computed,
+// entered, printed on Claim Form 2, transmitted, paid on the insurer's receipt and followed up on the
+// payment list and the receivables report. The figures are worked out from the visit's bill lines, the
+// benefit rules and the demo's schedules and case-rate rows. An out-patient grid has no room and
+// board row: Drugs, Xray/Lab/Others, O.R. and the totals.
+namespace {
+
+using namespace screenstest;
+
+using OutpatientClaims = ClaimDesk;
+
+// 2026040002B, a cataract operation as day surgery: the first case rate picked through "...".
+TEST_P(OutpatientClaims, a_case_rate_visit_shows_one_set_of_figures_from_computation_to_payment)
+{
+    const QString id = QStringLiteral("2026040002B");
+
+    const GridRows computed =
+        compute({screens::frmMedComputationOPACR, id, QStringLiteral("A"), QStringLiteral("CATARACT SURGERY")});
+    ASSERT_EQ(computed.size(), 4);
+    // the bill: 2,650.00 + 1,350.00; 1,800.00 + 1,200.00; 11,500.00 + 1,500.00; their sum
+    EXPECT_EQ(amountsOf(computed, 1, 1, 4), textsOf({"4000.00", "3000.00", "13000.00", "20000.00"}));
+    // CATARACT SURGERY 16,000.00 less its professional fee 5,600.00 leaves the hospital 10,400.00,
+    // not above the bill of 20,000.00, so it is spread by the bill's shares 0.20, 0.15 and 0.65
+    EXPECT_EQ(amountsOf(computed, 2, 1, 4), textsOf({"2080.00", "1560.00", "6760.00", "10400.00"}));
+    // the patient pays each bill less the insurer share; 10,400.00 + 9,600.00 = 20,000.00, the bill
+    EXPECT_EQ(amountsOf(computed, 3, 1, 4), textsOf({"1920.00", "1440.00", "6240.00", "9600.00"}));
+    // the spread writes each share into "Actual" too, so the column reads as the insurer's
+    EXPECT_EQ(amountsOf(computed, 4, 1, 4), textsOf({"2080.00", "1560.00", "6760.00", "10400.00"}));
+
+    // Entry: the visit is entered after its computation and opens on the computed charges.
+    const EntrySeen entered =
+        completeEntry({screens::frmEntryACR,
+                       id,
+                       {{1, QStringLiteral("SENILE CATARACT, LEFT EYE"), QStringLiteral("H25.9")}},
+                       QStringLiteral("H25.9"),
+                       {{2, QStringLiteral("D002"), QStringLiteral("5600")}}, // surgeon 1: the case rate's fee
+                       QStringLiteral("0")}); // a visit of one day: the days box opens empty and Save wants it
+    ASSERT_GE(entered.charges.size(), 6);
+    // room and board, drugs, X-ray/lab/others, O.R.: actual, insurer and patient charges of the
+    // saved computation (no room and board on a visit), and the totals row
+    EXPECT_EQ(amountsOf(entered.charges, 1, 1, 4), textsOf({"0.00", "4000.00", "3000.00", "13000.00"}));
+    EXPECT_EQ(amountsOf(entered.charges, 2, 1, 4), textsOf({"0.00", "2080.00", "1560.00", "6760.00"}));
+    EXPECT_EQ(amountsOf(entered.charges, 3, 1, 4), textsOf({"0.00", "1920.00", "1440.00", "6240.00"}));
+    EXPECT_EQ(amountsOf(entered.charges.mid(5, 1), 1, 1, 1) + amountsOf(entered.charges.mid(5, 1), 2, 1, 1) +
+                  amountsOf(entered.charges.mid(5, 1), 3, 1, 1),
+              textsOf({"20000.00", "10400.00", "9600.00"}));
+    EXPECT_TRUE(entered.closed) << messages.texts().join(QLatin1Char('\n')).toStdString();
+
+    // Claim Form 2 prints the claim's stored charges, which the entry took from the computation.
+    const Form2 form = printForm2(screens::frmEntryACR, id);
+    EXPECT_EQ(chargeFields(form, 30), textsOf({"0.00", "4,000.00", "3,000.00", "13,000.00", "0.00"})); // actual
+    EXPECT_EQ(chargeFields(form, 35), textsOf({"0.00", "2,080.00", "1,560.00", "6,760.00", "0.00"}));  // insurer
+    EXPECT_EQ(chargeFields(form, 40), textsOf({"0.00", "1,920.00", "1,440.00", "6,240.00", "0.00"}));  // patient
+    EXPECT_EQ(form.field(45), QStringLiteral("20,000.00")); // the actual charges' total
+    // a package claim's field 46 prints the package amount, CATARACT SURGERY's 16,000.00 with its
+    // professional fee, not the insurer share of 10,400.00: so the form's package rule has it
+    EXPECT_EQ(form.field(46), QStringLiteral("16,000.00"));
+    EXPECT_EQ(form.field(47), QStringLiteral("9,600.00")); // the patient claim's total
+    // "First Case Rate" prints the code the clerk typed in the entry's first case-rate box
+    EXPECT_EQ(form.field(194), QStringLiteral("H25.9"));
+
+    // Transmitted on a letter of its own, which lists and counts the one visit; paid in full.
+    expectPaidInFull(id, {.caseRate = true,
+                          .receipt = QStringLiteral("OR26002"),
+                          // the insurer's payment of the saved share, split as the computation split it
+                          .categories = textsOf({"0", "2080", "1560", "6760"}),
+                          // the fully paid receivables of December 2026, the month of the visit
+                          .month = QDate(2026, 12, 1),
+                          // billing's "SS" line of the saved share
+                          .hospitalClaim = QStringLiteral("10400.00"),
+                          // the payment with its tax withheld: 10,192.00 + 208.00
+                          .deduction = QStringLiteral("10400.00"),
+                          // the categories less the tax of 2 % on a package claim (no doctors' payments):
+                          // 10,400.00 x 0.02 = 208.00, 10,400.00 - 208.00 = 10,192.00
+                          .payment = QStringLiteral("10192.00"),
+                          // the hospital claim the entry stored, what was paid with its tax, no difference
+                          .receivable = textsOf({"10,400.00", "10,400.00", "0.00"})});
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, OutpatientClaims, support::backends(), support::backendName);
+
+} // namespace

@@ -183,6 +183,18 @@ TEST_P(TransmittalScreen, final_run_numbers_indexes_tags_and_logs_the_held_claim
     EXPECT_EQ(f.grid()->Rows(), 2); // reloaded: nothing held any more
 }
 
+TEST_P(TransmittalScreen, a_visit_or_direct_filing_number_is_typed_whole)
+{
+    frmTransmittalReport &f = openScreen();
+    auto *box = c<QLineEdit>(f, "txtAdmNum");
+    for (const char *typed : {"2026040002b", "2026040007d"}) {
+        box->clear();
+        support::type(box, QString::fromLatin1(typed));
+        // ten digits and the visit's or direct filing's letter, in capitals
+        EXPECT_EQ(box->text(), QString::fromLatin1(typed).toUpper());
+    }
+}
+
 TEST_P(TransmittalScreen, a_case_rate_letter_counts_the_claims_it_lists)
 {
     for (const char *id : {"1001", "1002B"})
