@@ -300,14 +300,24 @@ Form2 printForm2(screens::Name entryScreen, const QString &idNum)
             }
     });
     openEntry(
-        entryScreen, idNum, [&](QDialog &f) { support::click(button(f, QStringLiteral("cmdPrintClaim"))); }, script);
+        entryScreen, idNum,
+        [&](QDialog &f) {
+            support::click(button(f, QStringLiteral("cmdPrintClaim")));
+            // The oldest entry and direct filing ask the format first: "Printed", then "Print".
+            auto *print = f.findChild<QPushButton *>(QStringLiteral("cmdPrint"));
+            if (print && print->isVisible()) {
+                support::click(named<QRadioButton>(f, QStringLiteral("OptPrint(1)")));
+                support::click(print);
+            }
+        },
+        script);
     form.previews = script.shown;
     return form;
 }
 
 // ---- transmittal ------------------------------------------------------------------------------
 
-Letter transmit(const QString &idNum, bool caseRate)
+Letter transmit(const QString &idNum, bool caseRate, const QDate &date)
 {
     Letter letter;
     ScreenScript script;
@@ -323,6 +333,8 @@ Letter transmit(const QString &idNum, bool caseRate)
             }
     });
     script.on(QStringLiteral("frmTransmittalReport"), [&](QDialog &f) {
+        if (date.isValid())
+            named<QDateEdit>(f, QStringLiteral("dpTransDate"))->setDate(date);
         support::click(
             named<QRadioButton>(f, caseRate ? QStringLiteral("optTransType(2)") : QStringLiteral("optTransType(1)")));
         auto *number = named<QLineEdit>(f, QStringLiteral("txtAdmNum"));
@@ -455,10 +467,10 @@ QStringList chargeFields(const Form2 &form, int first)
 
 void expectPaidInFull(const QString &idNum, const PaidInFull &expected)
 {
-    const Letter letter = transmit(idNum, expected.caseRate);
-    EXPECT_FALSE(letter.transmittalNum.isEmpty());
-    EXPECT_EQ(letter.claimRows, QStringList{idNum});
-    EXPECT_EQ(letter.count, QStringLiteral("1"));
+    const Letter letter = transmit(idNum, expected.caseRate, expected.transmitted);
+    EXPECT_FALSE(letter.transmittalNum.isEmpty()) << "no number: the letter did not print";
+    EXPECT_TRUE(letter.claimRows.contains(idNum)) << letter.claimRows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(letter.count, QString::number(letter.claimRows.size()));
 
     const PaymentListView unpaid = paymentList(idNum);
     EXPECT_EQ(plain(unpaid.hospitalClaim), expected.hospitalClaim);

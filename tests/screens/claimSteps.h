@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
 
 class QDialog;
 
@@ -132,8 +133,9 @@ struct Letter
 };
 
 // Opens the transmittal screen, takes the claim's patient type ("Case Rate" or "Fee For Service"),
-// adds the claim by its number and runs the final transmittal; answers the letter it shows.
-Letter transmit(const QString &idNum, bool caseRate);
+// adds the claim by its number and runs the final transmittal; answers the letter it shows. A valid
+// `date` is picked as the transmittal date first (the screen opens on today).
+Letter transmit(const QString &idNum, bool caseRate, const QDate &date = {});
 
 // ---- payments ---------------------------------------------------------------------------------
 
@@ -185,6 +187,7 @@ QStringList chargeFields(const Form2 &form, int first);
 struct PaidInFull
 {
     bool caseRate = false;   // transmitted under "Case Rate", else "Fee For Service"
+    QDate transmitted{};     // the transmittal date; none: today, as the screen opens
     QString receipt;         // the insurer's receipt
     QStringList categories;  // the payment typed per category: room and board, drugs, X-ray/lab/others, O.R.
     QDate month;             // the month of the receivables report
@@ -194,10 +197,17 @@ struct PaidInFull
     QStringList receivable;  // the last three texts of the claim's fully paid receivables row
 };
 
-// Transmits the claim, looks at its payment list, posts the payment on a cashier's receipt of the
-// categories' sum, looks again and reads its row of the month's fully paid receivables (every
-// payment counted), checking each against `expected`: a letter of one row that counts it, Under
-// Paid before, Fully Paid with " 0.00 " after.
+// Transmits the claim with whatever else is held for transmittal of its kind, looks at its payment
+// list, posts the payment on a cashier's receipt of the categories' sum, looks again and reads its
+// row of the month's fully paid receivables (every payment counted), checking each against
+// `expected`: a letter that lists the claim and counts the rows it lists, Under Paid before, Fully
+// Paid with " 0.00 " after.
 void expectPaidInFull(const QString &idNum, const PaidInFull &expected);
 
 } // namespace screenstest
+
+// Failures name a text as the clerk reads it, not its code units.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -13,6 +13,14 @@ using namespace screenstest;
 
 using OutpatientClaims = ClaimDesk;
 
+// The demo's fee-for-service claims transmitted today already carry two transmittal numbers, so a
+// fee-for-service run of today hands its claims to the batch screen instead of printing the letter;
+// the clerk dates these letters the day before.
+QDate yesterday()
+{
+    return QDate::currentDate().addDays(-1);
+}
+
 // 2026040002B, a cataract operation as day surgery: the first case rate picked through "...".
 TEST_P(OutpatientClaims, a_case_rate_visit_shows_one_set_of_figures_from_computation_to_payment)
 {
@@ -63,7 +71,7 @@ TEST_P(OutpatientClaims, a_case_rate_visit_shows_one_set_of_figures_from_computa
     // "First Case Rate" prints the code the clerk typed in the entry's first case-rate box
     EXPECT_EQ(form.field(194), QStringLiteral("H25.9"));
 
-    // Transmitted on a letter of its own, which lists and counts the one visit; paid in full.
+    // Transmitted on a letter that lists the visit and counts the rows it lists; paid in full.
     expectPaidInFull(id, {.caseRate = true,
                           .receipt = QStringLiteral("OR26002"),
                           // the insurer's payment of the saved share, split as the computation split it
@@ -79,6 +87,130 @@ TEST_P(OutpatientClaims, a_case_rate_visit_shows_one_set_of_figures_from_computa
                           .payment = QStringLiteral("10192.00"),
                           // the hospital claim the entry stored, what was paid with its tax, no difference
                           .receivable = textsOf({"10,400.00", "10,400.00", "0.00"})});
+}
+
+// 2010040004B, a visit for a urinary tract infection on the schedule of 1 January 2010, case A.
+TEST_P(OutpatientClaims, a_dated_visit_shows_one_set_of_figures_from_computation_to_payment)
+{
+    const QString id = QStringLiteral("2010040004B");
+
+    const GridRows computed = compute({screens::frmMedComputationOPNew, id, QStringLiteral("A"), QString()});
+    ASSERT_EQ(computed.size(), 4);
+    // the bill: drugs 2,450.75; X-ray/lab/others 1,200.00 + 650.00; no O.R.; their sum
+    EXPECT_EQ(amountsOf(computed, 1, 1, 4), textsOf({"2450.75", "1850.00", "0.00", "4300.75"}));
+    // case A ceilings of membership type 1: drugs 2,970.00 above its bill, so the bill 2,450.75;
+    // X-ray/lab/others 1,650.00 below its bill
+    EXPECT_EQ(amountsOf(computed, 2, 1, 2), textsOf({"2450.75", "1650.00"}));
+    // O.R.: the visit has no relative value, and the O.R. rate of an empty one may be no amount at
+    // all; either way the insurer pays nothing for it
+    EXPECT_EQ(plain(computed.value(2).value(2)).toDouble(), 0.0) << computed.value(2).value(2).toStdString();
+    EXPECT_EQ(plain(computed.value(3).value(2)), QStringLiteral("4100.75")); // 2,450.75 + 1,650.00
+    // each bill less the insurer share; 4,100.75 + 200.00 = 4,300.75, the bill
+    EXPECT_EQ(amountsOf(computed, 3, 1, 4), textsOf({"0.00", "200.00", "0.00", "200.00"}));
+
+    const EntrySeen entered =
+        completeEntry({screens::frmEntry,
+                       id,
+                       {{1, QStringLiteral("URINARY TRACT INFECTION"), QStringLiteral("N39.0")}},
+                       QString(),
+                       {{1, QStringLiteral("D003"), QStringLiteral("500")}}, // physician 1
+                       QStringLiteral("0")});
+    ASSERT_GE(entered.charges.size(), 6);
+    // room and board, drugs, X-ray/lab/others, O.R.: actual, insurer and patient charges of the
+    // saved computation, then the totals row
+    EXPECT_EQ(amountsOf(entered.charges, 1, 1, 4), textsOf({"0.00", "2450.75", "1850.00", "0.00"}));
+    EXPECT_EQ(amountsOf(entered.charges, 2, 1, 4), textsOf({"0.00", "2450.75", "1650.00", "0.00"}));
+    EXPECT_EQ(amountsOf(entered.charges, 3, 1, 4), textsOf({"0.00", "0.00", "200.00", "0.00"}));
+    EXPECT_EQ(entered.charges.value(5).mid(1, 3).replaceInStrings(QStringLiteral(","), QString()),
+              textsOf({"4300.75", "4100.75", "200.00"}));
+    EXPECT_TRUE(entered.closed) << messages.texts().join(QLatin1Char('\n')).toStdString();
+
+    const Form2 form = printForm2(screens::frmEntry, id);
+    EXPECT_EQ(chargeFields(form, 30), textsOf({"0.00", "2,450.75", "1,850.00", "0.00", "0.00"})); // actual
+    EXPECT_EQ(chargeFields(form, 35), textsOf({"0.00", "2,450.75", "1,650.00", "0.00", "0.00"})); // insurer
+    EXPECT_EQ(chargeFields(form, 40), textsOf({"0.00", "0.00", "200.00", "0.00", "0.00"}));       // patient
+    EXPECT_EQ(form.field(45), QStringLiteral("4,300.75")); // the actual charges' total
+    // no case-rate package: field 46 is the hospital claim's total
+    EXPECT_EQ(form.field(46), QStringLiteral("4,100.75"));
+    EXPECT_EQ(form.field(47), QStringLiteral("200.00")); // the patient claim's total
+
+    // Transmitted under "Fee For Service" with the claims held for it, on a letter that lists the
+    // visit and counts the rows it lists; paid in full.
+    expectPaidInFull(id, {.caseRate = false,
+                          .transmitted = yesterday(),
+                          .receipt = QStringLiteral("OR10004"),
+                          // the insurer's payment of the saved share, split as the computation split it
+                          .categories = textsOf({"0", "2450.75", "1650", "0"}),
+                          // the fully paid receivables of August 2010, the month of the visit
+                          .month = QDate(2010, 8, 1),
+                          // billing's "SS" line of the saved share
+                          .hospitalClaim = QStringLiteral("4100.75"),
+                          // the payment with its tax withheld: 4,018.73 + 82.02
+                          .deduction = QStringLiteral("4100.75"),
+                          // the categories less the tax of 2 %: 4,100.75 x 0.02 = 82.015, an exact
+                          // half that goes to the even cent, 82.02; 4,100.75 - 82.02 = 4,018.73
+                          .payment = QStringLiteral("4018.73"),
+                          // the hospital claim the entry stored, what was paid with its tax, no difference
+                          .receivable = textsOf({"4,100.75", "4,100.75", "0.00"})});
+}
+
+// 2009040006B, a sutured wound on the earliest rates, case A.
+TEST_P(OutpatientClaims, an_earliest_visit_shows_one_set_of_figures_from_computation_to_payment)
+{
+    const QString id = QStringLiteral("2009040006B");
+
+    const GridRows computed = compute({screens::frmMedComputationOP, id, QStringLiteral("A"), QString()});
+    ASSERT_EQ(computed.size(), 4);
+    // the bill: 1,640.75 + 380.00; 320.00 + 950.00; 3,800.00 + 612.50; their sum
+    EXPECT_EQ(amountsOf(computed, 1, 1, 4), textsOf({"2020.75", "1270.00", "4412.50", "7703.25"}));
+    // case A of the earliest rates: drugs 2,700.00 and X-ray/lab/others 1,600.00 above their bills,
+    // so the bills; O.R. the first item of the O.R. list, 1,200.00
+    EXPECT_EQ(amountsOf(computed, 2, 1, 4), textsOf({"2020.75", "1270.00", "1200.00", "4490.75"}));
+    // each bill less the insurer share; 4,490.75 + 3,212.50 = 7,703.25, the bill
+    EXPECT_EQ(amountsOf(computed, 3, 1, 4), textsOf({"0.00", "0.00", "3212.50", "3212.50"}));
+
+    const EntrySeen entered =
+        completeEntry({screens::frmOldEntry,
+                       id,
+                       {{1, QStringLiteral("LACERATED WOUND, LEFT FOREARM"), QStringLiteral("S51.8")}},
+                       QString(),
+                       {{1, QStringLiteral("D002"), QStringLiteral("1500")}}, // physician 1
+                       QStringLiteral("0")});
+    ASSERT_GE(entered.charges.size(), 6);
+    EXPECT_EQ(amountsOf(entered.charges, 1, 1, 4), textsOf({"0.00", "2020.75", "1270.00", "4412.50"}));
+    EXPECT_EQ(amountsOf(entered.charges, 2, 1, 4), textsOf({"0.00", "2020.75", "1270.00", "1200.00"}));
+    EXPECT_EQ(amountsOf(entered.charges, 3, 1, 4), textsOf({"0.00", "0.00", "0.00", "3212.50"}));
+    EXPECT_TRUE(entered.closed) << messages.texts().join(QLatin1Char('\n')).toStdString();
+
+    const Form2 form = printForm2(screens::frmOldEntry, id);
+    // the filled form, the hospital's separate blank Part IV, then Part V of a visit of the old
+    // forms, printed on the layout the clerk answers for an out-patient on plain paper
+    EXPECT_EQ(form.previews, textsOf({"frmOldEntry", "frmViewForm2", "frmViewForm2", "frmView"}));
+    EXPECT_TRUE(messages.contains(QStringLiteral("Do you want Preprinted Part 5?")));
+    EXPECT_EQ(chargeFields(form, 30), textsOf({"0.00", "2,020.75", "1,270.00", "4,412.50", "0.00"})); // actual
+    EXPECT_EQ(chargeFields(form, 35), textsOf({"0.00", "2,020.75", "1,270.00", "1,200.00", "0.00"})); // insurer
+    EXPECT_EQ(chargeFields(form, 40), textsOf({"0.00", "0.00", "0.00", "3,212.50", "0.00"}));         // patient
+    EXPECT_EQ(form.field(45), QStringLiteral("7,703.25")); // the actual charges' total
+    // no case-rate package: field 46 is the hospital claim's total
+    EXPECT_EQ(form.field(46), QStringLiteral("4,490.75"));
+    EXPECT_EQ(form.field(47), QStringLiteral("3,212.50")); // the patient claim's total
+
+    expectPaidInFull(id, {.caseRate = false,
+                          .transmitted = yesterday(),
+                          .receipt = QStringLiteral("OR09006"),
+                          // the insurer's payment of the saved share, split as the computation split it
+                          .categories = textsOf({"0", "2020.75", "1270", "1200"}),
+                          // the fully paid receivables of March 2009, the month of the visit
+                          .month = QDate(2009, 3, 1),
+                          // billing's "SS" line of the saved share
+                          .hospitalClaim = QStringLiteral("4490.75"),
+                          // the payment with its tax withheld: 4,400.93 + 89.82
+                          .deduction = QStringLiteral("4490.75"),
+                          // the categories less the tax of 2 %: 4,490.75 x 0.02 = 89.815, an exact
+                          // half that goes to the even cent, 89.82; 4,490.75 - 89.82 = 4,400.93
+                          .payment = QStringLiteral("4400.93"),
+                          // the hospital claim the entry stored, what was paid with its tax, no difference
+                          .receivable = textsOf({"4,490.75", "4,490.75", "0.00"})});
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OutpatientClaims, support::backends(), support::backendName);
