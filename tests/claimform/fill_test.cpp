@@ -54,6 +54,16 @@ TEST_P(Fill, a_case_rate_claim_takes_the_case_rate_layout_and_its_confinement_bl
     EXPECT_DOUBLE_EQ(mdlMembers::state().doctorFees.sum, 8000.0 + 8000.0 + 3200.0);
 }
 
+// "No. of diagnoses" counts the diagnoses that hold a text or a code: an empty line 3 stored
+// before a line 4 adds nothing to 2024000302's two and line 4's one.
+TEST_P(Fill, the_diagnosis_count_leaves_out_lines_without_text_or_code)
+{
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+                        "('2024000302', 3, '', ''), ('2024000302', 4, '', 'D64.9')"));
+    ASSERT_TRUE(modTemp::PrepareForm2(QStringLiteral("2024000302"), 3, false));
+    EXPECT_EQ(only(91).toLongLong(), 3);
+}
+
 TEST_P(Fill, a_forms_period_claim_gets_the_tracking_text_and_the_cardiologist)
 {
     const auto prepared = modTemp::PrepareForm2(QStringLiteral("2010000201"), 3, false);

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -272,6 +273,10 @@ EntrySeen completeEntry(const Entry &e)
                 for (const DoctorLine &d : e.doctors) {
                     typeInCell(doctors, d.row, 1, d.code);
                     typeInCell(doctors, d.row, 3, d.actualFee);
+                    if (!d.insurerFee.isEmpty())
+                        typeInCell(doctors, d.row, 4, d.insurerFee);
+                    if (!d.patientFee.isEmpty())
+                        typeInCell(doctors, d.row, 5, d.patientFee);
                 }
                 seen.doctors = rowsOf(doctors);
             }
@@ -303,11 +308,11 @@ Form2 printForm2(screens::Name entryScreen, const QString &idNum)
         entryScreen, idNum,
         [&](QDialog &f) {
             support::click(button(f, QStringLiteral("cmdPrintClaim")));
-            // The oldest entry and direct filing ask the format first: "Printed", then "Print".
-            auto *print = f.findChild<QPushButton *>(QStringLiteral("cmdPrint"));
-            if (print && print->isVisible()) {
+            // a screen that asks for the format first
+            auto *options = f.findChild<QWidget *>(QStringLiteral("fraPrint"));
+            if (options && options->isVisible()) {
                 support::click(named<QRadioButton>(f, QStringLiteral("OptPrint(1)")));
-                support::click(print);
+                support::click(button(*options, QStringLiteral("cmdPrint")));
             }
         },
         script);
@@ -317,8 +322,18 @@ Form2 printForm2(screens::Name entryScreen, const QString &idNum)
 
 // ---- transmittal ------------------------------------------------------------------------------
 
-Letter transmit(const QString &idNum, bool caseRate, const QDate &date)
+Letter transmit(const QString &idNum, bool caseRate)
 {
+    return transmit(idNum, caseRate, QDate());
+}
+
+Letter transmit(const QString &idNum, bool caseRate, const QDate &day)
+{
+    // The letter lists the log rows written since the user's run began, both stamped to the
+    // second: the run starts in a second of its own, after every row written before it.
+    const QDateTime before = QDateTime::currentDateTime();
+    while (QDateTime::currentDateTime().toSecsSinceEpoch() == before.toSecsSinceEpoch())
+        QTest::qWait(20);
     Letter letter;
     ScreenScript script;
     script.on(QStringLiteral("frmView"), [&](QDialog &v) {
@@ -333,8 +348,8 @@ Letter transmit(const QString &idNum, bool caseRate, const QDate &date)
             }
     });
     script.on(QStringLiteral("frmTransmittalReport"), [&](QDialog &f) {
-        if (date.isValid())
-            named<QDateEdit>(f, QStringLiteral("dpTransDate"))->setDate(date);
+        if (day.isValid())
+            named<QDateEdit>(f, QStringLiteral("dpTransDate"))->setDate(day);
         support::click(
             named<QRadioButton>(f, caseRate ? QStringLiteral("optTransType(2)") : QStringLiteral("optTransType(1)")));
         auto *number = named<QLineEdit>(f, QStringLiteral("txtAdmNum"));
@@ -343,6 +358,7 @@ Letter transmit(const QString &idNum, bool caseRate, const QDate &date)
         support::click(button(f, QStringLiteral("cmdGenerate")));
     });
     openByName(screens::frmTransmittalReport, {});
+    EXPECT_TRUE(script.shown.contains(QStringLiteral("frmView"))) << script.shown.join(' ').toStdString();
     letter.transmittalNum =
         db::Recordset::toText(app::cn()
                                   .Open(QStringLiteral("SELECT TransmittalNum FROM Solvanta.tbMedPatient "
@@ -465,7 +481,7 @@ QStringList chargeFields(const Form2 &form, int first)
 
 // ---- transmitted and paid in full (the out-patient and direct-filing tests) ---------------------
 
-void expectPaidInFull(const QString &idNum, const PaidInFull &expected)
+void expectTransmittedAndPaid(const QString &idNum, const PaidInFull &expected)
 {
     const Letter letter = transmit(idNum, expected.caseRate, expected.transmitted);
     EXPECT_FALSE(letter.transmittalNum.isEmpty()) << "no number: the letter did not print";

@@ -80,7 +80,9 @@ struct DoctorLine
 {
     int row; // the row of the doctor's role and number in the doctors grid
     QString code;
-    QString actualFee; // typed in "Actual" and entered; the screen fills the shares
+    QString actualFee;    // typed in "Actual" and entered; the screen fills the shares where it computes them
+    QString insurerFee{}; // typed and entered after the actual fee, where the clerk types the shares
+    QString patientFee{};
 };
 
 struct Entry
@@ -117,8 +119,8 @@ struct Form2
     QString last(int number) const { return fields.value(number).isEmpty() ? QString() : fields.value(number).last(); }
 };
 
-// Opens the entry screen on the claim and clicks "Print Claim Form 2" (the printed format); answers
-// the form the preview shows.
+// Opens the entry screen on the claim and clicks "Print Form 2", on the printed format (where the
+// screen asks for the format first, "Printed" and "Print"); answers the form the preview shows.
 Form2 printForm2(screens::Name entryScreen, const QString &idNum);
 
 // ---- transmittal ------------------------------------------------------------------------------
@@ -133,9 +135,12 @@ struct Letter
 };
 
 // Opens the transmittal screen, takes the claim's patient type ("Case Rate" or "Fee For Service"),
-// adds the claim by its number and runs the final transmittal; answers the letter it shows. A valid
-// `date` is picked as the transmittal date first (the screen opens on today).
-Letter transmit(const QString &idNum, bool caseRate, const QDate &date = {});
+// adds the claim by its number and runs the final transmittal; answers the letter it shows.
+Letter transmit(const QString &idNum, bool caseRate);
+// The same with the transmittal dated on `day` ("Date of Transmittal") before the claim is added: a
+// day on which the claim's kind has no other transmittal, so that the run numbers a letter of its
+// own rather than handing its claims to the batch screen.
+Letter transmit(const QString &idNum, bool caseRate, const QDate &day);
 
 // ---- payments ---------------------------------------------------------------------------------
 
@@ -202,7 +207,7 @@ struct PaidInFull
 // row of the month's fully paid receivables (every payment counted), checking each against
 // `expected`: a letter that lists the claim and counts the rows it lists, Under Paid before, Fully
 // Paid with " 0.00 " after.
-void expectPaidInFull(const QString &idNum, const PaidInFull &expected);
+void expectTransmittedAndPaid(const QString &idNum, const PaidInFull &expected);
 
 } // namespace screenstest
 

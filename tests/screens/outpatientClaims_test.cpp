@@ -72,7 +72,7 @@ TEST_P(OutpatientClaims, a_case_rate_visit_shows_one_set_of_figures_from_computa
     EXPECT_EQ(form.field(194), QStringLiteral("H25.9"));
 
     // Transmitted on a letter that lists the visit and counts the rows it lists; paid in full.
-    expectPaidInFull(id, {.caseRate = true,
+    expectTransmittedAndPaid(id, {.caseRate = true,
                           .receipt = QStringLiteral("OR26002"),
                           // the insurer's payment of the saved share, split as the computation split it
                           .categories = textsOf({"0", "2080", "1560", "6760"}),
@@ -136,7 +136,7 @@ TEST_P(OutpatientClaims, a_dated_visit_shows_one_set_of_figures_from_computation
 
     // Transmitted under "Fee For Service" with the claims held for it, on a letter that lists the
     // visit and counts the rows it lists; paid in full.
-    expectPaidInFull(id, {.caseRate = false,
+    expectTransmittedAndPaid(id, {.caseRate = false,
                           .transmitted = yesterday(),
                           .receipt = QStringLiteral("OR10004"),
                           // the insurer's payment of the saved share, split as the computation split it
@@ -195,7 +195,7 @@ TEST_P(OutpatientClaims, an_earliest_visit_shows_one_set_of_figures_from_computa
     EXPECT_EQ(form.field(46), QStringLiteral("4,490.75"));
     EXPECT_EQ(form.field(47), QStringLiteral("3,212.50")); // the patient claim's total
 
-    expectPaidInFull(id, {.caseRate = false,
+    expectTransmittedAndPaid(id, {.caseRate = false,
                           .transmitted = yesterday(),
                           .receipt = QStringLiteral("OR09006"),
                           // the insurer's payment of the saved share, split as the computation split it
