@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "mainwindow/frmSolvanta.h"
 #include "platform/db/connection.h"
 #include "platform/report/crviewer.h"
 #include "platform/report/render.h"
@@ -14,6 +15,7 @@
 #include "reports/viewers/viewercontext.h"
 #include "support/screens.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
@@ -471,12 +473,29 @@ QStringList textsOf(std::initializer_list<const char *> texts)
     return out;
 }
 
-QStringList chargeFields(const Form2 &form, int first)
+void expectEntryCharges(const GridRows &charges, const ChargeFigures &expected)
 {
-    QStringList out;
-    for (int i = first; i < first + 5; ++i)
-        out << form.field(i);
-    return out;
+    ASSERT_GE(charges.size(), 6);
+    const QList<QStringList> columns{expected.actual, expected.insurer, expected.patient};
+    QStringList totals;
+    for (int col = 1; col <= 3; ++col) {
+        const QStringList &column = columns.at(col - 1);
+        EXPECT_EQ(amountsOf(charges, col, 1, int(column.size())), column) << "column " << col;
+        totals << plain(charges.value(5).value(col));
+    }
+    EXPECT_EQ(totals, expected.totals);
+}
+
+void expectForm2Charges(const Form2 &form, const ChargeFigures &expected)
+{
+    const QList<QStringList> columns{expected.actual, expected.insurer, expected.patient};
+    for (int k = 0; k < 3; ++k) {
+        QStringList printed;
+        for (int i = 30 + 5 * k; i < 35 + 5 * k; ++i)
+            printed << form.field(i);
+        EXPECT_EQ(printed, columns.at(k)) << "fields from " << 30 + 5 * k;
+    }
+    EXPECT_EQ((QStringList{form.field(45), form.field(46), form.field(47)}), expected.totals);
 }
 
 // ---- transmitted and paid in full (the out-patient and direct-filing tests) ---------------------
@@ -510,6 +529,37 @@ void expectTransmittedAndPaid(const QString &idNum, const PaidInFull &expected)
     ASSERT_FALSE(row.isEmpty());
     EXPECT_EQ(row.front(), idNum);
     EXPECT_EQ(row.mid(row.size() - 3), expected.receivable);
+}
+
+// ---- the main window's payment entry (the direct-filing test) -----------------------------------
+
+QStringList paymentEntryOfDirectFiler(const QString &idNum, const QString &search)
+{
+    frmSolvanta &desk = mainWindow();
+    named<QTabWidget>(desk, QStringLiteral("ssTabMed"))->setCurrentIndex(4);
+    QApplication::processEvents();
+    support::click(named<QRadioButton>(desk, QStringLiteral("optPT(2)")));
+    typeInBox(named<QLineEdit>(desk, QStringLiteral("txtSearch(4)")), search);
+    support::click(button(desk, QStringLiteral("cmdSearch(4)")));
+    auto *list = named<ui::FlexGrid>(desk, QStringLiteral("flexMSHList(4)"));
+    int row = 0;
+    for (int r = 1; list && r < list->Rows(); ++r)
+        if (list->TextMatrix(r, 4).trimmed() == idNum)
+            row = r;
+    EXPECT_GT(row, 0) << idNum.toStdString() << " is not listed";
+    if (row > 0) {
+        list->setRow(row);
+        list->setCol(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    }
+    ScreenScript script;
+    auto *entry = desk.findChild<QAction *>(QStringLiteral("mnuPaymentEntry"));
+    EXPECT_NE(entry, nullptr);
+    if (entry) {
+        EXPECT_TRUE(entry->isEnabled()) << "Payment Entry stands disabled";
+        entry->trigger();
+    }
+    return script.shown;
 }
 
 } // namespace screenstest

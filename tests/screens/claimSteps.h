@@ -181,9 +181,20 @@ QStringList amountsOf(const GridRows &rows, int col, int first, int last);
 // The texts, in order.
 QStringList textsOf(std::initializer_list<const char *> texts);
 
-// Claim Form 2's five fields of one column of charges from `first`: room and board, drugs,
-// X-ray/lab/others, O.R. and bought outside.
-QStringList chargeFields(const Form2 &form, int first);
+// One claim's charges in three columns, each from room and board on, and the three totals.
+struct ChargeFigures
+{
+    QStringList actual, insurer, patient;
+    QStringList totals;
+};
+
+// The entry screen's charges grid: columns 1 to 3 from row 1 on, as many rows as given, in plain
+// amounts, then the totals row (row 6) of the three columns.
+void expectEntryCharges(const GridRows &charges, const ChargeFigures &expected);
+
+// Claim Form 2's charges: actual (fields 30 to 34), hospital claim (35 to 39) and patient claim (40
+// to 44), as printed, then fields 45 to 47 (the actual total, field 46, the patient total).
+void expectForm2Charges(const Form2 &form, const ChargeFigures &expected);
 
 // ---- transmitted and paid in full (the out-patient and direct-filing tests) ---------------------
 
@@ -208,6 +219,17 @@ struct PaidInFull
 // `expected`: a letter that lists the claim and counts the rows it lists, Under Paid before, Fully
 // Paid with " 0.00 " after.
 void expectTransmittedAndPaid(const QString &idNum, const PaidInFull &expected);
+
+} // namespace screenstest
+
+namespace screenstest {
+
+// ---- the main window's payment entry (the direct-filing test) -----------------------------------
+
+// On the main window's fifth tab with "Direct Filer" chosen, searches the claim by `search` (last
+// name or number), clicks its row and gives "Payment Entry" as the clerk does; answers the class
+// names of the screens that opened.
+QStringList paymentEntryOfDirectFiler(const QString &idNum, const QString &search);
 
 } // namespace screenstest
 

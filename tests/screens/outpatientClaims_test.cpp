@@ -47,27 +47,22 @@ TEST_P(OutpatientClaims, a_case_rate_visit_shows_one_set_of_figures_from_computa
                        QStringLiteral("H25.9"),
                        {{2, QStringLiteral("D002"), QStringLiteral("5600")}}, // surgeon 1: the case rate's fee
                        QStringLiteral("0")}); // a visit of one day: the days box opens empty and Save wants it
-    ASSERT_GE(entered.charges.size(), 6);
-    // room and board, drugs, X-ray/lab/others, O.R.: actual, insurer and patient charges of the
-    // saved computation (no room and board on a visit), and the totals row
-    EXPECT_EQ(amountsOf(entered.charges, 1, 1, 4), textsOf({"0.00", "4000.00", "3000.00", "13000.00"}));
-    EXPECT_EQ(amountsOf(entered.charges, 2, 1, 4), textsOf({"0.00", "2080.00", "1560.00", "6760.00"}));
-    EXPECT_EQ(amountsOf(entered.charges, 3, 1, 4), textsOf({"0.00", "1920.00", "1440.00", "6240.00"}));
-    EXPECT_EQ(amountsOf(entered.charges.mid(5, 1), 1, 1, 1) + amountsOf(entered.charges.mid(5, 1), 2, 1, 1) +
-                  amountsOf(entered.charges.mid(5, 1), 3, 1, 1),
-              textsOf({"20000.00", "10400.00", "9600.00"}));
+    // the charges of the saved computation (no room and board on a visit) and their totals
+    expectEntryCharges(entered.charges, {textsOf({"0.00", "4000.00", "3000.00", "13000.00"}),
+                                         textsOf({"0.00", "2080.00", "1560.00", "6760.00"}),
+                                         textsOf({"0.00", "1920.00", "1440.00", "6240.00"}),
+                                         textsOf({"20000.00", "10400.00", "9600.00"})});
     EXPECT_TRUE(entered.closed) << messages.texts().join(QLatin1Char('\n')).toStdString();
 
-    // Claim Form 2 prints the claim's stored charges, which the entry took from the computation.
+    // Claim Form 2 prints the claim's stored charges, which the entry took from the computation,
+    // nothing bought outside; a package claim's field 46 prints the package amount, CATARACT
+    // SURGERY's 16,000.00 with its professional fee, not the insurer share of 10,400.00: so the
+    // form's package rule has it.
     const Form2 form = printForm2(screens::frmEntryACR, id);
-    EXPECT_EQ(chargeFields(form, 30), textsOf({"0.00", "4,000.00", "3,000.00", "13,000.00", "0.00"})); // actual
-    EXPECT_EQ(chargeFields(form, 35), textsOf({"0.00", "2,080.00", "1,560.00", "6,760.00", "0.00"}));  // insurer
-    EXPECT_EQ(chargeFields(form, 40), textsOf({"0.00", "1,920.00", "1,440.00", "6,240.00", "0.00"}));  // patient
-    EXPECT_EQ(form.field(45), QStringLiteral("20,000.00")); // the actual charges' total
-    // a package claim's field 46 prints the package amount, CATARACT SURGERY's 16,000.00 with its
-    // professional fee, not the insurer share of 10,400.00: so the form's package rule has it
-    EXPECT_EQ(form.field(46), QStringLiteral("16,000.00"));
-    EXPECT_EQ(form.field(47), QStringLiteral("9,600.00")); // the patient claim's total
+    expectForm2Charges(form, {textsOf({"0.00", "4,000.00", "3,000.00", "13,000.00", "0.00"}),
+                              textsOf({"0.00", "2,080.00", "1,560.00", "6,760.00", "0.00"}),
+                              textsOf({"0.00", "1,920.00", "1,440.00", "6,240.00", "0.00"}),
+                              textsOf({"20,000.00", "16,000.00", "9,600.00"})});
     // "First Case Rate" prints the code the clerk typed in the entry's first case-rate box
     EXPECT_EQ(form.field(194), QStringLiteral("H25.9"));
 
@@ -115,24 +110,20 @@ TEST_P(OutpatientClaims, a_dated_visit_shows_one_set_of_figures_from_computation
                        QString(),
                        {{1, QStringLiteral("D003"), QStringLiteral("500")}}, // physician 1
                        QStringLiteral("0")});
-    ASSERT_GE(entered.charges.size(), 6);
-    // room and board, drugs, X-ray/lab/others, O.R.: actual, insurer and patient charges of the
-    // saved computation, then the totals row
-    EXPECT_EQ(amountsOf(entered.charges, 1, 1, 4), textsOf({"0.00", "2450.75", "1850.00", "0.00"}));
-    EXPECT_EQ(amountsOf(entered.charges, 2, 1, 4), textsOf({"0.00", "2450.75", "1650.00", "0.00"}));
-    EXPECT_EQ(amountsOf(entered.charges, 3, 1, 4), textsOf({"0.00", "0.00", "200.00", "0.00"}));
-    EXPECT_EQ(entered.charges.value(5).mid(1, 3).replaceInStrings(QStringLiteral(","), QString()),
-              textsOf({"4300.75", "4100.75", "200.00"}));
+    // the charges of the saved computation and their totals
+    expectEntryCharges(entered.charges, {textsOf({"0.00", "2450.75", "1850.00", "0.00"}),
+                                         textsOf({"0.00", "2450.75", "1650.00", "0.00"}),
+                                         textsOf({"0.00", "0.00", "200.00", "0.00"}),
+                                         textsOf({"4300.75", "4100.75", "200.00"})});
     EXPECT_TRUE(entered.closed) << messages.texts().join(QLatin1Char('\n')).toStdString();
 
+    // Claim Form 2 prints the stored charges, nothing bought outside; without a case-rate package
+    // field 46 is the hospital claim's total.
     const Form2 form = printForm2(screens::frmEntry, id);
-    EXPECT_EQ(chargeFields(form, 30), textsOf({"0.00", "2,450.75", "1,850.00", "0.00", "0.00"})); // actual
-    EXPECT_EQ(chargeFields(form, 35), textsOf({"0.00", "2,450.75", "1,650.00", "0.00", "0.00"})); // insurer
-    EXPECT_EQ(chargeFields(form, 40), textsOf({"0.00", "0.00", "200.00", "0.00", "0.00"}));       // patient
-    EXPECT_EQ(form.field(45), QStringLiteral("4,300.75")); // the actual charges' total
-    // no case-rate package: field 46 is the hospital claim's total
-    EXPECT_EQ(form.field(46), QStringLiteral("4,100.75"));
-    EXPECT_EQ(form.field(47), QStringLiteral("200.00")); // the patient claim's total
+    expectForm2Charges(form, {textsOf({"0.00", "2,450.75", "1,850.00", "0.00", "0.00"}),
+                              textsOf({"0.00", "2,450.75", "1,650.00", "0.00", "0.00"}),
+                              textsOf({"0.00", "0.00", "200.00", "0.00", "0.00"}),
+                              textsOf({"4,300.75", "4,100.75", "200.00"})});
 
     // Transmitted under "Fee For Service" with the claims held for it, on a letter that lists the
     // visit and counts the rows it lists; paid in full.
@@ -176,24 +167,24 @@ TEST_P(OutpatientClaims, an_earliest_visit_shows_one_set_of_figures_from_computa
                        QString(),
                        {{1, QStringLiteral("D002"), QStringLiteral("1500")}}, // physician 1
                        QStringLiteral("0")});
-    ASSERT_GE(entered.charges.size(), 6);
-    EXPECT_EQ(amountsOf(entered.charges, 1, 1, 4), textsOf({"0.00", "2020.75", "1270.00", "4412.50"}));
-    EXPECT_EQ(amountsOf(entered.charges, 2, 1, 4), textsOf({"0.00", "2020.75", "1270.00", "1200.00"}));
-    EXPECT_EQ(amountsOf(entered.charges, 3, 1, 4), textsOf({"0.00", "0.00", "0.00", "3212.50"}));
+    // the charges of the saved computation and their totals
+    expectEntryCharges(entered.charges, {textsOf({"0.00", "2020.75", "1270.00", "4412.50"}),
+                                         textsOf({"0.00", "2020.75", "1270.00", "1200.00"}),
+                                         textsOf({"0.00", "0.00", "0.00", "3212.50"}),
+                                         textsOf({"7703.25", "4490.75", "3212.50"})});
     EXPECT_TRUE(entered.closed) << messages.texts().join(QLatin1Char('\n')).toStdString();
 
+    // Claim Form 2 prints the stored charges, nothing bought outside; without a case-rate package
+    // field 46 is the hospital claim's total.
     const Form2 form = printForm2(screens::frmOldEntry, id);
+    expectForm2Charges(form, {textsOf({"0.00", "2,020.75", "1,270.00", "4,412.50", "0.00"}),
+                              textsOf({"0.00", "2,020.75", "1,270.00", "1,200.00", "0.00"}),
+                              textsOf({"0.00", "0.00", "0.00", "3,212.50", "0.00"}),
+                              textsOf({"7,703.25", "4,490.75", "3,212.50"})});
     // the filled form, the hospital's separate blank Part IV, then Part V of a visit of the old
     // forms, printed on the layout the clerk answers for an out-patient on plain paper
     EXPECT_EQ(form.previews, textsOf({"frmOldEntry", "frmViewForm2", "frmViewForm2", "frmView"}));
     EXPECT_TRUE(messages.contains(QStringLiteral("Do you want Preprinted Part 5?")));
-    EXPECT_EQ(chargeFields(form, 30), textsOf({"0.00", "2,020.75", "1,270.00", "4,412.50", "0.00"})); // actual
-    EXPECT_EQ(chargeFields(form, 35), textsOf({"0.00", "2,020.75", "1,270.00", "1,200.00", "0.00"})); // insurer
-    EXPECT_EQ(chargeFields(form, 40), textsOf({"0.00", "0.00", "0.00", "3,212.50", "0.00"}));         // patient
-    EXPECT_EQ(form.field(45), QStringLiteral("7,703.25")); // the actual charges' total
-    // no case-rate package: field 46 is the hospital claim's total
-    EXPECT_EQ(form.field(46), QStringLiteral("4,490.75"));
-    EXPECT_EQ(form.field(47), QStringLiteral("3,212.50")); // the patient claim's total
 
     expectTransmittedAndPaid(id, {.caseRate = false,
                           .transmitted = yesterday(),
