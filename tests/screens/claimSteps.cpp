@@ -550,7 +550,8 @@ QStringList paymentEntryOfDirectFiler(const QString &idNum, const QString &searc
     if (row > 0) {
         list->setRow(row);
         list->setCol(0);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
     }
     ScreenScript script;
     auto *entry = desk.findChild<QAction *>(QStringLiteral("mnuPaymentEntry"));

@@ -202,15 +202,15 @@ void expectForm2Charges(const Form2 &form, const ChargeFigures &expected);
 // and the insurer's payment of its saved share is posted on a receipt.
 struct PaidInFull
 {
-    bool caseRate = false;   // transmitted under "Case Rate", else "Fee For Service"
-    QDate transmitted{};     // the transmittal date; none: today, as the screen opens
-    QString receipt;         // the insurer's receipt
-    QStringList categories;  // the payment typed per category: room and board, drugs, X-ray/lab/others, O.R.
-    QDate month;             // the month of the receivables report
-    QString hospitalClaim;   // "Total Hospital Claim", before and after the payment (plain)
-    QString deduction;       // "Total Deduction" after the payment (plain)
-    QString payment;         // the payment's amount on the list (plain)
-    QStringList receivable;  // the last three texts of the claim's fully paid receivables row
+    bool caseRate = false;  // transmitted under "Case Rate", else "Fee For Service"
+    QDate transmitted{};    // the transmittal date; none: today, as the screen opens
+    QString receipt;        // the insurer's receipt
+    QStringList categories; // the payment typed per category: room and board, drugs, X-ray/lab/others, O.R.
+    QDate month;            // the month of the receivables report
+    QString hospitalClaim;  // "Total Hospital Claim", before and after the payment (plain)
+    QString deduction;      // "Total Deduction" after the payment (plain)
+    QString payment;        // the payment's amount on the list (plain)
+    QStringList receivable; // the last three texts of the claim's fully paid receivables row
 };
 
 // Transmits the claim with whatever else is held for transmittal of its kind, looks at its payment

@@ -26,8 +26,8 @@ TEST_P(Form2Previews, follow_one_another_and_escape_closes_each_alone)
 {
     messages.clear();
     support::ModalScript modal;
-    QStringList shown;       // the previews, by caption, in the order they came
-    bool entryOpen = false;  // the entry screen after the last preview closed
+    QStringList shown;      // the previews, by caption, in the order they came
+    bool entryOpen = false; // the entry screen after the last preview closed
     const auto escaped = [&shown](QDialog &preview) {
         shown << preview.windowTitle();
         support::pressEscape(&preview);

@@ -68,20 +68,20 @@ TEST_P(OutpatientClaims, a_case_rate_visit_shows_one_set_of_figures_from_computa
 
     // Transmitted on a letter that lists the visit and counts the rows it lists; paid in full.
     expectTransmittedAndPaid(id, {.caseRate = true,
-                          .receipt = QStringLiteral("OR26002"),
-                          // the insurer's payment of the saved share, split as the computation split it
-                          .categories = textsOf({"0", "2080", "1560", "6760"}),
-                          // the fully paid receivables of December 2026, the month of the visit
-                          .month = QDate(2026, 12, 1),
-                          // billing's "SS" line of the saved share
-                          .hospitalClaim = QStringLiteral("10400.00"),
-                          // the payment with its tax withheld: 10,192.00 + 208.00
-                          .deduction = QStringLiteral("10400.00"),
-                          // the categories less the tax of 2 % on a package claim (no doctors' payments):
-                          // 10,400.00 x 0.02 = 208.00, 10,400.00 - 208.00 = 10,192.00
-                          .payment = QStringLiteral("10192.00"),
-                          // the hospital claim the entry stored, what was paid with its tax, no difference
-                          .receivable = textsOf({"10,400.00", "10,400.00", "0.00"})});
+                                  .receipt = QStringLiteral("OR26002"),
+                                  // the insurer's payment of the saved share, split as the computation split it
+                                  .categories = textsOf({"0", "2080", "1560", "6760"}),
+                                  // the fully paid receivables of December 2026, the month of the visit
+                                  .month = QDate(2026, 12, 1),
+                                  // billing's "SS" line of the saved share
+                                  .hospitalClaim = QStringLiteral("10400.00"),
+                                  // the payment with its tax withheld: 10,192.00 + 208.00
+                                  .deduction = QStringLiteral("10400.00"),
+                                  // the categories less the tax of 2 % on a package claim (no doctors' payments):
+                                  // 10,400.00 x 0.02 = 208.00, 10,400.00 - 208.00 = 10,192.00
+                                  .payment = QStringLiteral("10192.00"),
+                                  // the hospital claim the entry stored, what was paid with its tax, no difference
+                                  .receivable = textsOf({"10,400.00", "10,400.00", "0.00"})});
 }
 
 // 2010040004B, a visit for a urinary tract infection on the schedule of 1 January 2010, case A.
@@ -103,18 +103,17 @@ TEST_P(OutpatientClaims, a_dated_visit_shows_one_set_of_figures_from_computation
     // each bill less the insurer share; 4,100.75 + 200.00 = 4,300.75, the bill
     EXPECT_EQ(amountsOf(computed, 3, 1, 4), textsOf({"0.00", "200.00", "0.00", "200.00"}));
 
-    const EntrySeen entered =
-        completeEntry({screens::frmEntry,
-                       id,
-                       {{1, QStringLiteral("URINARY TRACT INFECTION"), QStringLiteral("N39.0")}},
-                       QString(),
-                       {{1, QStringLiteral("D003"), QStringLiteral("500")}}, // physician 1
-                       QStringLiteral("0")});
+    const EntrySeen entered = completeEntry({screens::frmEntry,
+                                             id,
+                                             {{1, QStringLiteral("URINARY TRACT INFECTION"), QStringLiteral("N39.0")}},
+                                             QString(),
+                                             {{1, QStringLiteral("D003"), QStringLiteral("500")}}, // physician 1
+                                             QStringLiteral("0")});
     // the charges of the saved computation and their totals
-    expectEntryCharges(entered.charges, {textsOf({"0.00", "2450.75", "1850.00", "0.00"}),
-                                         textsOf({"0.00", "2450.75", "1650.00", "0.00"}),
-                                         textsOf({"0.00", "0.00", "200.00", "0.00"}),
-                                         textsOf({"4300.75", "4100.75", "200.00"})});
+    expectEntryCharges(entered.charges,
+                       {textsOf({"0.00", "2450.75", "1850.00", "0.00"}),
+                        textsOf({"0.00", "2450.75", "1650.00", "0.00"}), textsOf({"0.00", "0.00", "200.00", "0.00"}),
+                        textsOf({"4300.75", "4100.75", "200.00"})});
     EXPECT_TRUE(entered.closed) << messages.texts().join(QLatin1Char('\n')).toStdString();
 
     // Claim Form 2 prints the stored charges, nothing bought outside; without a case-rate package
@@ -128,21 +127,21 @@ TEST_P(OutpatientClaims, a_dated_visit_shows_one_set_of_figures_from_computation
     // Transmitted under "Fee For Service" with the claims held for it, on a letter that lists the
     // visit and counts the rows it lists; paid in full.
     expectTransmittedAndPaid(id, {.caseRate = false,
-                          .transmitted = yesterday(),
-                          .receipt = QStringLiteral("OR10004"),
-                          // the insurer's payment of the saved share, split as the computation split it
-                          .categories = textsOf({"0", "2450.75", "1650", "0"}),
-                          // the fully paid receivables of August 2010, the month of the visit
-                          .month = QDate(2010, 8, 1),
-                          // billing's "SS" line of the saved share
-                          .hospitalClaim = QStringLiteral("4100.75"),
-                          // the payment with its tax withheld: 4,018.73 + 82.02
-                          .deduction = QStringLiteral("4100.75"),
-                          // the categories less the tax of 2 %: 4,100.75 x 0.02 = 82.015, an exact
-                          // half that goes to the even cent, 82.02; 4,100.75 - 82.02 = 4,018.73
-                          .payment = QStringLiteral("4018.73"),
-                          // the hospital claim the entry stored, what was paid with its tax, no difference
-                          .receivable = textsOf({"4,100.75", "4,100.75", "0.00"})});
+                                  .transmitted = yesterday(),
+                                  .receipt = QStringLiteral("OR10004"),
+                                  // the insurer's payment of the saved share, split as the computation split it
+                                  .categories = textsOf({"0", "2450.75", "1650", "0"}),
+                                  // the fully paid receivables of August 2010, the month of the visit
+                                  .month = QDate(2010, 8, 1),
+                                  // billing's "SS" line of the saved share
+                                  .hospitalClaim = QStringLiteral("4100.75"),
+                                  // the payment with its tax withheld: 4,018.73 + 82.02
+                                  .deduction = QStringLiteral("4100.75"),
+                                  // the categories less the tax of 2 %: 4,100.75 x 0.02 = 82.015, an exact
+                                  // half that goes to the even cent, 82.02; 4,100.75 - 82.02 = 4,018.73
+                                  .payment = QStringLiteral("4018.73"),
+                                  // the hospital claim the entry stored, what was paid with its tax, no difference
+                                  .receivable = textsOf({"4,100.75", "4,100.75", "0.00"})});
 }
 
 // 2009040006B, a sutured wound on the earliest rates, case A.
@@ -168,10 +167,10 @@ TEST_P(OutpatientClaims, an_earliest_visit_shows_one_set_of_figures_from_computa
                        {{1, QStringLiteral("D002"), QStringLiteral("1500")}}, // physician 1
                        QStringLiteral("0")});
     // the charges of the saved computation and their totals
-    expectEntryCharges(entered.charges, {textsOf({"0.00", "2020.75", "1270.00", "4412.50"}),
-                                         textsOf({"0.00", "2020.75", "1270.00", "1200.00"}),
-                                         textsOf({"0.00", "0.00", "0.00", "3212.50"}),
-                                         textsOf({"7703.25", "4490.75", "3212.50"})});
+    expectEntryCharges(entered.charges,
+                       {textsOf({"0.00", "2020.75", "1270.00", "4412.50"}),
+                        textsOf({"0.00", "2020.75", "1270.00", "1200.00"}),
+                        textsOf({"0.00", "0.00", "0.00", "3212.50"}), textsOf({"7703.25", "4490.75", "3212.50"})});
     EXPECT_TRUE(entered.closed) << messages.texts().join(QLatin1Char('\n')).toStdString();
 
     // Claim Form 2 prints the stored charges, nothing bought outside; without a case-rate package
@@ -187,21 +186,21 @@ TEST_P(OutpatientClaims, an_earliest_visit_shows_one_set_of_figures_from_computa
     EXPECT_TRUE(messages.contains(QStringLiteral("Do you want Preprinted Part 5?")));
 
     expectTransmittedAndPaid(id, {.caseRate = false,
-                          .transmitted = yesterday(),
-                          .receipt = QStringLiteral("OR09006"),
-                          // the insurer's payment of the saved share, split as the computation split it
-                          .categories = textsOf({"0", "2020.75", "1270", "1200"}),
-                          // the fully paid receivables of March 2009, the month of the visit
-                          .month = QDate(2009, 3, 1),
-                          // billing's "SS" line of the saved share
-                          .hospitalClaim = QStringLiteral("4490.75"),
-                          // the payment with its tax withheld: 4,400.93 + 89.82
-                          .deduction = QStringLiteral("4490.75"),
-                          // the categories less the tax of 2 %: 4,490.75 x 0.02 = 89.815, an exact
-                          // half that goes to the even cent, 89.82; 4,490.75 - 89.82 = 4,400.93
-                          .payment = QStringLiteral("4400.93"),
-                          // the hospital claim the entry stored, what was paid with its tax, no difference
-                          .receivable = textsOf({"4,490.75", "4,490.75", "0.00"})});
+                                  .transmitted = yesterday(),
+                                  .receipt = QStringLiteral("OR09006"),
+                                  // the insurer's payment of the saved share, split as the computation split it
+                                  .categories = textsOf({"0", "2020.75", "1270", "1200"}),
+                                  // the fully paid receivables of March 2009, the month of the visit
+                                  .month = QDate(2009, 3, 1),
+                                  // billing's "SS" line of the saved share
+                                  .hospitalClaim = QStringLiteral("4490.75"),
+                                  // the payment with its tax withheld: 4,400.93 + 89.82
+                                  .deduction = QStringLiteral("4490.75"),
+                                  // the categories less the tax of 2 %: 4,490.75 x 0.02 = 89.815, an exact
+                                  // half that goes to the even cent, 89.82; 4,490.75 - 89.82 = 4,400.93
+                                  .payment = QStringLiteral("4400.93"),
+                                  // the hospital claim the entry stored, what was paid with its tax, no difference
+                                  .receivable = textsOf({"4,490.75", "4,490.75", "0.00"})});
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OutpatientClaims, support::backends(), support::backendName);
