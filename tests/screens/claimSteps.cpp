@@ -193,7 +193,10 @@ GridRows compute(const Computation &c)
             const char *names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
             const int k = c.caseType.at(0).unicode() - 'A';
             ASSERT_TRUE(k >= 0 && k < 4) << c.caseType.toStdString();
-            support::click(named<QRadioButton>(f, QString::fromLatin1(names[k])));
+            // the case options tick and untick: the clerk leaves a ticked one as it is
+            auto *option = named<QRadioButton>(f, QString::fromLatin1(names[k]));
+            if (option && !option->isChecked())
+                support::click(option);
         }
         if (!c.caseRate.isEmpty()) {
             script.on(QStringLiteral("frmLookUp"), [&](QDialog &d) {
@@ -210,13 +213,18 @@ GridRows compute(const Computation &c)
             support::click(button(f, QStringLiteral("cmdLookPackage(0)")));
         }
         // A case rate that allows slashing keeps Save off until the clerk has been through the
-        // slashing screen; closing it with nothing slashed leaves the shares as they are.
+        // slashing screen; the clerk activates it and closes it with nothing slashed.
         QPushButton *save = button(f, QStringLiteral("cmdSave"));
         QPushButton *slashing = f.findChild<QPushButton *>(QStringLiteral("cmdSlashing"));
         if (save && !save->isEnabled() && slashing && slashing->isEnabled()) {
             for (const char *screen : {"frmSlashing", "frmSlashingNew", "frmNewSlashing"})
-                script.on(QString::fromLatin1(screen),
-                          [](QDialog &d) { support::click(button(d, QStringLiteral("cmdExit"))); });
+                script.on(QString::fromLatin1(screen), [](QDialog &d) {
+                    // "ACTIVATE" opens the items for tagging and the way out; none is tagged
+                    auto *activate = d.findChild<QPushButton *>(QStringLiteral("cmdActivate"));
+                    if (activate && activate->isEnabled())
+                        support::click(activate);
+                    support::click(button(d, QStringLiteral("cmdExit")));
+                });
             support::click(slashing);
         }
         seen = rowsOf(named<ui::GridEntry>(f, QStringLiteral("geCompute")));
