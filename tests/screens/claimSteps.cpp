@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -337,7 +338,7 @@ Letter transmit(const QString &idNum, bool caseRate)
     return transmit(idNum, caseRate, QDate());
 }
 
-Letter transmit(const QString &idNum, bool caseRate, const QDate &day)
+Letter transmit(const QString &idNum, bool caseRate, const QDate &day, bool directFiling)
 {
     // The letter lists the log rows written since the user's run began, both stamped to the
     // second: the run starts in a second of its own, after every row written before it.
@@ -362,6 +363,8 @@ Letter transmit(const QString &idNum, bool caseRate, const QDate &day)
             named<QDateEdit>(f, QStringLiteral("dpTransDate"))->setDate(day);
         support::click(
             named<QRadioButton>(f, caseRate ? QStringLiteral("optTransType(2)") : QStringLiteral("optTransType(1)")));
+        if (directFiling)
+            support::click(named<QCheckBox>(f, QStringLiteral("chkDirect")));
         auto *number = named<QLineEdit>(f, QStringLiteral("txtAdmNum"));
         typeInBox(number, idNum);
         support::click(button(f, QStringLiteral("cmdAdd")));

@@ -140,7 +140,9 @@ Letter transmit(const QString &idNum, bool caseRate);
 // The same with the transmittal dated on `day` ("Date of Transmittal") before the claim is added: a
 // day on which the claim's kind has no other transmittal, so that the run numbers a letter of its
 // own rather than handing its claims to the batch screen.
-Letter transmit(const QString &idNum, bool caseRate, const QDate &day);
+// With `directFiling` the clerk ticks "Direct Filing" too: the letter is the long-paper one, printed
+// as soon as it shows.
+Letter transmit(const QString &idNum, bool caseRate, const QDate &day, bool directFiling = false);
 
 // ---- payments ---------------------------------------------------------------------------------
 

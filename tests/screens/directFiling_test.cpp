@@ -1,5 +1,7 @@
 #include "claimSteps.h"
 
+#include "platform/report/crviewer.h"
+
 #include <gtest/gtest.h>
 
 // The worked direct filing of the demo taken through the desk as the clerk takes it: a normal
@@ -38,8 +40,13 @@ TEST_P(DirectFiling, a_direct_filing_shows_one_set_of_figures_from_entry_to_the_
                               textsOf({"3,000.00", "1,700.00", "700.00", "7,000.00", "0.00"}),
                               textsOf({"16,950.00", "4,550.00", "12,400.00"})});
 
-    // Transmitted on a letter that lists the filing and counts the rows it lists.
-    const Letter letter = transmit(id, false, QDate::currentDate().addDays(-1));
+    // Transmitted with "Direct Filing" ticked, on a letter that lists the filing and counts the rows
+    // it lists: the long-paper letter, printed as soon as it shows.
+    int printed = 0;
+    report::setPrintHandler([&printed](report::Report &, QWidget *) { ++printed; });
+    const Letter letter = transmit(id, false, QDate::currentDate().addDays(-1), true);
+    report::setPrintHandler({});
+    EXPECT_EQ(printed, 1);
     EXPECT_TRUE(letter.claimRows.contains(id)) << letter.claimRows.join(QLatin1Char(' ')).toStdString()
                                                << messages.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(letter.count, QString::number(letter.claimRows.size()));
