@@ -928,17 +928,19 @@ QStringList frmTransmittalReport::heldRows() const
     return ids;
 }
 
+// The letter counts the claims it lists: under "&I.P." the in-patients, under "&O.P." the
+// out-patients, under "&All", "&Case Rate" or no choice every held claim.
 int frmTransmittalReport::patientCount() const
 {
     int count = 0;
     for (int r = 1; r < flexMSHEntry->Rows(); ++r) {
         const QString id = flexMSHEntry->TextMatrix(r, 1);
-        if (optAll[0]->isChecked())
-            count += id.isEmpty() ? 0 : 1;
-        else if (optAll[1]->isChecked())
+        if (optAll[1]->isChecked())
             count += isNumericAdmission(id) ? 1 : 0;
         else if (optAll[2]->isChecked())
             count += !id.isEmpty() && !isNumericAdmission(id) ? 1 : 0;
+        else
+            count += id.isEmpty() ? 0 : 1;
     }
     return count;
 }

@@ -14,7 +14,8 @@ QGroupBox *admissionEntry(QWidget *parent, QLineEdit *&txtAdmNum, QPushButton *&
 {
     auto *frame = ui::make<QGroupBox>(parent, QStringLiteral("fraAdmNum"), QStringLiteral("&1. Admission No. Entry"));
     txtAdmNum = ui::make<QLineEdit>(frame, QStringLiteral("txtAdmNum"));
-    txtAdmNum->setMaxLength(10);
+    // One confinement number whole: ten digits, and the letter of a visit or a direct filing.
+    txtAdmNum->setMaxLength(11);
     cmdAdd = ui::make<QPushButton>(frame, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
     auto *layout = new QHBoxLayout(frame);
     layout->addWidget(txtAdmNum, 1);

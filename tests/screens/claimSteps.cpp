@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "mainwindow/frmSolvanta.h"
 #include "platform/db/connection.h"
 #include "platform/report/crviewer.h"
 #include "platform/report/render.h"
@@ -14,7 +15,9 @@
 #include "reports/viewers/viewercontext.h"
 #include "support/screens.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -273,6 +276,8 @@ EntrySeen completeEntry(const Entry &e)
             }
             if (!e.firstCaseRate.isNull())
                 typeInBox(named<QLineEdit>(f, QStringLiteral("txtICDFirst")), e.firstCaseRate);
+            if (!e.days.isNull())
+                typeInBox(named<QLineEdit>(f, QStringLiteral("txtDays")), e.days);
             if (!e.doctors.isEmpty()) {
                 showPage(f, 3);
                 auto *doctors = named<ui::GridEntry>(f, QStringLiteral("geDoctors"));
@@ -333,7 +338,7 @@ Letter transmit(const QString &idNum, bool caseRate)
     return transmit(idNum, caseRate, QDate());
 }
 
-Letter transmit(const QString &idNum, bool caseRate, const QDate &day)
+Letter transmit(const QString &idNum, bool caseRate, const QDate &day, bool directFiling)
 {
     // The letter lists the log rows written since the user's run began, both stamped to the
     // second: the run starts in a second of its own, after every row written before it.
@@ -358,6 +363,8 @@ Letter transmit(const QString &idNum, bool caseRate, const QDate &day)
             named<QDateEdit>(f, QStringLiteral("dpTransDate"))->setDate(day);
         support::click(
             named<QRadioButton>(f, caseRate ? QStringLiteral("optTransType(2)") : QStringLiteral("optTransType(1)")));
+        if (directFiling)
+            support::click(named<QCheckBox>(f, QStringLiteral("chkDirect")));
         auto *number = named<QLineEdit>(f, QStringLiteral("txtAdmNum"));
         typeInBox(number, idNum);
         support::click(button(f, QStringLiteral("cmdAdd")));
@@ -457,6 +464,114 @@ QStringList receivablesRow(const QString &idNum, int reportType, const QDate &mo
                 {QStringLiteral("isUpdated"), updated}});
     EXPECT_TRUE(script.shown.contains(QStringLiteral("frmView"))) << script.shown.join(' ').toStdString();
     return found;
+}
+
+// ---- figures (the out-patient and direct-filing tests) ---------------------------------------
+
+QStringList amountsOf(const GridRows &rows, int col, int first, int last)
+{
+    QStringList out;
+    for (int r = first; r <= last; ++r)
+        out << plain(rows.value(r - 1).value(col));
+    return out;
+}
+
+QStringList textsOf(std::initializer_list<const char *> texts)
+{
+    QStringList out;
+    for (const char *t : texts)
+        out << QString::fromLatin1(t);
+    return out;
+}
+
+void expectEntryCharges(const GridRows &charges, const ChargeFigures &expected)
+{
+    ASSERT_GE(charges.size(), 6);
+    const QList<QStringList> columns{expected.actual, expected.insurer, expected.patient};
+    QStringList totals;
+    for (int col = 1; col <= 3; ++col) {
+        const QStringList &column = columns.at(col - 1);
+        EXPECT_EQ(amountsOf(charges, col, 1, int(column.size())), column) << "column " << col;
+        totals << plain(charges.value(5).value(col));
+    }
+    EXPECT_EQ(totals, expected.totals);
+}
+
+void expectForm2Charges(const Form2 &form, const ChargeFigures &expected)
+{
+    const QList<QStringList> columns{expected.actual, expected.insurer, expected.patient};
+    for (int k = 0; k < 3; ++k) {
+        QStringList printed;
+        for (int i = 30 + 5 * k; i < 35 + 5 * k; ++i)
+            printed << form.field(i);
+        EXPECT_EQ(printed, columns.at(k)) << "fields from " << 30 + 5 * k;
+    }
+    EXPECT_EQ((QStringList{form.field(45), form.field(46), form.field(47)}), expected.totals);
+}
+
+// ---- transmitted and paid in full (the out-patient and direct-filing tests) ---------------------
+
+void expectTransmittedAndPaid(const QString &idNum, const PaidInFull &expected)
+{
+    const Letter letter = transmit(idNum, expected.caseRate, expected.transmitted);
+    EXPECT_FALSE(letter.transmittalNum.isEmpty()) << "no number: the letter did not print";
+    EXPECT_TRUE(letter.claimRows.contains(idNum)) << letter.claimRows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(letter.count, QString::number(letter.claimRows.size()));
+
+    const PaymentListView unpaid = paymentList(idNum);
+    EXPECT_EQ(plain(unpaid.hospitalClaim), expected.hospitalClaim);
+    EXPECT_EQ(unpaid.status, QStringLiteral("Under Paid"));
+    double total = 0;
+    for (const QString &amount : expected.categories)
+        total += amount.toDouble();
+    cashierReceipt(expected.receipt, total);
+    postPayment(idNum, expected.receipt, expected.categories);
+    const PaymentListView paid = paymentList(idNum);
+    EXPECT_EQ(plain(paid.hospitalClaim), expected.hospitalClaim);
+    EXPECT_EQ(plain(paid.deduction), expected.deduction);
+    EXPECT_EQ(paid.balance, QStringLiteral(" 0.00 "));
+    EXPECT_EQ(paid.balanceCaption, QStringLiteral("Balance"));
+    EXPECT_EQ(paid.status, QStringLiteral("Fully Paid"));
+    ASSERT_EQ(paid.payments.size(), 1);
+    EXPECT_EQ(paid.payments.front().value(0), expected.receipt);
+    EXPECT_EQ(plain(paid.payments.front().value(2)), expected.payment);
+
+    const QStringList row = receivablesRow(idNum, 3, expected.month, true);
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.front(), idNum);
+    EXPECT_EQ(row.mid(row.size() - 3), expected.receivable);
+}
+
+// ---- the main window's payment entry (the direct-filing test) -----------------------------------
+
+QStringList paymentEntryOfDirectFiler(const QString &idNum, const QString &search)
+{
+    frmSolvanta &desk = mainWindow();
+    named<QTabWidget>(desk, QStringLiteral("ssTabMed"))->setCurrentIndex(4);
+    QApplication::processEvents();
+    support::click(named<QRadioButton>(desk, QStringLiteral("optPT(2)")));
+    typeInBox(named<QLineEdit>(desk, QStringLiteral("txtSearch(4)")), search);
+    support::click(button(desk, QStringLiteral("cmdSearch(4)")));
+    auto *list = named<ui::FlexGrid>(desk, QStringLiteral("flexMSHList(4)"));
+    int row = 0;
+    for (int r = 1; list && r < list->Rows(); ++r)
+        if (list->TextMatrix(r, 4).trimmed() == idNum)
+            row = r;
+    EXPECT_GT(row, 0) << idNum.toStdString() << " is not listed";
+    if (row > 0) {
+        list->setRow(row);
+        list->setCol(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    }
+    ScreenScript script;
+    auto *entry = desk.findChild<QAction *>(QStringLiteral("mnuPaymentEntry"));
+    EXPECT_NE(entry, nullptr);
+    if (entry) {
+        EXPECT_TRUE(entry->isEnabled()) << "Payment Entry stands disabled";
+        entry->trigger();
+    }
+    return script.shown;
 }
 
 } // namespace screenstest

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
 
 class QDialog;
 
@@ -91,6 +92,7 @@ struct Entry
     QList<DiagnosisLine> diagnoses; // typed into the final diagnosis grid
     QString firstCaseRate;          // typed in the first case-rate code box, where the screen has one
     QList<DoctorLine> doctors;
+    QString days{}; // typed in the confinement days box when not null ("0" for a visit of one day)
 };
 
 struct EntrySeen
@@ -138,7 +140,9 @@ Letter transmit(const QString &idNum, bool caseRate);
 // The same with the transmittal dated on `day` ("Date of Transmittal") before the claim is added: a
 // day on which the claim's kind has no other transmittal, so that the run numbers a letter of its
 // own rather than handing its claims to the batch screen.
-Letter transmit(const QString &idNum, bool caseRate, const QDate &day);
+// With `directFiling` the clerk ticks "Direct Filing" too: the letter is the long-paper one, printed
+// as soon as it shows.
+Letter transmit(const QString &idNum, bool caseRate, const QDate &day, bool directFiling = false);
 
 // ---- payments ---------------------------------------------------------------------------------
 
@@ -171,4 +175,68 @@ PaymentListView paymentList(const QString &idNum);
 // Empty when the claim has no row.
 QStringList receivablesRow(const QString &idNum, int reportType, const QDate &month, bool updated);
 
+// ---- figures (the out-patient and direct-filing tests) ---------------------------------------
+
+// The plain amounts of one column of grid rows, from the first row to the last (counted from 1).
+QStringList amountsOf(const GridRows &rows, int col, int first, int last);
+
+// The texts, in order.
+QStringList textsOf(std::initializer_list<const char *> texts);
+
+// One claim's charges in three columns, each from room and board on, and the three totals.
+struct ChargeFigures
+{
+    QStringList actual, insurer, patient;
+    QStringList totals;
+};
+
+// The entry screen's charges grid: columns 1 to 3 from row 1 on, as many rows as given, in plain
+// amounts, then the totals row (row 6) of the three columns.
+void expectEntryCharges(const GridRows &charges, const ChargeFigures &expected);
+
+// Claim Form 2's charges: actual (fields 30 to 34), hospital claim (35 to 39) and patient claim (40
+// to 44), as printed, then fields 45 to 47 (the actual total, field 46, the patient total).
+void expectForm2Charges(const Form2 &form, const ChargeFigures &expected);
+
+// ---- transmitted and paid in full (the out-patient and direct-filing tests) ---------------------
+
+// What the clerk is to see once a computed and entered claim is transmitted on a letter of its own
+// and the insurer's payment of its saved share is posted on a receipt.
+struct PaidInFull
+{
+    bool caseRate = false;  // transmitted under "Case Rate", else "Fee For Service"
+    QDate transmitted{};    // the transmittal date; none: today, as the screen opens
+    QString receipt;        // the insurer's receipt
+    QStringList categories; // the payment typed per category: room and board, drugs, X-ray/lab/others, O.R.
+    QDate month;            // the month of the receivables report
+    QString hospitalClaim;  // "Total Hospital Claim", before and after the payment (plain)
+    QString deduction;      // "Total Deduction" after the payment (plain)
+    QString payment;        // the payment's amount on the list (plain)
+    QStringList receivable; // the last three texts of the claim's fully paid receivables row
+};
+
+// Transmits the claim with whatever else is held for transmittal of its kind, looks at its payment
+// list, posts the payment on a cashier's receipt of the categories' sum, looks again and reads its
+// row of the month's fully paid receivables (every payment counted), checking each against
+// `expected`: a letter that lists the claim and counts the rows it lists, Under Paid before, Fully
+// Paid with " 0.00 " after.
+void expectTransmittedAndPaid(const QString &idNum, const PaidInFull &expected);
+
 } // namespace screenstest
+
+namespace screenstest {
+
+// ---- the main window's payment entry (the direct-filing test) -----------------------------------
+
+// On the main window's fifth tab with "Direct Filer" chosen, searches the claim by `search` (last
+// name or number), clicks its row and gives "Payment Entry" as the clerk does; answers the class
+// names of the screens that opened.
+QStringList paymentEntryOfDirectFiler(const QString &idNum, const QString &search);
+
+} // namespace screenstest
+
+// Failures name a text as the clerk reads it, not its code units.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
