@@ -11,7 +11,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
 #include "registration.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/viewercontext.h"
 
 #include <QApplication>
 
@@ -37,7 +37,7 @@ void fail(const QString &message)
 // at UNLOCK, so they are taken again whenever the menu rights are applied.
 void refreshViewerContext()
 {
-    reports::ViewerContext &context = reports::viewerContext();
+    report::ViewerContext &context = report::viewerContext();
     UserSession::clsSessionUser &user = app::session();
     context.connection = user.Connected() ? &user.SQLConnection() : nullptr;
     context.company = app::run().Company;

@@ -60,7 +60,7 @@ void startDemoRun(db::Connection &cn, const QString &reportsFolder)
     app::setSession(UserSession::clsSessionUser::signedIn(cn, DemoUser));
     modTemp::LoadHospitalInfo();
     mdlMembers::LoadHospitalSettings();
-    ViewerContext &context = viewerContext();
+    report::ViewerContext &context = report::viewerContext();
     context.connection = &cn;
     context.company = app::run().Company;
     context.address1 = app::run().Address1;
@@ -81,7 +81,7 @@ void prepareDemoRequest(const DemoRequest &request, db::Connection &cn)
 
 std::shared_ptr<report::Report> loadDemoRequest(const DemoRequest &request, db::Connection &cn)
 {
-    ViewerContext &context = viewerContext();
+    report::ViewerContext &context = report::viewerContext();
     const QString savedClient = context.clientCode;
     if (!request.client.isEmpty())
         context.clientCode = request.client;
