@@ -10,7 +10,7 @@
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
-#include "reports/viewers/form2report.h"
+#include "platform/report/form2report.h"
 
 #include <QLocale>
 
@@ -137,7 +137,7 @@ using namespace fill_impl;
 
 void addForm2Value(int index, const QVariant &value)
 {
-    const std::shared_ptr<report::Report> &r = reports::form2::report();
+    const std::shared_ptr<report::Report> &r = report::form2::report();
     if (!r)
         throw db::Error(QStringLiteral("No claim form is open to fill."));
     r->ParameterFields().Item(index).AddValue(value);

@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/viewerSession.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "platform/db/connection.h"
@@ -60,8 +61,8 @@ void startDemoRun(db::Connection &cn, const QString &reportsFolder)
     app::setSession(UserSession::clsSessionUser::signedIn(cn, DemoUser));
     modTemp::LoadHospitalInfo();
     mdlMembers::LoadHospitalSettings();
-    ViewerContext &context = viewerContext();
-    takeSession(context);
+    report::ViewerContext &context = report::viewerContext();
+    app::fillViewerContext(context);
     context.connection = &cn;
     context.reportLogOnUser = QStringLiteral("report");
     context.reportsFolder = reportsFolder;
@@ -76,7 +77,7 @@ void prepareDemoRequest(const DemoRequest &request, db::Connection &cn)
 
 std::shared_ptr<report::Report> loadDemoRequest(const DemoRequest &request, db::Connection &cn)
 {
-    ViewerContext &context = viewerContext();
+    report::ViewerContext &context = report::viewerContext();
     const QString savedClient = context.clientCode;
     if (!request.client.isEmpty())
         context.clientCode = request.client;

@@ -10,7 +10,7 @@ using claimformtest::DemoTest;
 
 QVariantList valuesOf(int index)
 {
-    return reports::form2::report()->ParameterFields().Item(index).values();
+    return report::form2::report()->ParameterFields().Item(index).values();
 }
 
 QVariant only(int index)

@@ -11,8 +11,8 @@
 #include "platform/ui/gridentry.h"
 #include "platform/ui/screenRequests.h"
 #include "registration.h"
-#include "reports/viewers/form2report.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/form2report.h"
+#include "app/viewerSession.h"
 #include "support/screens.h"
 
 #include <QAction>
@@ -144,8 +144,8 @@ void ClaimDesk::SetUp()
         return;
     program::registerScreens();
     // as the program's start takes them for the report windows
-    reports::ViewerContext &context = reports::viewerContext();
-    reports::takeSession(context);
+    report::ViewerContext &context = report::viewerContext();
+    app::fillViewerContext(context);
     context.reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
 }
 
@@ -307,7 +307,7 @@ Form2 printForm2(screens::Name entryScreen, const QString &idNum)
     script.on(QStringLiteral("frmViewForm2"), [&](QDialog &v) {
         form.caption = v.windowTitle();
         form.printed = printedTexts(v);
-        if (const auto &r = reports::form2::report())
+        if (const auto &r = report::form2::report())
             for (int i = 1; i <= r->ParameterFields().Count(); ++i) {
                 QStringList values;
                 for (const QVariant &value : r->ParameterFields().Item(i).values())

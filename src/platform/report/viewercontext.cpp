@@ -1,14 +1,12 @@
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/viewercontext.h"
 
-#include "app/clsSessionUser.h"
-#include "app/hospitalsettings.h"
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
-namespace reports {
+namespace report {
 
 QString ViewerContext::serverName() const
 {
@@ -46,16 +44,4 @@ ViewerContext &viewerContext()
     return context;
 }
 
-void takeSession(ViewerContext &context)
-{
-    UserSession::clsSessionUser &user = app::session();
-    context.connection = user.Connected() ? &user.SQLConnection() : nullptr;
-    context.company = app::run().Company;
-    context.address1 = app::run().Address1;
-    context.clientCode = app::clientCode();
-    context.employeeName = user.EmployeeName();
-    context.employeeCode = user.EmployeeCode();
-    context.userID = user.UserID();
-}
-
-} // namespace reports
+} // namespace report
