@@ -416,13 +416,12 @@ void Connection::rollback() noexcept
 }
 
 // Takes the write lock of that database of an SQLite connection, waiting (the busy timeout) while
-// another connection holds it: a write that changes nothing.
+// another connection holds it: a write that changes nothing, prepared once like any statement.
 void Connection::writeLock(const QString &database)
 {
-    const QString sql = QStringLiteral("DELETE FROM %1.schema_migrations WHERE 0 = 1").arg(database);
-    QSqlQuery q(m_db);
-    if (!q.exec(sql))
-        throw failure(q.lastError(), sql);
+    QSqlQuery &q = prepare(QStringLiteral("DELETE FROM %1.schema_migrations WHERE 0 = 1").arg(database));
+    const Finished done{q};
+    exec(q, q.lastQuery());
 }
 
 // Inside an SQLite transaction, the write lock of each sibling database the statement names, taken
@@ -441,8 +440,13 @@ void Connection::lockSiblingsNamedIn(const QString &sql)
     const QStringList &siblings = siblingDatabases();
     for (int i = 0; i < siblings.size(); ++i)
         if (wanted & (1u << i)) {
-            writeLock(siblings.at(i));
-            m_lockedSiblings |= 1u << i;
+            m_lockedSiblings |= 1u << i; // before: the locking statement names the database too
+            try {
+                writeLock(siblings.at(i));
+            } catch (...) {
+                m_lockedSiblings &= ~(1u << i);
+                throw;
+            }
         }
 }
 
