@@ -4,7 +4,7 @@
 // is left of the receipt; limit 300 ms), and the receipt's list of 5,000 loading as the receipt is
 // accepted (limit 0.5 s). Then a remittance of 5,000 claims posted without the screen, each payment
 // and its split in one transaction as the save writes them, what is left of the receipt read with
-// the receipt locked (limit 60 s).
+// the receipt locked (limit 60 s), and the part of it spent committing.
 //   bench_payments [payments]      (offscreen unless QT_QPA_PLATFORM is set)
 
 #include "largedata.h"
@@ -222,6 +222,7 @@ int main(int argc, char **argv)
     const QString employee = app::session().EmployeeCode();
     const QDate paid(2024, 6, 14);
     int posted = 0;
+    qint64 commitNs = 0;
     for (size_t i = 1; i < next.size(); ++i) {
         const Split &s = next[i];
         db::Transaction tx(cn);
@@ -236,10 +237,15 @@ int main(int argc, char **argv)
                                                   s.tax, paid.toString(QStringLiteral("MM/dd/yyyy")), employee,
                                                   QString::number(order), QString()))
             continue;
+        QElapsedTimer committing;
+        committing.start();
         tx.commit();
+        commitNs += committing.nsecsElapsed();
         ++posted;
     }
     report(QStringLiteral("post a remittance of %1 claims without the screen").arg(posted), posting.elapsed(), 60000);
+    // The commits wait on the disk (each is made durable); the rest is the work itself.
+    std::printf("  of which the %d commits: %lld ms\n", posted, static_cast<long long>(commitNs / 1000000));
     ui::setMessageHandler({});
     ui::setModalHandler({});
     app::setSession(nullptr);

@@ -210,18 +210,23 @@ void forNumbers(db::Connection &cn, const QString &sql, const QStringList &numbe
         take(row);
 }
 
+// The rows of the table, counted no further than limit. The table is one of this file's fixed
+// names and the limit a count, never input.
+qint64 recordsUpTo(db::Connection &cn, const QString &table, qint64 limit)
+{
+    return db::toInt(cn.Open(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 LIMIT %2) f").arg(table).arg(limit))
+                         .value(0, 0));
+}
+
 } // namespace mainqueries_impl
 
 QSet<QString> form1Numbers(db::Connection &cn, const QStringList &numbers)
 {
     QSet<QString> out;
     // Fewer Form 1 records on file than numbers asked (a long list): reading every record costs
-    // less than looking each number up. The count stops one past the numbers asked.
+    // less than looking each number up.
     const qsizetype asked = numbers.size();
-    const qint64 records = db::toInt(
-        cn.Open(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Solvanta.tbMedForm1 LIMIT %1) f").arg(asked + 1))
-            .value(0, 0));
-    if (records <= asked) {
+    if (mainqueries_impl::recordsUpTo(cn, QStringLiteral("Solvanta.tbMedForm1"), asked + 1) <= asked) {
         const QSet<QString> asking(numbers.cbegin(), numbers.cend());
         const db::Recordset all = cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedForm1"));
         for (const QVariantList &row : all.rows()) {
@@ -240,14 +245,31 @@ QSet<QString> form1Numbers(db::Connection &cn, const QStringList &numbers)
 QHash<QString, ClaimState> claimStates(db::Connection &cn, const QStringList &numbers)
 {
     QHash<QString, ClaimState> out;
-    mainqueries_impl::forNumbers(
-        cn,
-        QStringLiteral("SELECT IDNum, TransDate, isFiled FROM Solvanta.tbMedPatient "
-                       "WHERE IDNum IN (%1) AND (TransDate IS NOT NULL OR isFiled = 1)"),
-        numbers, [&out](const QVariantList &row) {
-            out.insert(db::Recordset::toText(row.at(0)).trimmed(),
-                       {!db::Recordset::isNullValue(row.at(1)), db::toInt(row.at(2)) == 1});
-        });
+    const auto take = [&out](const QVariantList &row) {
+        out.insert(db::Recordset::toText(row.at(0)).trimmed(),
+                   {!db::Recordset::isNullValue(row.at(1)), db::toInt(row.at(2)) == 1});
+    };
+    // A list that shows most of the claims on file (a long list): reading the transmitted and
+    // filed claims once, in the table's order, costs less than looking each number up (about a
+    // quarter as much per claim read). The count stops at twice the numbers asked, so a short
+    // list of a large file only counts that far.
+    const qsizetype asked = numbers.size();
+    if (asked > 0 &&
+        mainqueries_impl::recordsUpTo(cn, QStringLiteral("Solvanta.tbMedPatient"), 2 * asked + 1) <= 2 * asked) {
+        const QSet<QString> asking(numbers.cbegin(), numbers.cend());
+        const db::Recordset marked = cn.Open(QStringLiteral(
+            "SELECT IDNum, TransDate, isFiled FROM Solvanta.tbMedPatient WHERE TransDate IS NOT NULL OR isFiled = 1"));
+        for (const QVariantList &row : marked.rows()) {
+            const QString number = db::Recordset::toText(row.at(0));
+            if (!number.isEmpty() && asking.contains(number))
+                take(row);
+        }
+        return out;
+    }
+    mainqueries_impl::forNumbers(cn,
+                                 QStringLiteral("SELECT IDNum, TransDate, isFiled FROM Solvanta.tbMedPatient "
+                                                "WHERE IDNum IN (%1) AND (TransDate IS NOT NULL OR isFiled = 1)"),
+                                 numbers, take);
     return out;
 }
 

@@ -353,6 +353,51 @@ TEST_P(MainWindowProcedures, list_colouring_reads_the_states_of_the_shown_number
     EXPECT_TRUE(mainQueries::claimStates(cn(), {}).isEmpty());
 }
 
+// A list showing most of the claims on file reads the marked claims once; a short one looks each
+// number up. Either way the answer is the same: the marked claims among those shown, no other.
+TEST_P(MainWindowProcedures, list_colouring_reads_the_same_states_for_a_short_list_and_a_long_one)
+{
+    claim(QStringLiteral("1001"), QStringLiteral("CRUZ"), QStringLiteral("M"));
+    claim(QStringLiteral("1002"), QStringLiteral("CRUZ"), QStringLiteral("M"));
+    claim(QStringLiteral("1003"), QStringLiteral("CRUZ"), QStringLiteral("M"));
+    claim(QStringLiteral("1900"), QStringLiteral("CRUZ"), QStringLiteral("M"));
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TransDate = ? WHERE IDNum = '1001'"),
+                 QVariantList{daysAgo(1)});
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isFiled = 1 WHERE IDNum IN ('1002', '1900')"));
+    const struct
+    {
+        QStringList shown;
+        QStringList transmitted;
+        QStringList filed;
+        const char *why;
+    } cases[] = {
+        // 4 claims on file, more than twice the 1 shown: looked up.
+        {{QStringLiteral("1001")}, {QStringLiteral("1001")}, {}, "one of four looked up"},
+        // 4 claims, not more than twice the 2 shown: read at once; 1900 is filed but not shown.
+        {{QStringLiteral("1002"), QStringLiteral("1003")}, {}, {QStringLiteral("1002")}, "two of four read at once"},
+        // all four shown: read at once.
+        {{QStringLiteral("1900"), QStringLiteral("1001"), QStringLiteral("1003"), QStringLiteral("1002")},
+         {QStringLiteral("1001")},
+         {QStringLiteral("1002"), QStringLiteral("1900")},
+         "all four read at once"},
+    };
+    for (const auto &c : cases) {
+        const auto states = mainQueries::claimStates(cn(), c.shown);
+        QStringList transmitted, filed;
+        for (auto it = states.cbegin(); it != states.cend(); ++it) {
+            if (it->transmitted)
+                transmitted << it.key();
+            if (it->filed)
+                filed << it.key();
+        }
+        transmitted.sort();
+        filed.sort();
+        EXPECT_EQ(states.size(), c.transmitted.size() + c.filed.size()) << c.why;
+        EXPECT_EQ(transmitted, c.transmitted) << c.why;
+        EXPECT_EQ(filed, c.filed) << c.why;
+    }
+}
+
 TEST_P(MainWindowProcedures, charges_work_rows_are_the_users_bill_lines_of_the_confinement)
 {
     cn().Execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName) VALUES ('RB', 'ROOM')"));

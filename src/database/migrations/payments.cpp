@@ -74,6 +74,17 @@ void uniquePaymentOrders(db::Connection &cn)
             QStringLiteral("CREATE UNIQUE INDEX uxMedPaymentOrder ON Solvanta.tbMedPayment (IDNum, PaymentOrder)"));
 }
 
+// What is left of a receipt is summed over its payments at each save: the amounts are read from
+// the index of the receipt's number itself, without a visit to each payment's row, and a claim's
+// payment on a receipt is found by both numbers. The index replaces the one of the receipt's number
+// alone.
+void receiptAmounts(db::Connection &cn)
+{
+    createIndex(cn, QStringLiteral("Solvanta"), QStringLiteral("ixMedPaymentReceipt"), QStringLiteral("tbMedPayment"),
+                QStringLiteral("ORNumber, IDNum, Amount"));
+    cn.Execute(QStringLiteral("DROP INDEX Solvanta.ixMedPaymentORNumber"));
+}
+
 } // namespace payments_steps
 
 void addPayments(std::vector<db::Migration> &out)
@@ -82,6 +93,7 @@ void addPayments(std::vector<db::Migration> &out)
     add(out, "Solvanta", 1301, "user of the deleted-claims report", payments_steps::deletedReportUser);
     add(out, "Solvanta", 1302, "receipt number indexes", payments_steps::receiptIndexes);
     add(out, "Solvanta", 1303, "one payment per claim and order", payments_steps::uniquePaymentOrders);
+    add(out, "Solvanta", 1304, "receipt amounts by receipt and claim", payments_steps::receiptAmounts);
 }
 
 } // namespace database::steps

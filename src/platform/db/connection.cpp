@@ -2,6 +2,7 @@
 
 #include "platform/db/dialect.h"
 #include "platform/db/error.h"
+#include "platform/db/migrations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,6 +83,24 @@ bool changesSchema(const QString &sql)
            head.startsWith(QLatin1String("DROP"));
 }
 
+// The sibling databases a statement names ("Billing.tbBillDailyBill"), as bits of their places in
+// siblingDatabases(): one pass over the text, since every statement of a transaction is read so.
+unsigned siblingsNamedIn(const QString &sql)
+{
+    const QStringList &siblings = siblingDatabases();
+    unsigned named = 0;
+    for (qsizetype dot = sql.indexOf(QLatin1Char('.')); dot > 0; dot = sql.indexOf(QLatin1Char('.'), dot + 1)) {
+        qsizetype start = dot;
+        while (start > 0 && (sql.at(start - 1).isLetterOrNumber() || sql.at(start - 1) == QLatin1Char('_')))
+            --start;
+        const QStringView word = QStringView(sql).mid(start, dot - start);
+        for (int i = 0; i < siblings.size(); ++i)
+            if (word.size() == siblings.at(i).size() && word.compare(siblings.at(i), Qt::CaseInsensitive) == 0)
+                named |= 1u << i;
+    }
+    return named;
+}
+
 // Prepared statements kept per connection, so a statement sent again is not prepared again.
 constexpr size_t KeptStatements = 256;
 
@@ -138,6 +157,9 @@ void Connection::open(const Config &config)
             Execute(QStringLiteral("PRAGMA %1.cache_size = -32768").arg(name));
             Open(QStringLiteral("PRAGMA %1.journal_mode = PERSIST").arg(name));
         }
+        // A transaction takes each database's write lock through its version table (begin()).
+        for (const QString &name : QStringList{OwnDatabase} + siblingDatabases())
+            ensureVersionTable(*this, name);
     } else {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
             throw Error(QStringLiteral("The PostgreSQL driver of Qt (QPSQL) is not installed."));
@@ -160,6 +182,7 @@ void Connection::open(const Config &config)
 void Connection::Close()
 {
     m_statements.clear();
+    m_lockedSiblings = 0;
     if (m_name.isEmpty())
         return;
     if (m_db.isOpen())
@@ -190,6 +213,7 @@ QSqlQuery &Connection::prepare(const QString &sql)
 {
     if (!isOpen())
         throw Error(QStringLiteral("Operation is not allowed when the object is closed."), sql);
+    lockSiblingsNamedIn(sql);
     const QString text = dialect::translate(m_config.driver, sql);
     if (auto kept = m_statements.find(text); kept != m_statements.end())
         return *kept->second;
@@ -215,6 +239,7 @@ QSqlQuery Connection::direct(const QString &sql)
         throw Error(QStringLiteral("Operation is not allowed when the object is closed."), sql);
     if (changesSchema(sql))
         m_statements.clear();
+    lockSiblingsNamedIn(sql);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (!q.exec(dialect::translate(m_config.driver, sql)))
@@ -333,12 +358,21 @@ void Connection::begin()
 {
     if (m_depth == 0) {
         if (m_config.driver == Driver::SQLite) {
-            // The write lock is taken at the start: a transaction that read first and wrote later
+            // The own database's write lock is taken at the start (a sibling's when a statement
+            // first names it, lockSiblingsNamedIn): a transaction that read first and wrote later
             // would be refused at once ("database is locked") when another connection wrote in
-            // between, where one that waits for the lock (the busy timeout) goes through.
+            // between, where one that waits for the lock (the busy timeout) goes through. Every
+            // transaction takes the own database's lock first, so they run one at a time.
             QSqlQuery q(m_db);
-            if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-                throw failure(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
+            if (!q.exec(QStringLiteral("BEGIN")))
+                throw failure(q.lastError(), QStringLiteral("BEGIN"));
+            m_lockedSiblings = 0;
+            try {
+                writeLock(QStringLiteral("main"));
+            } catch (...) {
+                q.exec(QStringLiteral("ROLLBACK"));
+                throw;
+            }
         } else if (!m_db.transaction()) {
             throw Error(QStringLiteral("Cannot begin a transaction: %1").arg(driverText(m_db.lastError())),
                         QStringLiteral("BEGIN"), causeOf(m_config.driver, m_db.lastError()));
@@ -381,11 +415,46 @@ void Connection::rollback() noexcept
     --m_depth;
 }
 
+// Takes the write lock of that database of an SQLite connection, waiting (the busy timeout) while
+// another connection holds it: a write that changes nothing, prepared once like any statement.
+void Connection::writeLock(const QString &database)
+{
+    QSqlQuery &q = prepare(QStringLiteral("DELETE FROM %1.schema_migrations WHERE 0 = 1").arg(database));
+    const Finished done{q};
+    exec(q, q.lastQuery());
+}
+
+// Inside an SQLite transaction, the write lock of each sibling database the statement names, taken
+// before the statement first reads it. A transaction that read a database without its write lock
+// and wrote it later would be refused at once ("database is locked") when another connection
+// wrote it in between; one that locks first waits. Only the databases a transaction names are
+// locked, so a commit that changed the own database alone is the own database's commit, without
+// the journal that ties several databases' commits together.
+void Connection::lockSiblingsNamedIn(const QString &sql)
+{
+    if (m_depth <= 0 || m_config.driver != Driver::SQLite)
+        return;
+    const unsigned wanted = siblingsNamedIn(sql) & ~m_lockedSiblings;
+    if (wanted == 0)
+        return;
+    const QStringList &siblings = siblingDatabases();
+    for (int i = 0; i < siblings.size(); ++i)
+        if (wanted & (1u << i)) {
+            m_lockedSiblings |= 1u << i; // before: the locking statement names the database too
+            try {
+                writeLock(siblings.at(i));
+            } catch (...) {
+                m_lockedSiblings &= ~(1u << i);
+                throw;
+            }
+        }
+}
+
 void Connection::holdLock(const QString &kind, const QString &key)
 {
     if (m_depth <= 0)
         throw Error(QStringLiteral("A lock is held only inside a transaction."));
-    // SQLite's transaction holds the database's write lock from its start (begin()).
+    // SQLite's transaction holds the own database's write lock from its start (begin()).
     if (m_config.driver == Driver::PostgreSQL)
         Execute(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))"), QVariantList{kind, key});
 }

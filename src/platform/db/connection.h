@@ -70,14 +70,16 @@ public:
     // Calls a registered stored procedure with positional arguments.
     Recordset Call(const QString &procedure, const QVariantList &args = {});
 
-    // Transactions; a transaction begun inside another becomes a savepoint of it.
+    // Transactions; a transaction begun inside another becomes a savepoint of it. On SQLite a
+    // transaction takes the own database's write lock at its start, and a sibling database's when
+    // a statement first names it.
     void begin();
     void commit();
     void rollback() noexcept;
     bool inTransaction() const { return m_depth > 0; }
     // Inside a transaction: waits until no other connection holds the lock of that kind and key
     // (a receipt, a claim's payments), and holds it until the transaction ends. On SQLite every
-    // transaction already holds the database's write lock from its start.
+    // transaction already holds the own database's write lock from its start, so one runs at a time.
     void holdLock(const QString &kind, const QString &key);
 
     QDateTime serverNow(); // the database server's local date and time, whole seconds
@@ -90,6 +92,8 @@ private:
     // (a remittance posts the same few for each claim) is not prepared again.
     QSqlQuery &prepare(const QString &sql);
     QSqlQuery direct(const QString &sql);
+    void writeLock(const QString &database);
+    void lockSiblingsNamedIn(const QString &sql);
     void exec(QSqlQuery &q, const QString &sql);
     Error failure(const QSqlError &e, const QString &sql) const;
 
@@ -100,6 +104,7 @@ private:
     QString m_defaultDatabase = OwnDatabase;
     int m_commandTimeout = 30;
     int m_depth = 0;
+    unsigned m_lockedSiblings = 0; // SQLite: the sibling databases whose write lock the transaction holds
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements; // by translated text
 };
 

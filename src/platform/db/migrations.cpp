@@ -14,10 +14,12 @@ namespace {
 QString qualified(const Connection &cn, const QString &database, const QString &table)
 {
     if (cn.driver() == Driver::SQLite)
-        return (database.compare(OwnDatabase, Qt::CaseInsensitive) == 0 ? QStringLiteral("main") : database)
-               + QLatin1Char('.') + table;
+        return (database.compare(OwnDatabase, Qt::CaseInsensitive) == 0 ? QStringLiteral("main") : database) +
+               QLatin1Char('.') + table;
     return dialect::schemaName(database) + QLatin1Char('.') + table;
 }
+
+} // namespace
 
 void ensureVersionTable(Connection &cn, const QString &database)
 {
@@ -27,8 +29,6 @@ void ensureVersionTable(Connection &cn, const QString &database)
                               "applied_at TIMESTAMP NOT NULL)")
                    .arg(qualified(cn, database, QStringLiteral("schema_migrations"))));
 }
-
-} // namespace
 
 int schemaVersion(Connection &cn, const QString &database)
 {

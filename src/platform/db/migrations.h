@@ -28,4 +28,8 @@ int migrate(Connection &cn, const std::vector<Migration> &migrations);
 // The highest step applied to a database (0 for none).
 int schemaVersion(Connection &cn, const QString &database);
 
+// Creates the database's schema_migrations table when it has none. On SQLite every database of
+// a connection has one from its opening: a transaction takes a database's write lock through it.
+void ensureVersionTable(Connection &cn, const QString &database);
+
 } // namespace db

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 namespace {
 
 using support::DatabaseTest;
@@ -267,6 +271,48 @@ TEST_P(Connection, an_unknown_procedure_is_a_clear_error)
 TEST_P(Connection, procedures_are_found_whatever_the_case_of_their_name)
 {
     EXPECT_NO_THROW(cn().Call(QStringLiteral("MEDIC_VALIDATEHOSPITALINFO")));
+}
+
+// On SQLite a transaction holds the own database's write lock from its start and a sibling
+// database's from the first statement that names it, before that statement reads it; a sibling it
+// never names stays free for other workstations. The other workstation here waits for no lock, so
+// a held lock shows as its write refused at once.
+TEST_P(Connection, an_sqlite_transaction_locks_the_own_database_and_each_sibling_it_names)
+{
+    if (cn().driver() != db::Driver::SQLite)
+        GTEST_SKIP() << "SQLite's file locks";
+    const QString name = QStringLiteral("other-workstation");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(QDir(db().config().folder).filePath(QStringLiteral("Solvanta.sqlite")));
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        ASSERT_TRUE(other.open());
+        QSqlQuery attach(other);
+        ASSERT_TRUE(attach.exec(QStringLiteral("ATTACH DATABASE '%1' AS Patient_Data")
+                                    .arg(QDir(db().config().folder).filePath(QStringLiteral("Patient_Data.sqlite")))));
+        const auto writes = [&other](const char *sql) {
+            QSqlQuery q(other);
+            return q.exec(QString::fromLatin1(sql));
+        };
+        const char *own = "INSERT INTO main.tbScratch (ID) VALUES (9)";
+        const char *sibling = "INSERT INTO Patient_Data.tbHospitalInfo (Company, ClientName) VALUES ('B', 'OTHER')";
+
+        db::Transaction tx(cn());
+        EXPECT_FALSE(writes(own)) << "the own database is locked from the start";
+        EXPECT_TRUE(writes(sibling)) << "a sibling the transaction has not named stays free";
+        cn().Open(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbHospitalInfo"));
+        EXPECT_FALSE(writes(sibling)) << "a sibling named is locked before it is read";
+        cn().Execute(QStringLiteral("INSERT INTO Patient_Data.tbHospitalInfo (Company, ClientName) VALUES (?, ?)"),
+                     QVariantList{QStringLiteral("A"), QStringLiteral("DESK")});
+        tx.commit();
+        EXPECT_TRUE(writes(own)) << "free again after the commit";
+        EXPECT_TRUE(writes(sibling));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    // The other workstation's first row, this one's and its second.
+    EXPECT_EQ(db().count(QStringLiteral("Patient_Data.tbHospitalInfo")), 3);
+    EXPECT_EQ(rows(), 1);
 }
 
 TEST_P(Connection, sibling_databases_answer_by_their_names_in_any_case)
