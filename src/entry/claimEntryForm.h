@@ -1,0 +1,296 @@
+#pragma once
+
+#include "entry/entryShared.h"
+#include "platform/ui/form.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class BarcodeControl;
+struct DiagnosisItem;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimeEdit;
+class QToolButton;
+class QWidget;
+namespace ui {
+class GridEntry;
+}
+
+namespace entry {
+
+// The names that tell the twin claim entry screens' shared controls apart.
+struct ClaimEntryNames
+{
+    QString daysFrame;     // the confinement days frame
+    QString daysLabel;     // its caption
+    QString admittingType; // the "Update Admitting Solvanta Type" frame
+    QString payee;         // "Pay to the Doctor", "Pay to the Chief": payee(0), payee(1)
+    QString pay;           // "PAY", "SERVICE": pay(0), pay(1)
+    bool filedInRed = false;
+};
+
+// The claims clerk's screen for one confinement from the forms implementation date on: the
+// claim record with its patient, member, employer, diagnoses, charges and doctors. Save stores
+// it and closes; Print Form 2 stores it and prints; in e-claims mode the tracking number is
+// requested first. The generations of this screen keep only their packages, their diagnosis
+// and charges pages and what they store beside the claim record.
+class ClaimEntryForm : public ui::Form
+{
+    Q_OBJECT
+public:
+    // The application-wide current confinement number (the main window's IdNum).
+    static QString IdNum();
+    static void setIdNum(const QString &idNum);
+
+    // Whether the opening stopped on an error (the screen then closes at once).
+    bool openFailed() const { return m_openFailed; }
+
+    // The code letters of the option groups, as the save stores them.
+    QString GetSex() const;
+    QString GetRelationship() const;
+    QString GetCondition() const;
+    QString GetCase() const;
+    bool GetPTB() const;
+
+protected:
+    ClaimEntryForm(QWidget *parent, const ClaimEntryNames &names);
+
+    void Form_Load() override;
+    void done(int result) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // ---- what each generation builds and does its own way ------------------------------------
+    // The pages 2 and 3, the command bar, and the pages after the doctors.
+    virtual QWidget *buildDiagnosisPage() = 0;
+    virtual QWidget *buildChargesPage() = 0;
+    virtual QWidget *buildCommandBar() = 0;
+    virtual void addLastPages() = 0;
+    // The member page's frames below the admitting type; the row that stretches.
+    virtual int addMemberFrames(QGridLayout *inner);
+    // At opening: after the computing user is known; the diagnosis grid; the packages before
+    // the claim is loaded, and their choice applied after it; what the screen keeps beside.
+    virtual void loadCaseRateCodes() {}
+    virtual void setUpDiagnosisGrid() = 0;
+    virtual void loadPackages() = 0;
+    virtual void applyPackageChoice() = 0;
+    virtual void loadConfinementDetails() {}
+    // The first package's id (the total row's caption follows it) and the two stored packages.
+    virtual QString firstPackageId() const = 0;
+    virtual std::pair<QString, QString> chosenPackages() const = 0;
+    // A stored final diagnosis shown in its row.
+    virtual void diagnosisLoaded(int, const DiagnosisItem &) {}
+    // The rows of the listed doctors, and of the listed cardiologists when none is stored.
+    virtual std::vector<int> placeListed(const QStringList &roleCodes, ListedDoctors kind) const = 0;
+    virtual void loadListedCardiologists() = 0;
+    // Checks of the screen's own boxes before anything is written (the message told).
+    virtual bool checkOwnBoxes() { return true; }
+    // The screen's own writes in the save, after the doctors; its case-rate codes.
+    virtual void saveConfinementDetails() {}
+    virtual void saveCaseRateCodes() {}
+    virtual void SaveDiagnosis();
+
+    // Builds the screen; the generation's constructor runs it once its own members are set.
+    void buildLayout();
+    void connectHandlers();
+
+    // ---- shared steps ------------------------------------------------------------------------
+    entry::MemberBoxes memberBoxes() const;
+    bool outPatient() const;
+    int caseChoice() const;
+    void GetPatientHistory();
+    void SplitDiagnosis(QString text);
+    void LoadDoctorInfo();
+    void loadDoctorRow(int row);
+    void writeTotals();
+
+    // Patient frame.
+    QGroupBox *fraPatInfo = nullptr;
+    std::array<QLineEdit *, 10> txtPatInfo{};
+    QRadioButton *optPatMale = nullptr;
+    QRadioButton *optPatFemale = nullptr;
+    QGroupBox *fraPTB = nullptr;
+    QRadioButton *optPTBYes = nullptr;
+    QRadioButton *optPTBNo = nullptr;
+    QCheckBox *chkCashMeds = nullptr;
+    QGroupBox *fraCase = nullptr;
+    std::array<QRadioButton *, 4> optCase{};
+    QGroupBox *fraRel = nullptr;
+    std::array<QRadioButton *, 4> optRel{};
+    QGroupBox *fraCondition = nullptr;
+    std::array<QRadioButton *, 2> optCondition{};
+    QGroupBox *fraDays = nullptr;
+    QLabel *lblDays = nullptr;
+    QLineEdit *txtDays = nullptr;
+    QWidget *UpDownAge = nullptr;
+    QToolButton *UpDownAgeUp = nullptr;
+    QToolButton *UpDownAgeDown = nullptr;
+    QDateEdit *dtpAdm = nullptr;
+    QTimeEdit *dpAdmTime = nullptr;
+    QDateEdit *dtpDcr = nullptr;
+    QTimeEdit *dpDcrTime = nullptr;
+    QComboBox *cmbType = nullptr;
+    QCheckBox *chkFiled = nullptr;
+    QPushButton *cmdFindZip = nullptr;
+    QCheckBox *chkMaternity = nullptr;
+
+    // Tabs.
+    QTabWidget *stMed = nullptr;
+    std::array<QGroupBox *, 4> frmMain{};
+
+    // Member page.
+    QLineEdit *txtMemNumber = nullptr;
+    std::array<QLineEdit *, 9> txtMember{};
+    QDateEdit *dtpBday = nullptr;
+    QPushButton *cmdMemberList = nullptr;
+    QPushButton *cmdMemFindZip = nullptr;
+    QLineEdit *txtEmplrNumber = nullptr;
+    QPushButton *cmdEmployerList = nullptr;
+    QLabel *lblTrackingNumber = nullptr;
+    BarcodeControl *BarCodeWiz1 = nullptr;
+    QGroupBox *fraTrans = nullptr;
+    std::array<QRadioButton *, 3> optOptions{};
+    QLineEdit *txtMedCode = nullptr;
+    QLineEdit *txtMedDescription = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    QPushButton *cmdUpdateSolvanta = nullptr;
+    std::array<QGroupBox *, 2> ZPOF{};
+    std::array<QRadioButton *, 2> optPayee{}; // "Pay to the Doctor", "Pay to the Chief"
+    std::array<QRadioButton *, 2> optPay{};   // "PAY", "SERVICE"
+
+    // Diagnosis page.
+    QLineEdit *txtAdmDx = nullptr;
+    QPushButton *cmdMedDiag = nullptr;
+    QPushButton *cmdICDSearch = nullptr;
+    QLineEdit *txtIllnessCode = nullptr;
+    QLineEdit *txtRVS = nullptr;
+    ui::GridEntry *geDx = nullptr;
+
+    // Charges page.
+    ui::GridEntry *geCharges = nullptr;
+    QLineEdit *txtFooter = nullptr;
+
+    // Doctors page.
+    ui::GridEntry *geDoctors = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *cmdServicesEntry = nullptr;
+    QPushButton *cmdOrder = nullptr;
+
+    // Command bar and frames outside the pages.
+    QPushButton *cmdChkMDR = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdPrintClaim = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdCharges = nullptr;
+    QLabel *lblStatus = nullptr;
+    QFrame *fraWait = nullptr;
+
+    // Screen state, reset by each opening.
+    bool m_codesFound = false;
+    // Whether the save keeps the discharge time the claim was loaded with (all but client QWFT)
+    // rather than the time picker's.
+    bool m_keepsLoadedDischargeTime = false;
+
+private:
+    QWidget *buildPatientFrame();
+    QWidget *buildMemberPage();
+    QWidget *buildDoctorsPage();
+
+    // Start-up and closing.
+    void startUp();
+    bool Form_QueryUnload();
+    void cmdCancel_Click();
+    void stMed_Click(int tab);
+    void stMed_GotFocus();
+    void focusPage(int tab);
+
+    // Loading.
+    void LoadInfo(const QString &idNum);
+    void loadStoredClaim(bool outPatient);
+    void prefillAdmission();
+    void prefillOutPatient();
+    void prefillDoctors(bool outPatient, const QString &attendingCode, const QString &attendingName,
+                        const QDateTime &admissionDischarge);
+    void LoadCardiologists();
+    QString GetCaseType();
+    void GetRVSInfo(bool found);
+    bool GetDiagnosis(const QString &idNum);
+    int GetPatientDays(const QString &idNum);
+    void LoadAdmSolvantaType();
+    void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
+    void showDaysFromPickers();
+
+    // Saving.
+    void cmdSave_Click();
+    void cmdPrintClaim_Click();
+    void cmdPrint_Click();
+    bool checkBeforeWriting(bool checkDays);
+    void LoadSaveInfo();
+    void SavePhysician();
+    void SaveCardiologist();
+    void saveDoctorRows(const QString &procedure, std::initializer_list<int> rows);
+    void UpdateTransmittalCategory(const QString &idNum);
+    void writePendingClaimColumns();
+    void CheckConfinementDays();
+    void txtDays_Change();
+
+    // E-claims and filed status.
+    void cmdChkMDR_Click();
+    void chkFiled_Click();
+    void endWaiting();
+
+    // Charges.
+    void cmdCharges_Click();
+
+    // Doctors.
+    void DoctorsGrid_Init();
+    void geDoctors_EditKeyPress(int &key);
+    void cmdOrder_Click();
+    void cmdServicesEntry_Click();
+
+    // Diagnoses.
+    void cmdMedDiag_Click();
+
+    // Member, employer and patient fields.
+    void optRel_Click();
+    void cmbType_Click();
+    void txtMedCode_Enter();
+    void cmdHelp_Click();
+    void cmdUpdateSolvanta_Click();
+
+    ClaimEntryNames m_names;
+    bool m_savedOrPrinted = false;
+    QTime m_dischargeTime; // the in-patient discharge's time as loaded
+    bool m_daysPassed = true;
+    QString m_daysCheckText;
+    bool m_tabFocusSkip = true;
+    bool m_memberFound = false;
+    bool m_employerEntry = false;
+    entry::MemberLookups m_lookups;
+    bool m_openFailed = false;
+    bool m_closingWithoutQuestion = false;
+    QString m_computingUser;
+    QString m_storedPTB;
+    // A tracking number or filed status asked for before the claim had a stored row: written
+    // right after the claim record's next save.
+    std::optional<QString> m_pendingTrackingNumber;
+    std::optional<bool> m_pendingFiled;
+};
+
+} // namespace entry
