@@ -5,6 +5,7 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "entry/claimSteps.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
 #include "entry/entryScreen.h"
@@ -80,11 +81,6 @@ using entry::upperCaseBox;
 QString money(values::Money m, const QString &mask)
 {
     return values::formatMask(m, mask);
-}
-
-QString positivePlain(values::Money m)
-{
-    return m > values::Money{} ? values::plainNumber(m) : QString();
 }
 
 QDateTime noDate()
@@ -640,27 +636,45 @@ int ClaimEntryForm::caseChoice() const
 
 QString ClaimEntryForm::GetSex() const
 {
-    return entry::sexCode(optPatFemale->isChecked());
+    return sexOf(claimBoxes());
 }
 
 QString ClaimEntryForm::GetRelationship() const
 {
-    return entry::relationshipCode(chosen(optRel));
+    return relationshipOf(claimBoxes());
 }
 
 QString ClaimEntryForm::GetCondition() const
 {
-    return entry::conditionCode(chosen(optCondition));
+    return conditionOf(claimBoxes());
 }
 
 QString ClaimEntryForm::GetCase() const
 {
-    return entry::caseCode(chosen(optCase));
+    return caseOf(claimBoxes());
+}
+
+DoctorRows ClaimEntryForm::doctorRows()
+{
+    return {[](ClaimRole role, int k) {
+                return doctorRow(role == ClaimRole::Physician ? DoctorRole::Physician
+                                 : role == ClaimRole::Surgeon ? DoctorRole::Surgeon
+                                                              : DoctorRole::Anesthesiologist,
+                                 k);
+            },
+            {4, 4, 4},
+            {2, 4, 4}};
 }
 
 bool ClaimEntryForm::GetPTB() const
 {
     return optPTBYes->isChecked() && !optPTBNo->isChecked();
+}
+
+ClaimBoxes ClaimEntryForm::claimBoxes() const
+{
+    return {txtPatInfo, optPatFemale, optPatMale,   optPTBYes, optPTBNo,     optCase,
+            optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
 }
 
 // ---- loading -----------------------------------------------------------------------------
@@ -760,37 +774,7 @@ void ClaimEntryForm::loadStoredClaim(bool visit)
     else
         showDaysFromPickers();
 
-    // Patient fields.
-    txtPatInfo[2]->setText(claim.PatientLastName);
-    txtPatInfo[8]->setText(claim.PatientFirstName);
-    txtPatInfo[9]->setText(claim.PatientMiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode);
-    txtPatInfo[6]->setText(claim.Town());
-    const int typePosition = entry::memberTypePosition(claim.Member().MemberType, cmbType->count());
-    if (typePosition >= 0)
-        cmbType->setCurrentIndex(typePosition);
-    else
-        cmbType->setCurrentIndex(-1);
-    (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
-    const int rel = entry::relationshipIndex(claim.Relationship);
-    if (rel >= 0)
-        choose(optRel, rel);
-    if (visit)
-        fraCondition->setEnabled(true);
-    const int condition = entry::conditionIndex(claim.Condition);
-    if (condition >= 0)
-        choose(optCondition, condition);
-    const int caseIdx = entry::caseIndex(claim.CaseType);
-    if (caseIdx >= 0)
-        choose(optCase, caseIdx);
-    (claim.PTB != 0 ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(claim.Age);
-
-    // Member and employer.
-    ClaimMember &member = claim.Member();
-    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
+    showStoredPatient(claimBoxes(), claim, visit);
 
     // Diagnoses.
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
@@ -826,32 +810,9 @@ void ClaimEntryForm::loadStoredClaim(bool visit)
     writeTotals();
 
     // Doctors: a fifth of a role has no row and stays as stored.
-    const std::pair<DoctorRole, DoctorList *> roles[] = {
-        {DoctorRole::Physician, &claim.Doctors().Physicians()},
-        {DoctorRole::Surgeon, &claim.Doctors().Surgeons()},
-        {DoctorRole::Anesthesiologist, &claim.Doctors().Anesthesiologists()},
-    };
-    for (const auto &[role, doctors] : roles) {
-        for (int k = 1; k <= std::min(doctors->Count(), 4); ++k) {
-            const DoctorItem &d = doctors->Item(k);
-            const int row = doctorRow(role, k);
-            geDoctors->setCellText(row, 1, d.DoctorCode);
-            if (d.DoctorCode.isEmpty())
-                continue;
-            geDoctors->setCellText(row, 2, d.DoctorName);
-            if (d.ActualPF > values::Money{})
-                geDoctors->setCellText(row, 3, positivePlain(d.ActualPF));
-            if (d.InsurerPF > values::Money{})
-                geDoctors->setCellText(row, 4, positivePlain(d.InsurerPF));
-            if (d.PatientPF > values::Money{})
-                geDoctors->setCellText(row, 5, positivePlain(d.PatientPF));
-            geDoctors->setCellText(row, 6, d.Services);
-            const QDateTime date = role == DoctorRole::Surgeon ? d.Extra() : d.DatePerformed;
-            geDoctors->setCellText(row, 7,
-                                   date.isValid() ? values::formatDate(date, QStringLiteral("mm/dd/yyyy"))
-                                                  : QStringLiteral("01/01/1900"));
-        }
-    }
+    showStoredDoctors(*geDoctors, claim, doctorRows(), [](const QDateTime &date) {
+        return date.isValid() ? values::formatDate(date, QStringLiteral("mm/dd/yyyy")) : QStringLiteral("01/01/1900");
+    });
     LoadCardiologists();
     GetRVSInfo(true);
 }
@@ -875,23 +836,10 @@ void ClaimEntryForm::prefillAdmission()
     dtpDcr->setEnabled(false);
     showDaysFromPickers();
 
-    const PatientLib::PatientPerson &p = adm.Patient;
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
-    choose(optCondition, adm.Condition == QLatin1String("4") ? 1 : 0);
-
     m_storedPTB.clear();
-    choose(optCase, entry::caseIndex(GetCaseType()));
-    (m_storedPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), false);
+    const int caseIdx = entry::caseIndex(GetCaseType());
+    showPrefilledPatient(claimBoxes(), adm.Patient, idNum, adm.Condition == QLatin1String("4") ? 1 : 0, caseIdx,
+                         m_storedPTB == QLatin1String("N"));
 
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
     GetPatientHistory();
@@ -921,25 +869,10 @@ void ClaimEntryForm::prefillOutPatient()
         dpDcrTime->setTime(visit.DischargeDate.time());
     dtpDcr->setEnabled(false);
 
-    const PatientLib::PatientPerson &p = visit.Patient;
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
     fraCondition->setEnabled(false);
-    choose(optCondition, 0);
-
     m_storedPTB.clear();
-    choose(optCase, entry::caseIndex(GetCaseType()));
-    (m_storedPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-
-    // The employer number is filled too, so that the save keeps the member's employer.
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), false);
+    const int caseIdx = entry::caseIndex(GetCaseType());
+    showPrefilledPatient(claimBoxes(), visit.Patient, idNum, 0, caseIdx, m_storedPTB == QLatin1String("N"));
 
     txtAdmDx->clear();
     GetPatientHistory();
@@ -1282,12 +1215,6 @@ void ClaimEntryForm::LoadSaveInfo()
     const QString idNum = IdNum();
     claim.IdNum = txtPatInfo[0]->text().isEmpty() ? idNum : txtPatInfo[0]->text();
     claim.HospitalNumber = txtPatInfo[1]->text();
-    claim.PatientLastName = txtPatInfo[2]->text();
-    claim.PatientFirstName = txtPatInfo[8]->text();
-    claim.PatientMiddleName = txtPatInfo[9]->text();
-    ClaimMember &member = claim.Member();
-    member.MemberNumber = txtMemNumber->text();
-
     const QDateTime admission(dtpAdm->date(), dpAdmTime->time());
     if (values::isAllDigits(claim.IdNum.trimmed())) {
         // The discharge takes the time picker's time; where the loaded time is kept, only for
@@ -1302,76 +1229,16 @@ void ClaimEntryForm::LoadSaveInfo()
                                dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")));
     }
 
-    claim.Relationship = GetRelationship();
-    claim.Condition = GetCondition();
-    claim.CaseType = GetCase();
-    claim.PTB = GetPTB() ? 1 : 0;
-    claim.Sex = GetSex();
-    claim.Age = entry::ageToStore(txtPatInfo[7]->text());
-    claim.Encoder().User().EmployeeCode = employeeCode();
-    claim.Street = txtPatInfo[3]->text();
-    claim.Barangay = txtPatInfo[4]->text();
-    claim.ZipCode = txtPatInfo[5]->text();
-    claim.Diagnosis().AdmittingDiagnosis = txtAdmDx->text();
-    // A type without a list entry was shown as no type: the stored code stays.
-    if (cmbType->currentIndex() >= 0 || member.MemberType.trimmed().isEmpty())
-        member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    member.LastName = txtMember[0]->text();
-    member.FirstName = txtMember[7]->text();
-    member.MiddleName = txtMember[8]->text();
-    member.Street = txtMember[1]->text();
-    member.Barangay = txtMember[2]->text();
-    member.ZipCode = txtMember[3]->text();
-    member.Employer().EmployerNumber = txtEmplrNumber->text();
-    member.BirthDate = dtpBday->date();
-    member.Employer().EmployerName = txtMember[5]->text();
-    member.Employer().EmployerAddress = txtMember[6]->text();
+    transferPatient(claimBoxes(), txtAdmDx, claim, {GetPTB() ? 1 : 0, false, false});
 
     entry::transferDiagnoses(*geDx, claim.Diagnosis().FinalList());
     // An amount cell is read by the number it begins with, up to any comma.
     entry::transferCharges(*geCharges, claim.Charges().Amounts(), &values::val);
 
-    const std::tuple<DoctorRole, DoctorList *, int> roles[] = {
-        {DoctorRole::Physician, &claim.Doctors().Physicians(), 2},
-        {DoctorRole::Surgeon, &claim.Doctors().Surgeons(), 4},
-        {DoctorRole::Anesthesiologist, &claim.Doctors().Anesthesiologists(), 4},
-    };
-    DoctorLookup &master = DoctorLookup::instance();
-    for (const auto &[role, list, members] : roles) {
-        const int count = list->Count();
-        for (int k = 1; k <= members; ++k) {
-            const int row = doctorRow(role, k);
-            master.Find(geDoctors->cellText(row, 1).trimmed());
-            auto fee = [&](int col) { return values::Money::fromDouble(values::val(geDoctors->cellText(row, col))); };
-            const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-            if (count < k) {
-                QDateTime date = role == DoctorRole::Physician ? noDate() : zeroDateTime();
-                if (!dateCell.isEmpty())
-                    date = *entry::performedDateTime(dateCell);
-                list->Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6), date,
-                          fee(3), fee(4), fee(5), master.DoctorText1(), master.DoctorText2());
-                continue;
-            }
-            DoctorItem &d = list->Item(k);
-            d.DoctorName = master.DoctorName();
-            d.DoctorCode = geDoctors->cellText(row, 1);
-            d.Services = geDoctors->cellText(row, 6);
-            if (role == DoctorRole::Physician) {
-                if (!dateCell.isEmpty() && dateCell.at(0).isDigit())
-                    d.DatePerformed = *entry::performedDateTime(dateCell);
-            } else if (role == DoctorRole::Surgeon) {
-                if (!dateCell.isEmpty())
-                    d.DatePerformed = *entry::performedDateTime(dateCell);
-            } else {
-                d.DatePerformed = dateCell.isEmpty() ? noDate() : *entry::performedDateTime(dateCell);
-            }
-            d.ActualPF = fee(3);
-            d.InsurerPF = fee(4);
-            d.PatientPF = fee(5);
-            d.DoctorText1 = master.DoctorText1();
-            d.DoctorText2 = master.DoctorText2();
-        }
-    }
+    transferDoctors(*geDoctors, claim, doctorRows(),
+                    {[](const QString &cell) { return values::Money::fromDouble(values::val(cell)); },
+                     [](const QString &cell) { return *entry::performedDateTime(cell); }, noDate(), zeroDateTime(),
+                     true});
     entryQueries::setComputationCaseType(cn(), idNum, GetCase());
 }
 

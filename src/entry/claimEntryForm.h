@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/claimSteps.h"
 #include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
@@ -112,6 +113,8 @@ protected:
 
     // ---- shared steps ------------------------------------------------------------------------
     entry::MemberBoxes memberBoxes() const;
+    ClaimBoxes claimBoxes() const;
+    static DoctorRows doctorRows();
     bool outPatient() const;
     int caseChoice() const;
     void GetPatientHistory();
