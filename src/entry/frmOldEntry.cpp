@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "entry/claimSteps.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
 #include "entry/entryScreen.h"
@@ -499,10 +500,13 @@ void frmOldEntry::connectHandlers()
                  [this] { focusNextChild(); },
                  false,
                  true};
-    connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMemberList_Click));
-    connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMemFindZip_Click));
-    connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdEmployerList_Click));
-    connect(cmdFindZip, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdFindZip_Click));
+    const entry::MemberLookups *lookups = &m_lookups;
+    connect(cmdMemberList, &QPushButton::clicked, this,
+            [lookups] { ui::guard([&] { lookups->memberListClicked(); }); });
+    connect(cmdMemFindZip, &QPushButton::clicked, this, [lookups] { ui::guard([&] { lookups->memberZipClicked(); }); });
+    connect(cmdEmployerList, &QPushButton::clicked, this,
+            [lookups] { ui::guard([&] { lookups->employerListClicked(); }); });
+    connect(cmdFindZip, &QPushButton::clicked, this, [lookups] { ui::guard([&] { lookups->patientZipClicked(); }); });
     connect(UpDownAgeUp, &QToolButton::clicked, this, [this] { ui::guard([&] { entry::stepAge(txtPatInfo[7], 1); }); });
     connect(UpDownAgeDown, &QToolButton::clicked, this,
             [this] { ui::guard([&] { entry::stepAge(txtPatInfo[7], -1); }); });
@@ -548,11 +552,11 @@ bool frmOldEntry::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (entry::enterInto(watched, event,
-                         {{txtMemNumber, [this] { txtMemNumber_Enter(); }},
-                          {txtMember[3], [this] { txtMember_Enter(3); }},
-                          {txtMember[6], [this] { txtMember_Enter(6); }},
-                          {txtEmplrNumber, [this] { txtEmplrNumber_Enter(); }},
-                          {txtPatInfo[5], [this] { txtPatInfo_Enter(5); }},
+                         {{txtMemNumber, [this] { m_lookups.memberNumberEntered(); }},
+                          {txtMember[3], [this] { m_lookups.memberBoxEntered(3); }},
+                          {txtMember[6], [this] { m_lookups.memberBoxEntered(6); }},
+                          {txtEmplrNumber, [this] { m_lookups.employerNumberEntered(); }},
+                          {txtPatInfo[5], [this] { m_lookups.patientZipEntered(); }},
                           {txtMedCode, [this] { txtMedCode_Enter(); }},
                           {txtAdmDx, [this] { geDx->setFocus(); }}}))
         return true;
@@ -560,7 +564,7 @@ bool frmOldEntry::eventFilter(QObject *watched, QEvent *event)
         // Leaving the member number looks it up as Enter does.
         ui::guard([&] {
             if (txtMemNumber->text().trimmed() != ClaimInfo::instance().Member().MemberNumber.trimmed())
-                txtMemNumber_Enter();
+                m_lookups.memberNumberEntered();
         });
     }
     return ui::Form::eventFilter(watched, event);
@@ -727,29 +731,23 @@ void frmOldEntry::startUp()
 
 // ---- code letters --------------------------------------------------------------------------
 
-QString frmOldEntry::GetSex() const
+entry::ClaimBoxes frmOldEntry::claimBoxes() const
 {
-    return entry::sexCode(optPatFemale->isChecked());
+    return {txtPatInfo, optPatFemale, optPatMale,   optPTBYes, optPTBNo,     optCase,
+            optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
 }
 
-QString frmOldEntry::GetRelationship() const
+entry::DoctorRows frmOldEntry::doctorRows()
 {
-    return entry::relationshipCode(chosen(optRel));
-}
-
-QString frmOldEntry::GetCondition() const
-{
-    return entry::conditionCode(chosen(optCondition));
-}
-
-QString frmOldEntry::GetCase() const
-{
-    return entry::caseCode(chosen(optCase));
-}
-
-bool frmOldEntry::GetPTB() const
-{
-    return optPTBYes->isChecked();
+    using entry::ClaimRole;
+    return {[](ClaimRole role, int k) {
+                return oldEntry::doctorRow(role == ClaimRole::Physician ? Role::Physician
+                                           : role == ClaimRole::Surgeon ? Role::Surgeon
+                                                                        : Role::Anesthesiologist,
+                                           k);
+            },
+            {5, 5, 5},
+            {2, 4, 4}};
 }
 
 // ---- loading -------------------------------------------------------------------------------
@@ -820,28 +818,7 @@ void frmOldEntry::loadStoredClaim(bool visit)
     m_dischargeTime = dpDcrTime->time();
     showDaysFromPickers();
 
-    txtPatInfo[2]->setText(claim.PatientLastName);
-    txtPatInfo[8]->setText(claim.PatientFirstName);
-    txtPatInfo[9]->setText(claim.PatientMiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode); // looks its town up first
-    txtPatInfo[6]->setText(claim.Town());
-    cmbType->setCurrentIndex(entry::memberTypePosition(claim.Member().MemberType, cmbType->count()));
-    (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
-    if (const int rel = entry::relationshipIndex(claim.Relationship); rel >= 0)
-        choose(optRel, rel);
-    if (visit)
-        fraCondition->setEnabled(true);
-    if (const int condition = entry::conditionIndex(claim.Condition); condition >= 0)
-        choose(optCondition, condition);
-    if (const int caseIdx = entry::caseIndex(claim.CaseType); caseIdx >= 0)
-        choose(optCase, caseIdx);
-    (claim.PTB != 0 ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(claim.Age);
-
-    ClaimMember &member = claim.Member();
-    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
+    entry::showStoredPatient(claimBoxes(), claim, visit);
 
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
     if (!visit && txtAdmDx->text().trimmed().isEmpty())
@@ -871,37 +848,8 @@ void frmOldEntry::loadStoredClaim(bool visit)
     writeTotals();
 
     // Doctor k of a role takes its row; a sixth of a role has none and stays as stored.
-    const std::pair<Role, DoctorList *> roles[] = {
-        {Role::Physician, &claim.Doctors().Physicians()},
-        {Role::Surgeon, &claim.Doctors().Surgeons()},
-        {Role::Anesthesiologist, &claim.Doctors().Anesthesiologists()},
-    };
-    for (const auto &[role, doctors] : roles) {
-        for (int k = 1; k <= std::min(doctors->Count(), 5); ++k) {
-            const DoctorItem &d = doctors->Item(k);
-            const int row = oldEntry::doctorRow(role, k);
-            geDoctors->setCellText(row, 1, d.DoctorCode);
-            if (d.DoctorCode.isEmpty())
-                continue;
-            geDoctors->setCellText(row, 2, d.DoctorName);
-            const values::Money fees[] = {d.ActualPF, d.InsurerPF, d.PatientPF};
-            for (int f = 0; f < 3; ++f)
-                if (fees[f] > values::Money{})
-                    geDoctors->setCellText(row, 3 + f, values::plainNumber(fees[f]));
-            geDoctors->setCellText(row, 6, d.Services);
-            geDoctors->setCellText(row, 7, shownDate(role == Role::Surgeon ? d.Extra() : d.DatePerformed));
-        }
-    }
+    entry::showStoredDoctors(*geDoctors, claim, doctorRows(), &shownDate);
     GetRVSInfo(true);
-}
-
-void frmOldEntry::showPrefilledMember(const QString &memberNumber)
-{
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (!memberNumber.isEmpty() && member.Load(memberNumber))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), false);
 }
 
 void frmOldEntry::prefillAdmission()
@@ -923,16 +871,9 @@ void frmOldEntry::prefillAdmission()
     dtpDcr->setEnabled(false);
     showDaysFromPickers();
 
-    const PatientLib::PatientPerson &p = adm.Patient;
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
-    choose(optCondition, adm.Condition == QLatin1String("4") ? 1 : 0);
-    choose(optCase, entry::caseIndex(GetCaseType()));
-    (strIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-    showPrefilledMember(p.SSSGSIS);
+    const int caseIdx = entry::caseIndex(GetCaseType());
+    entry::showPrefilledPatient(claimBoxes(), adm.Patient, idNum, adm.Condition == QLatin1String("4") ? 1 : 0, caseIdx,
+                                strIsPTB == QLatin1String("N"));
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
     GetPatientHistory();
 
@@ -959,17 +900,9 @@ void frmOldEntry::prefillOutPatient()
     dtpDcr->setEnabled(false);
     m_dischargeTime = dpDcrTime->time();
 
-    const PatientLib::PatientPerson &p = visit.Patient;
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
     fraCondition->setEnabled(false);
-    choose(optCondition, 0);
-    choose(optCase, entry::caseIndex(GetCaseType()));
-    (strIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-    showPrefilledMember(p.SSSGSIS);
+    const int caseIdx = entry::caseIndex(GetCaseType());
+    entry::showPrefilledPatient(claimBoxes(), visit.Patient, idNum, 0, caseIdx, strIsPTB == QLatin1String("N"));
     txtAdmDx->clear();
     GetPatientHistory();
 
@@ -1269,12 +1202,6 @@ void frmOldEntry::LoadSaveInfo()
     ClaimInfo &claim = ClaimInfo::instance();
     claim.IdNum = txtPatInfo[0]->text().isEmpty() ? IdNum() : txtPatInfo[0]->text();
     claim.HospitalNumber = txtPatInfo[1]->text();
-    claim.PatientLastName = txtPatInfo[2]->text();
-    claim.PatientFirstName = txtPatInfo[8]->text();
-    claim.PatientMiddleName = txtPatInfo[9]->text();
-    ClaimMember &member = claim.Member();
-    member.MemberNumber = txtMemNumber->text();
-
     const QString stamp = QStringLiteral("MM/dd/yyyy HH:mm:ss");
     const QDateTime admission(dtpAdm->date(), dpAdmTime->time());
     // The discharge date field keeps the time the load gave it; only client QWFT sends the time
@@ -1287,72 +1214,20 @@ void frmOldEntry::LoadSaveInfo()
     else
         claim.setDischargeDate(QDateTime(dtpDcr->date(), dpDcrTime->time()).toString(stamp));
 
-    claim.Relationship = GetRelationship();
-    claim.Condition = GetCondition();
-    claim.CaseType = GetCase();
-    claim.PTB = GetPTB() ? -1 : 0;
-    claim.Sex = GetSex();
-    claim.Age = txtPatInfo[7]->text(); // as typed, a unit after the number included
-    claim.Encoder().User().EmployeeCode = employeeCode();
-    claim.Street = txtPatInfo[3]->text();
-    claim.Barangay = txtPatInfo[4]->text();
-    claim.ZipCode = txtPatInfo[5]->text();
-    claim.Diagnosis().AdmittingDiagnosis = txtAdmDx->text().trimmed();
-    // A type without a list entry was shown as no type: the stored code stays.
-    if (cmbType->currentIndex() >= 0 || member.MemberType.trimmed().isEmpty())
-        member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    member.LastName = txtMember[0]->text();
-    member.FirstName = txtMember[7]->text();
-    member.MiddleName = txtMember[8]->text();
-    member.Street = txtMember[1]->text();
-    member.Barangay = txtMember[2]->text();
-    member.ZipCode = txtMember[3]->text();
-    member.Employer().EmployerNumber = txtEmplrNumber->text();
-    member.BirthDate = dtpBday->date();
-    member.Employer().EmployerName = txtMember[5]->text();
-    member.Employer().EmployerAddress = txtMember[6]->text();
+    // The age as typed, a unit after the number included.
+    entry::transferPatient(claimBoxes(), txtAdmDx, claim, {optPTBYes->isChecked() ? -1 : 0, true, true});
 
     entry::transferDiagnoses(*geDx, claim.Diagnosis().FinalList());
     entry::transferCharges(*geCharges, claim.Charges().Amounts(), &amountOf);
 
     // Physicians 1 and 2 (rows 1, 4), surgeons and anaesthetists 1 to 4; physicians 3 and 4
     // are saved by SavePhysician.
-    const std::tuple<Role, DoctorList *, int> roles[] = {
-        {Role::Physician, &claim.Doctors().Physicians(), 2},
-        {Role::Surgeon, &claim.Doctors().Surgeons(), 4},
-        {Role::Anesthesiologist, &claim.Doctors().Anesthesiologists(), 4},
-    };
-    DoctorLookup &master = DoctorLookup::instance();
-    for (const auto &[role, list, members] : roles) {
-        const int count = list->Count();
-        for (int k = 1; k <= members; ++k) {
-            const int row = oldEntry::doctorRow(role, k);
-            master.Find(geDoctors->cellText(row, 1).trimmed()); // an unknown code reports empty texts
-            const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-            const QDateTime cellDate = dateCell.isEmpty()
-                                           ? QDateTime()
-                                           : QDateTime(entry::performedDate(dateCell).value_or(QDate()), QTime(0, 0));
-            if (count < k) {
-                list->Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6),
-                          dateCell.isEmpty() ? zeroDateTime() : cellDate, moneyOf(geDoctors->cellText(row, 3)),
-                          moneyOf(geDoctors->cellText(row, 4)), moneyOf(geDoctors->cellText(row, 5)),
-                          master.DoctorText1(), master.DoctorText2());
-                continue;
-            }
-            DoctorItem &d = list->Item(k);
-            d.DoctorName = master.DoctorName();
-            d.DoctorCode = geDoctors->cellText(row, 1);
-            d.Services = geDoctors->cellText(row, 6);
-            if (!dateCell.isEmpty() && (role != Role::Physician || dateCell.at(0).isDigit()))
-                d.DatePerformed = cellDate;
-            d.ActualPF = moneyOf(geDoctors->cellText(row, 3));
-            d.InsurerPF = moneyOf(geDoctors->cellText(row, 4));
-            d.PatientPF = moneyOf(geDoctors->cellText(row, 5));
-            d.DoctorText1 = master.DoctorText1();
-            d.DoctorText2 = master.DoctorText2();
-        }
-    }
-    entryQueries::setComputationCaseType(cn(), IdNum(), GetCase());
+    entry::transferDoctors(
+        *geDoctors, claim, doctorRows(),
+        {&moneyOf,
+         [](const QString &cell) { return QDateTime(entry::performedDate(cell).value_or(QDate()), QTime(0, 0)); },
+         zeroDateTime(), zeroDateTime(), false});
+    entryQueries::setComputationCaseType(cn(), IdNum(), entry::caseOf(claimBoxes()));
 }
 
 void frmOldEntry::SaveDiagnosis()
@@ -1534,47 +1409,6 @@ void frmOldEntry::cmdMedDiag_Click()
 }
 
 // ---- member, employer and patient fields ---------------------------------------------------
-
-void frmOldEntry::txtMemNumber_Enter()
-{
-    m_lookups.memberNumberEntered();
-}
-
-void frmOldEntry::cmdMemberList_Click()
-{
-    m_lookups.memberListClicked();
-}
-
-void frmOldEntry::txtMember_Enter(int index)
-{
-    m_lookups.memberBoxEntered(index);
-}
-
-void frmOldEntry::cmdMemFindZip_Click()
-{
-    m_lookups.memberZipClicked();
-}
-
-void frmOldEntry::txtEmplrNumber_Enter()
-{
-    m_lookups.employerNumberEntered();
-}
-
-void frmOldEntry::cmdEmployerList_Click()
-{
-    m_lookups.employerListClicked();
-}
-
-void frmOldEntry::txtPatInfo_Enter(int index)
-{
-    if (index == 5)
-        m_lookups.patientZipEntered();
-}
-
-void frmOldEntry::cmdFindZip_Click()
-{
-    m_lookups.patientZipClicked();
-}
 
 void frmOldEntry::optRel_Click()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/claimSteps.h"
 #include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
@@ -42,13 +43,6 @@ public:
     // Whether the opening stopped on an error (the screen then closes at once).
     bool openFailed() const { return m_openFailed; }
 
-    // The code letters of the option groups, as the save stores them.
-    QString GetSex() const;
-    QString GetRelationship() const;
-    QString GetCondition() const;
-    QString GetCase() const;
-    bool GetPTB() const;
-
 protected:
     void Form_Load() override;
     void done(int result) override;
@@ -65,6 +59,8 @@ private:
     QWidget *buildCommandBar();
     void connectHandlers();
     entry::MemberBoxes memberBoxes() const;
+    entry::ClaimBoxes claimBoxes() const;
+    static entry::DoctorRows doctorRows();
 
     // Opening and closing.
     void startUp();
@@ -83,7 +79,6 @@ private:
     void loadStoredClaim(bool visit);
     void prefillAdmission();
     void prefillOutPatient();
-    void showPrefilledMember(const QString &memberNumber);
     void showComputedDoctors(bool visit, const QString &attendingCode, const QString &attendingName,
                              const QDateTime &admissionDischarge);
     void placeDoctors(bool visit, bool reload);
@@ -132,14 +127,6 @@ private:
     void splitIntoGrid(QString text);
 
     // Member, employer and patient fields.
-    void txtMemNumber_Enter();
-    void cmdMemberList_Click();
-    void txtMember_Enter(int index);
-    void cmdMemFindZip_Click();
-    void txtEmplrNumber_Enter();
-    void cmdEmployerList_Click();
-    void txtPatInfo_Enter(int index);
-    void cmdFindZip_Click();
     void optRel_Click();
     void cmbType_Click();
     void txtMedCode_Enter();
