@@ -775,6 +775,7 @@ void ClaimEntryForm::loadStoredClaim(bool visit)
         showDaysFromPickers();
 
     showStoredPatient(claimBoxes(), claim, visit);
+    entry::showStoredMember(memberBoxes(), claim.Member(), optRel[0]->isChecked());
 
     // Diagnoses.
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);

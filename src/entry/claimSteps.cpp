@@ -60,28 +60,31 @@ void showStoredPatient(const ClaimBoxes &boxes, ClaimInfo &claim, bool visit)
         choose(boxes.caseOptions, caseIdx);
     (claim.PTB != 0 ? boxes.ptbYes : boxes.ptbNo)->setChecked(true);
     p[7]->setText(claim.Age);
-
-    showStoredMember(boxes.member, claim.Member(), boxes.relationship[0]->isChecked());
 }
 
-void showPrefilledPatient(const ClaimBoxes &boxes, const PatientLib::PatientPerson &person, const QString &idNum,
-                          int condition, int caseIndex, bool ptb)
+bool showPrefilledPatient(const ClaimBoxes &boxes, const PatientLib::PatientPerson &person, const QString &idNum,
+                          int condition, int caseIndex, std::optional<bool> ptb)
 {
     showPatientPerson(boxes.patient, boxes.female, boxes.male, person);
     choose(boxes.relationship, -1);
     choose(boxes.condition, condition);
     choose(boxes.caseOptions, caseIndex);
-    (ptb ? boxes.ptbYes : boxes.ptbNo)->setChecked(true);
+    if (ptb)
+        (*ptb ? boxes.ptbYes : boxes.ptbNo)->setChecked(true);
+    else
+        choose(std::array<QRadioButton *, 2>{boxes.ptbYes, boxes.ptbNo}, -1);
     boxes.patient[7]->setText(person.Age);
     const int type = mdlMembers::GetMemberType(idNum);
     boxes.type->setCurrentIndex(type >= 1 && type <= boxes.type->count() ? type - 1 : -1);
 
     // The employer number is filled too, so that the save keeps the member's employer.
     ClaimMember &member = ClaimInfo::instance().Member();
-    if (!person.SSSGSIS.trimmed().isEmpty() && member.Load(person.SSSGSIS))
+    const bool found = !person.SSSGSIS.trimmed().isEmpty() && member.Load(person.SSSGSIS);
+    if (found)
         showMember(boxes.member, member);
     else
         clearMember(boxes.member, false);
+    return found;
 }
 
 void transferPatient(const ClaimBoxes &boxes, QLineEdit *admittingDiagnosis, ClaimInfo &claim,

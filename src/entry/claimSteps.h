@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ClaimInfo;
 class DoctorList;
@@ -51,15 +52,15 @@ QString conditionOf(const ClaimBoxes &boxes);
 QString caseOf(const ClaimBoxes &boxes);
 
 // A stored claim's patient: names, address and town, membership type, sex, relationship,
-// condition (its frame enabled for an out-patient visit), case, PTB and age; then its member as
-// showStoredMember does.
+// condition (its frame enabled for an out-patient visit), case, PTB and age.
 void showStoredPatient(const ClaimBoxes &boxes, ClaimInfo &claim, bool visit);
 
 // A new claim's patient from the hospital's record: no relationship, the condition and case
-// given, PTB as `ptb`, the age, the membership type the confinement records, and the member on
-// file under the patient's member number (the member's boxes emptied when none is found).
-void showPrefilledPatient(const ClaimBoxes &boxes, const PatientLib::PatientPerson &person, const QString &idNum,
-                          int condition, int caseIndex, bool ptb);
+// given, PTB as `ptb` (none chosen without), the age, the membership type the confinement
+// records, and the member on file under the patient's member number (the member's boxes emptied
+// when none is found). True when the member was found.
+bool showPrefilledPatient(const ClaimBoxes &boxes, const PatientLib::PatientPerson &person, const QString &idNum,
+                          int condition, int caseIndex, std::optional<bool> ptb);
 
 // How a generation stores what the clerk typed into the patient frame.
 struct PatientTransfer

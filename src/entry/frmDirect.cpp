@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "entry/claimSteps.h"
 #include "entry/directQueries.h"
 #include "entry/directRules.h"
 #include "entry/entryQueries.h"
@@ -867,29 +868,22 @@ void frmDirect::showNewFiling()
 
 // ---- code letters ------------------------------------------------------------------------
 
-QString frmDirect::GetSex() const
+entry::ClaimBoxes frmDirect::claimBoxes() const
 {
-    return entry::sexCode(optPatFemale->isChecked());
+    return {txtPatInfo, optPatFemale, optPatMale,   optPTBYes, optPTBNo,     optCase,
+            optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
 }
 
-QString frmDirect::GetRelationship() const
+entry::DoctorRows frmDirect::doctorRows()
 {
-    return entry::relationshipCode(chosen(optRel));
-}
-
-QString frmDirect::GetCondition() const
-{
-    return entry::conditionCode(chosen(optCondition));
-}
-
-QString frmDirect::GetCase() const
-{
-    return entry::caseCode(chosen(optCase));
-}
-
-bool frmDirect::GetPTB() const
-{
-    return optPTBYes->isChecked() && !optPTBNo->isChecked();
+    return {[](entry::ClaimRole role, int k) {
+                const int *rows = role == entry::ClaimRole::Physician ? PhysicianRows
+                                  : role == entry::ClaimRole::Surgeon ? SurgeonRows
+                                                                      : AnesthesiologistRows;
+                return rows[k - 1];
+            },
+            {2, 4, 4},
+            {2, 4, 4}};
 }
 
 // ---- loading -------------------------------------------------------------------------------
@@ -944,33 +938,14 @@ void frmDirect::loadSavedClaim()
         dtpDcr->setDate(d.date());
         dpDcrTime->setTime(d.time());
     }
-    txtPatInfo[2]->setText(claim.PatientLastName);
-    txtPatInfo[8]->setText(claim.PatientFirstName);
-    txtPatInfo[9]->setText(claim.PatientMiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode);
-    txtPatInfo[6]->setText(claim.Town());
-
-    // A stored type without a list entry selects none; the save then keeps the stored code.
-    cmbType->setCurrentIndex(entry::memberTypePosition(claim.Member().MemberType, cmbType->count()));
-
-    (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
-    const int rel = entry::relationshipIndex(claim.Relationship);
-    if (rel >= 0) {
-        choose(optRel, rel);
+    // A stored type without a list entry selects none; the save then keeps the stored code. A
+    // condition not stored chooses none.
+    entry::showStoredPatient(claimBoxes(), claim, true);
+    if (entry::conditionIndex(claim.Condition) < 0)
+        choose(optCondition, -1);
+    if (entry::relationshipIndex(claim.Relationship) >= 0)
         optRel_Click();
-    }
-    fraCondition->setEnabled(true);
-    choose(optCondition, entry::conditionIndex(claim.Condition));
-    const int caseIdx = entry::caseIndex(claim.CaseType);
-    if (caseIdx >= 0)
-        choose(optCase, caseIdx);
-    (claim.PTB != 0 ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(claim.Age);
-
-    ClaimMember &member = claim.Member();
-    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
+    entry::showStoredMember(memberBoxes(), claim.Member(), optRel[0]->isChecked());
 
     const int stored = app::hospital().IsAllowEditPatientDays ? GetSavedPatientDays(m_idNum) : 0;
     txtDays->setText(QString::number(stored >= 1 ? stored : entry::calendarDays(dtpAdm->date(), dtpDcr->date())));
@@ -995,25 +970,7 @@ void frmDirect::loadSavedClaim()
     geCharges_Totals();
 
     // Doctors past the grid's rows are not shown; the save leaves them as stored.
-    auto loadList = [this](DoctorList &doctors, const int *rows, int rowCount) {
-        for (int k = 1; k <= std::min(doctors.Count(), rowCount); ++k) {
-            const DoctorItem &d = doctors.Item(k);
-            const int row = rows[k - 1];
-            geDoctors->setCellText(row, 1, d.DoctorCode);
-            if (d.DoctorCode.isEmpty())
-                continue;
-            geDoctors->setCellText(row, 2, d.DoctorName);
-            const values::Money fees[] = {d.ActualPF, d.InsurerPF, d.PatientPF};
-            for (int f = 0; f < 3; ++f)
-                if (fees[f] > values::Money{})
-                    geDoctors->setCellText(row, 3 + f, values::plainNumber(fees[f]));
-            geDoctors->setCellText(row, 6, d.Services);
-            geDoctors->setCellText(row, 7, dateText(d.DatePerformed));
-        }
-    };
-    loadList(claim.Doctors().Physicians(), PhysicianRows, 2);
-    loadList(claim.Doctors().Surgeons(), SurgeonRows, 4);
-    loadList(claim.Doctors().Anesthesiologists(), AnesthesiologistRows, 4);
+    entry::showStoredDoctors(*geDoctors, claim, doctorRows(), &dateText);
 }
 
 void frmDirect::prefill(bool admission)
@@ -1032,22 +989,8 @@ void frmDirect::prefill(bool admission)
     dpDcrTime->setTime(d.time());
     dtpDcr->setEnabled(false);
 
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
-    choose(optCondition, -1);
-    choose(std::array<QRadioButton *, 2>{optPTBYes, optPTBNo}, -1);
-    choose(optCase, 0);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(m_idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS)) {
-        fillMemberBoxes();
-    } else {
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-    }
+    if (entry::showPrefilledPatient(claimBoxes(), p, m_idNum, -1, 0, std::nullopt))
+        m_memberLookedUp = txtMemNumber->text();
     if (admission)
         txtAdmDx->setText(patient.Admission().History.AdmittingDiagnosis);
 }
@@ -1125,39 +1068,11 @@ void frmDirect::LoadSaveInfo()
     ClaimInfo &claim = ClaimInfo::instance();
     claim.IdNum = txtPatInfo[0]->text().trimmed();
     claim.HospitalNumber = txtPatInfo[1]->text().trimmed();
-    claim.PatientLastName = txtPatInfo[2]->text();
-    claim.PatientFirstName = txtPatInfo[8]->text();
-    claim.PatientMiddleName = txtPatInfo[9]->text();
-    ClaimMember &member = claim.Member();
-    member.MemberNumber = txtMemNumber->text();
     claim.AdmissionDate = QDateTime(dtpAdm->date(), dpAdmTime->time());
     claim.setDischargeDate(dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') +
                            dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")));
-    claim.Relationship = GetRelationship();
-    claim.Condition = GetCondition();
-    claim.CaseType = GetCase();
-    claim.PTB = GetPTB() ? -1 : 0;
-    claim.Sex = GetSex();
-    claim.Age = txtPatInfo[7]->text();
-    claim.Encoder().User().EmployeeCode = employeeCode();
-    claim.Street = txtPatInfo[3]->text();
-    claim.Barangay = txtPatInfo[4]->text();
-    claim.ZipCode = txtPatInfo[5]->text();
-    claim.Diagnosis().AdmittingDiagnosis = txtAdmDx->text();
-
-    // A stored type without a list entry stays unless the clerk chose one.
-    if (cmbType->currentIndex() >= 0 || member.MemberType.trimmed().isEmpty())
-        member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    member.LastName = txtMember[0]->text();
-    member.FirstName = txtMember[7]->text();
-    member.MiddleName = txtMember[8]->text();
-    member.Street = txtMember[1]->text();
-    member.Barangay = txtMember[2]->text();
-    member.ZipCode = txtMember[3]->text();
-    member.Employer().EmployerNumber = txtEmplrNumber->text();
-    member.BirthDate = dtpBday->date();
-    member.Employer().EmployerName = txtMember[5]->text();
-    member.Employer().EmployerAddress = txtMember[6]->text();
+    entry::transferPatient(claimBoxes(), txtAdmDx, claim,
+                           {optPTBYes->isChecked() && !optPTBNo->isChecked() ? -1 : 0, true, false});
 
     DiagnosisList &dx = claim.Diagnosis().FinalList();
     for (int i = 1; i <= 5; ++i) {
@@ -1181,42 +1096,13 @@ void frmDirect::LoadSaveInfo()
         for (int r = 0; r < 5; ++r)
             *columns[c][r] = charge(r + 1, gridColumn[c]);
 
-    DoctorLookup &master = DoctorLookup::instance();
-    auto saveList = [&](DoctorList &list, const int *rows, int rowCount, bool physicians) {
-        const int count = list.Count();
-        for (int k = 1; k <= rowCount; ++k) {
-            const int row = rows[k - 1];
-            // A code the master does not know is stored with an empty name and texts.
-            master.Find(geDoctors->cellText(row, 1).trimmed());
-            auto fee = [&](int col) { return cellAmount(geDoctors->cellText(row, col)); };
-            const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-            if (k > count) {
-                const QDateTime date =
-                    dateCell.isEmpty() ? QDateTime(values::ZeroDate, QTime(0, 0)) : performedDate(dateCell);
-                list.Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6), date, fee(3),
-                         fee(4), fee(5), master.DoctorText1(), master.DoctorText2());
-                continue;
-            }
-            DoctorItem &d = list.Item(k);
-            d.DoctorName = master.DoctorName();
-            d.DoctorCode = geDoctors->cellText(row, 1);
-            d.Services = geDoctors->cellText(row, 6);
-            if (!dateCell.isEmpty() && (!physicians || dateCell.at(0).isDigit()))
-                d.DatePerformed = performedDate(dateCell);
-            d.ActualPF = fee(3);
-            d.InsurerPF = fee(4);
-            d.PatientPF = fee(5);
-            d.DoctorText1 = master.DoctorText1();
-            d.DoctorText2 = master.DoctorText2();
-        }
-    };
-    saveList(claim.Doctors().Physicians(), PhysicianRows, 2, true);
-    saveList(claim.Doctors().Surgeons(), SurgeonRows, 4, false);
-    saveList(claim.Doctors().Anesthesiologists(), AnesthesiologistRows, 4, false);
+    entry::transferDoctors(*geDoctors, claim, doctorRows(),
+                           {&cellAmount, &performedDate, QDateTime(values::ZeroDate, QTime(0, 0)),
+                            QDateTime(values::ZeroDate, QTime(0, 0)), false});
 
     // A new filing's case type waits for its number (writeClaim).
     if (!isNewFiling())
-        entryQueries::setComputationCaseType(cn(), m_idNum, GetCase());
+        entryQueries::setComputationCaseType(cn(), m_idNum, entry::caseOf(claimBoxes()));
 }
 
 bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
@@ -1233,7 +1119,7 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
         claim.Save();
         if (isNew) {
             idNum = claim.IdNum;
-            entryQueries::setComputationCaseType(cn(), idNum, GetCase());
+            entryQueries::setComputationCaseType(cn(), idNum, entry::caseOf(claimBoxes()));
         }
         entryQueries::dropEmptyDiagnosisLines(cn(), idNum);
         LoadSaveTBDots(QStringLiteral("B"), idNum);

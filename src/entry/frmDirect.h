@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/claimSteps.h"
 #include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
@@ -42,13 +43,6 @@ public:
 
     // Whether the opening stopped on an error (the screen then closes at once).
     bool openFailed() const { return m_openFailed; }
-
-    // The code letters of the option groups, as the save stores them.
-    QString GetSex() const;
-    QString GetRelationship() const;
-    QString GetCondition() const;
-    QString GetCase() const;
-    bool GetPTB() const;
 
     // The transaction dates as Claim Form 2 and the waivers print them.
     QList<QDate> transactionDates() const;
@@ -93,6 +87,8 @@ private:
     void prefill(bool admission);
     void fillMemberBoxes();
     entry::MemberBoxes memberBoxes() const;
+    entry::ClaimBoxes claimBoxes() const;
+    static entry::DoctorRows doctorRows();
     void showNewFiling();
 
     // Saving.

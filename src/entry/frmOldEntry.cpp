@@ -819,6 +819,7 @@ void frmOldEntry::loadStoredClaim(bool visit)
     showDaysFromPickers();
 
     entry::showStoredPatient(claimBoxes(), claim, visit);
+    entry::showStoredMember(memberBoxes(), claim.Member(), optRel[0]->isChecked());
 
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
     if (!visit && txtAdmDx->text().trimmed().isEmpty())
