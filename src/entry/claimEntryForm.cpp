@@ -671,12 +671,6 @@ bool ClaimEntryForm::GetPTB() const
     return optPTBYes->isChecked() && !optPTBNo->isChecked();
 }
 
-ClaimBoxes ClaimEntryForm::claimBoxes() const
-{
-    return {txtPatInfo, optPatFemale, optPatMale,   optPTBYes, optPTBNo,     optCase,
-            optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
-}
-
 // ---- loading -----------------------------------------------------------------------------
 
 void ClaimEntryForm::LoadInfo(const QString &idNum)
@@ -1461,11 +1455,6 @@ void ClaimEntryForm::cmdMedDiag_Click()
 }
 
 // ---- member, employer and patient fields -------------------------------------------------
-
-entry::MemberBoxes ClaimEntryForm::memberBoxes() const
-{
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
-}
 
 void ClaimEntryForm::optRel_Click()
 {

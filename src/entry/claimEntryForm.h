@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/claimSteps.h"
+#include "entry/claimWidgets.h"
 #include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
@@ -51,7 +51,7 @@ struct ClaimEntryNames
 // it and closes; Print Form 2 stores it and prints; in e-claims mode the tracking number is
 // requested first. The generations of this screen keep only their packages, their diagnosis
 // and charges pages and what they store beside the claim record.
-class ClaimEntryForm : public ui::Form
+class ClaimEntryForm : public ui::Form, protected EntryWidgets
 {
     Q_OBJECT
 public:
@@ -112,8 +112,6 @@ protected:
     void connectHandlers();
 
     // ---- shared steps ------------------------------------------------------------------------
-    entry::MemberBoxes memberBoxes() const;
-    ClaimBoxes claimBoxes() const;
     static DoctorRows doctorRows();
     bool outPatient() const;
     int caseChoice() const;
@@ -124,84 +122,19 @@ protected:
     void writeTotals();
 
     // Patient frame.
-    QGroupBox *fraPatInfo = nullptr;
-    std::array<QLineEdit *, 10> txtPatInfo{};
-    QRadioButton *optPatMale = nullptr;
-    QRadioButton *optPatFemale = nullptr;
-    QGroupBox *fraPTB = nullptr;
-    QRadioButton *optPTBYes = nullptr;
-    QRadioButton *optPTBNo = nullptr;
-    QCheckBox *chkCashMeds = nullptr;
-    QGroupBox *fraCase = nullptr;
-    std::array<QRadioButton *, 4> optCase{};
     QGroupBox *fraRel = nullptr;
-    std::array<QRadioButton *, 4> optRel{};
-    QGroupBox *fraCondition = nullptr;
-    std::array<QRadioButton *, 2> optCondition{};
     QGroupBox *fraDays = nullptr;
     QLabel *lblDays = nullptr;
-    QLineEdit *txtDays = nullptr;
-    QWidget *UpDownAge = nullptr;
-    QToolButton *UpDownAgeUp = nullptr;
-    QToolButton *UpDownAgeDown = nullptr;
-    QDateEdit *dtpAdm = nullptr;
-    QTimeEdit *dpAdmTime = nullptr;
-    QDateEdit *dtpDcr = nullptr;
-    QTimeEdit *dpDcrTime = nullptr;
-    QComboBox *cmbType = nullptr;
-    QCheckBox *chkFiled = nullptr;
-    QPushButton *cmdFindZip = nullptr;
-    QCheckBox *chkMaternity = nullptr;
-
-    // Tabs.
-    QTabWidget *stMed = nullptr;
-    std::array<QGroupBox *, 4> frmMain{};
 
     // Member page.
-    QLineEdit *txtMemNumber = nullptr;
-    std::array<QLineEdit *, 9> txtMember{};
-    QDateEdit *dtpBday = nullptr;
-    QPushButton *cmdMemberList = nullptr;
-    QPushButton *cmdMemFindZip = nullptr;
-    QLineEdit *txtEmplrNumber = nullptr;
-    QPushButton *cmdEmployerList = nullptr;
     QLabel *lblTrackingNumber = nullptr;
     BarcodeControl *BarCodeWiz1 = nullptr;
-    QGroupBox *fraTrans = nullptr;
-    std::array<QRadioButton *, 3> optOptions{};
-    QLineEdit *txtMedCode = nullptr;
-    QLineEdit *txtMedDescription = nullptr;
-    QPushButton *cmdHelp = nullptr;
-    QPushButton *cmdUpdateSolvanta = nullptr;
     std::array<QGroupBox *, 2> ZPOF{};
     std::array<QRadioButton *, 2> optPayee{}; // "Pay to the Doctor", "Pay to the Chief"
     std::array<QRadioButton *, 2> optPay{};   // "PAY", "SERVICE"
 
-    // Diagnosis page.
-    QLineEdit *txtAdmDx = nullptr;
-    QPushButton *cmdMedDiag = nullptr;
-    QPushButton *cmdICDSearch = nullptr;
-    QLineEdit *txtIllnessCode = nullptr;
-    QLineEdit *txtRVS = nullptr;
-    ui::GridEntry *geDx = nullptr;
-
-    // Charges page.
-    ui::GridEntry *geCharges = nullptr;
-    QLineEdit *txtFooter = nullptr;
-
-    // Doctors page.
-    ui::GridEntry *geDoctors = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *cmdServicesEntry = nullptr;
-    QPushButton *cmdOrder = nullptr;
-
     // Command bar and frames outside the pages.
     QPushButton *cmdChkMDR = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdPrintClaim = nullptr;
-    QPushButton *cmdCancel = nullptr;
-    QPushButton *cmdCharges = nullptr;
-    QLabel *lblStatus = nullptr;
     QFrame *fraWait = nullptr;
 
     // Screen state, reset by each opening.

@@ -1,5 +1,7 @@
 #include "entry/claimSteps.h"
 
+#include "entry/claimWidgets.h"
+
 #include "app/clsSessionUser.h"
 #include "app/mdlMembers.h"
 #include "entry/entryRules.h"
@@ -17,6 +19,17 @@
 #include <QRadioButton>
 
 namespace entry {
+
+MemberBoxes ClaimWidgets::memberBoxes() const
+{
+    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
+}
+
+ClaimBoxes ClaimWidgets::claimBoxes() const
+{
+    return {txtPatInfo, optPatFemale, optPatMale,   optPTBYes, optPTBNo,     optCase,
+            optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
+}
 
 QString sexOf(const ClaimBoxes &boxes)
 {

@@ -868,12 +868,6 @@ void frmDirect::showNewFiling()
 
 // ---- code letters ------------------------------------------------------------------------
 
-entry::ClaimBoxes frmDirect::claimBoxes() const
-{
-    return {txtPatInfo, optPatFemale, optPatMale,   optPTBYes, optPTBNo,     optCase,
-            optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
-}
-
 entry::DoctorRows frmDirect::doctorRows()
 {
     return {[](entry::ClaimRole role, int k) {
@@ -916,11 +910,6 @@ void frmDirect::fillMemberBoxes()
 {
     entry::showMember(memberBoxes(), ClaimInfo::instance().Member());
     m_memberLookedUp = txtMemNumber->text();
-}
-
-entry::MemberBoxes frmDirect::memberBoxes() const
-{
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
 }
 
 void frmDirect::loadSavedClaim()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/claimSteps.h"
+#include "entry/claimWidgets.h"
 #include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
@@ -31,7 +31,7 @@ class GridEntry;
 // claim record of one confinement with its patient, member, employer, diagnoses, charges and
 // doctors. Save stores it and closes; Print Form 2 and Print Waiver store it and print, the
 // screen staying open. "NEW" opens an empty filing, which its first save numbers.
-class frmDirect final : public ui::Form
+class frmDirect final : public ui::Form, protected entry::ClaimWidgets
 {
     Q_OBJECT
 public:
@@ -86,8 +86,6 @@ private:
     void loadSavedClaim();
     void prefill(bool admission);
     void fillMemberBoxes();
-    entry::MemberBoxes memberBoxes() const;
-    entry::ClaimBoxes claimBoxes() const;
     static entry::DoctorRows doctorRows();
     void showNewFiling();
 
@@ -134,62 +132,16 @@ private:
     int waiverOption() const;
 
     // Patient frame.
-    std::array<QLineEdit *, 10> txtPatInfo{};
-    QPushButton *cmdFindZip = nullptr;
-    QWidget *UpDownAge = nullptr;
-    QToolButton *UpDownAgeUp = nullptr;
-    QToolButton *UpDownAgeDown = nullptr;
-    QComboBox *cmbType = nullptr;
     QLabel *lblType = nullptr;
-    QDateEdit *dtpAdm = nullptr;
-    QTimeEdit *dpAdmTime = nullptr;
-    QDateEdit *dtpDcr = nullptr;
-    QTimeEdit *dpDcrTime = nullptr;
-    QLineEdit *txtDays = nullptr;
-    QRadioButton *optPatFemale = nullptr;
-    QRadioButton *optPatMale = nullptr;
     QGroupBox *fraRelationship = nullptr;
-    std::array<QRadioButton *, 4> optRel{};
-    QGroupBox *fraCondition = nullptr;
-    std::array<QRadioButton *, 2> optCondition{};
-    QGroupBox *fraCase = nullptr;
-    std::array<QRadioButton *, 4> optCase{};
-    QGroupBox *fraPTB = nullptr;
-    QRadioButton *optPTBYes = nullptr;
-    QRadioButton *optPTBNo = nullptr;
     QRadioButton *optTBDotsYes = nullptr;
     QRadioButton *optTBDotsNo = nullptr;
     std::array<QGroupBox *, 2> ZPOF{};
     std::array<QRadioButton *, 2> optPS{}; // "PAY", "SERVICE"
     std::array<QRadioButton *, 2> optDC{}; // "Pay to the Doctor", "Pay to the Chief"
 
-    // Tabs.
-    QTabWidget *stMed = nullptr;
-    std::array<QGroupBox *, 4> frmMain{};
-
     // Member tab.
-    QLineEdit *txtMemNumber = nullptr;
     QLabel *lblMember0 = nullptr;
-    QPushButton *cmdMemberList = nullptr;
-    std::array<QLineEdit *, 9> txtMember{};
-    QDateEdit *dtpBday = nullptr;
-    QPushButton *cmdMemFindZip = nullptr;
-    QLineEdit *txtEmplrNumber = nullptr;
-    QPushButton *cmdEmployerList = nullptr;
-    QGroupBox *fraTrans = nullptr;
-    std::array<QRadioButton *, 3> optOptions{};
-    QLineEdit *txtMedCode = nullptr;
-    QLineEdit *txtMedDescription = nullptr;
-    QPushButton *cmdHelp = nullptr;
-    QPushButton *cmdUpdateSolvanta = nullptr;
-
-    // Diagnosis, charges and doctors tabs.
-    QLineEdit *txtAdmDx = nullptr;
-    ui::GridEntry *geDx = nullptr;
-    QPushButton *cmdMedDiag = nullptr;
-    ui::GridEntry *geCharges = nullptr;
-    ui::GridEntry *geDoctors = nullptr;
-    QPushButton *Command1 = nullptr;
 
     // Waiver tab.
     QLabel *lblORNumber = nullptr;
@@ -205,10 +157,7 @@ private:
     QPushButton *cmdDelete = nullptr;
 
     // Buttons and the print frames.
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdPrintClaim = nullptr;
     QPushButton *cmdWaiver = nullptr;
-    QPushButton *cmdCancel = nullptr;
     QGroupBox *fraPrint = nullptr;
     std::array<QRadioButton *, 2> OptPrint{}; // "Pre-printed", "Printed"
     QPushButton *cmdPrint = nullptr;
@@ -217,7 +166,6 @@ private:
     std::array<QRadioButton *, 4> optWaiver{};
     QPushButton *cmdPrintWaiver = nullptr;
     QPushButton *cmdClose = nullptr;
-    QLabel *lblStatus = nullptr;
 
     // Screen state.
     QString m_idNum = QStringLiteral("NEW");

@@ -133,11 +133,6 @@ void frmOldEntry::setIdNum(const QString &idNum)
     app::run().CurrentIdNum = idNum;
 }
 
-entry::MemberBoxes frmOldEntry::memberBoxes() const
-{
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
-}
-
 void frmOldEntry::buildLayout()
 {
     auto *root = new QVBoxLayout(this);
@@ -730,12 +725,6 @@ void frmOldEntry::startUp()
 }
 
 // ---- code letters --------------------------------------------------------------------------
-
-entry::ClaimBoxes frmOldEntry::claimBoxes() const
-{
-    return {txtPatInfo, optPatFemale, optPatMale,   optPTBYes, optPTBNo,     optCase,
-            optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
-}
 
 entry::DoctorRows frmOldEntry::doctorRows()
 {

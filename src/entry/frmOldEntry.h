@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/claimSteps.h"
+#include "entry/claimWidgets.h"
 #include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
@@ -30,7 +30,7 @@ class GridEntry;
 // physicians, surgeons and anaesthetists, no cardiologists). Save stores it and closes; the
 // "Print Option" frame stores it and prints Claim Form 2 on plain paper or on the pre-printed
 // form, with or without the maternity care package.
-class frmOldEntry final : public ui::Form
+class frmOldEntry final : public ui::Form, protected entry::EntryWidgets
 {
     Q_OBJECT
 public:
@@ -58,8 +58,6 @@ private:
     QWidget *buildDoctorsPage();
     QWidget *buildCommandBar();
     void connectHandlers();
-    entry::MemberBoxes memberBoxes() const;
-    entry::ClaimBoxes claimBoxes() const;
     static entry::DoctorRows doctorRows();
 
     // Opening and closing.
@@ -134,79 +132,14 @@ private:
     void cmdUpdateSolvanta_Click();
 
     // Patient frame.
-    QGroupBox *fraPatInfo = nullptr;
-    std::array<QLineEdit *, 10> txtPatInfo{};
     QGroupBox *fraPatSex = nullptr;
-    QRadioButton *optPatMale = nullptr;
-    QRadioButton *optPatFemale = nullptr;
-    QGroupBox *fraPTB = nullptr;
-    QRadioButton *optPTBYes = nullptr;
-    QRadioButton *optPTBNo = nullptr;
-    QCheckBox *chkCashMeds = nullptr;
-    QGroupBox *fraCase = nullptr;
-    std::array<QRadioButton *, 4> optCase{};
     QGroupBox *fraRelationship = nullptr;
-    std::array<QRadioButton *, 4> optRel{};
-    QGroupBox *fraCondition = nullptr;
-    std::array<QRadioButton *, 2> optCondition{};
     QGroupBox *Frame3 = nullptr;
-    QLineEdit *txtDays = nullptr;
-    QWidget *UpDownAge = nullptr;
-    QToolButton *UpDownAgeUp = nullptr;
-    QToolButton *UpDownAgeDown = nullptr;
-    QDateEdit *dtpAdm = nullptr;
-    QTimeEdit *dpAdmTime = nullptr;
-    QDateEdit *dtpDcr = nullptr;
-    QTimeEdit *dpDcrTime = nullptr;
-    QComboBox *cmbType = nullptr;
-    QCheckBox *chkFiled = nullptr;
-    QPushButton *cmdFindZip = nullptr;
-
-    // Tabs.
-    QTabWidget *stMed = nullptr;
-    std::array<QGroupBox *, 4> frmMain{};
 
     // Member page.
     QLabel *lblMemberNumber = nullptr; // lblMember(0)
-    QLineEdit *txtMemNumber = nullptr;
-    std::array<QLineEdit *, 9> txtMember{};
-    QDateEdit *dtpBday = nullptr;
-    QPushButton *cmdMemberList = nullptr;
-    QPushButton *cmdMemFindZip = nullptr;
-    QLineEdit *txtEmplrNumber = nullptr;
-    QPushButton *cmdEmployerList = nullptr;
-    QGroupBox *fraTrans = nullptr;
-    std::array<QRadioButton *, 3> optOptions{};
-    QLineEdit *txtMedCode = nullptr;
-    QLineEdit *txtMedDescription = nullptr;
-    QPushButton *cmdHelp = nullptr;
-    QPushButton *cmdUpdateSolvanta = nullptr;
-
-    // Diagnosis page.
-    QLineEdit *txtAdmDx = nullptr;
-    QPushButton *cmdMedDiag = nullptr;
-    QPushButton *cmdICDSearch = nullptr;
-    QLineEdit *txtIllnessCode = nullptr;
-    QLineEdit *txtRVS = nullptr;
-    ui::GridEntry *geDx = nullptr;
-
-    // Charges page.
-    ui::GridEntry *geCharges = nullptr;
-    QLineEdit *txtFooter = nullptr;
-
-    // Doctors page.
-    ui::GridEntry *geDoctors = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *cmdServicesEntry = nullptr;
-    QPushButton *cmdOrder = nullptr;
 
     // Bottom row and the print option frame.
-    QLabel *lblStatus = nullptr;
-    QCheckBox *chkMaternity = nullptr;
-    QPushButton *cmdCharges = nullptr;
-    QPushButton *cmdPrintClaim = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdCancel = nullptr;
     QGroupBox *fraPrint = nullptr;
     std::array<QRadioButton *, 2> OptPrint{};
     QPushButton *cmdPrint = nullptr;

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "entry/claimSteps.h"
+#include "entry/entryShared.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimeEdit;
+class QToolButton;
+class QWidget;
+namespace ui {
+class GridEntry;
+}
+
+namespace entry {
+
+// The controls every claim entry screen has under the same names: the patient frame, the tabs,
+// the member page, the grids and the command buttons. Each screen makes and lays them out.
+struct ClaimWidgets
+{
+    // The boxes as the shared steps take them.
+    MemberBoxes memberBoxes() const;
+    ClaimBoxes claimBoxes() const;
+
+    // Patient frame.
+    std::array<QLineEdit *, 10> txtPatInfo{};
+    QPushButton *cmdFindZip = nullptr;
+    QWidget *UpDownAge = nullptr;
+    QToolButton *UpDownAgeUp = nullptr;
+    QToolButton *UpDownAgeDown = nullptr;
+    QComboBox *cmbType = nullptr;
+    QDateEdit *dtpAdm = nullptr;
+    QTimeEdit *dpAdmTime = nullptr;
+    QDateEdit *dtpDcr = nullptr;
+    QTimeEdit *dpDcrTime = nullptr;
+    QLineEdit *txtDays = nullptr;
+    QRadioButton *optPatFemale = nullptr;
+    QRadioButton *optPatMale = nullptr;
+    std::array<QRadioButton *, 4> optRel{};
+    QGroupBox *fraCondition = nullptr;
+    std::array<QRadioButton *, 2> optCondition{};
+    QGroupBox *fraCase = nullptr;
+    std::array<QRadioButton *, 4> optCase{};
+    QGroupBox *fraPTB = nullptr;
+    QRadioButton *optPTBYes = nullptr;
+    QRadioButton *optPTBNo = nullptr;
+
+    // Tabs.
+    QTabWidget *stMed = nullptr;
+    std::array<QGroupBox *, 4> frmMain{};
+
+    // Member page.
+    QLineEdit *txtMemNumber = nullptr;
+    QPushButton *cmdMemberList = nullptr;
+    std::array<QLineEdit *, 9> txtMember{};
+    QDateEdit *dtpBday = nullptr;
+    QPushButton *cmdMemFindZip = nullptr;
+    QLineEdit *txtEmplrNumber = nullptr;
+    QPushButton *cmdEmployerList = nullptr;
+    QGroupBox *fraTrans = nullptr;
+    std::array<QRadioButton *, 3> optOptions{};
+    QLineEdit *txtMedCode = nullptr;
+    QLineEdit *txtMedDescription = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    QPushButton *cmdUpdateSolvanta = nullptr;
+
+    // Diagnosis, charges and doctors pages.
+    QLineEdit *txtAdmDx = nullptr;
+    ui::GridEntry *geDx = nullptr;
+    QPushButton *cmdMedDiag = nullptr;
+    ui::GridEntry *geCharges = nullptr;
+    ui::GridEntry *geDoctors = nullptr;
+    QPushButton *Command1 = nullptr;
+
+    // Command buttons.
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdPrintClaim = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QLabel *lblStatus = nullptr;
+};
+
+// What the hospital's entry screens (all but the direct filing) have beside.
+struct EntryWidgets : ClaimWidgets
+{
+    QGroupBox *fraPatInfo = nullptr;
+    QCheckBox *chkCashMeds = nullptr;
+    QCheckBox *chkFiled = nullptr;
+    QCheckBox *chkMaternity = nullptr;
+    QPushButton *cmdICDSearch = nullptr;
+    QLineEdit *txtIllnessCode = nullptr;
+    QLineEdit *txtRVS = nullptr;
+    QLineEdit *txtFooter = nullptr;
+    QPushButton *cmdServicesEntry = nullptr;
+    QPushButton *cmdOrder = nullptr;
+    QPushButton *cmdCharges = nullptr;
+};
+
+} // namespace entry
