@@ -195,45 +195,13 @@ QWidget *ClaimEntryForm::buildPatientFrame()
     sexRow->addWidget(optPatFemale);
     sexRow->addWidget(optPatMale);
 
-    fraPTB = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraPTB"));
-    fraPTB->setTitle(QStringLiteral("&PTB"));
-    optPTBYes = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
-    optPTBNo = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBNo"), QStringLiteral("No"));
-    chkCashMeds = ui::make<QCheckBox>(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
-    auto *ptbRow = new QHBoxLayout(fraPTB);
-    ptbRow->addWidget(optPTBYes);
-    ptbRow->addWidget(optPTBNo);
-    ptbRow->addWidget(chkCashMeds);
-
-    fraCase = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraCase"));
-    fraCase->setTitle(QStringLiteral("Cas&e"));
-    auto *caseRow = new QHBoxLayout(fraCase);
-    const char *caseCaptions[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        optCase[size_t(i)] =
-            ui::make<QRadioButton>(fraCase, QStringLiteral("optCase(%1)").arg(i), QString::fromLatin1(caseCaptions[i]));
-        caseRow->addWidget(optCase[size_t(i)]);
-    }
-
-    fraRel = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraRel"));
-    fraRel->setTitle(QStringLiteral("Relationship"));
-    auto *relRow = new QHBoxLayout(fraRel);
-    const char *relCaptions[] = {"Self", "Spouse", "Child", "Parent"};
-    for (int i = 0; i < 4; ++i) {
-        optRel[size_t(i)] =
-            ui::make<QRadioButton>(fraRel, QStringLiteral("optRel(%1)").arg(i), QString::fromLatin1(relCaptions[i]));
-        relRow->addWidget(optRel[size_t(i)]);
-    }
-
-    fraCondition = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraCondition"));
-    fraCondition->setTitle(QStringLiteral("Condition"));
-    auto *condRow = new QHBoxLayout(fraCondition);
-    optCondition[0] =
-        ui::make<QRadioButton>(fraCondition, QStringLiteral("optCondition(0)"), QStringLiteral("Discharged"));
-    optCondition[1] =
-        ui::make<QRadioButton>(fraCondition, QStringLiteral("optCondition(1)"), QStringLiteral("Expired"));
-    condRow->addWidget(optCondition[0]);
-    condRow->addWidget(optCondition[1]);
+    ptbFrame(fraPatInfo, *this, &chkCashMeds);
+    caseFrame(fraPatInfo, *this);
+    fraRel = optionFrame(fraPatInfo, QStringLiteral("fraRel"), QStringLiteral("Relationship"), QStringLiteral("optRel"),
+                         std::array<const char *, 4>{"Self", "Spouse", "Child", "Parent"}, optRel);
+    fraCondition =
+        optionFrame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("Condition"),
+                    QStringLiteral("optCondition"), std::array<const char *, 2>{"Discharged", "Expired"}, optCondition);
 
     fraDays = ui::make<QGroupBox>(fraPatInfo, m_names.daysFrame);
     fraDays->setTitle(QStringLiteral("   Conf."));
@@ -249,10 +217,6 @@ QWidget *ClaimEntryForm::buildPatientFrame()
         chkFiled->setStyleSheet(QStringLiteral("QCheckBox { color: red; }"));
 
     groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
-    groupOptions(this, std::array<QRadioButton *, 2>{optPTBYes, optPTBNo});
-    groupOptions(this, optCase);
-    groupOptions(this, optRel);
-    groupOptions(this, optCondition);
 
     const entry::PatientGrid patient = entry::layOutPatientBoxes(
         fraPatInfo, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
@@ -300,33 +264,8 @@ QWidget *ClaimEntryForm::buildMemberPage()
 
     QGroupBox *employer = entry::employerFrame(frmMain[0], m);
 
-    fraTrans = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraTrans"));
-    fraTrans->setTitle(QStringLiteral("SSS -Transmittal Category"));
-    auto *tr = new QHBoxLayout(fraTrans);
-    const char *transCaptions[] = {"Employed", "Pensioner", "Self Employed"};
-    for (int i = 0; i < 3; ++i) {
-        optOptions[size_t(i)] = ui::make<QRadioButton>(fraTrans, QStringLiteral("optOptions(%1)").arg(i),
-                                                       QString::fromLatin1(transCaptions[i]));
-        tr->addWidget(optOptions[size_t(i)]);
-    }
-    groupOptions(this, optOptions);
-    optOptions[0]->setChecked(true);
-    fraTrans->setVisible(false);
-
-    auto *admType = ui::make<QGroupBox>(frmMain[0], m_names.admittingType);
-    admType->setTitle(QStringLiteral("Update Admitting Solvanta Type"));
-    auto *at = new QHBoxLayout(admType);
-    txtMedCode = upperCaseBox(admType, QStringLiteral("txtMedCode"));
-    txtMedCode->setMaximumWidth(80);
-    txtMedDescription = ui::make<QLineEdit>(admType, QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    cmdHelp = ui::make<QPushButton>(admType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdHelp->setMaximumWidth(30);
-    cmdUpdateSolvanta = ui::make<QPushButton>(admType, QStringLiteral("cmdUpdateSolvanta"), QStringLiteral("Update"));
-    at->addWidget(txtMedCode);
-    at->addWidget(cmdHelp);
-    at->addWidget(txtMedDescription, 1);
-    at->addWidget(cmdUpdateSolvanta);
+    transmittalFrame(frmMain[0], *this, true);
+    QGroupBox *admType = admittingTypeFrame(frmMain[0], *this, m_names.admittingType);
 
     auto *inner = new QGridLayout(frmMain[0]);
     inner->addWidget(member.frame, 0, 0, 2, 1);
@@ -366,14 +305,7 @@ QWidget *ClaimEntryForm::buildDoctorsPage()
     geDoctors = ui::make<ui::GridEntry>(frmMain[3], QStringLiteral("geDoctors"));
     v->addWidget(geDoctors);
     pageLayout->addWidget(frmMain[3], 1);
-    auto *buttons = new QHBoxLayout;
-    Command1 = ui::make<QPushButton>(page, QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures"));
-    cmdServicesEntry = ui::make<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Serv ices"));
-    cmdOrder = ui::make<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
-    buttons->addWidget(Command1);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdServicesEntry);
-    buttons->addWidget(cmdOrder);
+    QHBoxLayout *buttons = doctorButtons(page, *this);
     pageLayout->addLayout(buttons);
     return page;
 }

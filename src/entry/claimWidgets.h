@@ -3,10 +3,13 @@
 #include "entry/claimSteps.h"
 #include "entry/entryShared.h"
 
+#include <QString>
+
 #include <array>
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -103,5 +106,24 @@ struct EntryWidgets : ClaimWidgets
     QPushButton *cmdOrder = nullptr;
     QPushButton *cmdCharges = nullptr;
 };
+
+// ---- builders of the shared controls ----------------------------------------------------------
+
+// The "Update Admitting Solvanta Type" frame: the code (in capitals), its list button, the
+// description and "Update".
+QGroupBox *admittingTypeFrame(QWidget *parent, ClaimWidgets &w, const QString &frameName);
+// The hidden "SSS -Transmittal Category" frame; "Employed" chosen when `employedChosen`.
+QGroupBox *transmittalFrame(QWidget *parent, ClaimWidgets &w, bool employedChosen);
+// The "&PTB" frame, with "Cash Meds." on the hospital's screens.
+void ptbFrame(QWidget *parent, ClaimWidgets &w, QCheckBox **cashMeds);
+// The "Cas&e" frame (options A to D).
+void caseFrame(QWidget *parent, ClaimWidgets &w);
+// The diagnosis page of the screens with one diagnosis grid: the admission diagnosis, the grid,
+// and a row of the illness code, the relative value scale and the two diagnosis buttons.
+QWidget *diagnosisPage(QWidget *parent, EntryWidgets &w, const QString &codesFrame, bool codesInCapitals);
+// The charges page: the charges grid in "fraCharges" and the footer remarks below.
+QWidget *chargesPage(QWidget *parent, EntryWidgets &w);
+// The doctors page's buttons: the procedures on the left, services and "Update Order" on the right.
+QHBoxLayout *doctorButtons(QWidget *page, EntryWidgets &w);
 
 } // namespace entry

@@ -79,24 +79,6 @@ using entry::choose;
 using entry::chosen;
 using entry::groupOptions;
 
-// A group box of captioned options named name(0), name(1), ...
-template<size_t N>
-QGroupBox *optionFrame(QWidget *parent, const QString &frameName, const QString &caption, const QString &name,
-                       const std::array<const char *, N> &captions, std::array<QRadioButton *, N> &options,
-                       bool vertical = false)
-{
-    auto *frame = ui::make<QGroupBox>(parent, frameName);
-    frame->setTitle(caption);
-    QBoxLayout *l = vertical ? static_cast<QBoxLayout *>(new QVBoxLayout(frame)) : new QHBoxLayout(frame);
-    for (size_t i = 0; i < N; ++i) {
-        options[i] =
-            ui::make<QRadioButton>(frame, QStringLiteral("%1(%2)").arg(name).arg(i), QString::fromLatin1(captions[i]));
-        l->addWidget(options[i]);
-    }
-    groupOptions(parent, options);
-    return frame;
-}
-
 QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &start = PickerStart)
 {
     auto *d = ui::make<QDateEdit>(parent, name);
@@ -115,18 +97,7 @@ QTimeEdit *makeTime(QWidget *parent, const QString &name)
     return t;
 }
 
-QLineEdit *upperCaseBox(QWidget *parent, const QString &name)
-{
-    auto *box = ui::make<QLineEdit>(parent, name);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
-        if (text != text.toUpper()) {
-            const int pos = box->cursorPosition();
-            box->setText(text.toUpper());
-            box->setCursorPosition(pos);
-        }
-    });
-    return box;
-}
+using entry::upperCaseBox;
 
 // A charge or fee cell as the save reads it: the number it begins with, at the centavo.
 values::Money cellAmount(const QString &cell)
@@ -218,22 +189,14 @@ QWidget *frmDirect::buildPatientFrame()
     sl->addWidget(optPatMale);
     groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
 
-    fraRelationship =
-        optionFrame(frame, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"), QStringLiteral("optRel"),
-                    std::array<const char *, 4>{"Self", "Spouse", "Child", "Parent"}, optRel);
-    fraCondition =
-        optionFrame(frame, QStringLiteral("fraCondition"), QStringLiteral("&Condition"), QStringLiteral("optCondition"),
-                    std::array<const char *, 2>{"Discharged", "Expired"}, optCondition);
-    fraCase = optionFrame(frame, QStringLiteral("fraCase"), QStringLiteral("Cas&e"), QStringLiteral("optCase"),
-                          std::array<const char *, 4>{"A", "B", "C", "D"}, optCase);
-    fraPTB = ui::make<QGroupBox>(frame, QStringLiteral("fraPTB"));
-    fraPTB->setTitle(QStringLiteral("&PTB"));
-    auto *pl = new QHBoxLayout(fraPTB);
-    optPTBYes = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
-    optPTBNo = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBNo"), QStringLiteral("No"));
-    pl->addWidget(optPTBYes);
-    pl->addWidget(optPTBNo);
-    groupOptions(this, std::array<QRadioButton *, 2>{optPTBYes, optPTBNo});
+    fraRelationship = entry::optionFrame(frame, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"),
+                                         QStringLiteral("optRel"),
+                                         std::array<const char *, 4>{"Self", "Spouse", "Child", "Parent"}, optRel);
+    fraCondition = entry::optionFrame(frame, QStringLiteral("fraCondition"), QStringLiteral("&Condition"),
+                                      QStringLiteral("optCondition"),
+                                      std::array<const char *, 2>{"Discharged", "Expired"}, optCondition);
+    entry::caseFrame(frame, *this);
+    entry::ptbFrame(frame, *this, nullptr);
     auto *tb = ui::make<QGroupBox>(frame, QStringLiteral("Frame2"));
     tb->setTitle(QStringLiteral("&TBDOTS"));
     auto *tl = new QHBoxLayout(tb);
@@ -244,8 +207,8 @@ QWidget *frmDirect::buildPatientFrame()
     groupOptions(this, std::array<QRadioButton *, 2>{optTBDotsYes, optTBDotsNo});
     optTBDotsNo->setChecked(true);
 
-    ZPOF[0] = optionFrame(frame, QStringLiteral("ZPOF(0)"), QString(), QStringLiteral("optPS"),
-                          std::array<const char *, 2>{"PAY", "SERVICE"}, optPS);
+    ZPOF[0] = entry::optionFrame(frame, QStringLiteral("ZPOF(0)"), QString(), QStringLiteral("optPS"),
+                                 std::array<const char *, 2>{"PAY", "SERVICE"}, optPS);
     optPS[0]->setChecked(true);
     ZPOF[0]->setVisible(false);
 
@@ -290,26 +253,8 @@ QWidget *frmDirect::buildMemberPage()
         entry::memberFrame(frmMain[0], m, QStringLiteral("OWWA #"), QStringLiteral("lblMember(0)"), false);
     lblMember0 = member.numberLabel;
 
-    fraTrans = optionFrame(frmMain[0], QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"),
-                           QStringLiteral("optOptions"),
-                           std::array<const char *, 3>{"Employed", "Pensioner", "Self Employed"}, optOptions);
-    optOptions[0]->setChecked(true);
-    fraTrans->setVisible(false);
-
-    auto *admType = ui::make<QGroupBox>(frmMain[0], QStringLiteral("Frame1"));
-    admType->setTitle(QStringLiteral("Update Admitting Solvanta Type"));
-    auto *at = new QHBoxLayout(admType);
-    txtMedCode = upperCaseBox(admType, QStringLiteral("txtMedCode"));
-    txtMedCode->setMaximumWidth(80);
-    txtMedDescription = ui::make<QLineEdit>(admType, QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    cmdHelp = ui::make<QPushButton>(admType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdHelp->setMaximumWidth(30);
-    cmdUpdateSolvanta = ui::make<QPushButton>(admType, QStringLiteral("cmdUpdateSolvanta"), QStringLiteral("Update"));
-    at->addWidget(txtMedCode);
-    at->addWidget(cmdHelp);
-    at->addWidget(txtMedDescription, 1);
-    at->addWidget(cmdUpdateSolvanta);
+    entry::transmittalFrame(frmMain[0], *this, true);
+    QGroupBox *admType = entry::admittingTypeFrame(frmMain[0], *this, QStringLiteral("Frame1"));
 
     QGroupBox *employer = entry::employerFrame(frmMain[0], m);
 
@@ -322,8 +267,8 @@ QWidget *frmDirect::buildMemberPage()
     inner->setColumnStretch(0, 3);
     inner->setColumnStretch(1, 2);
 
-    ZPOF[1] = optionFrame(page, QStringLiteral("ZPOF(1)"), QString(), QStringLiteral("optDC"),
-                          std::array<const char *, 2>{"Pay to the Doctor", "Pay to the Chief"}, optDC);
+    ZPOF[1] = entry::optionFrame(page, QStringLiteral("ZPOF(1)"), QString(), QStringLiteral("optDC"),
+                                 std::array<const char *, 2>{"Pay to the Doctor", "Pay to the Chief"}, optDC);
     optDC[0]->setChecked(true);
     ZPOF[1]->setVisible(false);
     pageLayout->addWidget(ZPOF[1], 0, Qt::AlignLeft);
@@ -399,17 +344,17 @@ QWidget *frmDirect::buildTBDotsPage()
     auto *page = new QWidget(this);
     auto *g = new QGridLayout(page);
     std::array<QRadioButton *, 2> classTB{};
-    auto *classFrame = optionFrame(page, QStringLiteral("Frame3"), QStringLiteral("Classification of TB"),
-                                   QStringLiteral("optClassTB"),
-                                   std::array<const char *, 2>{"Pulmonary", "Extra-Pulmonary Site:"}, classTB, true);
+    auto *classFrame = entry::optionFrame(
+        page, QStringLiteral("Frame3"), QStringLiteral("Classification of TB"), QStringLiteral("optClassTB"),
+        std::array<const char *, 2>{"Pulmonary", "Extra-Pulmonary Site:"}, classTB, true);
     classFrame->layout()->addWidget(ui::make<QLineEdit>(classFrame, QStringLiteral("txtExtraPulmonary")));
     g->addWidget(classFrame, 0, 0);
     std::array<QRadioButton *, 6> patientType{};
-    g->addWidget(optionFrame(page, QStringLiteral("Frame4"), QStringLiteral("Type of Patient"),
-                             QStringLiteral("optPatientType"),
-                             std::array<const char *, 6>{"New", "Relapse", "Trans. In", "Result After Default(RAD)",
-                                                         "Failure", "Other"},
-                             patientType, true),
+    g->addWidget(entry::optionFrame(page, QStringLiteral("Frame4"), QStringLiteral("Type of Patient"),
+                                    QStringLiteral("optPatientType"),
+                                    std::array<const char *, 6>{"New", "Relapse", "Trans. In",
+                                                                "Result After Default(RAD)", "Failure", "Other"},
+                                    patientType, true),
                  0, 1);
     auto *category = ui::make<QGroupBox>(page, QStringLiteral("Frame5"));
     category->setTitle(QStringLiteral("Category"));
@@ -417,25 +362,25 @@ QWidget *frmDirect::buildTBDotsPage()
     std::array<QRadioButton *, 5> category1{};
     std::array<QRadioButton *, 4> category2{};
     std::array<QRadioButton *, 3> category3{};
-    cl->addWidget(optionFrame(
+    cl->addWidget(entry::optionFrame(
         category, QStringLiteral("Frame6"), QStringLiteral("I. 6-8CC (2HRZE/4HR)"), QStringLiteral("optCategory1"),
         std::array<const char *, 5>{"New Case", "Smear (+)", "2. Seriously",
                                     "2.1 Smear(-) MA or FA Radiographic lesion", "2.2 Extra-pulmonary"},
         category1, true));
-    cl->addWidget(optionFrame(
+    cl->addWidget(entry::optionFrame(
         category, QStringLiteral("Frame7"), QStringLiteral("II.  8CC (2HRZES/5HRE)"), QStringLiteral("optCategory2"),
         std::array<const char *, 4>{"Relapse", "Failure", "Return After Default (RAD)", "Other (smear +)"}, category2,
         true));
-    cl->addWidget(optionFrame(
+    cl->addWidget(entry::optionFrame(
         category, QStringLiteral("Frame8"), QStringLiteral("III.  8CC (2HRZ/HR)"), QStringLiteral("optCategory3"),
         std::array<const char *, 3>{"New Case", "1. Smear (-) Minimal", "2. Extra-pulmonary not seriously III"},
         category3, true));
     g->addWidget(category, 1, 0, 1, 3);
     std::array<QRadioButton *, 3> enrollment{};
-    auto *reg =
-        optionFrame(page, QStringLiteral("Frame9"), QStringLiteral("Date of Registration Enrollment"),
-                    QStringLiteral("optRegEnrollment"),
-                    std::array<const char *, 3>{"Intensive Phase", "Maintenance", "Date of Death"}, enrollment, true);
+    auto *reg = entry::optionFrame(page, QStringLiteral("Frame9"), QStringLiteral("Date of Registration Enrollment"),
+                                   QStringLiteral("optRegEnrollment"),
+                                   std::array<const char *, 3>{"Intensive Phase", "Maintenance", "Date of Death"},
+                                   enrollment, true);
     reg->layout()->addWidget(makeDate(reg, QStringLiteral("dpDeathDate"), QDate(2008, 10, 27)));
     g->addWidget(reg, 0, 2);
     g->setRowStretch(2, 1);
@@ -452,8 +397,8 @@ QWidget *frmDirect::buildWaiverPage()
     txtAmount = ui::make<QLineEdit>(page, QStringLiteral("txtAmount"));
     txtAmount->setText(QStringLiteral("0"));
     auto *orType =
-        optionFrame(page, QStringLiteral("fraORType"), QStringLiteral("OR Type"), QStringLiteral("optSingle"),
-                    std::array<const char *, 2>{"Single", "Various"}, optSingle);
+        entry::optionFrame(page, QStringLiteral("fraORType"), QStringLiteral("OR Type"), QStringLiteral("optSingle"),
+                           std::array<const char *, 2>{"Single", "Various"}, optSingle);
     optSingle[0]->setChecked(true);
     lblExams = ui::make<QLabel>(page, QStringLiteral("lblExams"), QStringLiteral("Examination/s:"));
     txtExaminations = upperCaseBox(page, QStringLiteral("txtExaminations"));

@@ -61,67 +61,12 @@ void frmEntry::addLastPages()
 
 QWidget *frmEntry::buildDiagnosisPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[1] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(1)"));
-    frmMain[1]->setFlat(true);
-    pageLayout->addWidget(frmMain[1]);
-    auto *v = new QVBoxLayout(frmMain[1]);
-
-    auto *adm = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraAdmDx"));
-    adm->setTitle(QStringLiteral("&Admission Diagnosis"));
-    auto *a = new QHBoxLayout(adm);
-    txtAdmDx = entry::upperCaseBox(adm, QStringLiteral("txtAdmDx"));
-    a->addWidget(txtAdmDx, 1);
-    v->addWidget(adm);
-
-    auto *dx = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraDx"));
-    dx->setTitle(QStringLiteral("&Diagnosis"));
-    auto *d = new QVBoxLayout(dx);
-    geDx = ui::make<ui::GridEntry>(dx, QStringLiteral("geDx"));
-    d->addWidget(geDx);
-    v->addWidget(dx, 1);
-
-    auto *codes = ui::make<QGroupBox>(frmMain[1], QStringLiteral("Frame2(1)"));
-    auto *c = new QHBoxLayout(codes);
-    txtIllnessCode = entry::upperCaseBox(codes, QStringLiteral("txtIllnessCode"));
-    txtRVS = entry::upperCaseBox(codes, QStringLiteral("txtRVS"));
-    c->addWidget(new QLabel(QStringLiteral("Illness Code"), codes));
-    c->addWidget(txtIllnessCode);
-    c->addWidget(new QLabel(QStringLiteral("Relative Values Scale"), codes));
-    c->addWidget(txtRVS);
-    cmdICDSearch = ui::make<QPushButton>(codes, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search"));
-    cmdMedDiag =
-        ui::make<QPushButton>(codes, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
-    c->addStretch(1);
-    c->addWidget(cmdICDSearch);
-    c->addWidget(cmdMedDiag);
-    v->addWidget(codes);
-    return page;
+    return entry::diagnosisPage(this, *this, QStringLiteral("Frame2(1)"), true);
 }
 
 QWidget *frmEntry::buildChargesPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QGridLayout(page);
-    frmMain[2] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(2)"));
-    frmMain[2]->setFlat(true);
-    auto *inner = new QVBoxLayout(frmMain[2]);
-    auto *charges = ui::make<QGroupBox>(frmMain[2], QStringLiteral("fraCharges"));
-    charges->setTitle(QStringLiteral("&Actual Charges and Solvanta Claim Entry"));
-    auto *v = new QVBoxLayout(charges);
-    geCharges = ui::make<ui::GridEntry>(charges, QStringLiteral("geCharges"));
-    v->addWidget(geCharges);
-    inner->addWidget(charges);
-    pageLayout->addWidget(frmMain[2], 0, 0);
-
-    auto *footer = new QHBoxLayout;
-    txtFooter = ui::make<QLineEdit>(page, QStringLiteral("txtFooter"));
-    footer->addWidget(ui::make<QLabel>(page, QStringLiteral("lblMember(11)"), QStringLiteral("Footer Remarks")));
-    footer->addWidget(txtFooter, 1);
-    pageLayout->addLayout(footer, 1, 0);
-    pageLayout->setRowStretch(0, 1);
-    return page;
+    return entry::chargesPage(this, *this);
 }
 
 QWidget *frmEntry::buildCommandBar()

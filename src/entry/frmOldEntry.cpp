@@ -189,45 +189,14 @@ QWidget *frmOldEntry::buildPatientFrame()
     sexRow->addWidget(optPatMale);
     sexRow->addWidget(optPatFemale);
 
-    fraPTB = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraPTB"));
-    fraPTB->setTitle(QStringLiteral("&PTB"));
-    optPTBYes = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
-    optPTBNo = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBNo"), QStringLiteral("No"));
-    chkCashMeds = ui::make<QCheckBox>(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
-    auto *ptbRow = new QHBoxLayout(fraPTB);
-    ptbRow->addWidget(optPTBYes);
-    ptbRow->addWidget(optPTBNo);
-    ptbRow->addWidget(chkCashMeds);
-
-    fraCase = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraCase"));
-    fraCase->setTitle(QStringLiteral("Cas&e"));
-    auto *caseRow = new QHBoxLayout(fraCase);
-    const char *caseCaptions[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        optCase[size_t(i)] =
-            ui::make<QRadioButton>(fraCase, QStringLiteral("optCase(%1)").arg(i), QString::fromLatin1(caseCaptions[i]));
-        caseRow->addWidget(optCase[size_t(i)]);
-    }
-
-    fraRelationship = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraRelationship"));
-    fraRelationship->setTitle(QStringLiteral("&Relationship"));
-    auto *relRow = new QHBoxLayout(fraRelationship);
-    const char *relCaptions[] = {"None", "Spouse", "Child", "Parent"};
-    for (int i = 0; i < 4; ++i) {
-        optRel[size_t(i)] = ui::make<QRadioButton>(fraRelationship, QStringLiteral("optRel(%1)").arg(i),
-                                                   QString::fromLatin1(relCaptions[i]));
-        relRow->addWidget(optRel[size_t(i)]);
-    }
-
-    fraCondition = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraCondition"));
-    fraCondition->setTitle(QStringLiteral("&Condition"));
-    auto *condRow = new QHBoxLayout(fraCondition);
-    optCondition[0] =
-        ui::make<QRadioButton>(fraCondition, QStringLiteral("optCondition(0)"), QStringLiteral("Discharged"));
-    optCondition[1] =
-        ui::make<QRadioButton>(fraCondition, QStringLiteral("optCondition(1)"), QStringLiteral("Expired"));
-    condRow->addWidget(optCondition[0]);
-    condRow->addWidget(optCondition[1]);
+    entry::ptbFrame(fraPatInfo, *this, &chkCashMeds);
+    entry::caseFrame(fraPatInfo, *this);
+    fraRelationship = entry::optionFrame(fraPatInfo, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"),
+                                         QStringLiteral("optRel"),
+                                         std::array<const char *, 4>{"None", "Spouse", "Child", "Parent"}, optRel);
+    fraCondition = entry::optionFrame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("&Condition"),
+                                      QStringLiteral("optCondition"),
+                                      std::array<const char *, 2>{"Discharged", "Expired"}, optCondition);
 
     Frame3 = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("Frame3"));
     Frame3->setTitle(QStringLiteral("   Conf."));
@@ -243,10 +212,6 @@ QWidget *frmOldEntry::buildPatientFrame()
     chkFiled->setStyleSheet(QStringLiteral("QCheckBox { color: red; font-weight: bold; font-size: 11pt; }"));
 
     groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
-    groupOptions(this, std::array<QRadioButton *, 2>{optPTBYes, optPTBNo});
-    groupOptions(this, optCase);
-    groupOptions(this, optRel);
-    groupOptions(this, optCondition);
 
     const entry::PatientGrid patient = entry::layOutPatientBoxes(
         fraPatInfo, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
@@ -293,32 +258,8 @@ QWidget *frmOldEntry::buildMemberPage()
     lblMemberNumber = member.numberLabel;
     QGroupBox *employer = entry::employerFrame(frmMain[0], m);
 
-    fraTrans = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraTrans"));
-    fraTrans->setTitle(QStringLiteral("SSS -Transmittal Category"));
-    auto *tr = new QHBoxLayout(fraTrans);
-    const char *transCaptions[] = {"Employed", "Pensioner", "Self Employed"};
-    for (int i = 0; i < 3; ++i) {
-        optOptions[size_t(i)] = ui::make<QRadioButton>(fraTrans, QStringLiteral("optOptions(%1)").arg(i),
-                                                       QString::fromLatin1(transCaptions[i]));
-        tr->addWidget(optOptions[size_t(i)]);
-    }
-    groupOptions(this, optOptions);
-    fraTrans->setVisible(false);
-
-    auto *admType = ui::make<QGroupBox>(frmMain[0], QStringLiteral("Frame1"));
-    admType->setTitle(QStringLiteral("Update Admitting Solvanta Type"));
-    auto *at = new QHBoxLayout(admType);
-    txtMedCode = entry::upperCaseBox(admType, QStringLiteral("txtMedCode"));
-    txtMedCode->setMaximumWidth(80);
-    txtMedDescription = ui::make<QLineEdit>(admType, QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    cmdHelp = ui::make<QPushButton>(admType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdHelp->setMaximumWidth(30);
-    cmdUpdateSolvanta = ui::make<QPushButton>(admType, QStringLiteral("cmdUpdateSolvanta"), QStringLiteral("Update"));
-    at->addWidget(txtMedCode);
-    at->addWidget(cmdHelp);
-    at->addWidget(txtMedDescription, 1);
-    at->addWidget(cmdUpdateSolvanta);
+    entry::transmittalFrame(frmMain[0], *this, false);
+    QGroupBox *admType = entry::admittingTypeFrame(frmMain[0], *this, QStringLiteral("Frame1"));
 
     auto *inner = new QGridLayout(frmMain[0]);
     inner->addWidget(member.frame, 0, 0, 2, 1);
@@ -331,67 +272,12 @@ QWidget *frmOldEntry::buildMemberPage()
 
 QWidget *frmOldEntry::buildDiagnosisPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[1] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(1)"));
-    frmMain[1]->setFlat(true);
-    pageLayout->addWidget(frmMain[1]);
-    auto *v = new QVBoxLayout(frmMain[1]);
-
-    auto *adm = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraAdmDx"));
-    adm->setTitle(QStringLiteral("&Admission Diagnosis"));
-    auto *a = new QHBoxLayout(adm);
-    txtAdmDx = entry::upperCaseBox(adm, QStringLiteral("txtAdmDx"));
-    a->addWidget(txtAdmDx, 1);
-    v->addWidget(adm);
-
-    auto *dx = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraDx"));
-    dx->setTitle(QStringLiteral("&Diagnosis"));
-    auto *d = new QVBoxLayout(dx);
-    geDx = ui::make<ui::GridEntry>(dx, QStringLiteral("geDx"));
-    d->addWidget(geDx);
-    v->addWidget(dx, 1);
-
-    auto *codes = ui::make<QGroupBox>(frmMain[1], QStringLiteral("Frame2"));
-    auto *c = new QHBoxLayout(codes);
-    txtIllnessCode = ui::make<QLineEdit>(codes, QStringLiteral("txtIllnessCode"));
-    txtRVS = ui::make<QLineEdit>(codes, QStringLiteral("txtRVS"));
-    c->addWidget(new QLabel(QStringLiteral("Illness Code"), codes));
-    c->addWidget(txtIllnessCode);
-    c->addWidget(new QLabel(QStringLiteral("Relative Values Scale"), codes));
-    c->addWidget(txtRVS);
-    cmdICDSearch = ui::make<QPushButton>(codes, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search"));
-    cmdMedDiag =
-        ui::make<QPushButton>(codes, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
-    c->addStretch(1);
-    c->addWidget(cmdICDSearch);
-    c->addWidget(cmdMedDiag);
-    v->addWidget(codes);
-    return page;
+    return entry::diagnosisPage(this, *this, QStringLiteral("Frame2"), false);
 }
 
 QWidget *frmOldEntry::buildChargesPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QGridLayout(page);
-    frmMain[2] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(2)"));
-    frmMain[2]->setFlat(true);
-    auto *inner = new QVBoxLayout(frmMain[2]);
-    auto *charges = ui::make<QGroupBox>(frmMain[2], QStringLiteral("fraCharges"));
-    charges->setTitle(QStringLiteral("&Actual Charges and Solvanta Claim Entry"));
-    auto *v = new QVBoxLayout(charges);
-    geCharges = ui::make<ui::GridEntry>(charges, QStringLiteral("geCharges"));
-    v->addWidget(geCharges);
-    inner->addWidget(charges);
-    pageLayout->addWidget(frmMain[2], 0, 0);
-
-    auto *footer = new QHBoxLayout;
-    txtFooter = ui::make<QLineEdit>(page, QStringLiteral("txtFooter"));
-    footer->addWidget(ui::make<QLabel>(page, QStringLiteral("lblMember(11)"), QStringLiteral("Footer Remarks")));
-    footer->addWidget(txtFooter, 1);
-    pageLayout->addLayout(footer, 1, 0);
-    pageLayout->setRowStretch(0, 1);
-    return page;
+    return entry::chargesPage(this, *this);
 }
 
 QWidget *frmOldEntry::buildDoctorsPage()
@@ -408,14 +294,7 @@ QWidget *frmOldEntry::buildDoctorsPage()
     geDoctors = ui::make<ui::GridEntry>(doctors, QStringLiteral("geDoctors"));
     d->addWidget(geDoctors);
     v->addWidget(doctors, 1);
-    auto *buttons = new QHBoxLayout;
-    Command1 = ui::make<QPushButton>(page, QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures"));
-    cmdServicesEntry = ui::make<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Serv ices"));
-    cmdOrder = ui::make<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
-    buttons->addWidget(Command1);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdServicesEntry);
-    buttons->addWidget(cmdOrder);
+    QHBoxLayout *buttons = entry::doctorButtons(page, *this);
     pageLayout->addLayout(buttons);
     return page;
 }

@@ -1,0 +1,152 @@
+#include "entry/claimWidgets.h"
+
+#include "entry/optionGroups.h"
+#include "platform/ui/form.h"
+#include "platform/ui/gridentry.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace entry {
+
+QGroupBox *admittingTypeFrame(QWidget *parent, ClaimWidgets &w, const QString &frameName)
+{
+    auto *admType = ui::make<QGroupBox>(parent, frameName);
+    admType->setTitle(QStringLiteral("Update Admitting Solvanta Type"));
+    auto *at = new QHBoxLayout(admType);
+    w.txtMedCode = upperCaseBox(admType, QStringLiteral("txtMedCode"));
+    w.txtMedCode->setMaximumWidth(80);
+    w.txtMedDescription = ui::make<QLineEdit>(admType, QStringLiteral("txtMedDescription"));
+    w.txtMedDescription->setReadOnly(true);
+    w.cmdHelp = ui::make<QPushButton>(admType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
+    w.cmdHelp->setMaximumWidth(30);
+    w.cmdUpdateSolvanta = ui::make<QPushButton>(admType, QStringLiteral("cmdUpdateSolvanta"), QStringLiteral("Update"));
+    at->addWidget(w.txtMedCode);
+    at->addWidget(w.cmdHelp);
+    at->addWidget(w.txtMedDescription, 1);
+    at->addWidget(w.cmdUpdateSolvanta);
+    return admType;
+}
+
+QGroupBox *transmittalFrame(QWidget *parent, ClaimWidgets &w, bool employedChosen)
+{
+    w.fraTrans = optionFrame(parent, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"),
+                             QStringLiteral("optOptions"),
+                             std::array<const char *, 3>{"Employed", "Pensioner", "Self Employed"}, w.optOptions);
+    if (employedChosen)
+        w.optOptions[0]->setChecked(true);
+    w.fraTrans->setVisible(false);
+    return w.fraTrans;
+}
+
+void ptbFrame(QWidget *parent, ClaimWidgets &w, QCheckBox **cashMeds)
+{
+    w.fraPTB = ui::make<QGroupBox>(parent, QStringLiteral("fraPTB"));
+    w.fraPTB->setTitle(QStringLiteral("&PTB"));
+    w.optPTBYes = ui::make<QRadioButton>(w.fraPTB, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
+    w.optPTBNo = ui::make<QRadioButton>(w.fraPTB, QStringLiteral("optPTBNo"), QStringLiteral("No"));
+    auto *row = new QHBoxLayout(w.fraPTB);
+    row->addWidget(w.optPTBYes);
+    row->addWidget(w.optPTBNo);
+    if (cashMeds) {
+        *cashMeds = ui::make<QCheckBox>(w.fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
+        row->addWidget(*cashMeds);
+    }
+    groupOptions(parent, std::array<QRadioButton *, 2>{w.optPTBYes, w.optPTBNo});
+}
+
+void caseFrame(QWidget *parent, ClaimWidgets &w)
+{
+    w.fraCase = optionFrame(parent, QStringLiteral("fraCase"), QStringLiteral("Cas&e"), QStringLiteral("optCase"),
+                            std::array<const char *, 4>{"A", "B", "C", "D"}, w.optCase);
+}
+
+QWidget *diagnosisPage(QWidget *parent, EntryWidgets &w, const QString &codesFrame, bool codesInCapitals)
+{
+    auto *page = new QWidget(parent);
+    auto *pageLayout = new QVBoxLayout(page);
+    w.frmMain[1] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(1)"));
+    w.frmMain[1]->setFlat(true);
+    pageLayout->addWidget(w.frmMain[1]);
+    auto *v = new QVBoxLayout(w.frmMain[1]);
+
+    auto *adm = ui::make<QGroupBox>(w.frmMain[1], QStringLiteral("fraAdmDx"));
+    adm->setTitle(QStringLiteral("&Admission Diagnosis"));
+    auto *a = new QHBoxLayout(adm);
+    w.txtAdmDx = upperCaseBox(adm, QStringLiteral("txtAdmDx"));
+    a->addWidget(w.txtAdmDx, 1);
+    v->addWidget(adm);
+
+    auto *dx = ui::make<QGroupBox>(w.frmMain[1], QStringLiteral("fraDx"));
+    dx->setTitle(QStringLiteral("&Diagnosis"));
+    auto *d = new QVBoxLayout(dx);
+    w.geDx = ui::make<ui::GridEntry>(dx, QStringLiteral("geDx"));
+    d->addWidget(w.geDx);
+    v->addWidget(dx, 1);
+
+    auto *codes = ui::make<QGroupBox>(w.frmMain[1], codesFrame);
+    auto *c = new QHBoxLayout(codes);
+    auto codeBox = [&](const QString &name) {
+        return codesInCapitals ? upperCaseBox(codes, name) : ui::make<QLineEdit>(codes, name);
+    };
+    w.txtIllnessCode = codeBox(QStringLiteral("txtIllnessCode"));
+    w.txtRVS = codeBox(QStringLiteral("txtRVS"));
+    c->addWidget(new QLabel(QStringLiteral("Illness Code"), codes));
+    c->addWidget(w.txtIllnessCode);
+    c->addWidget(new QLabel(QStringLiteral("Relative Values Scale"), codes));
+    c->addWidget(w.txtRVS);
+    w.cmdICDSearch = ui::make<QPushButton>(codes, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search"));
+    w.cmdMedDiag =
+        ui::make<QPushButton>(codes, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
+    c->addStretch(1);
+    c->addWidget(w.cmdICDSearch);
+    c->addWidget(w.cmdMedDiag);
+    v->addWidget(codes);
+    return page;
+}
+
+QWidget *chargesPage(QWidget *parent, EntryWidgets &w)
+{
+    auto *page = new QWidget(parent);
+    auto *pageLayout = new QGridLayout(page);
+    w.frmMain[2] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(2)"));
+    w.frmMain[2]->setFlat(true);
+    auto *inner = new QVBoxLayout(w.frmMain[2]);
+    auto *charges = ui::make<QGroupBox>(w.frmMain[2], QStringLiteral("fraCharges"));
+    charges->setTitle(QStringLiteral("&Actual Charges and Solvanta Claim Entry"));
+    auto *v = new QVBoxLayout(charges);
+    w.geCharges = ui::make<ui::GridEntry>(charges, QStringLiteral("geCharges"));
+    v->addWidget(w.geCharges);
+    inner->addWidget(charges);
+    pageLayout->addWidget(w.frmMain[2], 0, 0);
+
+    auto *footer = new QHBoxLayout;
+    w.txtFooter = ui::make<QLineEdit>(page, QStringLiteral("txtFooter"));
+    footer->addWidget(ui::make<QLabel>(page, QStringLiteral("lblMember(11)"), QStringLiteral("Footer Remarks")));
+    footer->addWidget(w.txtFooter, 1);
+    pageLayout->addLayout(footer, 1, 0);
+    pageLayout->setRowStretch(0, 1);
+    return page;
+}
+
+QHBoxLayout *doctorButtons(QWidget *page, EntryWidgets &w)
+{
+    auto *buttons = new QHBoxLayout;
+    w.Command1 = ui::make<QPushButton>(page, QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures"));
+    w.cmdServicesEntry = ui::make<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Serv ices"));
+    w.cmdOrder = ui::make<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
+    buttons->addWidget(w.Command1);
+    buttons->addStretch(1);
+    buttons->addWidget(w.cmdServicesEntry);
+    buttons->addWidget(w.cmdOrder);
+    return buttons;
+}
+
+} // namespace entry
