@@ -105,7 +105,9 @@ namespace entry {
 
 // ---- construction --------------------------------------------------------------------------
 
-ClaimEntryForm::ClaimEntryForm(QWidget *parent, const ClaimEntryNames &names) : ui::Form(parent), m_names(names)
+ClaimEntryForm::ClaimEntryForm(QWidget *parent, const ClaimEntryNames &names)
+    : ClaimScreen(parent, {QStringLiteral("Are you sure to close this form?"), QStringLiteral("Solvanta")}),
+      m_names(names)
 {
     setWindowTitle(QStringLiteral("Solvanta Data Entry"));
 }
@@ -305,7 +307,7 @@ QWidget *ClaimEntryForm::buildDoctorsPage()
     geDoctors = ui::make<ui::GridEntry>(frmMain[3], QStringLiteral("geDoctors"));
     v->addWidget(geDoctors);
     pageLayout->addWidget(frmMain[3], 1);
-    QHBoxLayout *buttons = doctorButtons(page, *this);
+    QHBoxLayout *buttons = doctorButtons(page, *this, *this);
     pageLayout->addLayout(buttons);
     return page;
 }
@@ -314,7 +316,7 @@ void ClaimEntryForm::connectHandlers()
 {
     connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdSave_Click));
     connect(cmdPrintClaim, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdPrintClaim_Click));
-    connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdCancel_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdChkMDR, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdChkMDR_Click));
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdCharges_Click));
     connect(chkFiled, &QCheckBox::clicked, this, ui::slot(this, &ClaimEntryForm::chkFiled_Click));
@@ -403,54 +405,7 @@ bool ClaimEntryForm::eventFilter(QObject *watched, QEvent *event)
     return ui::Form::eventFilter(watched, event);
 }
 
-void ClaimEntryForm::stMed_Click(int tab)
-{
-    entry::enableCurrentPage(frmMain, tab);
-    if (!entry::firstTabEvent(m_tabFocusSkip))
-        focusPage(tab);
-}
-
-void ClaimEntryForm::stMed_GotFocus()
-{
-    if (!entry::firstTabEvent(m_tabFocusSkip))
-        focusPage(stMed->currentIndex());
-}
-
-void ClaimEntryForm::focusPage(int tab)
-{
-    entry::focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, tab);
-}
-
-void ClaimEntryForm::cmdCancel_Click()
-{
-    close();
-}
-
-bool ClaimEntryForm::Form_QueryUnload()
-{
-    return entry::mayClose(m_savedOrPrinted || m_closingWithoutQuestion,
-                           {QStringLiteral("Are you sure to close this form?"), QStringLiteral("Solvanta")});
-}
-
-void ClaimEntryForm::done(int result)
-{
-    if (!Form_QueryUnload())
-        return;
-    ui::Form::done(result);
-}
-
-void ClaimEntryForm::closeEvent(QCloseEvent *event)
-{
-    if (entry::acceptClose(event, Form_QueryUnload(), m_closingWithoutQuestion))
-        ui::Form::closeEvent(event);
-}
-
 // ---- start-up ----------------------------------------------------------------------------
-
-void ClaimEntryForm::Form_Load()
-{
-    entry::openOrClose(this, m_openFailed, m_closingWithoutQuestion, [this] { startUp(); });
-}
 
 void ClaimEntryForm::startUp()
 {
@@ -482,10 +437,10 @@ void ClaimEntryForm::startUp()
     fraWait->move(ui::twipsToPixels(2730), ui::twipsToPixels(2940));
 
     // 5. The screen state.
-    m_savedOrPrinted = false;
+    m_saved = false;
     m_daysPassed = true;
     m_daysCheckText.clear();
-    m_tabFocusSkip = true;
+    m_firstTabEvent = true;
     m_memberFound = false;
     m_employerEntry = false;
     m_codesFound = false;
@@ -534,7 +489,7 @@ void ClaimEntryForm::startUp()
     // 18. Tab 0; the focus skip flag waits for the first tab event when there is no change.
     entry::openFirstPage(stMed, [this] {
         stMed_Click(0);
-        m_tabFocusSkip = true;
+        m_firstTabEvent = true;
     });
 
     // 19 to 21.
@@ -1044,7 +999,7 @@ void ClaimEntryForm::cmdSave_Click()
             return;
         }
     }
-    m_savedOrPrinted = true;
+    m_saved = true;
     accept();
 }
 
@@ -1111,7 +1066,7 @@ void ClaimEntryForm::cmdPrint_Click()
             return;
         }
     }
-    m_savedOrPrinted = true;
+    m_saved = true;
     try {
         if (app::isClient(QStringLiteral("TWK")) && !mdlMembers::IsForm2Printed(idNum) &&
             ui::msgBox(QStringLiteral("Do you want to delete this patient to the Unprinted List"), ui::YesNo,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/claimWidgets.h"
+#include "entry/claimScreen.h"
 #include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
@@ -51,16 +51,13 @@ struct ClaimEntryNames
 // it and closes; Print Form 2 stores it and prints; in e-claims mode the tracking number is
 // requested first. The generations of this screen keep only their packages, their diagnosis
 // and charges pages and what they store beside the claim record.
-class ClaimEntryForm : public ui::Form, protected EntryWidgets
+class ClaimEntryForm : public ClaimScreen, protected EntryWidgets
 {
     Q_OBJECT
 public:
     // The application-wide current confinement number (the main window's IdNum).
     static QString IdNum();
     static void setIdNum(const QString &idNum);
-
-    // Whether the opening stopped on an error (the screen then closes at once).
-    bool openFailed() const { return m_openFailed; }
 
     // The code letters of the option groups, as the save stores them.
     QString GetSex() const;
@@ -72,9 +69,6 @@ public:
 protected:
     ClaimEntryForm(QWidget *parent, const ClaimEntryNames &names);
 
-    void Form_Load() override;
-    void done(int result) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // ---- what each generation builds and does its own way ------------------------------------
@@ -149,12 +143,7 @@ private:
     QWidget *buildDoctorsPage();
 
     // Start-up and closing.
-    void startUp();
-    bool Form_QueryUnload();
-    void cmdCancel_Click();
-    void stMed_Click(int tab);
-    void stMed_GotFocus();
-    void focusPage(int tab);
+    void startUp() override;
 
     // Loading.
     void LoadInfo(const QString &idNum);
@@ -211,16 +200,12 @@ private:
     void cmdUpdateSolvanta_Click();
 
     ClaimEntryNames m_names;
-    bool m_savedOrPrinted = false;
     QTime m_dischargeTime; // the in-patient discharge's time as loaded
     bool m_daysPassed = true;
     QString m_daysCheckText;
-    bool m_tabFocusSkip = true;
     bool m_memberFound = false;
     bool m_employerEntry = false;
     entry::MemberLookups m_lookups;
-    bool m_openFailed = false;
-    bool m_closingWithoutQuestion = false;
     QString m_computingUser;
     QString m_storedPTB;
     // A tracking number or filed status asked for before the claim had a stored row: written

@@ -68,7 +68,8 @@ void caseFrame(QWidget *parent, ClaimWidgets &w)
                             std::array<const char *, 4>{"A", "B", "C", "D"}, w.optCase);
 }
 
-QWidget *diagnosisPage(QWidget *parent, EntryWidgets &w, const QString &codesFrame, bool codesInCapitals)
+QWidget *diagnosisPage(QWidget *parent, ClaimWidgets &w, EntryWidgets &x, const QString &codesFrame,
+                       bool codesInCapitals)
 {
     auto *page = new QWidget(parent);
     auto *pageLayout = new QVBoxLayout(page);
@@ -96,23 +97,23 @@ QWidget *diagnosisPage(QWidget *parent, EntryWidgets &w, const QString &codesFra
     auto codeBox = [&](const QString &name) {
         return codesInCapitals ? upperCaseBox(codes, name) : ui::make<QLineEdit>(codes, name);
     };
-    w.txtIllnessCode = codeBox(QStringLiteral("txtIllnessCode"));
-    w.txtRVS = codeBox(QStringLiteral("txtRVS"));
+    x.txtIllnessCode = codeBox(QStringLiteral("txtIllnessCode"));
+    x.txtRVS = codeBox(QStringLiteral("txtRVS"));
     c->addWidget(new QLabel(QStringLiteral("Illness Code"), codes));
-    c->addWidget(w.txtIllnessCode);
+    c->addWidget(x.txtIllnessCode);
     c->addWidget(new QLabel(QStringLiteral("Relative Values Scale"), codes));
-    c->addWidget(w.txtRVS);
-    w.cmdICDSearch = ui::make<QPushButton>(codes, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search"));
+    c->addWidget(x.txtRVS);
+    x.cmdICDSearch = ui::make<QPushButton>(codes, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search"));
     w.cmdMedDiag =
         ui::make<QPushButton>(codes, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
     c->addStretch(1);
-    c->addWidget(w.cmdICDSearch);
+    c->addWidget(x.cmdICDSearch);
     c->addWidget(w.cmdMedDiag);
     v->addWidget(codes);
     return page;
 }
 
-QWidget *chargesPage(QWidget *parent, EntryWidgets &w)
+QWidget *chargesPage(QWidget *parent, ClaimWidgets &w, EntryWidgets &x)
 {
     auto *page = new QWidget(parent);
     auto *pageLayout = new QGridLayout(page);
@@ -128,24 +129,24 @@ QWidget *chargesPage(QWidget *parent, EntryWidgets &w)
     pageLayout->addWidget(w.frmMain[2], 0, 0);
 
     auto *footer = new QHBoxLayout;
-    w.txtFooter = ui::make<QLineEdit>(page, QStringLiteral("txtFooter"));
+    x.txtFooter = ui::make<QLineEdit>(page, QStringLiteral("txtFooter"));
     footer->addWidget(ui::make<QLabel>(page, QStringLiteral("lblMember(11)"), QStringLiteral("Footer Remarks")));
-    footer->addWidget(w.txtFooter, 1);
+    footer->addWidget(x.txtFooter, 1);
     pageLayout->addLayout(footer, 1, 0);
     pageLayout->setRowStretch(0, 1);
     return page;
 }
 
-QHBoxLayout *doctorButtons(QWidget *page, EntryWidgets &w)
+QHBoxLayout *doctorButtons(QWidget *page, ClaimWidgets &w, EntryWidgets &x)
 {
     auto *buttons = new QHBoxLayout;
     w.Command1 = ui::make<QPushButton>(page, QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures"));
-    w.cmdServicesEntry = ui::make<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Serv ices"));
-    w.cmdOrder = ui::make<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
+    x.cmdServicesEntry = ui::make<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Serv ices"));
+    x.cmdOrder = ui::make<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
     buttons->addWidget(w.Command1);
     buttons->addStretch(1);
-    buttons->addWidget(w.cmdServicesEntry);
-    buttons->addWidget(w.cmdOrder);
+    buttons->addWidget(x.cmdServicesEntry);
+    buttons->addWidget(x.cmdOrder);
     return buttons;
 }
 

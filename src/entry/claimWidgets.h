@@ -92,7 +92,7 @@ struct ClaimWidgets
 };
 
 // What the hospital's entry screens (all but the direct filing) have beside.
-struct EntryWidgets : ClaimWidgets
+struct EntryWidgets
 {
     QGroupBox *fraPatInfo = nullptr;
     QCheckBox *chkCashMeds = nullptr;
@@ -120,10 +120,11 @@ void ptbFrame(QWidget *parent, ClaimWidgets &w, QCheckBox **cashMeds);
 void caseFrame(QWidget *parent, ClaimWidgets &w);
 // The diagnosis page of the screens with one diagnosis grid: the admission diagnosis, the grid,
 // and a row of the illness code, the relative value scale and the two diagnosis buttons.
-QWidget *diagnosisPage(QWidget *parent, EntryWidgets &w, const QString &codesFrame, bool codesInCapitals);
+QWidget *diagnosisPage(QWidget *parent, ClaimWidgets &w, EntryWidgets &x, const QString &codesFrame,
+                       bool codesInCapitals);
 // The charges page: the charges grid in "fraCharges" and the footer remarks below.
-QWidget *chargesPage(QWidget *parent, EntryWidgets &w);
+QWidget *chargesPage(QWidget *parent, ClaimWidgets &w, EntryWidgets &x);
 // The doctors page's buttons: the procedures on the left, services and "Update Order" on the right.
-QHBoxLayout *doctorButtons(QWidget *page, EntryWidgets &w);
+QHBoxLayout *doctorButtons(QWidget *page, ClaimWidgets &w, EntryWidgets &x);
 
 } // namespace entry

@@ -124,7 +124,8 @@ QString dateText(const QDateTime &d)
 
 // ---- construction --------------------------------------------------------------------------
 
-frmDirect::frmDirect(QWidget *parent) : ui::Form(parent)
+frmDirect::frmDirect(QWidget *parent)
+    : ClaimScreen(parent, {QStringLiteral("Are you sure to exit?"), QStringLiteral("MESSAGE")})
 {
     setObjectName(QStringLiteral("frmDirect"));
     setWindowTitle(QStringLiteral("Solvanta Data Entry"));
@@ -480,7 +481,7 @@ void frmDirect::connectHandlers()
     connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdSave_Click));
     connect(cmdPrintClaim, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdPrintClaim_Click));
     connect(cmdWaiver, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdWaiver_Click));
-    connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdCancel_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdPrint, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdPrint_Click));
     connect(Command3, &QPushButton::clicked, fraPrint, [this] { fraPrint->setVisible(false); });
     connect(cmdPrintWaiver, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdPrintWaiver_Click));
@@ -554,41 +555,12 @@ bool frmDirect::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void frmDirect::stMed_Click(int tab)
-{
-    entry::enableCurrentPage(frmMain, tab);
-    stMed_GotFocus();
-}
-
-void frmDirect::stMed_GotFocus()
-{
-    if (!entry::firstTabEvent(m_firstFocus))
-        entry::focusPage({txtMemNumber, txtAdmDx, geCharges, geDoctors}, stMed->currentIndex());
-}
-
-void frmDirect::cmdCancel_Click()
-{
-    close();
-}
-
-bool frmDirect::Form_QueryUnload()
-{
-    return entry::mayClose(m_saved || m_closingWithoutQuestion,
-                           {QStringLiteral("Are you sure to exit?"), QStringLiteral("MESSAGE")});
-}
-
 void frmDirect::done(int result)
 {
     if (!Form_QueryUnload())
         return;
     m_closingWithoutQuestion = true;
     ui::Form::done(result);
-}
-
-void frmDirect::closeEvent(QCloseEvent *event)
-{
-    if (entry::acceptClose(event, Form_QueryUnload(), m_closingWithoutQuestion))
-        ui::Form::closeEvent(event);
 }
 
 void frmDirect::cmbType_Click()
@@ -667,11 +639,6 @@ QList<QDate> frmDirect::transactionDates() const
 }
 
 // ---- opening -------------------------------------------------------------------------------
-
-void frmDirect::Form_Load()
-{
-    entry::openOrClose(this, m_openFailed, m_closingWithoutQuestion, [this] { startUp(); });
-}
 
 void frmDirect::setUpGrids()
 {
@@ -754,7 +721,7 @@ void frmDirect::startUp()
     m_saved = false;
     m_memberLookedUp.clear();
     m_pendingAdmType.reset();
-    m_firstFocus = true;
+    m_firstTabEvent = true;
     lblStatus->clear();
 
     // 3. The grids; 4. the waiver layout of the chosen kind with its data.
@@ -793,7 +760,7 @@ void frmDirect::startUp()
 
     // 8. The first tab; 9. the payee and pay options of client ZPOF.
     entry::openFirstPage(stMed, [this] { stMed_Click(0); });
-    m_firstFocus = true;
+    m_firstTabEvent = true;
     if (app::isClient(QStringLiteral("ZPOF"))) {
         ZPOF[0]->setVisible(true);
         ZPOF[1]->setVisible(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/claimWidgets.h"
+#include "entry/claimScreen.h"
 #include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
@@ -31,7 +31,7 @@ class GridEntry;
 // claim record of one confinement with its patient, member, employer, diagnoses, charges and
 // doctors. Save stores it and closes; Print Form 2 and Print Waiver store it and print, the
 // screen staying open. "NEW" opens an empty filing, which its first save numbers.
-class frmDirect final : public ui::Form, protected entry::ClaimWidgets
+class frmDirect final : public entry::ClaimScreen
 {
     Q_OBJECT
 public:
@@ -41,16 +41,11 @@ public:
     QString IdNum() const { return m_idNum; }
     void setIdNum(const QString &idNum) { m_idNum = idNum; }
 
-    // Whether the opening stopped on an error (the screen then closes at once).
-    bool openFailed() const { return m_openFailed; }
-
     // The transaction dates as Claim Form 2 and the waivers print them.
     QList<QDate> transactionDates() const;
 
 protected:
-    void Form_Load() override;
     void done(int result) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -66,12 +61,8 @@ private:
     void connectHandlers();
 
     // Opening, tabs and closing.
-    void startUp();
+    void startUp() override;
     void setUpGrids();
-    bool Form_QueryUnload();
-    void cmdCancel_Click();
-    void stMed_Click(int tab);
-    void stMed_GotFocus();
     void cmbType_Click();
     void optRel_Click();
     void UpDownAge_Click(int step);
@@ -169,10 +160,6 @@ private:
 
     // Screen state.
     QString m_idNum = QStringLiteral("NEW");
-    bool m_saved = false;
-    bool m_firstFocus = true;
-    bool m_openFailed = false;
-    bool m_closingWithoutQuestion = false;
     QString m_memberLookedUp; // the member number of the last look-up
     // An admitting type chosen while the filing had no number yet: stored with its first save.
     std::optional<QString> m_pendingAdmType;

@@ -61,12 +61,12 @@ void frmEntry::addLastPages()
 
 QWidget *frmEntry::buildDiagnosisPage()
 {
-    return entry::diagnosisPage(this, *this, QStringLiteral("Frame2(1)"), true);
+    return entry::diagnosisPage(this, *this, *this, QStringLiteral("Frame2(1)"), true);
 }
 
 QWidget *frmEntry::buildChargesPage()
 {
-    return entry::chargesPage(this, *this);
+    return entry::chargesPage(this, *this, *this);
 }
 
 QWidget *frmEntry::buildCommandBar()

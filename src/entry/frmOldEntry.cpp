@@ -113,7 +113,7 @@ using entry::groupOptions;
 
 // ---- construction --------------------------------------------------------------------------
 
-frmOldEntry::frmOldEntry(QWidget *parent) : ui::Form(parent)
+frmOldEntry::frmOldEntry(QWidget *parent) : ClaimScreen(parent, {QStringLiteral("Are you sure to exit?"), QString()})
 {
     setObjectName(QStringLiteral("frmOldEntry"));
     setWindowTitle(QStringLiteral("Solvanta Data Entry"));
@@ -272,12 +272,12 @@ QWidget *frmOldEntry::buildMemberPage()
 
 QWidget *frmOldEntry::buildDiagnosisPage()
 {
-    return entry::diagnosisPage(this, *this, QStringLiteral("Frame2"), false);
+    return entry::diagnosisPage(this, *this, *this, QStringLiteral("Frame2"), false);
 }
 
 QWidget *frmOldEntry::buildChargesPage()
 {
-    return entry::chargesPage(this, *this);
+    return entry::chargesPage(this, *this, *this);
 }
 
 QWidget *frmOldEntry::buildDoctorsPage()
@@ -294,7 +294,7 @@ QWidget *frmOldEntry::buildDoctorsPage()
     geDoctors = ui::make<ui::GridEntry>(doctors, QStringLiteral("geDoctors"));
     d->addWidget(geDoctors);
     v->addWidget(doctors, 1);
-    QHBoxLayout *buttons = entry::doctorButtons(page, *this);
+    QHBoxLayout *buttons = entry::doctorButtons(page, *this, *this);
     pageLayout->addLayout(buttons);
     return page;
 }
@@ -343,7 +343,7 @@ void frmOldEntry::connectHandlers()
     connect(cmdPrintClaim, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdPrintClaim_Click));
     connect(cmdPrint, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdPrint_Click));
     connect(Command3, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::Command3_Click));
-    connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdCancel_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdCharges_Click));
     connect(chkFiled, &QCheckBox::clicked, this, ui::slot(this, &frmOldEntry::chkFiled_Click));
     connect(Command1, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::Command1_Click));
@@ -444,47 +444,6 @@ bool frmOldEntry::eventFilter(QObject *watched, QEvent *event)
     return ui::Form::eventFilter(watched, event);
 }
 
-void frmOldEntry::stMed_Click(int tab)
-{
-    entry::enableCurrentPage(frmMain, tab);
-    if (!entry::firstTabEvent(blnFirstTabEvent))
-        focusPage(tab);
-}
-
-void frmOldEntry::stMed_GotFocus()
-{
-    if (!entry::firstTabEvent(blnFirstTabEvent))
-        focusPage(stMed->currentIndex());
-}
-
-void frmOldEntry::focusPage(int tab)
-{
-    entry::focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, tab);
-}
-
-void frmOldEntry::cmdCancel_Click()
-{
-    close();
-}
-
-bool frmOldEntry::Form_QueryUnload()
-{
-    return entry::mayClose(blnSkipExitQuestion || m_closing, {QStringLiteral("Are you sure to exit?"), QString()});
-}
-
-void frmOldEntry::done(int result)
-{
-    if (!Form_QueryUnload())
-        return;
-    ui::Form::done(result);
-}
-
-void frmOldEntry::closeEvent(QCloseEvent *event)
-{
-    if (entry::acceptClose(event, Form_QueryUnload(), m_closing))
-        ui::Form::closeEvent(event);
-}
-
 void frmOldEntry::chkFiled_Click()
 {
     cn().Call(QStringLiteral("Medic_UpdatePatientFiledStatus"), {IdNum(), chkFiled->isChecked() ? 1 : 0});
@@ -507,11 +466,6 @@ void frmOldEntry::Command1_Click()
 
 // ---- opening -------------------------------------------------------------------------------
 
-void frmOldEntry::Form_Load()
-{
-    entry::openOrClose(this, m_openFailed, m_closing, [this] { startUp(); });
-}
-
 void frmOldEntry::startUp()
 {
     const QString idNum = IdNum();
@@ -530,11 +484,11 @@ void frmOldEntry::startUp()
         move(int(screen->availableGeometry().width() / 2 - width() / 2), 0);
 
     // 4. The screen state.
-    blnSkipExitQuestion = false;
+    m_saved = false;
     blnToEmployerNumber = false;
     blnToEmployerName = false;
     blnICDFromFinalDiagnosis = false;
-    blnFirstTabEvent = true;
+    m_firstTabEvent = true;
     strIsPTB.clear();
     lblStatus->clear();
 
@@ -591,7 +545,7 @@ void frmOldEntry::startUp()
     // 15. The first tab; its first event moves no focus.
     entry::openFirstPage(stMed, [this] {
         stMed_Click(0);
-        blnFirstTabEvent = true;
+        m_firstTabEvent = true;
     });
 
     // 16, 17.
@@ -1006,7 +960,7 @@ void frmOldEntry::cmdSave_Click()
             return;
         }
     }
-    blnSkipExitQuestion = true;
+    m_saved = true;
     accept();
 }
 
@@ -1041,7 +995,7 @@ void frmOldEntry::cmdPrint_Click()
         }
     }
     // Only a stored claim lets the screen close without asking.
-    blnSkipExitQuestion = true;
+    m_saved = true;
     try {
         ui::BusyCursor busy;
         if (client("TWK") && !mdlMembers::IsForm2Printed(idNum) &&

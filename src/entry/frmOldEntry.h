@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/claimWidgets.h"
+#include "entry/claimScreen.h"
 #include "entry/entryShared.h"
 #include "platform/ui/form.h"
 
@@ -30,7 +30,7 @@ class GridEntry;
 // physicians, surgeons and anaesthetists, no cardiologists). Save stores it and closes; the
 // "Print Option" frame stores it and prints Claim Form 2 on plain paper or on the pre-printed
 // form, with or without the maternity care package.
-class frmOldEntry final : public ui::Form, protected entry::EntryWidgets
+class frmOldEntry final : public entry::ClaimScreen, protected entry::EntryWidgets
 {
     Q_OBJECT
 public:
@@ -40,13 +40,7 @@ public:
     static QString IdNum();
     static void setIdNum(const QString &idNum);
 
-    // Whether the opening stopped on an error (the screen then closes at once).
-    bool openFailed() const { return m_openFailed; }
-
 protected:
-    void Form_Load() override;
-    void done(int result) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -61,12 +55,7 @@ private:
     static entry::DoctorRows doctorRows();
 
     // Opening and closing.
-    void startUp();
-    bool Form_QueryUnload();
-    void cmdCancel_Click();
-    void stMed_Click(int tab);
-    void stMed_GotFocus();
-    void focusPage(int tab);
+    void startUp() override;
     void chkFiled_Click();
     void cmdPrintClaim_Click();
     void Command3_Click();
@@ -146,14 +135,10 @@ private:
     QPushButton *Command3 = nullptr;
 
     // Screen state, reset by each opening.
-    bool blnSkipExitQuestion = false;
-    bool blnFirstTabEvent = true;
     bool blnToEmployerNumber = false;
     bool blnToEmployerName = false;
     entry::MemberLookups m_lookups;
     bool blnICDFromFinalDiagnosis = false;
-    bool m_openFailed = false;
-    bool m_closing = false;
     QString strIsPTB;
     QString m_computingUser;
     QTime m_dischargeTime; // the time the discharge date field carries since the load

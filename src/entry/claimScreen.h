@@ -1,0 +1,45 @@
+#pragma once
+
+#include "entry/claimWidgets.h"
+#include "entry/entryScreen.h"
+#include "platform/ui/form.h"
+
+class QCloseEvent;
+
+namespace entry {
+
+// What every claim entry screen does alike around its own work: it opens by its start-up (a
+// failed one closes the screen at once), asks its closing question unless the claim was stored,
+// and moves the focus to a page's first box when its tab is chosen (not on the first tab event
+// after opening).
+class ClaimScreen : public ui::Form, protected ClaimWidgets
+{
+    Q_OBJECT
+public:
+    // Whether the opening stopped on an error (the screen then closes at once).
+    bool openFailed() const { return m_openFailed; }
+
+protected:
+    ClaimScreen(QWidget *parent, const ClosingQuestion &question);
+
+    virtual void startUp() = 0;
+
+    void Form_Load() override;
+    void done(int result) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool Form_QueryUnload();
+
+    // The page tabs: a change of page enables its frame alone and focuses its first box.
+    void stMed_Click(int tab);
+    void stMed_GotFocus();
+
+    bool m_saved = false; // stored (or printed): the screen closes without its question
+    bool m_closingWithoutQuestion = false;
+    bool m_openFailed = false;
+    bool m_firstTabEvent = true;
+
+private:
+    ClosingQuestion m_question;
+};
+
+} // namespace entry
