@@ -326,18 +326,9 @@ void ClaimEntryForm::connectHandlers()
 
     connect(geDoctors, &ui::GridEntry::keyPress, this,
             [this](int &key) { ui::guard([&] { geDoctors_EditKeyPress(key); }); });
-    connect(geDoctors, &ui::GridEntry::leaveCell, this, guarded([this] { entry::doctorCodeLeft(*geDoctors); }));
-    connect(geDoctors, &ui::GridEntry::lookupRequest, this,
-            guarded([this] { entry::doctorLookupRequest(*geDoctors); }));
     connect(cmdOrder, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdOrder_Click));
     connect(cmdServicesEntry, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdServicesEntry_Click));
 
-    connect(geDx, &ui::GridEntry::keyPress, this, [this](int &key) {
-        if (key == 13)
-            ui::guard([&] { entry::checkDiagnosisCode(cn(), *geDx, true); });
-    });
-    connect(geDx, &ui::GridEntry::leaveCell, this, guarded([this] { entry::checkDiagnosisCode(cn(), *geDx, false); }));
-    connect(cmdICDSearch, &QPushButton::clicked, this, guarded([this] { entry::searchICDIntoGrid(cn(), *geDx); }));
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdMedDiag_Click));
     connect(
         Command1, &QPushButton::clicked, this, guarded([this] {
@@ -346,25 +337,8 @@ void ClaimEntryForm::connectHandlers()
 
     m_lookups = {memberBoxes(),   txtPatInfo, cmbType,        optRel[0],        cmdMemberList,
                  cmdEmployerList, stMed,      &m_memberFound, &m_employerEntry, [this] { focusNextChild(); }};
-    const MemberLookups *lookups = &m_lookups;
-    connect(cmdMemberList, &QPushButton::clicked, this, guarded([lookups] { lookups->memberListClicked(); }));
-    connect(cmdMemFindZip, &QPushButton::clicked, this, guarded([lookups] { lookups->memberZipClicked(); }));
-    connect(cmdEmployerList, &QPushButton::clicked, this, guarded([lookups] { lookups->employerListClicked(); }));
-    connect(cmdFindZip, &QPushButton::clicked, this, guarded([lookups] { lookups->patientZipClicked(); }));
-    connect(UpDownAgeUp, &QToolButton::clicked, this, guarded([this] { entry::stepAge(txtPatInfo[7], 1); }));
-    connect(UpDownAgeDown, &QToolButton::clicked, this, guarded([this] { entry::stepAge(txtPatInfo[7], -1); }));
-    connect(txtMember[3], &QLineEdit::textChanged, this,
-            guarded([this] { entry::followZip(txtMember[3], txtMember[4]); }));
-    connect(txtPatInfo[5], &QLineEdit::textChanged, this,
-            guarded([this] { entry::followZip(txtPatInfo[5], txtPatInfo[6]); }));
-    for (QRadioButton *o : optRel)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                ui::guard([&] { optRel_Click(); });
-        });
+    connectEntryHandlers(this, *this, *this, m_lookups, [] { return IdNum(); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, ui::slot(this, &ClaimEntryForm::cmbType_Click));
-    connect(cmdHelp, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdHelp_Click));
-    connect(cmdUpdateSolvanta, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdUpdateSolvanta_Click));
     for (QLineEdit *box : {txtMemNumber, txtMember[3], txtMember[6], txtEmplrNumber, txtPatInfo[5], txtMedCode})
         box->installEventFilter(this);
     // The zip code boxes take digits and Backspace only.
@@ -391,7 +365,7 @@ bool ClaimEntryForm::eventFilter(QObject *watched, QEvent *event)
                           {txtMember[6], [this] { m_lookups.memberBoxEntered(6); }},
                           {txtEmplrNumber, [this] { m_lookups.employerNumberEntered(); }},
                           {txtPatInfo[5], [this] { m_lookups.patientZipEntered(); }},
-                          {txtMedCode, [this] { txtMedCode_Enter(); }},
+                          {txtMedCode, [this] { admittingTypeEntered(*this, IdNum()); }},
                           {txtAdmDx, [this] { geDx->setFocus(); }}}))
         return true;
     if (entry::leftByClerk(watched, event, txtMemNumber)) {
@@ -483,7 +457,7 @@ void ClaimEntryForm::startUp()
         chkFiled->setChecked(modTemp::IsClaimFiled(idNum));
     }
     txtFooter->setText(entry::footerRemarks(cn(), idNum));
-    LoadAdmSolvantaType();
+    showAdmittingType(*this, idNum);
     loadConfinementDetails();
 
     // 18. Tab 0; the focus skip flag waits for the first tab event when there is no change.
@@ -882,13 +856,6 @@ void ClaimEntryForm::GetPatientHistory()
 int ClaimEntryForm::GetPatientDays(const QString &idNum)
 {
     return entryQueries::patientColumns(cn(), idNum).patientDays;
-}
-
-void ClaimEntryForm::LoadAdmSolvantaType()
-{
-    const entry::AdmittingType type = entry::admittingType(cn(), IdNum());
-    txtMedCode->setText(type.code);
-    txtMedDescription->setText(type.description);
 }
 
 void ClaimEntryForm::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
@@ -1343,40 +1310,10 @@ void ClaimEntryForm::cmdMedDiag_Click()
 
 // ---- member, employer and patient fields -------------------------------------------------
 
-void ClaimEntryForm::optRel_Click()
-{
-    if (optRel[0]->isChecked())
-        entry::copyPatientToMember(txtPatInfo, memberBoxes());
-}
-
 void ClaimEntryForm::cmbType_Click()
 {
     if (app::isClient(QStringLiteral("TWZ")))
         entry::followTransmittalType(fraTrans, optOptions, cmbType->currentText());
-}
-
-void ClaimEntryForm::txtMedCode_Enter()
-{
-    if (entryQueries::admittingTypeExists(cn(), txtMedCode->text()))
-        cmdUpdateSolvanta_Click();
-    else
-        cmdHelp_Click();
-}
-
-void ClaimEntryForm::cmdHelp_Click()
-{
-    const entry::AdmittingType picked = entry::pickAdmittingType();
-    if (picked.code.isEmpty())
-        return;
-    txtMedCode->setText(picked.code);
-    txtMedDescription->setText(picked.description);
-    cmdUpdateSolvanta_Click();
-}
-
-void ClaimEntryForm::cmdUpdateSolvanta_Click()
-{
-    entry::updateAdmittingType(cn(), IdNum(), txtMedCode->text());
-    LoadAdmSolvantaType();
 }
 
 } // namespace entry

@@ -157,7 +157,6 @@ private:
     void GetRVSInfo(bool found);
     bool GetDiagnosis(const QString &idNum);
     int GetPatientDays(const QString &idNum);
-    void LoadAdmSolvantaType();
     void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
     void showDaysFromPickers();
 
@@ -193,11 +192,7 @@ private:
     void cmdMedDiag_Click();
 
     // Member, employer and patient fields.
-    void optRel_Click();
     void cmbType_Click();
-    void txtMedCode_Enter();
-    void cmdHelp_Click();
-    void cmdUpdateSolvanta_Click();
 
     ClaimEntryNames m_names;
     QTime m_dischargeTime; // the in-patient discharge's time as loaded

@@ -1,5 +1,7 @@
 #include "entry/claimWidgets.h"
 
+#include "app/clsSessionUser.h"
+#include "entry/entryQueries.h"
 #include "entry/optionGroups.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace entry {
@@ -148,6 +151,87 @@ QHBoxLayout *doctorButtons(QWidget *page, ClaimWidgets &w, EntryWidgets &x)
     buttons->addWidget(x.cmdServicesEntry);
     buttons->addWidget(x.cmdOrder);
     return buttons;
+}
+
+// ---- handlers ----------------------------------------------------------------------------------
+
+namespace {
+
+// A handler connected through the error guard, the signal's arguments dropped.
+template<class F> auto guarded(F handler)
+{
+    return [handler](auto &&...) { ui::guard(handler); };
+}
+
+void storeAdmittingType(ClaimWidgets &w, const QString &idNum)
+{
+    entry::updateAdmittingType(app::cn(), idNum, w.txtMedCode->text());
+    showAdmittingType(w, idNum);
+}
+
+void chooseAdmittingType(ClaimWidgets &w, const QString &idNum)
+{
+    const AdmittingType picked = entry::pickAdmittingType();
+    if (picked.code.isEmpty())
+        return;
+    w.txtMedCode->setText(picked.code);
+    w.txtMedDescription->setText(picked.description);
+    storeAdmittingType(w, idNum);
+}
+
+} // namespace
+
+void connectEntryHandlers(QWidget *screen, ClaimWidgets &w, EntryWidgets &x, const MemberLookups &lookups,
+                          const std::function<QString()> &idNum)
+{
+    ClaimWidgets *c = &w;
+    const MemberLookups *l = &lookups;
+    QObject::connect(w.geDoctors, &ui::GridEntry::leaveCell, screen, guarded([c] { doctorCodeLeft(*c->geDoctors); }));
+    QObject::connect(w.geDoctors, &ui::GridEntry::lookupRequest, screen,
+                     guarded([c] { doctorLookupRequest(*c->geDoctors); }));
+    QObject::connect(w.geDx, &ui::GridEntry::keyPress, screen, [c](int &key) {
+        if (key == 13)
+            ui::guard([&] { checkDiagnosisCode(app::cn(), *c->geDx, true); });
+    });
+    QObject::connect(w.geDx, &ui::GridEntry::leaveCell, screen,
+                     guarded([c] { checkDiagnosisCode(app::cn(), *c->geDx, false); }));
+    QObject::connect(x.cmdICDSearch, &QPushButton::clicked, screen,
+                     guarded([c] { searchICDIntoGrid(app::cn(), *c->geDx); }));
+
+    QObject::connect(w.cmdMemberList, &QPushButton::clicked, screen, guarded([l] { l->memberListClicked(); }));
+    QObject::connect(w.cmdMemFindZip, &QPushButton::clicked, screen, guarded([l] { l->memberZipClicked(); }));
+    QObject::connect(w.cmdEmployerList, &QPushButton::clicked, screen, guarded([l] { l->employerListClicked(); }));
+    QObject::connect(w.cmdFindZip, &QPushButton::clicked, screen, guarded([l] { l->patientZipClicked(); }));
+    QObject::connect(w.UpDownAgeUp, &QToolButton::clicked, screen, guarded([c] { stepAge(c->txtPatInfo[7], 1); }));
+    QObject::connect(w.UpDownAgeDown, &QToolButton::clicked, screen, guarded([c] { stepAge(c->txtPatInfo[7], -1); }));
+    QObject::connect(w.txtMember[3], &QLineEdit::textChanged, screen,
+                     guarded([c] { followZip(c->txtMember[3], c->txtMember[4]); }));
+    QObject::connect(w.txtPatInfo[5], &QLineEdit::textChanged, screen,
+                     guarded([c] { followZip(c->txtPatInfo[5], c->txtPatInfo[6]); }));
+    for (QRadioButton *o : w.optRel)
+        QObject::connect(o, &QRadioButton::toggled, screen, [c](bool on) {
+            if (on && c->optRel[0]->isChecked())
+                ui::guard([&] { copyPatientToMember(c->txtPatInfo, c->memberBoxes()); });
+        });
+    QObject::connect(w.cmdHelp, &QPushButton::clicked, screen,
+                     guarded([c, idNum] { chooseAdmittingType(*c, idNum()); }));
+    QObject::connect(w.cmdUpdateSolvanta, &QPushButton::clicked, screen,
+                     guarded([c, idNum] { storeAdmittingType(*c, idNum()); }));
+}
+
+void showAdmittingType(ClaimWidgets &w, const QString &idNum)
+{
+    const AdmittingType type = admittingType(app::cn(), idNum);
+    w.txtMedCode->setText(type.code);
+    w.txtMedDescription->setText(type.description);
+}
+
+void admittingTypeEntered(ClaimWidgets &w, const QString &idNum)
+{
+    if (entryQueries::admittingTypeExists(app::cn(), w.txtMedCode->text()))
+        storeAdmittingType(w, idNum);
+    else
+        chooseAdmittingType(w, idNum);
 }
 
 } // namespace entry

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -126,5 +127,18 @@ QWidget *diagnosisPage(QWidget *parent, ClaimWidgets &w, EntryWidgets &x, const 
 QWidget *chargesPage(QWidget *parent, ClaimWidgets &w, EntryWidgets &x);
 // The doctors page's buttons: the procedures on the left, services and "Update Order" on the right.
 QHBoxLayout *doctorButtons(QWidget *page, ClaimWidgets &w, EntryWidgets &x);
+
+// ---- handlers the hospital's entry screens share ------------------------------------------------
+
+// Connects the member page's look-ups (through `lookups`, which outlives the screen's signals),
+// the zip codes' towns, the age spinner, the patient who is the member ("Self" copies the
+// patient's name and address into the member's empty boxes), the doctors' and diagnoses' grids,
+// "ICD10 Search", and the admitting type's list and "Update" for the confinement `idNum()`.
+void connectEntryHandlers(QWidget *screen, ClaimWidgets &w, EntryWidgets &x, const MemberLookups &lookups,
+                          const std::function<QString()> &idNum);
+// The stored admitting type of the confinement into its boxes.
+void showAdmittingType(ClaimWidgets &w, const QString &idNum);
+// Enter in the admitting type's code: a known code is stored, another opens the list.
+void admittingTypeEntered(ClaimWidgets &w, const QString &idNum);
 
 } // namespace entry

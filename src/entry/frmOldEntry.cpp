@@ -352,14 +352,9 @@ void frmOldEntry::connectHandlers()
     connect(geCharges, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmOldEntry::geCharges_Totals));
     connect(geDoctors, &ui::GridEntry::keyPress, this,
             [this](int &key) { ui::guard([&] { geDoctors_EditKeyPress(key); }); });
-    connect(geDoctors, &ui::GridEntry::leaveCell, this, ui::slot(this, &frmOldEntry::geDoctors_LeaveCell));
-    connect(geDoctors, &ui::GridEntry::lookupRequest, this, ui::slot(this, &frmOldEntry::geDoctors_LookupRequest));
     connect(cmdOrder, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdOrder_Click));
     connect(cmdServicesEntry, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdServicesEntry_Click));
 
-    connect(geDx, &ui::GridEntry::keyPress, this, [this](int &key) { ui::guard([&] { geDx_EditKeyPress(key); }); });
-    connect(geDx, &ui::GridEntry::leaveCell, this, ui::slot(this, &frmOldEntry::geDx_LeaveCell));
-    connect(cmdICDSearch, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdICDSearch_Click));
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMedDiag_Click));
 
     m_lookups = {memberBoxes(),
@@ -374,28 +369,8 @@ void frmOldEntry::connectHandlers()
                  [this] { focusNextChild(); },
                  false,
                  true};
-    const entry::MemberLookups *lookups = &m_lookups;
-    connect(cmdMemberList, &QPushButton::clicked, this,
-            [lookups] { ui::guard([&] { lookups->memberListClicked(); }); });
-    connect(cmdMemFindZip, &QPushButton::clicked, this, [lookups] { ui::guard([&] { lookups->memberZipClicked(); }); });
-    connect(cmdEmployerList, &QPushButton::clicked, this,
-            [lookups] { ui::guard([&] { lookups->employerListClicked(); }); });
-    connect(cmdFindZip, &QPushButton::clicked, this, [lookups] { ui::guard([&] { lookups->patientZipClicked(); }); });
-    connect(UpDownAgeUp, &QToolButton::clicked, this, [this] { ui::guard([&] { entry::stepAge(txtPatInfo[7], 1); }); });
-    connect(UpDownAgeDown, &QToolButton::clicked, this,
-            [this] { ui::guard([&] { entry::stepAge(txtPatInfo[7], -1); }); });
-    connect(txtMember[3], &QLineEdit::textChanged, this,
-            [this] { ui::guard([&] { entry::followZip(txtMember[3], txtMember[4]); }); });
-    connect(txtPatInfo[5], &QLineEdit::textChanged, this,
-            [this] { ui::guard([&] { entry::followZip(txtPatInfo[5], txtPatInfo[6]); }); });
-    for (QRadioButton *o : optRel)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                ui::guard([&] { optRel_Click(); });
-        });
+    entry::connectEntryHandlers(this, *this, *this, m_lookups, [] { return IdNum(); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, ui::slot(this, &frmOldEntry::cmbType_Click));
-    connect(cmdHelp, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdHelp_Click));
-    connect(cmdUpdateSolvanta, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdUpdateSolvanta_Click));
 
     // The member zip code takes digits only; the patient's letters in capitals.
     txtMember[3]->setValidator(
@@ -431,7 +406,7 @@ bool frmOldEntry::eventFilter(QObject *watched, QEvent *event)
                           {txtMember[6], [this] { m_lookups.memberBoxEntered(6); }},
                           {txtEmplrNumber, [this] { m_lookups.employerNumberEntered(); }},
                           {txtPatInfo[5], [this] { m_lookups.patientZipEntered(); }},
-                          {txtMedCode, [this] { txtMedCode_Enter(); }},
+                          {txtMedCode, [this] { entry::admittingTypeEntered(*this, IdNum()); }},
                           {txtAdmDx, [this] { geDx->setFocus(); }}}))
         return true;
     if (entry::leftByClerk(watched, event, txtMemNumber)) {
@@ -540,7 +515,7 @@ void frmOldEntry::startUp()
         chkFiled->setChecked(modTemp::IsClaimFiled(idNum));
     }
     txtFooter->setText(GetFooterRemarks(idNum));
-    LoadAdmSolvantaType();
+    entry::showAdmittingType(*this, idNum);
 
     // 15. The first tab; its first event moves no focus.
     entry::openFirstPage(stMed, [this] {
@@ -883,13 +858,6 @@ QString frmOldEntry::GetFooterRemarks(const QString &idNum)
     return entry::footerRemarks(cn(), idNum);
 }
 
-void frmOldEntry::LoadAdmSolvantaType()
-{
-    const entry::AdmittingType type = entry::admittingType(cn(), IdNum());
-    txtMedCode->setText(type.code);
-    txtMedDescription->setText(type.description);
-}
-
 void frmOldEntry::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
 {
     entry::showTransmittalCategory(cn(), idNum, fraTrans, optOptions, cmbType->currentText(), memberType);
@@ -1171,16 +1139,6 @@ void frmOldEntry::geDoctors_EditKeyPress(int &key)
     }
 }
 
-void frmOldEntry::geDoctors_LeaveCell()
-{
-    entry::doctorCodeLeft(*geDoctors);
-}
-
-void frmOldEntry::geDoctors_LookupRequest()
-{
-    entry::doctorLookupRequest(*geDoctors);
-}
-
 void frmOldEntry::cmdOrder_Click()
 {
     screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), IdNum()}}, true});
@@ -1198,22 +1156,6 @@ void frmOldEntry::cmdServicesEntry_Click()
 }
 
 // ---- diagnoses -----------------------------------------------------------------------------
-
-void frmOldEntry::geDx_EditKeyPress(int &key)
-{
-    if (key == 13)
-        entry::checkDiagnosisCode(cn(), *geDx, true);
-}
-
-void frmOldEntry::geDx_LeaveCell()
-{
-    entry::checkDiagnosisCode(cn(), *geDx, false);
-}
-
-void frmOldEntry::cmdICDSearch_Click()
-{
-    entry::searchICDIntoGrid(cn(), *geDx);
-}
 
 void frmOldEntry::cmdMedDiag_Click()
 {
@@ -1244,28 +1186,4 @@ void frmOldEntry::cmbType_Click()
     lblMemberNumber->setText(cmbType->currentText() + QStringLiteral(" #"));
     if (client("TWZ"))
         entry::followTransmittalType(fraTrans, optOptions, cmbType->currentText());
-}
-
-void frmOldEntry::txtMedCode_Enter()
-{
-    if (entryQueries::admittingTypeExists(cn(), txtMedCode->text()))
-        cmdUpdateSolvanta_Click();
-    else
-        cmdHelp_Click();
-}
-
-void frmOldEntry::cmdHelp_Click()
-{
-    const entry::AdmittingType picked = entry::pickAdmittingType();
-    if (picked.code.isEmpty())
-        return;
-    txtMedCode->setText(picked.code);
-    txtMedDescription->setText(picked.description);
-    cmdUpdateSolvanta_Click();
-}
-
-void frmOldEntry::cmdUpdateSolvanta_Click()
-{
-    entry::updateAdmittingType(cn(), IdNum(), txtMedCode->text());
-    LoadAdmSolvantaType();
 }

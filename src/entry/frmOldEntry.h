@@ -75,7 +75,6 @@ private:
     void GetRVSInfo(bool found);
     bool GetDiagnosis(const QString &idNum);
     void GetPatientHistory();
-    void LoadAdmSolvantaType();
     QString GetFooterRemarks(const QString &idNum);
     void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
     void showDaysFromPickers();
@@ -99,15 +98,10 @@ private:
     // Doctors.
     void DoctorsGrid_Init();
     void geDoctors_EditKeyPress(int &key);
-    void geDoctors_LeaveCell();
-    void geDoctors_LookupRequest();
     void cmdOrder_Click();
     void cmdServicesEntry_Click();
 
     // Diagnoses.
-    void geDx_EditKeyPress(int &key);
-    void geDx_LeaveCell();
-    void cmdICDSearch_Click();
     void cmdMedDiag_Click();
     void SplitFinalDiagnosis(QString &text);
     void SplitFinalDiagnosisWithCodes(QString &text);
@@ -116,9 +110,6 @@ private:
     // Member, employer and patient fields.
     void optRel_Click();
     void cmbType_Click();
-    void txtMedCode_Enter();
-    void cmdHelp_Click();
-    void cmdUpdateSolvanta_Click();
 
     // Patient frame.
     QGroupBox *fraPatSex = nullptr;
