@@ -442,7 +442,7 @@ void ClaimEntryForm::startUp()
     cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
 
     // 10. Medical records' final diagnosis.
-    cmdMedDiag->setEnabled(GetDiagnosis(idNum));
+    cmdMedDiag->setEnabled(entry::hasMedicalRecordsDiagnosis(idNum));
 
     // 11, 12. The packages, before the claim: the load reads the stored one.
     loadPackages();
@@ -670,7 +670,7 @@ void ClaimEntryForm::loadStoredClaim(bool visit)
         return date.isValid() ? values::formatDate(date, QStringLiteral("mm/dd/yyyy")) : QStringLiteral("01/01/1900");
     });
     LoadCardiologists();
-    GetRVSInfo(true);
+    entry::showRvsCodes(*this, IdNum(), true);
 }
 
 void ClaimEntryForm::prefillAdmission()
@@ -693,7 +693,7 @@ void ClaimEntryForm::prefillAdmission()
     showDaysFromPickers();
 
     m_storedPTB.clear();
-    const int caseIdx = entry::caseIndex(GetCaseType());
+    const int caseIdx = entry::caseIndex(entry::computedCaseType(IdNum(), m_storedPTB));
     showPrefilledPatient(claimBoxes(), adm.Patient, idNum, adm.Condition == QLatin1String("4") ? 1 : 0, caseIdx,
                          m_storedPTB == QLatin1String("N"));
 
@@ -708,7 +708,7 @@ void ClaimEntryForm::prefillAdmission()
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
         choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
-    GetRVSInfo(false);
+    entry::showRvsCodes(*this, IdNum(), false);
     prefillDoctors(false, adm.AttendingDoctor1.code, adm.AttendingDoctor1.CompleteName, adm.DischargeDate);
 }
 
@@ -727,7 +727,7 @@ void ClaimEntryForm::prefillOutPatient()
 
     fraCondition->setEnabled(false);
     m_storedPTB.clear();
-    const int caseIdx = entry::caseIndex(GetCaseType());
+    const int caseIdx = entry::caseIndex(entry::computedCaseType(IdNum(), m_storedPTB));
     showPrefilledPatient(claimBoxes(), visit.Patient, idNum, 0, caseIdx, m_storedPTB == QLatin1String("N"));
 
     txtAdmDx->clear();
@@ -741,7 +741,7 @@ void ClaimEntryForm::prefillOutPatient()
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
         choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
-    GetRVSInfo(false);
+    entry::showRvsCodes(*this, IdNum(), false);
     prefillDoctors(true, {}, {}, {});
 }
 
@@ -793,36 +793,6 @@ void ClaimEntryForm::LoadCardiologists()
                                values::formatDate(db::toDateTime(r.Fields(QStringLiteral("DatePerformed"))),
                                                   QStringLiteral("mm/dd/yyyy")));
     }
-}
-
-QString ClaimEntryForm::GetCaseType()
-{
-    const std::optional<entryQueries::ComputationCase> c = entryQueries::computationCase(cn(), IdNum());
-    QString caseType;
-    if (c) {
-        caseType = c->caseType;
-        m_storedPTB = c->isPTB;
-    }
-    return caseType.isEmpty() ? QStringLiteral("O") : caseType;
-}
-
-void ClaimEntryForm::GetRVSInfo(bool found)
-{
-    if (found) {
-        const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), IdNum());
-        if (!c.found)
-            return;
-        txtRVS->setText(c.rvs.trimmed());
-        txtIllnessCode->setText(c.illnessCode);
-        return;
-    }
-    if (const std::optional<QString> rvs = entryQueries::computationRvs(cn(), IdNum()))
-        txtRVS->setText(rvs->trimmed());
-}
-
-bool ClaimEntryForm::GetDiagnosis(const QString &idNum)
-{
-    return !cn().Call(QStringLiteral("Medic_GetDiagnosis"), {idNum.trimmed()}).Eof();
 }
 
 void ClaimEntryForm::SplitDiagnosis(QString text)

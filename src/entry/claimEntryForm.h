@@ -153,9 +153,6 @@ private:
     void prefillDoctors(bool outPatient, const QString &attendingCode, const QString &attendingName,
                         const QDateTime &admissionDischarge);
     void LoadCardiologists();
-    QString GetCaseType();
-    void GetRVSInfo(bool found);
-    bool GetDiagnosis(const QString &idNum);
     int GetPatientDays(const QString &idNum);
     void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
     void showDaysFromPickers();

@@ -4,11 +4,14 @@
 
 #include "app/clsSessionUser.h"
 #include "app/mdlMembers.h"
+#include "entry/entryQueries.h"
 #include "entry/entryRules.h"
 #include "entry/optionGroups.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
 #include "platform/components/patientlib.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/gridentry.h"
 #include "platform/values/format.h"
 
@@ -29,6 +32,22 @@ ClaimBoxes ClaimWidgets::claimBoxes() const
 {
     return {txtPatInfo, optPatFemale, optPatMale,   optPTBYes, optPTBNo,     optCase,
             optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
+}
+
+bool hasMedicalRecordsDiagnosis(const QString &idNum)
+{
+    return !app::cn().Call(QStringLiteral("Medic_GetDiagnosis"), {idNum.trimmed()}).Eof();
+}
+
+QString computedCaseType(const QString &idNum, QString &isPTB)
+{
+    const std::optional<entryQueries::ComputationCase> c = entryQueries::computationCase(app::cn(), idNum);
+    QString caseType;
+    if (c) {
+        caseType = c->caseType;
+        isPTB = c->isPTB;
+    }
+    return caseType.isEmpty() ? QStringLiteral("O") : caseType;
 }
 
 QString sexOf(const ClaimBoxes &boxes)

@@ -45,6 +45,11 @@ struct ClaimBoxes
     MemberBoxes member;
 };
 
+// Whether medical records hold a final diagnosis of the confinement.
+bool hasMedicalRecordsDiagnosis(const QString &idNum);
+// The case type of the confinement's computation ("O" when none); its PTB flag into `isPTB`.
+QString computedCaseType(const QString &idNum, QString &isPTB);
+
 // The code letters of the option groups, as the save stores them.
 QString sexOf(const ClaimBoxes &boxes);
 QString relationshipOf(const ClaimBoxes &boxes);

@@ -219,6 +219,20 @@ void connectEntryHandlers(QWidget *screen, ClaimWidgets &w, EntryWidgets &x, con
                      guarded([c, idNum] { storeAdmittingType(*c, idNum()); }));
 }
 
+void showRvsCodes(EntryWidgets &x, const QString &idNum, bool stored)
+{
+    if (stored) {
+        const entryQueries::PatientColumns c = entryQueries::patientColumns(app::cn(), idNum);
+        if (!c.found)
+            return;
+        x.txtRVS->setText(c.rvs.trimmed());
+        x.txtIllnessCode->setText(c.illnessCode);
+        return;
+    }
+    if (const std::optional<QString> rvs = entryQueries::computationRvs(app::cn(), idNum))
+        x.txtRVS->setText(rvs->trimmed());
+}
+
 void showAdmittingType(ClaimWidgets &w, const QString &idNum)
 {
     const AdmittingType type = admittingType(app::cn(), idNum);

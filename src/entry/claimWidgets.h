@@ -136,6 +136,9 @@ QHBoxLayout *doctorButtons(QWidget *page, ClaimWidgets &w, EntryWidgets &x);
 // "ICD10 Search", and the admitting type's list and "Update" for the confinement `idNum()`.
 void connectEntryHandlers(QWidget *screen, ClaimWidgets &w, EntryWidgets &x, const MemberLookups &lookups,
                           const std::function<QString()> &idNum);
+// The confinement's relative value scale and illness code: those stored with the claim, or for a
+// new claim the computation's scale.
+void showRvsCodes(EntryWidgets &x, const QString &idNum, bool stored);
 // The stored admitting type of the confinement into its boxes.
 void showAdmittingType(ClaimWidgets &w, const QString &idNum);
 // Enter in the admitting type's code: a known code is stored, another opens the list.

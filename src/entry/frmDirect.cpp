@@ -743,7 +743,7 @@ void frmDirect::startUp()
     }
 
     // 6. Medical records' diagnoses.
-    cmdMedDiag->setEnabled(GetDiagnosis(m_idNum));
+    cmdMedDiag->setEnabled(entry::hasMedicalRecordsDiagnosis(m_idNum));
 
     // 7. The claim, or a new filing.
     if (m_idNum != QLatin1String("NEW")) {
@@ -793,11 +793,6 @@ entry::DoctorRows frmDirect::doctorRows()
 }
 
 // ---- loading -------------------------------------------------------------------------------
-
-bool frmDirect::GetDiagnosis(const QString &idNum)
-{
-    return !cn().Call(QStringLiteral("Medic_GetDiagnosis"), {idNum.trimmed()}).Eof();
-}
 
 void frmDirect::LoadInfo(const QString &idNum)
 {

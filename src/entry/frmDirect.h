@@ -72,7 +72,6 @@ private:
     void dtTransaction_Enter();
 
     // Loading.
-    bool GetDiagnosis(const QString &idNum);
     void LoadInfo(const QString &idNum);
     void loadSavedClaim();
     void prefill(bool admission);

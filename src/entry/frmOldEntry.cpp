@@ -505,7 +505,7 @@ void frmOldEntry::startUp()
     }
 
     // 9, 10. The medical records' diagnoses, then the claim.
-    cmdMedDiag->setEnabled(GetDiagnosis(idNum));
+    cmdMedDiag->setEnabled(entry::hasMedicalRecordsDiagnosis(idNum));
     LoadInfo(idNum);
 
     // 11 to 14.
@@ -647,7 +647,7 @@ void frmOldEntry::loadStoredClaim(bool visit)
 
     // Doctor k of a role takes its row; a sixth of a role has none and stays as stored.
     entry::showStoredDoctors(*geDoctors, claim, doctorRows(), &shownDate);
-    GetRVSInfo(true);
+    entry::showRvsCodes(*this, IdNum(), true);
 }
 
 void frmOldEntry::prefillAdmission()
@@ -669,7 +669,7 @@ void frmOldEntry::prefillAdmission()
     dtpDcr->setEnabled(false);
     showDaysFromPickers();
 
-    const int caseIdx = entry::caseIndex(GetCaseType());
+    const int caseIdx = entry::caseIndex(entry::computedCaseType(IdNum(), strIsPTB));
     entry::showPrefilledPatient(claimBoxes(), adm.Patient, idNum, adm.Condition == QLatin1String("4") ? 1 : 0, caseIdx,
                                 strIsPTB == QLatin1String("N"));
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
@@ -682,7 +682,7 @@ void frmOldEntry::prefillAdmission()
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
         choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
-    GetRVSInfo(false);
+    entry::showRvsCodes(*this, IdNum(), false);
     showComputedDoctors(false, adm.AttendingDoctor1.code, adm.AttendingDoctor1.CompleteName, adm.DischargeDate);
 }
 
@@ -699,7 +699,7 @@ void frmOldEntry::prefillOutPatient()
     m_dischargeTime = dpDcrTime->time();
 
     fraCondition->setEnabled(false);
-    const int caseIdx = entry::caseIndex(GetCaseType());
+    const int caseIdx = entry::caseIndex(entry::computedCaseType(IdNum(), strIsPTB));
     entry::showPrefilledPatient(claimBoxes(), visit.Patient, idNum, 0, caseIdx, strIsPTB == QLatin1String("N"));
     txtAdmDx->clear();
     GetPatientHistory();
@@ -711,7 +711,7 @@ void frmOldEntry::prefillOutPatient()
 
     if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
         choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
-    GetRVSInfo(false);
+    entry::showRvsCodes(*this, IdNum(), false);
     showComputedDoctors(true, {}, {}, {});
 }
 
@@ -777,36 +777,6 @@ void frmOldEntry::showComputedDoctors(bool visit, const QString &attendingCode, 
 void frmOldEntry::LoadDoctorInfo()
 {
     placeDoctors(IdNum().trimmed().endsWith(QLatin1Char('B')), true);
-}
-
-QString frmOldEntry::GetCaseType()
-{
-    const std::optional<entryQueries::ComputationCase> c = entryQueries::computationCase(cn(), IdNum());
-    QString caseType;
-    if (c) {
-        caseType = c->caseType;
-        strIsPTB = c->isPTB;
-    }
-    return caseType.isEmpty() ? QStringLiteral("O") : caseType;
-}
-
-void frmOldEntry::GetRVSInfo(bool found)
-{
-    if (found) {
-        const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), IdNum());
-        if (!c.found)
-            return;
-        txtRVS->setText(c.rvs.trimmed());
-        txtIllnessCode->setText(c.illnessCode);
-        return;
-    }
-    if (const std::optional<QString> rvs = entryQueries::computationRvs(cn(), IdNum()))
-        txtRVS->setText(rvs->trimmed());
-}
-
-bool frmOldEntry::GetDiagnosis(const QString &idNum)
-{
-    return !cn().Call(QStringLiteral("Medic_GetDiagnosis"), {idNum.trimmed()}).Eof();
 }
 
 void frmOldEntry::SplitFinalDiagnosis(QString &text)

@@ -71,9 +71,6 @@ private:
     void placeDoctors(bool visit, bool reload);
     void loadDoctorRow(int row);
     void LoadDoctorInfo();
-    QString GetCaseType();
-    void GetRVSInfo(bool found);
-    bool GetDiagnosis(const QString &idNum);
     void GetPatientHistory();
     QString GetFooterRemarks(const QString &idNum);
     void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
