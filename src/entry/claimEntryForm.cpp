@@ -1180,34 +1180,7 @@ void ClaimEntryForm::cmdCharges_Click()
 
 void ClaimEntryForm::DoctorsGrid_Init()
 {
-    geDoctors->setCols(8);
-    geDoctors->setRows(17);
-    geDoctors->setFixedRows(1);
-    geDoctors->setFixedCols(1);
-    geDoctors->setFormatString(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Solvanta |>Patient "
-                                              "|<Services Performed |<Date Performed"));
-    const int maxLengths[][2] = {{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}};
-    for (const auto &m : maxLengths)
-        geDoctors->setColMaxLength(m[0], m[1]);
-    const int width = std::max(ui::pixelsToTwips(geDoctors->viewport()->width()), 15000);
-    const int w = (width + 5) / 10;
-    const bool showDate = app::hospital().IsAllowShowPerformedDate;
-    geDoctors->setColWidth(1, w);
-    geDoctors->setColWidth(0, 2 * w);
-    geDoctors->setColWidth(2, 4 * w - 275);
-    for (int c = 3; c <= 5; ++c)
-        geDoctors->setColWidth(c, w);
-    geDoctors->setColWidth(6, width - 4 * w);
-    geDoctors->setColWidth(7, showDate ? 2 * w : 0);
-    for (int row = 1; row <= 16; ++row)
-        geDoctors->setCellText(row, 0, entry::doctorRowCaption(row));
-    geDoctors->setColEntryKind(1, ui::GridEntry::TextEntry);
-    geDoctors->setColEntryKind(6, ui::GridEntry::TextEntry);
-    for (int c = 3; c <= 5; ++c)
-        geDoctors->setColEntryKind(c, ui::GridEntry::AmountEntry);
-    geDoctors->setColLocked(2, true);
-    geDoctors->setColLocked(7, !showDate);
-    geDoctors->setLookupColumn(1);
+    setUpDoctorsGrid(*geDoctors, 17, &doctorRowCaption, true);
 }
 
 void ClaimEntryForm::geDoctors_EditKeyPress(int &key)

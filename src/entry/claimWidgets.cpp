@@ -1,6 +1,7 @@
 #include "entry/claimWidgets.h"
 
 #include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
 #include "entry/entryQueries.h"
 #include "entry/optionGroups.h"
 #include "platform/ui/form.h"
@@ -151,6 +152,38 @@ QHBoxLayout *doctorButtons(QWidget *page, ClaimWidgets &w, EntryWidgets &x)
     buttons->addWidget(x.cmdServicesEntry);
     buttons->addWidget(x.cmdOrder);
     return buttons;
+}
+
+void setUpDoctorsGrid(ui::GridEntry &doctors, int rows, const std::function<QString(int)> &caption, bool roundTenths)
+{
+    doctors.setCols(8);
+    doctors.setRows(rows);
+    doctors.setFixedRows(1);
+    doctors.setFixedCols(1);
+    doctors.setFormatString(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Solvanta |>Patient "
+                                           "|<Services Performed |<Date Performed"));
+    const int maxLengths[][2] = {{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}};
+    for (const auto &m : maxLengths)
+        doctors.setColMaxLength(m[0], m[1]);
+    const int width = std::max(ui::pixelsToTwips(doctors.viewport()->width()), 15000);
+    const int w = roundTenths ? (width + 5) / 10 : width / 10;
+    const bool showDate = app::hospital().IsAllowShowPerformedDate;
+    doctors.setColWidth(1, w);
+    doctors.setColWidth(0, 2 * w);
+    doctors.setColWidth(2, 4 * w - 275);
+    for (int c = 3; c <= 5; ++c)
+        doctors.setColWidth(c, w);
+    doctors.setColWidth(6, width - 4 * w);
+    doctors.setColWidth(7, showDate ? 2 * w : 0);
+    for (int row = 1; row < rows; ++row)
+        doctors.setCellText(row, 0, caption(row));
+    doctors.setColEntryKind(1, ui::GridEntry::TextEntry);
+    doctors.setColEntryKind(6, ui::GridEntry::TextEntry);
+    for (int c = 3; c <= 5; ++c)
+        doctors.setColEntryKind(c, ui::GridEntry::AmountEntry);
+    doctors.setColLocked(2, true);
+    doctors.setColLocked(7, !showDate);
+    doctors.setLookupColumn(1);
 }
 
 // ---- handlers ----------------------------------------------------------------------------------

@@ -128,6 +128,11 @@ QWidget *chargesPage(QWidget *parent, ClaimWidgets &w, EntryWidgets &x);
 // The doctors page's buttons: the procedures on the left, services and "Update Order" on the right.
 QHBoxLayout *doctorButtons(QWidget *page, ClaimWidgets &w, EntryWidgets &x);
 
+// The doctors grid of the hospital's entry screens: code, name, the three fees, services and the
+// date performed (shown only where the hospital allows), `rows` - 1 rows captioned by `caption`;
+// the columns share the grid's width in tenths (rounded where `roundTenths`).
+void setUpDoctorsGrid(ui::GridEntry &doctors, int rows, const std::function<QString(int)> &caption, bool roundTenths);
+
 // ---- handlers the hospital's entry screens share ------------------------------------------------
 
 // Connects the member page's look-ups (through `lookups`, which outlives the screen's signals),

@@ -1056,34 +1056,7 @@ void frmOldEntry::cmdCharges_Click()
 
 void frmOldEntry::DoctorsGrid_Init()
 {
-    geDoctors->setCols(8);
-    geDoctors->setRows(16);
-    geDoctors->setFixedRows(1);
-    geDoctors->setFixedCols(1);
-    geDoctors->setFormatString(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Solvanta |>Patient "
-                                              "|<Services Performed |<Date Performed"));
-    const int maxLengths[][2] = {{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}};
-    for (const auto &m : maxLengths)
-        geDoctors->setColMaxLength(m[0], m[1]);
-    geDoctors->setColEntryKind(1, ui::GridEntry::TextEntry);
-    geDoctors->setColEntryKind(6, ui::GridEntry::TextEntry);
-    for (int c = 3; c <= 5; ++c)
-        geDoctors->setColEntryKind(c, ui::GridEntry::AmountEntry);
-    const bool showDate = app::hospital().IsAllowShowPerformedDate;
-    geDoctors->setColLocked(2, true);
-    geDoctors->setColLocked(7, !showDate);
-    const int width = std::max(ui::pixelsToTwips(geDoctors->viewport()->width()), 15000);
-    const int w = width / 10;
-    geDoctors->setColWidth(1, w);
-    geDoctors->setColWidth(0, 2 * w);
-    geDoctors->setColWidth(2, 4 * w - 275);
-    for (int c = 3; c <= 5; ++c)
-        geDoctors->setColWidth(c, w);
-    geDoctors->setColWidth(6, width - 2 * w - 2 * w);
-    geDoctors->setColWidth(7, showDate ? 2 * w : 0);
-    for (int row = 1; row <= 15; ++row)
-        geDoctors->setCellText(row, 0, oldEntry::doctorRowCaption(row));
-    geDoctors->setLookupColumn(1);
+    entry::setUpDoctorsGrid(*geDoctors, 16, &oldEntry::doctorRowCaption, false);
     geDoctors->setRow(1);
     geDoctors->setCol(1);
 }
