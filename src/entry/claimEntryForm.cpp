@@ -220,19 +220,8 @@ QWidget *ClaimEntryForm::buildPatientFrame()
 
     groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
 
-    const entry::PatientGrid patient = entry::layOutPatientBoxes(
-        fraPatInfo, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
-        entry::PatientCaptions::NamesWithoutKeys, entry::AgeRow::AsWide);
-    QGridLayout *g = patient.grid;
-    g->addWidget(fraDays, 2, 6, 2, 1);
-    g->addWidget(chkFiled, 2, 7);
-    auto *options = new QHBoxLayout;
-    options->addWidget(sexBox);
-    options->addWidget(fraPTB);
-    options->addWidget(fraCase);
-    options->addWidget(fraRel);
-    options->addWidget(fraCondition);
-    g->addLayout(options, 4, 0, 1, 8);
+    layOutPatientFrame(fraPatInfo, *this, PatientCaptions::NamesWithoutKeys, AgeRow::AsWide, fraDays, 1, chkFiled,
+                       {sexBox, fraPTB, fraCase, fraRel, fraCondition}, false);
     return fraPatInfo;
 }
 
@@ -245,13 +234,7 @@ QWidget *ClaimEntryForm::buildMemberPage()
     pageLayout->addWidget(frmMain[0], 0, 0);
 
     const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::Capitals);
-    txtMemNumber = m.boxes.number;
-    txtMember = m.boxes.member;
-    dtpBday = m.boxes.birthDate;
-    txtEmplrNumber = m.boxes.employerNumber;
-    cmdMemberList = m.memberList;
-    cmdMemFindZip = m.zipSearch;
-    cmdEmployerList = m.employerList;
+    keepMemberPage(*this, m);
     txtMember[4]->setReadOnly(true);
 
     const entry::MemberFrame member =

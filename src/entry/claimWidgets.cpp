@@ -20,6 +20,36 @@
 
 namespace entry {
 
+void keepMemberPage(ClaimWidgets &w, const MemberPage &page)
+{
+    w.txtMemNumber = page.boxes.number;
+    w.txtMember = page.boxes.member;
+    w.dtpBday = page.boxes.birthDate;
+    w.txtEmplrNumber = page.boxes.employerNumber;
+    w.cmdMemberList = page.memberList;
+    w.cmdMemFindZip = page.zipSearch;
+    w.cmdEmployerList = page.employerList;
+}
+
+PatientGrid layOutPatientFrame(QGroupBox *frame, ClaimWidgets &w, PatientCaptions captions, AgeRow ageRow,
+                               QWidget *days, int daysColumns, QWidget *filed, std::initializer_list<QWidget *> options,
+                               bool stretch)
+{
+    const PatientGrid patient = layOutPatientBoxes(
+        frame, {w.txtPatInfo, w.dtpAdm, w.dpAdmTime, w.dtpDcr, w.dpDcrTime, w.UpDownAge, w.cmbType, w.cmdFindZip},
+        captions, ageRow);
+    patient.grid->addWidget(days, 2, 6, 2, daysColumns);
+    if (filed)
+        patient.grid->addWidget(filed, 2, 7);
+    auto *row = new QHBoxLayout;
+    for (QWidget *option : options)
+        row->addWidget(option);
+    if (stretch)
+        row->addStretch(1);
+    patient.grid->addLayout(row, 4, 0, 1, 8);
+    return patient;
+}
+
 QGroupBox *admittingTypeFrame(QWidget *parent, ClaimWidgets &w, const QString &frameName)
 {
     auto *admType = ui::make<QGroupBox>(parent, frameName);

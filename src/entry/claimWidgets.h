@@ -1,12 +1,14 @@
 #pragma once
 
 #include "entry/claimSteps.h"
+#include "entry/entryScreen.h"
 #include "entry/entryShared.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -110,6 +112,14 @@ struct EntryWidgets
 
 // ---- builders of the shared controls ----------------------------------------------------------
 
+// The member page's boxes and buttons as makeMemberBoxes made them.
+void keepMemberPage(ClaimWidgets &w, const MemberPage &page);
+// The patient frame laid out: the patient's boxes as layOutPatientBoxes places them, the days
+// frame over rows 2 and 3 from column 6 (`daysColumns` wide), `filed` (when given) in column 7
+// of row 2, and the option frames side by side in row 4 (stretched at the end when `stretch`).
+PatientGrid layOutPatientFrame(QGroupBox *frame, ClaimWidgets &w, PatientCaptions captions, AgeRow ageRow,
+                               QWidget *days, int daysColumns, QWidget *filed, std::initializer_list<QWidget *> options,
+                               bool stretch);
 // The "Update Admitting Solvanta Type" frame: the code (in capitals), its list button, the
 // description and "Update".
 QGroupBox *admittingTypeFrame(QWidget *parent, ClaimWidgets &w, const QString &frameName);

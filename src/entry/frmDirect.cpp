@@ -213,18 +213,10 @@ QWidget *frmDirect::buildPatientFrame()
     optPS[0]->setChecked(true);
     ZPOF[0]->setVisible(false);
 
-    const entry::PatientGrid patient = entry::layOutPatientBoxes(
-        frame, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
-        entry::PatientCaptions::WithKeys, entry::AgeRow::Packed);
-    QGridLayout *g = patient.grid;
-    lblType = patient.typeLabel;
-    g->addWidget(days, 2, 6, 2, 2);
-    auto *options = new QHBoxLayout;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{sex, fraRelationship, fraCondition, fraCase, fraPTB, tb, ZPOF[0]})
-        options->addWidget(w);
-    options->addStretch(1);
-    g->addLayout(options, 4, 0, 1, 8);
+    lblType =
+        entry::layOutPatientFrame(frame, *this, entry::PatientCaptions::WithKeys, entry::AgeRow::Packed, days, 2,
+                                  nullptr, {sex, fraRelationship, fraCondition, fraCase, fraPTB, tb, ZPOF[0]}, true)
+            .typeLabel;
     return frame;
 }
 
@@ -237,13 +229,7 @@ QWidget *frmDirect::buildMemberPage()
     pageLayout->addWidget(frmMain[0], 1);
 
     const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::Capitals);
-    txtMemNumber = m.boxes.number;
-    txtMember = m.boxes.member;
-    dtpBday = m.boxes.birthDate;
-    txtEmplrNumber = m.boxes.employerNumber;
-    cmdMemberList = m.memberList;
-    cmdMemFindZip = m.zipSearch;
-    cmdEmployerList = m.employerList;
+    entry::keepMemberPage(*this, m);
     txtMember[4]->setReadOnly(true);
     // The member's zip code takes digits only.
     txtMember[3]->setValidator(

@@ -213,19 +213,8 @@ QWidget *frmOldEntry::buildPatientFrame()
 
     groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
 
-    const entry::PatientGrid patient = entry::layOutPatientBoxes(
-        fraPatInfo, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
-        entry::PatientCaptions::WithKeys, entry::AgeRow::AsWide);
-    QGridLayout *g = patient.grid;
-    g->addWidget(Frame3, 2, 6, 2, 1);
-    g->addWidget(chkFiled, 2, 7);
-    auto *options = new QHBoxLayout;
-    options->addWidget(fraPatSex);
-    options->addWidget(fraRelationship);
-    options->addWidget(fraCondition);
-    options->addWidget(fraCase);
-    options->addWidget(fraPTB);
-    g->addLayout(options, 4, 0, 1, 8);
+    entry::layOutPatientFrame(fraPatInfo, *this, entry::PatientCaptions::WithKeys, entry::AgeRow::AsWide, Frame3, 1,
+                              chkFiled, {fraPatSex, fraRelationship, fraCondition, fraCase, fraPTB}, false);
     return fraPatInfo;
 }
 
@@ -238,13 +227,7 @@ QWidget *frmOldEntry::buildMemberPage()
     pageLayout->addWidget(frmMain[0]);
 
     const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::AsTyped);
-    txtMemNumber = m.boxes.number;
-    txtMember = m.boxes.member;
-    dtpBday = m.boxes.birthDate;
-    txtEmplrNumber = m.boxes.employerNumber;
-    cmdMemberList = m.memberList;
-    cmdMemFindZip = m.zipSearch;
-    cmdEmployerList = m.employerList;
+    entry::keepMemberPage(*this, m);
     txtMemNumber->setMaxLength(20);
     for (int i : {0, 1, 2, 5, 7, 8})
         txtMember[size_t(i)]->setMaxLength(60);
