@@ -883,42 +883,30 @@ void ClaimEntryForm::cmdSave_Click()
         return;
     const QString idNum = IdNum();
     const app::HospitalSettings &settings = app::hospital();
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        try {
-            db::Transaction tx(cn()); // the claim and every statement after it, or nothing
-            LoadSaveInfo();
-            ClaimInfo::instance().Save();
-            writePendingClaimColumns();
-            SaveDiagnosis();
-            SavePhysician();
-            SaveCardiologist();
-            saveConfinementDetails();
-            lblStatus->clear();
-            entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
-            if (app::isClient(QStringLiteral("TWK")))
-                cn().Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                          {idNum, modTemp::GetUserName(employeeCode()), QStringLiteral("3"),
-                           txtMemNumber->text().trimmed(), employeeCode()});
-            if (settings.isAllowCashMeds)
-                entryQueries::setCashMeds(cn(), idNum, chkCashMeds->isChecked());
-            entryQueries::setIllnessAndRvs(cn(), idNum, txtIllnessCode->text().trimmed(), txtRVS->text().trimmed());
-            saveCaseRateCodes();
-            const auto [first, second] = chosenPackages();
-            entryQueries::setPackages(cn(), idNum.trimmed(), first, second);
-            if (settings.IsAllowEditPatientDays)
-                entryQueries::setPatientDays(cn(), idNum, entry::patientDaysToStore(txtDays->text()));
-            if (app::isClient(QStringLiteral("TWZ")))
-                UpdateTransmittalCategory(idNum);
-            tx.commit();
-        } catch (const std::exception &e) {
-            lblStatus->clear();
-            QApplication::restoreOverrideCursor();
-            ui::showError(e);
-            return;
-        }
-    }
+    const bool stored = writeInOneTransaction(lblStatus, FailureShown::AsError, [&] {
+        LoadSaveInfo();
+        ClaimInfo::instance().Save();
+        writePendingClaimColumns();
+        SaveDiagnosis();
+        SavePhysician();
+        SaveCardiologist();
+        saveConfinementDetails();
+        lblStatus->clear();
+        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
+        noteQualityObjective(idNum, txtMemNumber->text().trimmed());
+        if (settings.isAllowCashMeds)
+            entryQueries::setCashMeds(cn(), idNum, chkCashMeds->isChecked());
+        entryQueries::setIllnessAndRvs(cn(), idNum, txtIllnessCode->text().trimmed(), txtRVS->text().trimmed());
+        saveCaseRateCodes();
+        const auto [first, second] = chosenPackages();
+        entryQueries::setPackages(cn(), idNum.trimmed(), first, second);
+        if (settings.IsAllowEditPatientDays)
+            entryQueries::setPatientDays(cn(), idNum, entry::patientDaysToStore(txtDays->text()));
+        if (app::isClient(QStringLiteral("TWZ")))
+            UpdateTransmittalCategory(idNum);
+    });
+    if (!stored)
+        return;
     m_saved = true;
     accept();
 }
@@ -946,52 +934,35 @@ void ClaimEntryForm::cmdPrint_Click()
         return;
     if (!checkBeforeWriting(false))
         return;
-    auto fail = [this](const std::exception &e) {
-        lblStatus->clear();
-        QApplication::restoreOverrideCursor();
-        const QString text = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                 : QString::fromLocal8Bit(e.what());
-        ui::msgBox(text, ui::OKOnly);
-    };
     const QString payee =
         optPayee[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
     const QString pay = optPay[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        try {
-            db::Transaction tx(cn());
-            LoadSaveInfo();
-            ClaimInfo::instance().Save();
-            writePendingClaimColumns();
-            SavePhysician();
-            SaveDiagnosis();
-            SaveCardiologist();
-            saveConfinementDetails();
-            if (settings.isAllowCashMeds)
-                entryQueries::setCashMeds(cn(), idNum, chkCashMeds->isChecked());
-            entryQueries::setIllnessAndRvs(cn(), idNum, txtIllnessCode->text().trimmed(), txtRVS->text().trimmed());
-            saveCaseRateCodes();
-            ClaimInfo::instance().AfterSave(idNum, employeeCode());
-            entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
-            const auto [first, second] = chosenPackages();
-            entryQueries::setPackages(cn(), idNum.trimmed(), first, second);
-            if (settings.IsAllowEditPatientDays)
-                entryQueries::setPatientDays(cn(), idNum, entry::patientDaysToStore(txtDays->text()));
-            tx.commit();
-            m_pendingTrackingNumber.reset();
-            m_pendingFiled.reset();
-        } catch (const std::exception &e) {
-            fail(e);
-            return;
-        }
-    }
+    const bool stored = writeInOneTransaction(lblStatus, FailureShown::AsMessage, [&] {
+        LoadSaveInfo();
+        ClaimInfo::instance().Save();
+        writePendingClaimColumns();
+        SavePhysician();
+        SaveDiagnosis();
+        SaveCardiologist();
+        saveConfinementDetails();
+        if (settings.isAllowCashMeds)
+            entryQueries::setCashMeds(cn(), idNum, chkCashMeds->isChecked());
+        entryQueries::setIllnessAndRvs(cn(), idNum, txtIllnessCode->text().trimmed(), txtRVS->text().trimmed());
+        saveCaseRateCodes();
+        ClaimInfo::instance().AfterSave(idNum, employeeCode());
+        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
+        const auto [first, second] = chosenPackages();
+        entryQueries::setPackages(cn(), idNum.trimmed(), first, second);
+        if (settings.IsAllowEditPatientDays)
+            entryQueries::setPatientDays(cn(), idNum, entry::patientDaysToStore(txtDays->text()));
+    });
+    if (!stored)
+        return;
+    m_pendingTrackingNumber.reset();
+    m_pendingFiled.reset();
     m_saved = true;
     try {
-        if (app::isClient(QStringLiteral("TWK")) && !mdlMembers::IsForm2Printed(idNum) &&
-            ui::msgBox(QStringLiteral("Do you want to delete this patient to the Unprinted List"), ui::YesNo,
-                       QStringLiteral("OPTION")) == ui::Answer::Yes)
-            entryQueries::setForm2Printed(cn(), idNum);
+        askUnprintedList(idNum);
         lblStatus->setText(QStringLiteral("Generating Form II..."));
         platform::setUserSetting(QStringLiteral("printTrackingNumberForm2"), QStringLiteral("1"));
         const bool maternity = chkMaternity->isChecked();
@@ -1007,7 +978,7 @@ void ClaimEntryForm::cmdPrint_Click()
                               true});
         lblStatus->clear();
     } catch (const std::exception &e) {
-        fail(e);
+        tellFailure(lblStatus, e);
     }
 }
 

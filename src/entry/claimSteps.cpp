@@ -3,7 +3,9 @@
 #include "entry/claimWidgets.h"
 
 #include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
+#include "app/modTemp.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
 #include "entry/optionGroups.h"
@@ -11,13 +13,18 @@
 #include "platform/components/lookups.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
 #include "platform/values/format.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -32,6 +39,52 @@ ClaimBoxes ClaimWidgets::claimBoxes() const
 {
     return {txtPatInfo, optPatFemale, optPatMale,   optPTBYes, optPTBNo,     optCase,
             optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
+}
+
+bool writeInOneTransaction(QLabel *status, FailureShown shown, const std::function<void()> &writes)
+{
+    ui::BusyCursor busy;
+    status->setText(QStringLiteral("Saving Entries..."));
+    try {
+        db::Transaction tx(app::cn()); // the claim and every statement after it, or nothing
+        writes();
+        tx.commit();
+    } catch (const std::exception &e) {
+        if (shown == FailureShown::AsMessage) {
+            tellFailure(status, e);
+        } else {
+            status->clear();
+            QApplication::restoreOverrideCursor();
+            ui::showError(e);
+        }
+        return false;
+    }
+    return true;
+}
+
+void tellFailure(QLabel *status, const std::exception &e)
+{
+    status->clear();
+    QApplication::restoreOverrideCursor();
+    const auto *error = dynamic_cast<const db::Error *>(&e);
+    ui::msgBox(error ? error->message() : QString::fromLocal8Bit(e.what()), ui::OKOnly);
+}
+
+void noteQualityObjective(const QString &idNum, const QString &memberNumber)
+{
+    if (!app::isClient(QStringLiteral("TWK")))
+        return;
+    const QString employee = app::session().EmployeeCode();
+    app::cn().Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                   {idNum, modTemp::GetUserName(employee), QStringLiteral("3"), memberNumber, employee});
+}
+
+void askUnprintedList(const QString &idNum)
+{
+    if (app::isClient(QStringLiteral("TWK")) && !mdlMembers::IsForm2Printed(idNum) &&
+        ui::msgBox(QStringLiteral("Do you want to delete this patient to the Unprinted List"), ui::YesNo,
+                   QStringLiteral("OPTION")) == ui::Answer::Yes)
+        entryQueries::setForm2Printed(app::cn(), idNum);
 }
 
 bool hasMedicalRecordsDiagnosis(const QString &idNum)

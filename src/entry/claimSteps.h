@@ -7,12 +7,14 @@
 #include <QString>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <optional>
 
 class ClaimInfo;
 class DoctorList;
 class QComboBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
@@ -44,6 +46,22 @@ struct ClaimBoxes
     QComboBox *type = nullptr;
     MemberBoxes member;
 };
+
+// How a failed save or print is told.
+enum class FailureShown {
+    AsError,   // as an unexpected error
+    AsMessage, // the reason alone, in a plain message box
+};
+// Runs the writes of one save or print in one transaction, "Saving Entries..." shown in `status`
+// with the busy cursor meanwhile. A failure stores nothing, empties the status and is told: false.
+bool writeInOneTransaction(QLabel *status, FailureShown shown, const std::function<void()> &writes);
+// A failure after the claim was stored (while printing): the status emptied, the reason told.
+void tellFailure(QLabel *status, const std::exception &e);
+
+// Client TWK's steps: a save notes the encoding for the quality objective; a print of a claim
+// not printed before asks whether it leaves the unprinted list.
+void noteQualityObjective(const QString &idNum, const QString &memberNumber);
+void askUnprintedList(const QString &idNum);
 
 // Whether medical records hold a final diagnosis of the confinement.
 bool hasMedicalRecordsDiagnosis(const QString &idNum);

@@ -992,8 +992,7 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
     ClaimInfo &claim = ClaimInfo::instance();
     const bool isNew = isNewFiling();
     QString idNum = m_idNum;
-    try {
-        db::Transaction tx(cn()); // the claim and every statement after it, or nothing
+    const bool stored = entry::writeInOneTransaction(lblStatus, entry::FailureShown::AsError, [&] {
         // A new filing starts from an empty record: nothing of the claim last loaded stays.
         if (isNew)
             claim.clear();
@@ -1013,13 +1012,9 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
             claim.AfterSave(idNum, employeeCode());
         if (isNew && m_pendingAdmType)
             UpdateSolvantaType(idNum.trimmed(), *m_pendingAdmType);
-        tx.commit();
-    } catch (const std::exception &e) {
-        lblStatus->clear();
-        QApplication::restoreOverrideCursor();
-        ui::showError(e);
+    });
+    if (!stored)
         return false;
-    }
     if (isNew) {
         // From now on the screen updates the filing it has made.
         m_idNum = idNum;
@@ -1031,13 +1026,9 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
 
 void frmDirect::cmdSave_Click()
 {
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        if (!writeClaim(true, true, false))
-            return;
-        lblStatus->clear();
-    }
+    if (!writeClaim(true, true, false))
+        return;
+    lblStatus->clear();
     m_saved = true;
     accept();
 }
@@ -1278,7 +1269,6 @@ void frmDirect::cmdPrint_Click()
     const bool wasSaved = m_saved;
     m_saved = true;
     ui::BusyCursor busy;
-    lblStatus->setText(QStringLiteral("Saving Entries..."));
     if (!writeClaim(false, true, true)) {
         m_saved = wasSaved; // nothing was stored: closing asks again
         return;
@@ -1327,7 +1317,6 @@ void frmDirect::optWaiver_Click(int option)
 void frmDirect::cmdPrintWaiver_Click()
 {
     ui::BusyCursor busy;
-    lblStatus->setText(QStringLiteral("Saving Entries..."));
     if (!writeClaim(false, false, true))
         return;
     lblStatus->setText(QStringLiteral("Loading Waiver..."));

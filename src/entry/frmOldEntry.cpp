@@ -853,34 +853,20 @@ void frmOldEntry::cmdSave_Click()
     if (!checkDatesPerformed())
         return;
     const QString idNum = IdNum();
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        try {
-            db::Transaction tx(cn()); // the claim and every statement after it, or nothing
-            LoadSaveInfo();
-            ClaimInfo::instance().Save();
-            SaveDiagnosis();
-            SavePhysician();
-            lblStatus->clear();
-            SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
-            if (client("TWK"))
-                cn().Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                          {idNum, modTemp::GetUserName(employeeCode()), QStringLiteral("3"),
-                           txtMemNumber->text().trimmed(), employeeCode()});
-            saveClaimColumns();
-            if (client("TWZ"))
-                UpdateTransmittalCategory(idNum);
-            tx.commit();
-        } catch (const std::exception &e) {
-            lblStatus->clear();
-            QApplication::restoreOverrideCursor();
-            ui::msgBox(dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                           : QString::fromLocal8Bit(e.what()),
-                       ui::OKOnly);
-            return;
-        }
-    }
+    const bool stored = entry::writeInOneTransaction(lblStatus, entry::FailureShown::AsMessage, [&] {
+        LoadSaveInfo();
+        ClaimInfo::instance().Save();
+        SaveDiagnosis();
+        SavePhysician();
+        lblStatus->clear();
+        SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
+        entry::noteQualityObjective(idNum, txtMemNumber->text().trimmed());
+        saveClaimColumns();
+        if (client("TWZ"))
+            UpdateTransmittalCategory(idNum);
+    });
+    if (!stored)
+        return;
     m_saved = true;
     accept();
 }
@@ -890,39 +876,22 @@ void frmOldEntry::cmdPrint_Click()
     if (!checkDatesPerformed())
         return;
     const QString idNum = IdNum();
-    auto fail = [this](const std::exception &e) {
-        lblStatus->clear();
-        QApplication::restoreOverrideCursor();
-        ui::msgBox(dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                       : QString::fromLocal8Bit(e.what()),
-                   ui::OKOnly);
-    };
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        try {
-            db::Transaction tx(cn());
-            LoadSaveInfo();
-            ClaimInfo::instance().Save();
-            SavePhysician();
-            SaveDiagnosis();
-            saveClaimColumns();
-            ClaimInfo::instance().AfterSave(idNum, employeeCode());
-            SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
-            tx.commit();
-        } catch (const std::exception &e) {
-            fail(e);
-            return;
-        }
-    }
+    const bool stored = entry::writeInOneTransaction(lblStatus, entry::FailureShown::AsMessage, [&] {
+        LoadSaveInfo();
+        ClaimInfo::instance().Save();
+        SavePhysician();
+        SaveDiagnosis();
+        saveClaimColumns();
+        ClaimInfo::instance().AfterSave(idNum, employeeCode());
+        SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
+    });
+    if (!stored)
+        return;
     // Only a stored claim lets the screen close without asking.
     m_saved = true;
     try {
         ui::BusyCursor busy;
-        if (client("TWK") && !mdlMembers::IsForm2Printed(idNum) &&
-            ui::msgBox(QStringLiteral("Do you want to delete this patient to the Unprinted List"), ui::YesNo,
-                       QStringLiteral("OPTION")) == ui::Answer::Yes)
-            entryQueries::setForm2Printed(cn(), idNum);
+        entry::askUnprintedList(idNum);
         lblStatus->setText(QStringLiteral("Generating Form II..."));
         const bool preprinted = OptPrint[0]->isChecked();
         const bool maternity = chkMaternity->isChecked();
@@ -937,7 +906,7 @@ void frmOldEntry::cmdPrint_Click()
         lblStatus->clear();
         fraPrint->setVisible(false);
     } catch (const std::exception &e) {
-        fail(e);
+        entry::tellFailure(lblStatus, e);
     }
 }
 
