@@ -310,7 +310,6 @@ void ClaimEntryForm::connectHandlers()
     connect(geDoctors, &ui::GridEntry::keyPress, this,
             [this](int &key) { ui::guard([&] { geDoctors_EditKeyPress(key); }); });
     connect(cmdOrder, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdOrder_Click));
-    connect(cmdServicesEntry, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdServicesEntry_Click));
 
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &ClaimEntryForm::cmdMedDiag_Click));
     connect(
@@ -453,7 +452,7 @@ void ClaimEntryForm::startUp()
     if (!settings.isAllowCashMeds)
         chkCashMeds->setVisible(false);
     if (app::isClient(QStringLiteral("TWZ"))) {
-        Medic_GetTransmittalCategory(trimmedId, cmbType->currentText().trimmed());
+        entry::showTransmittal(*this, trimmedId);
         fraTrans->setVisible(true);
     }
     if (app::isClient(QStringLiteral("ZPOF"))) {
@@ -811,11 +810,6 @@ int ClaimEntryForm::GetPatientDays(const QString &idNum)
     return entryQueries::patientColumns(cn(), idNum).patientDays;
 }
 
-void ClaimEntryForm::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
-{
-    entry::showTransmittalCategory(cn(), idNum, fraTrans, optOptions, cmbType->currentText(), memberType);
-}
-
 // ---- saving ------------------------------------------------------------------------------
 
 void ClaimEntryForm::txtDays_Change()
@@ -903,7 +897,7 @@ void ClaimEntryForm::cmdSave_Click()
         if (settings.IsAllowEditPatientDays)
             entryQueries::setPatientDays(cn(), idNum, entry::patientDaysToStore(txtDays->text()));
         if (app::isClient(QStringLiteral("TWZ")))
-            UpdateTransmittalCategory(idNum);
+            entry::saveTransmittal(*this, idNum);
     });
     if (!stored)
         return;
@@ -1044,13 +1038,6 @@ void ClaimEntryForm::SaveCardiologist()
     saveDoctorRows(QStringLiteral("Medic_SaveCardiologistInfo"), {3, 7, 11, 15});
 }
 
-void ClaimEntryForm::UpdateTransmittalCategory(const QString &idNum)
-{
-    entryQueries::setTransMemberType(
-        cn(), idNum,
-        entry::transmittalCategory(optOptions[0]->isChecked(), optOptions[1]->isChecked(), cmbType->currentText()));
-}
-
 // ---- e-claims and filed status -----------------------------------------------------------
 
 void ClaimEntryForm::endWaiting()
@@ -1180,14 +1167,6 @@ void ClaimEntryForm::cmdOrder_Click()
     geDoctors->clear();
     DoctorsGrid_Init();
     LoadDoctorInfo();
-}
-
-void ClaimEntryForm::cmdServicesEntry_Click()
-{
-    screenRequests::open({screens::frmDoctorServices,
-                          {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
-                           {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject *>(geDoctors)}},
-                          true});
 }
 
 // ---- diagnoses ---------------------------------------------------------------------------

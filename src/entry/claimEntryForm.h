@@ -154,7 +154,6 @@ private:
                         const QDateTime &admissionDischarge);
     void LoadCardiologists();
     int GetPatientDays(const QString &idNum);
-    void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
     void showDaysFromPickers();
 
     // Saving.
@@ -166,7 +165,6 @@ private:
     void SavePhysician();
     void SaveCardiologist();
     void saveDoctorRows(const QString &procedure, std::initializer_list<int> rows);
-    void UpdateTransmittalCategory(const QString &idNum);
     void writePendingClaimColumns();
     void CheckConfinementDays();
     void txtDays_Change();
@@ -183,7 +181,6 @@ private:
     void DoctorsGrid_Init();
     void geDoctors_EditKeyPress(int &key);
     void cmdOrder_Click();
-    void cmdServicesEntry_Click();
 
     // Diagnoses.
     void cmdMedDiag_Click();

@@ -3,9 +3,11 @@
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
 #include "entry/entryQueries.h"
+#include "entry/entryRules.h"
 #include "entry/optionGroups.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
+#include "platform/ui/screenRequests.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -276,6 +278,13 @@ void connectEntryHandlers(QWidget *screen, ClaimWidgets &w, EntryWidgets &x, con
             if (on && c->optRel[0]->isChecked())
                 ui::guard([&] { copyPatientToMember(c->txtPatInfo, c->memberBoxes()); });
         });
+    QObject::connect(x.cmdServicesEntry, &QPushButton::clicked, screen, guarded([c] {
+                         screenRequests::open(
+                             {screens::frmDoctorServices,
+                              {{QStringLiteral("IdNum"), c->txtPatInfo[0]->text()},
+                               {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject *>(c->geDoctors)}},
+                              true});
+                     }));
     QObject::connect(w.cmdHelp, &QPushButton::clicked, screen,
                      guarded([c, idNum] { chooseAdmittingType(*c, idNum()); }));
     QObject::connect(w.cmdUpdateSolvanta, &QPushButton::clicked, screen,
@@ -294,6 +303,19 @@ void showRvsCodes(EntryWidgets &x, const QString &idNum, bool stored)
     }
     if (const std::optional<QString> rvs = entryQueries::computationRvs(app::cn(), idNum))
         x.txtRVS->setText(rvs->trimmed());
+}
+
+void showTransmittal(ClaimWidgets &w, const QString &idNum)
+{
+    showTransmittalCategory(app::cn(), idNum, w.fraTrans, w.optOptions, w.cmbType->currentText(),
+                            w.cmbType->currentText().trimmed());
+}
+
+void saveTransmittal(ClaimWidgets &w, const QString &idNum)
+{
+    entryQueries::setTransMemberType(
+        app::cn(), idNum,
+        transmittalCategory(w.optOptions[0]->isChecked(), w.optOptions[1]->isChecked(), w.cmbType->currentText()));
 }
 
 void showAdmittingType(ClaimWidgets &w, const QString &idNum)

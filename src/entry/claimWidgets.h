@@ -148,12 +148,17 @@ void setUpDoctorsGrid(ui::GridEntry &doctors, int rows, const std::function<QStr
 // Connects the member page's look-ups (through `lookups`, which outlives the screen's signals),
 // the zip codes' towns, the age spinner, the patient who is the member ("Self" copies the
 // patient's name and address into the member's empty boxes), the doctors' and diagnoses' grids,
-// "ICD10 Search", and the admitting type's list and "Update" for the confinement `idNum()`.
+// "ICD10 Search", the doctors' services, and the admitting type's list and "Update" for the
+// confinement `idNum()`.
 void connectEntryHandlers(QWidget *screen, ClaimWidgets &w, EntryWidgets &x, const MemberLookups &lookups,
                           const std::function<QString()> &idNum);
 // The confinement's relative value scale and illness code: those stored with the claim, or for a
 // new claim the computation's scale.
 void showRvsCodes(EntryWidgets &x, const QString &idNum, bool stored);
+// The transmittal category frame at opening (client TWZ): shown for the membership type with the
+// confinement's stored category chosen; and the category chosen, stored for the confinement.
+void showTransmittal(ClaimWidgets &w, const QString &idNum);
+void saveTransmittal(ClaimWidgets &w, const QString &idNum);
 // The stored admitting type of the confinement into its boxes.
 void showAdmittingType(ClaimWidgets &w, const QString &idNum);
 // Enter in the admitting type's code: a known code is stored, another opens the list.

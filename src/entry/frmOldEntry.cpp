@@ -336,7 +336,6 @@ void frmOldEntry::connectHandlers()
     connect(geDoctors, &ui::GridEntry::keyPress, this,
             [this](int &key) { ui::guard([&] { geDoctors_EditKeyPress(key); }); });
     connect(cmdOrder, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdOrder_Click));
-    connect(cmdServicesEntry, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdServicesEntry_Click));
 
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMedDiag_Click));
 
@@ -497,7 +496,7 @@ void frmOldEntry::startUp()
         QSignalBlocker block(chkFiled);
         chkFiled->setChecked(modTemp::IsClaimFiled(idNum));
     }
-    txtFooter->setText(GetFooterRemarks(idNum));
+    txtFooter->setText(entry::footerRemarks(cn(), idNum));
     entry::showAdmittingType(*this, idNum);
 
     // 15. The first tab; its first event moves no focus.
@@ -510,7 +509,7 @@ void frmOldEntry::startUp()
     if (!settings.isAllowCashMeds)
         chkCashMeds->setVisible(false);
     if (client("TWZ")) {
-        Medic_GetTransmittalCategory(trimmedId, cmbType->currentText().trimmed());
+        entry::showTransmittal(*this, trimmedId);
         fraTrans->setVisible(true);
     }
 }
@@ -806,16 +805,6 @@ void frmOldEntry::GetPatientHistory()
     }
 }
 
-QString frmOldEntry::GetFooterRemarks(const QString &idNum)
-{
-    return entry::footerRemarks(cn(), idNum);
-}
-
-void frmOldEntry::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
-{
-    entry::showTransmittalCategory(cn(), idNum, fraTrans, optOptions, cmbType->currentText(), memberType);
-}
-
 // ---- saving and printing -------------------------------------------------------------------
 
 // Every "Date Performed" cell that the save converts must hold a date "MM/dd/yyyy"; a cell that
@@ -859,11 +848,11 @@ void frmOldEntry::cmdSave_Click()
         SaveDiagnosis();
         SavePhysician();
         lblStatus->clear();
-        SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
+        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
         entry::noteQualityObjective(idNum, txtMemNumber->text().trimmed());
         saveClaimColumns();
         if (client("TWZ"))
-            UpdateTransmittalCategory(idNum);
+            entry::saveTransmittal(*this, idNum);
     });
     if (!stored)
         return;
@@ -883,7 +872,7 @@ void frmOldEntry::cmdPrint_Click()
         SaveDiagnosis();
         saveClaimColumns();
         ClaimInfo::instance().AfterSave(idNum, employeeCode());
-        SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
+        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
     });
     if (!stored)
         return;
@@ -964,18 +953,6 @@ void frmOldEntry::SavePhysician()
     }
 }
 
-void frmOldEntry::SaveFooterRemarks(const QString &idNum, const QString &remarks)
-{
-    entry::saveFooterRemarksOrTell(cn(), idNum, remarks);
-}
-
-void frmOldEntry::UpdateTransmittalCategory(const QString &idNum)
-{
-    entryQueries::setTransMemberType(
-        cn(), idNum,
-        entry::transmittalCategory(optOptions[0]->isChecked(), optOptions[1]->isChecked(), cmbType->currentText()));
-}
-
 // ---- charges -------------------------------------------------------------------------------
 
 void frmOldEntry::geCharges_Totals()
@@ -1040,14 +1017,6 @@ void frmOldEntry::cmdOrder_Click()
     geDoctors->clear();
     DoctorsGrid_Init();
     LoadDoctorInfo();
-}
-
-void frmOldEntry::cmdServicesEntry_Click()
-{
-    screenRequests::open({screens::frmDoctorServices,
-                          {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
-                           {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject *>(geDoctors)}},
-                          true});
 }
 
 // ---- diagnoses -----------------------------------------------------------------------------

@@ -72,8 +72,6 @@ private:
     void loadDoctorRow(int row);
     void LoadDoctorInfo();
     void GetPatientHistory();
-    QString GetFooterRemarks(const QString &idNum);
-    void Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType);
     void showDaysFromPickers();
     void writeTotals();
 
@@ -84,8 +82,6 @@ private:
     void LoadSaveInfo();
     void SaveDiagnosis();
     void SavePhysician();
-    void SaveFooterRemarks(const QString &idNum, const QString &remarks);
-    void UpdateTransmittalCategory(const QString &idNum);
     void saveClaimColumns();
 
     // Charges.
@@ -96,7 +92,6 @@ private:
     void DoctorsGrid_Init();
     void geDoctors_EditKeyPress(int &key);
     void cmdOrder_Click();
-    void cmdServicesEntry_Click();
 
     // Diagnoses.
     void cmdMedDiag_Click();
