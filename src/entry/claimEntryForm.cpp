@@ -640,12 +640,7 @@ void ClaimEntryForm::loadStoredClaim(bool visit)
         chkCashMeds->setChecked(mdlMembers::IsCashMeds(idNum));
 
     // Charges.
-    ClaimCharges &charges = claim.Charges();
-    if (charges.Amounts().Load(idNum))
-        entry::showClaimAmounts(*geCharges, charges.Amounts(), LoadedAmount);
-    else
-        entry::showComputedAmounts(*geCharges, charges.Actual(), LoadedAmount);
-    writeTotals();
+    entry::showStoredCharges(*geCharges, claim, idNum);
 
     // Doctors: a fifth of a role has no row and stays as stored.
     showStoredDoctors(*geDoctors, claim, doctorRows(), [](const QDateTime &date) {
@@ -683,13 +678,7 @@ void ClaimEntryForm::prefillAdmission()
     GetPatientHistory();
     entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
-    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum))
-        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
-    writeTotals();
-
-    if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
-        choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
+    entry::finishPrefill(claimBoxes(), *geCharges, idNum);
     entry::showRvsCodes(*this, IdNum(), false);
     prefillDoctors(false, adm.AttendingDoctor1.code, adm.AttendingDoctor1.CompleteName, adm.DischargeDate);
 }
@@ -716,13 +705,7 @@ void ClaimEntryForm::prefillOutPatient()
     GetPatientHistory();
     entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
 
-    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum))
-        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
-    writeTotals();
-
-    if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
-        choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
+    entry::finishPrefill(claimBoxes(), *geCharges, idNum);
     entry::showRvsCodes(*this, IdNum(), false);
     prefillDoctors(true, {}, {}, {});
 }

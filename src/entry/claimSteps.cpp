@@ -172,6 +172,28 @@ bool showPrefilledPatient(const ClaimBoxes &boxes, const PatientLib::PatientPers
     return found;
 }
 
+void showStoredCharges(ui::GridEntry &charges, ClaimInfo &claim, const QString &idNum)
+{
+    const QString mask = QStringLiteral("#########0.00");
+    ClaimCharges &stored = claim.Charges();
+    if (stored.Amounts().Load(idNum))
+        showClaimAmounts(charges, stored.Amounts(), mask);
+    else
+        showComputedAmounts(charges, stored.Actual(), mask);
+    writeChargeTotals(charges);
+}
+
+void finishPrefill(const ClaimBoxes &boxes, ui::GridEntry &charges, const QString &idNum)
+{
+    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
+    if (actual.Load(idNum))
+        showComputedAmounts(charges, actual, QStringLiteral("########0.00"));
+    writeChargeTotals(charges);
+
+    if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
+        choose(boxes.relationship, foundRelationshipIndex(mdlMembers::state().currentRelationship));
+}
+
 void transferPatient(const ClaimBoxes &boxes, QLineEdit *admittingDiagnosis, ClaimInfo &claim,
                      const PatientTransfer &rules)
 {

@@ -85,6 +85,13 @@ void showStoredPatient(const ClaimBoxes &boxes, ClaimInfo &claim, bool visit);
 bool showPrefilledPatient(const ClaimBoxes &boxes, const PatientLib::PatientPerson &person, const QString &idNum,
                           int condition, int caseIndex, std::optional<bool> ptb);
 
+// The charges of a stored claim: the amounts stored with it, else the computation's; then the
+// totals row.
+void showStoredCharges(ui::GridEntry &charges, ClaimInfo &claim, const QString &idNum);
+// The end of a new claim's pre-fill: the computation's charges and the totals row, and the
+// relationship the confinement records.
+void finishPrefill(const ClaimBoxes &boxes, ui::GridEntry &charges, const QString &idNum);
+
 // How a generation stores what the clerk typed into the patient frame.
 struct PatientTransfer
 {

@@ -620,12 +620,7 @@ void frmOldEntry::loadStoredClaim(bool visit)
     if (settings.isAllowCashMeds)
         chkCashMeds->setChecked(mdlMembers::IsCashMeds(idNum));
 
-    ClaimCharges &charges = claim.Charges();
-    if (charges.Amounts().Load(idNum))
-        entry::showClaimAmounts(*geCharges, charges.Amounts(), LoadedAmount);
-    else
-        entry::showComputedAmounts(*geCharges, charges.Actual(), LoadedAmount);
-    writeTotals();
+    entry::showStoredCharges(*geCharges, claim, idNum);
 
     // Doctor k of a role takes its row; a sixth of a role has none and stays as stored.
     entry::showStoredDoctors(*geDoctors, claim, doctorRows(), &shownDate);
@@ -657,13 +652,7 @@ void frmOldEntry::prefillAdmission()
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
     GetPatientHistory();
 
-    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum))
-        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
-    writeTotals();
-
-    if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
-        choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
+    entry::finishPrefill(claimBoxes(), *geCharges, idNum);
     entry::showRvsCodes(*this, IdNum(), false);
     showComputedDoctors(false, adm.AttendingDoctor1.code, adm.AttendingDoctor1.CompleteName, adm.DischargeDate);
 }
@@ -686,13 +675,7 @@ void frmOldEntry::prefillOutPatient()
     txtAdmDx->clear();
     GetPatientHistory();
 
-    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum))
-        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
-    writeTotals();
-
-    if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
-        choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
+    entry::finishPrefill(claimBoxes(), *geCharges, idNum);
     entry::showRvsCodes(*this, IdNum(), false);
     showComputedDoctors(true, {}, {}, {});
 }
