@@ -60,7 +60,6 @@ using entry::doctorRow;
 
 const QString LoadedAmount = QStringLiteral("#########0.00");
 const QString ComputedAmount = QStringLiteral("######0.00");
-const QString DoctorFee = QStringLiteral("########0.00");
 
 db::Connection &cn()
 {
@@ -548,16 +547,6 @@ void ClaimEntryForm::LoadInfo(const QString &idNum)
     } else if (PatientLib::clsPatient::instance().OutPatient().OpenOutPatient(IdNum())) {
         prefillOutPatient();
     }
-}
-
-void ClaimEntryForm::showDaysFromPickers()
-{
-    txtDays->setText(QString::number(entry::calendarDays(dtpAdm->date(), dtpDcr->date())));
-}
-
-void ClaimEntryForm::writeTotals()
-{
-    entry::writeChargeTotals(*geCharges);
 }
 
 void ClaimEntryForm::loadStoredClaim(bool visit)

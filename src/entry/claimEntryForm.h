@@ -1,8 +1,6 @@
 #pragma once
 
 #include "entry/claimScreen.h"
-#include "entry/entryShared.h"
-#include "platform/ui/form.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,23 +13,13 @@
 
 class BarcodeControl;
 struct DiagnosisItem;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTimeEdit;
-class QToolButton;
 class QWidget;
-namespace ui {
-class GridEntry;
-}
 
 namespace entry {
 
@@ -113,7 +101,6 @@ protected:
     void SplitDiagnosis(QString text);
     void LoadDoctorInfo();
     void loadDoctorRow(int row);
-    void writeTotals();
 
     // Patient frame.
     QGroupBox *fraRel = nullptr;
@@ -154,7 +141,6 @@ private:
                         const QDateTime &admissionDischarge);
     void LoadCardiologists();
     int GetPatientDays(const QString &idNum);
-    void showDaysFromPickers();
 
     // Saving.
     void cmdSave_Click();

@@ -1,5 +1,9 @@
 #include "entry/claimScreen.h"
 
+#include "entry/entryRules.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace entry {
@@ -40,6 +44,11 @@ void ClaimScreen::stMed_GotFocus()
 {
     if (!firstTabEvent(m_firstTabEvent))
         focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, stMed->currentIndex());
+}
+
+void ClaimScreen::showDaysFromPickers()
+{
+    txtDays->setText(QString::number(calendarDays(dtpAdm->date(), dtpDcr->date())));
 }
 
 } // namespace entry

@@ -32,6 +32,8 @@ protected:
     // The page tabs: a change of page enables its frame alone and focuses its first box.
     void stMed_Click(int tab);
     void stMed_GotFocus();
+    // The confinement days as the pickers count them.
+    void showDaysFromPickers();
 
     bool m_saved = false; // stored (or printed): the screen closes without its question
     bool m_closingWithoutQuestion = false;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "entry/claimScreen.h"
-#include "entry/entryShared.h"
-#include "platform/ui/form.h"
 
 #include <QDate>
 #include <QList>
@@ -11,7 +9,6 @@
 #include <array>
 #include <optional>
 
-class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -19,13 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTimeEdit;
-class QToolButton;
 class QWidget;
-namespace ui {
-class GridEntry;
-}
 
 // The claims clerk's screen for a claim that the member files with the insurer directly: the
 // claim record of one confinement with its patient, member, employer, diagnoses, charges and

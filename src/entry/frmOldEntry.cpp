@@ -57,7 +57,6 @@ namespace {
 
 using oldEntry::Role;
 
-const QString LoadedAmount = QStringLiteral("#########0.00");
 const QString ComputedAmount = QStringLiteral("######0.00");
 const QString DoctorFee = QStringLiteral("########0.00");
 const QString DateMask = QStringLiteral("mm/dd/yyyy");
@@ -545,16 +544,6 @@ void frmOldEntry::LoadInfo(const QString &idNum)
         prefillAdmission();
     else if (PatientLib::clsPatient::instance().OutPatient().OpenOutPatient(IdNum()))
         prefillOutPatient();
-}
-
-void frmOldEntry::showDaysFromPickers()
-{
-    txtDays->setText(QString::number(entry::calendarDays(dtpAdm->date(), dtpDcr->date())));
-}
-
-void frmOldEntry::writeTotals()
-{
-    entry::writeChargeTotals(*geCharges);
 }
 
 void frmOldEntry::loadStoredClaim(bool visit)

@@ -1,29 +1,17 @@
 #pragma once
 
 #include "entry/claimScreen.h"
-#include "entry/entryShared.h"
-#include "platform/ui/form.h"
 
 #include <QString>
 #include <QTime>
 
 #include <array>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTimeEdit;
-class QToolButton;
 class QWidget;
-namespace ui {
-class GridEntry;
-}
 
 // The claims clerk's screen for one confinement admitted before the forms implementation date:
 // the claim record with its patient, member, employer, diagnoses, charges and doctors (four
@@ -72,8 +60,6 @@ private:
     void loadDoctorRow(int row);
     void LoadDoctorInfo();
     void GetPatientHistory();
-    void showDaysFromPickers();
-    void writeTotals();
 
     // Saving and printing.
     void cmdSave_Click();
