@@ -127,15 +127,11 @@ void ClaimEntryForm::startUp()
     m_computingUser = mdlMembers::GetComputationUser(idNum);
     loadCaseRateCodes();
 
-    cn().Call(QStringLiteral("Medic_CreateTempTable"), {idNum, m_computingUser});
+    entry::prepareChargeTables(idNum, m_computingUser);
     const QString trimmedId = idNum.trimmed();
-    const bool lastIsDigit = !trimmedId.isEmpty() && trimmedId.back().isDigit();
-    cn().Call(lastIsDigit ? QStringLiteral("Medic_AutoComputeCharges") : QStringLiteral("Medic_AutoComputeChargesOP"),
-              {idNum, m_computingUser});
 
     // 3, 4. Placement: centred at the top of the screen.
-    if (QScreen *screen = QApplication::primaryScreen())
-        move(int(screen->availableGeometry().width() / 2 - width() / 2), 0);
+    placeAtTop();
     fraWait->move(ui::twipsToPixels(2730), ui::twipsToPixels(2940));
 
     // 5. The screen state.

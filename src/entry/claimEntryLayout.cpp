@@ -283,14 +283,7 @@ bool ClaimEntryForm::eventFilter(QObject *watched, QEvent *event)
     entry::selectTextOnFocus(watched, event);
     if (entry::countKeyRefused(watched, event, txtDays) || entry::typedIntoChoiceList(watched, event, cmbType))
         return true; // a refused key; the type changes only by choosing from the list
-    if (entry::enterInto(watched, event,
-                         {{txtMemNumber, [this] { m_lookups.memberNumberEntered(); }},
-                          {txtMember[3], [this] { m_lookups.memberBoxEntered(3); }},
-                          {txtMember[6], [this] { m_lookups.memberBoxEntered(6); }},
-                          {txtEmplrNumber, [this] { m_lookups.employerNumberEntered(); }},
-                          {txtPatInfo[5], [this] { m_lookups.patientZipEntered(); }},
-                          {txtMedCode, [this] { admittingTypeEntered(*this, IdNum()); }},
-                          {txtAdmDx, [this] { geDx->setFocus(); }}}))
+    if (enterInEntryBoxes(watched, event, m_lookups, IdNum()))
         return true;
     if (entry::leftByClerk(watched, event, txtMemNumber)) {
         // Leaving the member number runs the same handling as Enter in it.

@@ -2,8 +2,10 @@
 
 #include "entry/entryRules.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace entry {
@@ -44,6 +46,25 @@ void ClaimScreen::stMed_GotFocus()
 {
     if (!firstTabEvent(m_firstTabEvent))
         focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, stMed->currentIndex());
+}
+
+void ClaimScreen::placeAtTop()
+{
+    if (QScreen *screen = QApplication::primaryScreen())
+        move(int(screen->availableGeometry().width() / 2 - width() / 2), 0);
+}
+
+bool ClaimScreen::enterInEntryBoxes(QObject *watched, QEvent *event, const MemberLookups &lookups, const QString &idNum)
+{
+    const MemberLookups *l = &lookups;
+    return enterInto(watched, event,
+                     {{txtMemNumber, [l] { l->memberNumberEntered(); }},
+                      {txtMember[3], [l] { l->memberBoxEntered(3); }},
+                      {txtMember[6], [l] { l->memberBoxEntered(6); }},
+                      {txtEmplrNumber, [l] { l->employerNumberEntered(); }},
+                      {txtPatInfo[5], [l] { l->patientZipEntered(); }},
+                      {txtMedCode, [this, idNum] { admittingTypeEntered(*this, idNum); }},
+                      {txtAdmDx, [this] { geDx->setFocus(); }}});
 }
 
 void ClaimScreen::showDaysFromPickers()

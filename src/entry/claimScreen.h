@@ -32,6 +32,11 @@ protected:
     // The page tabs: a change of page enables its frame alone and focuses its first box.
     void stMed_Click(int tab);
     void stMed_GotFocus();
+    // Centred at the top of the screen.
+    void placeAtTop();
+    // Enter in the member page's boxes, the patient's zip code, the admitting type's code and
+    // the admission diagnosis (on to the diagnosis grid): true when it was handled.
+    bool enterInEntryBoxes(QObject *watched, QEvent *event, const MemberLookups &lookups, const QString &idNum);
     // The confinement days as the pickers count them.
     void showDaysFromPickers();
 

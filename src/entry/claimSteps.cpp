@@ -41,6 +41,16 @@ ClaimBoxes ClaimWidgets::claimBoxes() const
             optRel,     optCondition, fraCondition, cmbType,   memberBoxes()};
 }
 
+void prepareChargeTables(const QString &idNum, const QString &computingUser)
+{
+    app::cn().Call(QStringLiteral("Medic_CreateTempTable"), {idNum, computingUser});
+    const QString trimmed = idNum.trimmed();
+    const bool lastIsDigit = !trimmed.isEmpty() && trimmed.back().isDigit();
+    app::cn().Call(lastIsDigit ? QStringLiteral("Medic_AutoComputeCharges")
+                               : QStringLiteral("Medic_AutoComputeChargesOP"),
+                   {idNum, computingUser});
+}
+
 bool writeInOneTransaction(QLabel *status, FailureShown shown, const std::function<void()> &writes)
 {
     ui::BusyCursor busy;

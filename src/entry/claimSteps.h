@@ -47,6 +47,10 @@ struct ClaimBoxes
     MemberBoxes member;
 };
 
+// The computing user's charge work tables of the confinement (the out-patient computation's for a
+// number that does not end in a digit).
+void prepareChargeTables(const QString &idNum, const QString &computingUser);
+
 // How a failed save or print is told.
 enum class FailureShown {
     AsError,   // as an unexpected error

@@ -381,14 +381,7 @@ bool frmOldEntry::eventFilter(QObject *watched, QEvent *event)
         focusNextChild();
         return true;
     }
-    if (entry::enterInto(watched, event,
-                         {{txtMemNumber, [this] { m_lookups.memberNumberEntered(); }},
-                          {txtMember[3], [this] { m_lookups.memberBoxEntered(3); }},
-                          {txtMember[6], [this] { m_lookups.memberBoxEntered(6); }},
-                          {txtEmplrNumber, [this] { m_lookups.employerNumberEntered(); }},
-                          {txtPatInfo[5], [this] { m_lookups.patientZipEntered(); }},
-                          {txtMedCode, [this] { entry::admittingTypeEntered(*this, IdNum()); }},
-                          {txtAdmDx, [this] { geDx->setFocus(); }}}))
+    if (enterInEntryBoxes(watched, event, m_lookups, IdNum()))
         return true;
     if (entry::leftByClerk(watched, event, txtMemNumber)) {
         // Leaving the member number looks it up as Enter does.
@@ -430,14 +423,10 @@ void frmOldEntry::startUp()
 
     // 1, 2. The computing user's charge work tables.
     m_computingUser = mdlMembers::GetComputationUser(idNum);
-    cn().Call(QStringLiteral("Medic_CreateTempTable"), {idNum, m_computingUser});
-    const bool lastIsDigit = !trimmedId.isEmpty() && trimmedId.back().isDigit();
-    cn().Call(lastIsDigit ? QStringLiteral("Medic_AutoComputeCharges") : QStringLiteral("Medic_AutoComputeChargesOP"),
-              {idNum, m_computingUser});
+    entry::prepareChargeTables(idNum, m_computingUser);
 
     // 3. At the top of the screen, centred.
-    if (QScreen *screen = QApplication::primaryScreen())
-        move(int(screen->availableGeometry().width() / 2 - width() / 2), 0);
+    placeAtTop();
 
     // 4. The screen state.
     m_saved = false;
