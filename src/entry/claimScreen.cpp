@@ -1,9 +1,12 @@
 #include "entry/claimScreen.h"
 
 #include "entry/entryRules.h"
+#include "platform/components/benefittypes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
@@ -46,6 +49,22 @@ void ClaimScreen::stMed_GotFocus()
 {
     if (!firstTabEvent(m_firstTabEvent))
         focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, stMed->currentIndex());
+}
+
+void ClaimScreen::listMembershipTypes(QLabel *numberCaption)
+{
+    {
+        QSignalBlocker block(cmbType);
+        cmbType->clear();
+        const BenefitTypeList &types = BenefitTypes::instance().Types();
+        for (int i = 1; i <= types.Count(); ++i)
+            cmbType->addItem(types.Item(i).Description);
+        cmbType->setCurrentIndex(-1);
+    }
+    if (cmbType->count() > 0) {
+        numberCaption->setText(cmbType->itemText(0) + QStringLiteral(" #"));
+        cmbType->setCurrentIndex(0);
+    }
 }
 
 void ClaimScreen::placeAtTop()

@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 
 class QCloseEvent;
+class QLabel;
 
 namespace entry {
 
@@ -32,6 +33,9 @@ protected:
     // The page tabs: a change of page enables its frame alone and focuses its first box.
     void stMed_Click(int tab);
     void stMed_GotFocus();
+    // The membership types listed, none chosen; then the first chosen (its handler run), its
+    // name before " #" in `numberCaption`.
+    void listMembershipTypes(QLabel *numberCaption);
     // Centred at the top of the screen.
     void placeAtTop();
     // Enter in the member page's boxes, the patient's zip code, the admitting type's code and

@@ -461,18 +461,7 @@ void frmOldEntry::startUp()
     DoctorsGrid_Init();
 
     // 8. The membership types; the first one chosen.
-    {
-        QSignalBlocker block(cmbType);
-        cmbType->clear();
-        const BenefitTypeList &types = BenefitTypes::instance().Types();
-        for (int i = 1; i <= types.Count(); ++i)
-            cmbType->addItem(types.Item(i).Description);
-        cmbType->setCurrentIndex(-1);
-    }
-    if (cmbType->count() > 0) {
-        lblMemberNumber->setText(cmbType->itemText(0) + QStringLiteral(" #"));
-        cmbType->setCurrentIndex(0);
-    }
+    listMembershipTypes(lblMemberNumber);
 
     // 9, 10. The medical records' diagnoses, then the claim.
     cmdMedDiag->setEnabled(entry::hasMedicalRecordsDiagnosis(idNum));
