@@ -384,22 +384,10 @@ void ClaimEntryForm::loadStoredClaim(bool visit)
 
 void ClaimEntryForm::prefillAdmission()
 {
-    PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
     const QString idNum = IdNum();
-    adm.OpenAdmission(idNum);
-    if (!adm.Found())
+    if (!showAdmission(idNum, m_dischargeTime))
         return;
-    txtPatInfo[0]->setText(adm.IDNumber);
-    txtPatInfo[1]->setText(adm.HospitalNumber);
-    dtpAdm->setDate(adm.AdmissionDate.date());
-    dpAdmTime->setTime(adm.AdmissionDate.time());
-    const QString discharge = mdlMembers::LoadDischargeDate(idNum);
-    const QDateTime dcr = discharge.isEmpty() ? QDateTime::currentDateTime() : values::parseDateTime(discharge);
-    dtpDcr->setDate(dcr.date());
-    dpDcrTime->setTime(dcr.time());
-    m_dischargeTime = dcr.time();
-    dtpDcr->setEnabled(false);
-    showDaysFromPickers();
+    const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
 
     m_storedPTB.clear();
     const int caseIdx = entry::caseIndex(entry::computedCaseType(IdNum(), m_storedPTB));

@@ -1,7 +1,10 @@
 #include "entry/claimScreen.h"
 
+#include "app/mdlMembers.h"
 #include "entry/entryRules.h"
 #include "platform/components/benefittypes.h"
+#include "platform/components/patientlib.h"
+#include "platform/values/dates.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimeEdit>
 
 namespace entry {
 
@@ -84,6 +88,26 @@ bool ClaimScreen::enterInEntryBoxes(QObject *watched, QEvent *event, const Membe
                       {txtPatInfo[5], [l] { l->patientZipEntered(); }},
                       {txtMedCode, [this, idNum] { admittingTypeEntered(*this, idNum); }},
                       {txtAdmDx, [this] { geDx->setFocus(); }}});
+}
+
+bool ClaimScreen::showAdmission(const QString &idNum, QTime &dischargeTime)
+{
+    PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
+    adm.OpenAdmission(idNum);
+    if (!adm.Found())
+        return false;
+    txtPatInfo[0]->setText(adm.IDNumber);
+    txtPatInfo[1]->setText(adm.HospitalNumber);
+    dtpAdm->setDate(adm.AdmissionDate.date());
+    dpAdmTime->setTime(adm.AdmissionDate.time());
+    const QString discharge = mdlMembers::LoadDischargeDate(idNum);
+    const QDateTime dcr = discharge.isEmpty() ? QDateTime::currentDateTime() : values::parseDateTime(discharge);
+    dtpDcr->setDate(dcr.date());
+    dpDcrTime->setTime(dcr.time());
+    dischargeTime = dcr.time();
+    dtpDcr->setEnabled(false);
+    showDaysFromPickers();
+    return true;
 }
 
 void ClaimScreen::showDaysFromPickers()

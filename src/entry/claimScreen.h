@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 
 class QCloseEvent;
+class QTime;
 class QLabel;
 
 namespace entry {
@@ -41,6 +42,10 @@ protected:
     // Enter in the member page's boxes, the patient's zip code, the admitting type's code and
     // the admission diagnosis (on to the diagnosis grid): true when it was handled.
     bool enterInEntryBoxes(QObject *watched, QEvent *event, const MemberLookups &lookups, const QString &idNum);
+    // A new in-patient claim's admission opened: its numbers, the admission, the recorded
+    // discharge (now where none is recorded; its date locked) with its time in `dischargeTime`,
+    // and the days. False when the admission is not found.
+    bool showAdmission(const QString &idNum, QTime &dischargeTime);
     // The confinement days as the pickers count them.
     void showDaysFromPickers();
 
