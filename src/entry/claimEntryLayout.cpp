@@ -73,11 +73,8 @@ void ClaimEntryForm::buildLayout()
     top->addWidget(chkMaternity, 0, Qt::AlignTop);
     root->addLayout(top);
 
-    stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
-    stMed->addTab(buildMemberPage(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisPage(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesPage(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsPage(), QStringLiteral("&4. Doctors"));
+    makePages([this] { return buildMemberPage(); }, [this] { return buildDiagnosisPage(); },
+              [this] { return buildChargesPage(); }, [this] { return buildDoctorsPage(); });
     addLastPages();
     root->addWidget(stMed, 1);
 
@@ -107,29 +104,11 @@ void ClaimEntryForm::buildLayout()
 
 QWidget *ClaimEntryForm::buildPatientFrame()
 {
-    fraPatInfo = ui::make<QGroupBox>(this, QStringLiteral("fraPatInfo"));
-    fraPatInfo->setTitle(QStringLiteral("&Patient Information"));
-    for (int i = 0; i < 10; ++i)
-        txtPatInfo[size_t(i)] = upperCaseBox(fraPatInfo, QStringLiteral("txtPatInfo(%1)").arg(i));
+    fraPatInfo = makePatientBoxes();
     txtPatInfo[0]->setReadOnly(true);
     txtPatInfo[1]->setReadOnly(true);
     txtPatInfo[5]->setMaxLength(10);
     txtPatInfo[6]->setReadOnly(true);
-    cmdFindZip = ui::make<QPushButton>(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-    cmdFindZip->setMaximumWidth(30);
-
-    dtpAdm = entry::dateBox(fraPatInfo, QStringLiteral("dtpAdm"));
-    dpAdmTime = entry::timeBox(fraPatInfo, QStringLiteral("dpAdmTime"));
-    dtpDcr = entry::dateBox(fraPatInfo, QStringLiteral("dtpDcr"));
-    dpDcrTime = entry::timeBox(fraPatInfo, QStringLiteral("dpDcrTime"));
-
-    const entry::AgeSpinner age = entry::ageSpinner(fraPatInfo);
-    UpDownAge = age.widget;
-    UpDownAgeUp = age.up;
-    UpDownAgeDown = age.down;
-
-    cmbType = ui::make<QComboBox>(fraPatInfo, QStringLiteral("cmbType"));
-    cmbType->setMinimumWidth(140);
 
     optPatFemale = ui::make<QRadioButton>(fraPatInfo, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
     optPatMale = ui::make<QRadioButton>(fraPatInfo, QStringLiteral("optPatMale"), QStringLiteral("Male"));

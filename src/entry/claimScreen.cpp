@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -53,6 +55,37 @@ void ClaimScreen::stMed_GotFocus()
 {
     if (!firstTabEvent(m_firstTabEvent))
         focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, stMed->currentIndex());
+}
+
+QGroupBox *ClaimScreen::makePatientBoxes()
+{
+    auto *frame = ui::make<QGroupBox>(this, QStringLiteral("fraPatInfo"));
+    frame->setTitle(QStringLiteral("&Patient Information"));
+    for (int i = 0; i < 10; ++i)
+        txtPatInfo[size_t(i)] = upperCaseBox(frame, QStringLiteral("txtPatInfo(%1)").arg(i));
+    cmdFindZip = ui::make<QPushButton>(frame, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
+    cmdFindZip->setMaximumWidth(30);
+    dtpAdm = dateBox(frame, QStringLiteral("dtpAdm"));
+    dpAdmTime = timeBox(frame, QStringLiteral("dpAdmTime"));
+    dtpDcr = dateBox(frame, QStringLiteral("dtpDcr"));
+    dpDcrTime = timeBox(frame, QStringLiteral("dpDcrTime"));
+    const AgeSpinner age = ageSpinner(frame);
+    UpDownAge = age.widget;
+    UpDownAgeUp = age.up;
+    UpDownAgeDown = age.down;
+    cmbType = ui::make<QComboBox>(frame, QStringLiteral("cmbType"));
+    cmbType->setMinimumWidth(140);
+    return frame;
+}
+
+void ClaimScreen::makePages(const std::function<QWidget *()> &member, const std::function<QWidget *()> &diagnosis,
+                            const std::function<QWidget *()> &charges, const std::function<QWidget *()> &doctors)
+{
+    stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
+    stMed->addTab(member(), QStringLiteral("&1. Member"));
+    stMed->addTab(diagnosis(), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(charges(), QStringLiteral("&3. Charges"));
+    stMed->addTab(doctors(), QStringLiteral("&4. Doctors"));
 }
 
 void ClaimScreen::listMembershipTypes(QLabel *numberCaption)

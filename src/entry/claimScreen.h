@@ -4,7 +4,10 @@
 #include "entry/entryScreen.h"
 #include "platform/ui/form.h"
 
+#include <functional>
+
 class QCloseEvent;
+class QGroupBox;
 class QTime;
 class QLabel;
 
@@ -34,6 +37,14 @@ protected:
     // The page tabs: a change of page enables its frame alone and focuses its first box.
     void stMed_Click(int tab);
     void stMed_GotFocus();
+    // The "&Patient Information" frame ("fraPatInfo") with the patient's boxes in capitals, the
+    // zip list button, the admission and discharge pickers, the age spinner and the membership
+    // type list; the screen sets their limits.
+    QGroupBox *makePatientBoxes();
+    // The page tabs ("stMed") with the member, diagnosis, charges and doctors pages, each built
+    // by its function once the tabs are there.
+    void makePages(const std::function<QWidget *()> &member, const std::function<QWidget *()> &diagnosis,
+                   const std::function<QWidget *()> &charges, const std::function<QWidget *()> &doctors);
     // The membership types listed, none chosen; then the first chosen (its handler run), its
     // name before " #" in `numberCaption`.
     void listMembershipTypes(QLabel *numberCaption);

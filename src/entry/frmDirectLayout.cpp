@@ -92,11 +92,8 @@ void frmDirect::buildLayout()
     auto *root = new QVBoxLayout(this);
     root->addWidget(buildPatientFrame());
 
-    stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
-    stMed->addTab(buildMemberPage(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisPage(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesPage(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsPage(), QStringLiteral("&4. Doctors"));
+    makePages([this] { return buildMemberPage(); }, [this] { return buildDiagnosisPage(); },
+              [this] { return buildChargesPage(); }, [this] { return buildDoctorsPage(); });
     stMed->addTab(buildTBDotsPage(), QStringLiteral("&5. TB DOTS"));
     stMed->addTab(buildWaiverPage(), QStringLiteral("&6. Waiver"));
     root->addWidget(stMed, 1);

@@ -137,11 +137,8 @@ void frmOldEntry::buildLayout()
     auto *root = new QVBoxLayout(this);
     root->addWidget(buildPatientFrame());
 
-    stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
-    stMed->addTab(buildMemberPage(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisPage(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesPage(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsPage(), QStringLiteral("&4. Doctors"));
+    makePages([this] { return buildMemberPage(); }, [this] { return buildDiagnosisPage(); },
+              [this] { return buildChargesPage(); }, [this] { return buildDoctorsPage(); });
     root->addWidget(stMed, 1);
     root->addWidget(buildCommandBar());
 
@@ -151,10 +148,7 @@ void frmOldEntry::buildLayout()
 
 QWidget *frmOldEntry::buildPatientFrame()
 {
-    fraPatInfo = ui::make<QGroupBox>(this, QStringLiteral("fraPatInfo"));
-    fraPatInfo->setTitle(QStringLiteral("&Patient Information"));
-    for (int i = 0; i < 10; ++i)
-        txtPatInfo[size_t(i)] = entry::upperCaseBox(fraPatInfo, QStringLiteral("txtPatInfo(%1)").arg(i));
+    fraPatInfo = makePatientBoxes();
     txtPatInfo[0]->setReadOnly(true);
     txtPatInfo[0]->setMaxLength(10);
     txtPatInfo[1]->setReadOnly(true);
@@ -164,21 +158,6 @@ QWidget *frmOldEntry::buildPatientFrame()
     txtPatInfo[7]->setMaxLength(3);
     for (int i : {2, 8, 9})
         txtPatInfo[size_t(i)]->setToolTip(QStringLiteral("Lastname, First Name MiddleName"));
-    cmdFindZip = ui::make<QPushButton>(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-    cmdFindZip->setMaximumWidth(30);
-
-    dtpAdm = entry::dateBox(fraPatInfo, QStringLiteral("dtpAdm"));
-    dpAdmTime = entry::timeBox(fraPatInfo, QStringLiteral("dpAdmTime"));
-    dtpDcr = entry::dateBox(fraPatInfo, QStringLiteral("dtpDcr"));
-    dpDcrTime = entry::timeBox(fraPatInfo, QStringLiteral("dpDcrTime"));
-
-    const entry::AgeSpinner age = entry::ageSpinner(fraPatInfo);
-    UpDownAge = age.widget;
-    UpDownAgeUp = age.up;
-    UpDownAgeDown = age.down;
-
-    cmbType = ui::make<QComboBox>(fraPatInfo, QStringLiteral("cmbType"));
-    cmbType->setMinimumWidth(140);
 
     fraPatSex = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraPatSex"));
     fraPatSex->setTitle(QStringLiteral("Sex"));
