@@ -150,7 +150,7 @@ QWidget *frmOldEntry::buildPatientFrame()
 {
     fraPatInfo = makePatientBoxes();
     txtPatInfo[0]->setReadOnly(true);
-    txtPatInfo[0]->setMaxLength(10);
+    txtPatInfo[0]->setMaxLength(11); // a visit's number whole: ten digits and its letter
     txtPatInfo[1]->setReadOnly(true);
     txtPatInfo[1]->setMaxLength(10);
     txtPatInfo[5]->setMaxLength(4);

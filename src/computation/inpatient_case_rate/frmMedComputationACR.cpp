@@ -860,6 +860,9 @@ void frmMedComputationACR::LoadTempActualAmount()
 
 void frmMedComputationACR::LoadTypeFixedAmount()
 {
+    // A chosen case rate pays its own shares; the schedule's ceilings re-cap none of them.
+    if (lblCaseRates[0]->text() != QLatin1String("NONE"))
+        return;
     const auto rates = scheduleLookUp(false);
     if (!rates || band() == mr::CaseBand::None)
         return;
