@@ -843,8 +843,10 @@ void ClaimEntryForm::geDoctors_EditKeyPress(int &key)
         const double days = values::val(txtDays->text());
         const double actual = values::val(geDoctors->cellText(row, 3));
         geDoctors->setCellText(row, 4, money(entry::doctorInsurerShare(caseChoice(), days, actual), LoadedAmount));
-    } else if (col == 4 || col == 5) {
-        if (col == 4)
+    }
+    // The patient's share follows the insurer's, whether the clerk entered the fee or the share.
+    if (col == 3 || col == 4 || col == 5) {
+        if (col == 3 || col == 4)
             geDoctors->setCellText(
                 row, 5,
                 values::formatMask(values::val(geDoctors->cellText(row, 3)) - values::val(geDoctors->cellText(row, 4)),
@@ -854,7 +856,7 @@ void ClaimEntryForm::geDoctors_EditKeyPress(int &key)
                 row, 3,
                 values::formatMask(values::val(geDoctors->cellText(row, 4)) + values::val(geDoctors->cellText(row, 5)),
                                    LoadedAmount));
-        if (app::isClient(QStringLiteral("ZTQ")))
+        if (col != 3 && app::isClient(QStringLiteral("ZTQ")))
             geDoctors->setCellText(
                 row, 3,
                 values::formatMask(values::val(geDoctors->cellText(row, 4)) + values::val(geDoctors->cellText(row, 5)),

@@ -120,8 +120,8 @@ protected:
 
     // Screen state, reset by each opening.
     bool m_codesFound = false;
-    // Whether the save keeps the discharge time the claim was loaded with (all but client QWFT)
-    // rather than the time picker's.
+    // Whether the save stores an in-patient's discharge with the time it was loaded with (client
+    // QWFT excepted), rather than with the time picker's.
     bool m_keepsLoadedDischargeTime = false;
 
 private:

@@ -244,9 +244,9 @@ void ClaimEntryForm::connectHandlers()
     connect(cmbType, &QComboBox::currentIndexChanged, this, ui::slot(this, &ClaimEntryForm::cmbType_Click));
     for (QLineEdit *box : {txtMemNumber, txtMember[3], txtMember[6], txtEmplrNumber, txtPatInfo[5], txtMedCode})
         box->installEventFilter(this);
-    // The zip code boxes take digits and Backspace only.
-    for (QLineEdit *zip : {txtMember[3], txtPatInfo[5]})
-        zip->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), zip));
+    // The member's zip code takes digits and Backspace only; the patient's takes any character.
+    txtMember[3]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMember[3]));
     cmbType->installEventFilter(this);
     txtMember[6]->installEventFilter(this);
     cmdEmployerList->installEventFilter(this);
