@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "entry/claimSteps.h"
 #include "entry/directQueries.h"
 #include "entry/directRules.h"
 #include "entry/entryQueries.h"
@@ -54,15 +55,11 @@
 namespace {
 
 const QString LoadedAmount = QStringLiteral("#########0.00");
-const QDate PickerStart(1999, 9, 16);
 
-// The doctors grid: rows 1 to 10, the physicians, surgeons and anaesthetists in list order.
+// The doctors grid's rows of the physicians, surgeons and anaesthetists in list order.
 constexpr int PhysicianRows[] = {1, 4};
 constexpr int SurgeonRows[] = {2, 5, 7, 9};
 constexpr int AnesthesiologistRows[] = {3, 6, 8, 10};
-const char *const DoctorRowCaptions[] = {
-    "Physician 1",        "Surgeon 1 ", "Anesthesiologist 1", "Physician 2", "Surgeon 2",
-    "Anesthesiologist 2", "Surgeon 3",  "Anesthesiologist 3", "Surgeon 4",   "Anesthesiologist 4"};
 
 db::Connection &cn()
 {
@@ -76,56 +73,6 @@ QString employeeCode()
 
 using entry::choose;
 using entry::chosen;
-using entry::groupOptions;
-
-// A group box of captioned options named name(0), name(1), ...
-template<size_t N>
-QGroupBox *optionFrame(QWidget *parent, const QString &frameName, const QString &caption, const QString &name,
-                       const std::array<const char *, N> &captions, std::array<QRadioButton *, N> &options,
-                       bool vertical = false)
-{
-    auto *frame = ui::make<QGroupBox>(parent, frameName);
-    frame->setTitle(caption);
-    QBoxLayout *l = vertical ? static_cast<QBoxLayout *>(new QVBoxLayout(frame)) : new QHBoxLayout(frame);
-    for (size_t i = 0; i < N; ++i) {
-        options[i] =
-            ui::make<QRadioButton>(frame, QStringLiteral("%1(%2)").arg(name).arg(i), QString::fromLatin1(captions[i]));
-        l->addWidget(options[i]);
-    }
-    groupOptions(parent, options);
-    return frame;
-}
-
-QDateEdit *makeDate(QWidget *parent, const QString &name, const QDate &start = PickerStart)
-{
-    auto *d = ui::make<QDateEdit>(parent, name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setMinimumDate(values::ZeroDate);
-    d->setCalendarPopup(true);
-    d->setDate(start);
-    return d;
-}
-
-QTimeEdit *makeTime(QWidget *parent, const QString &name)
-{
-    auto *t = ui::make<QTimeEdit>(parent, name);
-    t->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    t->setTime(QTime(0, 0));
-    return t;
-}
-
-QLineEdit *upperCaseBox(QWidget *parent, const QString &name)
-{
-    auto *box = ui::make<QLineEdit>(parent, name);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
-        if (text != text.toUpper()) {
-            const int pos = box->cursorPosition();
-            box->setText(text.toUpper());
-            box->setCursorPosition(pos);
-        }
-    });
-    return box;
-}
 
 // A charge or fee cell as the save reads it: the number it begins with, at the centavo.
 values::Money cellAmount(const QString &cell)
@@ -152,433 +99,13 @@ QString dateText(const QDateTime &d)
 
 // ---- construction --------------------------------------------------------------------------
 
-frmDirect::frmDirect(QWidget *parent) : ui::Form(parent)
+frmDirect::frmDirect(QWidget *parent)
+    : ClaimScreen(parent, {QStringLiteral("Are you sure to exit?"), QStringLiteral("MESSAGE")})
 {
     setObjectName(QStringLiteral("frmDirect"));
     setWindowTitle(QStringLiteral("Solvanta Data Entry"));
     buildLayout();
     connectHandlers();
-}
-
-void frmDirect::buildLayout()
-{
-    auto *root = new QVBoxLayout(this);
-    root->addWidget(buildPatientFrame());
-
-    stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
-    stMed->addTab(buildMemberPage(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisPage(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesPage(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsPage(), QStringLiteral("&4. Doctors"));
-    stMed->addTab(buildTBDotsPage(), QStringLiteral("&5. TB DOTS"));
-    stMed->addTab(buildWaiverPage(), QStringLiteral("&6. Waiver"));
-    root->addWidget(stMed, 1);
-    root->addWidget(buildCommandBar());
-    resize(1200, 820);
-}
-
-QWidget *frmDirect::buildPatientFrame()
-{
-    auto *frame = ui::make<QGroupBox>(this, QStringLiteral("fraPatInfo"));
-    frame->setTitle(QStringLiteral("&Patient Information"));
-    for (int i = 0; i < 10; ++i)
-        txtPatInfo[size_t(i)] = upperCaseBox(frame, QStringLiteral("txtPatInfo(%1)").arg(i));
-    txtPatInfo[0]->setReadOnly(true);
-    txtPatInfo[1]->setReadOnly(true);
-    txtPatInfo[6]->setReadOnly(true);
-    txtPatInfo[7]->setMaximumWidth(70);
-    cmdFindZip = ui::make<QPushButton>(frame, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-    cmdFindZip->setMaximumWidth(30);
-    const entry::AgeSpinner age = entry::ageSpinner(frame);
-    UpDownAge = age.widget;
-    UpDownAgeUp = age.up;
-    UpDownAgeDown = age.down;
-    cmbType = ui::make<QComboBox>(frame, QStringLiteral("cmbType"));
-    cmbType->setMinimumWidth(130);
-    dtpAdm = makeDate(frame, QStringLiteral("dtpAdm"));
-    dpAdmTime = makeTime(frame, QStringLiteral("dpAdmTime"));
-    dtpDcr = makeDate(frame, QStringLiteral("dtpDcr"));
-    dpDcrTime = makeTime(frame, QStringLiteral("dpDcrTime"));
-
-    auto *days = ui::make<QGroupBox>(frame, QStringLiteral("Frame10"));
-    days->setTitle(QStringLiteral("   Conf."));
-    auto *dl = new QHBoxLayout(days);
-    txtDays = ui::make<QLineEdit>(days, QStringLiteral("txtDays"));
-    txtDays->setMaximumWidth(50);
-    dl->addWidget(txtDays);
-    dl->addWidget(new QLabel(QStringLiteral("Days"), days));
-
-    auto *sex = ui::make<QGroupBox>(frame, QStringLiteral("fraPatSex"));
-    sex->setTitle(QStringLiteral("Sex"));
-    auto *sl = new QHBoxLayout(sex);
-    optPatFemale = ui::make<QRadioButton>(sex, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
-    optPatMale = ui::make<QRadioButton>(sex, QStringLiteral("optPatMale"), QStringLiteral("Male"));
-    sl->addWidget(optPatFemale);
-    sl->addWidget(optPatMale);
-    groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
-
-    fraRelationship =
-        optionFrame(frame, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"), QStringLiteral("optRel"),
-                    std::array<const char *, 4>{"Self", "Spouse", "Child", "Parent"}, optRel);
-    fraCondition =
-        optionFrame(frame, QStringLiteral("fraCondition"), QStringLiteral("&Condition"), QStringLiteral("optCondition"),
-                    std::array<const char *, 2>{"Discharged", "Expired"}, optCondition);
-    fraCase = optionFrame(frame, QStringLiteral("fraCase"), QStringLiteral("Cas&e"), QStringLiteral("optCase"),
-                          std::array<const char *, 4>{"A", "B", "C", "D"}, optCase);
-    fraPTB = ui::make<QGroupBox>(frame, QStringLiteral("fraPTB"));
-    fraPTB->setTitle(QStringLiteral("&PTB"));
-    auto *pl = new QHBoxLayout(fraPTB);
-    optPTBYes = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
-    optPTBNo = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBNo"), QStringLiteral("No"));
-    pl->addWidget(optPTBYes);
-    pl->addWidget(optPTBNo);
-    groupOptions(this, std::array<QRadioButton *, 2>{optPTBYes, optPTBNo});
-    auto *tb = ui::make<QGroupBox>(frame, QStringLiteral("Frame2"));
-    tb->setTitle(QStringLiteral("&TBDOTS"));
-    auto *tl = new QHBoxLayout(tb);
-    optTBDotsYes = ui::make<QRadioButton>(tb, QStringLiteral("optTBDotsYes"), QStringLiteral("Yes"));
-    optTBDotsNo = ui::make<QRadioButton>(tb, QStringLiteral("optTBDotsNo"), QStringLiteral("No"));
-    tl->addWidget(optTBDotsYes);
-    tl->addWidget(optTBDotsNo);
-    groupOptions(this, std::array<QRadioButton *, 2>{optTBDotsYes, optTBDotsNo});
-    optTBDotsNo->setChecked(true);
-
-    ZPOF[0] = optionFrame(frame, QStringLiteral("ZPOF(0)"), QString(), QStringLiteral("optPS"),
-                          std::array<const char *, 2>{"PAY", "SERVICE"}, optPS);
-    optPS[0]->setChecked(true);
-    ZPOF[0]->setVisible(false);
-
-    const entry::PatientGrid patient = entry::layOutPatientBoxes(
-        frame, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
-        entry::PatientCaptions::WithKeys, entry::AgeRow::Packed);
-    QGridLayout *g = patient.grid;
-    lblType = patient.typeLabel;
-    g->addWidget(days, 2, 6, 2, 2);
-    auto *options = new QHBoxLayout;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{sex, fraRelationship, fraCondition, fraCase, fraPTB, tb, ZPOF[0]})
-        options->addWidget(w);
-    options->addStretch(1);
-    g->addLayout(options, 4, 0, 1, 8);
-    return frame;
-}
-
-QWidget *frmDirect::buildMemberPage()
-{
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[0] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(0)"));
-    frmMain[0]->setFlat(true);
-    pageLayout->addWidget(frmMain[0], 1);
-
-    const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::Capitals);
-    txtMemNumber = m.boxes.number;
-    txtMember = m.boxes.member;
-    dtpBday = m.boxes.birthDate;
-    txtEmplrNumber = m.boxes.employerNumber;
-    cmdMemberList = m.memberList;
-    cmdMemFindZip = m.zipSearch;
-    cmdEmployerList = m.employerList;
-    txtMember[4]->setReadOnly(true);
-    // The member's zip code takes digits only.
-    txtMember[3]->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMember[3]));
-    dtpBday->setDate(PickerStart);
-
-    const entry::MemberFrame member =
-        entry::memberFrame(frmMain[0], m, QStringLiteral("OWWA #"), QStringLiteral("lblMember(0)"), false);
-    lblMember0 = member.numberLabel;
-
-    fraTrans = optionFrame(frmMain[0], QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"),
-                           QStringLiteral("optOptions"),
-                           std::array<const char *, 3>{"Employed", "Pensioner", "Self Employed"}, optOptions);
-    optOptions[0]->setChecked(true);
-    fraTrans->setVisible(false);
-
-    auto *admType = ui::make<QGroupBox>(frmMain[0], QStringLiteral("Frame1"));
-    admType->setTitle(QStringLiteral("Update Admitting Solvanta Type"));
-    auto *at = new QHBoxLayout(admType);
-    txtMedCode = upperCaseBox(admType, QStringLiteral("txtMedCode"));
-    txtMedCode->setMaximumWidth(80);
-    txtMedDescription = ui::make<QLineEdit>(admType, QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    cmdHelp = ui::make<QPushButton>(admType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdHelp->setMaximumWidth(30);
-    cmdUpdateSolvanta = ui::make<QPushButton>(admType, QStringLiteral("cmdUpdateSolvanta"), QStringLiteral("Update"));
-    at->addWidget(txtMedCode);
-    at->addWidget(cmdHelp);
-    at->addWidget(txtMedDescription, 1);
-    at->addWidget(cmdUpdateSolvanta);
-
-    QGroupBox *employer = entry::employerFrame(frmMain[0], m);
-
-    auto *inner = new QGridLayout(frmMain[0]);
-    inner->addWidget(member.frame, 0, 0, 3, 1);
-    inner->addWidget(employer, 0, 1);
-    inner->addWidget(admType, 1, 1);
-    inner->addWidget(fraTrans, 2, 1);
-    inner->setRowStretch(3, 1);
-    inner->setColumnStretch(0, 3);
-    inner->setColumnStretch(1, 2);
-
-    ZPOF[1] = optionFrame(page, QStringLiteral("ZPOF(1)"), QString(), QStringLiteral("optDC"),
-                          std::array<const char *, 2>{"Pay to the Doctor", "Pay to the Chief"}, optDC);
-    optDC[0]->setChecked(true);
-    ZPOF[1]->setVisible(false);
-    pageLayout->addWidget(ZPOF[1], 0, Qt::AlignLeft);
-    return page;
-}
-
-QWidget *frmDirect::buildDiagnosisPage()
-{
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[1] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(1)"));
-    frmMain[1]->setFlat(true);
-    pageLayout->addWidget(frmMain[1]);
-    auto *v = new QVBoxLayout(frmMain[1]);
-    auto *adm = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraAdmDx"));
-    adm->setTitle(QStringLiteral("&Admission Diagnosis"));
-    auto *a = new QHBoxLayout(adm);
-    txtAdmDx = upperCaseBox(adm, QStringLiteral("txtAdmDx"));
-    a->addWidget(txtAdmDx);
-    v->addWidget(adm);
-    auto *dx = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraDx"));
-    dx->setTitle(QStringLiteral("&Diagnosis"));
-    auto *d = new QVBoxLayout(dx);
-    geDx = ui::make<ui::GridEntry>(dx, QStringLiteral("geDx"));
-    d->addWidget(geDx);
-    v->addWidget(dx, 1);
-    cmdMedDiag =
-        ui::make<QPushButton>(frmMain[1], QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
-    v->addWidget(cmdMedDiag, 0, Qt::AlignRight);
-    return page;
-}
-
-QWidget *frmDirect::buildChargesPage()
-{
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[2] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(2)"));
-    frmMain[2]->setFlat(true);
-    pageLayout->addWidget(frmMain[2]);
-    auto *v = new QVBoxLayout(frmMain[2]);
-    auto *charges = ui::make<QGroupBox>(frmMain[2], QStringLiteral("fraCharges"));
-    charges->setTitle(QStringLiteral("&Actual Charges and Solvanta Claim Entry"));
-    auto *c = new QVBoxLayout(charges);
-    geCharges = ui::make<ui::GridEntry>(charges, QStringLiteral("geCharges"));
-    c->addWidget(geCharges);
-    v->addWidget(charges);
-    return page;
-}
-
-QWidget *frmDirect::buildDoctorsPage()
-{
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[3] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(3)"));
-    frmMain[3]->setFlat(true);
-    pageLayout->addWidget(frmMain[3]);
-    auto *v = new QVBoxLayout(frmMain[3]);
-    auto *doctors = ui::make<QGroupBox>(frmMain[3], QStringLiteral("fraDoctors"));
-    doctors->setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
-    auto *d = new QVBoxLayout(doctors);
-    geDoctors = ui::make<ui::GridEntry>(doctors, QStringLiteral("geDoctors"));
-    d->addWidget(geDoctors);
-    v->addWidget(doctors, 1);
-    Command1 =
-        ui::make<QPushButton>(frmMain[3], QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures"));
-    v->addWidget(Command1, 0, Qt::AlignRight);
-    return page;
-}
-
-QWidget *frmDirect::buildTBDotsPage()
-{
-    // What the clerk notes of a TB-DOTS patient while filing; none of it is stored.
-    auto *page = new QWidget(this);
-    auto *g = new QGridLayout(page);
-    std::array<QRadioButton *, 2> classTB{};
-    auto *classFrame = optionFrame(page, QStringLiteral("Frame3"), QStringLiteral("Classification of TB"),
-                                   QStringLiteral("optClassTB"),
-                                   std::array<const char *, 2>{"Pulmonary", "Extra-Pulmonary Site:"}, classTB, true);
-    classFrame->layout()->addWidget(ui::make<QLineEdit>(classFrame, QStringLiteral("txtExtraPulmonary")));
-    g->addWidget(classFrame, 0, 0);
-    std::array<QRadioButton *, 6> patientType{};
-    g->addWidget(optionFrame(page, QStringLiteral("Frame4"), QStringLiteral("Type of Patient"),
-                             QStringLiteral("optPatientType"),
-                             std::array<const char *, 6>{"New", "Relapse", "Trans. In", "Result After Default(RAD)",
-                                                         "Failure", "Other"},
-                             patientType, true),
-                 0, 1);
-    auto *category = ui::make<QGroupBox>(page, QStringLiteral("Frame5"));
-    category->setTitle(QStringLiteral("Category"));
-    auto *cl = new QHBoxLayout(category);
-    std::array<QRadioButton *, 5> category1{};
-    std::array<QRadioButton *, 4> category2{};
-    std::array<QRadioButton *, 3> category3{};
-    cl->addWidget(optionFrame(
-        category, QStringLiteral("Frame6"), QStringLiteral("I. 6-8CC (2HRZE/4HR)"), QStringLiteral("optCategory1"),
-        std::array<const char *, 5>{"New Case", "Smear (+)", "2. Seriously",
-                                    "2.1 Smear(-) MA or FA Radiographic lesion", "2.2 Extra-pulmonary"},
-        category1, true));
-    cl->addWidget(optionFrame(
-        category, QStringLiteral("Frame7"), QStringLiteral("II.  8CC (2HRZES/5HRE)"), QStringLiteral("optCategory2"),
-        std::array<const char *, 4>{"Relapse", "Failure", "Return After Default (RAD)", "Other (smear +)"}, category2,
-        true));
-    cl->addWidget(optionFrame(
-        category, QStringLiteral("Frame8"), QStringLiteral("III.  8CC (2HRZ/HR)"), QStringLiteral("optCategory3"),
-        std::array<const char *, 3>{"New Case", "1. Smear (-) Minimal", "2. Extra-pulmonary not seriously III"},
-        category3, true));
-    g->addWidget(category, 1, 0, 1, 3);
-    std::array<QRadioButton *, 3> enrollment{};
-    auto *reg =
-        optionFrame(page, QStringLiteral("Frame9"), QStringLiteral("Date of Registration Enrollment"),
-                    QStringLiteral("optRegEnrollment"),
-                    std::array<const char *, 3>{"Intensive Phase", "Maintenance", "Date of Death"}, enrollment, true);
-    reg->layout()->addWidget(makeDate(reg, QStringLiteral("dpDeathDate"), QDate(2008, 10, 27)));
-    g->addWidget(reg, 0, 2);
-    g->setRowStretch(2, 1);
-    return page;
-}
-
-QWidget *frmDirect::buildWaiverPage()
-{
-    auto *page = new QWidget(this);
-    auto *g = new QGridLayout(page);
-    lblORNumber = ui::make<QLabel>(page, QStringLiteral("lblORNumber"), QStringLiteral("OR Number:"));
-    txtORNumber = upperCaseBox(page, QStringLiteral("txtORNumber"));
-    lblAmount = ui::make<QLabel>(page, QStringLiteral("lblAmount"), QStringLiteral("Amount:"));
-    txtAmount = ui::make<QLineEdit>(page, QStringLiteral("txtAmount"));
-    txtAmount->setText(QStringLiteral("0"));
-    auto *orType =
-        optionFrame(page, QStringLiteral("fraORType"), QStringLiteral("OR Type"), QStringLiteral("optSingle"),
-                    std::array<const char *, 2>{"Single", "Various"}, optSingle);
-    optSingle[0]->setChecked(true);
-    lblExams = ui::make<QLabel>(page, QStringLiteral("lblExams"), QStringLiteral("Examination/s:"));
-    txtExaminations = upperCaseBox(page, QStringLiteral("txtExaminations"));
-    lblTransaction = ui::make<QLabel>(page, QStringLiteral("lblTransaction"), QStringLiteral("Date of Transaction:"));
-    dtTransaction = makeDate(page, QStringLiteral("dtTransaction"));
-    dtTransaction->setToolTip(QStringLiteral("Press Enter to add the date to the list"));
-    lstTransDates = ui::make<QListWidget>(page, QStringLiteral("lstTransDates"));
-    lstTransDates->setMaximumHeight(140);
-    cmdDelete = ui::make<QPushButton>(page, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
-    g->addWidget(lblORNumber, 0, 0);
-    g->addWidget(txtORNumber, 0, 1);
-    g->addWidget(orType, 0, 2, 2, 1);
-    g->addWidget(lblAmount, 1, 0);
-    g->addWidget(txtAmount, 1, 1);
-    g->addWidget(lblExams, 2, 0);
-    g->addWidget(txtExaminations, 2, 1, 1, 2);
-    g->addWidget(lblTransaction, 3, 0);
-    g->addWidget(dtTransaction, 3, 1);
-    g->addWidget(lstTransDates, 4, 1);
-    g->addWidget(cmdDelete, 4, 2, Qt::AlignTop | Qt::AlignLeft);
-    g->setRowStretch(5, 1);
-    g->setColumnStretch(3, 1);
-    return page;
-}
-
-QWidget *frmDirect::buildCommandBar()
-{
-    auto *bar = new QWidget(this);
-    auto *h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
-
-    fraPrint = ui::make<QGroupBox>(bar, QStringLiteral("fraPrint"));
-    fraPrint->setTitle(QStringLiteral("Print Option"));
-    auto *pl = new QHBoxLayout(fraPrint);
-    OptPrint[0] = ui::make<QRadioButton>(fraPrint, QStringLiteral("OptPrint(0)"), QStringLiteral("Pre-printed"));
-    OptPrint[1] = ui::make<QRadioButton>(fraPrint, QStringLiteral("OptPrint(1)"), QStringLiteral("Printed"));
-    groupOptions(this, OptPrint);
-    OptPrint[1]->setChecked(true);
-    cmdPrint = ui::make<QPushButton>(fraPrint, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    Command3 = ui::make<QPushButton>(fraPrint, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
-    for (QWidget *w : std::initializer_list<QWidget *>{OptPrint[0], OptPrint[1], cmdPrint, Command3})
-        pl->addWidget(w);
-    fraPrint->setVisible(false);
-
-    fraWaiver = ui::make<QGroupBox>(bar, QStringLiteral("fraWaiver"));
-    fraWaiver->setTitle(QStringLiteral("Waiver Option"));
-    auto *wl = new QHBoxLayout(fraWaiver);
-    const char *waiverCaptions[] = {"Confinement", "Chemotherapy", "CAPD", "Other OPD w/ operation"};
-    for (int i = 0; i < 4; ++i) {
-        optWaiver[size_t(i)] = ui::make<QRadioButton>(fraWaiver, QStringLiteral("optWaiver(%1)").arg(i),
-                                                      QString::fromLatin1(waiverCaptions[i]));
-        wl->addWidget(optWaiver[size_t(i)]);
-    }
-    groupOptions(this, optWaiver);
-    optWaiver[0]->setChecked(true);
-    cmdPrintWaiver = ui::make<QPushButton>(fraWaiver, QStringLiteral("cmdPrintWaiver"), QStringLiteral("&Print"));
-    cmdClose = ui::make<QPushButton>(fraWaiver, QStringLiteral("cmdClose"), QStringLiteral("&Cancel"));
-    wl->addWidget(cmdPrintWaiver);
-    wl->addWidget(cmdClose);
-    fraWaiver->setVisible(false);
-
-    lblStatus = ui::make<QLabel>(bar, QStringLiteral("lblStatus"));
-    h->addWidget(fraPrint);
-    h->addWidget(fraWaiver);
-    h->addWidget(lblStatus, 1);
-    cmdSave = ui::make<QPushButton>(bar, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdPrintClaim = ui::make<QPushButton>(bar, QStringLiteral("cmdPrintClaim"), QStringLiteral("&Print Form 2"));
-    cmdWaiver = ui::make<QPushButton>(bar, QStringLiteral("cmdWaiver"), QStringLiteral("Print &Waiver"));
-    cmdCancel = ui::make<QPushButton>(bar, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
-    for (QPushButton *b : {cmdPrint, Command3, cmdPrintWaiver, cmdClose, cmdSave, cmdPrintClaim, cmdWaiver, cmdCancel})
-        b->setAutoDefault(false);
-    for (QPushButton *b : {cmdSave, cmdPrintClaim, cmdWaiver, cmdCancel})
-        h->addWidget(b, 0, Qt::AlignBottom);
-    return bar;
-}
-
-void frmDirect::connectHandlers()
-{
-    connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdSave_Click));
-    connect(cmdPrintClaim, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdPrintClaim_Click));
-    connect(cmdWaiver, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdWaiver_Click));
-    connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdCancel_Click));
-    connect(cmdPrint, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdPrint_Click));
-    connect(Command3, &QPushButton::clicked, fraPrint, [this] { fraPrint->setVisible(false); });
-    connect(cmdPrintWaiver, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdPrintWaiver_Click));
-    connect(cmdClose, &QPushButton::clicked, fraWaiver, [this] { fraWaiver->setVisible(false); });
-    for (int i = 0; i < 4; ++i)
-        connect(optWaiver[size_t(i)], &QRadioButton::clicked, this,
-                [this, i] { ui::guard([&] { optWaiver_Click(i); }); });
-    connect(cmdDelete, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdDelete_Click));
-
-    entry::connectTabs(stMed, this, [this](int tab) { stMed_Click(tab); });
-    connect(cmbType, &QComboBox::currentIndexChanged, this, ui::slot(this, &frmDirect::cmbType_Click));
-    for (QRadioButton *o : optRel) {
-        connect(o, &QRadioButton::clicked, this, ui::slot(this, &frmDirect::optRel_Click));
-        o->installEventFilter(this);
-    }
-    connect(UpDownAgeUp, &QToolButton::clicked, this, [this] { ui::guard([&] { UpDownAge_Click(1); }); });
-    connect(UpDownAgeDown, &QToolButton::clicked, this, [this] { ui::guard([&] { UpDownAge_Click(-1); }); });
-    for (QRadioButton *o : {optTBDotsYes, optTBDotsNo})
-        connect(o, &QRadioButton::clicked, this, ui::slot(this, &frmDirect::optTBDots_Click));
-
-    connect(geCharges, &ui::GridEntry::afterCellEdit, this, ui::slot(this, &frmDirect::geCharges_Totals));
-    connect(geCharges, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmDirect::geCharges_Totals));
-    connect(geDoctors, &ui::GridEntry::keyPress, this,
-            [this](int &key) { ui::guard([&] { geDoctors_KeyPress(key); }); });
-    connect(geDoctors, &ui::GridEntry::leaveCell, this, ui::slot(this, &frmDirect::geDoctors_LeaveCell));
-    connect(geDoctors, &ui::GridEntry::lookupRequest, this, ui::slot(this, &frmDirect::geDoctors_LookupRequest));
-    connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdMedDiag_Click));
-    connect(Command1, &QPushButton::clicked, this, ui::slot(this, &frmDirect::Command1_Click));
-
-    connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdMemberList_Click));
-    connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdMemFindZip_Click));
-    connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdEmployerList_Click));
-    connect(cmdFindZip, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdFindZip_Click));
-    connect(cmdHelp, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdHelp_Click));
-    connect(cmdUpdateSolvanta, &QPushButton::clicked, this, ui::slot(this, &frmDirect::cmdUpdateSolvanta_Click));
-
-    // Enter moves on from every box, picker, option of the patient frame and the type list.
-    for (QLineEdit *box : findChildren<QLineEdit *>())
-        box->installEventFilter(this);
-    for (QWidget *w : std::initializer_list<QWidget *>{dtpAdm, dtpDcr, dpAdmTime, dpDcrTime, cmbType, dtTransaction})
-        w->installEventFilter(this);
-    for (QGroupBox *frame : {fraCase, fraCondition, fraPTB})
-        for (QRadioButton *o : frame->findChildren<QRadioButton *>())
-            o->installEventFilter(this);
 }
 
 // ---- keyboard, tabs and closing ----------------------------------------------------------
@@ -608,41 +135,12 @@ bool frmDirect::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void frmDirect::stMed_Click(int tab)
-{
-    entry::enableCurrentPage(frmMain, tab);
-    stMed_GotFocus();
-}
-
-void frmDirect::stMed_GotFocus()
-{
-    if (!entry::firstTabEvent(m_firstFocus))
-        entry::focusPage({txtMemNumber, txtAdmDx, geCharges, geDoctors}, stMed->currentIndex());
-}
-
-void frmDirect::cmdCancel_Click()
-{
-    close();
-}
-
-bool frmDirect::Form_QueryUnload()
-{
-    return entry::mayClose(m_saved || m_closingWithoutQuestion,
-                           {QStringLiteral("Are you sure to exit?"), QStringLiteral("MESSAGE")});
-}
-
 void frmDirect::done(int result)
 {
     if (!Form_QueryUnload())
         return;
     m_closingWithoutQuestion = true;
     ui::Form::done(result);
-}
-
-void frmDirect::closeEvent(QCloseEvent *event)
-{
-    if (entry::acceptClose(event, Form_QueryUnload(), m_closingWithoutQuestion))
-        ui::Form::closeEvent(event);
 }
 
 void frmDirect::cmbType_Click()
@@ -722,93 +220,16 @@ QList<QDate> frmDirect::transactionDates() const
 
 // ---- opening -------------------------------------------------------------------------------
 
-void frmDirect::Form_Load()
-{
-    entry::openOrClose(this, m_openFailed, m_closingWithoutQuestion, [this] { startUp(); });
-}
-
-void frmDirect::setUpGrids()
-{
-    const int width = std::max(ui::pixelsToTwips(geDx->viewport()->width()), 15000);
-    geDx->setCols(3);
-    geDx->setRows(6);
-    geDx->setFixedRows(1);
-    geDx->setFixedCols(1);
-    geDx->setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
-    geDx->setColWidth(0, 500);
-    geDx->setColWidth(1, width - 2100);
-    geDx->setColWidth(2, 1500);
-    for (int r = 1; r <= 5; ++r)
-        geDx->setCellText(r, 0, QString::number(r));
-    geDx->setColEntryKind(1, ui::GridEntry::TextEntry);
-    geDx->setColMaxLength(1, 100);
-    geDx->setColEntryKind(2, ui::GridEntry::TextEntry);
-    geDx->setColMaxLength(2, 20);
-
-    geCharges->setCols(4);
-    geCharges->setRows(7);
-    geCharges->setFixedRows(1);
-    geCharges->setFixedCols(1);
-    geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    const char *categories[] = {"a. Room and Board",
-                                "b. Drugs & Medicines",
-                                "c. Xray/Lab/Others",
-                                "d. O.R. Fee",
-                                "e. Meds bought & Lab performed outside hosp. during conf'nt",
-                                "TOTAL"};
-    for (int r = 1; r <= 6; ++r)
-        geCharges->setCellText(r, 0, QString::fromLatin1(categories[r - 1]));
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->setColEntryKind(c, ui::GridEntry::AmountEntry);
-        geCharges->setColMaxLength(c, 12);
-    }
-    geCharges->setRowLocked(6, true);
-    const int claimWidth = width / 7;
-    geCharges->setColWidth(0, std::max(4 * geCharges->ColWidth(1) - 175, 6000));
-    geCharges->setColWidth(2, claimWidth);
-    geCharges->setColWidth(1, claimWidth + 50);
-    geCharges->setColWidth(3, claimWidth);
-
-    geDoctors->setCols(8);
-    geDoctors->setRows(11);
-    geDoctors->setFixedRows(1);
-    geDoctors->setFixedCols(1);
-    geDoctors->setFormatString(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Solvanta |>Patient "
-                                              "|<Services Performed |<Date Performed"));
-    const int c = width / 10;
-    geDoctors->setColWidth(0, 2 * c);
-    geDoctors->setColWidth(1, c);
-    geDoctors->setColWidth(2, 4 * c - 275);
-    for (int col = 3; col <= 5; ++col) {
-        geDoctors->setColWidth(col, c);
-        geDoctors->setColEntryKind(col, ui::GridEntry::AmountEntry);
-        geDoctors->setColMaxLength(col, 8);
-    }
-    geDoctors->setColWidth(6, width - 4 * c);
-    geDoctors->setColWidth(7, 0);
-    geDoctors->setColEntryKind(1, ui::GridEntry::TextEntry);
-    geDoctors->setColMaxLength(1, 4);
-    geDoctors->setColEntryKind(6, ui::GridEntry::TextEntry);
-    geDoctors->setColMaxLength(6, 90);
-    geDoctors->setColMaxLength(7, 10);
-    geDoctors->setColLocked(2, true);
-    geDoctors->setColLocked(7, true);
-    geDoctors->setLookupColumn(1);
-    for (int row = 1; row <= 10; ++row)
-        geDoctors->setCellText(row, 0, QString::fromLatin1(DoctorRowCaptions[row - 1]));
-}
-
 void frmDirect::startUp()
 {
     // 1. At the top of the screen, centred.
-    if (QScreen *screen = QApplication::primaryScreen())
-        move(int(screen->availableGeometry().width() / 2 - width() / 2), 0);
+    placeAtTop();
 
     // 2. The screen state.
     m_saved = false;
     m_memberLookedUp.clear();
     m_pendingAdmType.reset();
-    m_firstFocus = true;
+    m_firstTabEvent = true;
     lblStatus->clear();
 
     // 3. The grids; 4. the waiver layout of the chosen kind with its data.
@@ -816,21 +237,10 @@ void frmDirect::startUp()
     optWaiver_Click(waiverOption());
 
     // 5. The membership types, the first one chosen.
-    {
-        QSignalBlocker block(cmbType);
-        cmbType->clear();
-        const BenefitTypeList &types = BenefitTypes::instance().Types();
-        for (int i = 1; i <= types.Count(); ++i)
-            cmbType->addItem(types.Item(i).Description);
-        cmbType->setCurrentIndex(-1);
-    }
-    if (cmbType->count() > 0) {
-        lblMember0->setText(cmbType->itemText(0) + QStringLiteral(" #"));
-        cmbType->setCurrentIndex(0);
-    }
+    listMembershipTypes(lblMember0);
 
     // 6. Medical records' diagnoses.
-    cmdMedDiag->setEnabled(GetDiagnosis(m_idNum));
+    cmdMedDiag->setEnabled(entry::hasMedicalRecordsDiagnosis(m_idNum));
 
     // 7. The claim, or a new filing.
     if (m_idNum != QLatin1String("NEW")) {
@@ -847,7 +257,7 @@ void frmDirect::startUp()
 
     // 8. The first tab; 9. the payee and pay options of client ZPOF.
     entry::openFirstPage(stMed, [this] { stMed_Click(0); });
-    m_firstFocus = true;
+    m_firstTabEvent = true;
     if (app::isClient(QStringLiteral("ZPOF"))) {
         ZPOF[0]->setVisible(true);
         ZPOF[1]->setVisible(true);
@@ -867,37 +277,19 @@ void frmDirect::showNewFiling()
 
 // ---- code letters ------------------------------------------------------------------------
 
-QString frmDirect::GetSex() const
+entry::DoctorRows frmDirect::doctorRows()
 {
-    return entry::sexCode(optPatFemale->isChecked());
-}
-
-QString frmDirect::GetRelationship() const
-{
-    return entry::relationshipCode(chosen(optRel));
-}
-
-QString frmDirect::GetCondition() const
-{
-    return entry::conditionCode(chosen(optCondition));
-}
-
-QString frmDirect::GetCase() const
-{
-    return entry::caseCode(chosen(optCase));
-}
-
-bool frmDirect::GetPTB() const
-{
-    return optPTBYes->isChecked() && !optPTBNo->isChecked();
+    return {[](entry::ClaimRole role, int k) {
+                const int *rows = role == entry::ClaimRole::Physician ? PhysicianRows
+                                  : role == entry::ClaimRole::Surgeon ? SurgeonRows
+                                                                      : AnesthesiologistRows;
+                return rows[k - 1];
+            },
+            {2, 4, 4},
+            {2, 4, 4}};
 }
 
 // ---- loading -------------------------------------------------------------------------------
-
-bool frmDirect::GetDiagnosis(const QString &idNum)
-{
-    return !cn().Call(QStringLiteral("Medic_GetDiagnosis"), {idNum.trimmed()}).Eof();
-}
 
 void frmDirect::LoadInfo(const QString &idNum)
 {
@@ -924,11 +316,6 @@ void frmDirect::fillMemberBoxes()
     m_memberLookedUp = txtMemNumber->text();
 }
 
-entry::MemberBoxes frmDirect::memberBoxes() const
-{
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
-}
-
 void frmDirect::loadSavedClaim()
 {
     ClaimInfo &claim = ClaimInfo::instance();
@@ -944,33 +331,14 @@ void frmDirect::loadSavedClaim()
         dtpDcr->setDate(d.date());
         dpDcrTime->setTime(d.time());
     }
-    txtPatInfo[2]->setText(claim.PatientLastName);
-    txtPatInfo[8]->setText(claim.PatientFirstName);
-    txtPatInfo[9]->setText(claim.PatientMiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode);
-    txtPatInfo[6]->setText(claim.Town());
-
-    // A stored type without a list entry selects none; the save then keeps the stored code.
-    cmbType->setCurrentIndex(entry::memberTypePosition(claim.Member().MemberType, cmbType->count()));
-
-    (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
-    const int rel = entry::relationshipIndex(claim.Relationship);
-    if (rel >= 0) {
-        choose(optRel, rel);
+    // A stored type without a list entry selects none; the save then keeps the stored code. A
+    // condition not stored chooses none.
+    entry::showStoredPatient(claimBoxes(), claim, true);
+    if (entry::conditionIndex(claim.Condition) < 0)
+        choose(optCondition, -1);
+    if (entry::relationshipIndex(claim.Relationship) >= 0)
         optRel_Click();
-    }
-    fraCondition->setEnabled(true);
-    choose(optCondition, entry::conditionIndex(claim.Condition));
-    const int caseIdx = entry::caseIndex(claim.CaseType);
-    if (caseIdx >= 0)
-        choose(optCase, caseIdx);
-    (claim.PTB != 0 ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(claim.Age);
-
-    ClaimMember &member = claim.Member();
-    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
+    entry::showStoredMember(memberBoxes(), claim.Member(), optRel[0]->isChecked());
 
     const int stored = app::hospital().IsAllowEditPatientDays ? GetSavedPatientDays(m_idNum) : 0;
     txtDays->setText(QString::number(stored >= 1 ? stored : entry::calendarDays(dtpAdm->date(), dtpDcr->date())));
@@ -995,25 +363,7 @@ void frmDirect::loadSavedClaim()
     geCharges_Totals();
 
     // Doctors past the grid's rows are not shown; the save leaves them as stored.
-    auto loadList = [this](DoctorList &doctors, const int *rows, int rowCount) {
-        for (int k = 1; k <= std::min(doctors.Count(), rowCount); ++k) {
-            const DoctorItem &d = doctors.Item(k);
-            const int row = rows[k - 1];
-            geDoctors->setCellText(row, 1, d.DoctorCode);
-            if (d.DoctorCode.isEmpty())
-                continue;
-            geDoctors->setCellText(row, 2, d.DoctorName);
-            const values::Money fees[] = {d.ActualPF, d.InsurerPF, d.PatientPF};
-            for (int f = 0; f < 3; ++f)
-                if (fees[f] > values::Money{})
-                    geDoctors->setCellText(row, 3 + f, values::plainNumber(fees[f]));
-            geDoctors->setCellText(row, 6, d.Services);
-            geDoctors->setCellText(row, 7, dateText(d.DatePerformed));
-        }
-    };
-    loadList(claim.Doctors().Physicians(), PhysicianRows, 2);
-    loadList(claim.Doctors().Surgeons(), SurgeonRows, 4);
-    loadList(claim.Doctors().Anesthesiologists(), AnesthesiologistRows, 4);
+    entry::showStoredDoctors(*geDoctors, claim, doctorRows(), &dateText);
 }
 
 void frmDirect::prefill(bool admission)
@@ -1032,22 +382,8 @@ void frmDirect::prefill(bool admission)
     dpDcrTime->setTime(d.time());
     dtpDcr->setEnabled(false);
 
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
-    choose(optCondition, -1);
-    choose(std::array<QRadioButton *, 2>{optPTBYes, optPTBNo}, -1);
-    choose(optCase, 0);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(m_idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS)) {
-        fillMemberBoxes();
-    } else {
-        for (int i = 0; i <= 6; ++i)
-            txtMember[size_t(i)]->clear();
-    }
+    if (entry::showPrefilledPatient(claimBoxes(), p, m_idNum, -1, 0, std::nullopt))
+        m_memberLookedUp = txtMemNumber->text();
     if (admission)
         txtAdmDx->setText(patient.Admission().History.AdmittingDiagnosis);
 }
@@ -1125,39 +461,11 @@ void frmDirect::LoadSaveInfo()
     ClaimInfo &claim = ClaimInfo::instance();
     claim.IdNum = txtPatInfo[0]->text().trimmed();
     claim.HospitalNumber = txtPatInfo[1]->text().trimmed();
-    claim.PatientLastName = txtPatInfo[2]->text();
-    claim.PatientFirstName = txtPatInfo[8]->text();
-    claim.PatientMiddleName = txtPatInfo[9]->text();
-    ClaimMember &member = claim.Member();
-    member.MemberNumber = txtMemNumber->text();
     claim.AdmissionDate = QDateTime(dtpAdm->date(), dpAdmTime->time());
     claim.setDischargeDate(dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') +
                            dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")));
-    claim.Relationship = GetRelationship();
-    claim.Condition = GetCondition();
-    claim.CaseType = GetCase();
-    claim.PTB = GetPTB() ? -1 : 0;
-    claim.Sex = GetSex();
-    claim.Age = txtPatInfo[7]->text();
-    claim.Encoder().User().EmployeeCode = employeeCode();
-    claim.Street = txtPatInfo[3]->text();
-    claim.Barangay = txtPatInfo[4]->text();
-    claim.ZipCode = txtPatInfo[5]->text();
-    claim.Diagnosis().AdmittingDiagnosis = txtAdmDx->text();
-
-    // A stored type without a list entry stays unless the clerk chose one.
-    if (cmbType->currentIndex() >= 0 || member.MemberType.trimmed().isEmpty())
-        member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    member.LastName = txtMember[0]->text();
-    member.FirstName = txtMember[7]->text();
-    member.MiddleName = txtMember[8]->text();
-    member.Street = txtMember[1]->text();
-    member.Barangay = txtMember[2]->text();
-    member.ZipCode = txtMember[3]->text();
-    member.Employer().EmployerNumber = txtEmplrNumber->text();
-    member.BirthDate = dtpBday->date();
-    member.Employer().EmployerName = txtMember[5]->text();
-    member.Employer().EmployerAddress = txtMember[6]->text();
+    entry::transferPatient(claimBoxes(), txtAdmDx, claim,
+                           {optPTBYes->isChecked() && !optPTBNo->isChecked() ? -1 : 0, true, false});
 
     DiagnosisList &dx = claim.Diagnosis().FinalList();
     for (int i = 1; i <= 5; ++i) {
@@ -1181,42 +489,13 @@ void frmDirect::LoadSaveInfo()
         for (int r = 0; r < 5; ++r)
             *columns[c][r] = charge(r + 1, gridColumn[c]);
 
-    DoctorLookup &master = DoctorLookup::instance();
-    auto saveList = [&](DoctorList &list, const int *rows, int rowCount, bool physicians) {
-        const int count = list.Count();
-        for (int k = 1; k <= rowCount; ++k) {
-            const int row = rows[k - 1];
-            // A code the master does not know is stored with an empty name and texts.
-            master.Find(geDoctors->cellText(row, 1).trimmed());
-            auto fee = [&](int col) { return cellAmount(geDoctors->cellText(row, col)); };
-            const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-            if (k > count) {
-                const QDateTime date =
-                    dateCell.isEmpty() ? QDateTime(values::ZeroDate, QTime(0, 0)) : performedDate(dateCell);
-                list.Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6), date, fee(3),
-                         fee(4), fee(5), master.DoctorText1(), master.DoctorText2());
-                continue;
-            }
-            DoctorItem &d = list.Item(k);
-            d.DoctorName = master.DoctorName();
-            d.DoctorCode = geDoctors->cellText(row, 1);
-            d.Services = geDoctors->cellText(row, 6);
-            if (!dateCell.isEmpty() && (!physicians || dateCell.at(0).isDigit()))
-                d.DatePerformed = performedDate(dateCell);
-            d.ActualPF = fee(3);
-            d.InsurerPF = fee(4);
-            d.PatientPF = fee(5);
-            d.DoctorText1 = master.DoctorText1();
-            d.DoctorText2 = master.DoctorText2();
-        }
-    };
-    saveList(claim.Doctors().Physicians(), PhysicianRows, 2, true);
-    saveList(claim.Doctors().Surgeons(), SurgeonRows, 4, false);
-    saveList(claim.Doctors().Anesthesiologists(), AnesthesiologistRows, 4, false);
+    entry::transferDoctors(*geDoctors, claim, doctorRows(),
+                           {&cellAmount, &performedDate, QDateTime(values::ZeroDate, QTime(0, 0)),
+                            QDateTime(values::ZeroDate, QTime(0, 0)), false});
 
     // A new filing's case type waits for its number (writeClaim).
     if (!isNewFiling())
-        entryQueries::setComputationCaseType(cn(), m_idNum, GetCase());
+        entryQueries::setComputationCaseType(cn(), m_idNum, entry::caseOf(claimBoxes()));
 }
 
 bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
@@ -1224,8 +503,7 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
     ClaimInfo &claim = ClaimInfo::instance();
     const bool isNew = isNewFiling();
     QString idNum = m_idNum;
-    try {
-        db::Transaction tx(cn()); // the claim and every statement after it, or nothing
+    const bool stored = entry::writeInOneTransaction(lblStatus, entry::FailureShown::AsError, [&] {
         // A new filing starts from an empty record: nothing of the claim last loaded stays.
         if (isNew)
             claim.clear();
@@ -1233,7 +511,7 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
         claim.Save();
         if (isNew) {
             idNum = claim.IdNum;
-            entryQueries::setComputationCaseType(cn(), idNum, GetCase());
+            entryQueries::setComputationCaseType(cn(), idNum, entry::caseOf(claimBoxes()));
         }
         entryQueries::dropEmptyDiagnosisLines(cn(), idNum);
         LoadSaveTBDots(QStringLiteral("B"), idNum);
@@ -1245,13 +523,9 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
             claim.AfterSave(idNum, employeeCode());
         if (isNew && m_pendingAdmType)
             UpdateSolvantaType(idNum.trimmed(), *m_pendingAdmType);
-        tx.commit();
-    } catch (const std::exception &e) {
-        lblStatus->clear();
-        QApplication::restoreOverrideCursor();
-        ui::showError(e);
+    });
+    if (!stored)
         return false;
-    }
     if (isNew) {
         // From now on the screen updates the filing it has made.
         m_idNum = idNum;
@@ -1263,13 +537,9 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
 
 void frmDirect::cmdSave_Click()
 {
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        if (!writeClaim(true, true, false))
-            return;
-        lblStatus->clear();
-    }
+    if (!writeClaim(true, true, false))
+        return;
+    lblStatus->clear();
     m_saved = true;
     accept();
 }
@@ -1510,7 +780,6 @@ void frmDirect::cmdPrint_Click()
     const bool wasSaved = m_saved;
     m_saved = true;
     ui::BusyCursor busy;
-    lblStatus->setText(QStringLiteral("Saving Entries..."));
     if (!writeClaim(false, true, true)) {
         m_saved = wasSaved; // nothing was stored: closing asks again
         return;
@@ -1559,7 +828,6 @@ void frmDirect::optWaiver_Click(int option)
 void frmDirect::cmdPrintWaiver_Click()
 {
     ui::BusyCursor busy;
-    lblStatus->setText(QStringLiteral("Saving Entries..."));
     if (!writeClaim(false, false, true))
         return;
     lblStatus->setText(QStringLiteral("Loading Waiver..."));

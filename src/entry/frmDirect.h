@@ -1,7 +1,6 @@
 #pragma once
 
-#include "entry/entryShared.h"
-#include "platform/ui/form.h"
+#include "entry/claimScreen.h"
 
 #include <QDate>
 #include <QList>
@@ -10,7 +9,6 @@
 #include <array>
 #include <optional>
 
-class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -18,19 +16,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTimeEdit;
-class QToolButton;
 class QWidget;
-namespace ui {
-class GridEntry;
-}
 
 // The claims clerk's screen for a claim that the member files with the insurer directly: the
 // claim record of one confinement with its patient, member, employer, diagnoses, charges and
 // doctors. Save stores it and closes; Print Form 2 and Print Waiver store it and print, the
 // screen staying open. "NEW" opens an empty filing, which its first save numbers.
-class frmDirect final : public ui::Form
+class frmDirect final : public entry::ClaimScreen
 {
     Q_OBJECT
 public:
@@ -40,23 +32,11 @@ public:
     QString IdNum() const { return m_idNum; }
     void setIdNum(const QString &idNum) { m_idNum = idNum; }
 
-    // Whether the opening stopped on an error (the screen then closes at once).
-    bool openFailed() const { return m_openFailed; }
-
-    // The code letters of the option groups, as the save stores them.
-    QString GetSex() const;
-    QString GetRelationship() const;
-    QString GetCondition() const;
-    QString GetCase() const;
-    bool GetPTB() const;
-
     // The transaction dates as Claim Form 2 and the waivers print them.
     QList<QDate> transactionDates() const;
 
 protected:
-    void Form_Load() override;
     void done(int result) override;
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -72,12 +52,8 @@ private:
     void connectHandlers();
 
     // Opening, tabs and closing.
-    void startUp();
+    void startUp() override;
     void setUpGrids();
-    bool Form_QueryUnload();
-    void cmdCancel_Click();
-    void stMed_Click(int tab);
-    void stMed_GotFocus();
     void cmbType_Click();
     void optRel_Click();
     void UpDownAge_Click(int step);
@@ -87,12 +63,11 @@ private:
     void dtTransaction_Enter();
 
     // Loading.
-    bool GetDiagnosis(const QString &idNum);
     void LoadInfo(const QString &idNum);
     void loadSavedClaim();
     void prefill(bool admission);
     void fillMemberBoxes();
-    entry::MemberBoxes memberBoxes() const;
+    static entry::DoctorRows doctorRows();
     void showNewFiling();
 
     // Saving.
@@ -138,62 +113,16 @@ private:
     int waiverOption() const;
 
     // Patient frame.
-    std::array<QLineEdit *, 10> txtPatInfo{};
-    QPushButton *cmdFindZip = nullptr;
-    QWidget *UpDownAge = nullptr;
-    QToolButton *UpDownAgeUp = nullptr;
-    QToolButton *UpDownAgeDown = nullptr;
-    QComboBox *cmbType = nullptr;
     QLabel *lblType = nullptr;
-    QDateEdit *dtpAdm = nullptr;
-    QTimeEdit *dpAdmTime = nullptr;
-    QDateEdit *dtpDcr = nullptr;
-    QTimeEdit *dpDcrTime = nullptr;
-    QLineEdit *txtDays = nullptr;
-    QRadioButton *optPatFemale = nullptr;
-    QRadioButton *optPatMale = nullptr;
     QGroupBox *fraRelationship = nullptr;
-    std::array<QRadioButton *, 4> optRel{};
-    QGroupBox *fraCondition = nullptr;
-    std::array<QRadioButton *, 2> optCondition{};
-    QGroupBox *fraCase = nullptr;
-    std::array<QRadioButton *, 4> optCase{};
-    QGroupBox *fraPTB = nullptr;
-    QRadioButton *optPTBYes = nullptr;
-    QRadioButton *optPTBNo = nullptr;
     QRadioButton *optTBDotsYes = nullptr;
     QRadioButton *optTBDotsNo = nullptr;
     std::array<QGroupBox *, 2> ZPOF{};
     std::array<QRadioButton *, 2> optPS{}; // "PAY", "SERVICE"
     std::array<QRadioButton *, 2> optDC{}; // "Pay to the Doctor", "Pay to the Chief"
 
-    // Tabs.
-    QTabWidget *stMed = nullptr;
-    std::array<QGroupBox *, 4> frmMain{};
-
     // Member tab.
-    QLineEdit *txtMemNumber = nullptr;
     QLabel *lblMember0 = nullptr;
-    QPushButton *cmdMemberList = nullptr;
-    std::array<QLineEdit *, 9> txtMember{};
-    QDateEdit *dtpBday = nullptr;
-    QPushButton *cmdMemFindZip = nullptr;
-    QLineEdit *txtEmplrNumber = nullptr;
-    QPushButton *cmdEmployerList = nullptr;
-    QGroupBox *fraTrans = nullptr;
-    std::array<QRadioButton *, 3> optOptions{};
-    QLineEdit *txtMedCode = nullptr;
-    QLineEdit *txtMedDescription = nullptr;
-    QPushButton *cmdHelp = nullptr;
-    QPushButton *cmdUpdateSolvanta = nullptr;
-
-    // Diagnosis, charges and doctors tabs.
-    QLineEdit *txtAdmDx = nullptr;
-    ui::GridEntry *geDx = nullptr;
-    QPushButton *cmdMedDiag = nullptr;
-    ui::GridEntry *geCharges = nullptr;
-    ui::GridEntry *geDoctors = nullptr;
-    QPushButton *Command1 = nullptr;
 
     // Waiver tab.
     QLabel *lblORNumber = nullptr;
@@ -209,10 +138,7 @@ private:
     QPushButton *cmdDelete = nullptr;
 
     // Buttons and the print frames.
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdPrintClaim = nullptr;
     QPushButton *cmdWaiver = nullptr;
-    QPushButton *cmdCancel = nullptr;
     QGroupBox *fraPrint = nullptr;
     std::array<QRadioButton *, 2> OptPrint{}; // "Pre-printed", "Printed"
     QPushButton *cmdPrint = nullptr;
@@ -221,14 +147,9 @@ private:
     std::array<QRadioButton *, 4> optWaiver{};
     QPushButton *cmdPrintWaiver = nullptr;
     QPushButton *cmdClose = nullptr;
-    QLabel *lblStatus = nullptr;
 
     // Screen state.
     QString m_idNum = QStringLiteral("NEW");
-    bool m_saved = false;
-    bool m_firstFocus = true;
-    bool m_openFailed = false;
-    bool m_closingWithoutQuestion = false;
     QString m_memberLookedUp; // the member number of the last look-up
     // An admitting type chosen while the filing had no number yet: stored with its first save.
     std::optional<QString> m_pendingAdmType;

@@ -1,338 +1,90 @@
 #include "entry/frmEntryACR.h"
 
 #include "app/clsSessionUser.h"
-#include "app/frmTransaction_UserValidation.h"
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
-#include "app/modTemp.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
-#include "entry/entryScreen.h"
-#include "entry/entryShared.h"
 #include "entry/optionGroups.h"
-#include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
-#include "platform/components/controls.h"
-#include "platform/components/eclaims.h"
 #include "platform/components/lookups.h"
-#include "platform/components/patientlib.h"
-#include "platform/components/pickers.h"
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/db/recordset.h"
-#include "platform/settings/installation.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
-#include "platform/ui/screenRequests.h"
 #include "platform/values/dates.h"
 #include "platform/values/format.h"
 #include "platform/values/number.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QTabWidget>
-#include <QTimeEdit>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-using entry::DoctorRole;
-using entry::doctorRow;
+using entry::choose;
+using entry::chosen;
+using entry::groupOptions;
 
-const QString LoadedAmount = QStringLiteral("#########0.00");
 const QString ComputedAmount = QStringLiteral("######0.00");
-const QString DoctorFee = QStringLiteral("########0.00");
-
-std::vector<int> placeListed(const QStringList &roleCodes, entry::ListedDoctors kind)
-{
-    return entry::placeDoctors(roleCodes, kind == entry::ListedDoctors::NewVisit);
-}
 
 db::Connection &cn()
 {
     return app::cn();
 }
 
-QString employeeCode()
-{
-    return app::session().EmployeeCode();
-}
-
-using entry::choose;
-using entry::chosen;
-using entry::groupOptions;
-
 QString money(values::Money m, const QString &mask)
 {
     return values::formatMask(m, mask);
-}
-
-QString positivePlain(values::Money m)
-{
-    return m > values::Money{} ? values::plainNumber(m) : QString();
-}
-
-QDateTime noDate()
-{
-    return QDateTime(values::NoDate, QTime(0, 0));
-}
-
-QDateTime zeroDateTime()
-{
-    return QDateTime(values::ZeroDate, QTime(0, 0));
 }
 
 } // namespace
 
 // ---- construction --------------------------------------------------------------------------
 
-frmEntryACR::frmEntryACR(QWidget *parent) : ui::Form(parent)
+frmEntryACR::frmEntryACR(QWidget *parent)
+    : ClaimEntryForm(parent, {QStringLiteral("fraDays"), QStringLiteral("lblDays"), QStringLiteral("fraSolvantaType"),
+                              QStringLiteral("optPayee"), QStringLiteral("optPay"), false})
 {
     setObjectName(QStringLiteral("frmEntryACR"));
-    setWindowTitle(QStringLiteral("Solvanta Data Entry"));
     buildLayout();
     connectHandlers();
+
+    for (int i = 0; i < 2; ++i) {
+        // Typing or choosing moves the hidden ID list along; a choice also sets the case frame.
+        connect(cmbpackage[size_t(i)], &QComboBox::currentIndexChanged, this,
+                [this, i](int index) { cmbPackageID[size_t(i)]->setCurrentIndex(index); });
+        connect(cmbpackage[size_t(i)], &QComboBox::activated, this,
+                [this, i](int) { ui::guard([&] { cmbpackage_Click(i); }); });
+    }
+    for (int i = 0; i < 8; ++i)
+        connect(chkProcedure[size_t(i)], &QCheckBox::toggled, this,
+                [this, i](bool) { ui::guard([&] { chkProcedure_Click(i); }); });
+    connect(geCharges, &ui::GridEntry::afterCellEdit, this, ui::slot(this, &frmEntryACR::geCharges_AfterCellEdit));
+    connect(geDx, &ui::GridEntry::cellClick, this, ui::slot(this, &frmEntryACR::geDx_CellClick));
+    for (QRadioButton *o : optDisposition)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                ui::guard([&] { optDisposition_Click(); });
+        });
 }
 
-QString frmEntryACR::IdNum()
+void frmEntryACR::addLastPages()
 {
-    return app::run().CurrentIdNum;
-}
-
-void frmEntryACR::setIdNum(const QString &idNum)
-{
-    app::run().CurrentIdNum = idNum;
-}
-
-entry::MemberBoxes frmEntryACR::memberBoxes() const
-{
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
-}
-
-void frmEntryACR::buildLayout()
-{
-    auto *root = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    top->addWidget(buildPatientFrame(), 1);
-    chkMaternity = ui::make<QCheckBox>(this, QStringLiteral("chkMaternity"), QStringLiteral("Maternity Care Package"));
-    top->addWidget(chkMaternity, 0, Qt::AlignTop);
-    root->addLayout(top);
-
-    stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
-    stMed->addTab(buildMemberPage(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisPage(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesPage(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsPage(), QStringLiteral("&4. Doctors"));
     stMed->addTab(buildSpecialPage(), QStringLiteral("&5. Special Consideration"));
-    root->addWidget(stMed, 1);
-
-    ZPOF[0] = ui::make<QGroupBox>(this, QStringLiteral("ZPOF(0)"));
-    auto *payRow = new QHBoxLayout(ZPOF[0]);
-    optPay[0] = ui::make<QRadioButton>(ZPOF[0], QStringLiteral("optPay(0)"), QStringLiteral("PAY"));
-    optPay[1] = ui::make<QRadioButton>(ZPOF[0], QStringLiteral("optPay(1)"), QStringLiteral("SERVICE"));
-    payRow->addWidget(optPay[0]);
-    payRow->addWidget(optPay[1]);
-    groupOptions(this, optPay);
-    optPay[0]->setChecked(true);
-    ZPOF[0]->setVisible(false);
-
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(buildCommandBar(), 1);
-    bottom->addWidget(ZPOF[0]);
-    root->addLayout(bottom);
-
-    fraWait = ui::make<QFrame>(this, QStringLiteral("fraWait"));
-    fraWait->setFrameShape(QFrame::Box);
-    fraWait->setAutoFillBackground(true);
-    auto *waitRow = new QHBoxLayout(fraWait);
-    waitRow->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database."), fraWait));
-    fraWait->setVisible(false);
-    resize(1280, 860);
 }
 
-QWidget *frmEntryACR::buildPatientFrame()
+int frmEntryACR::addMemberFrames(QGridLayout *inner)
 {
-    fraPatInfo = ui::make<QGroupBox>(this, QStringLiteral("fraPatInfo"));
-    fraPatInfo->setTitle(QStringLiteral("&Patient Information"));
-    for (int i = 0; i < 10; ++i)
-        txtPatInfo[size_t(i)] = entry::upperCaseBox(fraPatInfo, QStringLiteral("txtPatInfo(%1)").arg(i));
-    txtPatInfo[0]->setReadOnly(true);
-    txtPatInfo[1]->setReadOnly(true);
-    txtPatInfo[5]->setMaxLength(10);
-    txtPatInfo[6]->setReadOnly(true);
-    cmdFindZip = ui::make<QPushButton>(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-    cmdFindZip->setMaximumWidth(30);
-
-    dtpAdm = entry::dateBox(fraPatInfo, QStringLiteral("dtpAdm"));
-    dpAdmTime = entry::timeBox(fraPatInfo, QStringLiteral("dpAdmTime"));
-    dtpDcr = entry::dateBox(fraPatInfo, QStringLiteral("dtpDcr"));
-    dpDcrTime = entry::timeBox(fraPatInfo, QStringLiteral("dpDcrTime"));
-
-    const entry::AgeSpinner age = entry::ageSpinner(fraPatInfo);
-    UpDownAge = age.widget;
-    UpDownAgeUp = age.up;
-    UpDownAgeDown = age.down;
-
-    cmbType = ui::make<QComboBox>(fraPatInfo, QStringLiteral("cmbType"));
-    cmbType->setMinimumWidth(140);
-
-    optPatFemale = ui::make<QRadioButton>(fraPatInfo, QStringLiteral("optPatFemale"), QStringLiteral("Female"));
-    optPatMale = ui::make<QRadioButton>(fraPatInfo, QStringLiteral("optPatMale"), QStringLiteral("Male"));
-    auto *sexBox = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraSex"));
-    sexBox->setTitle(QStringLiteral("Sex"));
-    auto *sexRow = new QHBoxLayout(sexBox);
-    sexRow->addWidget(optPatFemale);
-    sexRow->addWidget(optPatMale);
-
-    fraPTB = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraPTB"));
-    fraPTB->setTitle(QStringLiteral("&PTB"));
-    optPTBYes = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
-    optPTBNo = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBNo"), QStringLiteral("No"));
-    chkCashMeds = ui::make<QCheckBox>(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
-    auto *ptbRow = new QHBoxLayout(fraPTB);
-    ptbRow->addWidget(optPTBYes);
-    ptbRow->addWidget(optPTBNo);
-    ptbRow->addWidget(chkCashMeds);
-
-    fraCase = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraCase"));
-    fraCase->setTitle(QStringLiteral("Cas&e"));
-    auto *caseRow = new QHBoxLayout(fraCase);
-    const char *caseCaptions[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        optCase[size_t(i)] =
-            ui::make<QRadioButton>(fraCase, QStringLiteral("optCase(%1)").arg(i), QString::fromLatin1(caseCaptions[i]));
-        caseRow->addWidget(optCase[size_t(i)]);
-    }
-
-    fraRel = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraRel"));
-    fraRel->setTitle(QStringLiteral("Relationship"));
-    auto *relRow = new QHBoxLayout(fraRel);
-    const char *relCaptions[] = {"Self", "Spouse", "Child", "Parent"};
-    for (int i = 0; i < 4; ++i) {
-        optRel[size_t(i)] =
-            ui::make<QRadioButton>(fraRel, QStringLiteral("optRel(%1)").arg(i), QString::fromLatin1(relCaptions[i]));
-        relRow->addWidget(optRel[size_t(i)]);
-    }
-
-    fraCondition = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraCondition"));
-    fraCondition->setTitle(QStringLiteral("Condition"));
-    auto *condRow = new QHBoxLayout(fraCondition);
-    optCondition[0] =
-        ui::make<QRadioButton>(fraCondition, QStringLiteral("optCondition(0)"), QStringLiteral("Discharged"));
-    optCondition[1] =
-        ui::make<QRadioButton>(fraCondition, QStringLiteral("optCondition(1)"), QStringLiteral("Expired"));
-    condRow->addWidget(optCondition[0]);
-    condRow->addWidget(optCondition[1]);
-
-    fraDays = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraDays"));
-    fraDays->setTitle(QStringLiteral("   Conf."));
-    auto *daysRow = new QHBoxLayout(fraDays);
-    lblDays = ui::make<QLabel>(fraDays, QStringLiteral("lblDays"), QStringLiteral("Days"));
-    txtDays = ui::make<QLineEdit>(fraDays, QStringLiteral("txtDays"));
-    txtDays->setMaximumWidth(60);
-    daysRow->addWidget(lblDays);
-    daysRow->addWidget(txtDays);
-
-    chkFiled = ui::make<QCheckBox>(fraPatInfo, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
-
-    groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
-    groupOptions(this, std::array<QRadioButton *, 2>{optPTBYes, optPTBNo});
-    groupOptions(this, optCase);
-    groupOptions(this, optRel);
-    groupOptions(this, optCondition);
-
-    const entry::PatientGrid patient = entry::layOutPatientBoxes(
-        fraPatInfo, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
-        entry::PatientCaptions::NamesWithoutKeys, entry::AgeRow::AsWide);
-    QGridLayout *g = patient.grid;
-    g->addWidget(fraDays, 2, 6, 2, 1);
-    g->addWidget(chkFiled, 2, 7);
-    auto *options = new QHBoxLayout;
-    options->addWidget(sexBox);
-    options->addWidget(fraPTB);
-    options->addWidget(fraCase);
-    options->addWidget(fraRel);
-    options->addWidget(fraCondition);
-    g->addLayout(options, 4, 0, 1, 8);
-    return fraPatInfo;
-}
-
-QWidget *frmEntryACR::buildMemberPage()
-{
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QGridLayout(page);
-    frmMain[0] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(0)"));
-    frmMain[0]->setFlat(true);
-    pageLayout->addWidget(frmMain[0], 0, 0);
-
-    const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::Capitals);
-    txtMemNumber = m.boxes.number;
-    txtMember = m.boxes.member;
-    dtpBday = m.boxes.birthDate;
-    txtEmplrNumber = m.boxes.employerNumber;
-    cmdMemberList = m.memberList;
-    cmdMemFindZip = m.zipSearch;
-    cmdEmployerList = m.employerList;
-    txtMember[4]->setReadOnly(true);
-
-    const entry::MemberFrame member =
-        entry::memberFrame(frmMain[0], m, QStringLiteral("Philhealth #"), QString(), true);
-    lblTrackingNumber =
-        ui::make<QLabel>(member.frame, QStringLiteral("lblTrackingNumber"), QStringLiteral("Tracking Number"));
-    BarCodeWiz1 = ui::make<BarcodeControl>(member.frame, QStringLiteral("BarCodeWiz1"));
-    member.grid->addWidget(lblTrackingNumber, 4, 0);
-    member.grid->addWidget(BarCodeWiz1, 4, 1, 1, 3);
-    lblTrackingNumber->setVisible(false);
-    BarCodeWiz1->setVisible(false);
-
-    QGroupBox *employer = entry::employerFrame(frmMain[0], m);
-
-    fraTrans = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraTrans"));
-    fraTrans->setTitle(QStringLiteral("SSS -Transmittal Category"));
-    auto *tr = new QHBoxLayout(fraTrans);
-    const char *transCaptions[] = {"Employed", "Pensioner", "Self Employed"};
-    for (int i = 0; i < 3; ++i) {
-        optOptions[size_t(i)] = ui::make<QRadioButton>(fraTrans, QStringLiteral("optOptions(%1)").arg(i),
-                                                       QString::fromLatin1(transCaptions[i]));
-        tr->addWidget(optOptions[size_t(i)]);
-    }
-    groupOptions(this, optOptions);
-    optOptions[0]->setChecked(true);
-    fraTrans->setVisible(false);
-
-    auto *admType = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraSolvantaType"));
-    admType->setTitle(QStringLiteral("Update Admitting Solvanta Type"));
-    auto *at = new QHBoxLayout(admType);
-    txtMedCode = entry::upperCaseBox(admType, QStringLiteral("txtMedCode"));
-    txtMedCode->setMaximumWidth(80);
-    txtMedDescription = ui::make<QLineEdit>(admType, QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    cmdHelp = ui::make<QPushButton>(admType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdHelp->setMaximumWidth(30);
-    cmdUpdateSolvanta = ui::make<QPushButton>(admType, QStringLiteral("cmdUpdateSolvanta"), QStringLiteral("Update"));
-    at->addWidget(txtMedCode);
-    at->addWidget(cmdHelp);
-    at->addWidget(txtMedDescription, 1);
-    at->addWidget(cmdUpdateSolvanta);
-
     auto *accommodation = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraAccomodation"));
     accommodation->setTitle(QStringLiteral("Type of Accomodation"));
     auto *ac = new QHBoxLayout(accommodation);
@@ -383,27 +135,10 @@ QWidget *frmEntryACR::buildMemberPage()
     }
     optDisposition[0]->setChecked(true);
 
-    ZPOF[1] = ui::make<QGroupBox>(page, QStringLiteral("ZPOF(1)"));
-    auto *payee = new QHBoxLayout(ZPOF[1]);
-    optPayee[0] = ui::make<QRadioButton>(ZPOF[1], QStringLiteral("optPayee(0)"), QStringLiteral("Pay to the Doctor"));
-    optPayee[1] = ui::make<QRadioButton>(ZPOF[1], QStringLiteral("optPayee(1)"), QStringLiteral("Pay to the Chief"));
-    payee->addWidget(optPayee[0]);
-    payee->addWidget(optPayee[1]);
-    groupOptions(this, optPayee);
-    optPayee[0]->setChecked(true);
-    ZPOF[1]->setVisible(false);
-
-    auto *inner = new QGridLayout(frmMain[0]);
-    inner->addWidget(member.frame, 0, 0, 2, 1);
-    inner->addWidget(employer, 0, 1);
-    inner->addWidget(admType, 1, 1);
-    inner->addWidget(fraTrans, 2, 1);
     inner->addWidget(accommodation, 2, 0);
     inner->addWidget(referred, 3, 0);
     inner->addWidget(disposition, 3, 1, 2, 1);
-    inner->setRowStretch(5, 1);
-    pageLayout->addWidget(ZPOF[1], 1, 0, Qt::AlignLeft);
-    return page;
+    return 5;
 }
 
 QWidget *frmEntryACR::buildDiagnosisPage()
@@ -511,28 +246,6 @@ QWidget *frmEntryACR::buildChargesPage()
     groupOptions(this, optPaidBy);
     pageLayout->addWidget(paid, 2, 1);
     pageLayout->setRowStretch(0, 1);
-    return page;
-}
-
-QWidget *frmEntryACR::buildDoctorsPage()
-{
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[3] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(3)"));
-    frmMain[3]->setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
-    auto *v = new QVBoxLayout(frmMain[3]);
-    geDoctors = ui::make<ui::GridEntry>(frmMain[3], QStringLiteral("geDoctors"));
-    v->addWidget(geDoctors);
-    pageLayout->addWidget(frmMain[3], 1);
-    auto *buttons = new QHBoxLayout;
-    Command1 = ui::make<QPushButton>(page, QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures"));
-    cmdServicesEntry = ui::make<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Serv ices"));
-    cmdOrder = ui::make<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
-    buttons->addWidget(Command1);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdServicesEntry);
-    buttons->addWidget(cmdOrder);
-    pageLayout->addLayout(buttons);
     return page;
 }
 
@@ -673,199 +386,19 @@ QWidget *frmEntryACR::buildCommandBar()
     return bar;
 }
 
-void frmEntryACR::connectHandlers()
+// ---- loading -----------------------------------------------------------------------------
+
+void frmEntryACR::loadCaseRateCodes()
 {
-    connect(cmdSave, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdSave_Click));
-    connect(cmdPrintClaim, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdPrintClaim_Click));
-    connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdCancel_Click));
-    connect(cmdChkMDR, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdChkMDR_Click));
-    connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdCharges_Click));
-    connect(chkFiled, &QCheckBox::clicked, this, ui::slot(this, &frmEntryACR::chkFiled_Click));
-    entry::connectTabs(stMed, this, [this](int tab) { stMed_Click(tab); });
-    connect(txtDays, &QLineEdit::textChanged, this, ui::slot(this, &frmEntryACR::txtDays_Change));
-    txtDays->installEventFilter(this);
-
-    for (int i = 0; i < 2; ++i) {
-        // Typing or choosing moves the hidden ID list along; a choice also sets the case frame.
-        connect(cmbpackage[size_t(i)], &QComboBox::currentIndexChanged, this,
-                [this, i](int index) { cmbPackageID[size_t(i)]->setCurrentIndex(index); });
-        connect(cmbpackage[size_t(i)], &QComboBox::activated, this,
-                [this, i](int) { ui::guard([&] { cmbpackage_Click(i); }); });
-    }
-    for (int i = 0; i < 8; ++i)
-        connect(chkProcedure[size_t(i)], &QCheckBox::toggled, this,
-                [this, i](bool) { ui::guard([&] { chkProcedure_Click(i); }); });
-
-    connect(geCharges, &ui::GridEntry::afterCellEdit, this, ui::slot(this, &frmEntryACR::geCharges_AfterCellEdit));
-    connect(geDoctors, &ui::GridEntry::keyPress, this,
-            [this](int &key) { ui::guard([&] { geDoctors_EditKeyPress(key); }); });
-    connect(geDoctors, &ui::GridEntry::leaveCell, this, ui::slot(this, &frmEntryACR::geDoctors_LeaveCell));
-    connect(geDoctors, &ui::GridEntry::lookupRequest, this, ui::slot(this, &frmEntryACR::geDoctors_LookupRequest));
-    connect(cmdOrder, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdOrder_Click));
-    connect(cmdServicesEntry, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdServicesEntry_Click));
-
-    connect(geDx, &ui::GridEntry::keyPress, this, [this](int &key) { ui::guard([&] { geDx_EditKeyPress(key); }); });
-    connect(geDx, &ui::GridEntry::leaveCell, this, ui::slot(this, &frmEntryACR::geDx_LeaveCell));
-    connect(geDx, &ui::GridEntry::cellClick, this, ui::slot(this, &frmEntryACR::geDx_CellClick));
-    connect(cmdICDSearch, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdICDSearch_Click));
-    connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdMedDiag_Click));
-    connect(Command1, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::Command1_Click));
-
-    m_lookups = {memberBoxes(),   txtPatInfo, cmbType,        optRel[0],        cmdMemberList,
-                 cmdEmployerList, stMed,      &m_memberFound, &m_employerEntry, [this] { focusNextChild(); }};
-    connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdMemberList_Click));
-    connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdMemFindZip_Click));
-    connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdEmployerList_Click));
-    connect(cmdFindZip, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdFindZip_Click));
-    connect(UpDownAgeUp, &QToolButton::clicked, this, [this] { ui::guard([&] { UpDownAge_Click(1); }); });
-    connect(UpDownAgeDown, &QToolButton::clicked, this, [this] { ui::guard([&] { UpDownAge_Click(-1); }); });
-    connect(txtMember[3], &QLineEdit::textChanged, this, [this] { ui::guard([&] { txtMember_Change(3); }); });
-    connect(txtPatInfo[5], &QLineEdit::textChanged, this, [this] { ui::guard([&] { txtPatInfo_Change(5); }); });
-    for (QRadioButton *o : optRel)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                ui::guard([&] { optRel_Click(); });
-        });
-    connect(cmbType, &QComboBox::currentIndexChanged, this, ui::slot(this, &frmEntryACR::cmbType_Click));
-    connect(cmdHelp, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdHelp_Click));
-    connect(cmdUpdateSolvanta, &QPushButton::clicked, this, ui::slot(this, &frmEntryACR::cmdUpdateSolvanta_Click));
-    for (QRadioButton *o : optDisposition)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                ui::guard([&] { optDisposition_Click(); });
-        });
-    for (QLineEdit *box : {txtMemNumber, txtMember[3], txtMember[6], txtEmplrNumber, txtPatInfo[5], txtMedCode})
-        box->installEventFilter(this);
-    // The member's zip code takes digits and Backspace only; the patient's takes any character.
-    txtMember[3]->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMember[3]));
-    cmbType->installEventFilter(this);
-    txtMember[6]->installEventFilter(this);
-    cmdEmployerList->installEventFilter(this);
-    txtAdmDx->installEventFilter(this);
-}
-
-// ---- keyboard, tabs and closing ----------------------------------------------------------
-
-bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
-{
-    entry::tabBarEvent(stMed, watched, event, entry::TabBarClick::FocusesPage, [this] { stMed_GotFocus(); });
-    entry::employerFocusJumps(watched, event, memberBoxes(), cmdEmployerList, m_employerEntry, m_memberFound);
-    entry::selectTextOnFocus(watched, event);
-    if (entry::countKeyRefused(watched, event, txtDays) || entry::typedIntoChoiceList(watched, event, cmbType))
-        return true; // a refused key; the type changes only by choosing from the list
-    if (entry::enterInto(watched, event,
-                         {{txtMemNumber, [this] { txtMemNumber_Enter(); }},
-                          {txtMember[3], [this] { txtMember_Enter(3); }},
-                          {txtMember[6], [this] { txtMember_Enter(6); }},
-                          {txtEmplrNumber, [this] { txtEmplrNumber_Enter(); }},
-                          {txtPatInfo[5], [this] { txtPatInfo_Enter(5); }},
-                          {txtMedCode, [this] { txtMedCode_Enter(); }},
-                          {txtAdmDx, [this] { geDx->setFocus(); }}}))
-        return true;
-    if (entry::leftByClerk(watched, event, txtMemNumber)) {
-        // Leaving the member number runs the same handling as Enter in it.
-        ui::guard([&] {
-            if (!txtMemNumber->text().trimmed().isEmpty() &&
-                txtMemNumber->text().trimmed() != ClaimInfo::instance().Member().MemberNumber.trimmed())
-                txtMemNumber_Enter();
-        });
-    }
-    return ui::Form::eventFilter(watched, event);
-}
-
-void frmEntryACR::stMed_Click(int tab)
-{
-    entry::enableCurrentPage(frmMain, tab);
-    if (!entry::firstTabEvent(m_tabFocusSkip))
-        focusPage(tab);
-}
-
-void frmEntryACR::stMed_GotFocus()
-{
-    if (!entry::firstTabEvent(m_tabFocusSkip))
-        focusPage(stMed->currentIndex());
-}
-
-void frmEntryACR::focusPage(int tab)
-{
-    entry::focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, tab);
-}
-
-void frmEntryACR::cmdCancel_Click()
-{
-    close();
-}
-
-bool frmEntryACR::Form_QueryUnload()
-{
-    return entry::mayClose(m_savedOrPrinted || m_closingWithoutQuestion,
-                           {QStringLiteral("Are you sure to close this form?"), QStringLiteral("Solvanta")});
-}
-
-void frmEntryACR::done(int result)
-{
-    if (!Form_QueryUnload())
+    const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), IdNum());
+    if (!c.found)
         return;
-    ui::Form::done(result);
+    txtICDFirst->setText(c.firstICDRVS.trimmed());
+    txtICDSecond->setText(c.secondICDRVS.trimmed());
 }
 
-void frmEntryACR::closeEvent(QCloseEvent *event)
+void frmEntryACR::setUpDiagnosisGrid()
 {
-    if (entry::acceptClose(event, Form_QueryUnload(), m_closingWithoutQuestion))
-        ui::Form::closeEvent(event);
-}
-
-// ---- start-up ----------------------------------------------------------------------------
-
-void frmEntryACR::Form_Load()
-{
-    entry::openOrClose(this, m_openFailed, m_closingWithoutQuestion, [this] { startUp(); });
-}
-
-void frmEntryACR::startUp()
-{
-    const QString idNum = IdNum();
-    const app::HospitalSettings &settings = app::hospital();
-
-    // 1. E-claims mode.
-    const bool eclaims = settings.ActivatePhase1_2;
-    cmdPrintClaim->setVisible(!eclaims);
-    cmdChkMDR->setVisible(eclaims);
-    lblTrackingNumber->setVisible(eclaims);
-    BarCodeWiz1->setVisible(eclaims);
-    if (eclaims)
-        BarCodeWiz1->setBarcode(mdlMembers::GetTrackingNumber(idNum));
-
-    // 2, 3. The computing user and the case-rate codes.
-    m_computingUser = mdlMembers::GetComputationUser(idNum);
-    GetICDRVSInfo();
-
-    // 4. The per-user charge work tables.
-    cn().Call(QStringLiteral("Medic_CreateTempTable"), {idNum, m_computingUser});
-    const QString trimmedId = idNum.trimmed();
-    const bool lastIsDigit = !trimmedId.isEmpty() && trimmedId.back().isDigit();
-    cn().Call(lastIsDigit ? QStringLiteral("Medic_AutoComputeCharges") : QStringLiteral("Medic_AutoComputeChargesOP"),
-              {idNum, m_computingUser});
-
-    // 5. Placement: centred at the top of the screen.
-    if (QScreen *screen = QApplication::primaryScreen())
-        move(int(screen->availableGeometry().width() / 2 - width() / 2), 0);
-    fraWait->move(ui::twipsToPixels(2730), ui::twipsToPixels(2940));
-
-    // 6. The screen state.
-    m_savedOrPrinted = false;
-    m_daysPassed = true;
-    m_daysCheckText.clear();
-    m_tabFocusSkip = true;
-    m_memberFound = false;
-    m_employerEntry = false;
-    m_codesFound = false;
-    m_pendingTrackingNumber.reset();
-    m_pendingFiled.reset();
-    lblStatus->clear();
-
-    // 7. The diagnosis grid.
     geDx->setCols(9);
     geDx->setRows(30);
     geDx->setFixedRows(1);
@@ -882,502 +415,52 @@ void frmEntryACR::startUp()
         geDx->setColLocked(c, true);
     geDx->setColEntryKind(1, ui::GridEntry::TextEntry);
     geDx->setColMaxLength(1, 250);
-
-    // 8. The charges grid.
-    entry::setUpChargesGrid(*geCharges, trimmedId);
-
-    // 9. The doctors grid.
-    DoctorsGrid_Init();
-
-    // 10. The membership types.
-    {
-        QSignalBlocker block(cmbType);
-        cmbType->clear();
-        const BenefitTypeList &types = BenefitTypes::instance().Types();
-        for (int i = 1; i <= types.Count(); ++i)
-            cmbType->addItem(types.Item(i).Description);
-    }
-    cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
-
-    // 11. Medical records' final diagnosis.
-    cmdMedDiag->setEnabled(GetDiagnosis(idNum));
-
-    // 12. The case-rate packages, before the claim: the load reads the first package.
-    LoadPackageList();
-    LoadPackage(QString::number(mdlMembers::GetPackageID(trimmedId)));
-    LoadSecondPackageList();
-    LoadSecondPackage(QString::number(mdlMembers::GetSecondaryPackageID(trimmedId)));
-
-    // 13, 14. The claim, then the first package's choice applied once.
-    LoadInfo(idNum);
-    cmbpackage_Click(0);
-
-    // 15 to 17.
-    {
-        QSignalBlocker block(chkFiled);
-        chkFiled->setChecked(modTemp::IsClaimFiled(idNum));
-    }
-    txtFooter->setText(GetFooterRemarks(idNum));
-    LoadAdmSolvantaType();
-    LoadConfinementInfo();
-
-    // 18. Tab 0; the focus skip flag waits for the first tab event when there is no change.
-    entry::openFirstPage(stMed, [this] {
-        stMed_Click(0);
-        m_tabFocusSkip = true;
-    });
-
-    // 19 to 21.
-    if (!settings.isAllowCashMeds)
-        chkCashMeds->setVisible(false);
-    if (app::isClient(QStringLiteral("TWZ"))) {
-        Medic_GetTransmittalCategory(trimmedId, cmbType->currentText().trimmed());
-        fraTrans->setVisible(true);
-    }
-    if (app::isClient(QStringLiteral("ZPOF"))) {
-        ZPOF[0]->setVisible(true);
-        ZPOF[1]->setVisible(true);
-    }
-
-    // 22.
-    CheckConfinementDays();
 }
 
-bool frmEntryACR::outPatient() const
+void frmEntryACR::loadPackages()
 {
-    const QString id = IdNum().trimmed();
-    return id.endsWith(QLatin1Char('B'));
-}
-
-QString frmEntryACR::chosenPackage(int index) const
-{
-    return cmbPackageID[size_t(index)]->currentText().trimmed();
-}
-
-int frmEntryACR::caseChoice() const
-{
-    return chosen(optCase);
-}
-
-// ---- code letters ------------------------------------------------------------------------
-
-QString frmEntryACR::GetSex() const
-{
-    return entry::sexCode(optPatFemale->isChecked());
-}
-
-QString frmEntryACR::GetRelationship() const
-{
-    return entry::relationshipCode(chosen(optRel));
-}
-
-QString frmEntryACR::GetCondition() const
-{
-    return entry::conditionCode(chosen(optCondition));
-}
-
-QString frmEntryACR::GetCase() const
-{
-    return entry::caseCode(chosen(optCase));
-}
-
-bool frmEntryACR::GetPTB() const
-{
-    return optPTBYes->isChecked() && !optPTBNo->isChecked();
-}
-
-// ---- loading -----------------------------------------------------------------------------
-
-void frmEntryACR::LoadInfo(const QString &idNum)
-{
-    const app::HospitalSettings &settings = app::hospital();
-    // 1. The total row's label.
-    const bool benefitPackage = (app::isClient(QStringLiteral("FJXQW")) || app::isClient(QStringLiteral("TWZ"))) &&
-                                cmbPackageID[0]->currentText() != QLatin1String("1");
-    geCharges->setCellText(6, 0, benefitPackage ? QStringLiteral("Benefit Package") : QStringLiteral("TOTAL"));
-
-    // 2, 3. The kind and the editable pickers.
-    const bool visit = idNum.trimmed().endsWith(QLatin1Char('B'));
-    auto client = [](const char *code) { return app::isClient(QString::fromLatin1(code)); };
-    const bool dischargeClients = client("KWV") || client("QWFT") || client("TQRW") || client("ZTQ");
-    if (!visit) {
-        dtpAdm->setEnabled(false);
-        dpAdmTime->setEnabled(client("KWV"));
-        dtpDcr->setEnabled(dischargeClients);
-        dpDcrTime->setEnabled(dischargeClients);
-    } else {
-        dtpAdm->setEnabled(true);
-        dpAdmTime->setEnabled(true);
-        dtpDcr->setEnabled(true);
-        dpDcrTime->setEnabled(dischargeClients || client("TWK") || client("ZVQT"));
-    }
-
-    // 4, 5. The stored claim, else the pre-fill.
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (claim.Load(IdNum())) {
-        loadStoredClaim(visit);
-    } else if (!visit) {
-        prefillAdmission();
-    } else if (PatientLib::clsPatient::instance().OutPatient().OpenOutPatient(IdNum())) {
-        prefillOutPatient();
-    }
-    (void)settings;
-}
-
-void frmEntryACR::showDaysFromPickers()
-{
-    txtDays->setText(QString::number(entry::calendarDays(dtpAdm->date(), dtpDcr->date())));
-}
-
-void frmEntryACR::writeTotals()
-{
-    entry::writeChargeTotals(*geCharges);
-}
-
-void frmEntryACR::loadStoredClaim(bool visit)
-{
-    ClaimInfo &claim = ClaimInfo::instance();
-    const app::HospitalSettings &settings = app::hospital();
-    const QString idNum = IdNum();
-
-    txtPatInfo[0]->setText(claim.IdNum);
-    txtPatInfo[1]->setText(claim.HospitalNumber);
-    dtpAdm->setDate(claim.AdmissionDate.date());
-
-    if (!visit) {
-        const QString record = mdlMembers::LoadDischargeDate(idNum);
-        const QString stored = claim.DischargeDate();
-        QDateTime shown;
-        if (record == stored) {
-            shown = values::parseDateTime(stored);
-        } else if (claim.dischargeDateTime().isValid() && claim.dischargeDateTime() >= claim.AdmissionDate) {
-            shown = app::isClient(QStringLiteral("QWFT")) || record.isEmpty() ? values::parseDateTime(stored)
-                                                                              : values::parseDateTime(record);
-        } else {
-            shown = record.isEmpty() ? QDateTime::currentDateTime() : values::parseDateTime(record);
-        }
-        if (shown.isValid()) {
-            dtpDcr->setDate(shown.date());
-            dpDcrTime->setTime(shown.time());
-        }
-        dpAdmTime->setTime(claim.AdmissionDate.time());
-    } else {
-        dpAdmTime->setTime(claim.AdmissionDate.time());
-        if (dpAdmTime->time().toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
-            const QString visitTime = mdlMembers::GetAdmissionTime(idNum);
-            const QTime t = QTime::fromString(visitTime, QStringLiteral("HH:mm:ss"));
-            if (t.isValid())
-                dpAdmTime->setTime(t);
-        }
-        if (claim.DischargeDate() != QLatin1String("01/01/1900")) {
-            dtpDcr->setDate(claim.dischargeDateTime().date());
-            dpDcrTime->setTime(claim.dischargeDateTime().time());
-        } else {
-            dtpDcr->setDate(claim.AdmissionDate.date());
-        }
-    }
-
-    // Days.
-    const int storedDays = settings.IsAllowEditPatientDays ? GetPatientDays(idNum) : 0;
-    if (storedDays >= 1)
-        txtDays->setText(QString::number(storedDays));
-    else
-        showDaysFromPickers();
-
-    // Patient fields.
-    txtPatInfo[2]->setText(claim.PatientLastName);
-    txtPatInfo[8]->setText(claim.PatientFirstName);
-    txtPatInfo[9]->setText(claim.PatientMiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode);
-    txtPatInfo[6]->setText(claim.Town());
-    const int typePosition = entry::memberTypePosition(claim.Member().MemberType, cmbType->count());
-    if (typePosition >= 0)
-        cmbType->setCurrentIndex(typePosition);
-    else
-        cmbType->setCurrentIndex(-1);
-    (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
-    const int rel = entry::relationshipIndex(claim.Relationship);
-    if (rel >= 0)
-        choose(optRel, rel);
-    if (visit)
-        fraCondition->setEnabled(true);
-    const int condition = entry::conditionIndex(claim.Condition);
-    if (condition >= 0)
-        choose(optCondition, condition);
-    const int caseIdx = entry::caseIndex(claim.CaseType);
-    if (caseIdx >= 0)
-        choose(optCase, caseIdx);
-    (claim.PTB != 0 ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(claim.Age);
-
-    // Member and employer.
-    ClaimMember &member = claim.Member();
-    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
-
-    // Diagnoses.
-    txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
-    if (!visit && txtAdmDx->text().trimmed().isEmpty())
-        txtAdmDx->setText(mdlMembers::GetAdmittingDiagnosis(idNum));
-    if (!visit && app::isClient(QStringLiteral("ZURKA")))
-        GetPatientHistory();
-    DiagnosisList &list = claim.Diagnosis().FinalList();
-    if (visit && list.Count() == 0)
-        GetPatientHistory();
-    const int lines = visit ? std::min(list.Count(), 5) : list.Count();
-    for (int i = 1; i <= lines; ++i) {
-        if (i >= geDx->Rows()) {
-            geDx->setRows(i + 1);
-            entry::numberDiagnosisRows(*geDx);
-        }
-        const DiagnosisItem &item = list.Item(i);
-        geDx->setCellText(i, 1, item.Text);
-        geDx->setCellText(i, 2, item.ICDCode);
-        GetDiagnosisLaterality(txtPatInfo[0]->text(), QString::number(item.Extra), i);
-    }
-
-    // Cash medicines.
-    if (settings.isAllowCashMeds)
-        chkCashMeds->setChecked(mdlMembers::IsCashMeds(idNum));
-
-    // Charges.
-    ClaimCharges &charges = claim.Charges();
-    if (charges.Amounts().Load(idNum))
-        entry::showClaimAmounts(*geCharges, charges.Amounts(), LoadedAmount);
-    else
-        entry::showComputedAmounts(*geCharges, charges.Actual(), LoadedAmount);
-    writeTotals();
-
-    // Doctors: a fifth of a role has no row and stays as stored.
-    const std::pair<DoctorRole, DoctorList *> roles[] = {
-        {DoctorRole::Physician, &claim.Doctors().Physicians()},
-        {DoctorRole::Surgeon, &claim.Doctors().Surgeons()},
-        {DoctorRole::Anesthesiologist, &claim.Doctors().Anesthesiologists()},
-    };
-    for (const auto &[role, doctors] : roles) {
-        for (int k = 1; k <= std::min(doctors->Count(), 4); ++k) {
-            const DoctorItem &d = doctors->Item(k);
-            const int row = doctorRow(role, k);
-            geDoctors->setCellText(row, 1, d.DoctorCode);
-            if (d.DoctorCode.isEmpty())
-                continue;
-            geDoctors->setCellText(row, 2, d.DoctorName);
-            if (d.ActualPF > values::Money{})
-                geDoctors->setCellText(row, 3, positivePlain(d.ActualPF));
-            if (d.InsurerPF > values::Money{})
-                geDoctors->setCellText(row, 4, positivePlain(d.InsurerPF));
-            if (d.PatientPF > values::Money{})
-                geDoctors->setCellText(row, 5, positivePlain(d.PatientPF));
-            geDoctors->setCellText(row, 6, d.Services);
-            const QDateTime date = role == DoctorRole::Surgeon ? d.Extra() : d.DatePerformed;
-            geDoctors->setCellText(row, 7,
-                                   date.isValid() ? values::formatDate(date, QStringLiteral("mm/dd/yyyy"))
-                                                  : QStringLiteral("01/01/1900"));
-        }
-    }
-    LoadCardiologists();
-    GetRVSInfo(true);
-}
-
-void frmEntryACR::prefillAdmission()
-{
-    PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
-    const QString idNum = IdNum();
-    adm.OpenAdmission(idNum);
-    if (!adm.Found())
-        return;
-    txtPatInfo[0]->setText(adm.IDNumber);
-    txtPatInfo[1]->setText(adm.HospitalNumber);
-    dtpAdm->setDate(adm.AdmissionDate.date());
-    dpAdmTime->setTime(adm.AdmissionDate.time());
-    const QString discharge = mdlMembers::LoadDischargeDate(idNum);
-    const QDateTime dcr = discharge.isEmpty() ? QDateTime::currentDateTime() : values::parseDateTime(discharge);
-    dtpDcr->setDate(dcr.date());
-    dpDcrTime->setTime(dcr.time());
-    dtpDcr->setEnabled(false);
-    showDaysFromPickers();
-
-    const PatientLib::PatientPerson &p = adm.Patient;
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
-    choose(optCondition, adm.Condition == QLatin1String("4") ? 1 : 0);
-
-    m_storedPTB.clear();
-    choose(optCase, entry::caseIndex(GetCaseType()));
-    (m_storedPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), false);
-
-    txtAdmDx->setText(adm.History.AdmittingDiagnosis);
-    GetPatientHistory();
-    entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
-
-    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum))
-        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
-    writeTotals();
-
-    if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
-        choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
-    GetRVSInfo(false);
-    prefillDoctors(false, adm.AttendingDoctor1.code, adm.AttendingDoctor1.CompleteName, adm.DischargeDate);
-}
-
-void frmEntryACR::prefillOutPatient()
-{
-    PatientLib::clsOutPatient &visit = PatientLib::clsPatient::instance().OutPatient();
-    const QString idNum = IdNum();
-    txtPatInfo[0]->setText(visit.IDNumber);
-    txtPatInfo[1]->setText(visit.HospitalNumber);
-    dtpAdm->setDate(visit.AdmissionDate.date());
-    dpAdmTime->setTime(visit.AdmissionDate.time());
-    dtpDcr->setDate(visit.AdmissionDate.date());
-    if (!modTemp::GetERFlag(idNum).isEmpty() && visit.DischargeDate.isValid())
-        dpDcrTime->setTime(visit.DischargeDate.time());
-    dtpDcr->setEnabled(false);
-
-    const PatientLib::PatientPerson &p = visit.Patient;
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
-    fraCondition->setEnabled(false);
-    choose(optCondition, 0);
-
-    m_storedPTB.clear();
-    choose(optCase, entry::caseIndex(GetCaseType()));
-    (m_storedPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-
-    // The employer number is filled too, so that the save keeps the member's employer.
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (!p.SSSGSIS.trimmed().isEmpty() && member.Load(p.SSSGSIS))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), false);
-
-    txtAdmDx->clear();
-    GetPatientHistory();
-    entry::showHemodialysisDiagnosis(idNum, *geDx, txtAdmDx);
-
-    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum))
-        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
-    writeTotals();
-
-    if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
-        choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
-    GetRVSInfo(false);
-    prefillDoctors(true, {}, {}, {});
-}
-
-void frmEntryACR::loadDoctorRow(int row)
-{
-    entry::showListedDoctor(*geDoctors, row, IdNum(), &values::val);
-}
-
-void frmEntryACR::prefillDoctors(bool visit, const QString &attendingCode, const QString &attendingName,
-                                 const QDateTime &admissionDischarge)
-{
-    entry::fillListedDoctors(
-        cn(), *geDoctors, visit ? entry::ListedDoctors::NewVisit : entry::ListedDoctors::NewAdmission,
-        {IdNum(), dtpAdm->date(), dtpDcr->date(), attendingCode, attendingName, admissionDischarge}, &placeListed);
-}
-
-void frmEntryACR::LoadDoctorInfo()
-{
-    entry::fillListedDoctors(cn(), *geDoctors, entry::ListedDoctors::Reload,
-                             {IdNum(), dtpAdm->date(), dtpDcr->date(), {}, {}, {}}, &placeListed);
-}
-
-void frmEntryACR::LoadCardiologists()
-{
-    // The claim's cardiologists as the shared cardiologist list reads them.
-    db::Recordset r = cn().Call(QStringLiteral("Medic_DoctorInfo"), {IdNum(), QStringLiteral("C")});
-    if (!r.Eof()) {
-        int k = 0;
-        for (r.MoveFirst(); !r.Eof() && k < 4; r.MoveNext()) {
-            const int row = doctorRow(DoctorRole::Cardiologist, ++k);
-            const QString code = r.text(QStringLiteral("DocCode"));
-            geDoctors->setCellText(row, 1, code);
-            if (code.isEmpty())
-                continue;
-            geDoctors->setCellText(row, 2, r.text(QStringLiteral("DoctorName")));
-            const char *fees[] = {"ActualPF", "SolvantaPF", "PatientPF"};
-            for (int f = 0; f < 3; ++f) {
-                const values::Money fee = values::Money::fromVariant(r.Fields(QString::fromLatin1(fees[f])));
-                if (fee > values::Money{})
-                    geDoctors->setCellText(row, 3 + f, values::plainNumber(fee));
+    const QString idNum = IdNum().trimmed();
+    const int stored[] = {mdlMembers::GetPackageID(idNum), mdlMembers::GetSecondaryPackageID(idNum)};
+    for (size_t i = 0; i < 2; ++i) {
+        {
+            QSignalBlocker a(cmbpackage[i]);
+            cmbpackage[i]->clear();
+            cmbPackageID[i]->clear();
+            for (const entryQueries::PackageRow &p : entryQueries::casePackages(cn())) {
+                cmbpackage[i]->addItem(p.name);
+                cmbPackageID[i]->addItem(p.id);
             }
-            geDoctors->setCellText(row, 6, r.text(QStringLiteral("ServicePerformed")));
-            geDoctors->setCellText(row, 7,
-                                   values::formatDate(db::toDateTime(r.Fields(QStringLiteral("DatePerformed"))),
-                                                      QStringLiteral("mm/dd/yyyy")));
+            cmbpackage[i]->setCurrentIndex(-1);
+            cmbPackageID[i]->setCurrentIndex(-1);
         }
-        return;
-    }
-    db::Recordset list = cn().Call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    int k = 0;
-    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
-        if (entry::roleOfDocType(list.text(QStringLiteral("DocType"))) != DoctorRole::Cardiologist)
-            continue;
-        const int row = doctorRow(DoctorRole::Cardiologist, ++k);
-        if (row == 0 || !DoctorLookup::instance().Find(list.text(QStringLiteral("DoctorID"))))
-            continue;
-        loadDoctorRow(row);
+        if (const std::optional<entryQueries::PackageRow> p =
+                entryQueries::casePackage(cn(), QString::number(stored[i]))) {
+            const int index = cmbPackageID[i]->findText(p->id);
+            cmbpackage[i]->setCurrentIndex(index);
+            cmbPackageID[i]->setCurrentIndex(index);
+        }
     }
 }
 
-QString frmEntryACR::GetCaseType()
+void frmEntryACR::applyPackageChoice()
 {
-    const std::optional<entryQueries::ComputationCase> c = entryQueries::computationCase(cn(), IdNum());
-    QString caseType;
-    if (c) {
-        caseType = c->caseType;
-        m_storedPTB = c->isPTB;
-    }
-    return caseType.isEmpty() ? QStringLiteral("O") : caseType;
+    cmbpackage_Click(0);
 }
 
-void frmEntryACR::GetICDRVSInfo()
+QString frmEntryACR::firstPackageId() const
 {
-    const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), IdNum());
-    if (!c.found)
-        return;
-    txtICDFirst->setText(c.firstICDRVS.trimmed());
-    txtICDSecond->setText(c.secondICDRVS.trimmed());
+    return cmbPackageID[0]->currentText();
 }
 
-void frmEntryACR::GetRVSInfo(bool found)
+std::pair<QString, QString> frmEntryACR::chosenPackages() const
 {
-    if (found) {
-        const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), IdNum());
-        if (!c.found)
-            return;
-        txtRVS->setText(c.rvs.trimmed());
-        txtIllnessCode->setText(c.illnessCode);
-        return;
-    }
-    if (const std::optional<QString> rvs = entryQueries::computationRvs(cn(), IdNum()))
-        txtRVS->setText(rvs->trimmed());
+    return {cmbPackageID[0]->currentText().trimmed(), cmbPackageID[1]->currentText().trimmed()};
 }
 
-bool frmEntryACR::GetDiagnosis(const QString &idNum)
+void frmEntryACR::diagnosisLoaded(int row, const DiagnosisItem &item)
 {
-    return !cn().Call(QStringLiteral("Medic_GetDiagnosis"), {idNum.trimmed()}).Eof();
-}
-
-void frmEntryACR::GetDiagnosisLaterality(const QString &idNum, const QString &diagId, int row)
-{
-    const std::optional<entryQueries::DiagnosisDetails> d = entryQueries::diagnosisDetails(cn(), idNum, diagId);
+    const std::optional<entryQueries::DiagnosisDetails> d =
+        entryQueries::diagnosisDetails(cn(), txtPatInfo[0]->text(), QString::number(item.Extra));
     if (!d)
         return;
     geDx->setCellText(row, 3, d->rvsCode);
@@ -1391,101 +474,7 @@ void frmEntryACR::GetDiagnosisLaterality(const QString &idNum, const QString &di
         geDx->setCellText(row, 8, QStringLiteral("X"));
 }
 
-void frmEntryACR::SplitDiagnosis(QString text)
-{
-    if (app::isClient(QStringLiteral("TWK")))
-        entry::SplitDiagnosisTextWithCodes(*geDx, text, m_codesFound);
-    else
-        entry::SplitDiagnosisText(*geDx, text);
-}
-
-void frmEntryACR::GetPatientHistory()
-{
-    if (!app::isClient(QStringLiteral("ZTQ"))) {
-        if (const std::optional<QString> text = entryQueries::medicalRecordsDiagnosis(cn(), IdNum()))
-            SplitDiagnosis(*text);
-    }
-    if (m_codesFound)
-        return;
-    db::Recordset r = cn().Call(QStringLiteral("Medic_GetDiagnosisNew"), {IdNum().trimmed()});
-    int k = 0;
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-        ++k;
-        if (k >= geDx->Rows()) {
-            geDx->setRows(k + 1);
-            entry::numberDiagnosisRows(*geDx);
-        }
-        geDx->setCellText(k, 2, r.text(QStringLiteral("ICDCode")).trimmed());
-    }
-}
-
-void frmEntryACR::LoadPackageList()
-{
-    QSignalBlocker a(cmbpackage[0]);
-    cmbpackage[0]->clear();
-    cmbPackageID[0]->clear();
-    for (const entryQueries::PackageRow &p : entryQueries::casePackages(cn())) {
-        cmbpackage[0]->addItem(p.name);
-        cmbPackageID[0]->addItem(p.id);
-    }
-    cmbpackage[0]->setCurrentIndex(-1);
-    cmbPackageID[0]->setCurrentIndex(-1);
-}
-
-void frmEntryACR::LoadSecondPackageList()
-{
-    QSignalBlocker a(cmbpackage[1]);
-    cmbpackage[1]->clear();
-    cmbPackageID[1]->clear();
-    for (const entryQueries::PackageRow &p : entryQueries::casePackages(cn())) {
-        cmbpackage[1]->addItem(p.name);
-        cmbPackageID[1]->addItem(p.id);
-    }
-    cmbpackage[1]->setCurrentIndex(-1);
-    cmbPackageID[1]->setCurrentIndex(-1);
-}
-
-void frmEntryACR::LoadPackage(const QString &packageId)
-{
-    if (const std::optional<entryQueries::PackageRow> p = entryQueries::casePackage(cn(), packageId)) {
-        const int index = cmbPackageID[0]->findText(p->id);
-        cmbpackage[0]->setCurrentIndex(index);
-        cmbPackageID[0]->setCurrentIndex(index);
-    }
-}
-
-void frmEntryACR::LoadSecondPackage(const QString &packageId)
-{
-    if (const std::optional<entryQueries::PackageRow> p = entryQueries::casePackage(cn(), packageId)) {
-        const int index = cmbPackageID[1]->findText(p->id);
-        cmbpackage[1]->setCurrentIndex(index);
-        cmbPackageID[1]->setCurrentIndex(index);
-    }
-}
-
-int frmEntryACR::GetPatientDays(const QString &idNum)
-{
-    return entryQueries::patientColumns(cn(), idNum).patientDays;
-}
-
-QString frmEntryACR::GetFooterRemarks(const QString &idNum)
-{
-    return entry::footerRemarks(cn(), idNum);
-}
-
-void frmEntryACR::LoadAdmSolvantaType()
-{
-    const entry::AdmittingType type = entry::admittingType(cn(), IdNum());
-    txtMedCode->setText(type.code);
-    txtMedDescription->setText(type.description);
-}
-
-void frmEntryACR::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
-{
-    entry::showTransmittalCategory(cn(), idNum, fraTrans, optOptions, cmbType->currentText(), memberType);
-}
-
-void frmEntryACR::LoadConfinementInfo()
+void frmEntryACR::loadConfinementDetails()
 {
     db::Recordset r = cn().Call(QStringLiteral("Medic_GetConfinementInfo"), {IdNum().trimmed()});
     if (!r.Eof()) {
@@ -1548,40 +537,9 @@ void frmEntryACR::LoadConfinementInfo()
 
 // ---- saving ------------------------------------------------------------------------------
 
-void frmEntryACR::txtDays_Change()
+// The two outside amounts, read as the save stores them.
+bool frmEntryACR::checkOwnBoxes()
 {
-    QString text = txtDays->text();
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    const bool empty = text.isEmpty();
-    const QString colour = empty ? QStringLiteral("color: red;") : QString();
-    fraDays->setStyleSheet(empty ? QStringLiteral("QGroupBox { color: red; }") : QString());
-    lblDays->setStyleSheet(colour);
-    if (empty) {
-        m_daysPassed = false;
-        m_daysCheckText = QStringLiteral("(Confinement Days)");
-    }
-}
-
-void frmEntryACR::CheckConfinementDays()
-{
-    m_daysPassed = true;
-    txtDays_Change();
-}
-
-// What Save and Print Form 2 check before anything is written: the confinement days (Save),
-// the two outside amounts, and every "Date Performed" cell that the save converts.
-bool frmEntryACR::checkBeforeWriting(bool checkDays)
-{
-    const QString title = QStringLiteral("MESSAGE");
-    if (checkDays) {
-        CheckConfinementDays();
-        if (!m_daysPassed) {
-            ui::msgBox(QStringLiteral("Unable to save. Please check ") + m_daysCheckText + QStringLiteral("!"),
-                       ui::OKOnly | ui::Information, title);
-            return false;
-        }
-    }
     const std::pair<QLineEdit *, const char *> amounts[] = {
         {txtTotalDrugs, "Total cost of purchase/s for drugs/medicines and/or medical supplies"},
         {txtTotalLab, "Total cost of diagnostic/laboratory examinations paid for"}};
@@ -1589,267 +547,23 @@ bool frmEntryACR::checkBeforeWriting(bool checkDays)
         if (!entry::outsideAmount(box->text())) {
             ui::msgBox(QStringLiteral("Unable to save. Please check (%1): \"%2\" is not an amount!")
                            .arg(QString::fromLatin1(name), box->text().trimmed()),
-                       ui::OKOnly | ui::Information, title);
+                       ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
             stMed->setCurrentIndex(2);
             box->setFocus();
-            return false;
-        }
-    }
-    // Rows that the save converts: every claim-record doctor row that is new to the record or
-    // filled, and the rows saved by procedure, whose empty cell means none.
-    ClaimDoctors &doctors = ClaimInfo::instance().Doctors();
-    for (int row = 1; row <= 16; ++row) {
-        const QString cell = geDoctors->cellText(row, 7).trimmed();
-        if (cell.isEmpty())
-            continue;
-        const DoctorRole role = entry::roleOfRow(row);
-        const int k = entry::orderOfRow(row);
-        if (role == DoctorRole::Physician && k <= 2 && k <= doctors.Physicians().Count() && !cell.at(0).isDigit())
-            continue; // an existing physician's cell that is no date keeps the stored date
-        if (!entry::performedDateTime(cell)) {
-            ui::msgBox(QStringLiteral("Unable to save. Please check (Date Performed)!"), ui::OKOnly | ui::Information,
-                       title);
-            stMed->setCurrentIndex(3);
             return false;
         }
     }
     return true;
 }
 
-void frmEntryACR::cmdSave_Click()
+void frmEntryACR::saveCaseRateCodes()
 {
-    if (!app::validateUser(QStringLiteral("Save CF2")))
-        return;
-    if (!checkBeforeWriting(true))
-        return;
-    const QString idNum = IdNum();
-    const app::HospitalSettings &settings = app::hospital();
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        try {
-            db::Transaction tx(cn()); // the claim and every statement after it, or nothing
-            LoadSaveInfo();
-            ClaimInfo::instance().Save();
-            writePendingClaimColumns();
-            SaveDiagnosis();
-            SavePhysician();
-            SaveCardiologist();
-            SaveConfinementInfo();
-            lblStatus->clear();
-            SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
-            if (app::isClient(QStringLiteral("TWK")))
-                cn().Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                          {idNum, modTemp::GetUserName(employeeCode()), QStringLiteral("3"),
-                           txtMemNumber->text().trimmed(), employeeCode()});
-            if (settings.isAllowCashMeds)
-                entryQueries::setCashMeds(cn(), idNum, chkCashMeds->isChecked());
-            entryQueries::setIllnessAndRvs(cn(), idNum, txtIllnessCode->text().trimmed(), txtRVS->text().trimmed());
-            entryQueries::setCaseRateCodes(cn(), idNum, txtICDFirst->text().trimmed(), txtICDSecond->text().trimmed());
-            entryQueries::setPackages(cn(), idNum.trimmed(), chosenPackage(0), chosenPackage(1));
-            if (settings.IsAllowEditPatientDays)
-                entryQueries::setPatientDays(cn(), idNum, entry::patientDaysToStore(txtDays->text()));
-            if (app::isClient(QStringLiteral("TWZ")))
-                UpdateTransmittalCategory(idNum);
-            tx.commit();
-        } catch (const std::exception &e) {
-            lblStatus->clear();
-            QApplication::restoreOverrideCursor();
-            ui::showError(e);
-            return;
-        }
-    }
-    m_savedOrPrinted = true;
-    accept();
-}
-
-void frmEntryACR::writePendingClaimColumns()
-{
-    // What E-Claims or "Already Filed" asked for before the claim had its row.
-    const QString idNum = IdNum();
-    if (m_pendingTrackingNumber)
-        entryQueries::setTrackingNumber(cn(), idNum.trimmed(), *m_pendingTrackingNumber);
-    if (m_pendingFiled)
-        cn().Call(QStringLiteral("Medic_UpdatePatientFiledStatus"), {idNum, *m_pendingFiled ? 1 : 0});
-}
-
-void frmEntryACR::cmdPrintClaim_Click()
-{
-    cmdPrint_Click();
-}
-
-void frmEntryACR::cmdPrint_Click()
-{
-    const QString idNum = IdNum();
-    const app::HospitalSettings &settings = app::hospital();
-    if (!app::validateUser(QStringLiteral("Print CF2")))
-        return;
-    if (!checkBeforeWriting(false))
-        return;
-    auto fail = [this](const std::exception &e) {
-        lblStatus->clear();
-        QApplication::restoreOverrideCursor();
-        const QString text = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                 : QString::fromLocal8Bit(e.what());
-        ui::msgBox(text, ui::OKOnly);
-    };
-    const QString payee =
-        optPayee[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
-    const QString pay = optPay[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        try {
-            db::Transaction tx(cn());
-            LoadSaveInfo();
-            ClaimInfo::instance().Save();
-            writePendingClaimColumns();
-            SavePhysician();
-            SaveDiagnosis();
-            SaveCardiologist();
-            SaveConfinementInfo();
-            if (settings.isAllowCashMeds)
-                entryQueries::setCashMeds(cn(), idNum, chkCashMeds->isChecked());
-            entryQueries::setIllnessAndRvs(cn(), idNum, txtIllnessCode->text().trimmed(), txtRVS->text().trimmed());
-            entryQueries::setCaseRateCodes(cn(), idNum, txtICDFirst->text().trimmed(), txtICDSecond->text().trimmed());
-            ClaimInfo::instance().AfterSave(idNum, employeeCode());
-            SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
-            entryQueries::setPackages(cn(), idNum.trimmed(), chosenPackage(0), chosenPackage(1));
-            if (settings.IsAllowEditPatientDays)
-                entryQueries::setPatientDays(cn(), idNum, entry::patientDaysToStore(txtDays->text()));
-            tx.commit();
-            m_pendingTrackingNumber.reset();
-            m_pendingFiled.reset();
-        } catch (const std::exception &e) {
-            fail(e);
-            return;
-        }
-    }
-    m_savedOrPrinted = true;
-    try {
-        if (app::isClient(QStringLiteral("TWK")) && !mdlMembers::IsForm2Printed(idNum) &&
-            ui::msgBox(QStringLiteral("Do you want to delete this patient to the Unprinted List"), ui::YesNo,
-                       QStringLiteral("OPTION")) == ui::Answer::Yes)
-            entryQueries::setForm2Printed(cn(), idNum);
-        lblStatus->setText(QStringLiteral("Generating Form II..."));
-        platform::setUserSetting(QStringLiteral("printTrackingNumberForm2"), QStringLiteral("1"));
-        const bool maternity = chkMaternity->isChecked();
-        modTemp::setProcedureDates(QString());
-        modTemp::setPayeeOption(payee);
-        modTemp::setPayOption(pay);
-        modTemp::form2().preprinted = false;
-        modTemp::form2().maternity = maternity;
-        screenRequests::open({screens::modTemp_PrintForm2,
-                              {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()},
-                               {QStringLiteral("Kind"), maternity ? 5 : 3},
-                               {QStringLiteral("HideDoctors"), true}},
-                              true});
-        lblStatus->clear();
-    } catch (const std::exception &e) {
-        fail(e);
-    }
-}
-
-void frmEntryACR::LoadSaveInfo()
-{
-    ClaimInfo &claim = ClaimInfo::instance();
-    const QString idNum = IdNum();
-    claim.IdNum = txtPatInfo[0]->text().isEmpty() ? idNum : txtPatInfo[0]->text();
-    claim.HospitalNumber = txtPatInfo[1]->text();
-    claim.PatientLastName = txtPatInfo[2]->text();
-    claim.PatientFirstName = txtPatInfo[8]->text();
-    claim.PatientMiddleName = txtPatInfo[9]->text();
-    ClaimMember &member = claim.Member();
-    member.MemberNumber = txtMemNumber->text();
-
-    const QDateTime admission(dtpAdm->date(), dpAdmTime->time());
-    if (values::isAllDigits(claim.IdNum.trimmed())) {
-        // The discharge carries its time picker's time; the old screen did so only for one
-        // client, and dropped the time others had typed.
-        claim.setDischargeDate(mdlMembers::dateTimeText(QDateTime(dtpDcr->date(), dpDcrTime->time())));
-        claim.AdmissionDate = admission;
-    } else {
-        claim.AdmissionDate = admission;
-        claim.setDischargeDate(dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') +
-                               dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")));
-    }
-
-    claim.Relationship = GetRelationship();
-    claim.Condition = GetCondition();
-    claim.CaseType = GetCase();
-    claim.PTB = GetPTB() ? 1 : 0;
-    claim.Sex = GetSex();
-    claim.Age = entry::ageToStore(txtPatInfo[7]->text());
-    claim.Encoder().User().EmployeeCode = employeeCode();
-    claim.Street = txtPatInfo[3]->text();
-    claim.Barangay = txtPatInfo[4]->text();
-    claim.ZipCode = txtPatInfo[5]->text();
-    claim.Diagnosis().AdmittingDiagnosis = txtAdmDx->text();
-    // A type without a list entry was shown as no type: the stored code stays.
-    if (cmbType->currentIndex() >= 0 || member.MemberType.trimmed().isEmpty())
-        member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    member.LastName = txtMember[0]->text();
-    member.FirstName = txtMember[7]->text();
-    member.MiddleName = txtMember[8]->text();
-    member.Street = txtMember[1]->text();
-    member.Barangay = txtMember[2]->text();
-    member.ZipCode = txtMember[3]->text();
-    member.Employer().EmployerNumber = txtEmplrNumber->text();
-    member.BirthDate = dtpBday->date();
-    member.Employer().EmployerName = txtMember[5]->text();
-    member.Employer().EmployerAddress = txtMember[6]->text();
-
-    entry::transferDiagnoses(*geDx, claim.Diagnosis().FinalList());
-    // An amount cell is read by the number it begins with, up to any comma.
-    entry::transferCharges(*geCharges, claim.Charges().Amounts(), &values::val);
-
-    const std::tuple<DoctorRole, DoctorList *, int> roles[] = {
-        {DoctorRole::Physician, &claim.Doctors().Physicians(), 2},
-        {DoctorRole::Surgeon, &claim.Doctors().Surgeons(), 4},
-        {DoctorRole::Anesthesiologist, &claim.Doctors().Anesthesiologists(), 4},
-    };
-    DoctorLookup &master = DoctorLookup::instance();
-    for (const auto &[role, list, members] : roles) {
-        const int count = list->Count();
-        for (int k = 1; k <= members; ++k) {
-            const int row = doctorRow(role, k);
-            master.Find(geDoctors->cellText(row, 1).trimmed());
-            auto fee = [&](int col) { return values::Money::fromDouble(values::val(geDoctors->cellText(row, col))); };
-            const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-            if (count < k) {
-                QDateTime date = role == DoctorRole::Physician ? noDate() : zeroDateTime();
-                if (!dateCell.isEmpty())
-                    date = *entry::performedDateTime(dateCell);
-                list->Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6), date,
-                          fee(3), fee(4), fee(5), master.DoctorText1(), master.DoctorText2());
-                continue;
-            }
-            DoctorItem &d = list->Item(k);
-            d.DoctorName = master.DoctorName();
-            d.DoctorCode = geDoctors->cellText(row, 1);
-            d.Services = geDoctors->cellText(row, 6);
-            if (role == DoctorRole::Physician) {
-                if (!dateCell.isEmpty() && dateCell.at(0).isDigit())
-                    d.DatePerformed = *entry::performedDateTime(dateCell);
-            } else if (role == DoctorRole::Surgeon) {
-                if (!dateCell.isEmpty())
-                    d.DatePerformed = *entry::performedDateTime(dateCell);
-            } else {
-                d.DatePerformed = dateCell.isEmpty() ? noDate() : *entry::performedDateTime(dateCell);
-            }
-            d.ActualPF = fee(3);
-            d.InsurerPF = fee(4);
-            d.PatientPF = fee(5);
-            d.DoctorText1 = master.DoctorText1();
-            d.DoctorText2 = master.DoctorText2();
-        }
-    }
-    entryQueries::setComputationCaseType(cn(), idNum, GetCase());
+    entryQueries::setCaseRateCodes(cn(), IdNum(), txtICDFirst->text().trimmed(), txtICDSecond->text().trimmed());
 }
 
 void frmEntryACR::SaveDiagnosis()
 {
-    entry::saveDiagnosisLines(cn(), txtPatInfo[0]->text(), *geDx);
+    ClaimEntryForm::SaveDiagnosis();
 
     for (int r = 1; r < geDx->Rows(); ++r) {
         if (geDx->cellText(r, 1).isEmpty() && geDx->cellText(r, 2).isEmpty())
@@ -1867,31 +581,7 @@ void frmEntryACR::SaveDiagnosis()
     }
 }
 
-void frmEntryACR::saveDoctorRows(const QString &procedure, std::initializer_list<int> rows)
-{
-    for (int row : rows) {
-        const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-        const QString date = dateCell.isEmpty()
-                                 ? QStringLiteral("01/01/1900")
-                                 : entry::performedDateTime(dateCell)->toString(QStringLiteral("MM/dd/yyyy"));
-        cn().Call(procedure, {txtPatInfo[0]->text(), geDoctors->cellText(row, 1), geDoctors->cellText(row, 6), date,
-                              values::plainNumber(values::val(geDoctors->cellText(row, 3))),
-                              values::plainNumber(values::val(geDoctors->cellText(row, 4))),
-                              values::plainNumber(values::val(geDoctors->cellText(row, 5))), row});
-    }
-}
-
-void frmEntryACR::SavePhysician()
-{
-    saveDoctorRows(QStringLiteral("Medic_SavePhysicianInfo"), {9, 13});
-}
-
-void frmEntryACR::SaveCardiologist()
-{
-    saveDoctorRows(QStringLiteral("Medic_SaveCardiologistInfo"), {3, 7, 11, 15});
-}
-
-void frmEntryACR::SaveConfinementInfo()
+void frmEntryACR::saveConfinementDetails()
 {
     const values::Money drugs = *entry::outsideAmount(txtTotalDrugs->text());
     const values::Money lab = *entry::outsideAmount(txtTotalLab->text());
@@ -1931,90 +621,6 @@ void frmEntryACR::SaveConfinementInfo()
                                       {paid >= 0 ? QString::fromLatin1(paidCodes[paid]) : QString(), drugs, lab});
 }
 
-void frmEntryACR::SaveFooterRemarks(const QString &idNum, const QString &remarks)
-{
-    entry::saveFooterRemarksOrTell(cn(), idNum, remarks);
-}
-
-void frmEntryACR::UpdateTransmittalCategory(const QString &idNum)
-{
-    entryQueries::setTransMemberType(
-        cn(), idNum,
-        entry::transmittalCategory(optOptions[0]->isChecked(), optOptions[1]->isChecked(), cmbType->currentText()));
-}
-
-// ---- e-claims and filed status -----------------------------------------------------------
-
-void frmEntryACR::endWaiting()
-{
-    fraWait->setVisible(false);
-    cmdChkMDR->setEnabled(true);
-}
-
-void frmEntryACR::cmdChkMDR_Click()
-{
-    CheckConfinementDays();
-    if (!m_daysPassed) {
-        ui::msgBox(QStringLiteral("Please check ") + m_daysCheckText + QStringLiteral("!"),
-                   ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
-        return;
-    }
-    EClaimsClient &client = EClaimsClient::instance();
-    client.setSession(EClaimsUser{employeeCode(), app::session().EmployeeName()});
-    QString number;
-    {
-        ui::BusyCursor busy;
-        fraWait->setVisible(true);
-        fraWait->raise();
-        cmdChkMDR->setEnabled(false);
-        struct Leave
-        {
-            frmEntryACR *self;
-            ~Leave() { self->endWaiting(); }
-        } leave{this};
-        QString memberNumber = txtMemNumber->text().trimmed();
-        modUtils::ReplaceText(memberNumber, QStringLiteral("/"), QString());
-        client.MemberNumber = memberNumber;
-        modUtils::ReplaceText(memberNumber, QStringLiteral("-"), QString());
-        client.MemberNumberDigits = memberNumber;
-        client.TotalActual = entry::chargeAmount(geCharges->cellText(6, 1));
-        client.TotalClaim = entry::chargeAmount(geCharges->cellText(6, 2));
-        client.RequestTracking = 1;
-        client.HospitalCode = app::hospital().HospitalCode;
-        client.HospitalName = ClaimInfo::instance().Hospital().Name;
-        number = client.TrackingNumber();
-    }
-    modUtils::ReplaceText(number, QStringLiteral("-"), QString());
-    if (number.isEmpty()) {
-        // No number: the stored one and "E-Claims" stay; the client says why.
-        ui::msgBox(client.LastMessage().isEmpty() ? QStringLiteral("The insurer issued no tracking number.")
-                                                  : client.LastMessage(),
-                   ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
-        return;
-    }
-    BarCodeWiz1->setBarcode(number);
-    const QString idNum = txtPatInfo[0]->text().trimmed();
-    if (idNum.isEmpty() || entryQueries::patientColumns(cn(), idNum).found) {
-        entryQueries::setTrackingNumber(cn(), idNum.isEmpty() ? IdNum().trimmed() : idNum, number);
-        m_pendingTrackingNumber.reset();
-    } else {
-        m_pendingTrackingNumber = number; // written with the claim's first save
-    }
-    cmdChkMDR->setVisible(false);
-    cmdPrintClaim->setVisible(true);
-}
-
-void frmEntryACR::chkFiled_Click()
-{
-    const bool filed = chkFiled->isChecked();
-    if (entryQueries::patientColumns(cn(), IdNum()).found) {
-        cn().Call(QStringLiteral("Medic_UpdatePatientFiledStatus"), {IdNum(), filed ? 1 : 0});
-        m_pendingFiled.reset();
-    } else {
-        m_pendingFiled = filed;
-    }
-}
-
 // ---- packages and repetitive procedures --------------------------------------------------
 
 void frmEntryACR::cmbpackage_Click(int index)
@@ -2022,7 +628,7 @@ void frmEntryACR::cmbpackage_Click(int index)
     cmbPackageID[size_t(index)]->setCurrentIndex(cmbpackage[size_t(index)]->currentIndex());
     const QDate admitted = values::parseDate(mdlMembers::GetAdmissionDate(IdNum()));
     if (admitted.isValid() && admitted > app::hospital().BenefitsImplementationDate.date())
-        fraCase->setEnabled(chosenPackage(index) == QLatin1String("1"));
+        fraCase->setEnabled(cmbPackageID[size_t(index)]->currentText().trimmed() == QLatin1String("1"));
 }
 
 void frmEntryACR::chkProcedure_Click(int index)
@@ -2033,7 +639,7 @@ void frmEntryACR::chkProcedure_Click(int index)
         txtProcedures[size_t(index)]->clear();
 }
 
-// ---- charges -----------------------------------------------------------------------------
+// ---- charges, doctors and diagnoses ------------------------------------------------------
 
 void frmEntryACR::geCharges_AfterCellEdit()
 {
@@ -2060,163 +666,23 @@ void frmEntryACR::geCharges_AfterCellEdit()
     }
 }
 
-void frmEntryACR::cmdCharges_Click()
+std::vector<int> frmEntryACR::placeListed(const QStringList &roleCodes, entry::ListedDoctors kind) const
 {
-    entry::printChargesStatement(cn(), txtPatInfo[0]->text(), employeeCode(), lblStatus);
+    return entry::placeDoctors(roleCodes, kind == entry::ListedDoctors::NewVisit);
 }
 
-// ---- doctors -----------------------------------------------------------------------------
-
-void frmEntryACR::DoctorsGrid_Init()
+void frmEntryACR::loadListedCardiologists()
 {
-    geDoctors->setCols(8);
-    geDoctors->setRows(17);
-    geDoctors->setFixedRows(1);
-    geDoctors->setFixedCols(1);
-    geDoctors->setFormatString(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Solvanta |>Patient "
-                                              "|<Services Performed |<Date Performed"));
-    const int maxLengths[][2] = {{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}};
-    for (const auto &m : maxLengths)
-        geDoctors->setColMaxLength(m[0], m[1]);
-    const int width = std::max(ui::pixelsToTwips(geDoctors->viewport()->width()), 15000);
-    const int w = (width + 5) / 10;
-    const bool showDate = app::hospital().IsAllowShowPerformedDate;
-    geDoctors->setColWidth(1, w);
-    geDoctors->setColWidth(0, 2 * w);
-    geDoctors->setColWidth(2, 4 * w - 275);
-    for (int c = 3; c <= 5; ++c)
-        geDoctors->setColWidth(c, w);
-    geDoctors->setColWidth(6, width - 4 * w);
-    geDoctors->setColWidth(7, showDate ? 2 * w : 0);
-    for (int row = 1; row <= 16; ++row)
-        geDoctors->setCellText(row, 0, entry::doctorRowCaption(row));
-    geDoctors->setColEntryKind(1, ui::GridEntry::TextEntry);
-    geDoctors->setColEntryKind(6, ui::GridEntry::TextEntry);
-    for (int c = 3; c <= 5; ++c)
-        geDoctors->setColEntryKind(c, ui::GridEntry::AmountEntry);
-    geDoctors->setColLocked(2, true);
-    geDoctors->setColLocked(7, !showDate);
-    geDoctors->setLookupColumn(1);
-}
-
-bool frmEntryACR::lookUpDoctor(int row, const QString &code, bool pickWhenUnknown)
-{
-    DoctorLookup &master = DoctorLookup::instance();
-    QString wanted = code;
-    if (!master.Find(wanted)) {
-        if (!pickWhenUnknown)
-            return false;
-        wanted = DoctorPicker::instance().Pick(code);
-        if (wanted.isEmpty() || !master.Find(wanted))
-            return false;
+    db::Recordset list = cn().Call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
+    int k = 0;
+    for (list.MoveFirst(); !list.Eof(); list.MoveNext()) {
+        if (entry::roleOfDocType(list.text(QStringLiteral("DocType"))) != entry::DoctorRole::Cardiologist)
+            continue;
+        const int row = entry::doctorRow(entry::DoctorRole::Cardiologist, ++k);
+        if (row == 0 || !DoctorLookup::instance().Find(list.text(QStringLiteral("DoctorID"))))
+            continue;
+        loadDoctorRow(row);
     }
-    if (geDoctors->Row() == row && geDoctors->editing())
-        geDoctors->setEditText(master.DoctorCode());
-    geDoctors->setCellText(row, 1, master.DoctorCode());
-    geDoctors->setCellText(row, 2, master.DoctorName());
-    return true;
-}
-
-void frmEntryACR::geDoctors_EditKeyPress(int &key)
-{
-    if (key != 13)
-        return;
-    const int row = geDoctors->Row();
-    const int col = geDoctors->Col();
-    const QString text = geDoctors->cellText(row, col);
-    if (col == 1) {
-        if (text.isEmpty()) {
-            for (int c = 1; c <= 7; ++c)
-                geDoctors->setCellText(row, c, QString());
-            geDoctors->setCol(1);
-        } else {
-            lookUpDoctor(row, text, true);
-        }
-    } else if (col == 3) {
-        const double days = values::val(txtDays->text());
-        const double actual = values::val(geDoctors->cellText(row, 3));
-        geDoctors->setCellText(row, 4, money(entry::doctorInsurerShare(caseChoice(), days, actual), LoadedAmount));
-    }
-    // The patient's share follows the insurer's, whether the clerk entered the fee or the share.
-    if (col == 3 || col == 4 || col == 5) {
-        if (col == 3 || col == 4)
-            geDoctors->setCellText(
-                row, 5,
-                values::formatMask(values::val(geDoctors->cellText(row, 3)) - values::val(geDoctors->cellText(row, 4)),
-                                   LoadedAmount));
-        else
-            geDoctors->setCellText(
-                row, 3,
-                values::formatMask(values::val(geDoctors->cellText(row, 4)) + values::val(geDoctors->cellText(row, 5)),
-                                   LoadedAmount));
-        if (col != 3 && app::isClient(QStringLiteral("ZTQ")))
-            geDoctors->setCellText(
-                row, 3,
-                values::formatMask(values::val(geDoctors->cellText(row, 4)) + values::val(geDoctors->cellText(row, 5)),
-                                   ComputedAmount));
-    }
-}
-
-void frmEntryACR::geDoctors_LeaveCell()
-{
-    if (geDoctors->Col() != 1)
-        return;
-    const int row = geDoctors->Row();
-    const QString text = geDoctors->cellText(row, 1);
-    if (text.isEmpty())
-        return;
-    if (!lookUpDoctor(row, text, true)) {
-        QTimer::singleShot(0, geDoctors, [this, row] {
-            geDoctors->setRow(row);
-            geDoctors->setCol(1);
-        });
-    }
-}
-
-void frmEntryACR::geDoctors_LookupRequest()
-{
-    const int row = geDoctors->Row();
-    const QString typed = geDoctors->editing() ? geDoctors->editText() : QString();
-    if (typed.isEmpty() && !geDoctors->cellText(row, 1).isEmpty()) {
-        for (int c = 1; c <= 7; ++c)
-            geDoctors->setCellText(row, c, QString());
-        geDoctors->setCol(1);
-        return;
-    }
-    const QString picked = DoctorPicker::instance().Pick(QString());
-    if (!picked.isEmpty())
-        lookUpDoctor(row, picked, false);
-}
-
-void frmEntryACR::cmdOrder_Click()
-{
-    if (!app::validateUser(QStringLiteral("Update Doctor Type")))
-        return;
-    screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
-    geDoctors->clear();
-    DoctorsGrid_Init();
-    LoadDoctorInfo();
-}
-
-void frmEntryACR::cmdServicesEntry_Click()
-{
-    screenRequests::open({screens::frmDoctorServices,
-                          {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
-                           {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject *>(geDoctors)}},
-                          true});
-}
-
-// ---- diagnoses ---------------------------------------------------------------------------
-
-void frmEntryACR::geDx_EditKeyPress(int &key)
-{
-    if (key == 13)
-        entry::checkDiagnosisCode(cn(), *geDx, true);
-}
-
-void frmEntryACR::geDx_LeaveCell()
-{
-    entry::checkDiagnosisCode(cn(), *geDx, false);
 }
 
 void frmEntryACR::geDx_CellClick()
@@ -2230,143 +696,6 @@ void frmEntryACR::geDx_CellClick()
         geDx->setCol(c);
         geDx->setCellText(row, c, c == clicked && !wasMarked ? QStringLiteral("X") : QString());
     }
-}
-
-QString frmEntryACR::GetICDDescription(const QString &code)
-{
-    const db::Recordset r = cn().Call(QStringLiteral("Medic_GetICDDescription"), {code.trimmed()});
-    return r.Eof() ? QString() : r.text(QStringLiteral("Description"));
-}
-
-void frmEntryACR::cmdICDSearch_Click()
-{
-    entry::searchICDIntoGrid(cn(), *geDx);
-}
-
-void frmEntryACR::cmdMedDiag_Click()
-{
-    const screenRequests::Result shown =
-        screenRequests::open({screens::frmDiagnosis, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
-    if (!entry::WithICDCode(*geDx))
-        for (int i = 1; i <= 5; ++i)
-            geDx->setCellText(i, 2, shown.values.value(QStringLiteral("ICD%1").arg(i)).toString());
-    if (!app::isClient(QStringLiteral("ZTQ")))
-        SplitDiagnosis(shown.values.value(QStringLiteral("Diag1")).toString());
-    if (app::isClient(QStringLiteral("KAVRET")))
-        GetPatientHistory();
-}
-
-void frmEntryACR::Command1_Click()
-{
-    screenRequests::open({screens::frmProcedures, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
-}
-
-// ---- member, employer and patient fields -------------------------------------------------
-
-void frmEntryACR::txtMemNumber_Enter()
-{
-    m_lookups.memberNumberEntered();
-}
-
-void frmEntryACR::cmdMemberList_Click()
-{
-    m_lookups.memberListClicked();
-}
-
-void frmEntryACR::txtMember_Change(int index)
-{
-    if (index == 3)
-        entry::followZip(txtMember[3], txtMember[4]);
-}
-
-void frmEntryACR::txtMember_Enter(int index)
-{
-    m_lookups.memberBoxEntered(index);
-}
-
-void frmEntryACR::cmdMemFindZip_Click()
-{
-    m_lookups.memberZipClicked();
-}
-
-void frmEntryACR::txtEmplrNumber_Enter()
-{
-    m_lookups.employerNumberEntered();
-}
-
-void frmEntryACR::cmdEmployerList_Click()
-{
-    m_lookups.employerListClicked();
-}
-
-void frmEntryACR::txtPatInfo_Change(int index)
-{
-    if (index == 5)
-        entry::followZip(txtPatInfo[5], txtPatInfo[6]);
-}
-
-void frmEntryACR::txtPatInfo_Enter(int index)
-{
-    if (index == 5)
-        m_lookups.patientZipEntered();
-}
-
-void frmEntryACR::cmdFindZip_Click()
-{
-    m_lookups.patientZipClicked();
-}
-
-void frmEntryACR::UpDownAge_Click(int step)
-{
-    entry::stepAge(txtPatInfo[7], step);
-}
-
-void frmEntryACR::optRel_Click()
-{
-    if (optRel[0]->isChecked())
-        entry::copyPatientToMember(txtPatInfo, memberBoxes());
-}
-
-void frmEntryACR::cmbType_Click()
-{
-    if (app::isClient(QStringLiteral("TWZ")))
-        entry::followTransmittalType(fraTrans, optOptions, cmbType->currentText());
-}
-
-bool frmEntryACR::isExistsPHICTable(const QString &code)
-{
-    return entryQueries::admittingTypeExists(cn(), code);
-}
-
-void frmEntryACR::txtMedCode_Enter()
-{
-    if (isExistsPHICTable(txtMedCode->text()))
-        cmdUpdateSolvanta_Click();
-    else
-        cmdHelp_Click();
-}
-
-void frmEntryACR::cmdHelp_Click()
-{
-    const screenRequests::Result picked = screenRequests::open({screens::frmMedType, {}, true});
-    const QString code = picked.values.value(QStringLiteral("PHICCode")).toString().trimmed();
-    if (code.isEmpty())
-        return;
-    txtMedCode->setText(code);
-    txtMedDescription->setText(picked.values.value(QStringLiteral("PHICDescription")).toString().trimmed());
-    cmdUpdateSolvanta_Click();
-}
-
-void frmEntryACR::UpdateSolvantaType(const QString &idNum, const QString &code)
-{
-    cn().Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {idNum, code});
-}
-
-void frmEntryACR::cmdUpdateSolvanta_Click()
-{
-    UpdateSolvantaType(IdNum().trimmed(), txtMedCode->text().trimmed().toUpper());
-    ui::msgBox(QStringLiteral("Membership updated."), ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
-    LoadAdmSolvantaType();
 }
 
 void frmEntryACR::optDisposition_Click()

@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "entry/claimSteps.h"
 #include "entry/entryQueries.h"
 #include "entry/entryRules.h"
 #include "entry/entryScreen.h"
@@ -56,7 +57,6 @@ namespace {
 
 using oldEntry::Role;
 
-const QString LoadedAmount = QStringLiteral("#########0.00");
 const QString ComputedAmount = QStringLiteral("######0.00");
 const QString DoctorFee = QStringLiteral("########0.00");
 const QString DateMask = QStringLiteral("mm/dd/yyyy");
@@ -112,7 +112,7 @@ using entry::groupOptions;
 
 // ---- construction --------------------------------------------------------------------------
 
-frmOldEntry::frmOldEntry(QWidget *parent) : ui::Form(parent)
+frmOldEntry::frmOldEntry(QWidget *parent) : ClaimScreen(parent, {QStringLiteral("Are you sure to exit?"), QString()})
 {
     setObjectName(QStringLiteral("frmOldEntry"));
     setWindowTitle(QStringLiteral("Solvanta Data Entry"));
@@ -132,21 +132,13 @@ void frmOldEntry::setIdNum(const QString &idNum)
     app::run().CurrentIdNum = idNum;
 }
 
-entry::MemberBoxes frmOldEntry::memberBoxes() const
-{
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday};
-}
-
 void frmOldEntry::buildLayout()
 {
     auto *root = new QVBoxLayout(this);
     root->addWidget(buildPatientFrame());
 
-    stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
-    stMed->addTab(buildMemberPage(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisPage(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesPage(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsPage(), QStringLiteral("&4. Doctors"));
+    makePages([this] { return buildMemberPage(); }, [this] { return buildDiagnosisPage(); },
+              [this] { return buildChargesPage(); }, [this] { return buildDoctorsPage(); });
     root->addWidget(stMed, 1);
     root->addWidget(buildCommandBar());
 
@@ -156,10 +148,7 @@ void frmOldEntry::buildLayout()
 
 QWidget *frmOldEntry::buildPatientFrame()
 {
-    fraPatInfo = ui::make<QGroupBox>(this, QStringLiteral("fraPatInfo"));
-    fraPatInfo->setTitle(QStringLiteral("&Patient Information"));
-    for (int i = 0; i < 10; ++i)
-        txtPatInfo[size_t(i)] = entry::upperCaseBox(fraPatInfo, QStringLiteral("txtPatInfo(%1)").arg(i));
+    fraPatInfo = makePatientBoxes();
     txtPatInfo[0]->setReadOnly(true);
     txtPatInfo[0]->setMaxLength(11); // a visit's number whole: ten digits and its letter
     txtPatInfo[1]->setReadOnly(true);
@@ -169,21 +158,6 @@ QWidget *frmOldEntry::buildPatientFrame()
     txtPatInfo[7]->setMaxLength(3);
     for (int i : {2, 8, 9})
         txtPatInfo[size_t(i)]->setToolTip(QStringLiteral("Lastname, First Name MiddleName"));
-    cmdFindZip = ui::make<QPushButton>(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-    cmdFindZip->setMaximumWidth(30);
-
-    dtpAdm = entry::dateBox(fraPatInfo, QStringLiteral("dtpAdm"));
-    dpAdmTime = entry::timeBox(fraPatInfo, QStringLiteral("dpAdmTime"));
-    dtpDcr = entry::dateBox(fraPatInfo, QStringLiteral("dtpDcr"));
-    dpDcrTime = entry::timeBox(fraPatInfo, QStringLiteral("dpDcrTime"));
-
-    const entry::AgeSpinner age = entry::ageSpinner(fraPatInfo);
-    UpDownAge = age.widget;
-    UpDownAgeUp = age.up;
-    UpDownAgeDown = age.down;
-
-    cmbType = ui::make<QComboBox>(fraPatInfo, QStringLiteral("cmbType"));
-    cmbType->setMinimumWidth(140);
 
     fraPatSex = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraPatSex"));
     fraPatSex->setTitle(QStringLiteral("Sex"));
@@ -193,45 +167,14 @@ QWidget *frmOldEntry::buildPatientFrame()
     sexRow->addWidget(optPatMale);
     sexRow->addWidget(optPatFemale);
 
-    fraPTB = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraPTB"));
-    fraPTB->setTitle(QStringLiteral("&PTB"));
-    optPTBYes = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
-    optPTBNo = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBNo"), QStringLiteral("No"));
-    chkCashMeds = ui::make<QCheckBox>(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
-    auto *ptbRow = new QHBoxLayout(fraPTB);
-    ptbRow->addWidget(optPTBYes);
-    ptbRow->addWidget(optPTBNo);
-    ptbRow->addWidget(chkCashMeds);
-
-    fraCase = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraCase"));
-    fraCase->setTitle(QStringLiteral("Cas&e"));
-    auto *caseRow = new QHBoxLayout(fraCase);
-    const char *caseCaptions[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i) {
-        optCase[size_t(i)] =
-            ui::make<QRadioButton>(fraCase, QStringLiteral("optCase(%1)").arg(i), QString::fromLatin1(caseCaptions[i]));
-        caseRow->addWidget(optCase[size_t(i)]);
-    }
-
-    fraRelationship = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraRelationship"));
-    fraRelationship->setTitle(QStringLiteral("&Relationship"));
-    auto *relRow = new QHBoxLayout(fraRelationship);
-    const char *relCaptions[] = {"None", "Spouse", "Child", "Parent"};
-    for (int i = 0; i < 4; ++i) {
-        optRel[size_t(i)] = ui::make<QRadioButton>(fraRelationship, QStringLiteral("optRel(%1)").arg(i),
-                                                   QString::fromLatin1(relCaptions[i]));
-        relRow->addWidget(optRel[size_t(i)]);
-    }
-
-    fraCondition = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("fraCondition"));
-    fraCondition->setTitle(QStringLiteral("&Condition"));
-    auto *condRow = new QHBoxLayout(fraCondition);
-    optCondition[0] =
-        ui::make<QRadioButton>(fraCondition, QStringLiteral("optCondition(0)"), QStringLiteral("Discharged"));
-    optCondition[1] =
-        ui::make<QRadioButton>(fraCondition, QStringLiteral("optCondition(1)"), QStringLiteral("Expired"));
-    condRow->addWidget(optCondition[0]);
-    condRow->addWidget(optCondition[1]);
+    entry::ptbFrame(fraPatInfo, *this, &chkCashMeds);
+    entry::caseFrame(fraPatInfo, *this);
+    fraRelationship = entry::optionFrame(fraPatInfo, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"),
+                                         QStringLiteral("optRel"),
+                                         std::array<const char *, 4>{"None", "Spouse", "Child", "Parent"}, optRel);
+    fraCondition = entry::optionFrame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("&Condition"),
+                                      QStringLiteral("optCondition"),
+                                      std::array<const char *, 2>{"Discharged", "Expired"}, optCondition);
 
     Frame3 = ui::make<QGroupBox>(fraPatInfo, QStringLiteral("Frame3"));
     Frame3->setTitle(QStringLiteral("   Conf."));
@@ -247,24 +190,9 @@ QWidget *frmOldEntry::buildPatientFrame()
     chkFiled->setStyleSheet(QStringLiteral("QCheckBox { color: red; font-weight: bold; font-size: 11pt; }"));
 
     groupOptions(this, std::array<QRadioButton *, 2>{optPatFemale, optPatMale});
-    groupOptions(this, std::array<QRadioButton *, 2>{optPTBYes, optPTBNo});
-    groupOptions(this, optCase);
-    groupOptions(this, optRel);
-    groupOptions(this, optCondition);
 
-    const entry::PatientGrid patient = entry::layOutPatientBoxes(
-        fraPatInfo, {txtPatInfo, dtpAdm, dpAdmTime, dtpDcr, dpDcrTime, UpDownAge, cmbType, cmdFindZip},
-        entry::PatientCaptions::WithKeys, entry::AgeRow::AsWide);
-    QGridLayout *g = patient.grid;
-    g->addWidget(Frame3, 2, 6, 2, 1);
-    g->addWidget(chkFiled, 2, 7);
-    auto *options = new QHBoxLayout;
-    options->addWidget(fraPatSex);
-    options->addWidget(fraRelationship);
-    options->addWidget(fraCondition);
-    options->addWidget(fraCase);
-    options->addWidget(fraPTB);
-    g->addLayout(options, 4, 0, 1, 8);
+    entry::layOutPatientFrame(fraPatInfo, *this, entry::PatientCaptions::WithKeys, entry::AgeRow::AsWide, Frame3, 1,
+                              chkFiled, {fraPatSex, fraRelationship, fraCondition, fraCase, fraPTB}, false);
     return fraPatInfo;
 }
 
@@ -277,13 +205,7 @@ QWidget *frmOldEntry::buildMemberPage()
     pageLayout->addWidget(frmMain[0]);
 
     const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::AsTyped);
-    txtMemNumber = m.boxes.number;
-    txtMember = m.boxes.member;
-    dtpBday = m.boxes.birthDate;
-    txtEmplrNumber = m.boxes.employerNumber;
-    cmdMemberList = m.memberList;
-    cmdMemFindZip = m.zipSearch;
-    cmdEmployerList = m.employerList;
+    entry::keepMemberPage(*this, m);
     txtMemNumber->setMaxLength(20);
     for (int i : {0, 1, 2, 5, 7, 8})
         txtMember[size_t(i)]->setMaxLength(60);
@@ -297,32 +219,8 @@ QWidget *frmOldEntry::buildMemberPage()
     lblMemberNumber = member.numberLabel;
     QGroupBox *employer = entry::employerFrame(frmMain[0], m);
 
-    fraTrans = ui::make<QGroupBox>(frmMain[0], QStringLiteral("fraTrans"));
-    fraTrans->setTitle(QStringLiteral("SSS -Transmittal Category"));
-    auto *tr = new QHBoxLayout(fraTrans);
-    const char *transCaptions[] = {"Employed", "Pensioner", "Self Employed"};
-    for (int i = 0; i < 3; ++i) {
-        optOptions[size_t(i)] = ui::make<QRadioButton>(fraTrans, QStringLiteral("optOptions(%1)").arg(i),
-                                                       QString::fromLatin1(transCaptions[i]));
-        tr->addWidget(optOptions[size_t(i)]);
-    }
-    groupOptions(this, optOptions);
-    fraTrans->setVisible(false);
-
-    auto *admType = ui::make<QGroupBox>(frmMain[0], QStringLiteral("Frame1"));
-    admType->setTitle(QStringLiteral("Update Admitting Solvanta Type"));
-    auto *at = new QHBoxLayout(admType);
-    txtMedCode = entry::upperCaseBox(admType, QStringLiteral("txtMedCode"));
-    txtMedCode->setMaximumWidth(80);
-    txtMedDescription = ui::make<QLineEdit>(admType, QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    cmdHelp = ui::make<QPushButton>(admType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdHelp->setMaximumWidth(30);
-    cmdUpdateSolvanta = ui::make<QPushButton>(admType, QStringLiteral("cmdUpdateSolvanta"), QStringLiteral("Update"));
-    at->addWidget(txtMedCode);
-    at->addWidget(cmdHelp);
-    at->addWidget(txtMedDescription, 1);
-    at->addWidget(cmdUpdateSolvanta);
+    entry::transmittalFrame(frmMain[0], *this, false);
+    QGroupBox *admType = entry::admittingTypeFrame(frmMain[0], *this, QStringLiteral("Frame1"));
 
     auto *inner = new QGridLayout(frmMain[0]);
     inner->addWidget(member.frame, 0, 0, 2, 1);
@@ -335,67 +233,12 @@ QWidget *frmOldEntry::buildMemberPage()
 
 QWidget *frmOldEntry::buildDiagnosisPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[1] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(1)"));
-    frmMain[1]->setFlat(true);
-    pageLayout->addWidget(frmMain[1]);
-    auto *v = new QVBoxLayout(frmMain[1]);
-
-    auto *adm = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraAdmDx"));
-    adm->setTitle(QStringLiteral("&Admission Diagnosis"));
-    auto *a = new QHBoxLayout(adm);
-    txtAdmDx = entry::upperCaseBox(adm, QStringLiteral("txtAdmDx"));
-    a->addWidget(txtAdmDx, 1);
-    v->addWidget(adm);
-
-    auto *dx = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraDx"));
-    dx->setTitle(QStringLiteral("&Diagnosis"));
-    auto *d = new QVBoxLayout(dx);
-    geDx = ui::make<ui::GridEntry>(dx, QStringLiteral("geDx"));
-    d->addWidget(geDx);
-    v->addWidget(dx, 1);
-
-    auto *codes = ui::make<QGroupBox>(frmMain[1], QStringLiteral("Frame2"));
-    auto *c = new QHBoxLayout(codes);
-    txtIllnessCode = ui::make<QLineEdit>(codes, QStringLiteral("txtIllnessCode"));
-    txtRVS = ui::make<QLineEdit>(codes, QStringLiteral("txtRVS"));
-    c->addWidget(new QLabel(QStringLiteral("Illness Code"), codes));
-    c->addWidget(txtIllnessCode);
-    c->addWidget(new QLabel(QStringLiteral("Relative Values Scale"), codes));
-    c->addWidget(txtRVS);
-    cmdICDSearch = ui::make<QPushButton>(codes, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search"));
-    cmdMedDiag =
-        ui::make<QPushButton>(codes, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
-    c->addStretch(1);
-    c->addWidget(cmdICDSearch);
-    c->addWidget(cmdMedDiag);
-    v->addWidget(codes);
-    return page;
+    return entry::diagnosisPage(this, *this, *this, QStringLiteral("Frame2"), false);
 }
 
 QWidget *frmOldEntry::buildChargesPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QGridLayout(page);
-    frmMain[2] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(2)"));
-    frmMain[2]->setFlat(true);
-    auto *inner = new QVBoxLayout(frmMain[2]);
-    auto *charges = ui::make<QGroupBox>(frmMain[2], QStringLiteral("fraCharges"));
-    charges->setTitle(QStringLiteral("&Actual Charges and Solvanta Claim Entry"));
-    auto *v = new QVBoxLayout(charges);
-    geCharges = ui::make<ui::GridEntry>(charges, QStringLiteral("geCharges"));
-    v->addWidget(geCharges);
-    inner->addWidget(charges);
-    pageLayout->addWidget(frmMain[2], 0, 0);
-
-    auto *footer = new QHBoxLayout;
-    txtFooter = ui::make<QLineEdit>(page, QStringLiteral("txtFooter"));
-    footer->addWidget(ui::make<QLabel>(page, QStringLiteral("lblMember(11)"), QStringLiteral("Footer Remarks")));
-    footer->addWidget(txtFooter, 1);
-    pageLayout->addLayout(footer, 1, 0);
-    pageLayout->setRowStretch(0, 1);
-    return page;
+    return entry::chargesPage(this, *this, *this);
 }
 
 QWidget *frmOldEntry::buildDoctorsPage()
@@ -412,14 +255,7 @@ QWidget *frmOldEntry::buildDoctorsPage()
     geDoctors = ui::make<ui::GridEntry>(doctors, QStringLiteral("geDoctors"));
     d->addWidget(geDoctors);
     v->addWidget(doctors, 1);
-    auto *buttons = new QHBoxLayout;
-    Command1 = ui::make<QPushButton>(page, QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures"));
-    cmdServicesEntry = ui::make<QPushButton>(page, QStringLiteral("cmdServicesEntry"), QStringLiteral("Serv ices"));
-    cmdOrder = ui::make<QPushButton>(page, QStringLiteral("cmdOrder"), QStringLiteral("Update Order"));
-    buttons->addWidget(Command1);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdServicesEntry);
-    buttons->addWidget(cmdOrder);
+    QHBoxLayout *buttons = entry::doctorButtons(page, *this, *this);
     pageLayout->addLayout(buttons);
     return page;
 }
@@ -468,7 +304,7 @@ void frmOldEntry::connectHandlers()
     connect(cmdPrintClaim, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdPrintClaim_Click));
     connect(cmdPrint, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdPrint_Click));
     connect(Command3, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::Command3_Click));
-    connect(cmdCancel, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdCancel_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdCharges, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdCharges_Click));
     connect(chkFiled, &QCheckBox::clicked, this, ui::slot(this, &frmOldEntry::chkFiled_Click));
     connect(Command1, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::Command1_Click));
@@ -477,14 +313,8 @@ void frmOldEntry::connectHandlers()
     connect(geCharges, &ui::GridEntry::totalsRequested, this, ui::slot(this, &frmOldEntry::geCharges_Totals));
     connect(geDoctors, &ui::GridEntry::keyPress, this,
             [this](int &key) { ui::guard([&] { geDoctors_EditKeyPress(key); }); });
-    connect(geDoctors, &ui::GridEntry::leaveCell, this, ui::slot(this, &frmOldEntry::geDoctors_LeaveCell));
-    connect(geDoctors, &ui::GridEntry::lookupRequest, this, ui::slot(this, &frmOldEntry::geDoctors_LookupRequest));
     connect(cmdOrder, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdOrder_Click));
-    connect(cmdServicesEntry, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdServicesEntry_Click));
 
-    connect(geDx, &ui::GridEntry::keyPress, this, [this](int &key) { ui::guard([&] { geDx_EditKeyPress(key); }); });
-    connect(geDx, &ui::GridEntry::leaveCell, this, ui::slot(this, &frmOldEntry::geDx_LeaveCell));
-    connect(cmdICDSearch, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdICDSearch_Click));
     connect(cmdMedDiag, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMedDiag_Click));
 
     m_lookups = {memberBoxes(),
@@ -499,25 +329,8 @@ void frmOldEntry::connectHandlers()
                  [this] { focusNextChild(); },
                  false,
                  true};
-    connect(cmdMemberList, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMemberList_Click));
-    connect(cmdMemFindZip, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdMemFindZip_Click));
-    connect(cmdEmployerList, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdEmployerList_Click));
-    connect(cmdFindZip, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdFindZip_Click));
-    connect(UpDownAgeUp, &QToolButton::clicked, this, [this] { ui::guard([&] { entry::stepAge(txtPatInfo[7], 1); }); });
-    connect(UpDownAgeDown, &QToolButton::clicked, this,
-            [this] { ui::guard([&] { entry::stepAge(txtPatInfo[7], -1); }); });
-    connect(txtMember[3], &QLineEdit::textChanged, this,
-            [this] { ui::guard([&] { entry::followZip(txtMember[3], txtMember[4]); }); });
-    connect(txtPatInfo[5], &QLineEdit::textChanged, this,
-            [this] { ui::guard([&] { entry::followZip(txtPatInfo[5], txtPatInfo[6]); }); });
-    for (QRadioButton *o : optRel)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                ui::guard([&] { optRel_Click(); });
-        });
+    entry::connectEntryHandlers(this, *this, *this, m_lookups, [] { return IdNum(); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, ui::slot(this, &frmOldEntry::cmbType_Click));
-    connect(cmdHelp, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdHelp_Click));
-    connect(cmdUpdateSolvanta, &QPushButton::clicked, this, ui::slot(this, &frmOldEntry::cmdUpdateSolvanta_Click));
 
     // The member zip code takes digits only; the patient's letters in capitals.
     txtMember[3]->setValidator(
@@ -547,64 +360,16 @@ bool frmOldEntry::eventFilter(QObject *watched, QEvent *event)
         focusNextChild();
         return true;
     }
-    if (entry::enterInto(watched, event,
-                         {{txtMemNumber, [this] { txtMemNumber_Enter(); }},
-                          {txtMember[3], [this] { txtMember_Enter(3); }},
-                          {txtMember[6], [this] { txtMember_Enter(6); }},
-                          {txtEmplrNumber, [this] { txtEmplrNumber_Enter(); }},
-                          {txtPatInfo[5], [this] { txtPatInfo_Enter(5); }},
-                          {txtMedCode, [this] { txtMedCode_Enter(); }},
-                          {txtAdmDx, [this] { geDx->setFocus(); }}}))
+    if (enterInEntryBoxes(watched, event, m_lookups, IdNum()))
         return true;
     if (entry::leftByClerk(watched, event, txtMemNumber)) {
         // Leaving the member number looks it up as Enter does.
         ui::guard([&] {
             if (txtMemNumber->text().trimmed() != ClaimInfo::instance().Member().MemberNumber.trimmed())
-                txtMemNumber_Enter();
+                m_lookups.memberNumberEntered();
         });
     }
     return ui::Form::eventFilter(watched, event);
-}
-
-void frmOldEntry::stMed_Click(int tab)
-{
-    entry::enableCurrentPage(frmMain, tab);
-    if (!entry::firstTabEvent(blnFirstTabEvent))
-        focusPage(tab);
-}
-
-void frmOldEntry::stMed_GotFocus()
-{
-    if (!entry::firstTabEvent(blnFirstTabEvent))
-        focusPage(stMed->currentIndex());
-}
-
-void frmOldEntry::focusPage(int tab)
-{
-    entry::focusPage({{txtMemNumber, txtAdmDx, geCharges, geDoctors}}, tab);
-}
-
-void frmOldEntry::cmdCancel_Click()
-{
-    close();
-}
-
-bool frmOldEntry::Form_QueryUnload()
-{
-    return entry::mayClose(blnSkipExitQuestion || m_closing, {QStringLiteral("Are you sure to exit?"), QString()});
-}
-
-void frmOldEntry::done(int result)
-{
-    if (!Form_QueryUnload())
-        return;
-    ui::Form::done(result);
-}
-
-void frmOldEntry::closeEvent(QCloseEvent *event)
-{
-    if (entry::acceptClose(event, Form_QueryUnload(), m_closing))
-        ui::Form::closeEvent(event);
 }
 
 void frmOldEntry::chkFiled_Click()
@@ -629,11 +394,6 @@ void frmOldEntry::Command1_Click()
 
 // ---- opening -------------------------------------------------------------------------------
 
-void frmOldEntry::Form_Load()
-{
-    entry::openOrClose(this, m_openFailed, m_closing, [this] { startUp(); });
-}
-
 void frmOldEntry::startUp()
 {
     const QString idNum = IdNum();
@@ -642,21 +402,17 @@ void frmOldEntry::startUp()
 
     // 1, 2. The computing user's charge work tables.
     m_computingUser = mdlMembers::GetComputationUser(idNum);
-    cn().Call(QStringLiteral("Medic_CreateTempTable"), {idNum, m_computingUser});
-    const bool lastIsDigit = !trimmedId.isEmpty() && trimmedId.back().isDigit();
-    cn().Call(lastIsDigit ? QStringLiteral("Medic_AutoComputeCharges") : QStringLiteral("Medic_AutoComputeChargesOP"),
-              {idNum, m_computingUser});
+    entry::prepareChargeTables(idNum, m_computingUser);
 
     // 3. At the top of the screen, centred.
-    if (QScreen *screen = QApplication::primaryScreen())
-        move(int(screen->availableGeometry().width() / 2 - width() / 2), 0);
+    placeAtTop();
 
     // 4. The screen state.
-    blnSkipExitQuestion = false;
+    m_saved = false;
     blnToEmployerNumber = false;
     blnToEmployerName = false;
     blnICDFromFinalDiagnosis = false;
-    blnFirstTabEvent = true;
+    m_firstTabEvent = true;
     strIsPTB.clear();
     lblStatus->clear();
 
@@ -684,21 +440,10 @@ void frmOldEntry::startUp()
     DoctorsGrid_Init();
 
     // 8. The membership types; the first one chosen.
-    {
-        QSignalBlocker block(cmbType);
-        cmbType->clear();
-        const BenefitTypeList &types = BenefitTypes::instance().Types();
-        for (int i = 1; i <= types.Count(); ++i)
-            cmbType->addItem(types.Item(i).Description);
-        cmbType->setCurrentIndex(-1);
-    }
-    if (cmbType->count() > 0) {
-        lblMemberNumber->setText(cmbType->itemText(0) + QStringLiteral(" #"));
-        cmbType->setCurrentIndex(0);
-    }
+    listMembershipTypes(lblMemberNumber);
 
     // 9, 10. The medical records' diagnoses, then the claim.
-    cmdMedDiag->setEnabled(GetDiagnosis(idNum));
+    cmdMedDiag->setEnabled(entry::hasMedicalRecordsDiagnosis(idNum));
     LoadInfo(idNum);
 
     // 11 to 14.
@@ -707,49 +452,37 @@ void frmOldEntry::startUp()
         QSignalBlocker block(chkFiled);
         chkFiled->setChecked(modTemp::IsClaimFiled(idNum));
     }
-    txtFooter->setText(GetFooterRemarks(idNum));
-    LoadAdmSolvantaType();
+    txtFooter->setText(entry::footerRemarks(cn(), idNum));
+    entry::showAdmittingType(*this, idNum);
 
     // 15. The first tab; its first event moves no focus.
     entry::openFirstPage(stMed, [this] {
         stMed_Click(0);
-        blnFirstTabEvent = true;
+        m_firstTabEvent = true;
     });
 
     // 16, 17.
     if (!settings.isAllowCashMeds)
         chkCashMeds->setVisible(false);
     if (client("TWZ")) {
-        Medic_GetTransmittalCategory(trimmedId, cmbType->currentText().trimmed());
+        entry::showTransmittal(*this, trimmedId);
         fraTrans->setVisible(true);
     }
 }
 
 // ---- code letters --------------------------------------------------------------------------
 
-QString frmOldEntry::GetSex() const
+entry::DoctorRows frmOldEntry::doctorRows()
 {
-    return entry::sexCode(optPatFemale->isChecked());
-}
-
-QString frmOldEntry::GetRelationship() const
-{
-    return entry::relationshipCode(chosen(optRel));
-}
-
-QString frmOldEntry::GetCondition() const
-{
-    return entry::conditionCode(chosen(optCondition));
-}
-
-QString frmOldEntry::GetCase() const
-{
-    return entry::caseCode(chosen(optCase));
-}
-
-bool frmOldEntry::GetPTB() const
-{
-    return optPTBYes->isChecked();
+    using entry::ClaimRole;
+    return {[](ClaimRole role, int k) {
+                return oldEntry::doctorRow(role == ClaimRole::Physician ? Role::Physician
+                                           : role == ClaimRole::Surgeon ? Role::Surgeon
+                                                                        : Role::Anesthesiologist,
+                                           k);
+            },
+            {5, 5, 5},
+            {2, 4, 4}};
 }
 
 // ---- loading -------------------------------------------------------------------------------
@@ -768,16 +501,6 @@ void frmOldEntry::LoadInfo(const QString &idNum)
         prefillAdmission();
     else if (PatientLib::clsPatient::instance().OutPatient().OpenOutPatient(IdNum()))
         prefillOutPatient();
-}
-
-void frmOldEntry::showDaysFromPickers()
-{
-    txtDays->setText(QString::number(entry::calendarDays(dtpAdm->date(), dtpDcr->date())));
-}
-
-void frmOldEntry::writeTotals()
-{
-    entry::writeChargeTotals(*geCharges);
 }
 
 void frmOldEntry::loadStoredClaim(bool visit)
@@ -820,28 +543,8 @@ void frmOldEntry::loadStoredClaim(bool visit)
     m_dischargeTime = dpDcrTime->time();
     showDaysFromPickers();
 
-    txtPatInfo[2]->setText(claim.PatientLastName);
-    txtPatInfo[8]->setText(claim.PatientFirstName);
-    txtPatInfo[9]->setText(claim.PatientMiddleName);
-    txtPatInfo[3]->setText(claim.Street);
-    txtPatInfo[4]->setText(claim.Barangay);
-    txtPatInfo[5]->setText(claim.ZipCode); // looks its town up first
-    txtPatInfo[6]->setText(claim.Town());
-    cmbType->setCurrentIndex(entry::memberTypePosition(claim.Member().MemberType, cmbType->count()));
-    (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
-    if (const int rel = entry::relationshipIndex(claim.Relationship); rel >= 0)
-        choose(optRel, rel);
-    if (visit)
-        fraCondition->setEnabled(true);
-    if (const int condition = entry::conditionIndex(claim.Condition); condition >= 0)
-        choose(optCondition, condition);
-    if (const int caseIdx = entry::caseIndex(claim.CaseType); caseIdx >= 0)
-        choose(optCase, caseIdx);
-    (claim.PTB != 0 ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(claim.Age);
-
-    ClaimMember &member = claim.Member();
-    entry::showStoredMember(memberBoxes(), member, optRel[0]->isChecked());
+    entry::showStoredPatient(claimBoxes(), claim, visit);
+    entry::showStoredMember(memberBoxes(), claim.Member(), optRel[0]->isChecked());
 
     txtAdmDx->setText(claim.Diagnosis().AdmittingDiagnosis);
     if (!visit && txtAdmDx->text().trimmed().isEmpty())
@@ -863,87 +566,28 @@ void frmOldEntry::loadStoredClaim(bool visit)
     if (settings.isAllowCashMeds)
         chkCashMeds->setChecked(mdlMembers::IsCashMeds(idNum));
 
-    ClaimCharges &charges = claim.Charges();
-    if (charges.Amounts().Load(idNum))
-        entry::showClaimAmounts(*geCharges, charges.Amounts(), LoadedAmount);
-    else
-        entry::showComputedAmounts(*geCharges, charges.Actual(), LoadedAmount);
-    writeTotals();
+    entry::showStoredCharges(*geCharges, claim, idNum);
 
     // Doctor k of a role takes its row; a sixth of a role has none and stays as stored.
-    const std::pair<Role, DoctorList *> roles[] = {
-        {Role::Physician, &claim.Doctors().Physicians()},
-        {Role::Surgeon, &claim.Doctors().Surgeons()},
-        {Role::Anesthesiologist, &claim.Doctors().Anesthesiologists()},
-    };
-    for (const auto &[role, doctors] : roles) {
-        for (int k = 1; k <= std::min(doctors->Count(), 5); ++k) {
-            const DoctorItem &d = doctors->Item(k);
-            const int row = oldEntry::doctorRow(role, k);
-            geDoctors->setCellText(row, 1, d.DoctorCode);
-            if (d.DoctorCode.isEmpty())
-                continue;
-            geDoctors->setCellText(row, 2, d.DoctorName);
-            const values::Money fees[] = {d.ActualPF, d.InsurerPF, d.PatientPF};
-            for (int f = 0; f < 3; ++f)
-                if (fees[f] > values::Money{})
-                    geDoctors->setCellText(row, 3 + f, values::plainNumber(fees[f]));
-            geDoctors->setCellText(row, 6, d.Services);
-            geDoctors->setCellText(row, 7, shownDate(role == Role::Surgeon ? d.Extra() : d.DatePerformed));
-        }
-    }
-    GetRVSInfo(true);
-}
-
-void frmOldEntry::showPrefilledMember(const QString &memberNumber)
-{
-    ClaimMember &member = ClaimInfo::instance().Member();
-    if (!memberNumber.isEmpty() && member.Load(memberNumber))
-        entry::showMember(memberBoxes(), member);
-    else
-        entry::clearMember(memberBoxes(), false);
+    entry::showStoredDoctors(*geDoctors, claim, doctorRows(), &shownDate);
+    entry::showRvsCodes(*this, IdNum(), true);
 }
 
 void frmOldEntry::prefillAdmission()
 {
-    PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
     const QString idNum = IdNum();
-    adm.OpenAdmission(idNum);
-    if (!adm.Found())
+    if (!showAdmission(idNum, m_dischargeTime))
         return;
-    txtPatInfo[0]->setText(adm.IDNumber);
-    txtPatInfo[1]->setText(adm.HospitalNumber);
-    dtpAdm->setDate(adm.AdmissionDate.date());
-    dpAdmTime->setTime(adm.AdmissionDate.time());
-    const QString discharge = mdlMembers::LoadDischargeDate(idNum);
-    const QDateTime dcr = discharge.isEmpty() ? QDateTime::currentDateTime() : values::parseDateTime(discharge);
-    dtpDcr->setDate(dcr.date());
-    dpDcrTime->setTime(dcr.time());
-    m_dischargeTime = dcr.time();
-    dtpDcr->setEnabled(false);
-    showDaysFromPickers();
+    const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
 
-    const PatientLib::PatientPerson &p = adm.Patient;
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
-    choose(optCondition, adm.Condition == QLatin1String("4") ? 1 : 0);
-    choose(optCase, entry::caseIndex(GetCaseType()));
-    (strIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-    showPrefilledMember(p.SSSGSIS);
+    const int caseIdx = entry::caseIndex(entry::computedCaseType(IdNum(), strIsPTB));
+    entry::showPrefilledPatient(claimBoxes(), adm.Patient, idNum, adm.Condition == QLatin1String("4") ? 1 : 0, caseIdx,
+                                strIsPTB == QLatin1String("N"));
     txtAdmDx->setText(adm.History.AdmittingDiagnosis);
     GetPatientHistory();
 
-    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum))
-        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
-    writeTotals();
-
-    if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
-        choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
-    GetRVSInfo(false);
+    entry::finishPrefill(claimBoxes(), *geCharges, idNum);
+    entry::showRvsCodes(*this, IdNum(), false);
     showComputedDoctors(false, adm.AttendingDoctor1.code, adm.AttendingDoctor1.CompleteName, adm.DischargeDate);
 }
 
@@ -959,28 +603,14 @@ void frmOldEntry::prefillOutPatient()
     dtpDcr->setEnabled(false);
     m_dischargeTime = dpDcrTime->time();
 
-    const PatientLib::PatientPerson &p = visit.Patient;
-    entry::showPatientPerson(txtPatInfo, optPatFemale, optPatMale, p);
-    choose(optRel, -1);
     fraCondition->setEnabled(false);
-    choose(optCondition, 0);
-    choose(optCase, entry::caseIndex(GetCaseType()));
-    (strIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo)->setChecked(true);
-    txtPatInfo[7]->setText(p.Age);
-    const int type = mdlMembers::GetMemberType(idNum);
-    cmbType->setCurrentIndex(type >= 1 && type <= cmbType->count() ? type - 1 : -1);
-    showPrefilledMember(p.SSSGSIS);
+    const int caseIdx = entry::caseIndex(entry::computedCaseType(IdNum(), strIsPTB));
+    entry::showPrefilledPatient(claimBoxes(), visit.Patient, idNum, 0, caseIdx, strIsPTB == QLatin1String("N"));
     txtAdmDx->clear();
     GetPatientHistory();
 
-    ClaimActual &actual = ClaimInfo::instance().Charges().Actual();
-    if (actual.Load(idNum))
-        entry::showComputedAmounts(*geCharges, actual, DoctorFee);
-    writeTotals();
-
-    if (mdlMembers::LoadRelationship(idNum.trimmed(), QString()))
-        choose(optRel, entry::foundRelationshipIndex(mdlMembers::state().currentRelationship));
-    GetRVSInfo(false);
+    entry::finishPrefill(claimBoxes(), *geCharges, idNum);
+    entry::showRvsCodes(*this, IdNum(), false);
     showComputedDoctors(true, {}, {}, {});
 }
 
@@ -1048,36 +678,6 @@ void frmOldEntry::LoadDoctorInfo()
     placeDoctors(IdNum().trimmed().endsWith(QLatin1Char('B')), true);
 }
 
-QString frmOldEntry::GetCaseType()
-{
-    const std::optional<entryQueries::ComputationCase> c = entryQueries::computationCase(cn(), IdNum());
-    QString caseType;
-    if (c) {
-        caseType = c->caseType;
-        strIsPTB = c->isPTB;
-    }
-    return caseType.isEmpty() ? QStringLiteral("O") : caseType;
-}
-
-void frmOldEntry::GetRVSInfo(bool found)
-{
-    if (found) {
-        const entryQueries::PatientColumns c = entryQueries::patientColumns(cn(), IdNum());
-        if (!c.found)
-            return;
-        txtRVS->setText(c.rvs.trimmed());
-        txtIllnessCode->setText(c.illnessCode);
-        return;
-    }
-    if (const std::optional<QString> rvs = entryQueries::computationRvs(cn(), IdNum()))
-        txtRVS->setText(rvs->trimmed());
-}
-
-bool frmOldEntry::GetDiagnosis(const QString &idNum)
-{
-    return !cn().Call(QStringLiteral("Medic_GetDiagnosis"), {idNum.trimmed()}).Eof();
-}
-
 void frmOldEntry::SplitFinalDiagnosis(QString &text)
 {
     entry::SplitDiagnosisText(*geDx, text, 5);
@@ -1122,23 +722,6 @@ void frmOldEntry::GetPatientHistory()
     }
 }
 
-QString frmOldEntry::GetFooterRemarks(const QString &idNum)
-{
-    return entry::footerRemarks(cn(), idNum);
-}
-
-void frmOldEntry::LoadAdmSolvantaType()
-{
-    const entry::AdmittingType type = entry::admittingType(cn(), IdNum());
-    txtMedCode->setText(type.code);
-    txtMedDescription->setText(type.description);
-}
-
-void frmOldEntry::Medic_GetTransmittalCategory(const QString &idNum, const QString &memberType)
-{
-    entry::showTransmittalCategory(cn(), idNum, fraTrans, optOptions, cmbType->currentText(), memberType);
-}
-
 // ---- saving and printing -------------------------------------------------------------------
 
 // Every "Date Performed" cell that the save converts must hold a date "MM/dd/yyyy"; a cell that
@@ -1176,35 +759,21 @@ void frmOldEntry::cmdSave_Click()
     if (!checkDatesPerformed())
         return;
     const QString idNum = IdNum();
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        try {
-            db::Transaction tx(cn()); // the claim and every statement after it, or nothing
-            LoadSaveInfo();
-            ClaimInfo::instance().Save();
-            SaveDiagnosis();
-            SavePhysician();
-            lblStatus->clear();
-            SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
-            if (client("TWK"))
-                cn().Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                          {idNum, modTemp::GetUserName(employeeCode()), QStringLiteral("3"),
-                           txtMemNumber->text().trimmed(), employeeCode()});
-            saveClaimColumns();
-            if (client("TWZ"))
-                UpdateTransmittalCategory(idNum);
-            tx.commit();
-        } catch (const std::exception &e) {
-            lblStatus->clear();
-            QApplication::restoreOverrideCursor();
-            ui::msgBox(dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                           : QString::fromLocal8Bit(e.what()),
-                       ui::OKOnly);
-            return;
-        }
-    }
-    blnSkipExitQuestion = true;
+    const bool stored = entry::writeInOneTransaction(lblStatus, entry::FailureShown::AsMessage, [&] {
+        LoadSaveInfo();
+        ClaimInfo::instance().Save();
+        SaveDiagnosis();
+        SavePhysician();
+        lblStatus->clear();
+        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
+        entry::noteQualityObjective(idNum, txtMemNumber->text().trimmed());
+        saveClaimColumns();
+        if (client("TWZ"))
+            entry::saveTransmittal(*this, idNum);
+    });
+    if (!stored)
+        return;
+    m_saved = true;
     accept();
 }
 
@@ -1213,39 +782,22 @@ void frmOldEntry::cmdPrint_Click()
     if (!checkDatesPerformed())
         return;
     const QString idNum = IdNum();
-    auto fail = [this](const std::exception &e) {
-        lblStatus->clear();
-        QApplication::restoreOverrideCursor();
-        ui::msgBox(dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                       : QString::fromLocal8Bit(e.what()),
-                   ui::OKOnly);
-    };
-    {
-        ui::BusyCursor busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        try {
-            db::Transaction tx(cn());
-            LoadSaveInfo();
-            ClaimInfo::instance().Save();
-            SavePhysician();
-            SaveDiagnosis();
-            saveClaimColumns();
-            ClaimInfo::instance().AfterSave(idNum, employeeCode());
-            SaveFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
-            tx.commit();
-        } catch (const std::exception &e) {
-            fail(e);
-            return;
-        }
-    }
+    const bool stored = entry::writeInOneTransaction(lblStatus, entry::FailureShown::AsMessage, [&] {
+        LoadSaveInfo();
+        ClaimInfo::instance().Save();
+        SavePhysician();
+        SaveDiagnosis();
+        saveClaimColumns();
+        ClaimInfo::instance().AfterSave(idNum, employeeCode());
+        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
+    });
+    if (!stored)
+        return;
     // Only a stored claim lets the screen close without asking.
-    blnSkipExitQuestion = true;
+    m_saved = true;
     try {
         ui::BusyCursor busy;
-        if (client("TWK") && !mdlMembers::IsForm2Printed(idNum) &&
-            ui::msgBox(QStringLiteral("Do you want to delete this patient to the Unprinted List"), ui::YesNo,
-                       QStringLiteral("OPTION")) == ui::Answer::Yes)
-            entryQueries::setForm2Printed(cn(), idNum);
+        entry::askUnprintedList(idNum);
         lblStatus->setText(QStringLiteral("Generating Form II..."));
         const bool preprinted = OptPrint[0]->isChecked();
         const bool maternity = chkMaternity->isChecked();
@@ -1260,7 +812,7 @@ void frmOldEntry::cmdPrint_Click()
         lblStatus->clear();
         fraPrint->setVisible(false);
     } catch (const std::exception &e) {
-        fail(e);
+        entry::tellFailure(lblStatus, e);
     }
 }
 
@@ -1269,12 +821,6 @@ void frmOldEntry::LoadSaveInfo()
     ClaimInfo &claim = ClaimInfo::instance();
     claim.IdNum = txtPatInfo[0]->text().isEmpty() ? IdNum() : txtPatInfo[0]->text();
     claim.HospitalNumber = txtPatInfo[1]->text();
-    claim.PatientLastName = txtPatInfo[2]->text();
-    claim.PatientFirstName = txtPatInfo[8]->text();
-    claim.PatientMiddleName = txtPatInfo[9]->text();
-    ClaimMember &member = claim.Member();
-    member.MemberNumber = txtMemNumber->text();
-
     const QString stamp = QStringLiteral("MM/dd/yyyy HH:mm:ss");
     const QDateTime admission(dtpAdm->date(), dpAdmTime->time());
     // The discharge date field keeps the time the load gave it; only client QWFT sends the time
@@ -1287,72 +833,20 @@ void frmOldEntry::LoadSaveInfo()
     else
         claim.setDischargeDate(QDateTime(dtpDcr->date(), dpDcrTime->time()).toString(stamp));
 
-    claim.Relationship = GetRelationship();
-    claim.Condition = GetCondition();
-    claim.CaseType = GetCase();
-    claim.PTB = GetPTB() ? -1 : 0;
-    claim.Sex = GetSex();
-    claim.Age = txtPatInfo[7]->text(); // as typed, a unit after the number included
-    claim.Encoder().User().EmployeeCode = employeeCode();
-    claim.Street = txtPatInfo[3]->text();
-    claim.Barangay = txtPatInfo[4]->text();
-    claim.ZipCode = txtPatInfo[5]->text();
-    claim.Diagnosis().AdmittingDiagnosis = txtAdmDx->text().trimmed();
-    // A type without a list entry was shown as no type: the stored code stays.
-    if (cmbType->currentIndex() >= 0 || member.MemberType.trimmed().isEmpty())
-        member.MemberType = QString::number(cmbType->currentIndex() + 1);
-    member.LastName = txtMember[0]->text();
-    member.FirstName = txtMember[7]->text();
-    member.MiddleName = txtMember[8]->text();
-    member.Street = txtMember[1]->text();
-    member.Barangay = txtMember[2]->text();
-    member.ZipCode = txtMember[3]->text();
-    member.Employer().EmployerNumber = txtEmplrNumber->text();
-    member.BirthDate = dtpBday->date();
-    member.Employer().EmployerName = txtMember[5]->text();
-    member.Employer().EmployerAddress = txtMember[6]->text();
+    // The age as typed, a unit after the number included.
+    entry::transferPatient(claimBoxes(), txtAdmDx, claim, {optPTBYes->isChecked() ? -1 : 0, true, true});
 
     entry::transferDiagnoses(*geDx, claim.Diagnosis().FinalList());
     entry::transferCharges(*geCharges, claim.Charges().Amounts(), &amountOf);
 
     // Physicians 1 and 2 (rows 1, 4), surgeons and anaesthetists 1 to 4; physicians 3 and 4
     // are saved by SavePhysician.
-    const std::tuple<Role, DoctorList *, int> roles[] = {
-        {Role::Physician, &claim.Doctors().Physicians(), 2},
-        {Role::Surgeon, &claim.Doctors().Surgeons(), 4},
-        {Role::Anesthesiologist, &claim.Doctors().Anesthesiologists(), 4},
-    };
-    DoctorLookup &master = DoctorLookup::instance();
-    for (const auto &[role, list, members] : roles) {
-        const int count = list->Count();
-        for (int k = 1; k <= members; ++k) {
-            const int row = oldEntry::doctorRow(role, k);
-            master.Find(geDoctors->cellText(row, 1).trimmed()); // an unknown code reports empty texts
-            const QString dateCell = geDoctors->cellText(row, 7).trimmed();
-            const QDateTime cellDate = dateCell.isEmpty()
-                                           ? QDateTime()
-                                           : QDateTime(entry::performedDate(dateCell).value_or(QDate()), QTime(0, 0));
-            if (count < k) {
-                list->Add(k, geDoctors->cellText(row, 1), master.DoctorName(), geDoctors->cellText(row, 6),
-                          dateCell.isEmpty() ? zeroDateTime() : cellDate, moneyOf(geDoctors->cellText(row, 3)),
-                          moneyOf(geDoctors->cellText(row, 4)), moneyOf(geDoctors->cellText(row, 5)),
-                          master.DoctorText1(), master.DoctorText2());
-                continue;
-            }
-            DoctorItem &d = list->Item(k);
-            d.DoctorName = master.DoctorName();
-            d.DoctorCode = geDoctors->cellText(row, 1);
-            d.Services = geDoctors->cellText(row, 6);
-            if (!dateCell.isEmpty() && (role != Role::Physician || dateCell.at(0).isDigit()))
-                d.DatePerformed = cellDate;
-            d.ActualPF = moneyOf(geDoctors->cellText(row, 3));
-            d.InsurerPF = moneyOf(geDoctors->cellText(row, 4));
-            d.PatientPF = moneyOf(geDoctors->cellText(row, 5));
-            d.DoctorText1 = master.DoctorText1();
-            d.DoctorText2 = master.DoctorText2();
-        }
-    }
-    entryQueries::setComputationCaseType(cn(), IdNum(), GetCase());
+    entry::transferDoctors(
+        *geDoctors, claim, doctorRows(),
+        {&moneyOf,
+         [](const QString &cell) { return QDateTime(entry::performedDate(cell).value_or(QDate()), QTime(0, 0)); },
+         zeroDateTime(), zeroDateTime(), false});
+    entryQueries::setComputationCaseType(cn(), IdNum(), entry::caseOf(claimBoxes()));
 }
 
 void frmOldEntry::SaveDiagnosis()
@@ -1374,18 +868,6 @@ void frmOldEntry::SavePhysician()
                    values::plainNumber(amountOf(geDoctors->cellText(row, 4))),
                    values::plainNumber(amountOf(geDoctors->cellText(row, 5))), row});
     }
-}
-
-void frmOldEntry::SaveFooterRemarks(const QString &idNum, const QString &remarks)
-{
-    entry::saveFooterRemarksOrTell(cn(), idNum, remarks);
-}
-
-void frmOldEntry::UpdateTransmittalCategory(const QString &idNum)
-{
-    entryQueries::setTransMemberType(
-        cn(), idNum,
-        entry::transmittalCategory(optOptions[0]->isChecked(), optOptions[1]->isChecked(), cmbType->currentText()));
 }
 
 // ---- charges -------------------------------------------------------------------------------
@@ -1420,34 +902,7 @@ void frmOldEntry::cmdCharges_Click()
 
 void frmOldEntry::DoctorsGrid_Init()
 {
-    geDoctors->setCols(8);
-    geDoctors->setRows(16);
-    geDoctors->setFixedRows(1);
-    geDoctors->setFixedCols(1);
-    geDoctors->setFormatString(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Solvanta |>Patient "
-                                              "|<Services Performed |<Date Performed"));
-    const int maxLengths[][2] = {{1, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 500}, {7, 10}};
-    for (const auto &m : maxLengths)
-        geDoctors->setColMaxLength(m[0], m[1]);
-    geDoctors->setColEntryKind(1, ui::GridEntry::TextEntry);
-    geDoctors->setColEntryKind(6, ui::GridEntry::TextEntry);
-    for (int c = 3; c <= 5; ++c)
-        geDoctors->setColEntryKind(c, ui::GridEntry::AmountEntry);
-    const bool showDate = app::hospital().IsAllowShowPerformedDate;
-    geDoctors->setColLocked(2, true);
-    geDoctors->setColLocked(7, !showDate);
-    const int width = std::max(ui::pixelsToTwips(geDoctors->viewport()->width()), 15000);
-    const int w = width / 10;
-    geDoctors->setColWidth(1, w);
-    geDoctors->setColWidth(0, 2 * w);
-    geDoctors->setColWidth(2, 4 * w - 275);
-    for (int c = 3; c <= 5; ++c)
-        geDoctors->setColWidth(c, w);
-    geDoctors->setColWidth(6, width - 2 * w - 2 * w);
-    geDoctors->setColWidth(7, showDate ? 2 * w : 0);
-    for (int row = 1; row <= 15; ++row)
-        geDoctors->setCellText(row, 0, oldEntry::doctorRowCaption(row));
-    geDoctors->setLookupColumn(1);
+    entry::setUpDoctorsGrid(*geDoctors, 16, &oldEntry::doctorRowCaption, false);
     geDoctors->setRow(1);
     geDoctors->setCol(1);
 }
@@ -1473,16 +928,6 @@ void frmOldEntry::geDoctors_EditKeyPress(int &key)
     }
 }
 
-void frmOldEntry::geDoctors_LeaveCell()
-{
-    entry::doctorCodeLeft(*geDoctors);
-}
-
-void frmOldEntry::geDoctors_LookupRequest()
-{
-    entry::doctorLookupRequest(*geDoctors);
-}
-
 void frmOldEntry::cmdOrder_Click()
 {
     screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), IdNum()}}, true});
@@ -1491,31 +936,7 @@ void frmOldEntry::cmdOrder_Click()
     LoadDoctorInfo();
 }
 
-void frmOldEntry::cmdServicesEntry_Click()
-{
-    screenRequests::open({screens::frmDoctorServices,
-                          {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
-                           {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject *>(geDoctors)}},
-                          true});
-}
-
 // ---- diagnoses -----------------------------------------------------------------------------
-
-void frmOldEntry::geDx_EditKeyPress(int &key)
-{
-    if (key == 13)
-        entry::checkDiagnosisCode(cn(), *geDx, true);
-}
-
-void frmOldEntry::geDx_LeaveCell()
-{
-    entry::checkDiagnosisCode(cn(), *geDx, false);
-}
-
-void frmOldEntry::cmdICDSearch_Click()
-{
-    entry::searchICDIntoGrid(cn(), *geDx);
-}
 
 void frmOldEntry::cmdMedDiag_Click()
 {
@@ -1535,47 +956,6 @@ void frmOldEntry::cmdMedDiag_Click()
 
 // ---- member, employer and patient fields ---------------------------------------------------
 
-void frmOldEntry::txtMemNumber_Enter()
-{
-    m_lookups.memberNumberEntered();
-}
-
-void frmOldEntry::cmdMemberList_Click()
-{
-    m_lookups.memberListClicked();
-}
-
-void frmOldEntry::txtMember_Enter(int index)
-{
-    m_lookups.memberBoxEntered(index);
-}
-
-void frmOldEntry::cmdMemFindZip_Click()
-{
-    m_lookups.memberZipClicked();
-}
-
-void frmOldEntry::txtEmplrNumber_Enter()
-{
-    m_lookups.employerNumberEntered();
-}
-
-void frmOldEntry::cmdEmployerList_Click()
-{
-    m_lookups.employerListClicked();
-}
-
-void frmOldEntry::txtPatInfo_Enter(int index)
-{
-    if (index == 5)
-        m_lookups.patientZipEntered();
-}
-
-void frmOldEntry::cmdFindZip_Click()
-{
-    m_lookups.patientZipClicked();
-}
-
 void frmOldEntry::optRel_Click()
 {
     if (optRel[0]->isChecked())
@@ -1587,28 +967,4 @@ void frmOldEntry::cmbType_Click()
     lblMemberNumber->setText(cmbType->currentText() + QStringLiteral(" #"));
     if (client("TWZ"))
         entry::followTransmittalType(fraTrans, optOptions, cmbType->currentText());
-}
-
-void frmOldEntry::txtMedCode_Enter()
-{
-    if (entryQueries::admittingTypeExists(cn(), txtMedCode->text()))
-        cmdUpdateSolvanta_Click();
-    else
-        cmdHelp_Click();
-}
-
-void frmOldEntry::cmdHelp_Click()
-{
-    const entry::AdmittingType picked = entry::pickAdmittingType();
-    if (picked.code.isEmpty())
-        return;
-    txtMedCode->setText(picked.code);
-    txtMedDescription->setText(picked.description);
-    cmdUpdateSolvanta_Click();
-}
-
-void frmOldEntry::cmdUpdateSolvanta_Click()
-{
-    entry::updateAdmittingType(cn(), IdNum(), txtMedCode->text());
-    LoadAdmSolvantaType();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/ui/form.h"
+
+#include <QBoxLayout>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QRadioButton>
 
 #include <array>
@@ -41,6 +45,25 @@ template<std::size_t N> void groupOptions(QObject *parent, const std::array<QRad
     auto *group = new QButtonGroup(parent);
     for (QRadioButton *o : options)
         group->addButton(o);
+}
+
+// A group box of captioned options named name(0), name(1), ..., side by side or one below the
+// other, made one exclusive group.
+template<std::size_t N>
+QGroupBox *optionFrame(QWidget *parent, const QString &frameName, const QString &caption, const QString &name,
+                       const std::array<const char *, N> &captions, std::array<QRadioButton *, N> &options,
+                       bool vertical = false)
+{
+    auto *frame = ui::make<QGroupBox>(parent, frameName);
+    frame->setTitle(caption);
+    QBoxLayout *l = vertical ? static_cast<QBoxLayout *>(new QVBoxLayout(frame)) : new QHBoxLayout(frame);
+    for (std::size_t i = 0; i < N; ++i) {
+        options[i] =
+            ui::make<QRadioButton>(frame, QStringLiteral("%1(%2)").arg(name).arg(i), QString::fromLatin1(captions[i]));
+        l->addWidget(options[i]);
+    }
+    groupOptions(parent, options);
+    return frame;
 }
 
 } // namespace entry
