@@ -154,12 +154,16 @@ void clearMember(const MemberBoxes &boxes, bool numbers)
 
 void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patientIsMember)
 {
-    if (!member.MemberNumber.trimmed().isEmpty() && member.Load(member.MemberNumber)) {
+    const QString storedNumber = member.MemberNumber;
+    if (!storedNumber.trimmed().isEmpty() && member.Load(storedNumber)) {
         showMember(boxes, member);
         return;
     }
+    // A member number not on file stays as the claim stored it, so that saving the claim again
+    // does not lose it.
     if (!patientIsMember) {
         clearMember(boxes, true);
+        boxes.number->setText(storedNumber);
         return;
     }
     // The claim's own copy of the member's name and address (a failed look-up leaves it).
@@ -168,7 +172,7 @@ void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patien
     for (const auto &[box, value] : kept)
         if (!value.trimmed().isEmpty())
             boxes.member[size_t(box)]->setText(value); // the zip code brings its town
-    boxes.number->clear();
+    boxes.number->setText(storedNumber);
     boxes.employerNumber->clear();
     boxes.member[5]->clear();
     boxes.member[6]->clear();

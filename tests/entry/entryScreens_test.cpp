@@ -127,7 +127,8 @@ TEST_P(EntryScreens, keys_and_page_tabs)
 
 // A member number that is not on file empties the member's name and address, unless the
 // patient is the member: then the name and address typed for the member stay, when the claim is
-// opened again and when a number is typed and the page changed by a click on its tab.
+// opened again and when a number is typed and the page changed by a click on its tab. The number
+// itself is kept by the save and shown again.
 TEST_P(EntryScreens, a_patient_who_is_the_member_keeps_the_members_name_and_address)
 {
     const struct
@@ -166,7 +167,9 @@ TEST_P(EntryScreens, a_patient_who_is_the_member_keeps_the_members_name_and_addr
         EXPECT_EQ(of<QLineEdit>(*form, "txtMember(0)")->text(), last);
         EXPECT_EQ(of<QLineEdit>(*form, "txtMember(1)")->text(), street);
         messages.answer(ui::Answer::Yes);
-        form->close();
+        of<QPushButton>(*form, "cmdSave")->click();
+        // the number typed, though not on file, is there again when the claim is opened anew
+        EXPECT_EQ(of<QLineEdit>(*open(), "txtMemNumber")->text(), QStringLiteral("190123456789"));
     }
 }
 

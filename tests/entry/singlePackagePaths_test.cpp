@@ -137,10 +137,10 @@ TEST_F(SinglePackagePaths, a_saved_out_patient_visit)
     }
 }
 
-// A saved claim whose member number is not on file opens with the member number and the
-// employer emptied. With "Spouse" the member's name and address go too, but for the first and
-// middle name; "Self" (an empty relationship) copies the patient's into the member's boxes, and a
-// patient who is the member keeps them.
+// A saved claim whose member number is not on file opens with the employer emptied and the member
+// number as stored, so a second save keeps it. With "Spouse" the member's name and address go,
+// but for the first and middle name; "Self" (an empty relationship) copies the patient's into the
+// member's boxes, and a patient who is the member keeps them.
 TEST_F(SinglePackagePaths, a_saved_claim_whose_member_is_not_on_file)
 {
     const std::pair<const char *, const char *> memberFromPatient[] = {
@@ -159,7 +159,8 @@ TEST_F(SinglePackagePaths, a_saved_claim_whose_member_is_not_on_file)
                         {QString::fromLatin1(c.relationship), SavedClaim});
         auto form = open(SavedClaim);
         EXPECT_TRUE(ticked(*form, c.option));
-        for (const char *name : {"txtMemNumber", "txtEmplrNumber", "txtMember(5)", "txtMember(6)"})
+        EXPECT_EQ(text(*form, "txtMemNumber"), QStringLiteral("0300000000"));
+        for (const char *name : {"txtEmplrNumber", "txtMember(5)", "txtMember(6)"})
             EXPECT_EQ(text(*form, name), QString()) << name;
         for (const auto &[member, patient] : memberFromPatient)
             EXPECT_EQ(text(*form, member), c.self ? text(*form, patient) : QString()) << member;
