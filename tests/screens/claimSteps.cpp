@@ -2,17 +2,17 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/viewerSession.h"
 #include "mainwindow/frmSolvanta.h"
 #include "platform/db/connection.h"
 #include "platform/report/crviewer.h"
+#include "platform/report/form2report.h"
 #include "platform/report/render.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/screenRequests.h"
 #include "registration.h"
-#include "platform/report/form2report.h"
-#include "app/viewerSession.h"
 #include "support/screens.h"
 
 #include <QAction>
@@ -474,6 +474,13 @@ QStringList amountsOf(const GridRows &rows, int col, int first, int last)
     for (int r = first; r <= last; ++r)
         out << plain(rows.value(r - 1).value(col));
     return out;
+}
+
+QStringList caseTypeBoxes(const Form2 &form)
+{
+    const qsizetype from = form.printed.indexOf(QStringLiteral("19. Case Type"));
+    const qsizetype to = form.printed.indexOf(QStringLiteral("20. RVS Code"));
+    return from < 0 || to < from ? QStringList() : form.printed.mid(from + 1, to - from - 1);
 }
 
 QStringList textsOf(std::initializer_list<const char *> texts)

@@ -123,6 +123,10 @@ struct Form2
 // screen asks for the format first, "Printed" and "Print"); answers the form the preview shows.
 Form2 printForm2(screens::Name entryScreen, const QString &idNum);
 
+// The texts the form prints in its case-type box, between "19. Case Type" and "20. RVS Code": the
+// letters of the boxes with an "X" before the ticked one.
+QStringList caseTypeBoxes(const Form2 &form);
+
 // ---- transmittal ------------------------------------------------------------------------------
 
 struct Letter
