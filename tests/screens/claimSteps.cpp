@@ -416,6 +416,8 @@ PaymentListView paymentList(const QString &idNum)
     PaymentListView view;
     ScreenScript script;
     script.on(QStringLiteral("frmPaymentList"), [&](QDialog &f) {
+        view.claimDate = named<QLabel>(f, QStringLiteral("lblPatInfo(5)"))->text();
+        view.account = named<QLabel>(f, QStringLiteral("lblPatInfo(6)"))->text();
         view.hospitalClaim = named<QLabel>(f, QStringLiteral("lblDetails(0)"))->text();
         view.deduction = named<QLabel>(f, QStringLiteral("lblDetails(1)"))->text();
         view.balance = named<QLabel>(f, QStringLiteral("lblDetails(2)"))->text();
@@ -526,6 +528,10 @@ void expectTransmittedAndPaid(const QString &idNum, const PaidInFull &expected)
     EXPECT_EQ(letter.count, QString::number(letter.claimRows.size()));
 
     const PaymentListView unpaid = paymentList(idNum);
+    // the claim record came into being when the clerk saved the entry today: that is its date of claim
+    EXPECT_EQ(unpaid.claimDate, QLatin1Char(' ') + QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    // a visit has no admission row and so no account number: "0"
+    EXPECT_EQ(unpaid.account, QStringLiteral(" 0"));
     EXPECT_EQ(plain(unpaid.hospitalClaim), expected.hospitalClaim);
     EXPECT_EQ(unpaid.status, QStringLiteral("Under Paid"));
     double total = 0;
