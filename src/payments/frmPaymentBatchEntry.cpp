@@ -74,7 +74,8 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget *parent) : ui::Form(parent)
     Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral(" Patient Information"));
     auto *frame = new QGridLayout(Frame1);
     txtSearch = ui::make<QLineEdit>(Frame1, QStringLiteral("txtSearch"));
-    txtSearch->setMaxLength(10);
+    // One confinement number whole: ten digits, and the letter of a visit or a direct filing.
+    txtSearch->setMaxLength(11);
     cmdSearch = ui::make<FlatButton>(Frame1, QStringLiteral("cmdSearch"), QStringLiteral("..."));
     cmdSearch->setEnabled(false);
     chkRefunded = ui::make<QCheckBox>(Frame1, QStringLiteral("chkRefunded"), QStringLiteral("No Deductions"));

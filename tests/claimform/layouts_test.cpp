@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <set>
@@ -104,6 +105,36 @@ TEST(Layouts, declare_the_195_fields_and_the_two_formulas_the_fill_sets)
     for (const char *blank : {"BlankForm2", "NewClaimWithICDBlank", "BlankForm4"})
         EXPECT_GE(report::readDefinition(pathOf(QLatin1String(blank)))->parameters.size(), 8u) << blank;
     EXPECT_EQ(report::readDefinition(pathOf(QStringLiteral("ClaimNewPart4")))->parameters.size(), 2u);
+}
+
+// The claim stores cases A, B, C and D as the codes O, I, C and D: the form has one box per case,
+// left to right, and ticks the box of the stored code.
+TEST(Layouts, tick_the_case_type_box_of_the_claims_case_code)
+{
+    const std::pair<const char *, const char *> cases[] = {{"O", "A"}, {"I", "B"}, {"C", "C"}, {"D", "D"}};
+    const QRegularExpression code(QStringLiteral("\\{\\?F052\\}\\) = '(\\w)'"));
+    for (const FilledLayout &l : filled) {
+        SCOPED_TRACE(l.name);
+        const auto d = report::readDefinition(pathOf(QLatin1String(l.name)));
+        std::vector<const report::Item *> ticks;
+        QHash<QPair<int, int>, QString> texts;
+        for (const report::Band *b : bandsOf(*d))
+            for (const report::Item &it : b->items) {
+                if (it.kind == report::ItemKind::Field && it.visible.contains(QStringLiteral("{?F052}")))
+                    ticks.push_back(&it);
+                else if (it.kind == report::ItemKind::Text)
+                    texts.insert({it.x, it.y}, it.text);
+            }
+        std::sort(ticks.begin(), ticks.end(), [](const report::Item *a, const report::Item *b) { return a->x < b->x; });
+        ASSERT_EQ(ticks.size(), std::size(cases));
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_EQ(code.match(ticks[i]->visible).captured(1), QLatin1String(cases[i].first));
+            // a printed layout letters the box to the right of its tick; a pre-printed one draws no text
+            if (l.twin) {
+                EXPECT_EQ(texts.value({ticks[i]->x + 210, ticks[i]->y + 10}), QLatin1String(cases[i].second));
+            }
+        }
+    }
 }
 
 TEST(Layouts, a_preprinted_twin_places_the_same_values_and_draws_nothing_else)

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -57,6 +58,25 @@ TEST_P(BatchEntry, a_receipt_without_payments_lists_one_empty_row_and_its_whole_
     EXPECT_EQ(box("txtTotalAmount")->text(), QStringLiteral("00.00"));
     EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("5000.00"));
     EXPECT_FALSE(box("txtPayment")->isEnabled());
+}
+
+// The clerk types a confinement number whole: an admission's ten digits, or a visit's or a direct
+// filing's with its letter, and the claim in hand is that one.
+TEST_P(BatchEntry, the_search_box_takes_a_whole_confinement_number)
+{
+    acceptReceipt();
+    for (const char *number : {"2026040001", "2026040002B", "2026040007D"}) {
+        const QString idNum = QString::fromLatin1(number);
+        SCOPED_TRACE(number);
+        support::rows::Claim claim;
+        claim.idNum = idNum;
+        support::rows::add(cn(), claim);
+        box("txtSearch")->clear();
+        QTest::keyClicks(box("txtSearch"), idNum);
+        EXPECT_EQ(box("txtSearch")->text(), idNum);
+        support::pressEnter(box("txtSearch"));
+        EXPECT_EQ(form().IdNum(), idNum);
+    }
 }
 
 TEST_P(BatchEntry, a_saved_payment_is_listed_with_its_split_and_the_claim_is_let_go)

@@ -2,17 +2,17 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/viewerSession.h"
 #include "mainwindow/frmSolvanta.h"
 #include "platform/db/connection.h"
 #include "platform/report/crviewer.h"
+#include "platform/report/form2report.h"
 #include "platform/report/render.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/screenRequests.h"
 #include "registration.h"
-#include "platform/report/form2report.h"
-#include "app/viewerSession.h"
 #include "support/screens.h"
 
 #include <QAction>
@@ -416,6 +416,8 @@ PaymentListView paymentList(const QString &idNum)
     PaymentListView view;
     ScreenScript script;
     script.on(QStringLiteral("frmPaymentList"), [&](QDialog &f) {
+        view.claimDate = named<QLabel>(f, QStringLiteral("lblPatInfo(5)"))->text();
+        view.account = named<QLabel>(f, QStringLiteral("lblPatInfo(6)"))->text();
         view.hospitalClaim = named<QLabel>(f, QStringLiteral("lblDetails(0)"))->text();
         view.deduction = named<QLabel>(f, QStringLiteral("lblDetails(1)"))->text();
         view.balance = named<QLabel>(f, QStringLiteral("lblDetails(2)"))->text();
@@ -476,6 +478,13 @@ QStringList amountsOf(const GridRows &rows, int col, int first, int last)
     return out;
 }
 
+QStringList caseTypeBoxes(const Form2 &form)
+{
+    const qsizetype from = form.printed.indexOf(QStringLiteral("19. Case Type"));
+    const qsizetype to = form.printed.indexOf(QStringLiteral("20. RVS Code"));
+    return from < 0 || to < from ? QStringList() : form.printed.mid(from + 1, to - from - 1);
+}
+
 QStringList textsOf(std::initializer_list<const char *> texts)
 {
     QStringList out;
@@ -519,6 +528,10 @@ void expectTransmittedAndPaid(const QString &idNum, const PaidInFull &expected)
     EXPECT_EQ(letter.count, QString::number(letter.claimRows.size()));
 
     const PaymentListView unpaid = paymentList(idNum);
+    // the claim record came into being when the clerk saved the entry today: that is its date of claim
+    EXPECT_EQ(unpaid.claimDate, QLatin1Char(' ') + QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    // a visit has no admission row and so no account number: "0"
+    EXPECT_EQ(unpaid.account, QStringLiteral(" 0"));
     EXPECT_EQ(plain(unpaid.hospitalClaim), expected.hospitalClaim);
     EXPECT_EQ(unpaid.status, QStringLiteral("Under Paid"));
     double total = 0;

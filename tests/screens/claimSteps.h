@@ -123,6 +123,10 @@ struct Form2
 // screen asks for the format first, "Printed" and "Print"); answers the form the preview shows.
 Form2 printForm2(screens::Name entryScreen, const QString &idNum);
 
+// The texts the form prints in its case-type box, between "19. Case Type" and "20. RVS Code": the
+// letters of the boxes with an "X" before the ticked one.
+QStringList caseTypeBoxes(const Form2 &form);
+
 // ---- transmittal ------------------------------------------------------------------------------
 
 struct Letter
@@ -156,6 +160,8 @@ void postPayment(const QString &idNum, const QString &receipt, const QStringList
 
 struct PaymentListView
 {
+    QString claimDate;     // "Date of Claim"
+    QString account;       // "Acc. #"
     QString hospitalClaim; // "Total Hospital Claim"
     QString deduction;     // "Total Deduction"
     QString balance;       // the balance (or refund) figure
@@ -219,7 +225,7 @@ struct PaidInFull
 // list, posts the payment on a cashier's receipt of the categories' sum, looks again and reads its
 // row of the month's fully paid receivables (every payment counted), checking each against
 // `expected`: a letter that lists the claim and counts the rows it lists, Under Paid before, Fully
-// Paid with " 0.00 " after.
+// Paid with " 0.00 " after. The claim is an out-patient visit entered today.
 void expectTransmittedAndPaid(const QString &idNum, const PaidInFull &expected);
 
 } // namespace screenstest

@@ -135,11 +135,9 @@ TEST_P(InpatientClaims, a_case_rate_admission_shows_one_set_of_figures_from_comp
     EXPECT_EQ(form.field(93), QString());
     EXPECT_FALSE(form.printed.contains(QStringLiteral("12/30/1899")));
     EXPECT_EQ(form.fields.value(91), QStringList{QStringLiteral("1")}); // one diagnosis, with its code
-    // case A is stored as the claim's case type "O": its box ticked, no letter printed beside the boxes
+    // case A is stored as the claim's case type "O": the form's four boxes A to D, A ticked
     EXPECT_EQ(form.field(52), QStringLiteral("O"));
-    const qsizetype caseType = form.printed.indexOf(QStringLiteral("19. Case Type"));
-    ASSERT_GE(caseType, 0);
-    EXPECT_EQ(form.printed.mid(caseType + 1, 7), amounts({"A", "B", "C", "D", "X", "O", "20. RVS Code"}));
+    EXPECT_EQ(caseTypeBoxes(form), amounts({"X", "A", "B", "C", "D"}));
     // "First Case Rate" prints the code the clerk typed in the entry's first case-rate box
     EXPECT_EQ(form.field(194), QStringLiteral("K35.8"));
     // the claim record's age as stored: born 20 May 1979, admitted 23 November 2026

@@ -65,6 +65,9 @@ TEST_P(OutpatientClaims, a_case_rate_visit_shows_one_set_of_figures_from_computa
                               textsOf({"20,000.00", "16,000.00", "9,600.00"})});
     // "First Case Rate" prints the code the clerk typed in the entry's first case-rate box
     EXPECT_EQ(form.field(194), QStringLiteral("H25.9"));
+    // case A, computed and stored as "O": the form's four boxes A to D, A ticked
+    EXPECT_EQ(form.field(52), QStringLiteral("O"));
+    EXPECT_EQ(caseTypeBoxes(form), textsOf({"X", "A", "B", "C", "D"}));
 
     // Transmitted on a letter that lists the visit and counts the rows it lists; paid in full.
     expectTransmittedAndPaid(id, {.caseRate = true,

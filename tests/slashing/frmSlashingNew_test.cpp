@@ -70,6 +70,22 @@ TEST_P(SlashingNew, ActivateTwiceKeepsOneRowPerLineAndItsTags)
     EXPECT_EQ(db().count(QStringLiteral("Medic_DumpCompensable"), QStringLiteral("isCompensable = 1")), 1);
 }
 
+TEST_P(SlashingNew, TheHospitalsClaimOnTheInsurerIsNoItem)
+{
+    // Billing's posting of the hospital's claim ("SS") sits on the bill beside the charges.
+    bill("S1", "SS01", "SS", "1", "4000.00");
+    Opener opener;
+    frmSlashingNew &f = open(QStringLiteral("BILLING"), opener.widget.get());
+    EXPECT_EQ(rowOf(f, "SS01"), -1);
+    // The five charges alone: 1500 + 100 + 250 + 800 + 3000.
+    EXPECT_EQ(label(f, "lblTotal1"), QStringLiteral("5,650.00"));
+    f.cmdActivate_Click();
+    EXPECT_EQ(rowOf(f, "SS01"), -1);
+    EXPECT_EQ(label(f, "lblTotal1"), QStringLiteral("5,650.00"));
+    EXPECT_EQ(db().count(QStringLiteral("Medic_DumpCompensable"), QStringLiteral("RevenueID = 'SS'")), 0);
+    EXPECT_EQ(db().count(QStringLiteral("Medic_DumpCharges"), QStringLiteral("IDNum = ?"), {Adm}), 5);
+}
+
 TEST_P(SlashingNew, TagHandsTheCategoryBackAndTheChargeTotalDrops)
 {
     Opener opener;

@@ -49,7 +49,8 @@ QString amountText(const QVariant &v)
 }
 
 // The item rows of the slashing grids, 13 fields in the grids' order: the bill lines of the
-// confinement with what their work rows say (of every user, or of `user` when given). A pharmacy
+// confinement with what their work rows say (of every user, or of `user` when given). The "SS" lines
+// are the hospital's claim on the insurer that billing posts, not charges, and are no item. A pharmacy
 // line (location "20") carries the user code of the work row that already holds it (the pharmacy's
 // slashing), else empty. `where` narrows the lines (bill b, revenue rc).
 db::Recordset itemRows(db::Connection &cn, const QString &idNum, const QString &user, const QString &where = {},
@@ -79,7 +80,7 @@ db::Recordset itemRows(db::Connection &cn, const QString &idNum, const QString &
                        FROM Solvanta.Medic_DumpCompensable WHERE IDNum = :idNum
                       GROUP BY Code, RevenueID, COALESCE(RefNum, '')) d
                  ON d.Code = b.ItemID AND d.RevenueID = b.RevenueID AND d.RefNum = COALESCE(b.RefNum, '')
-         WHERE b.IDNum = :idNum %3
+         WHERE b.IDNum = :idNum AND COALESCE(b.RevenueID, '') <> 'SS' %3
          ORDER BY b.TransDate, b.BillID)")
             .arg(billTable(idNum), mine("isCompensable"), where, mine("QtyAllowed"), mine("AmountAllowed"));
     db::Params params{{QStringLiteral(":idNum"), idNum}};

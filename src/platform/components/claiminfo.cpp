@@ -805,14 +805,17 @@ bool ClaimInfo::saveHeader(db::Connection &cn, bool createOnly)
                                           "isDenied",
                                           "isRefunded",
                                           "RefundDate"};
-    QStringList names, changes;
+    QStringList names, placeholders, changes;
     for (const char *c : columns) {
         names << QLatin1String(c);
+        // A claim saved without a date of claim is dated the day it is saved.
+        placeholders << (names.last() == QLatin1String("ClaimDate") ? QStringLiteral("COALESCE(?, {NOW})")
+                                                                    : QStringLiteral("?"));
         changes << QStringLiteral("%1 = excluded.%1").arg(QLatin1String(c));
     }
     changes << QStringLiteral("DateEncoded = excluded.DateEncoded");
-    QString sql = QStringLiteral("INSERT INTO Solvanta.tbMedPatient (%1, IDNum, DateEncoded) VALUES (%2?, {NOW}) ")
-                      .arg(names.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(int(names.size())));
+    QString sql = QStringLiteral("INSERT INTO Solvanta.tbMedPatient (%1, IDNum, DateEncoded) VALUES (%2, ?, {NOW}) ")
+                      .arg(names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
     sql += createOnly ? QStringLiteral("ON CONFLICT (IDNum) DO NOTHING")
                       : QStringLiteral("ON CONFLICT (IDNum) DO UPDATE SET ") + changes.join(QStringLiteral(", "));
     return cn.Execute(sql, values) > 0;

@@ -365,7 +365,7 @@ public:
     QString Street, Barangay, ZipCode, Age, Sex, Relationship, Condition, CaseType;
     int PTB = 0;
     QDateTime AdmissionDate;
-    QDate ClaimDate;
+    QDate ClaimDate; // the date of claim; a claim saved without one is dated the day it is saved
     bool Denied = false;
     bool Refunded = false;
     QDate RefundDate;

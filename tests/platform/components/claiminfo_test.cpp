@@ -160,6 +160,24 @@ TEST_P(ClaimRecord, a_saved_claim_loads_back_with_every_part)
               1);
 }
 
+// The payment screens show the date of claim: a claim the entry screens save is dated the day it is
+// first saved, and a later save of the loaded claim keeps that date.
+TEST_P(ClaimRecord, a_claim_saved_without_a_date_of_claim_is_dated_the_day_it_is_saved)
+{
+    fill(claim);
+    claim.ClaimDate = QDate();
+    claim.Save();
+    ASSERT_TRUE(claim.Load(QStringLiteral("2024000303")));
+    EXPECT_EQ(claim.ClaimDate, QDate::currentDate());
+
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET ClaimDate = ? WHERE IDNum = ?"),
+                 QVariantList{QDate(2024, 3, 20), QStringLiteral("2024000303")});
+    ASSERT_TRUE(claim.Load(QStringLiteral("2024000303")));
+    claim.Save();
+    ASSERT_TRUE(claim.Load(QStringLiteral("2024000303")));
+    EXPECT_EQ(claim.ClaimDate, QDate(2024, 3, 20));
+}
+
 TEST_P(ClaimRecord, diagnoses_are_one_row_per_line_keyed_by_line_number)
 {
     fill(claim);
