@@ -2,10 +2,10 @@
 
 #include "computation/core/caseRateRules.h"
 #include "computation/core/scheduleRules.h"
-#include "computation/inpatient_case_rate/computationQueries.h"
-#include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/creditMemo.h"
+#include "computation/shared/computationQueries.h"
+#include "computation/shared/slashingOpener.h"
 #include "platform/ui/caseRateOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenNames.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "computation/core/scheduleRules.h"
-#include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/creditMemo.h"
 #include "computation/packages/packageBlock.h"
+#include "computation/shared/slashingOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenNames.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "computation/core/earliestRates.h"
-#include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/inpatient_shared/caseButtons.h"
+#include "computation/shared/slashingOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenNames.h"
 
