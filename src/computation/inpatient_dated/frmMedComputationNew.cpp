@@ -901,35 +901,9 @@ void frmMedComputationNew::LoadPackage(const QString &packageId)
 
 void frmMedComputationNew::cmbpackage_Click(int index)
 {
-    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
-    if (!m_packages.choose(index))
-        return;
-    if (client("ZQ"))
-        ShowPackageEditBoxes();
-    m_packages.colourCaptions();
-    if (admitted > app::hospital().BenefitsImplementationDate) {
-        if (m_packages.chosen()) {
-            fraCompute[0]->setEnabled(false);
-            if (client("TWZ"))
-                ClearPackageShares();
-            else
-                SpreadPackageAmount();
-        } else {
-            if (client("TWZ") && modTemp::GetCFAmount(m_idNum) > 0)
-                ClearPackageShares();
-            fraCompute[0]->setEnabled(true);
-            LoadSavedPackageSplit(m_idNum);
-        }
-        ComputeTotals();
-    }
-    packageButtons();
-    const bool cataract = index == 6;
-    optCataract[cataract ? 0 : 1]->setChecked(true);
-}
-
-void frmMedComputationNew::packageButtons()
-{
-    m_packages.applyButtons(cmdSlashing, cmdManual, cmdSave, cmdPrint34);
+    m_packages.picked(index, {m_idNum, fraCompute[0], optCataract[0], optCataract[1], cmdSlashing, cmdManual, cmdSave,
+                              cmdPrint34, [this] { SpreadPackageAmount(); }, [this] { ClearPackageShares(); },
+                              [this] { ComputeTotals(); }});
 }
 
 void frmMedComputationNew::setCataract(bool yes)

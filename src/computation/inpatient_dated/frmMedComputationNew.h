@@ -99,7 +99,6 @@ private:
     void LoadSavedPackageSplit(const QString &idNum);
     bool HasSavedComputation(const QString &idNum);
     void setCataract(bool yes);
-    void packageButtons();
     void cmdManual_Click();
 
     // doctors

@@ -2,7 +2,9 @@
 
 #include "computation/packages/maskBoxes.h"
 
+#include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 using values::Money;
@@ -204,6 +207,33 @@ void PackageBlock::applyButtons(QPushButton *slashing, QPushButton *manual, QPus
         print34->setEnabled(!flag);
         save->setEnabled(!flag);
     }
+}
+
+void PackageBlock::picked(int index, const ChoiceSteps &s)
+{
+    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(s.idNum));
+    if (!choose(index))
+        return;
+    if (client("ZQ"))
+        placeEditBoxes();
+    colourCaptions();
+    if (admitted > app::hospital().BenefitsImplementationDate) {
+        if (chosen()) {
+            s.caseFrame->setEnabled(false);
+            if (client("TWZ"))
+                s.clearShares();
+            else
+                s.spread();
+        } else {
+            if (client("TWZ") && modTemp::GetCFAmount(s.idNum) > 0)
+                s.clearShares();
+            s.caseFrame->setEnabled(true);
+            loadSavedSplit(app::cn(), s.idNum);
+        }
+        s.totals();
+    }
+    applyButtons(s.slashing, s.manual, s.save, s.print34);
+    (index == 6 ? s.cataractYes : s.cataractNo)->setChecked(true);
 }
 
 } // namespace packages
