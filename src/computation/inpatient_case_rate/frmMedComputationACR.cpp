@@ -89,10 +89,8 @@ QString plain(double v)
 
 } // namespace
 
-frmMedComputationACR::frmMedComputationACR(QWidget *parent) : ui::Form(parent)
+frmMedComputationACR::frmMedComputationACR(QWidget *parent) : inpatient::ComputationScreen(parent)
 {
-    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
-    setEscapeCloses(false);
     buildControls();
     registerCaseRateOpener(QStringLiteral("INPATIENT"), this);
 }
@@ -127,34 +125,7 @@ void frmMedComputationACR::buildControls()
     cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
     cmdOP->setGeometry(tw(7170, 60, 840, 375));
 
-    Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
-    Frame4->setGeometry(tw(60, 1950, 1050, 735));
-    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
-    optPTB[1]->setGeometry(tw(90, 240, 900, 225));
-    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
-    optPTB[0]->setGeometry(tw(90, 470, 900, 225));
-    optPTB[1]->setChecked(true);
-
-    for (int i = 0; i < 6; ++i)
-        fraCompute[size_t(i)] = ui::make<QGroupBox>(this, QStringLiteral("fraCompute(%1)").arg(i));
-    fraCompute[1]->setTitle(QStringLiteral("Confinement"));
-    fraCompute[1]->setGeometry(tw(1170, 1950, 1320, 735));
-    txtDays = ui::make<QLineEdit>(fraCompute[1], QStringLiteral("txtDays"), QStringLiteral("1"));
-    txtDays->setGeometry(tw(90, 300, 500, 330));
-    txtDays->setMaxLength(3);
-    txtDays->setValidator(nullptr);
-    cmdDaysUp = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Up"));
-    cmdDaysUp->setArrowType(Qt::UpArrow);
-    cmdDaysUp->setGeometry(tw(600, 300, 240, 165));
-    cmdDaysDown = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Down"));
-    cmdDaysDown->setArrowType(Qt::DownArrow);
-    cmdDaysDown->setGeometry(tw(600, 465, 240, 165));
-    (new QLabel(QStringLiteral("days"), fraCompute[1]))->setGeometry(tw(870, 330, 420, 270));
-
-    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
-    fraCompute[2]->setGeometry(tw(2550, 1950, 1590, 735));
-    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
-    cmbType->setGeometry(tw(90, 300, 1410, 330));
+    buildClaimAndDays(tw, fraCompute);
 
     fraCompute[4]->setGeometry(tw(4200, 1950, 3825, 735));
     cmdManual = ui::make<QPushButton>(fraCompute[4], QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
@@ -162,18 +133,7 @@ void frmMedComputationACR::buildControls()
 
     fraCompute[0]->setTitle(QStringLiteral("Case Type"));
     fraCompute[0]->setGeometry(tw(60, 2760, 2100, 960));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 120;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 360, 450, 300));
-            o->setAutoExclusive(false);
-            left += 480;
-        }
-    }
+    buildCaseBoxes(tw, fraCompute[0]);
 
     fraDescription = ui::make<QFrame>(this, QStringLiteral("fraDescription"));
     fraDescription->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -253,22 +213,7 @@ void frmMedComputationACR::buildControls()
         txtHidePackage[size_t(i)]->hide();
     }
 
-    Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 6750, 7995, 1900));
-    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 240, 7785, 1200));
-    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
-    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
-    lblRVS->setGeometry(tw(570, 1500, 1000, 285));
-    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1500, 450, 285));
-    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
-    lblRUV->setGeometry(tw(2070, 1500, 700, 285));
-    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
-    lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
-    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
-    cmdRUV->setGeometry(tw(5480, 1470, 1000, 345));
-    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
-    cmdAdd->setGeometry(tw(6630, 1470, 1000, 345));
+    buildDoctorFrame(tw, {60, 6750, 7995, 1900}, 7785, 5480);
 
     // four columns of buttons, each as wide as its widest caption needs
     const int lefts[] = {1920, 3195, 5340, 6705}, widths[] = {1260, 2130, 1350, 1380};
@@ -289,15 +234,7 @@ void frmMedComputationACR::buildControls()
     cmdDistribute->setEnabled(false);
     cmdRecompute->setEnabled(false);
     cmdSlashing->setEnabled(false);
-    chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
-    chkLate->setGeometry(tw(60, 8720, 1800, 285));
-    chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
-    chkRecompute->setGeometry(tw(60, 9050, 1800, 285));
-    chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
-    chkPackage->setGeometry(tw(60, 9380, 1800, 285));
-    chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkMaximize->setGeometry(tw(90, 9380, 1770, 285));
-    chkMaximize->hide();
+    buildOptionBoxes(tw, 8720, 1800, 1770);
 
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
     Picture1->setGeometry(tw(30, 9420, 8025, 435));
@@ -334,18 +271,11 @@ void frmMedComputationACR::buildControls()
     inpatient::buildRoleMenu(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::CaseRate),
                              [this](int i) { tagRole(i); });
 
-    // A value set by the program runs the control's handling, and only when it really changes: the
-    // toggled and text-changed signals carry exactly that.
-    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
-    m_cases.connectTicks(this, [this] { caseOption_Click(); });
-    connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown);
-    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            ui::guard([&] { ChangeCaseType(false); });
-    });
+    connectCaseControls([this](bool roomOnly) { ChangeCaseType(roomOnly); });
     cmbType->installEventFilter(this);
-    connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
+    // the function keys press their buttons whenever they are enabled
+    m_functionKeys = {cmdPrint34, cmdSave, cmdCancel, cmdSlashing};
+    m_keysWhenVisible = false;
     connect(optCataract[0], &QRadioButton::toggled, this, [this](bool on) { ui::guard([&] { setCataract(on); }); });
     inpatient::OperationButtons{optMinor, optMedium, optMajor}.connectSizes(this, *geCompute,
                                                                             [this] { ComputeTotals(); });
@@ -380,20 +310,19 @@ void frmMedComputationACR::buildControls()
             fraBenefitsLeft->raise();
     });
     connect(cmdBenefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->hide(); });
-    connect(cmdDx, &QPushButton::clicked, this,
-            [this] { ui::guard([&] { openConfinementDialog(screens::frmDiagnosis); }); });
-    connect(cmdOP, &QPushButton::clicked, this,
-            [this] { ui::guard([&] { openConfinementDialog(screens::frmProcedures); }); });
-    connect(cmdlist, &QPushButton::clicked, this,
-            [this] { ui::guard([&] { openConfinementDialog(screens::frmListOtherHospital); }); });
+    connect(cmdDx, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(cmdOP, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(cmdlist, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdManual_Click));
     m_memo.attach(chkCM, txtCM, fraCM);
     connect(optFP, &QRadioButton::clicked, this, ui::slot(this, &frmMedComputationACR::optFP_Click));
     connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
-    connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            blnRefreshSlashed = true;
-    });
 }
 
 void frmMedComputationACR::layoutGrid()
@@ -772,19 +701,9 @@ void frmMedComputationACR::activationChecks()
     m_memo.activated(*chkLate);
 }
 
-bool frmMedComputationACR::ComputeOK()
-{
-    return inpatient::computeOK(m_idNum);
-}
-
 QString frmMedComputationACR::CaseType(const QString &idNum)
 {
     return inpatient::caseType(idNum);
-}
-
-QString frmMedComputationACR::GetCase() const
-{
-    return m_cases.code();
 }
 
 bool frmMedComputationACR::CheckOtherConfinement()
@@ -815,13 +734,6 @@ mr::CaseBand frmMedComputationACR::band() const
 void frmMedComputationACR::setBand(mr::CaseBand b)
 {
     m_cases.check(b); // its toggled handler clears the other three
-}
-
-void frmMedComputationACR::caseOption_Click()
-{
-    ChangeCaseType(false);
-    if (!cmdSlashing->isEnabled())
-        cmdSlashing->setEnabled(true);
 }
 
 std::optional<mr::RateSet> frmMedComputationACR::scheduleLookUp(bool emergencyDate)
@@ -1238,19 +1150,6 @@ void frmMedComputationACR::tagRole(int entry)
                        int(values::val(txtDays->text())), lblRUV->text());
 }
 
-void frmMedComputationACR::setRuv(const QString &text)
-{
-    if (lblRUV->text() == text)
-        return;
-    lblRUV->setText(text);
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetRVUPts"), {text});
-    const double amount = r.Eof() ? 0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
-    if (values::val(text.trimmed()) != 0)
-        lblAmt->setText(values::formatMask(amount, QStringLiteral("###,##0.00")));
-    else
-        lblAmt->clear();
-}
-
 void frmMedComputationACR::setRvs(const QString &text)
 {
     lblRVS->setText(text);
@@ -1260,10 +1159,7 @@ void frmMedComputationACR::cmdRUV_Click()
 {
     setRvs(QString());
     setRuv(QString());
-    m_inModal = true;
-    const screenRequests::Result r = screenRequests::open({screens::frmRVS, {}});
-    m_inModal = false;
-    m_modalClosed = true;
+    const screenRequests::Result r = openModal(screens::frmRVS, {});
     setRvs(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
     setRuv((QStringLiteral(" ") + plain(r.values.value(QStringLiteral("RVSPoints")).toDouble())).trimmed());
     AllocateRvsFees();
@@ -1296,20 +1192,10 @@ bool frmMedComputationACR::Save()
 {
     const QString id = m_idNum.trimmed();
     inpatient::ComputationRecord r;
-    r.idNum = id;
+    readRecord(r, lblPatInfo[3]->text().trimmed());
     r.hospNum = strHospNum;
-    r.admission = lblPatInfo[3]->text().trimmed();
-    inpatient::readGrid(*geCompute, r);
-    inpatient::readDoctors(*geDoctor, r);
-    r.ruvLabel = lblRUV->text();
-    r.rvsLabel = lblRVS->text();
-    r.hospitalClaim = optPTB[1]->isChecked();
-    r.lateTicked = chkLate->isChecked();
-    r.packageTicked = chkPackage->isChecked();
     r.cataract = optCataract[0]->isChecked();
-    r.maximize = chkMaximize->isChecked();
     r.packages = {{QStringLiteral("PackageID"), m_slot[0].id}, {QStringLiteral("PackageIDSecondary"), m_slot[1].id}};
-    r.caseCode = GetCase();
     r.patientKind = m_erVisit ? 2 : 1;
     m_memo.fill(r);
     r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
@@ -1317,25 +1203,11 @@ bool frmMedComputationACR::Save()
                                                 : QString::number(mdlMembers::GetMemberType(id));
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
         return false;
-    blnSavedEntry = true;
-
-    // 22
-    blnNoExitPrompt = true;
-    if (blnCloseAfterSave)
-        accept();
-    blnCloseAfterSave = true;
+    afterSave();
     return true;
 }
 
 // ---- prints, hand-offs, closing ------------------------------------------------------------------
-
-void frmMedComputationACR::openView(const QVariantMap &request)
-{
-    m_inModal = true;
-    screenRequests::open({screens::frmView, request});
-    m_inModal = false;
-    m_modalClosed = true;
-}
 
 // Part 3 and 4, stored (73) or tentative (44): the claim's totals, the patient's place and name.
 void frmMedComputationACR::part34Request(int report)
@@ -1345,7 +1217,7 @@ void frmMedComputationACR::part34Request(int report)
     request.insert(QStringLiteral("WhatReport"), report);
     request.insert(QStringLiteral("UserID"), employee());
     request.insert(QStringLiteral("IdNum"), m_idNum);
-    openView(request);
+    openModal(screens::frmView, request);
 }
 
 // Part 3 and 4 of the stored computation: the user's validation, then the save (kept open), then the
@@ -1391,19 +1263,19 @@ void frmMedComputationACR::cmdCharges_Click()
     cn.Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
     cn.Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
     inpatient::status(QStringLiteral("Generating Report"));
-    openView({{QStringLiteral("WhatReport"), 1},
-              {QStringLiteral("IdNum"), m_idNum},
-              {QStringLiteral("UserID"), employee()}});
+    openModal(screens::frmView, {{QStringLiteral("WhatReport"), 1},
+                                 {QStringLiteral("IdNum"), m_idNum},
+                                 {QStringLiteral("UserID"), employee()}});
     inpatient::status(QString());
 }
 
 void frmMedComputationACR::cmdMedItems_Click()
 {
     inpatient::status(QStringLiteral("Generating Report"));
-    openView({{QStringLiteral("WhatReport"), 66},
-              {QStringLiteral("UserID"), employee()},
-              {QStringLiteral("IdNum"), m_idNum},
-              {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+    openModal(screens::frmView, {{QStringLiteral("WhatReport"), 66},
+                                 {QStringLiteral("UserID"), employee()},
+                                 {QStringLiteral("IdNum"), m_idNum},
+                                 {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
     inpatient::status(QString());
 }
 
@@ -1421,54 +1293,11 @@ void frmMedComputationACR::LoadBenefitsList()
         grdBenefits->setColWidth(c, widths[c]);
 }
 
-// The confinement's diagnoses, procedures and confinements in other hospitals.
-void frmMedComputationACR::openConfinementDialog(screens::Name screen)
-{
-    m_inModal = true;
-    screenRequests::open({screen, {{QStringLiteral("IdNum"), m_idNum}}});
-    m_inModal = false;
-    m_modalClosed = true;
-}
-
 // The slashing screen of the hospital's setting, handed this screen as its opener; when it closes
 // the Actual column is read again from the user's work rows (not after a viewing-only opening).
 void frmMedComputationACR::cmdSlashing_Click()
 {
-    const app::HospitalSettings &h = app::hospital();
-    cmdPrint34->setEnabled(true);
-    if (h.SlashingForm != QLatin1String("2"))
-        cmdSave->setEnabled(true);
-    cmdDistribute->setEnabled(true);
-    const QString caseLetter = GetCase();
-    const QString admission = lblPatInfo[3]->text().trimmed();
-    const bool refresh = chkRecompute->isChecked();
-    db::Connection &cn = app::cn();
-    screens::Name screen;
-    if (h.SlashingForm == QLatin1String("2")) {
-        screen = screens::frmSlashingNew;
-        if (refresh)
-            computationQueries::clearSlashingRows(cn, admission, true);
-    } else {
-        screen = h.SlashingForm == QLatin1String("3") ? screens::frmNewSlashing : screens::frmSlashing;
-        if (refresh && screen == screens::frmSlashing)
-            computationQueries::clearSlashingRows(cn, admission, false);
-        if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
-            cmbType->setCurrentIndex(0); // runs the membership type's handling
-    }
-    QVariantMap request{{QStringLiteral("IdNum"), admission},
-                        {QStringLiteral("CaseType"), caseLetter},
-                        {QStringLiteral("MedType"), QString::number(cmbType->currentIndex() + 1)},
-                        {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
-                        {QStringLiteral("NewCircularPatient"), true},
-                        {QStringLiteral("Opener"), QVariant::fromValue(static_cast<QObject *>(this))}};
-    if (screen == screens::frmSlashingNew) {
-        request.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
-        request.insert(QStringLiteral("Refreshed"), refresh);
-    }
-    m_inModal = true;
-    const screenRequests::Result result = screenRequests::open({screen, request});
-    m_inModal = false;
-    if (screen == screens::frmSlashingNew || !result.values.value(QStringLiteral("ViewingOnly")).toBool())
+    if (openSlashingScreen(lblPatInfo[3]->text().trimmed(), true))
         RefreshGrid();
     activationChecks();
 }
@@ -1478,10 +1307,7 @@ void frmMedComputationACR::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
     Save();
-    m_inModal = true;
-    screenRequests::open({screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}}});
-    m_inModal = false;
-    m_modalClosed = true;
+    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }
 
 void frmMedComputationACR::cmdRecompute_Click()
@@ -1500,51 +1326,4 @@ void frmMedComputationACR::cmdCalc_Click()
 void frmMedComputationACR::cmdCancel_Click()
 {
     close();
-}
-
-bool frmMedComputationACR::closeAsked()
-{
-    if (blnNoExitPrompt)
-        return true;
-    return ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) == ui::Answer::Yes;
-}
-
-void frmMedComputationACR::done(int result)
-{
-    if (!blnNoExitPrompt && !closeAsked())
-        return;
-    ui::Form::done(result);
-}
-
-void frmMedComputationACR::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    reject();
-}
-
-void frmMedComputationACR::keyPressEvent(QKeyEvent *event)
-{
-    QPushButton *target = nullptr;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui::guard([this] { close(); });
-        return;
-    case Qt::Key_F1:
-        target = cmdPrint34;
-        break;
-    case Qt::Key_F2:
-        target = cmdSave;
-        break;
-    case Qt::Key_F3:
-        target = cmdCancel;
-        break;
-    case Qt::Key_F4:
-        target = cmdSlashing;
-        break;
-    default:
-        ui::Form::keyPressEvent(event);
-        return;
-    }
-    if (target->isEnabled())
-        target->click();
 }

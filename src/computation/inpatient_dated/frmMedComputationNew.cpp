@@ -85,10 +85,8 @@ constexpr int NoticeOffset = Frame2Top - 3235 - 20;
 
 } // namespace
 
-frmMedComputationNew::frmMedComputationNew(QWidget *parent) : ui::Form(parent)
+frmMedComputationNew::frmMedComputationNew(QWidget *parent) : inpatient::ComputationScreen(parent)
 {
-    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
-    setEscapeCloses(false);
     buildControls();
 }
 
@@ -131,40 +129,14 @@ void frmMedComputationNew::buildControls()
         lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 3780, 240 + row * 360, 2580 - col * 1080, 300));
     }
 
-    cmdICD = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdICD->setGeometry(tw(3390, 60, 660, 375));
-    cmdICP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdICP->setGeometry(tw(4080, 60, 660, 375));
+    cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
+    cmdDx->setGeometry(tw(3390, 60, 660, 375));
+    cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
+    cmdOP->setGeometry(tw(4080, 60, 660, 375));
     cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
     cmdMedItems->setGeometry(tw(4800, 60, 1845, 375));
 
-    Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
-    Frame4->setGeometry(tw(60, 1950, 1050, 735));
-    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
-    optPTB[1]->setGeometry(tw(90, 240, 900, 225));
-    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
-    optPTB[0]->setGeometry(tw(90, 470, 900, 225));
-    optPTB[1]->setChecked(true);
-
-    for (int i = 0; i < 6; ++i)
-        fraCompute[size_t(i)] = ui::make<QGroupBox>(this, QStringLiteral("fraCompute(%1)").arg(i));
-    fraCompute[1]->setTitle(QStringLiteral("Confinement"));
-    fraCompute[1]->setGeometry(tw(1170, 1950, 1320, 735));
-    txtDays = ui::make<QLineEdit>(fraCompute[1], QStringLiteral("txtDays"), QStringLiteral("1"));
-    txtDays->setGeometry(tw(90, 300, 500, 330));
-    txtDays->setMaxLength(3);
-    cmdDaysUp = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Up"));
-    cmdDaysUp->setArrowType(Qt::UpArrow);
-    cmdDaysUp->setGeometry(tw(600, 300, 240, 165));
-    cmdDaysDown = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Down"));
-    cmdDaysDown->setArrowType(Qt::DownArrow);
-    cmdDaysDown->setGeometry(tw(600, 465, 240, 165));
-    (new QLabel(QStringLiteral("days"), fraCompute[1]))->setGeometry(tw(870, 330, 420, 270));
-
-    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
-    fraCompute[2]->setGeometry(tw(2550, 1950, 1590, 735));
-    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
-    cmbType->setGeometry(tw(90, 300, 1410, 330));
+    buildClaimAndDays(tw, fraCompute);
 
     // the right slot of the row: manual allocation (TWZ) or the operation sizes (ZPOF)
     fraCompute[4]->setGeometry(tw(4200, 1950, 2445, 735));
@@ -183,18 +155,7 @@ void frmMedComputationNew::buildControls()
 
     fraCompute[0]->setTitle(QStringLiteral("Case Type"));
     fraCompute[0]->setGeometry(tw(60, 2760, 2100, 960));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 120;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 360, 450, 300));
-            o->setAutoExclusive(false);
-            left += 480;
-        }
-    }
+    buildCaseBoxes(tw, fraCompute[0]);
 
     // the package block
     fraCompute[5]->setTitle(QStringLiteral("Package"));
@@ -223,22 +184,7 @@ void frmMedComputationNew::buildControls()
     m_packages.attach(geCompute, cmbPackage, lblCaseRates, lblZBenefits);
     m_packages.createEditBoxes(Frame2);
 
-    Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 6750 + Grow, 6615, 1900));
-    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 240, 6405, 1200));
-    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
-    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
-    lblRVS->setGeometry(tw(570, 1500, 1000, 285));
-    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1500, 450, 285));
-    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
-    lblRUV->setGeometry(tw(2070, 1500, 700, 285));
-    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
-    lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
-    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
-    cmdRUV->setGeometry(tw(4100, 1470, 1000, 345));
-    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
-    cmdAdd->setGeometry(tw(5250, 1470, 1000, 345));
+    buildDoctorFrame(tw, {60, 6750 + Grow, 6615, 1900}, 6405, 4100);
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top, int width) {
         b = ui::make<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
@@ -254,15 +200,7 @@ void frmMedComputationNew::buildControls()
     button(cmdCharges, "cmdCharges", "Print &Charges", 5590, 9210 + Grow, 1055);
     button(cmdDistribute, "cmdDistribute", "&Distribute", 2730, 9210 + Grow, 1700);
     cmdDistribute->hide();
-    chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
-    chkLate->setGeometry(tw(60, 8720 + Grow, 1700, 285));
-    chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
-    chkRecompute->setGeometry(tw(60, 9050 + Grow, 1700, 285));
-    chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
-    chkPackage->setGeometry(tw(60, 9380 + Grow, 1700, 285));
-    chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkMaximize->setGeometry(tw(90, 9380 + Grow, 1700, 285));
-    chkMaximize->hide();
+    buildOptionBoxes(tw, 8720 + Grow, 1700, 1700);
 
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
     (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
@@ -320,16 +258,8 @@ void frmMedComputationNew::buildControls()
     inpatient::buildRoleMenu(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::Dated),
                              [this](int i) { tagRole(i); });
 
-    // A value set by the program runs the control's handling, and only when it really changes.
-    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
-    m_cases.connectTicks(this, [this] { caseOption_Click(); });
-    connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown);
-    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            ui::guard([&] { ChangeCaseType(false); });
-    });
-    connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
+    connectCaseControls([this](bool roomOnly) { ChangeCaseType(roomOnly); });
+    m_functionKeys = {cmdPrint34, cmdSave, cmdCancel, cmdSlashing};
     connect(optCataract[0], &QRadioButton::toggled, this, [this](bool on) { ui::guard([&] { setCataract(on); }); });
     inpatient::OperationButtons{optMinor, optMedium, optMajor}.connectSizes(this, *geCompute,
                                                                             [this] { ComputeTotals(); });
@@ -376,14 +306,14 @@ void frmMedComputationNew::buildControls()
             inpatient::status(QString());
         });
     });
-    connect(cmdICD, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
+    connect(cmdDx, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
-    connect(cmdICP, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
+    connect(cmdOP, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(details, &QPushButton::clicked, this, [benefits] {
         benefits->setVisible(!benefits->isVisible());
@@ -410,10 +340,6 @@ void frmMedComputationNew::buildControls()
         ComputeTotals();
     });
     connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
-    connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            blnRefreshSlashed = true;
-    });
 }
 
 QString frmMedComputationNew::cell(int row, int col) const
@@ -429,14 +355,6 @@ void frmMedComputationNew::setCell(int row, int col, const QString &text)
 Money frmMedComputationNew::amountAt(int row, int col) const
 {
     return inpatient::amountAt(*geCompute, row, col);
-}
-
-void frmMedComputationNew::openByName(screens::Name name, const QVariantMap &properties)
-{
-    m_inModal = true;
-    screenRequests::open({name, properties});
-    m_inModal = false;
-    activationChecks();
 }
 
 // ---- load ------------------------------------------------------------------------------------------
@@ -758,16 +676,6 @@ void frmMedComputationNew::activationChecks()
     m_memo.activated(*chkLate);
 }
 
-bool frmMedComputationNew::ComputeOK()
-{
-    return inpatient::computeOK(m_idNum);
-}
-
-QString frmMedComputationNew::GetCase() const
-{
-    return m_cases.code();
-}
-
 // ---- case type and the schedule --------------------------------------------------------------------
 
 mr::CaseBand frmMedComputationNew::band() const
@@ -778,13 +686,6 @@ mr::CaseBand frmMedComputationNew::band() const
 void frmMedComputationNew::setBand(mr::CaseBand b)
 {
     m_cases.check(b); // its toggled handler clears the other three
-}
-
-void frmMedComputationNew::caseOption_Click()
-{
-    ChangeCaseType(false);
-    if (!cmdSlashing->isEnabled())
-        cmdSlashing->setEnabled(true);
 }
 
 std::optional<mr::RateSet> frmMedComputationNew::scheduleLookUp(bool emergencyDate)
@@ -1016,19 +917,6 @@ void frmMedComputationNew::tagRole(int entry)
                        int(values::val(txtDays->text())), lblRUV->text());
 }
 
-void frmMedComputationNew::setRuv(const QString &text)
-{
-    if (lblRUV->text() == text)
-        return;
-    lblRUV->setText(text);
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetRVUPts"), {text});
-    const double amount = r.Eof() ? 0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
-    if (values::val(text.trimmed()) != 0)
-        lblAmt->setText(values::formatMask(amount, QStringLiteral("###,##0.00")));
-    else
-        lblAmt->clear();
-}
-
 void frmMedComputationNew::cmdRUV_Click()
 {
     lblRVS->clear();
@@ -1061,20 +949,10 @@ bool frmMedComputationNew::Save()
 {
     const QString id = m_idNum.trimmed();
     inpatient::ComputationRecord r;
-    r.idNum = id;
+    readRecord(r, m_admission);
     r.hospNum = strHospNum;
-    r.admission = m_admission;
-    inpatient::readGrid(*geCompute, r);
-    inpatient::readDoctors(*geDoctor, r);
-    r.ruvLabel = lblRUV->text().trimmed();
-    r.rvsLabel = lblRVS->text();
-    r.hospitalClaim = optPTB[1]->isChecked();
-    r.lateTicked = chkLate->isChecked();
-    r.packageTicked = chkPackage->isChecked();
     r.cataract = optCataract[0]->isChecked();
-    r.maximize = chkMaximize->isChecked();
     r.packages = {{QStringLiteral("PackageID"), m_packages.current().id}};
-    r.caseCode = GetCase();
     r.patientKind = m_erVisit ? 2 : 1;
     m_memo.fill(r);
     r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
@@ -1082,11 +960,7 @@ bool frmMedComputationNew::Save()
                                                 : QString::number(mdlMembers::GetMemberType(id));
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
         return false;
-    blnSavedEntry = true;
-    blnNoExitPrompt = true;
-    if (blnCloseAfterSave)
-        accept();
-    blnCloseAfterSave = true;
+    afterSave();
     return true;
 }
 
@@ -1154,22 +1028,7 @@ void frmMedComputationNew::cmdTentative_Click()
 
 void frmMedComputationNew::cmdSlashing_Click()
 {
-    const QString form = app::hospital().SlashingForm.trimmed();
-    cmdPrint34->setEnabled(true);
-    cmdDistribute->setEnabled(true);
-    if (form != QLatin1String("2"))
-        cmdSave->setEnabled(true);
-    if (form != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
-        cmbType->setCurrentIndex(0);
-    inpatient::SlashingRequest request;
-    request.admission = m_admission;
-    request.caseCode = GetCase();
-    request.medType = QString::number(cmbType->currentIndex() + 1);
-    request.refresh = chkRecompute->isChecked();
-    m_inModal = true;
-    const bool reread = inpatient::openSlashing(this, request);
-    m_inModal = false;
-    if (reread)
+    if (openSlashingScreen(m_admission, true))
         RefreshGrid();
     activationChecks();
 }
@@ -1178,49 +1037,5 @@ void frmMedComputationNew::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
     Save();
-    m_inModal = true;
-    screenRequests::open({screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}}});
-    m_inModal = false;
-    activationChecks();
-}
-
-void frmMedComputationNew::done(int result)
-{
-    if (!blnNoExitPrompt &&
-        ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) != ui::Answer::Yes)
-        return;
-    ui::Form::done(result);
-}
-
-void frmMedComputationNew::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    reject();
-}
-
-void frmMedComputationNew::keyPressEvent(QKeyEvent *event)
-{
-    QPushButton *target = nullptr;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui::guard([this] { close(); });
-        return;
-    case Qt::Key_F1:
-        target = cmdPrint34;
-        break;
-    case Qt::Key_F2:
-        target = cmdSave;
-        break;
-    case Qt::Key_F3:
-        target = cmdCancel;
-        break;
-    case Qt::Key_F4:
-        target = cmdSlashing;
-        break;
-    default:
-        ui::Form::keyPressEvent(event);
-        return;
-    }
-    if (target->isEnabled() && target->isVisible())
-        target->click();
+    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }

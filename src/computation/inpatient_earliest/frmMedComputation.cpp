@@ -94,10 +94,9 @@ constexpr int DesignedHeight = 8565;
 
 } // namespace
 
-frmMedComputation::frmMedComputation(QWidget *parent) : ui::Form(parent)
+frmMedComputation::frmMedComputation(QWidget *parent) : inpatient::ComputationScreen(parent)
 {
-    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
-    setEscapeCloses(false);
+    m_ruvAmountMask = QStringLiteral("#,###,###,##0.00");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
 }
@@ -145,18 +144,7 @@ void frmMedComputation::buildControls()
         fraCompute[size_t(i)] = ui::make<QGroupBox>(this, QStringLiteral("fraCompute(%1)").arg(i));
     fraCompute[0]->setTitle(QStringLiteral("Case Type"));
     fraCompute[0]->setGeometry(tw(30, 1860, 2040, 900));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 120;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 360, 450, 300));
-            o->setAutoExclusive(false);
-            left += 480;
-        }
-    }
+    buildCaseBoxes(tw, fraCompute[0]);
 
     fraCompute[1]->setTitle(QStringLiteral("Confinement"));
     fraCompute[1]->setGeometry(tw(2130, 1860, 1350, 900));
@@ -271,21 +259,8 @@ void frmMedComputation::buildControls()
     inpatient::buildRoleMenu(
         *mnuDoctors, inpatient::roleTable(Roles), [this](int i) { tagRole(i); }, inpatient::checkedRoleEntries(Roles));
 
-    // A value set by the program runs the control's handling, and only when it really changes.
-    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
-    m_cases.connectTicks(
-        this, [this] { caseOption_Click(); }, true);
-    connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown, 999); // the box holds three digits
-    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            ui::guard([&] { ChangeCaseType(false); });
-    });
-    connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
-    connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            blnRefreshSlashed = true;
-    });
+    // the case boxes untick each other quietly; the days box holds three digits
+    connectCaseControls([this](bool roomOnly) { ChangeCaseType(roomOnly); }, true, 999);
 
     connect(geCompute, &ui::GridEntry::totalsRequested, this,
             ui::slot(this, &frmMedComputation::geCompute_TotalsRequested));
@@ -331,13 +306,13 @@ void frmMedComputation::buildControls()
         });
     });
     connect(cmdDx, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdOP, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
+        ui::guard([&] { openModal(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
     });
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdSlashing_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdDistribute_Click));
@@ -347,13 +322,6 @@ void frmMedComputation::buildControls()
 Money frmMedComputation::amountAt(int row, int col) const
 {
     return inpatient::amountAt(*geCompute, row, col);
-}
-
-void frmMedComputation::openByName(screens::Name name, const QVariantMap &properties)
-{
-    m_inModal = true;
-    screenRequests::open({name, properties});
-    m_inModal = false;
 }
 
 bool frmMedComputation::eventFilter(QObject *watched, QEvent *e)
@@ -381,12 +349,12 @@ void frmMedComputation::resetControls()
 {
     // Every opening starts from the designed state: nothing of an earlier opening is kept.
     blnNoExitPrompt = false;
-    blnSaved = false;
+    blnSavedEntry = false;
     blnShowingSaved = false;
     blnRefreshSlashed = false;
     blnFirstActivate = true;
     blnFirstCaseLoad = true;
-    blnUnloadAfterSave = true;
+    blnCloseAfterSave = true;
     blnComputedInBilling = false;
     blnMaximize = false;
     strSavedCaseType.clear();
@@ -643,11 +611,6 @@ void frmMedComputation::noticeLayout()
 
 // ---- case type and ceilings --------------------------------------------------------------------------
 
-QString frmMedComputation::GetCase() const
-{
-    return m_cases.code();
-}
-
 mr::CaseBand frmMedComputation::band() const
 {
     return mr::earliestBandOfCode(GetCase());
@@ -656,13 +619,6 @@ mr::CaseBand frmMedComputation::band() const
 void frmMedComputation::setBand(mr::CaseBand b)
 {
     m_cases.check(b); // its toggled handler clears the other three
-}
-
-void frmMedComputation::caseOption_Click()
-{
-    ChangeCaseType(false);
-    if (!cmdSlashing->isEnabled())
-        cmdSlashing->setEnabled(true);
 }
 
 bool frmMedComputation::memberTypeLoaded()
@@ -756,11 +712,6 @@ bool frmMedComputation::CheckisDistribute()
     return earliestQueries::firstItemDistributed(app::cn(), m_idNum);
 }
 
-bool frmMedComputation::ComputeOK()
-{
-    return inpatient::computeOK(m_idNum);
-}
-
 void frmMedComputation::RefreshGrid()
 {
     // a slashing screen has written shares into the grid while it is open: show them
@@ -818,19 +769,6 @@ void frmMedComputation::allocateRvsFees()
     inpatient::allocateRvsFees(*geDoctor, lblRUV->text(), QStringLiteral("Medic_GetRVUPts"));
 }
 
-void frmMedComputation::setRuv(const QString &text)
-{
-    if (lblRUV->text() == text)
-        return;
-    lblRUV->setText(text);
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetRVUPts"), {text});
-    const double amount = r.Eof() ? 0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
-    if (values::val(text.trimmed()) != 0)
-        lblAmt->setText(values::formatMask(amount, QStringLiteral("#,###,###,##0.00")));
-    else
-        lblAmt->clear();
-}
-
 void frmMedComputation::cmdRUV_Click()
 {
     lblRVS->clear();
@@ -869,20 +807,9 @@ bool frmMedComputation::LoadAutomaticRUV(const QString &idNum)
 
 bool frmMedComputation::Save()
 {
-    const QString id = m_idNum.trimmed();
     inpatient::ComputationRecord r;
-    r.idNum = id;
+    readRecord(r, m_admission);
     r.hospNum = PatientLib::clsPatient::instance().Admission().HospitalNumber;
-    r.admission = m_admission;
-    inpatient::readGrid(*geCompute, r);
-    inpatient::readDoctors(*geDoctor, r);
-    r.ruvLabel = lblRUV->text().trimmed();
-    r.rvsLabel = lblRVS->text();
-    r.hospitalClaim = optPTB[1]->isChecked();
-    r.lateTicked = chkLate->isChecked();
-    r.packageTicked = chkPackage->isChecked();
-    r.maximize = chkMaximize->isChecked();
-    r.caseCode = GetCase();
     // a type beyond the list keeps the stored one
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(m_admission));
@@ -893,11 +820,7 @@ bool frmMedComputation::Save()
     form.tqrwDeletedRevenue = QStringLiteral("MF");
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed, form))
         return false;
-    blnSaved = true;
-    blnNoExitPrompt = true;
-    if (blnUnloadAfterSave)
-        accept();
-    blnUnloadAfterSave = true;
+    afterSave();
     return true;
 }
 
@@ -926,7 +849,7 @@ int frmMedComputation::part34Report()
 
 void frmMedComputation::cmdPrint34_Click()
 {
-    blnUnloadAfterSave = false;
+    blnCloseAfterSave = false;
     Save(); // a refused save prints what was stored before
     openView(part34Report(), false, viewerRequest());
 }
@@ -943,30 +866,15 @@ void frmMedComputation::DumpTentativeActual()
 
 void frmMedComputation::cmdTentative_Click()
 {
-    blnUnloadAfterSave = false;
+    blnCloseAfterSave = false;
     DumpTentativeActual();
     openView(44, true, viewerRequest());
 }
 
 void frmMedComputation::cmdSlashing_Click()
 {
-    const QString form = app::hospital().SlashingForm.trimmed();
-    cmdPrint34->setEnabled(true);
-    if (form != QLatin1String("2"))
-        cmdSave->setEnabled(true);
-    cmdDistribute->setEnabled(true);
-    if (form != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
-        cmbType->setCurrentIndex(0);
-    inpatient::SlashingRequest request;
-    request.admission = m_admission;
-    request.caseCode = GetCase();
-    request.medType = QString::number(cmbType->currentIndex() + 1);
-    request.refresh = chkRecompute->isChecked();
-    request.newCircularPatient = false;
-    m_inModal = true;
-    const bool reread = inpatient::openSlashing(this, request);
-    m_inModal = false;
-    if (!reread)
+    // the slashing screen writes nothing back into this screen
+    if (!openSlashingScreen(m_admission, false))
         return;
     inpatient::fillClaimable(*geCompute, m_idNum);
     LoadTypeFixedAmount();
@@ -975,30 +883,7 @@ void frmMedComputation::cmdSlashing_Click()
 
 void frmMedComputation::cmdDistribute_Click()
 {
-    blnUnloadAfterSave = false;
+    blnCloseAfterSave = false;
     Save(); // the distribution opens also when the save refused
-    openByName(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
-}
-
-void frmMedComputation::done(int result)
-{
-    if (!blnNoExitPrompt &&
-        ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) != ui::Answer::Yes)
-        return;
-    ui::Form::done(result);
-}
-
-void frmMedComputation::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    reject();
-}
-
-void frmMedComputation::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        ui::guard([this] { close(); });
-        return;
-    }
-    ui::Form::keyPressEvent(event);
+    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }

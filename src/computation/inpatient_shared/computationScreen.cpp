@@ -1,0 +1,251 @@
+#include "computation/inpatient_shared/computationScreen.h"
+
+#include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
+#include "computation/inpatient_shared/checks.h"
+#include "computation/inpatient_shared/saveSteps.h"
+#include "computation/inpatient_shared/tools.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/gridentry.h"
+#include "platform/ui/msgbox.h"
+#include "platform/values/format.h"
+#include "platform/values/number.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace inpatient {
+
+ComputationScreen::ComputationScreen(QWidget *parent) : ui::Form(parent)
+{
+    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+    setEscapeCloses(false);
+}
+
+ComputationScreen::~ComputationScreen() = default;
+
+bool ComputationScreen::ComputeOK()
+{
+    return computeOK(m_idNum);
+}
+
+QString ComputationScreen::GetCase() const
+{
+    return m_cases.code();
+}
+
+void ComputationScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        ui::guard([this] { close(); });
+        return;
+    }
+    static const int keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4};
+    for (size_t i = 0; i < m_functionKeys.size(); ++i) {
+        QPushButton *target = m_functionKeys[i];
+        if (event->key() != keys[i] || !target)
+            continue;
+        if (target->isEnabled() && (!m_keysWhenVisible || target->isVisible()))
+            target->click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}
+
+void ComputationScreen::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    reject();
+}
+
+void ComputationScreen::done(int result)
+{
+    if (!blnNoExitPrompt &&
+        ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) != ui::Answer::Yes)
+        return;
+    ui::Form::done(result);
+}
+
+screenRequests::Result ComputationScreen::openModal(screens::Name screen, const QVariantMap &properties)
+{
+    m_inModal = true;
+    const screenRequests::Result result = screenRequests::open({screen, properties});
+    m_inModal = false;
+    afterModal();
+    return result;
+}
+
+void ComputationScreen::buildClaimAndDays(Twips tw, std::array<QGroupBox *, 6> &frames)
+{
+    Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
+    Frame4->setGeometry(tw(60, 1950, 1050, 735));
+    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
+    optPTB[1]->setGeometry(tw(90, 240, 900, 225));
+    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
+    optPTB[0]->setGeometry(tw(90, 470, 900, 225));
+    optPTB[1]->setChecked(true);
+
+    for (size_t i = 0; i < frames.size(); ++i)
+        frames[i] = ui::make<QGroupBox>(this, QStringLiteral("fraCompute(%1)").arg(i));
+    frames[1]->setTitle(QStringLiteral("Confinement"));
+    frames[1]->setGeometry(tw(1170, 1950, 1320, 735));
+    txtDays = ui::make<QLineEdit>(frames[1], QStringLiteral("txtDays"), QStringLiteral("1"));
+    txtDays->setGeometry(tw(90, 300, 500, 330));
+    txtDays->setMaxLength(3);
+    cmdDaysUp = ui::make<QToolButton>(frames[1], QStringLiteral("UpDown.Up"));
+    cmdDaysUp->setArrowType(Qt::UpArrow);
+    cmdDaysUp->setGeometry(tw(600, 300, 240, 165));
+    cmdDaysDown = ui::make<QToolButton>(frames[1], QStringLiteral("UpDown.Down"));
+    cmdDaysDown->setArrowType(Qt::DownArrow);
+    cmdDaysDown->setGeometry(tw(600, 465, 240, 165));
+    (new QLabel(QStringLiteral("days"), frames[1]))->setGeometry(tw(870, 330, 420, 270));
+
+    frames[2]->setTitle(QStringLiteral("Ty&pe"));
+    frames[2]->setGeometry(tw(2550, 1950, 1590, 735));
+    cmbType = ui::make<QComboBox>(frames[2], QStringLiteral("cmbType"));
+    cmbType->setGeometry(tw(90, 300, 1410, 330));
+}
+
+void ComputationScreen::buildCaseBoxes(Twips tw, QGroupBox *frame)
+{
+    optOrdinary = ui::make<QRadioButton>(frame, QStringLiteral("optOrdinary"), QStringLiteral("A"));
+    optIntensive = ui::make<QRadioButton>(frame, QStringLiteral("optIntensive"), QStringLiteral("B"));
+    optCatastrophic = ui::make<QRadioButton>(frame, QStringLiteral("optCatastrophic"), QStringLiteral("C"));
+    optD = ui::make<QRadioButton>(frame, QStringLiteral("optD"), QStringLiteral("D"));
+    int left = 120;
+    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
+        o->setGeometry(tw(left, 360, 450, 300));
+        o->setAutoExclusive(false);
+        left += 480;
+    }
+    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
+}
+
+void ComputationScreen::buildDoctorFrame(Twips tw, QRect frame, int gridWidth, int buttonsLeft)
+{
+    Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
+    Frame3->setGeometry(tw(frame.x(), frame.y(), frame.width(), frame.height()));
+    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
+    geDoctor->setGeometry(tw(120, 240, gridWidth, 1200));
+    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
+    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
+    lblRVS->setGeometry(tw(570, 1500, 1000, 285));
+    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1500, 450, 285));
+    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
+    lblRUV->setGeometry(tw(2070, 1500, 700, 285));
+    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
+    lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
+    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
+    cmdRUV->setGeometry(tw(buttonsLeft, 1470, 1000, 345));
+    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
+    cmdAdd->setGeometry(tw(buttonsLeft + 1150, 1470, 1000, 345));
+}
+
+void ComputationScreen::buildOptionBoxes(Twips tw, int top, int width, int maximizeWidth)
+{
+    chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
+    chkLate->setGeometry(tw(60, top, width, 285));
+    chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
+    chkRecompute->setGeometry(tw(60, top + 330, width, 285));
+    chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
+    chkPackage->setGeometry(tw(60, top + 660, width, 285));
+    // "Maximize" stands where the package box does, on the hospitals that show it
+    chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
+    chkMaximize->setGeometry(tw(90, top + 660, maximizeWidth, 285));
+    chkMaximize->hide();
+}
+
+void ComputationScreen::connectCaseControls(std::function<void(bool)> changeCase, bool quietCases, int mostDays)
+{
+    // A value set by the program runs the control's handling, and only when it really changes: the
+    // toggled and text-changed signals carry exactly that.
+    m_cases.connectTicks(
+        this,
+        [this, changeCase] {
+            changeCase(false);
+            if (!cmdSlashing->isEnabled())
+                cmdSlashing->setEnabled(true);
+        },
+        quietCases);
+    connect(txtDays, &QLineEdit::textChanged, this, [changeCase] { ui::guard([&] { changeCase(true); }); });
+    connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown, mostDays);
+    connect(cmbType, &QComboBox::currentIndexChanged, this, [changeCase](int index) {
+        if (index >= 0)
+            ui::guard([&] { changeCase(false); });
+    });
+    connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
+    connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            blnRefreshSlashed = true;
+    });
+}
+
+void ComputationScreen::setRuv(const QString &text)
+{
+    if (lblRUV->text() == text)
+        return;
+    lblRUV->setText(text);
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetRVUPts"), {text});
+    const double amount = r.Eof() ? 0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
+    if (values::val(text.trimmed()) != 0)
+        lblAmt->setText(values::formatMask(amount, m_ruvAmountMask));
+    else
+        lblAmt->clear();
+}
+
+bool ComputationScreen::openSlashingScreen(const QString &admission, bool newCircularPatient)
+{
+    const QString form = app::hospital().SlashingForm.trimmed();
+    cmdPrint34->setEnabled(true);
+    if (form != QLatin1String("2"))
+        cmdSave->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    if (form != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
+        cmbType->setCurrentIndex(0); // runs the membership type's handling
+    SlashingRequest request;
+    request.admission = admission;
+    request.caseCode = GetCase();
+    request.medType = QString::number(cmbType->currentIndex() + 1);
+    request.refresh = chkRecompute->isChecked();
+    request.newCircularPatient = newCircularPatient;
+    m_inModal = true;
+    const bool reread = openSlashing(this, request);
+    m_inModal = false;
+    return reread;
+}
+
+void ComputationScreen::readRecord(ComputationRecord &r, const QString &admission) const
+{
+    r.idNum = m_idNum.trimmed();
+    r.admission = admission;
+    readGrid(*geCompute, r);
+    readDoctors(*geDoctor, r);
+    r.ruvLabel = lblRUV->text().trimmed();
+    r.rvsLabel = lblRVS->text();
+    r.hospitalClaim = optPTB[1]->isChecked();
+    r.lateTicked = chkLate->isChecked();
+    r.packageTicked = chkPackage->isChecked();
+    r.maximize = chkMaximize->isChecked();
+    r.caseCode = GetCase();
+}
+
+void ComputationScreen::afterSave()
+{
+    blnSavedEntry = true;
+    blnNoExitPrompt = true;
+    if (blnCloseAfterSave)
+        accept();
+    blnCloseAfterSave = true;
+}
+
+} // namespace inpatient

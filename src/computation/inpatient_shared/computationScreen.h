@@ -1,0 +1,165 @@
+#pragma once
+
+#include "computation/inpatient_shared/caseButtons.h"
+#include "computation/shared/slashingOpener.h"
+#include "platform/ui/form.h"
+#include "platform/ui/screenNames.h"
+#include "platform/ui/screenRequests.h"
+
+#include <QRect>
+#include <QVariantMap>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+namespace ui {
+class GridEntry;
+}
+
+namespace inpatient {
+
+struct ComputationRecord;
+struct SlashingRequest;
+
+// A screen's way of placing a control: left, top, width and height in the designed twips.
+using Twips = QRect (*)(int left, int top, int width, int height);
+
+// What the in-patient computation screens of every generation have alike: the IdNum the main window sets
+// and the saved flag it reads, the controls each generation shows under the same names, what a slashing
+// screen reaches of its opener, the exit question, the function keys, the windows the screen opens and
+// the steps built the same way on each. A generation's screen adds only where it differs.
+class ComputationScreen : public ui::Form, public SlashingOpener
+{
+    Q_OBJECT
+public:
+    explicit ComputationScreen(QWidget *parent = nullptr);
+    ~ComputationScreen() override;
+
+    QString IdNum() const { return m_idNum; }
+    void setIdNum(const QString &idNum) { m_idNum = idNum; }
+    bool SavedEntry() const { return blnSavedEntry; }
+
+    // What a slashing screen reaches of its opener.
+    ui::GridEntry &computeGrid() override { return *geCompute; }
+    QString patientTypeLayout() const override { return QStringLiteral("INPATIENT"); }
+    QPushButton &saveButton() override { return *cmdSave; }
+    QPushButton &print34Button() override { return *cmdPrint34; }
+    QPushButton &distributeButton() override { return *cmdDistribute; }
+    QCheckBox &recomputeBox() override { return *chkRecompute; }
+
+    bool ComputeOK();
+    QString GetCase() const;
+
+protected:
+    // Escape closes; F1 to F4 press `m_functionKeys` (Part 3 and 4, save, close, slashing) when enabled, and
+    // with `m_keysWhenVisible` only when shown too.
+    void keyPressEvent(QKeyEvent *event) override;
+    // The window's close box asks as Close does.
+    void closeEvent(QCloseEvent *event) override;
+    // "Are you sure to exit this window?" unless a save or a refused check closes the screen.
+    void done(int result) override;
+
+    // A window the screen opens: the screen's activation runs no checks while it is open, `afterModal`
+    // runs once it is closed.
+    screenRequests::Result openModal(screens::Name screen, const QVariantMap &properties);
+    virtual void afterModal() {}
+
+    // The hospital-claim frame, the confinement's days, the membership type and the case type's frame of
+    // the case-rate and dated screens, at the same designed places.
+    void buildClaimAndDays(Twips tw, std::array<QGroupBox *, 6> &frames);
+    // The four case boxes A to D in their frame.
+    void buildCaseBoxes(Twips tw, QGroupBox *frame);
+    // The doctors' frame: the grid `gridWidth` wide, the RVS, RUV and amount labels, and the R&VS and A&dd
+    // buttons from `buttonsLeft`.
+    void buildDoctorFrame(Twips tw, QRect frame, int gridWidth, int buttonsLeft);
+    // The late-submission, refresh, package and maximize boxes from `top`, `width` wide (maximize `maximizeWidth`).
+    void buildOptionBoxes(Twips tw, int top, int width, int maximizeWidth);
+    // The case boxes, the days box and the membership type run the screen's `changeCase` (true for the days
+    // box: room and board only); a case box ticked opens up slashing too. `quietCases` and `mostDays` as
+    // CaseButtons and connectDaysBox take them. The hospital-claim answer "No" opens up the package box, and
+    // "&Refresh" ticked marks the slashed items refreshed for the save's log.
+    void connectCaseControls(std::function<void(bool roomOnly)> changeCase, bool quietCases = false, int mostDays = 0);
+
+    // The relative value's points: the RUV label and the amount beside it in `m_ruvAmountMask` (nothing
+    // for no points).
+    void setRuv(const QString &text);
+
+    // The slashing button: Part 3 and 4 and the distribution open up (saving too, but on the second
+    // slashing form), the membership type takes its first entry when none is chosen, then the slashing
+    // screen. True when the computation should read the claimable amounts again.
+    bool openSlashingScreen(const QString &admission, bool newCircularPatient);
+
+    // The record's fields every generation reads alike off the screen.
+    void readRecord(ComputationRecord &r, const QString &admission) const;
+    // After a stored save: no exit question, and the screen closes unless it was asked to stay open once.
+    void afterSave();
+
+    QString m_idNum;
+    bool m_loading = false;
+    bool m_inModal = false;
+    bool m_keysWhenVisible = true;
+    QString m_ruvAmountMask = QStringLiteral("###,##0.00");
+    std::array<QPushButton *, 4> m_functionKeys{};
+
+    bool blnSavedEntry = false;
+    bool blnNoExitPrompt = false;
+    bool blnCloseAfterSave = true;
+    bool blnRefreshSlashed = false;
+    bool blnComputedInBilling = false;
+    bool blnMaximize = false;
+    QString strHospNum;
+    QString strSavedCaseType;
+    CaseButtons m_cases; // the four case boxes
+
+    // controls
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QGroupBox *Frame4 = nullptr;
+    std::array<QRadioButton *, 2> optPTB{};
+    QLineEdit *txtDays = nullptr;
+    QToolButton *cmdDaysUp = nullptr;
+    QToolButton *cmdDaysDown = nullptr;
+    QComboBox *cmbType = nullptr;
+    QRadioButton *optOrdinary = nullptr;
+    QRadioButton *optIntensive = nullptr;
+    QRadioButton *optCatastrophic = nullptr;
+    QRadioButton *optD = nullptr;
+    ui::GridEntry *geCompute = nullptr;
+    ui::GridEntry *geDoctor = nullptr;
+    QLabel *lblRVS = nullptr;
+    QLabel *lblRUV = nullptr;
+    QLabel *lblAmt = nullptr;
+    QPushButton *cmdRUV = nullptr;
+    QPushButton *cmdAdd = nullptr;
+    QMenu *mnuDoctors = nullptr;
+    QPushButton *cmdSlashing = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdCalc = nullptr;
+    QPushButton *cmdTentative = nullptr;
+    QPushButton *cmdPrint34 = nullptr;
+    QPushButton *cmdCharges = nullptr;
+    QPushButton *cmdDistribute = nullptr;
+    QPushButton *cmdMedItems = nullptr;
+    QPushButton *cmdDx = nullptr;
+    QPushButton *cmdOP = nullptr;
+    QCheckBox *chkLate = nullptr;
+    QCheckBox *chkRecompute = nullptr;
+    QCheckBox *chkMaximize = nullptr;
+    QCheckBox *chkPackage = nullptr;
+    QFrame *Picture1 = nullptr;
+    QFrame *Picture2 = nullptr;
+};
+
+} // namespace inpatient
