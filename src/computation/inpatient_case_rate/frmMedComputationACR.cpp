@@ -363,7 +363,7 @@ void frmMedComputationACR::Form_Load()
     blnSavedEntry = false;
     blnNoExitPrompt = false;
     blnCloseAfterSave = true;
-    blnSavedLoaded = false;
+    m_savedShown = false;
     strSavedCaseType.clear();
     m_memo.reset();
     blnRefreshSlashed = false;
@@ -595,7 +595,7 @@ void frmMedComputationACR::optFP_Click()
 {
     // for processing only: the claimable amounts become the insurer's shares, unless a saved
     // computation was shown
-    if (blnSavedLoaded)
+    if (m_savedShown)
         return;
     inpatient::copyInsurerToActual(*geCompute);
     ComputeTotals();
@@ -689,16 +689,8 @@ void frmMedComputationACR::noticeLayout()
 
 void frmMedComputationACR::activationChecks()
 {
-    if (!inpatient::confirmConfinementDays(strHospNum)) {
-        blnNoExitPrompt = true;
-        reject();
-        return;
-    }
-    if (!blnSavedLoaded && !blnComputedInBilling)
-        chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
-        LoadAutomaticRUV(m_idNum);
-    m_memo.activated(*chkLate);
+    if (stayChecks())
+        m_memo.activated(*chkLate);
 }
 
 QString frmMedComputationACR::CaseType(const QString &idNum)
@@ -761,15 +753,6 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     inpatient::status(QString());
 }
 
-void frmMedComputationACR::LoadTempActualAmount()
-{
-    const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
-    inpatient::showSavedShares(*geCompute, a);
-    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-    setRvs(a.RVSCode);
-    blnSavedAmountsShown = true;
-}
-
 void frmMedComputationACR::LoadTypeFixedAmount()
 {
     const auto rates = scheduleLookUp(false);
@@ -788,44 +771,8 @@ void frmMedComputationACR::LoadMedAmount()
 
 void frmMedComputationACR::ChangeCaseType(bool roomOnly)
 {
-    if (m_loading)
-        return;
-    static const char *texts[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
-                                  "Super Catastrophic Case"};
-    const QString caseCode = GetCase();
-    const QString caseText = QString::fromLatin1(texts[int(band())]);
-    geCompute->setCol(1);
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(app::cn());
-    bool newComputation = false;
-    if (claim.Charges().Actual().Load(m_idNum)) {
-        if (caseCode == strSavedCaseType) {
-            LoadTempActualAmount();
-        } else if (blnSavedAmountsShown) {
-            LoadTempActualAmount();
-            blnSavedAmountsShown = false;
-        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseText, ui::YesNo | ui::Question,
-                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-            LoadTempAmounts(roomOnly);
-            newComputation = true;
-        } else {
-            LoadTempActualAmount();
-        }
-        blnSavedLoaded = true;
-    } else {
-        if (optCataract[0]->isChecked()) {
-            cmdSlashing->setEnabled(false);
-            cmdPrint34->setEnabled(true);
-            cmdSave->setEnabled(true);
-        }
-        LoadTempAmounts(roomOnly);
-        newComputation = true;
-    }
-    if (newComputation)
-        inpatient::writePatientShares(*geCompute, F9);
-    geCompute->totalColumn(1, 5, 1);
-    ComputeTotals();
+    changeCaseType(
+        roomOnly, band(), optCataract[0], [this](bool room) { LoadTempAmounts(room); }, [this] { ComputeTotals(); });
 }
 
 void frmMedComputationACR::ComputeTotals()

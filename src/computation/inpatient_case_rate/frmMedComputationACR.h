@@ -42,7 +42,6 @@ public:
     qint16 GetDaysDiffer();
     QString GetPTB();
     void LoadTempAmounts(bool roomOnly);
-    void LoadTempActualAmount();
     void LoadTypeFixedAmount();
     void LoadMedAmount();
     void ComputeTotals();
@@ -99,7 +98,7 @@ private:
     void cmdAdd_Click();
     void cmdRUV_Click();
     void setRvs(const QString &text);
-    bool LoadAutomaticRUV(const QString &idNum);
+    bool LoadAutomaticRUV(const QString &idNum) override;
     void AllocateRvsFees();
     void tagRole(int entry);
 
@@ -123,8 +122,6 @@ private:
     bool m_modalClosed = false; // a window the screen opened has closed: the next activation checks again
 
     // state kept from one opening to the next
-    bool blnSavedLoaded = false;
-    bool blnSavedAmountsShown = false;
     bool blnCataract = false;
     double dblRoomBoardCeiling = 0;
     std::vector<double> dblLoadedPF; // grow with the doctors' grid

@@ -284,37 +284,7 @@ void frmMedComputationNew::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdPrint34_Click));
     connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdTentative_Click));
-    connect(cmdCharges, &QPushButton::clicked, this, [this] {
-        ui::guard([&] {
-            ui::BusyCursor busy;
-            inpatient::status(QStringLiteral("Gathering Data..."));
-            const QString id = m_idNum.trimmed();
-            // an emergency-room visit's charges come from the out-patient bill
-            const bool visit = emergencyVisit() && !values::isAllDigits(id);
-            app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
-            app::cn().Call(visit ? QStringLiteral("Medic_ChargesPatientOP") : QStringLiteral("Medic_ChargesPatient"),
-                           {m_idNum, employee()});
-            inpatient::status(QStringLiteral("Generating Report"));
-            openView(1, false);
-            inpatient::status(QString());
-        });
-    });
-    connect(cmdMedItems, &QPushButton::clicked, this, [this] {
-        ui::guard([&] {
-            inpatient::status(QStringLiteral("Generating Report"));
-            openView(66, false, {{QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-            inpatient::status(QString());
-        });
-    });
-    connect(cmdDx, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
-    connect(cmdOP, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
-    connect(list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
+    connectReportButtons(lblPatInfo[0], list, [this] { return m_erVisit; });
     connect(details, &QPushButton::clicked, this, [benefits] {
         benefits->setVisible(!benefits->isVisible());
         benefits->raise();
@@ -334,7 +304,7 @@ void frmMedComputationNew::buildControls()
     connect(optFP, &QRadioButton::clicked, this, [this] {
         // for processing only: the claimable amounts become the insurer's shares, unless a saved
         // computation was shown
-        if (blnSavedShown)
+        if (m_savedShown)
             return;
         inpatient::copyInsurerToActual(*geCompute);
         ComputeTotals();
@@ -369,9 +339,9 @@ void frmMedComputationNew::Form_Load()
     // 1. state: everything starts afresh at each opening
     blnSavedEntry = false;
     blnNoExitPrompt = false;
-    blnSavedShown = false;
+    m_savedShown = false;
     blnRefreshSlashed = false;
-    blnSavedReloaded = false;
+    m_savedReloaded = false;
     m_memo.reset();
     blnCloseAfterSave = true;
     strSavedCaseType.clear();
@@ -664,16 +634,8 @@ void frmMedComputationNew::LoadBenefitsList()
 
 void frmMedComputationNew::activationChecks()
 {
-    if (!inpatient::confirmConfinementDays(strHospNum)) {
-        blnNoExitPrompt = true;
-        reject();
-        return;
-    }
-    if (!blnSavedShown && !blnComputedInBilling)
-        chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
-        LoadAutomaticRUV(m_idNum);
-    m_memo.activated(*chkLate);
+    if (stayChecks())
+        m_memo.activated(*chkLate);
 }
 
 // ---- case type and the schedule --------------------------------------------------------------------
@@ -726,51 +688,8 @@ void frmMedComputationNew::LoadMedAmount()
 
 void frmMedComputationNew::ChangeCaseType(bool roomOnly)
 {
-    if (m_loading)
-        return;
-    static const char *texts[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
-                                  "Super Catastrophic Case"};
-    const QString caseText = QString::fromLatin1(texts[int(band())]);
-    geCompute->setCol(1);
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(app::cn());
-    bool newComputation = false;
-    const auto showSaved = [this, &claim] {
-        const ClaimActual &a = claim.Charges().Actual();
-        inpatient::showSavedShares(*geCompute, a);
-        // the saved code and RUV go in as they are stored
-        setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-        lblRVS->setText(a.RVSCode);
-        blnSavedReloaded = true;
-    };
-    if (claim.Charges().Actual().Load(m_idNum)) {
-        if (GetCase() == strSavedCaseType) {
-            showSaved();
-        } else if (blnSavedReloaded) {
-            showSaved();
-            blnSavedReloaded = false;
-        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseText, ui::YesNo | ui::Question,
-                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-            LoadTempAmounts(roomOnly);
-            newComputation = true;
-        } else {
-            showSaved();
-        }
-        blnSavedShown = true;
-    } else {
-        if (optCataract[0]->isChecked()) {
-            cmdSlashing->setEnabled(false);
-            cmdPrint34->setEnabled(true);
-            cmdSave->setEnabled(true);
-        }
-        LoadTempAmounts(roomOnly);
-        newComputation = true;
-    }
-    if (newComputation)
-        inpatient::writePatientShares(*geCompute, F9);
-    geCompute->totalColumn(1, 5, 1);
-    ComputeTotals();
+    changeCaseType(
+        roomOnly, band(), optCataract[0], [this](bool room) { LoadTempAmounts(room); }, [this] { ComputeTotals(); });
 }
 
 void frmMedComputationNew::ComputeTotals()
@@ -969,14 +888,6 @@ bool frmMedComputationNew::Save()
 QVariantMap frmMedComputationNew::viewerRequest()
 {
     return inpatient::claimTotalsRequest(m_idNum, m_admission, lblPatInfo[0]->text());
-}
-
-void frmMedComputationNew::openView(int report, bool tentative, const QVariantMap &extra)
-{
-    m_inModal = true;
-    inpatient::openView(report, m_idNum, tentative, extra);
-    m_inModal = false;
-    activationChecks();
 }
 
 std::pair<int, int> frmMedComputationNew::part34Report()

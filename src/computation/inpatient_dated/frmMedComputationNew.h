@@ -54,7 +54,6 @@ private:
     std::optional<moneyRules::RateSet> scheduleLookUp(bool emergencyDate);
     moneyRules::CaseBand band() const;
     void setBand(moneyRules::CaseBand band);
-    bool emergencyVisit() const { return m_erVisit; }
 
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString &text);
@@ -74,7 +73,7 @@ private:
     // doctors
     void geDoctor_MouseDown(int button);
     void cmdRUV_Click();
-    bool LoadAutomaticRUV(const QString &idNum);
+    bool LoadAutomaticRUV(const QString &idNum) override;
     void tagRole(int entry);
 
     // save and the rest
@@ -84,15 +83,12 @@ private:
     void cmdSlashing_Click();
     void cmdDistribute_Click();
     QVariantMap viewerRequest();
-    void openView(int report, bool tentative, const QVariantMap &extra = {});
 
     QString m_admission; // the admission or visit number the patient frame shows, trimmed
     bool m_erVisit = false;
     bool m_activeOnce = false;
     int m_barHeight = 0; // the Edit menu's bar above the designed layout
 
-    bool blnSavedShown = false;
-    bool blnSavedReloaded = false;
     bool blnCataract = false;
     std::vector<double> dblDoctorActual; // grow with the doctors' grid
     std::vector<double> dblLastActualPF;

@@ -287,33 +287,7 @@ void frmMedComputation::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdPrint34_Click));
     connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdTentative_Click));
-    connect(cmdCharges, &QPushButton::clicked, this, [this] {
-        ui::guard([&] {
-            ui::BusyCursor busy;
-            inpatient::status(QStringLiteral("Gathering Data..."));
-            app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
-            app::cn().Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
-            inpatient::status(QStringLiteral("Generating Report"));
-            openView(1, false);
-            inpatient::status(QString());
-        });
-    });
-    connect(cmdMedItems, &QPushButton::clicked, this, [this] {
-        ui::guard([&] {
-            inpatient::status(QStringLiteral("Generating Report"));
-            openView(66, false, {{QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-            inpatient::status(QString());
-        });
-    });
-    connect(cmdDx, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
-    connect(cmdOP, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
-    connect(list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openModal(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
+    connectReportButtons(lblPatInfo[0], list);
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdSlashing_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdDistribute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
@@ -350,7 +324,7 @@ void frmMedComputation::resetControls()
     // Every opening starts from the designed state: nothing of an earlier opening is kept.
     blnNoExitPrompt = false;
     blnSavedEntry = false;
-    blnShowingSaved = false;
+    m_savedShown = false;
     blnRefreshSlashed = false;
     blnFirstActivate = true;
     blnFirstCaseLoad = true;
@@ -568,15 +542,7 @@ void frmMedComputation::Form_Activate()
     if (!blnFirstActivate)
         return;
     blnFirstActivate = false;
-    if (!inpatient::confirmConfinementDays(strHospNum)) {
-        blnNoExitPrompt = true;
-        reject();
-        return;
-    }
-    if (!blnShowingSaved && !blnComputedInBilling)
-        chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
-        LoadAutomaticRUV(m_idNum);
+    stayChecks();
 }
 
 int frmMedComputation::noticeCount() const
@@ -639,19 +605,19 @@ void frmMedComputation::ChangeCaseType(bool roomOnly)
     bool computed = false;
     if (claim.Charges().Actual().Load(m_idNum)) {
         if (GetCase() == strSavedCaseType) {
-            LoadTempActualAmount();
+            showSavedComputation();
         } else if (blnFirstCaseLoad) {
             // the first disagreement of an opening shows the stored amounts without asking
-            LoadTempActualAmount();
+            showSavedComputation();
             blnFirstCaseLoad = false;
         } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + mr::earliestCaseName(b), ui::YesNo,
                               QStringLiteral("REMARKS")) == ui::Answer::Yes) {
             LoadTempAmounts(roomOnly);
             computed = true;
         } else {
-            LoadTempActualAmount();
+            showSavedComputation();
         }
-        blnShowingSaved = true;
+        m_savedShown = true;
     } else {
         LoadTempAmounts(roomOnly);
         computed = true;
@@ -680,14 +646,6 @@ void frmMedComputation::LoadTempAmounts(bool roomOnly)
     for (int r = 1; r <= (roomOnly ? 1 : 4); ++r)
         geCompute->setCellText(r, 3, values::formatMask(mr::patientShare(amountAt(r, 1), amountAt(r, 2)), F9));
     inpatient::status(QString());
-}
-
-void frmMedComputation::LoadTempActualAmount()
-{
-    const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
-    inpatient::showSavedShares(*geCompute, a);
-    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-    lblRVS->setText(a.RVSCode);
 }
 
 void frmMedComputation::LoadTypeFixedAmount()
@@ -829,13 +787,6 @@ bool frmMedComputation::Save()
 QVariantMap frmMedComputation::viewerRequest()
 {
     return inpatient::claimTotalsRequest(m_idNum, m_admission, lblPatInfo[0]->text());
-}
-
-void frmMedComputation::openView(int report, bool tentative, const QVariantMap &extra)
-{
-    m_inModal = true;
-    inpatient::openView(report, m_idNum, tentative, extra);
-    m_inModal = false;
 }
 
 int frmMedComputation::part34Report()

@@ -24,7 +24,6 @@ public:
     // The screen's rules, public for the tests.
     void ChangeCaseType(bool roomOnly);
     void LoadTempAmounts(bool roomOnly);
-    void LoadTempActualAmount();
     void LoadTypeFixedAmount();
     void geCompute_TotalsRequested();
     bool CheckCompensable();
@@ -56,7 +55,7 @@ private:
     void geDoctor_CurrentCellChanged();
     void tagRole(int entry);
     void cmdRUV_Click();
-    bool LoadAutomaticRUV(const QString &idNum);
+    bool LoadAutomaticRUV(const QString &idNum) override;
     void allocateRvsFees();
 
     // prints and hand-offs
@@ -66,12 +65,10 @@ private:
     void cmdSlashing_Click();
     void cmdDistribute_Click();
     QVariantMap viewerRequest();
-    void openView(int report, bool tentative, const QVariantMap &extra = {});
 
     QString m_admission; // the admission number of the patient panel, trimmed
     std::unique_ptr<moneyRules::EarliestRateSource> m_rates;
 
-    bool blnShowingSaved = false;
     bool blnFirstActivate = true;
     bool blnFirstCaseLoad = true;
     double dblRoomBoardCeiling = 0;

@@ -2,10 +2,12 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
-#include "app/mdlMembers.h"
 #include "computation/inpatient_shared/checks.h"
+#include "computation/inpatient_shared/computeGrid.h"
+#include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
+#include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/gridentry.h"
@@ -246,6 +248,116 @@ void ComputationScreen::afterSave()
     if (blnCloseAfterSave)
         accept();
     blnCloseAfterSave = true;
+}
+
+void ComputationScreen::showSavedComputation()
+{
+    const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
+    showSavedShares(*geCompute, a);
+    // the saved code and RUV go in as they are stored
+    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
+    lblRVS->setText(a.RVSCode);
+}
+
+void ComputationScreen::changeCaseType(bool roomOnly, moneyRules::CaseBand band, QRadioButton *cataractYes,
+                                       const std::function<void(bool)> &computeAfresh,
+                                       const std::function<void()> &totals)
+{
+    if (m_loading)
+        return;
+    static const char *texts[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
+                                  "Super Catastrophic Case"};
+    const QString caseText = QString::fromLatin1(texts[int(band)]);
+    geCompute->setCol(1);
+    ClaimInfo &claim = ClaimInfo::instance();
+    if (!claim.connected())
+        claim.Connect(app::cn());
+    bool newComputation = false;
+    const auto showSaved = [this] {
+        showSavedComputation();
+        m_savedReloaded = true;
+    };
+    if (claim.Charges().Actual().Load(m_idNum)) {
+        if (GetCase() == strSavedCaseType) {
+            showSaved();
+        } else if (m_savedReloaded) {
+            showSaved();
+            m_savedReloaded = false;
+        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseText, ui::YesNo | ui::Question,
+                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
+            computeAfresh(roomOnly);
+            newComputation = true;
+        } else {
+            showSaved();
+        }
+        m_savedShown = true;
+    } else {
+        if (cataractYes->isChecked()) {
+            cmdSlashing->setEnabled(false);
+            cmdPrint34->setEnabled(true);
+            cmdSave->setEnabled(true);
+        }
+        computeAfresh(roomOnly);
+        newComputation = true;
+    }
+    if (newComputation)
+        writePatientShares(*geCompute, QStringLiteral("#########0.00"));
+    geCompute->totalColumn(1, 5, 1);
+    totals();
+}
+
+bool ComputationScreen::stayChecks()
+{
+    if (!confirmConfinementDays(strHospNum)) {
+        blnNoExitPrompt = true;
+        reject();
+        return false;
+    }
+    if (!m_savedShown && !blnComputedInBilling)
+        chkLate->setChecked(!ComputeOK());
+    if (!lblRVS->text().trimmed().isEmpty())
+        LoadAutomaticRUV(m_idNum);
+    return true;
+}
+
+void ComputationScreen::openView(int report, bool tentative, const QVariantMap &extra)
+{
+    m_inModal = true;
+    inpatient::openView(report, m_idNum, tentative, extra);
+    m_inModal = false;
+    afterModal();
+}
+
+void ComputationScreen::connectReportButtons(QLabel *name, QPushButton *list, std::function<bool()> erVisit)
+{
+    connect(cmdCharges, &QPushButton::clicked, this, [this, erVisit] {
+        ui::guard([&] {
+            ui::BusyCursor busy;
+            status(QStringLiteral("Gathering Data..."));
+            const QString employee = app::hasSession() ? app::session().EmployeeCode() : QString();
+            // an emergency-room visit's charges come from the out-patient bill
+            const bool visit = erVisit && erVisit() && !values::isAllDigits(m_idNum.trimmed());
+            app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee});
+            app::cn().Call(visit ? QStringLiteral("Medic_ChargesPatientOP") : QStringLiteral("Medic_ChargesPatient"),
+                           {m_idNum, employee});
+            status(QStringLiteral("Generating Report"));
+            openView(1, false);
+            status(QString());
+        });
+    });
+    connect(cmdMedItems, &QPushButton::clicked, this, [this, name] {
+        ui::guard([&] {
+            status(QStringLiteral("Generating Report"));
+            openView(66, false, {{QStringLiteral("PatientName"), name->text()}});
+            status(QString());
+        });
+    });
+    const std::pair<QPushButton *, screens::Name> dialogs[] = {
+        {cmdDx, screens::frmDiagnosis}, {cmdOP, screens::frmProcedures}, {list, screens::frmListOtherHospital}};
+    for (const auto &[button, screen] : dialogs)
+        connect(button, &QPushButton::clicked, this, [this, screen] {
+            ui::guard([&] { openModal(screen, {{QStringLiteral("IdNum"), m_idNum}}); });
+        });
 }
 
 } // namespace inpatient

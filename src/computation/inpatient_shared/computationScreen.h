@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computation/core/scheduleRules.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "computation/shared/slashingOpener.h"
 #include "platform/ui/form.h"
@@ -90,6 +91,27 @@ protected:
     // "&Refresh" ticked marks the slashed items refreshed for the save's log.
     void connectCaseControls(std::function<void(bool roomOnly)> changeCase, bool quietCases = false, int mostDays = 0);
 
+    // The saved computation's shares, its RUV and RVS code as they are stored.
+    void showSavedComputation();
+    // The case type's or the days' change on the case-rate and dated screens. With a saved computation its
+    // shares come back for the saved case, and once more after they came back; another case asks "Do you
+    // want to compute under ..." and computes afresh on Yes. Without one the screen computes afresh (a
+    // cataract opens up save and Part 3 and 4 instead of slashing). Then the patient's shares of a fresh
+    // computation, the bill's total and `totals`.
+    void changeCaseType(bool roomOnly, moneyRules::CaseBand band, QRadioButton *cataractYes,
+                        const std::function<void(bool roomOnly)> &computeAfresh, const std::function<void()> &totals);
+    // The checks of an activation: the 45-day questions (a No closes the screen without the exit question
+    // and answers false), late submission as the bill's date says unless saved shares show or billing
+    // computed the claim, and the automatic relative value again when one shows.
+    bool stayChecks();
+    virtual bool LoadAutomaticRUV(const QString &idNum) = 0;
+
+    // The viewer on a report of the confinement (see inpatient::openView), as a window the screen opens.
+    void openView(int report, bool tentative, const QVariantMap &extra = {});
+    // "Print &Charges" (an emergency-room visit of `erVisit` prints its out-patient charges), "&Solvanta
+    // Items" with the name of `name`, the diagnoses, procedures and other hospitals' confinements (`list`).
+    void connectReportButtons(QLabel *name, QPushButton *list, std::function<bool()> erVisit = {});
+
     // The relative value's points: the RUV label and the amount beside it in `m_ruvAmountMask` (nothing
     // for no points).
     void setRuv(const QString &text);
@@ -117,6 +139,8 @@ protected:
     bool blnRefreshSlashed = false;
     bool blnComputedInBilling = false;
     bool blnMaximize = false;
+    bool m_savedShown = false;    // a saved computation's shares show
+    bool m_savedReloaded = false; // they came back once on a case that is not the saved one
     QString strHospNum;
     QString strSavedCaseType;
     CaseButtons m_cases; // the four case boxes
