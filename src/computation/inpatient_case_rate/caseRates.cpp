@@ -103,30 +103,19 @@ void frmMedComputationACR::SpreadPackageAmount()
 
 void frmMedComputationACR::ClearPackageShares()
 {
-    for (int r = 2; r <= 5; ++r)
-        setCell(r, 3, cell(r, 1));
-    for (int r = 2; r <= 4; ++r) {
-        setCell(r, 2, QStringLiteral("0.00"));
-        setCell(r, 4, QStringLiteral("0.00"));
-    }
+    packages::clearShares(*geCompute, 2, 4); // room and board keeps its share
     ComputeTotals();
 }
 
 void frmMedComputationACR::ShowPackageEditBoxes()
 {
-    geCompute->setCol(2);
-    const bool show = m_slot[0].id != QLatin1String("1");
-    if (show)
-        geCompute->setRow(4); // the grid is left on the last box's row
-    packages::layMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1, 2, show);
+    packages::placeMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1,
+                             m_slot[0].id != QLatin1String("1"));
 }
 
 bool frmMedComputationACR::HasSavedComputation(const QString &idNum)
 {
-    return !app::cn()
-                .Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedActual WHERE IDNum = ?"),
-                      QVariantList{idNum.trimmed()})
-                .Eof();
+    return modTemp::HasSavedComputation(idNum.trimmed());
 }
 
 void frmMedComputationACR::LoadSavedPackageSplit(const QString &idNum)

@@ -773,10 +773,7 @@ void frmMedComputationNew::ShowPackageEditBoxes()
 
 bool frmMedComputationNew::HasSavedComputation(const QString &idNum)
 {
-    return !app::cn()
-                .Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedActual WHERE IDNum = ?"),
-                      QVariantList{idNum.trimmed()})
-                .Eof();
+    return modTemp::HasSavedComputation(idNum.trimmed());
 }
 
 void frmMedComputationNew::LoadSavedPackageSplit(const QString &idNum)

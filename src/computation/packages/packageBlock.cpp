@@ -125,11 +125,7 @@ void PackageBlock::colourCaptions()
 
 void PackageBlock::placeEditBoxes()
 {
-    m_grid->setCol(2);
-    const bool show = chosen();
-    if (show && !m_boxes.empty())
-        m_grid->setRow(m_rows.first + int(m_boxes.size()) - 1); // the grid is left on the last box's row
-    layMaskBoxes(*m_grid, m_boxes, m_rows.first, 2, show);
+    placeMaskBoxes(*m_grid, m_boxes, m_rows.first, chosen());
 }
 
 bool PackageBlock::editBoxesShown() const
@@ -158,12 +154,7 @@ bool PackageBlock::spread(Money amount, moneyRules::SpreadRetry retry, int fromR
 
 void PackageBlock::clearShares(int fromRow)
 {
-    for (int r = fromRow; r <= m_rows.last; ++r) {
-        m_grid->setCellText(r, 2, QStringLiteral("0.00"));
-        m_grid->setCellText(r, 4, QStringLiteral("0.00"));
-    }
-    for (int r = fromRow; r <= m_rows.total(); ++r)
-        m_grid->setCellText(r, 3, m_grid->cellText(r, 1));
+    packages::clearShares(*m_grid, fromRow, m_rows.last);
 }
 
 void PackageBlock::copyInsurerToActual(int fromRow)
