@@ -330,21 +330,6 @@ void frmMedComputationACR::InitGridDoctor()
     inpatient::initDoctorGrid(*geDoctor, app::hospital().isAllowUpdateDoctorPF);
 }
 
-QString frmMedComputationACR::cell(int row, int col) const
-{
-    return geCompute->cellText(row, col);
-}
-
-void frmMedComputationACR::setCell(int row, int col, const QString &text)
-{
-    geCompute->setCellText(row, col, text);
-}
-
-Money frmMedComputationACR::amountAt(int row, int col) const
-{
-    return inpatient::amountAt(*geCompute, row, col);
-}
-
 // ---- load ------------------------------------------------------------------------------------------
 
 void frmMedComputationACR::Form_Load()
@@ -355,26 +340,19 @@ void frmMedComputationACR::Form_Load()
     const app::HospitalSettings &h = app::hospital();
 
     // 1. state
-    blnSavedEntry = false;
-    blnNoExitPrompt = false;
-    blnCloseAfterSave = true;
-    m_savedShown = false;
-    strSavedCaseType.clear();
     m_memo.reset();
-    blnRefreshSlashed = false;
     dblLoadedPF.clear();
     dblFilledPF.clear();
     intFirstProcMultiplier = intSecondProcMultiplier = 0;
     m_admIdNumber.clear();
     m_admHospNum.clear();
-    strHospNum.clear();
 
     // fresh controls
     const QSignalBlocker b1(txtDays), b2(cmbType), b3(chkCM), b4(chkRecompute);
     for (QLabel *l : lblPatInfo)
         l->clear();
-    txtDays->setText(QStringLiteral("1"));
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optMinor, optMedium, optMajor}) {
+    resetCommon();
+    for (QRadioButton *o : {optMinor, optMedium, optMajor}) {
         const QSignalBlocker b(o);
         o->setChecked(false);
     }
@@ -383,7 +361,6 @@ void frmMedComputationACR::Form_Load()
         optCataract[0]->setChecked(false);
         optCataract[1]->setChecked(true);
     }
-    optPTB[1]->setChecked(true);
     chkCM->setChecked(false);
     txtCM->clear();
     fraCM->setEnabled(true);
@@ -392,13 +369,6 @@ void frmMedComputationACR::Form_Load()
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-    chkRecompute->setChecked(false);
-    chkRecompute->setEnabled(true);
-    chkLate->setChecked(false);
-    chkMaximize->setChecked(false);
-    lblRVS->clear();
-    lblRUV->clear();
-    lblAmt->clear();
     geCompute->setEditable(true);
     geDoctor->setEditable(true);
     fraCompute[0]->setEnabled(true);
@@ -409,14 +379,7 @@ void frmMedComputationACR::Form_Load()
     cmdLookPackage[0]->setEnabled(true);
     cmdLookPackage[1]->setEnabled(false);
     cmbPackage[1]->setEnabled(false);
-    cmdSave->setEnabled(false);
-    cmdPrint34->setEnabled(false);
-    cmdSlashing->setEnabled(false);
-    cmdDistribute->setEnabled(false);
-    cmdSlashing->setVisible(true);
-    cmdDistribute->setVisible(false);
     chkRecompute->setVisible(true);
-    cmdTentative->setVisible(true);
     Picture1->hide();
     Picture2->hide();
 

@@ -67,11 +67,6 @@ private:
     moneyRules::CaseBand band() const;
     void setBand(moneyRules::CaseBand band);
 
-    // grid cells: rows 1 to 5, columns 1 to 5
-    QString cell(int row, int col) const;
-    void setCell(int row, int col, const QString &text);
-    values::Money amountAt(int row, int col) const;
-
     // case rates
     using PackageRow = computationQueries::CaseRateEntry;
     void LoadPackageList(int slot);

@@ -312,21 +312,6 @@ void frmMedComputationNew::buildControls()
     connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
 }
 
-QString frmMedComputationNew::cell(int row, int col) const
-{
-    return geCompute->cellText(row, col);
-}
-
-void frmMedComputationNew::setCell(int row, int col, const QString &text)
-{
-    geCompute->setCellText(row, col, text);
-}
-
-Money frmMedComputationNew::amountAt(int row, int col) const
-{
-    return inpatient::amountAt(*geCompute, row, col);
-}
-
 // ---- load ------------------------------------------------------------------------------------------
 
 void frmMedComputationNew::Form_Load()
@@ -337,15 +322,8 @@ void frmMedComputationNew::Form_Load()
     const app::HospitalSettings &h = app::hospital();
 
     // 1. state: everything starts afresh at each opening
-    blnSavedEntry = false;
-    blnNoExitPrompt = false;
-    m_savedShown = false;
-    blnRefreshSlashed = false;
     m_savedReloaded = false;
     m_memo.reset();
-    blnCloseAfterSave = true;
-    strSavedCaseType.clear();
-    strHospNum.clear();
     dblDoctorActual.clear();
     dblLastActualPF.clear();
     m_admission.clear();
@@ -356,19 +334,17 @@ void frmMedComputationNew::Form_Load()
     const QSignalBlocker b1(txtDays), b2(cmbType), b3(chkCM), b4(chkRecompute);
     for (QLabel *l : lblPatInfo)
         l->clear();
-    txtDays->setText(QStringLiteral("1"));
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optMinor, optMedium, optMajor}) {
+    resetCommon();
+    for (QRadioButton *o : {optMinor, optMedium, optMajor}) {
         const QSignalBlocker b(o);
         o->setAutoExclusive(false);
         o->setChecked(false);
-    }
-    for (QRadioButton *o : {optMinor, optMedium, optMajor})
         o->setAutoExclusive(true);
+    }
     {
         const QSignalBlocker b(optCataract[0]);
         optCataract[1]->setChecked(true);
     }
-    optPTB[1]->setChecked(true);
     chkCM->setChecked(false);
     txtCM->clear();
     fraCM->setEnabled(true);
@@ -377,26 +353,12 @@ void frmMedComputationNew::Form_Load()
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-    chkRecompute->setChecked(false);
-    chkRecompute->setEnabled(true);
     chkRecompute->setVisible(true);
-    chkLate->setChecked(false);
-    chkMaximize->setChecked(false);
-    lblRVS->clear();
-    lblRUV->clear();
-    lblAmt->clear();
     geCompute->setEditable(true);
     geDoctor->setEditable(true);
     fraCompute[0]->setEnabled(true);
-    cmdSave->setEnabled(false);
-    cmdPrint34->setEnabled(false);
-    cmdSlashing->setEnabled(false);
-    cmdSlashing->setVisible(true);
     cmdRecompute->setEnabled(false);
     cmdManual->setEnabled(false);
-    cmdDistribute->setEnabled(false);
-    cmdDistribute->setVisible(false);
-    cmdTentative->setVisible(true);
     findChild<QGroupBox *>(QStringLiteral("fraBenefitsLeft"))->hide();
 
     // 2. slashing work tables

@@ -55,10 +55,6 @@ private:
     moneyRules::CaseBand band() const;
     void setBand(moneyRules::CaseBand band);
 
-    QString cell(int row, int col) const;
-    void setCell(int row, int col, const QString &text);
-    values::Money amountAt(int row, int col) const;
-
     // packages
     void LoadPackageList();
     void LoadPackage(const QString &packageId);

@@ -293,11 +293,6 @@ void frmMedComputation::buildControls()
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
 }
 
-Money frmMedComputation::amountAt(int row, int col) const
-{
-    return inpatient::amountAt(*geCompute, row, col);
-}
-
 bool frmMedComputation::eventFilter(QObject *watched, QEvent *e)
 {
     // the membership combo changes only by picking an entry of its list
@@ -322,17 +317,10 @@ bool frmMedComputation::eventFilter(QObject *watched, QEvent *e)
 void frmMedComputation::resetControls()
 {
     // Every opening starts from the designed state: nothing of an earlier opening is kept.
-    blnNoExitPrompt = false;
-    blnSavedEntry = false;
-    m_savedShown = false;
-    blnRefreshSlashed = false;
     blnFirstActivate = true;
     blnFirstCaseLoad = true;
-    blnCloseAfterSave = true;
     blnComputedInBilling = false;
     blnMaximize = false;
-    strSavedCaseType.clear();
-    strHospNum.clear();
     m_admission.clear();
     dblRoomBoardCeiling = 0;
     dblLoadedActualPF.clear();
@@ -342,32 +330,13 @@ void frmMedComputation::resetControls()
     const QSignalBlocker b1(txtDays), b2(cmbType), b3(chkRecompute), b4(optPTB[0]);
     for (QLabel *l : lblPatInfo)
         l->clear();
-    txtDays->setText(QStringLiteral("1"));
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-        const QSignalBlocker b(o);
-        o->setChecked(false);
-    }
-    optPTB[1]->setChecked(true);
+    resetCommon();
     cmbType->clear();
-    chkRecompute->setChecked(false);
-    chkRecompute->setEnabled(true);
-    chkLate->setChecked(false);
     chkLate->setEnabled(true);
-    chkMaximize->setChecked(false);
     chkPackage->setChecked(false);
     chkPackage->setEnabled(false);
     chkPackage->setVisible(true);
-    lblRVS->clear();
-    lblRUV->clear();
-    lblAmt->clear();
     fraDocSpec->hide();
-    cmdSave->setEnabled(false);
-    cmdPrint34->setEnabled(false);
-    cmdSlashing->setEnabled(false);
-    cmdSlashing->setVisible(true);
-    cmdDistribute->setEnabled(false);
-    cmdDistribute->setVisible(false);
-    cmdTentative->setVisible(true);
     // the notices' layout of the last opening stays until noticeLayout moves from it
     Picture1->hide();
     Picture2->hide();

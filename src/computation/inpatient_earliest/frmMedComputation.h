@@ -48,7 +48,6 @@ private:
     moneyRules::CaseBand band() const;
     void setBand(moneyRules::CaseBand band);
     bool memberTypeLoaded();
-    values::Money amountAt(int row, int col) const;
 
     // doctors
     void geDoctor_MouseDown(int button);

@@ -78,6 +78,52 @@ void ComputationScreen::done(int result)
     ui::Form::done(result);
 }
 
+void ComputationScreen::resetCommon()
+{
+    blnSavedEntry = false;
+    blnNoExitPrompt = false;
+    blnCloseAfterSave = true;
+    m_savedShown = false;
+    blnRefreshSlashed = false;
+    strSavedCaseType.clear();
+    strHospNum.clear();
+    txtDays->setText(QStringLiteral("1"));
+    for (QRadioButton *o : m_cases.boxes) {
+        const QSignalBlocker b(o);
+        o->setChecked(false);
+    }
+    optPTB[1]->setChecked(true);
+    chkRecompute->setChecked(false);
+    chkRecompute->setEnabled(true);
+    chkLate->setChecked(false);
+    chkMaximize->setChecked(false);
+    lblRVS->clear();
+    lblRUV->clear();
+    lblAmt->clear();
+    cmdSave->setEnabled(false);
+    cmdPrint34->setEnabled(false);
+    cmdSlashing->setEnabled(false);
+    cmdSlashing->setVisible(true);
+    cmdDistribute->setEnabled(false);
+    cmdDistribute->setVisible(false);
+    cmdTentative->setVisible(true);
+}
+
+QString ComputationScreen::cell(int row, int col) const
+{
+    return geCompute->cellText(row, col);
+}
+
+void ComputationScreen::setCell(int row, int col, const QString &text)
+{
+    geCompute->setCellText(row, col, text);
+}
+
+values::Money ComputationScreen::amountAt(int row, int col) const
+{
+    return inpatient::amountAt(*geCompute, row, col);
+}
+
 screenRequests::Result ComputationScreen::openModal(screens::Name screen, const QVariantMap &properties)
 {
     m_inModal = true;

@@ -6,6 +6,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/screenNames.h"
 #include "platform/ui/screenRequests.h"
+#include "platform/values/money.h"
 
 #include <QRect>
 #include <QVariantMap>
@@ -69,6 +70,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // "Are you sure to exit this window?" unless a save or a refused check closes the screen.
     void done(int result) override;
+
+    // What every opening starts from: no save, no exit question answered, nothing saved shown, no refresh,
+    // no stored case or hospital number; one day, no case, the hospital claim "Yes", the boxes unticked, no
+    // relative value, and save, Part 3 and 4, slashing and distribution off (the last hidden). The caller
+    // holds the days box's and the refresh box's signals.
+    void resetCommon();
+
+    // The computation grid's cells, rows 1 to 5 and columns 1 to 5; a cell read as an amount.
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString &text);
+    values::Money amountAt(int row, int col) const;
 
     // A window the screen opens: the screen's activation runs no checks while it is open, `afterModal`
     // runs once it is closed.
