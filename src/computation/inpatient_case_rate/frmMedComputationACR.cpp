@@ -711,22 +711,6 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     inpatient::status(QString());
 }
 
-void frmMedComputationACR::LoadTypeFixedAmount()
-{
-    const auto rates = scheduleLookUp(false);
-    if (!rates || band() == mr::CaseBand::None)
-        return;
-    inpatient::recapAfterSlashing(*geCompute, *rates);
-}
-
-void frmMedComputationACR::LoadMedAmount()
-{
-    const auto rates = scheduleLookUp(false);
-    if (!rates || band() == mr::CaseBand::None)
-        return;
-    inpatient::recapOnLeavingGrid(*geCompute, *rates);
-}
-
 void frmMedComputationACR::ChangeCaseType(bool roomOnly)
 {
     changeCaseType(
@@ -735,10 +719,7 @@ void frmMedComputationACR::ChangeCaseType(bool roomOnly)
 
 void frmMedComputationACR::ComputeTotals()
 {
-    const app::HospitalSettings &h = app::hospital();
-    const bool yes = optPTB[1]->isChecked();
-    inpatient::computeTotals(*geCompute, m_slot[0].id != QLatin1String("1"),
-                             (yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute));
+    totals(m_slot[0].id != QLatin1String("1"));
 }
 
 void frmMedComputationACR::RefreshGrid()

@@ -42,8 +42,6 @@ public:
     qint16 GetDaysDiffer();
     QString GetPTB();
     void LoadTempAmounts(bool roomOnly);
-    void LoadTypeFixedAmount();
-    void LoadMedAmount();
     void ComputeTotals();
     void SpreadPackageAmount();
     void GetCompensableTotal();
@@ -63,7 +61,7 @@ private:
     void activationChecks();
     void noticeLayout();
     void ChangeCaseType(bool roomOnly);
-    std::optional<moneyRules::RateSet> scheduleLookUp(bool emergencyDate);
+    std::optional<moneyRules::RateSet> scheduleLookUp(bool emergencyDate) override;
     moneyRules::CaseBand band() const;
     void setBand(moneyRules::CaseBand band);
 

@@ -632,22 +632,6 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly)
     inpatient::status(QString());
 }
 
-void frmMedComputationNew::LoadTypeFixedAmount()
-{
-    const auto rates = scheduleLookUp(false);
-    if (!rates || band() == mr::CaseBand::None)
-        return;
-    inpatient::recapAfterSlashing(*geCompute, *rates);
-}
-
-void frmMedComputationNew::LoadMedAmount()
-{
-    const auto rates = scheduleLookUp(false);
-    if (!rates || band() == mr::CaseBand::None)
-        return;
-    inpatient::recapOnLeavingGrid(*geCompute, *rates);
-}
-
 void frmMedComputationNew::ChangeCaseType(bool roomOnly)
 {
     changeCaseType(
@@ -656,10 +640,7 @@ void frmMedComputationNew::ChangeCaseType(bool roomOnly)
 
 void frmMedComputationNew::ComputeTotals()
 {
-    const app::HospitalSettings &h = app::hospital();
-    const bool yes = optPTB[1]->isChecked();
-    inpatient::computeTotals(*geCompute, m_packages.chosen(),
-                             (yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute));
+    totals(m_packages.chosen());
 }
 
 void frmMedComputationNew::RefreshGrid()

@@ -28,8 +28,6 @@ public:
 
     // The screen's own rules, public for the main window's flow and the tests.
     void LoadTempAmounts(bool roomOnly);
-    void LoadTypeFixedAmount();
-    void LoadMedAmount();
     void ComputeTotals();
     void SpreadPackageAmount();
     void GetCompensableTotal();
@@ -51,7 +49,7 @@ private:
     void noticeLayout();
     void LoadBenefitsList();
     void ChangeCaseType(bool roomOnly);
-    std::optional<moneyRules::RateSet> scheduleLookUp(bool emergencyDate);
+    std::optional<moneyRules::RateSet> scheduleLookUp(bool emergencyDate) override;
     moneyRules::CaseBand band() const;
     void setBand(moneyRules::CaseBand band);
 

@@ -24,7 +24,7 @@ public:
     // The screen's rules, public for the tests.
     void ChangeCaseType(bool roomOnly);
     void LoadTempAmounts(bool roomOnly);
-    void LoadTypeFixedAmount();
+    void LoadTypeFixedAmount() override;
     void geCompute_TotalsRequested();
     bool CheckCompensable();
     bool CheckisDistribute();

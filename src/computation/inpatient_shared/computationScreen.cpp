@@ -46,6 +46,35 @@ QString ComputationScreen::GetCase() const
     return m_cases.code();
 }
 
+void ComputationScreen::LoadTypeFixedAmount()
+{
+    const auto rates = scheduleLookUp(false);
+    if (!rates || m_cases.band() == moneyRules::CaseBand::None)
+        return;
+    recapAfterSlashing(*geCompute, *rates);
+}
+
+void ComputationScreen::LoadMedAmount()
+{
+    const auto rates = scheduleLookUp(false);
+    if (!rates || m_cases.band() == moneyRules::CaseBand::None)
+        return;
+    recapOnLeavingGrid(*geCompute, *rates);
+}
+
+std::optional<moneyRules::RateSet> ComputationScreen::scheduleLookUp(bool)
+{
+    return std::nullopt;
+}
+
+void ComputationScreen::totals(bool packageCurrent)
+{
+    const app::HospitalSettings &h = app::hospital();
+    const bool yes = optPTB[1]->isChecked();
+    computeTotals(*geCompute, packageCurrent,
+                  (yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute));
+}
+
 void ComputationScreen::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -61,6 +62,10 @@ public:
 
     bool ComputeOK();
     QString GetCase() const;
+    // After a slashing change: drugs and others take the claimable amount the case's ceiling covers.
+    virtual void LoadTypeFixedAmount();
+    // On leaving the grid: drugs and others above the claimable amount come down to the case's ceiling.
+    void LoadMedAmount();
 
 protected:
     // Escape closes; F1 to F4 press `m_functionKeys` (Part 3 and 4, save, close, slashing) when enabled, and
@@ -102,6 +107,11 @@ protected:
     // CaseButtons and connectDaysBox take them. The hospital-claim answer "No" opens up the package box, and
     // "&Refresh" ticked marks the slashed items refreshed for the save's log.
     void connectCaseControls(std::function<void(bool roomOnly)> changeCase, bool quietCases = false, int mostDays = 0);
+
+    // The dated schedule's rates of the chosen case for the admission (none on a screen without them).
+    virtual std::optional<moneyRules::RateSet> scheduleLookUp(bool emergencyDate);
+    // The TOTAL row; with the hospital-claim answer's setting the patient's shares are worked again.
+    void totals(bool packageCurrent);
 
     // The saved computation's shares, its RUV and RVS code as they are stored.
     void showSavedComputation();
