@@ -101,17 +101,8 @@ void frmMedComputationACR::buildControls()
 {
     resize(px(8100), px(DesignedHeight));
 
-    Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
-    Frame1->setGeometry(tw(30, 510, 7995, 1395));
-    const char *captions[] = {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Age:", "Account #:"};
-    for (int i = 0; i < 6; ++i) {
-        auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
-        const int col = i < 3 ? 0 : 1;
-        const int row = i % 3;
-        caption->setGeometry(tw(120 + col * 4980, 240 + row * 360, 1140, 300));
-        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 4980, 240 + row * 360, 3780 - col * 2280, 300));
-    }
+    buildPatientFrame(tw, lblPatInfo, {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Age:", "Account #:"}, 7995,
+                      4980, 3780);
 
     cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
     cmdMedItems->setGeometry(tw(4560, 60, 1650, 375));

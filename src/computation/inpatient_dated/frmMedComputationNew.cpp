@@ -117,17 +117,8 @@ void frmMedComputationNew::buildControls()
     for (QWidget *w : std::initializer_list<QWidget *>{chkCM, fraCM, Frame5})
         w->hide();
 
-    Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
-    Frame1->setGeometry(tw(30, 510, 6615, 1395));
-    const char *captions[] = {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Account #:", "Age:"};
-    for (int i = 0; i < 6; ++i) {
-        auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
-        const int col = i < 3 ? 0 : 1;
-        const int row = i % 3;
-        caption->setGeometry(tw(120 + col * 3780, 240 + row * 360, 1140, 300));
-        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 3780, 240 + row * 360, 2580 - col * 1080, 300));
-    }
+    buildPatientFrame(tw, lblPatInfo, {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Account #:", "Age:"}, 6615,
+                      3780, 2580);
 
     cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
     cmdDx->setGeometry(tw(3390, 60, 660, 375));
@@ -510,17 +501,17 @@ void frmMedComputationNew::Form_Load()
 
     // 26 to 28. the package's shares
     if (client("ZQ") && m_packages.chosen()) {
-        ShowPackageEditBoxes();
+        m_packages.placeEditBoxes();
         SpreadPackageAmount();
     }
     if (client("TWZ")) {
-        LoadSavedPackageSplit(m_idNum);
+        m_packages.loadSavedSplit(app::cn(), m_idNum);
         cmdSlashing->setEnabled(packages::truth(m_packages.current().slashing));
         cmdManual->setEnabled(!packages::truth(m_packages.current().slashing));
         cmdSave->setEnabled(false);
         cmdPrint34->setEnabled(false);
     }
-    if (!HasSavedComputation(m_idNum) && modTemp::GetCFAmount(m_idNum) > 0)
+    if (!modTemp::HasSavedComputation(m_idNum.trimmed()) && modTemp::GetCFAmount(m_idNum) > 0)
         ClearPackageShares();
 
     // 29. the credit memo, processing and operation frames are ZPOF's
@@ -547,7 +538,7 @@ void frmMedComputationNew::resizeEvent(QResizeEvent *e)
 {
     ui::Form::resizeEvent(e);
     if (isVisible() && geCompute && m_packages.editBoxesShown())
-        ShowPackageEditBoxes();
+        m_packages.placeEditBoxes();
 }
 
 void frmMedComputationNew::noticeLayout()
@@ -709,21 +700,6 @@ void frmMedComputationNew::ClearPackageShares()
     ComputeTotals();
 }
 
-void frmMedComputationNew::ShowPackageEditBoxes()
-{
-    m_packages.placeEditBoxes();
-}
-
-bool frmMedComputationNew::HasSavedComputation(const QString &idNum)
-{
-    return modTemp::HasSavedComputation(idNum.trimmed());
-}
-
-void frmMedComputationNew::LoadSavedPackageSplit(const QString &idNum)
-{
-    m_packages.loadSavedSplit(app::cn(), idNum);
-}
-
 void frmMedComputationNew::cmdManual_Click()
 {
     if (inpatient::endorsed(m_admission, true))
@@ -861,13 +837,7 @@ void frmMedComputationNew::cmdPrint34_Click()
 void frmMedComputationNew::DumpTentativeActual()
 {
     const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
-    const QString idNumber = m_erVisit ? m_admission : adm.IDNumber;
-    const QString hospNum = m_erVisit ? strHospNum : adm.HospitalNumber;
-    inpatient::dumpTentative(idNumber, hospNum, *geCompute, GetCase(), lblRVS->text(),
-                             values::val(lblRUV->text().trimmed()));
-    if (client("TWZ"))
-        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
-                                          chkMaximize->isChecked());
+    dumpTentative(m_erVisit ? m_admission : adm.IDNumber, m_erVisit ? strHospNum : adm.HospitalNumber);
 }
 
 void frmMedComputationNew::cmdTentative_Click()

@@ -58,9 +58,6 @@ private:
     void LoadPackage(const QString &packageId);
     void cmbpackage_Click(int index);
     void ClearPackageShares();
-    void ShowPackageEditBoxes();
-    void LoadSavedPackageSplit(const QString &idNum);
-    bool HasSavedComputation(const QString &idNum);
     void setCataract(bool yes);
     void cmdManual_Click();
 

@@ -777,11 +777,7 @@ void frmMedComputation::cmdPrint34_Click()
 void frmMedComputation::DumpTentativeActual()
 {
     const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
-    inpatient::dumpTentative(adm.IDNumber, adm.HospitalNumber, *geCompute, GetCase(), lblRVS->text(),
-                             values::val(lblRUV->text().trimmed()));
-    if (client("TWZ"))
-        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
-                                          chkMaximize->isChecked());
+    dumpTentative(adm.IDNumber, adm.HospitalNumber);
 }
 
 void frmMedComputation::cmdTentative_Click()

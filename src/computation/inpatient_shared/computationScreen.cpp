@@ -7,6 +7,7 @@
 #include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
+#include "computation/shared/computationQueries.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -162,6 +163,22 @@ screenRequests::Result ComputationScreen::openModal(screens::Name screen, const 
     return result;
 }
 
+void ComputationScreen::buildPatientFrame(Twips tw, std::array<QLabel *, 6> &values,
+                                          const std::array<const char *, 6> &captions, int frameWidth, int columnStep,
+                                          int firstWidth)
+{
+    Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
+    Frame1->setGeometry(tw(30, 510, frameWidth, 1395));
+    for (int i = 0; i < 6; ++i) {
+        auto *caption = new QLabel(QString::fromLatin1(captions[size_t(i)]), Frame1);
+        const int col = i < 3 ? 0 : 1;
+        const int row = i % 3;
+        caption->setGeometry(tw(120 + col * columnStep, 240 + row * 360, 1140, 300));
+        values[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
+        values[size_t(i)]->setGeometry(tw(1290 + col * columnStep, 240 + row * 360, col ? 1500 : firstWidth, 300));
+    }
+}
+
 void ComputationScreen::buildClaimAndDays(Twips tw, std::array<QGroupBox *, 6> &frames)
 {
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
@@ -314,6 +331,16 @@ void ComputationScreen::readRecord(ComputationRecord &r, const QString &admissio
     r.packageTicked = chkPackage->isChecked();
     r.maximize = chkMaximize->isChecked();
     r.caseCode = GetCase();
+}
+
+void ComputationScreen::dumpTentative(const QString &idNumber, const QString &hospNum)
+{
+    inpatient::dumpTentative(idNumber, hospNum, *geCompute, GetCase(), lblRVS->text(),
+                             values::val(lblRUV->text().trimmed()));
+    if (app::isClient(QStringLiteral("TWZ")))
+        computationQueries::markTentative(app::cn(), m_idNum,
+                                          app::hasSession() ? app::session().EmployeeCode() : QString(),
+                                          QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked());
 }
 
 void ComputationScreen::afterSave()

@@ -92,6 +92,11 @@ protected:
     screenRequests::Result openModal(screens::Name screen, const QVariantMap &properties);
     virtual void afterModal() {}
 
+    // The patient frame of the case-rate and dated screens, `frameWidth` wide: six captions and their values
+    // lblPatInfo(0) to (5), three a column, the second column `columnStep` to the right; the values
+    // `firstWidth` wide in the first column, 1500 in the second.
+    void buildPatientFrame(Twips tw, std::array<QLabel *, 6> &values, const std::array<const char *, 6> &captions,
+                           int frameWidth, int columnStep, int firstWidth);
     // The hospital-claim frame, the confinement's days, the membership type and the case type's frame of
     // the case-rate and dated screens, at the same designed places.
     void buildClaimAndDays(Twips tw, std::array<QGroupBox *, 6> &frames);
@@ -145,6 +150,9 @@ protected:
 
     // The record's fields every generation reads alike off the screen.
     void readRecord(ComputationRecord &r, const QString &admission) const;
+    // The grid as it stands, unsaved, into the user's tentative row under the admission's and hospital
+    // numbers; TWZ marks the row with the membership type and the maximize box.
+    void dumpTentative(const QString &idNumber, const QString &hospNum);
     // After a stored save: no exit question, and the screen closes unless it was asked to stay open once.
     void afterSave();
 
