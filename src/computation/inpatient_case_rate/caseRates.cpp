@@ -35,21 +35,6 @@ Money cellMoney(const QString &text)
 
 } // namespace
 
-QString frmMedComputationACR::caseRateCaption(int slot) const
-{
-    return lblCaseRates[size_t(slot ? 1 : 0)]->text();
-}
-
-void frmMedComputationACR::setCaseRateCaption(int slot, const QString &caption)
-{
-    lblCaseRates[size_t(slot ? 1 : 0)]->setText(caption);
-}
-
-void frmMedComputationACR::setLookPackageEnabled(int slot, bool enabled)
-{
-    cmdLookPackage[size_t(slot ? 1 : 0)]->setEnabled(enabled);
-}
-
 void frmMedComputationACR::LoadPackageList(int slot)
 {
     cmbPackage[size_t(slot)]->clear();

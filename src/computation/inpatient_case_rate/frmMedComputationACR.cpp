@@ -170,22 +170,17 @@ void frmMedComputationACR::buildControls()
     optMajor = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMajor"), QStringLiteral("Major"));
     fraOperation->hide();
     // ZPOF's credit memo and processing frame, in the strip under the patient frame
-    fraCM = ui::make<QGroupBox>(this, QStringLiteral("fraCM"));
-    fraCM->setGeometry(tw(60, 1380, 2040, 540));
-    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
-    txtCM->setGeometry(tw(1170, 150, 810, 315));
-    chkCM = ui::make<QCheckBox>(this, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
-    chkCM->setGeometry(tw(120, 1530, 1050, 285));
-    Frame5 = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("Processing"));
-    Frame5->setGeometry(tw(2160, 1380, 1560, 540));
-    optFP = ui::make<QRadioButton>(Frame5, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    optFP->setToolTip(QStringLiteral("For Processing only"));
-    optFP->setGeometry(tw(120, 210, 660, 285));
-    optMR = ui::make<QRadioButton>(Frame5, QStringLiteral("optMR"), QStringLiteral("&MR"));
-    optMR->setToolTip(QStringLiteral("Solvanta Receivable"));
-    optMR->setGeometry(tw(810, 210, 660, 285));
-    for (QWidget *w : std::initializer_list<QWidget *>{fraCM, chkCM, Frame5})
-        w->hide();
+    buildMemoAndProcessing(tw,
+                           {{60, 1380, 2040, 540},
+                            {1170, 150, 810, 315},
+                            {120, 1530, 1050, 285},
+                            {2160, 1380, 1560, 540},
+                            120,
+                            210,
+                            660,
+                            285,
+                            690},
+                           chkCM, fraCM, txtCM, Frame5, optFP, optMR);
 
     Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
     Frame2->setGeometry(tw(60, 3780, 7995, 2955));

@@ -7,6 +7,8 @@
 #include "computation/shared/computationQueries.h"
 #include "platform/ui/caseRateOpener.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
 #include <array>
@@ -27,12 +29,12 @@ public:
     ~frmMedComputationACR() override;
 
     // The case-rate picker writes its choice through these.
-    QString caseRateCaption(int slot) const override;
-    void setCaseRateCaption(int slot, const QString &caption) override;
+    QString caseRateCaption(int slot) const override { return lblCaseRates[slot ? 1 : 0]->text(); }
+    void setCaseRateCaption(int slot, const QString &caption) override { lblCaseRates[slot ? 1 : 0]->setText(caption); }
     void setFirstProcMultiplier(int multiplier) override { intFirstProcMultiplier = qint16(multiplier); }
     void setSecondProcMultiplier(int multiplier) override { intSecondProcMultiplier = qint16(multiplier); }
     void ComputePackage(int slot, const QString &value) override;
-    void setLookPackageEnabled(int slot, bool enabled) override;
+    void setLookPackageEnabled(int slot, bool enabled) override { cmdLookPackage[slot ? 1 : 0]->setEnabled(enabled); }
 
     void RefreshGrid() override; // after a slashing change
 

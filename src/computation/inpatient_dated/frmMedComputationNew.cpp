@@ -100,22 +100,10 @@ void frmMedComputationNew::buildControls()
 
     // ZPOF's credit memo (the box beside the frame of its number) and processing frame, over the patient
     // frame
-    chkCM = ui::make<QCheckBox>(this, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
-    chkCM->setGeometry(tw(60, 120, 1150, 285));
-    fraCM = ui::make<QGroupBox>(this, QStringLiteral("fraCM"));
-    fraCM->setGeometry(tw(1230, 0, 1080, 480));
-    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
-    txtCM->setGeometry(tw(60, 90, 960, 330));
-    Frame5 = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("Processing"));
-    Frame5->setGeometry(tw(2340, 0, 1020, 480));
-    optFP = ui::make<QRadioButton>(Frame5, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    optFP->setToolTip(QStringLiteral("For Processing only"));
-    optFP->setGeometry(tw(60, 180, 450, 270));
-    optMR = ui::make<QRadioButton>(Frame5, QStringLiteral("optMR"), QStringLiteral("&MR"));
-    optMR->setToolTip(QStringLiteral("Solvanta Receivable"));
-    optMR->setGeometry(tw(540, 180, 450, 270));
-    for (QWidget *w : std::initializer_list<QWidget *>{chkCM, fraCM, Frame5})
-        w->hide();
+    buildMemoAndProcessing(
+        tw,
+        {{1230, 0, 1080, 480}, {60, 90, 960, 330}, {60, 120, 1150, 285}, {2340, 0, 1020, 480}, 60, 180, 450, 270, 480},
+        chkCM, fraCM, txtCM, Frame5, optFP, optMR);
 
     buildPatientFrame(tw, lblPatInfo, {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Account #:", "Age:"}, 6615,
                       3780, 2580);

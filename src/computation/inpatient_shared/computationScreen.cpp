@@ -179,6 +179,29 @@ void ComputationScreen::buildPatientFrame(Twips tw, std::array<QLabel *, 6> &val
     }
 }
 
+void ComputationScreen::buildMemoAndProcessing(Twips tw, const MemoLayout &at, QCheckBox *&box, QGroupBox *&frame,
+                                               QLineEdit *&number, QGroupBox *&processing, QRadioButton *&fp,
+                                               QRadioButton *&mr)
+{
+    const auto place = [tw](QWidget *w, const QRect &r) { w->setGeometry(tw(r.x(), r.y(), r.width(), r.height())); };
+    frame = ui::make<QGroupBox>(this, QStringLiteral("fraCM"));
+    place(frame, at.frame);
+    number = ui::make<QLineEdit>(frame, QStringLiteral("txtCM"));
+    place(number, at.number);
+    box = ui::make<QCheckBox>(this, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
+    place(box, at.box);
+    processing = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("Processing"));
+    place(processing, at.processing);
+    fp = ui::make<QRadioButton>(processing, QStringLiteral("optFP"), QStringLiteral("&FP"));
+    fp->setToolTip(QStringLiteral("For Processing only"));
+    fp->setGeometry(tw(at.optionsLeft, at.optionsTop, at.optionsWidth, at.optionsHeight));
+    mr = ui::make<QRadioButton>(processing, QStringLiteral("optMR"), QStringLiteral("&MR"));
+    mr->setToolTip(QStringLiteral("Solvanta Receivable"));
+    mr->setGeometry(tw(at.optionsLeft + at.optionsStep, at.optionsTop, at.optionsWidth, at.optionsHeight));
+    for (QWidget *w : std::initializer_list<QWidget *>{frame, box, processing})
+        w->hide();
+}
+
 void ComputationScreen::buildClaimAndDays(Twips tw, std::array<QGroupBox *, 6> &frames)
 {
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));

@@ -97,6 +97,15 @@ protected:
     // `firstWidth` wide in the first column, 1500 in the second.
     void buildPatientFrame(Twips tw, std::array<QLabel *, 6> &values, const std::array<const char *, 6> &captions,
                            int frameWidth, int columnStep, int firstWidth);
+    // ZPOF's credit memo (its box and the frame of its number) and the "Processing" frame with "&FP" and
+    // "&MR", all hidden; each place in designed twips.
+    struct MemoLayout
+    {
+        QRect frame, number, box, processing;
+        int optionsLeft, optionsTop, optionsWidth, optionsHeight, optionsStep;
+    };
+    void buildMemoAndProcessing(Twips tw, const MemoLayout &at, QCheckBox *&box, QGroupBox *&frame, QLineEdit *&number,
+                                QGroupBox *&processing, QRadioButton *&fp, QRadioButton *&mr);
     // The hospital-claim frame, the confinement's days, the membership type and the case type's frame of
     // the case-rate and dated screens, at the same designed places.
     void buildClaimAndDays(Twips tw, std::array<QGroupBox *, 6> &frames);
