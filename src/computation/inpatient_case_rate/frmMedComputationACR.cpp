@@ -18,6 +18,7 @@
 #include "computation/packages/maskBoxes.h"
 #include "computation/shared/computationQueries.h"
 #include "computation/shared/doctorRoles.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
@@ -485,19 +486,10 @@ void frmMedComputationACR::Form_Load()
     }
 
     // 17. stored answers
-    if (GetPTB() == QLatin1String("N"))
-        optPTB[0]->setChecked(true);
-    else
-        optPTB[1]->setChecked(true);
-    chkMaximize->setChecked(blnMaximize);
-    if (blnCataract) {
-        optCataract[0]->setChecked(true);
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
-        cmdSlashing->setEnabled(false);
-    } else {
-        optCataract[1]->setChecked(true);
-    }
+    const QString ptb = GetPTB(); // reads the saved maximize and cataract flags too
+    computation::showSavedAnswers(
+        {{optPTB[0], optPTB[1]}, chkMaximize, {optCataract[0], optCataract[1]}, cmdSave, cmdPrint34, cmdSlashing}, ptb,
+        blnMaximize, blnCataract);
 
     // 18. settings
     chkMaximize->setVisible(h.isAllowMaximize);

@@ -16,6 +16,7 @@
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
@@ -402,8 +403,8 @@ void frmMedComputationNew::Form_Load()
     m_admission = lblPatInfo[3]->text().trimmed();
 
     // 8. packages
-    LoadPackageList();
-    LoadPackage(QString::number(mdlMembers::GetPackageID(m_admission)));
+    m_packages.loadList(app::cn(), false);
+    m_packages.load(app::cn(), QString::number(mdlMembers::GetPackageID(m_admission)));
 
     // 9. membership type
     inpatient::fillMemberTypes(*cmbType, m_admission);
@@ -462,19 +463,9 @@ void frmMedComputationNew::Form_Load()
     const inpatient::SavedAnswers answers = inpatient::savedAnswers(m_erVisit ? m_admission : adm.IDNumber);
     blnMaximize = answers.maximize;
     blnCataract = answers.cataract;
-    if (answers.ptb == QLatin1String("N"))
-        optPTB[0]->setChecked(true);
-    else
-        optPTB[1]->setChecked(true);
-    chkMaximize->setChecked(blnMaximize);
-    if (blnCataract) {
-        optCataract[0]->setChecked(true);
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
-        cmdSlashing->setEnabled(false);
-    } else {
-        optCataract[1]->setChecked(true);
-    }
+    computation::showSavedAnswers(
+        {{optPTB[0], optPTB[1]}, chkMaximize, {optCataract[0], optCataract[1]}, cmdSave, cmdPrint34, cmdSlashing},
+        answers.ptb, blnMaximize, blnCataract);
 
     // 22 to 25. settings
     chkMaximize->setVisible(h.isAllowMaximize);
@@ -631,16 +622,6 @@ void frmMedComputationNew::RefreshGrid()
 
 // ---- packages --------------------------------------------------------------------------------------
 
-void frmMedComputationNew::LoadPackageList()
-{
-    m_packages.loadList(app::cn(), false);
-}
-
-void frmMedComputationNew::LoadPackage(const QString &packageId)
-{
-    m_packages.load(app::cn(), packageId);
-}
-
 void frmMedComputationNew::cmbpackage_Click(int index)
 {
     m_packages.picked(index, {m_idNum, fraCompute[0], optCataract[0], optCataract[1], cmdSlashing, cmdManual, cmdSave,
@@ -692,7 +673,7 @@ void frmMedComputationNew::cmdManual_Click()
 {
     if (inpatient::endorsed(m_admission, true))
         return;
-    LoadPackage(m_packages.current().id);
+    m_packages.load(app::cn(), m_packages.current().id);
     const Money a = Money::fromDouble(values::leadingAmount(m_packages.current().hospitalAmount)) - amountAt(1, 2);
     const Money b = amountAt(5, 1);
     const Money amount = b < a ? b - amountAt(1, 2) : a;

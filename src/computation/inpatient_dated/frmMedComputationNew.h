@@ -54,8 +54,6 @@ private:
     void setBand(moneyRules::CaseBand band);
 
     // packages
-    void LoadPackageList();
-    void LoadPackage(const QString &packageId);
     void cmbpackage_Click(int index);
     void ClearPackageShares();
     void setCataract(bool yes);
