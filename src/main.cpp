@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "app/startup.h"
+#include "app/viewerSession.h"
 #include "mainwindow/ListPatients.h"
 #include "mainwindow/frmSolvanta.h"
 #include "platform/db/error.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
 #include "registration.h"
-#include "reports/viewers/viewercontext.h"
 
 #include <QApplication>
 
@@ -37,15 +37,8 @@ void fail(const QString &message)
 // at UNLOCK, so they are taken again whenever the menu rights are applied.
 void refreshViewerContext()
 {
-    reports::ViewerContext &context = reports::viewerContext();
-    UserSession::clsSessionUser &user = app::session();
-    context.connection = user.Connected() ? &user.SQLConnection() : nullptr;
-    context.company = app::run().Company;
-    context.address1 = app::run().Address1;
-    context.clientCode = app::clientCode();
-    context.employeeName = user.EmployeeName();
-    context.employeeCode = user.EmployeeCode();
-    context.userID = user.UserID();
+    report::ViewerContext &context = report::viewerContext();
+    app::fillViewerContext(context);
     context.reportLogOnUser = app::installation().reportLogOnUser;
     context.exportFolder = app::installation().exportFolder;
 }

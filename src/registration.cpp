@@ -1,5 +1,6 @@
 #include "registration.h"
 
+#include "admin/screens.h"
 #include "app/database.h"
 #include "claimform/screens.h"
 #include "computation/screens.h"
@@ -18,6 +19,7 @@ namespace program {
 
 void registerScreens()
 {
+    admin::registerScreens();
     reports::registerScreens();
     claimform::registerScreens();
     confinement::registerScreens();

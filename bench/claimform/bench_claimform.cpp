@@ -17,8 +17,8 @@
 #include "platform/report/render.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
-#include "reports/viewers/form2report.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/form2report.h"
+#include "platform/report/viewercontext.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,8 +93,8 @@ int main(int argc, char **argv)
     mdlMembers::LoadServerDate();
     modTemp::LoadHospitalInfo();
     ClaimInfo::instance().Connect(cn);
-    reports::viewerContext().connection = &cn;
-    reports::viewerContext().reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
+    report::viewerContext().connection = &cn;
+    report::viewerContext().reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
     ui::setMessageHandler([](const ui::Message &) { return ui::Answer::Yes; });
 
     QElapsedTimer t;
@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < forms; ++i) {
         t.start();
         modTemp::PrepareForm2(bench_claimform::claim, 3, false);
-        report::writePdf(*reports::form2::report(), dir.filePath(QStringLiteral("form.pdf")));
+        report::writePdf(*report::form2::report(), dir.filePath(QStringLiteral("form.pdf")));
         const qint64 ms = t.elapsed();
         worst = std::max(worst, ms);
         total += ms;
@@ -131,7 +131,7 @@ int main(int argc, char **argv)
     const qint64 list = t.elapsed();
     std::printf("load the reprint list (%d claims): %lld ms (limit 1000) %s\n", dialog.loadedRows(),
                 static_cast<long long>(list), list < 1000 ? "ok" : "TOO SLOW");
-    reports::form2::release();
+    report::form2::release();
     app::setSession(nullptr);
     return 0;
 }

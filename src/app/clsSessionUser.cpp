@@ -50,7 +50,7 @@ void clsSessionUser::ShowMain()
         else
             adoptConnection(app::openDatabase(m_haveSettings ? m_settings : app::installation()));
     }
-    frmLogin login(*this);
+    frmLogin login([this](const QString &userCode, const QString &password) { return signIn(userCode, password); });
     ui::showModal(login);
     if (!login.SignedIn())
         m_connected = false;

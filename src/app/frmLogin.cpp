@@ -1,6 +1,5 @@
 #include "app/frmLogin.h"
 
-#include "app/clsSessionUser.h"
 #include "platform/ui/msgbox.h"
 
 #include <QFormLayout>
@@ -11,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmLogin::frmLogin(UserSession::clsSessionUser &session, QWidget *parent) : ui::Form(parent), m_session(session)
+frmLogin::frmLogin(SignIn signIn, QWidget *parent) : ui::Form(parent), m_signIn(std::move(signIn))
 {
     setWindowTitle(QStringLiteral("Solvanta - Log In"));
     txtUserID = ui::make<QLineEdit>(this, QStringLiteral("txtUserID"));
@@ -50,7 +49,7 @@ void frmLogin::Form_Load()
 
 void frmLogin::cmdOK_Click()
 {
-    if (m_session.signIn(txtUserID->text().trimmed(), txtPassword->text())) {
+    if (m_signIn(txtUserID->text().trimmed(), txtPassword->text())) {
         m_signedIn = true;
         accept();
         return;

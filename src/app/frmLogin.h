@@ -2,21 +2,21 @@
 
 #include "platform/ui/form.h"
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 class QLabel;
 
-namespace UserSession {
-class clsSessionUser;
-}
-
-// The login dialog of the session: user code and password, checked against the password
-// database. OK with a refused user says so and stays open; Cancel or Escape gives up.
+// The login dialog of the session: user code and password, checked by the session's sign-in
+// (true when it accepts them). OK with a refused user says so and stays open; Cancel or Escape
+// gives up.
 class frmLogin final : public ui::Form
 {
     Q_OBJECT
 public:
-    explicit frmLogin(UserSession::clsSessionUser &session, QWidget *parent = nullptr);
+    using SignIn = std::function<bool(const QString &userCode, const QString &password)>;
+    explicit frmLogin(SignIn signIn, QWidget *parent = nullptr);
     bool SignedIn() const { return m_signedIn; }
 
 private:
@@ -24,7 +24,7 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    UserSession::clsSessionUser &m_session;
+    SignIn m_signIn;
     QLineEdit *txtUserID = nullptr;
     QLineEdit *txtPassword = nullptr;
     QPushButton *cmdOK = nullptr;

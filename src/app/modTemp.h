@@ -74,7 +74,7 @@ struct Form2State
 
     // Values of one fill, read by the printing after the fill.
     double totalDeduction = 0;     // the patient claim total, rounded to two decimals
-    qint16 diagnosisCount = 0;     // items of the final diagnosis list
+    qint16 diagnosisCount = 0;     // final diagnosis lines with a text or a code
     bool seeAttached = false;      // a doctor's services text did not fit on the form
     std::array<Form2Operation, 11> operations{}; // slots 1 to 10 (index 0 unused)
     QString firstCaseRate, secondCaseRate;      // FirstICDRVS, SecondICDRVS

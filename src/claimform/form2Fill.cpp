@@ -10,7 +10,7 @@
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
-#include "reports/viewers/form2report.h"
+#include "platform/report/form2report.h"
 
 #include <QLocale>
 
@@ -118,7 +118,7 @@ QString timeText(const QDateTime &dt)
 
 QString dateText(const QDateTime &dt)
 {
-    return dt.toString(QStringLiteral("MM/dd/yyyy"));
+    return form2::formDate(dt);
 }
 
 // A number as the old numeric test read it: digits with an optional sign and decimals.
@@ -137,7 +137,7 @@ using namespace fill_impl;
 
 void addForm2Value(int index, const QVariant &value)
 {
-    const std::shared_ptr<report::Report> &r = reports::form2::report();
+    const std::shared_ptr<report::Report> &r = report::form2::report();
     if (!r)
         throw db::Error(QStringLiteral("No claim form is open to fill."));
     r->ParameterFields().Item(index).AddValue(value);
@@ -215,9 +215,9 @@ void FillForm2Surgeons(qint16 formNumber)
     patientShare(*d, claim.IdNum, tqrwOld, 66, 122);
     if (!isClient("TWK")) {
         if (app::hospital().IsAllowShowPerformedDate)
-            addForm2Value(93, d->DatePerformed.isValid() ? dateText(d->DatePerformed) : QString());
+            addForm2Value(93, dateText(d->DatePerformed));
         else
-            addForm2Value(93, mdlMembers::GetOperationDate(claim.IdNum));
+            addForm2Value(93, form2::formDate(mdlMembers::GetOperationDate(claim.IdNum)));
     }
 }
 
@@ -481,7 +481,11 @@ void FillForm2Fields(bool mainForm, bool hideDoctor)
                                           : Form2DiagnosisLine{};
         f2.diagnosisSavedFor = idNum.trimmed();
     }
-    f2.diagnosisCount = qint16(finals.Count());
+    // The diagnoses counted are those that hold a text or a code.
+    f2.diagnosisCount = 0;
+    for (int i = 1; i <= finals.Count(); ++i)
+        if (!finals.Item(i).Text.trimmed().isEmpty() || !finals.Item(i).ICDCode.trimmed().isEmpty())
+            ++f2.diagnosisCount;
     QStringList joined;
     for (int i = 1; i <= 5; ++i)
         f2.diagnosis[size_t(i)] = {};
@@ -565,7 +569,7 @@ void FillForm2Fields(bool mainForm, bool hideDoctor)
     addForm2Value(95, f2.caseRvs);
     addForm2Value(96, f2.illnessCode);
     addForm2Value(97, mdlMembers::GetUserInitial().trimmed());
-    addForm2Value(98, form2BirthDate().trimmed());
+    addForm2Value(98, form2::formDate(form2BirthDate().trimmed()));
     if (!formsLater)
         return;
     if (isClient("QWFT") || tqrw) {

@@ -4,7 +4,7 @@
 #include <QVariant>
 
 // The fill of Claim Form 2: each procedure writes its fields, by position, into the claim
-// form being prepared (reports::form2::report()). The claim is the one ClaimInfo holds.
+// form being prepared (report::form2::report()). The claim is the one ClaimInfo holds.
 namespace modTemp {
 
 // One more value for the field at that position; an index the layout lacks is an error.

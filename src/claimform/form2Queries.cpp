@@ -56,8 +56,7 @@ void FillForm2Operations(const QString &idNum, const QString &diagnosisNumber, i
     op.relatedOperation = r.text(QStringLiteral("RelatedOperation"));
     op.rvsCode = r.text(QStringLiteral("RVSCode"));
     const QDateTime date = db::toDateTime(r.Fields(QStringLiteral("DateOfOperation")));
-    op.dateOfOperation =
-        date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : r.text(QStringLiteral("DateOfOperation"));
+    op.dateOfOperation = date.isValid() ? form2::formDate(date) : r.text(QStringLiteral("DateOfOperation"));
 }
 
 void GetCaseRateCodes(const QString &idNum)

@@ -117,6 +117,21 @@ QString doctorDate(const QDateTime &date)
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
+QString formDate(const QDateTime &date)
+{
+    if (!date.isValid() || date.date() <= QDate(1900, 1, 1))
+        return {};
+    return date.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QString formDate(const QString &monthDayYear)
+{
+    const QDate date = QDate::fromString(monthDayYear.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    if (!date.isValid())
+        return monthDayYear;
+    return formDate(QDateTime(date, QTime(0, 0)));
+}
+
 bool isPrintedDoctorCode(const QString &code)
 {
     return !code.isEmpty() && code != QLatin1String("37M") && code != QLatin1String("36M");

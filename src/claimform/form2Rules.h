@@ -38,6 +38,11 @@ QString amountText(values::Money amount);
 QString amountText(double amount);
 // A doctor's date: "MM/dd/yyyy", or "n/a" on or before 1 January 1900 (or none).
 QString doctorDate(const QDateTime &date);
+// Any other date the form prints: "MM/dd/yyyy", or empty text for no date: none, or one on or
+// before 1 January 1900 (the zero date 30 December 1899, what an untouched date box stores).
+QString formDate(const QDateTime &date);
+// The same for a date a query answered as "MM/dd/yyyy" text; other text stays as it is.
+QString formDate(const QString &monthDayYear);
 // A doctor is printed unless the code is "37M", "36M" or empty (exact text; blanks count).
 bool isPrintedDoctorCode(const QString &code);
 // The services text of a doctor block: as stored, or "SEE ATTACHED" (and *seeAttached set)

@@ -14,8 +14,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
-#include "reports/viewers/form2report.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/form2report.h"
+#include "platform/report/viewercontext.h"
 
 #include <QDir>
 
@@ -28,11 +28,11 @@ using screenRequests::Request;
 // Opens a Claim Form 2 layout as the form being prepared, replacing the one before.
 void openForm2(const QString &file)
 {
-    reports::form2::release();
+    report::form2::release();
     const report::ReportEngine engine(&app::cn());
-    reports::form2::report() = engine.OpenReport(QDir(reports::viewerContext().reportsPath()).filePath(file));
+    report::form2::report() = engine.OpenReport(QDir(report::viewerContext().reportsPath()).filePath(file));
     // Layouts that print a client's own meaning of a field test "Client".
-    if (report::ReportFormula *client = reports::form2::report()->FormulaFields().find(QStringLiteral("{@Client}")))
+    if (report::ReportFormula *client = report::form2::report()->FormulaFields().find(QStringLiteral("{@Client}")))
         client->setText(form2::clientFormula(app::clientCode()));
 }
 
@@ -40,7 +40,7 @@ void openForm2(const QString &file)
 void setTrackingSwitch()
 {
     const bool shown = form2::trackingShown(platform::userSetting(QStringLiteral("printTrackingNumberForm2")));
-    for (report::ReportFormula &f : reports::form2::report()->FormulaFields()) {
+    for (report::ReportFormula &f : report::form2::report()->FormulaFields()) {
         if (f.Name().compare(QLatin1String("{@Options}"), Qt::CaseInsensitive) == 0) {
             f.setText(form2::optionsFormula(shown));
             return;

@@ -1,13 +1,11 @@
 #include "claimform/screens.h"
 
 #include "app/frmPassword.h"
-#include "app/hospitalsettings.h"
 #include "claimform/frmClaimForm3.h"
 #include "claimform/frmPrintParts34.h"
 #include "claimform/printForm2.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
-#include "reports/viewers/frmViewForm2.h"
 
 namespace claimform {
 
@@ -27,22 +25,6 @@ void registerScreens()
 {
     using namespace screens_impl;
     const auto add = screenRequests::registerIfFree;
-    // The Claim Form 2 window shows the form the printing prepared; it answers "Printed".
-    add(screens::frmViewForm2, [](const Request &r) {
-        frmViewForm2 &v = ui::single<frmViewForm2>();
-        if (r.properties.contains(QStringLiteral("WhatReport")))
-            v.setWhatReport(property(r, "WhatReport"));
-        if (r.properties.contains(QStringLiteral("Form2Type")))
-            v.setForm2Type(qint16(property(r, "Form2Type").toInt()));
-        if (r.properties.contains(QStringLiteral("IdNum")))
-            v.setIdNum(property(r, "IdNum"));
-        if (r.properties.contains(QStringLiteral("Index")))
-            v.setIndex(property(r, "Index"));
-        v.setLockedFormsPrinting(app::hospital().IsAllowLockedFormsPrinting);
-        Result result = screenRequests::show(v, r);
-        result.values.insert(QStringLiteral("Printed"), v.printed());
-        return result;
-    });
     // The supervisor's pass of a reprint, until the start-up module names it itself (only if free).
     add(screens::frmPassword, [](const Request &r) {
         frmPassword &f = ui::single<frmPassword>();

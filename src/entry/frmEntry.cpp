@@ -541,9 +541,9 @@ void frmEntry::connectHandlers()
     connect(cmdUpdateSolvanta, &QPushButton::clicked, this, ui::slot(this, &frmEntry::cmdUpdateSolvanta_Click));
     for (QLineEdit *box : {txtMemNumber, txtMember[3], txtMember[6], txtEmplrNumber, txtPatInfo[5], txtMedCode})
         box->installEventFilter(this);
-    // The zip code boxes take digits and Backspace only.
-    for (QLineEdit *zip : {txtMember[3], txtPatInfo[5]})
-        zip->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), zip));
+    // The member's zip code takes digits and Backspace only; the patient's takes any character.
+    txtMember[3]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtMember[3]));
     cmbType->installEventFilter(this);
     txtMember[6]->installEventFilter(this);
     cmdEmployerList->installEventFilter(this);
@@ -1743,8 +1743,10 @@ void frmEntry::geDoctors_EditKeyPress(int &key)
         const double days = values::val(txtDays->text());
         const double actual = values::val(geDoctors->cellText(row, 3));
         geDoctors->setCellText(row, 4, money(entry::doctorInsurerShare(caseChoice(), days, actual), LoadedAmount));
-    } else if (col == 4 || col == 5) {
-        if (col == 4)
+    }
+    // The patient's share follows the insurer's, whether the clerk entered the fee or the share.
+    if (col == 3 || col == 4 || col == 5) {
+        if (col == 3 || col == 4)
             geDoctors->setCellText(
                 row, 5,
                 values::formatMask(values::val(geDoctors->cellText(row, 3)) - values::val(geDoctors->cellText(row, 4)),
@@ -1754,7 +1756,7 @@ void frmEntry::geDoctors_EditKeyPress(int &key)
                 row, 3,
                 values::formatMask(values::val(geDoctors->cellText(row, 4)) + values::val(geDoctors->cellText(row, 5)),
                                    LoadedAmount));
-        if (app::isClient(QStringLiteral("ZTQ")))
+        if (col != 3 && app::isClient(QStringLiteral("ZTQ")))
             geDoctors->setCellText(
                 row, 3,
                 values::formatMask(values::val(geDoctors->cellText(row, 4)) + values::val(geDoctors->cellText(row, 5)),

@@ -161,7 +161,7 @@ QWidget *frmOldEntry::buildPatientFrame()
     for (int i = 0; i < 10; ++i)
         txtPatInfo[size_t(i)] = entry::upperCaseBox(fraPatInfo, QStringLiteral("txtPatInfo(%1)").arg(i));
     txtPatInfo[0]->setReadOnly(true);
-    txtPatInfo[0]->setMaxLength(10);
+    txtPatInfo[0]->setMaxLength(11); // a visit's number whole: ten digits and its letter
     txtPatInfo[1]->setReadOnly(true);
     txtPatInfo[1]->setMaxLength(10);
     txtPatInfo[5]->setMaxLength(4);

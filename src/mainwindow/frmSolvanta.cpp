@@ -150,7 +150,6 @@ frmSolvanta::frmSolvanta(QWidget *parent) : QMainWindow(parent)
     connect(ssTabMed, &QTabWidget::currentChanged, this,
             [this](int tab) { ui::guard([this, tab] { ssTabMed_Click(tab); }); });
     connect(lists->printCM(), &QPushButton::clicked, this, [this] { ui::guard([this] { cmdPrintCM_Click(); }); });
-    screenRequests::registerViewers();
     screenRequests::registerLandedScreens();
     // Other screens write their progress into the first panel ("Loading ...", "Saving ...").
     screenRequests::registerScreen(screens::frmSolvanta_Status, [this](const screenRequests::Request &r) {

@@ -1,7 +1,6 @@
 #include "payments/frmPayment.h"
 
 #include "payments/claimPanels.h"
-#include "payments/frmPaymentList.h"
 #include "payments/frmSearchOR.h"
 #include "payments/paymentQueries.h"
 #include "payments/paymentRules.h"
@@ -521,9 +520,7 @@ void frmPayment::cmdSave_Click()
 
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         box->clear();
-    frmPaymentList &list = ui::single<frmPaymentList>();
-    if (list.loaded())
-        list.LoadList();
+    emit saved();
     if (!app::isClient(QStringLiteral("KWV")))
         accept();
 }

@@ -38,6 +38,11 @@ public:
     // The receipt's free amount before this payment.
     values::Money availableReceiptAmount() const { return m_available; }
 
+signals:
+    // A payment was stored: the claim's payment list reloads while this screen may stay open.
+    void saved();
+
+public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

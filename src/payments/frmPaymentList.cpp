@@ -353,6 +353,20 @@ void frmPaymentList::afterEntry()
     LoadList();
 }
 
+// The entry screen, shown modally; each payment it stores reloads the list at once.
+void frmPaymentList::showEntry(frmPayment &entry)
+{
+    connect(&entry, &frmPayment::saved, this, &frmPaymentList::entrySaved, Qt::UniqueConnection);
+    ui::showModal(entry);
+    afterEntry();
+}
+
+void frmPaymentList::entrySaved()
+{
+    if (loaded())
+        LoadList();
+}
+
 void frmPaymentList::cmdNew_Click()
 {
     frmPayment &entry = ui::single<frmPayment>();
@@ -362,8 +376,7 @@ void frmPaymentList::cmdNew_Click()
     entry.setORNumber(QString());
     entry.setDatePaid(QDate::currentDate());
     entry.setPaymentOrder(QString());
-    ui::showModal(entry);
-    afterEntry();
+    showEntry(entry);
 }
 
 void frmPaymentList::cmdEdit_Click()
@@ -379,8 +392,7 @@ void frmPaymentList::cmdEdit_Click()
     entry.setDatePaid(row->data(0, DateRole).toDate());
     // The payment's own order: two payments of one amount are never taken for each other.
     entry.setPaymentOrder(QString::number(row->data(0, OrderRole).toInt()));
-    ui::showModal(entry);
-    afterEntry();
+    showEntry(entry);
 }
 
 void frmPaymentList::cmdDelete_Click()

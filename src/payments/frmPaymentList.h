@@ -17,6 +17,7 @@ class QRadioButton;
 class QTimer;
 class QTreeWidget;
 class QWidget;
+class frmPayment;
 
 // The insurer's payments of one claim with its paid status; adds, edits and deletes payments,
 // tags the claim denied and records the refund of an overpayment.
@@ -60,6 +61,8 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void afterEntry();
+    void showEntry(frmPayment &entry);
+    void entrySaved();
 
     std::array<QLabel *, 7> lblPatInfo{};
     std::array<QLabel *, 3> lblDetails{};
@@ -89,7 +92,7 @@ private:
     QTimer *Timer2 = nullptr;
 
     QString m_idNum;
-    values::Money m_billingSolvantaAmount;  // the hospital claim amount
+    values::Money m_billingSolvantaAmount; // the hospital claim amount
     values::Money m_solvantaPaymentAmount; // the payments total, tax included
     values::Money m_totalRefunded;
     bool m_late = false;

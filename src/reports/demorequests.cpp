@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/viewerSession.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "platform/db/connection.h"
@@ -60,14 +61,9 @@ void startDemoRun(db::Connection &cn, const QString &reportsFolder)
     app::setSession(UserSession::clsSessionUser::signedIn(cn, DemoUser));
     modTemp::LoadHospitalInfo();
     mdlMembers::LoadHospitalSettings();
-    ViewerContext &context = viewerContext();
+    report::ViewerContext &context = report::viewerContext();
+    app::fillViewerContext(context);
     context.connection = &cn;
-    context.company = app::run().Company;
-    context.address1 = app::run().Address1;
-    context.clientCode = app::clientCode();
-    context.employeeName = app::session().EmployeeName();
-    context.employeeCode = app::session().EmployeeCode();
-    context.userID = app::session().UserID();
     context.reportLogOnUser = QStringLiteral("report");
     context.reportsFolder = reportsFolder;
 }
@@ -81,7 +77,7 @@ void prepareDemoRequest(const DemoRequest &request, db::Connection &cn)
 
 std::shared_ptr<report::Report> loadDemoRequest(const DemoRequest &request, db::Connection &cn)
 {
-    ViewerContext &context = viewerContext();
+    report::ViewerContext &context = report::viewerContext();
     const QString savedClient = context.clientCode;
     if (!request.client.isEmpty())
         context.clientCode = request.client;

@@ -3,7 +3,7 @@
 #include "reports/demorequests.h"
 #include "reports/operationsrequest.h"
 #include "reports/viewers/frmView.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/viewercontext.h"
 
 // The main report window's demo requests: one for every file an entry can open.
 namespace reports::demorequests_impl {
@@ -41,7 +41,7 @@ DemoRequest request(int number, const QString &caseName, Setter set, const QStri
 Setter claim(const QString &idNum, qint16 reportType = 0)
 {
     return [idNum, reportType](frmView &v) {
-        db::Connection &cn = *viewerContext().connection;
+        db::Connection &cn = *report::viewerContext().connection;
         const bool visit = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
         const db::Recordset patient =
             cn.Open(QStringLiteral("SELECT TRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "

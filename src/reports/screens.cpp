@@ -16,6 +16,7 @@
 #include "platform/ui/screenRequests.h"
 #include "reports/mandatory/frmMandatory.h"
 #include "reports/mandatory/frmMonthlySummary.h"
+#include "reports/viewers/viewerRequests.h"
 
 #include <stdexcept>
 
@@ -41,6 +42,7 @@ template<class D> Result openRequest(const Request &r)
 
 void registerScreens()
 {
+    registerViewers();
     using screenRequests::Request;
     screenRequests::registerScreen(
         screens::frmMandatory, [](const Request &r) { return screenRequests::show(ui::single<frmMandatory>(), r); });

@@ -1,5 +1,6 @@
 #include "transmittal/frmForTransmittal.h"
 
+#include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalRules.h"
 
 #include "app/clsSessionUser.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,24 +26,6 @@ using namespace transmittal;
 namespace frmForTransmittal_impl {
 
 constexpr int StateCol = 5;
-
-// The three pick-state pictures: an empty box, a ticked box, a filled box.
-QPixmap statePicture(int state)
-{
-    QPixmap pm(12, 12);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.drawRect(1, 1, 9, 9);
-    if (state == 1) {
-        p.setPen(QPen(Qt::darkGreen, 2));
-        p.drawLine(3, 6, 5, 9);
-        p.drawLine(5, 9, 9, 3);
-    } else if (state == 2) {
-        p.fillRect(3, 3, 6, 6, Qt::darkBlue);
-    }
-    return pm;
-}
 
 } // namespace frmForTransmittal_impl
 using namespace frmForTransmittal_impl;
@@ -78,7 +60,7 @@ frmForTransmittal::frmForTransmittal(QWidget *parent) : ui::Form(parent)
     const char *images[] = {"imgEmpty", "imgPrint", "ImgPrinted"};
     for (int s = 0; s < 3; ++s) {
         auto *img = ui::make<QLabel>(legend, QString::fromLatin1(images[s]));
-        img->setPixmap(statePicture(s));
+        img->setPixmap(transmittalFrames::markPicture(s));
         lLegend->addWidget(img);
         lLegend->addWidget(new QLabel(QString::fromLatin1(legends[s]), legend));
     }
@@ -200,7 +182,7 @@ void frmForTransmittal::Grid_Init()
 void frmForTransmittal::setState(int row, int state)
 {
     grdForTransmittal->setTextMatrix(row, StateCol, QString::number(state));
-    grdForTransmittal->setCellPicture(row, 0, statePicture(state));
+    grdForTransmittal->setCellPicture(row, 0, transmittalFrames::markPicture(state));
 }
 
 void frmForTransmittal::CompareGrid()
@@ -210,7 +192,7 @@ void frmForTransmittal::CompareGrid()
         const int state = m_picks.listed && !id.isEmpty() && m_picks.listed(id) ? 2 : 0;
         grdForTransmittal->setTextMatrix(r, StateCol, QString::number(state));
         if (!id.isEmpty())
-            grdForTransmittal->setCellPicture(r, 0, statePicture(state));
+            grdForTransmittal->setCellPicture(r, 0, transmittalFrames::markPicture(state));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "transmittal/frmTransmittalByBatch.h"
 
+#include "transmittal/heldGrid.h"
+#include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalLetter.h"
 #include "transmittal/transmittalQueries.h"
 #include "transmittal/transmittalRules.h"
@@ -21,7 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -36,21 +37,6 @@ namespace frmTransmittalByBatch_impl {
 constexpr int BatchMark = 2;
 constexpr int ListMark = 6;
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
-
-QPixmap markPicture(bool on)
-{
-    QPixmap pm(12, 12);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.drawRect(1, 1, 9, 9);
-    if (on) {
-        p.setPen(QPen(Qt::darkGreen, 2));
-        p.drawLine(3, 6, 5, 9);
-        p.drawLine(5, 9, 9, 3);
-    }
-    return pm;
-}
 
 db::Connection &cn()
 {
@@ -99,23 +85,10 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget *parent) : ui::Form(parent)
 
     auto *Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("Patient Type"));
     grpAll = new QButtonGroup(this);
-    auto *lAll = new QHBoxLayout(Frame2);
-    const char *allCaptions[] = {"&All", "&I.P.", "&O.P.", "&Package"};
-    for (int i = 0; i < 4; ++i) {
-        optAll[i] =
-            ui::make<QRadioButton>(Frame2, QStringLiteral("optAll(%1)").arg(i), QString::fromLatin1(allCaptions[i]));
-        grpAll->addButton(optAll[i], i);
-        lAll->addWidget(optAll[i]);
-    }
+    transmittalFrames::patientOptions(Frame2, new QHBoxLayout(Frame2), grpAll, optAll, "&Package");
     grpCancer = new QButtonGroup(this);
     auto *lCancer = new QHBoxLayout;
-    const char *cancerCaptions[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
-    for (int i = 0; i < 5; ++i) {
-        OptCancer[i] = ui::make<QRadioButton>(this, QStringLiteral("OptCancer(%1)").arg(i),
-                                              QString::fromLatin1(cancerCaptions[i]));
-        grpCancer->addButton(OptCancer[i], i);
-        lCancer->addWidget(OptCancer[i]);
-    }
+    transmittalFrames::batchOptions(this, lCancer, grpCancer, OptCancer);
     Label2 = ui::make<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Solvanta Type"));
     cmbType = ui::make<QComboBox>(this, QStringLiteral("cmbType"));
     cmbType->setEditable(true);
@@ -178,19 +151,10 @@ void frmTransmittalByBatch::Form_Load()
     fraZPOF->setVisible(client == ZPOF);
     tabTransmittal->setTabEnabled(1, true);
     cmbType->clear();
-    if (usesCaseTypes(client)) {
-        Label2->setText(QStringLiteral("Case Type"));
-        LoadCaseTypes();
-        cmbType->setCurrentIndex(m_caseType);
-    } else {
-        Label2->setText(QStringLiteral("Solvanta Type"));
-        const BenefitTypeList &types = BenefitTypes::instance().Types();
-        for (int i = 1; i <= types.Count(); ++i)
-            cmbType->addItem(types.Item(i).Description);
-        cmbType->setCurrentIndex(m_medicType);
-    }
-    for (int i : {1, 3, 4})
-        OptCancer[i]->setVisible(client == TWK);
+    transmittalFrames::fillTypes(cmbType, client);
+    Label2->setText(usesCaseTypes(client) ? QStringLiteral("Case Type") : QStringLiteral("Solvanta Type"));
+    cmbType->setCurrentIndex(usesCaseTypes(client) ? m_caseType : m_medicType);
+    transmittalFrames::showClientBatchOptions(OptCancer, client);
     OptCancer[batchOptionOfLetter(m_batchType)]->setChecked(true);
     if (m_patientType >= 1 && m_patientType <= 4)
         optAll[m_patientType - 1]->setChecked(true);
@@ -198,13 +162,6 @@ void frmTransmittalByBatch::Form_Load()
         cmbType_Click();
     else
         fullReload();
-}
-
-void frmTransmittalByBatch::LoadCaseTypes()
-{
-    const db::Recordset r = tq::caseTypes(cn());
-    for (int i = 0; i < r.rowCount(); ++i)
-        cmbType->addItem(db::Recordset::toText(r.value(i, 1)));
 }
 
 void frmTransmittalByBatch::cmbType_Click()
@@ -264,7 +221,7 @@ void frmTransmittalByBatch::LoadGrid()
 void frmTransmittalByBatch::mark(ui::FlexGrid *grid, int row, int markCol, bool on)
 {
     grid->setTextMatrix(row, markCol, on ? QStringLiteral("1") : QStringLiteral("0"));
-    grid->setCellPicture(row, 0, markPicture(on));
+    grid->setCellPicture(row, 0, transmittalFrames::markPicture(on ? 1 : 0));
 }
 
 void frmTransmittalByBatch::Init_Grid()
@@ -329,10 +286,8 @@ void frmTransmittalByBatch::LoadTransmittalList()
     if (client != TWZ) {
         if (grdTransmittalList->TextMatrix(1, 6) != QLatin1String("1")) {
             optAll[3]->setChecked(true);
-        } else if (optAll[3]->isChecked()) {
-            grpAll->setExclusive(false);
-            optAll[3]->setChecked(false);
-            grpAll->setExclusive(true);
+        } else {
+            transmittalFrames::uncheck(grpAll, optAll[3]);
         }
         chkEClaims->setChecked(!grdTransmittalList->TextMatrix(1, 7).isEmpty());
     }
@@ -419,7 +374,7 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row)
         mark(grdTransmittalList, row, ListMark, true);
         return;
     }
-    cn().Call(QStringLiteral("Medic_DeleteTransmittal"), {idNum, m_refiled});
+    tq::untagTransmittal(cn(), idNum, m_refiled != 0);
     if (row == 1) {
         for (int c = 1; c < grdTransmittalList->Cols(); ++c)
             grdTransmittalList->setTextMatrix(row, c, QString());
@@ -466,29 +421,17 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     const int type = patientTypeCode();
     if (!caseTypes)
         BenefitTypes::instance().Load(QString::number(cmbType->currentIndex() + 1));
-    QStringList ids;
-    for (int r = 1; r < grdTransmittalList->Rows(); ++r)
-        if (!grdTransmittalList->TextMatrix(r, 1).trimmed().isEmpty())
-            ids << grdTransmittalList->TextMatrix(r, 1).trimmed();
+    const QStringList ids = heldGrid::ids(grdTransmittalList);
     {
         db::Transaction tx(cn());
         ClaimInfo::instance().TransmittalRun(user, date);
         for (const QString &id : ids)
-            cn().Call(QStringLiteral("Medic_InsertTransmittal"), {id, user, date, refiled, type});
+            tq::logTransmittal(cn(), id, user, date, refiled, type);
         tx.commit();
     }
-    int count = 0;
-    for (const QString &id : ids) {
-        if (optAll[0]->isChecked())
-            ++count;
-        else if (optAll[1]->isChecked())
-            count += isNumericAdmission(id) ? 1 : 0;
-        else if (optAll[2]->isChecked())
-            count += isNumericAdmission(id) ? 0 : 1;
-    }
     LetterChoices choices;
-    choices.count = count;
-    choices.cancerChoice = OptCancer[0]->isChecked() ? 0 : OptCancer[2]->isChecked() ? 2 : -1;
+    choices.count = patientCount(ids, grpAll->checkedId());
+    choices.cancerChoice = transmittalFrames::letterBatchChoice(OptCancer);
     choices.caseTypeName = cmbType->currentText();
     choices.hemo = chkHemo->isChecked();
     choices.voluntary = chkVoluntary->isChecked();

@@ -55,7 +55,6 @@ private:
     void Grid_InitTransmittal();
     void LoadTransmittalList2();
     void Init_Grid2();
-    void LoadCaseTypes();
     void mark(ui::FlexGrid *grid, int row, int markCol, bool on);
     void formatList(ui::FlexGrid *grid, const QString &lastHeading);
     QString listCode() const;

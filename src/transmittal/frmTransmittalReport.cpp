@@ -2,6 +2,7 @@
 
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalNumEntry.h"
+#include "transmittal/heldGrid.h"
 #include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalLetter.h"
 #include "transmittal/transmittalQueries.h"
@@ -26,11 +27,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -61,17 +60,6 @@ QString userCode()
     return app::session().EmployeeCode().trimmed();
 }
 
-// Takes the choice off an option of a group that may be left with none chosen.
-void uncheck(QButtonGroup *group, QAbstractButton *button)
-{
-    if (!button->isChecked())
-        return;
-    const QSignalBlocker block(button);
-    group->setExclusive(false);
-    button->setChecked(false);
-    group->setExclusive(true);
-}
-
 int checkedIndex(const QButtonGroup *group)
 {
     return group->checkedId();
@@ -79,6 +67,7 @@ int checkedIndex(const QButtonGroup *group)
 
 } // namespace frmTransmittalReport_impl
 using namespace frmTransmittalReport_impl;
+using transmittalFrames::uncheck;
 
 frmTransmittalReport::frmTransmittalReport(QWidget *parent) : ui::Form(parent)
 {
@@ -119,14 +108,8 @@ frmTransmittalReport::frmTransmittalReport(QWidget *parent) : ui::Form(parent)
     }
     lModes->addStretch();
     grpCancer = new QButtonGroup(this);
-    const char *cancerCaptions[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
     auto *lCancer = new QHBoxLayout;
-    for (int i = 0; i < 5; ++i) {
-        OptCancer[i] = ui::make<QRadioButton>(fra2, QStringLiteral("OptCancer(%1)").arg(i),
-                                              QString::fromLatin1(cancerCaptions[i]));
-        grpCancer->addButton(OptCancer[i], i);
-        lCancer->addWidget(OptCancer[i]);
-    }
+    transmittalFrames::batchOptions(fra2, lCancer, grpCancer, OptCancer);
     lCancer->addStretch();
     chkRefiled = ui::make<QCheckBox>(fra2, QStringLiteral("chkRefiled"), QStringLiteral("Refiled"));
     chkEClaims = ui::make<QCheckBox>(fra2, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims"));
@@ -166,14 +149,8 @@ frmTransmittalReport::frmTransmittalReport(QWidget *parent) : ui::Form(parent)
     l2->addLayout(lButtons);
 
     grpAll = new QButtonGroup(this);
-    const char *allCaptions[] = {"&All", "&I.P.", "&O.P.", "&Case Rate"};
     auto *lBottom = new QHBoxLayout;
-    for (int i = 0; i < 4; ++i) {
-        optAll[i] =
-            ui::make<QRadioButton>(this, QStringLiteral("optAll(%1)").arg(i), QString::fromLatin1(allCaptions[i]));
-        grpAll->addButton(optAll[i], i);
-        lBottom->addWidget(optAll[i]);
-    }
+    transmittalFrames::patientOptions(this, lBottom, grpAll, optAll, "&Case Rate");
     lBottom->addStretch();
     cmdGenerateNew =
         ui::make<QPushButton>(this, QStringLiteral("cmdGenerateNew"), QStringLiteral("&Tentative Transmittal Report"));
@@ -195,16 +172,7 @@ frmTransmittalReport::frmTransmittalReport(QWidget *parent) : ui::Form(parent)
     root->addLayout(lBottom);
     resize(ui::twipsToPixels(11000), ui::twipsToPixels(8625));
 
-    // Every typed letter of an admission number is a capital.
-    connect(txtAdmNum, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString upper = text.toUpper();
-        if (upper != text) {
-            const int pos = txtAdmNum->cursorPosition();
-            txtAdmNum->setText(upper);
-            txtAdmNum->setCursorPosition(pos);
-        }
-    });
-    connect(txtAdmNum, &QLineEdit::textChanged, this, ui::slot(this, &frmTransmittalReport::txtAdmNum_Change));
+    heldGrid::connectBox(txtAdmNum, cmdAdd);
     connect(cmdAdd, &QPushButton::clicked, this,
             frmTransmittalReport_impl::inOperation(this, &frmTransmittalReport::cmdAdd_Click, "Adding the claim"));
     connect(cmdDelete, &QPushButton::clicked, this,
@@ -278,16 +246,13 @@ void frmTransmittalReport::Form_Load()
         dpTransDate->setDate(QDate::currentDate());
         cmdAdd->setEnabled(false);
         cmbType->clear();
+        transmittalFrames::fillTypes(cmbType, client);
         if (usesCaseTypes(client)) {
-            LoadCaseTypes();
             // "Medical" chooses the item of that name, so its position gives the code.
             cmbType->setCurrentIndex(cmbType->findText(QStringLiteral("Medical")));
             cmbType->setEditText(QStringLiteral("Medical"));
         } else {
-            const BenefitTypeList &types = BenefitTypes::instance().Types();
-            for (int i = 1; i <= types.Count(); ++i)
-                cmbType->addItem(types.Item(i).Description);
-            cmbType->setCurrentIndex(types.Count() > 0 ? 0 : -1);
+            cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
         }
         txtAdmNum->clear();
         m_batchIndexNumber.clear();
@@ -296,9 +261,7 @@ void frmTransmittalReport::Form_Load()
         for (QRadioButton *o : OptCancer)
             uncheck(grpCancer, o);
         optOptions[0]->setChecked(true);
-        const bool twk = client == TWK;
-        for (int i : {1, 3, 4})
-            OptCancer[i]->setVisible(twk);
+        transmittalFrames::showClientBatchOptions(OptCancer, client);
         const QSignalBlocker b11(optTransType[5]);
         optTransType[5]->setChecked(true);
     }
@@ -318,13 +281,6 @@ void frmTransmittalReport::applySssFrame()
         fraSSS->setTitle(gsis ? QStringLiteral("GSIS-Type") : QStringLiteral("SSS-Type"));
         optOptions[2]->setText(gsis ? QStringLiteral("Indigent") : QStringLiteral("Self Employed"));
     }
-}
-
-void frmTransmittalReport::LoadCaseTypes()
-{
-    const db::Recordset r = tq::caseTypes(cn());
-    for (int i = 0; i < r.rowCount(); ++i)
-        cmbType->addItem(db::Recordset::toText(r.value(i, 1)));
 }
 
 QString frmTransmittalReport::memberCode() const
@@ -396,7 +352,7 @@ void frmTransmittalReport::optTransType_Click(int index)
     if (rows.rowCount() > 0) {
         flexMSHEntry->setDataSource(rows);
         flexMSHEntry->setRows(flexMSHEntry->Rows() + 1);
-        numberRows();
+        RowNumber();
     }
     highlight();
 }
@@ -420,55 +376,27 @@ void frmTransmittalReport::LoadList(const QDate &date, const QString &code, bool
         m_batchStatus = QStringLiteral("NEW");
         m_transmittedBatchShown = false;
     } else {
-        flexMSHEntry->setDataSource(rows);
-        flexMSHEntry->setRows(flexMSHEntry->Rows() + 1);
-        flexMSHEntry->setCols(5);
-        flexMSHEntry->setColWidth(4, 0);
+        heldGrid::showList(flexMSHEntry, rows);
         m_transmittedBatchShown = true;
         m_batchStatus.clear();
     }
-    numberRows();
-    flexMSHEntry->setRow(flexMSHEntry->Rows() - 1);
+    heldGrid::listShown(flexMSHEntry, cmdAdd, cmdDelete);
     highlight();
-    flexMSHEntry->setRedraw(true);
-    cmdAdd->setText(QStringLiteral("&Add"));
-    cmdDelete->setEnabled(false);
 }
 
 void frmTransmittalReport::ClearGrid()
 {
-    const int unit = qRound(ui::pixelsToTwips(flexMSHEntry->width()) / 10.0);
-    flexMSHEntry->Clear();
-    flexMSHEntry->setFormatString(
-        QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No."));
-    flexMSHEntry->setCols(7);
-    flexMSHEntry->setRows(2);
-    flexMSHEntry->setColWidth(0, unit);
-    flexMSHEntry->setColWidth(1, 2 * unit);
-    flexMSHEntry->setColWidth(2, 7 * unit);
-    flexMSHEntry->setColWidth(3, 7 * unit);
-    for (int c : {4, 5, 6})
-        flexMSHEntry->setColWidth(c, 0);
-    flexMSHEntry->setTextMatrix(1, 0, QStringLiteral("1"));
+    heldGrid::clear(flexMSHEntry, QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No."),
+                    7);
 }
 
+// TZVK's grid shows the confinement and the hospital's claim beside the member.
 void frmTransmittalReport::ClearGridNew()
 {
-    const int twips = ui::pixelsToTwips(flexMSHEntry->width());
-    const int unit = qRound(twips / 10.0);
-    flexMSHEntry->Clear();
-    flexMSHEntry->setFormatString(
-        QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"));
-    flexMSHEntry->setCols(7);
-    flexMSHEntry->setRows(2);
-    flexMSHEntry->setColWidth(0, unit);
-    flexMSHEntry->setColWidth(1, 2 * unit);
-    flexMSHEntry->setColWidth(2, 7 * unit);
-    flexMSHEntry->setColWidth(3, 7 * unit);
-    flexMSHEntry->setColWidth(4, 0);
+    const int unit = heldGrid::clear(
+        flexMSHEntry, QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"), 7);
     flexMSHEntry->setColWidth(5, 7 * unit);
-    flexMSHEntry->setColWidth(6, qRound(twips / 8.0));
-    flexMSHEntry->setTextMatrix(1, 0, QStringLiteral("1"));
+    flexMSHEntry->setColWidth(6, qRound(ui::pixelsToTwips(flexMSHEntry->width()) / 8.0));
 }
 
 void frmTransmittalReport::clearForClient()
@@ -479,15 +407,9 @@ void frmTransmittalReport::clearForClient()
         ClearGrid();
 }
 
-void frmTransmittalReport::numberRows()
-{
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        flexMSHEntry->setTextMatrix(r, 0, QString::number(r));
-}
-
 void frmTransmittalReport::RowNumber()
 {
-    numberRows();
+    heldGrid::numberRows(flexMSHEntry);
 }
 
 void frmTransmittalReport::highlight()
@@ -498,22 +420,8 @@ void frmTransmittalReport::highlight()
 
 void frmTransmittalReport::rowChosen()
 {
-    if (flexMSHEntry->Row() == flexMSHEntry->Rows() - 1) {
-        cmdAdd->setText(QStringLiteral("&Add"));
-        cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
-        cmdDelete->setEnabled(false);
-    } else {
-        cmdAdd->setText(QStringLiteral("&Change"));
-        cmdAdd->setEnabled(true);
-        cmdDelete->setEnabled(app::hospital().IsAllowDeleteTransmittal);
-    }
+    heldGrid::rowChosen(flexMSHEntry, txtAdmNum, cmdAdd, cmdDelete, app::hospital().IsAllowDeleteTransmittal);
     highlight();
-}
-
-void frmTransmittalReport::txtAdmNum_Change()
-{
-    if (cmdAdd->text() == QLatin1String("&Add"))
-        cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
 }
 
 void frmTransmittalReport::setAdmissionNumber(const QString &idNum)
@@ -525,19 +433,12 @@ void frmTransmittalReport::setAdmissionNumber(const QString &idNum)
 
 int frmTransmittalReport::SearchFromList(const QString &idNum) const
 {
-    const QString wanted = idNum.trimmed();
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        if (flexMSHEntry->TextMatrix(r, 1).trimmed() == wanted)
-            return r;
-    return 0;
+    return heldGrid::rowOf(flexMSHEntry, idNum);
 }
 
 bool frmTransmittalReport::ThereAreEntries() const
 {
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        if (!flexMSHEntry->TextMatrix(r, 1).isEmpty())
-            return true;
-    return false;
+    return heldGrid::hasEntries(flexMSHEntry);
 }
 
 void frmTransmittalReport::CheckIDNum(const QString &)
@@ -592,9 +493,7 @@ void frmTransmittalReport::GetStoredIndexNumber(const QString &idNum)
 
 QString frmTransmittalReport::GetNewIndexNumber()
 {
-    const db::Recordset r =
-        cn().Call(QStringLiteral("Medic_GetIndexNumber"), {dpTransDate->date().toString(DateFormat)});
-    return r.Eof() ? QString() : r.text(QStringLiteral("IndexNumber"));
+    return tq::newIndexNumber(cn(), dpTransDate->date().toString(DateFormat));
 }
 
 QString frmTransmittalReport::GetTransmittalNum(const QString &idNum)
@@ -771,10 +670,7 @@ void frmTransmittalReport::AddForTransmittal()
         return;
     }
     ClaimInfo &claim = ClaimInfo::instance();
-    const bool change = cmdAdd->text() == QLatin1String("&Change");
-    const int row = change ? flexMSHEntry->Row() : flexMSHEntry->Rows() - 1;
-    flexMSHEntry->setTextMatrix(row, 1, claim.IdNum);
-    flexMSHEntry->setTextMatrix(row, 2, claim.PatientName());
+    const int row = heldGrid::place(flexMSHEntry, cmdAdd, claim.IdNum, claim.PatientName());
     if (app::isClient(TZVK)) {
         const ClaimMember &m = claim.Member();
         flexMSHEntry->setTextMatrix(
@@ -783,11 +679,6 @@ void frmTransmittalReport::AddForTransmittal()
                                     claim.AdmissionDate.date().toString(DateFormat) + QStringLiteral(" - ") +
                                         claim.dischargeDateTime().date().toString(DateFormat));
         flexMSHEntry->setTextMatrix(row, 6, values::plainNumber(ClaimAmount()));
-    }
-    if (!change) {
-        flexMSHEntry->setRows(flexMSHEntry->Rows() + 1);
-        flexMSHEntry->setTextMatrix(flexMSHEntry->Rows() - 1, 0, QString::number(flexMSHEntry->Rows() - 1));
-        flexMSHEntry->setRow(flexMSHEntry->Rows() - 1);
     }
     txtAdmNum->clear();
 }
@@ -811,13 +702,12 @@ void frmTransmittalReport::cmdDelete_Click()
     // The empty entry row holds no claim: nothing to delete, and the grid keeps its entry row.
     if (row >= flexMSHEntry->Rows() - 1 || idNum.isEmpty())
         return;
-    const int refiled = chkRefiled->isChecked() ? 1 : 0;
+    const bool refiled = chkRefiled->isChecked();
     db::Transaction tx(cn());
-    cn().Call(QStringLiteral("Medic_DeleteTransmittal"), {idNum, refiled});
-    cn().Call(QStringLiteral("Medic_DeleteTransmittalLogs"), {idNum, userCode(), refiled});
+    tq::untagTransmittal(cn(), idNum, refiled);
+    tq::deleteLogRows(cn(), idNum, userCode(), refiled);
     tx.commit();
-    flexMSHEntry->RemoveItem(row);
-    numberRows();
+    heldGrid::removeRow(flexMSHEntry, row);
 }
 
 void frmTransmittalReport::cmdClear_Click()
@@ -864,11 +754,8 @@ TransmittalPicks frmTransmittalReport::picks()
         return blnAddForTransmittal();
     };
     picks.drop = [this](const QString &idNum) {
-        const int entryRow = GetRow(idNum);
-        if (entryRow > 0) {
-            flexMSHEntry->RemoveItem(entryRow);
-            RowNumber();
-        }
+        if (const int entryRow = GetRow(idNum); entryRow > 0)
+            heldGrid::removeRow(flexMSHEntry, entryRow);
     };
     picks.hold = [this](const QString &idNum) { AddPatientToGrid(idNum); };
     return picks;
@@ -881,22 +768,15 @@ void frmTransmittalReport::cmdClose_Click()
 
 void frmTransmittalReport::done(int result)
 {
-    if (!m_closingToBatchScreen && ui::msgBox(QStringLiteral("Are sure to close Transmittal Report windows?"),
-                                              ui::YesNo | ui::Question, Message) != ui::Answer::Yes)
+    if (!m_closingToBatchScreen && !heldGrid::closingConfirmed())
         return;
     ui::Form::done(result);
 }
 
 bool frmTransmittalReport::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtAdmNum && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ui::guard([this] { cmdAdd_Click(); });
-            return true;
-        }
-    }
-    return ui::Form::eventFilter(watched, event);
+    return heldGrid::enterAdds(watched, event, txtAdmNum, [this] { cmdAdd_Click(); }) ||
+           ui::Form::eventFilter(watched, event);
 }
 
 // ---- generation ------------------------------------------------------------------------------
@@ -921,39 +801,19 @@ bool frmTransmittalReport::patientTypeCheck()
 
 QStringList frmTransmittalReport::heldRows() const
 {
-    QStringList ids;
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        if (!flexMSHEntry->TextMatrix(r, 1).trimmed().isEmpty())
-            ids << flexMSHEntry->TextMatrix(r, 1).trimmed();
-    return ids;
+    return heldGrid::ids(flexMSHEntry);
 }
 
 int frmTransmittalReport::patientCount() const
 {
-    int count = 0;
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r) {
-        const QString id = flexMSHEntry->TextMatrix(r, 1);
-        if (optAll[0]->isChecked())
-            count += id.isEmpty() ? 0 : 1;
-        else if (optAll[1]->isChecked())
-            count += isNumericAdmission(id) ? 1 : 0;
-        else if (optAll[2]->isChecked())
-            count += !id.isEmpty() && !isNumericAdmission(id) ? 1 : 0;
-    }
-    return count;
-}
-
-void frmTransmittalReport::InsertTransmittal(const QString &idNum, const QString &user, const QString &date,
-                                             bool refiled, int type)
-{
-    cn().Call(QStringLiteral("Medic_InsertTransmittal"), {idNum, user, date, refiled, type});
+    return transmittal::patientCount(heldRows(), checkedIndex(grpAll));
 }
 
 QVariantMap frmTransmittalReport::letterRequest(int count, const QString &number, bool tentative)
 {
     LetterChoices choices;
     choices.count = count;
-    choices.cancerChoice = OptCancer[0]->isChecked() ? 0 : OptCancer[2]->isChecked() ? 2 : -1;
+    choices.cancerChoice = transmittalFrames::letterBatchChoice(OptCancer);
     choices.caseTypeName = cmbType->currentText().trimmed();
     choices.hemo = chkHemo->isChecked();
     choices.voluntary = chkVoluntary->isChecked();
@@ -1022,7 +882,7 @@ void frmTransmittalReport::cmdGenerate_Click()
             }
         }
         for (const QString &id : ids) {
-            cn().Call(QStringLiteral("Medic_UpdateTransmittal"), {id, user, date, refiled, type, batchLetter});
+            tq::tagTransmittal(cn(), id, user, date, refiled, type, batchLetter);
             if (m_batchStatus.isEmpty() && severalNumbers && client != FJXQW)
                 continue;
             if (m_batchStatus == QLatin1String("NEW")) {
@@ -1038,7 +898,7 @@ void frmTransmittalReport::cmdGenerate_Click()
             if (app::hospital().IsAllowIndexNumber)
                 tq::writeIndexNumber(cn(), id, m_batchIndexNumber);
             letterNumber = runNumber;
-            InsertTransmittal(id, user, date, refiled, type);
+            tq::logTransmittal(cn(), id, user, date, refiled, type);
         }
         tx.commit();
     }
@@ -1097,42 +957,21 @@ void frmTransmittalReport::cmdGenerateNew_Click()
     const QStringList ids = heldRows();
 
     // What the run changes, so that it can give it all back once the letter has closed.
-    struct Before
-    {
-        tq::TagColumns tags;
-        bool tagged = false;
-        db::Recordset held;
-    };
-    std::vector<Before> before;
     const QDateTime runStart = cn().serverNow();
+    std::vector<tq::BeforeRun> before;
     {
         db::Transaction tx(cn());
-        for (const QString &id : ids) {
-            Before b;
-            b.tags = tq::tagColumns(cn(), id);
-            b.tagged = db::toInt(refiled ? b.tags.tagRefiled : b.tags.tagTransmittal) == 1;
-            b.held = tq::heldRow(cn(), id);
-            before.push_back(std::move(b));
-        }
+        before = tq::beforeRun(cn(), ids, refiled);
         ClaimInfo::instance().TransmittalRun(user, date);
         for (const QString &id : ids) {
-            cn().Call(QStringLiteral("Medic_UpdateTransmittal"), {id, user, date, refiled, type, batchLetter});
-            InsertTransmittal(id, user, date, refiled, type);
+            tq::tagTransmittal(cn(), id, user, date, refiled, type, batchLetter);
+            tq::logTransmittal(cn(), id, user, date, refiled, type);
         }
         tx.commit();
     }
     screenRequests::open({screens::frmView, letterRequest(patientCount(), QString(), true)});
     ClaimInfo::instance().TransmittalRun(user, date);
     db::Transaction tx(cn());
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        const QString &id = ids[i];
-        tq::deleteLogRowsSince(cn(), id, user, runStart);
-        const Before &b = before[size_t(i)];
-        if (b.tagged)
-            tq::restoreTagColumns(cn(), id, b.tags);
-        else
-            cn().Call(QStringLiteral("Medic_DeleteTransmittal"), {id, refiled ? 1 : 0});
-        tq::restoreHeldRow(cn(), b.held);
-    }
+    tq::giveBack(cn(), before, user, runStart, refiled);
     tx.commit();
 }

@@ -79,8 +79,6 @@ private:
     void ClearGrid();
     void ClearGridNew();
     void clearForClient();
-    void LoadCaseTypes();
-    void numberRows();
     void highlight();
     void rowChosen();
     void applySssFrame();
@@ -96,7 +94,6 @@ private:
     // How the list of claims ready for transmittal reads and changes this batch.
     TransmittalPicks picks();
     void cmdClose_Click();
-    void txtAdmNum_Change();
 
     // Generation.
     void cmdGenerate_Click();
@@ -105,8 +102,6 @@ private:
     QStringList heldRows() const;
     int patientCount() const;
     QVariantMap letterRequest(int count, const QString &number, bool tentative);
-    void InsertTransmittal(const QString &idNum, const QString &user, const QString &date, bool refiled,
-                           int patientType);
     void handOff();
 
     QLineEdit *txtAdmNum = nullptr;

@@ -1,5 +1,6 @@
 #include "transmittal/frmTransmittalTBDots.h"
 
+#include "transmittal/heldGrid.h"
 #include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalQueries.h"
 
@@ -57,17 +58,7 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget *parent) : ui::Form(parent)
     root->addLayout(bottom);
     resize(ui::twipsToPixels(9600), ui::twipsToPixels(7000));
 
-    connect(txtAdmNum, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = txtAdmNum->cursorPosition();
-            txtAdmNum->setText(t.toUpper());
-            txtAdmNum->setCursorPosition(pos);
-        }
-    });
-    connect(txtAdmNum, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (cmdAdd->text() == QLatin1String("&Add"))
-            cmdAdd->setEnabled(!t.isEmpty());
-    });
+    heldGrid::connectBox(txtAdmNum, cmdAdd);
     connect(cmdAdd, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalTBDots::cmdAdd_Click));
     connect(cmdDelete, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalTBDots::cmdDelete_Click));
     connect(cmdGenerate, &QPushButton::clicked, this, ui::slot(this, &frmTransmittalTBDots::cmdGenerate_Click));
@@ -91,58 +82,24 @@ void frmTransmittalTBDots::Form_Load()
     LoadList(dpTransDate->date());
 }
 
-void frmTransmittalTBDots::ClearGrid()
-{
-    const int unit = qRound(ui::pixelsToTwips(flexMSHEntry->width()) / 10.0);
-    flexMSHEntry->Clear();
-    flexMSHEntry->setFormatString(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name"));
-    flexMSHEntry->setCols(5);
-    flexMSHEntry->setRows(2);
-    flexMSHEntry->setColWidth(0, unit);
-    flexMSHEntry->setColWidth(1, 2 * unit);
-    flexMSHEntry->setColWidth(2, 7 * unit);
-    flexMSHEntry->setColWidth(3, 7 * unit);
-    flexMSHEntry->setColWidth(4, 0);
-}
-
-void frmTransmittalTBDots::numberRows()
-{
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        flexMSHEntry->setTextMatrix(r, 0, QString::number(r));
-}
-
 void frmTransmittalTBDots::LoadList(const QDate &date)
 {
     flexMSHEntry->setRedraw(false);
-    ClearGrid();
+    heldGrid::clear(flexMSHEntry, QStringLiteral("># |<Adm. # |<Patient Name |<Member Name"), 5);
     const db::Recordset r = app::cn().Call(QStringLiteral("Medic_TBDotsTransmittalList"), {date.toString(DateFormat)});
-    if (r.rowCount() > 0) {
-        flexMSHEntry->setDataSource(r);
-        flexMSHEntry->setRows(flexMSHEntry->Rows() + 1);
-        flexMSHEntry->setCols(5);
-        flexMSHEntry->setColWidth(4, 0);
-    }
-    numberRows();
-    flexMSHEntry->setRow(flexMSHEntry->Rows() - 1);
-    flexMSHEntry->setRedraw(true);
-    cmdAdd->setText(QStringLiteral("&Add"));
-    cmdDelete->setEnabled(false);
+    if (r.rowCount() > 0)
+        heldGrid::showList(flexMSHEntry, r);
+    heldGrid::listShown(flexMSHEntry, cmdAdd, cmdDelete);
 }
 
 int frmTransmittalTBDots::SearchFromList(const QString &idNum) const
 {
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        if (flexMSHEntry->TextMatrix(r, 1).trimmed() == idNum.trimmed())
-            return r;
-    return 0;
+    return heldGrid::rowOf(flexMSHEntry, idNum);
 }
 
 bool frmTransmittalTBDots::ThereAreEntries() const
 {
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        if (!flexMSHEntry->TextMatrix(r, 1).isEmpty())
-            return true;
-    return false;
+    return heldGrid::hasEntries(flexMSHEntry);
 }
 
 bool frmTransmittalTBDots::isTBDotsPatient(const QString &idNum)
@@ -152,10 +109,7 @@ bool frmTransmittalTBDots::isTBDotsPatient(const QString &idNum)
 
 void frmTransmittalTBDots::rowChosen()
 {
-    const bool entryRow = flexMSHEntry->Row() == flexMSHEntry->Rows() - 1;
-    cmdAdd->setText(entryRow ? QStringLiteral("&Add") : QStringLiteral("&Change"));
-    cmdAdd->setEnabled(entryRow ? !txtAdmNum->text().isEmpty() : true);
-    cmdDelete->setEnabled(!entryRow);
+    heldGrid::rowChosen(flexMSHEntry, txtAdmNum, cmdAdd, cmdDelete, true);
 }
 
 void frmTransmittalTBDots::cmdAdd_Click()
@@ -184,22 +138,13 @@ void frmTransmittalTBDots::cmdAdd_Click()
 void frmTransmittalTBDots::AddPatientToGrid()
 {
     ClaimInfo &claim = ClaimInfo::instance();
-    if (cmdAdd->text() == QLatin1String("&Add")) {
-        const int row = flexMSHEntry->Rows() - 1;
-        flexMSHEntry->setTextMatrix(row, 1, claim.IdNum);
-        flexMSHEntry->setTextMatrix(row, 2, claim.PatientName());
-        flexMSHEntry->setRows(flexMSHEntry->Rows() + 1);
-        flexMSHEntry->setTextMatrix(row + 1, 0, QString::number(row + 1));
-        flexMSHEntry->setRow(row + 1);
-        txtAdmNum->clear();
+    const bool adding = cmdAdd->text() == QLatin1String("&Add");
+    heldGrid::place(flexMSHEntry, cmdAdd, claim.IdNum, claim.PatientName());
+    txtAdmNum->clear();
+    if (adding)
         txtAdmNum->setFocus();
-    } else {
-        const int row = flexMSHEntry->Row();
-        flexMSHEntry->setTextMatrix(row, 1, claim.IdNum);
-        flexMSHEntry->setTextMatrix(row, 2, claim.PatientName());
-        txtAdmNum->clear();
+    else
         flexMSHEntry->setFocus();
-    }
 }
 
 void frmTransmittalTBDots::cmdDelete_Click()
@@ -213,9 +158,8 @@ void frmTransmittalTBDots::cmdDelete_Click()
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to delete?"), ui::YesNo | ui::Question, Message) != ui::Answer::Yes)
         return;
-    app::cn().Call(QStringLiteral("Medic_DeleteTransmittal"), {idNum, 0});
-    flexMSHEntry->RemoveItem(row);
-    numberRows();
+    transmittalQueries::untagTransmittal(app::cn(), idNum, false);
+    heldGrid::removeRow(flexMSHEntry, row);
 }
 
 void frmTransmittalTBDots::cmdGenerate_Click()
@@ -232,12 +176,9 @@ void frmTransmittalTBDots::cmdGenerate_Click()
         // The tags and log rows of the run are written together, before the letter reads them.
         db::Transaction tx(cn);
         ClaimInfo::instance().TransmittalRun(u, d);
-        for (int r = 1; r < flexMSHEntry->Rows(); ++r) {
-            const QString a = flexMSHEntry->TextMatrix(r, 1).trimmed();
-            if (a.isEmpty())
-                continue;
-            cn.Call(QStringLiteral("Medic_UpdateTransmittal"), {a, u, d, false, 1, QStringLiteral("O")});
-            cn.Call(QStringLiteral("Medic_InsertTransmittal"), {a, u, d, false, 1});
+        for (const QString &a : heldGrid::ids(flexMSHEntry)) {
+            transmittalQueries::tagTransmittal(cn, a, u, d, false, 1, QStringLiteral("O"));
+            transmittalQueries::logTransmittal(cn, a, u, d, false, 1);
         }
         tx.commit();
     }
@@ -253,8 +194,7 @@ void frmTransmittalTBDots::cmdGenerate_Click()
 
 void frmTransmittalTBDots::done(int result)
 {
-    if (ui::msgBox(QStringLiteral("Are sure to close Transmittal Report windows?"), ui::YesNo | ui::Question,
-                   Message) != ui::Answer::Yes)
+    if (!heldGrid::closingConfirmed())
         return;
     ui::Form::done(result);
 }
@@ -271,12 +211,6 @@ void frmTransmittalTBDots::keyPressEvent(QKeyEvent *event)
 
 bool frmTransmittalTBDots::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtAdmNum && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ui::guard([this] { cmdAdd_Click(); });
-            return true;
-        }
-    }
-    return ui::Form::eventFilter(watched, event);
+    return heldGrid::enterAdds(watched, event, txtAdmNum, [this] { cmdAdd_Click(); }) ||
+           ui::Form::eventFilter(watched, event);
 }

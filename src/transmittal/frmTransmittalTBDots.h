@@ -29,8 +29,6 @@ protected:
 private:
     void Form_Load() override;
     void LoadList(const QDate &date);
-    void ClearGrid();
-    void numberRows();
     void rowChosen();
     void AddPatientToGrid();
     void cmdAdd_Click();

@@ -1,5 +1,6 @@
 #include "transmittal/frmViewTransmittal.h"
 
+#include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalQueries.h"
 
 #include "app/clsSessionUser.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -27,21 +27,6 @@ constexpr int ReceivedFlag = 8;
 constexpr int SelectedFlag = 9;
 constexpr int ShownHeight = 225; // twips
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
-
-QPixmap selectionPicture(bool on)
-{
-    QPixmap pm(12, 12);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.drawRect(1, 1, 9, 9);
-    if (on) {
-        p.setPen(QPen(Qt::darkGreen, 2));
-        p.drawLine(3, 6, 5, 9);
-        p.drawLine(5, 9, 9, 3);
-    }
-    return pm;
-}
 
 QDateEdit *datePicker(QWidget *parent, const char *name)
 {
@@ -240,7 +225,7 @@ void frmViewTransmittal::prepareReceived()
         g->setColWidth(c, widths[c]);
     for (int r = 1; r < g->Rows(); ++r) {
         g->setTextMatrix(r, SelectedFlag, QStringLiteral("0"));
-        g->setCellPicture(r, 0, selectionPicture(false));
+        g->setCellPicture(r, 0, transmittalFrames::markPicture(0));
         if (!chkShow->isChecked())
             g->setRowHeight(r, g->TextMatrix(r, ReceivedFlag) == QLatin1String("1") ? 0 : ShownHeight);
     }
@@ -285,7 +270,7 @@ void frmViewTransmittal::select(int row, bool on)
 {
     ui::FlexGrid *g = grdPHICReceived;
     g->setTextMatrix(row, SelectedFlag, on ? QStringLiteral("1") : QStringLiteral("0"));
-    g->setCellPicture(row, 0, selectionPicture(on));
+    g->setCellPicture(row, 0, transmittalFrames::markPicture(on ? 1 : 0));
     const QColor back = on ? ui::vbColor(10344695) : QColor();
     for (int c = 0; c < g->Cols(); ++c)
         g->setCellBackColor(row, c, back);

@@ -115,6 +115,34 @@ void writeNumber(db::Connection &cn, const QString &idNum, bool refiled, const Q
                QVariantList{number.trimmed(), idNum.trimmed()});
 }
 
+void tagTransmittal(db::Connection &cn, const QString &idNum, const QString &user, const QString &date, bool refiled,
+                    int patientType, const QString &batchLetter)
+{
+    cn.Call(QStringLiteral("Medic_UpdateTransmittal"), {idNum, user, date, refiled, patientType, batchLetter});
+}
+
+void logTransmittal(db::Connection &cn, const QString &idNum, const QString &user, const QString &date, bool refiled,
+                    int patientType)
+{
+    cn.Call(QStringLiteral("Medic_InsertTransmittal"), {idNum, user, date, refiled, patientType});
+}
+
+void untagTransmittal(db::Connection &cn, const QString &idNum, bool refiled)
+{
+    cn.Call(QStringLiteral("Medic_DeleteTransmittal"), {idNum, refiled ? 1 : 0});
+}
+
+void deleteLogRows(db::Connection &cn, const QString &idNum, const QString &user, bool refiled)
+{
+    cn.Call(QStringLiteral("Medic_DeleteTransmittalLogs"), {idNum, user, refiled ? 1 : 0});
+}
+
+QString newIndexNumber(db::Connection &cn, const QString &date)
+{
+    const db::Recordset r = cn.Call(QStringLiteral("Medic_GetIndexNumber"), {date});
+    return r.Eof() ? QString() : r.text(QStringLiteral("IndexNumber"));
+}
+
 void writeIndexNumber(db::Connection &cn, const QString &idNum, const QString &indexNumber)
 {
     cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"),
@@ -347,6 +375,33 @@ void deleteLogRowsSince(db::Connection &cn, const QString &idNum, const QString 
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTransmittalLog WHERE IDNum = ? AND UserID = ? "
                               "AND DateWritten >= ?"),
                QVariantList{idNum, user, since});
+}
+
+std::vector<BeforeRun> beforeRun(db::Connection &cn, const QStringList &ids, bool refiled)
+{
+    std::vector<BeforeRun> before;
+    for (const QString &id : ids) {
+        BeforeRun b;
+        b.idNum = id;
+        b.tags = tagColumns(cn, id);
+        b.tagged = db::toInt(refiled ? b.tags.tagRefiled : b.tags.tagTransmittal) == 1;
+        b.held = heldRow(cn, id);
+        before.push_back(std::move(b));
+    }
+    return before;
+}
+
+void giveBack(db::Connection &cn, const std::vector<BeforeRun> &before, const QString &user, const QDateTime &since,
+              bool refiled)
+{
+    for (const BeforeRun &b : before) {
+        deleteLogRowsSince(cn, b.idNum, user, since);
+        if (b.tagged)
+            restoreTagColumns(cn, b.idNum, b.tags);
+        else
+            untagTransmittal(cn, b.idNum, refiled);
+        restoreHeldRow(cn, b.held);
+    }
 }
 
 } // namespace transmittalQueries

@@ -6,6 +6,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace db {
 class Connection;
@@ -53,7 +56,19 @@ ClaimFacts claimFacts(db::Connection &cn, const QString &idNum);
 QString storedNumber(db::Connection &cn, const QString &idNum, bool refiled);
 void clearStoredNumber(db::Connection &cn, const QString &idNum, bool refiled);
 void writeNumber(db::Connection &cn, const QString &idNum, bool refiled, const QString &number);
+// Tags a claim transmitted by `user` on `date` (MM/dd/yyyy) with its patient type and batch letter.
+void tagTransmittal(db::Connection &cn, const QString &idNum, const QString &user, const QString &date, bool refiled,
+                    int patientType, const QString &batchLetter);
+// Writes the transmittal's log row of a claim.
+void logTransmittal(db::Connection &cn, const QString &idNum, const QString &user, const QString &date, bool refiled,
+                    int patientType);
+// Takes a claim out of the transmittal (its tag, or its refiled tag).
+void untagTransmittal(db::Connection &cn, const QString &idNum, bool refiled);
+// Removes `user`'s log rows of a claim's transmittal.
+void deleteLogRows(db::Connection &cn, const QString &idNum, const QString &user, bool refiled);
 void writeIndexNumber(db::Connection &cn, const QString &idNum, const QString &indexNumber);
+// The next index number of a transmittal date (MM/dd/yyyy).
+QString newIndexNumber(db::Connection &cn, const QString &date);
 // The claim's IndexNumber; nullopt-like: found false when the claim has no row.
 QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found);
 
@@ -128,5 +143,19 @@ db::Recordset heldRow(db::Connection &cn, const QString &idNum);
 void restoreHeldRow(db::Connection &cn, const db::Recordset &row);
 // The user's log rows of the claim written since that moment.
 void deleteLogRowsSince(db::Connection &cn, const QString &idNum, const QString &user, const QDateTime &since);
+
+// What a tentative run changes of one claim, so that the run can give it all back.
+struct BeforeRun
+{
+    QString idNum;
+    TagColumns tags;
+    bool tagged = false; // tagged already (transmitted, or refiled on a refiled run)
+    db::Recordset held;
+};
+std::vector<BeforeRun> beforeRun(db::Connection &cn, const QStringList &ids, bool refiled);
+// Gives back what `user`'s run since `since` changed: its log rows, the tags as they were (or
+// no tag), the held rows.
+void giveBack(db::Connection &cn, const std::vector<BeforeRun> &before, const QString &user, const QDateTime &since,
+              bool refiled);
 
 } // namespace transmittalQueries

@@ -100,6 +100,20 @@ bool isNumericAdmission(const QString &idNum)
     return true;
 }
 
+int patientCount(const QStringList &ids, int patientOption)
+{
+    int count = 0;
+    for (const QString &id : ids) {
+        if (patientOption == 1)
+            count += isNumericAdmission(id) ? 1 : 0;
+        else if (patientOption == 2)
+            count += isNumericAdmission(id) ? 0 : 1;
+        else
+            ++count;
+    }
+    return count;
+}
+
 Draw drawNumber(const Counters &before, const QString &client, int listMode, bool refiled, int serverYear)
 {
     Draw d{{}, before};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -48,6 +49,10 @@ QString sssSubtype(int option, const QString &comboText, const QString &client);
 // An admission number of digits only is an in-patient admission; anything else (a visit ending
 // in "B", a direct filing ending in "D") is not.
 bool isNumericAdmission(const QString &idNum);
+
+// How many of the batch's admission numbers the patient-type option (as for `patientTypeCode`)
+// counts: the in-patients for "&I.P.", the others for "&O.P.", every one else (the letter lists them all).
+int patientCount(const QStringList &ids, int patientOption);
 
 // The counter row of tbMedIndexNumber as text, the way it is stored.
 struct Counters

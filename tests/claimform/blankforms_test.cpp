@@ -4,8 +4,8 @@
 #include "platform/report/render.h"
 #include "platform/ui/screenRequests.h"
 #include "reports/printedRows.h"
-#include "reports/viewers/form2report.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/form2report.h"
+#include "platform/report/viewercontext.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +26,19 @@ protected:
         exec(QStringLiteral("INSERT INTO Solvanta.tbMedSignatory (Name, Capacity, isActive) VALUES ('NORA P. "
                             "VILLAR', 'Chief of Hospital', 1)"));
         ClaimInfo::instance().Connect(cn());
-        reports::ViewerContext &c = reports::viewerContext();
+        report::ViewerContext &c = report::viewerContext();
         c.connection = &cn();
         c.reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
         screenRequests::registerScreen(screens::frmViewForm2, [this](const screenRequests::Request &r) {
             requests << r.properties;
-            printed << printedrows::texts(report::dump(*reports::form2::report()));
+            printed << printedrows::texts(report::dump(*report::form2::report()));
             return screenRequests::Result{true, {}};
         });
     }
     void TearDown() override
     {
         screenRequests::unregisterScreen(screens::frmViewForm2);
-        reports::form2::release();
+        report::form2::release();
         apptest::SessionTest::TearDown();
     }
     QList<QVariantMap> requests;

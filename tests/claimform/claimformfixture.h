@@ -3,8 +3,8 @@
 #include "app/sessionfixture.h"
 #include "claimform/printForm2.h"
 #include "platform/components/claiminfo.h"
-#include "reports/viewers/form2report.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/form2report.h"
+#include "platform/report/viewercontext.h"
 #include "support/rows.h"
 
 namespace claimformtest {
@@ -25,14 +25,14 @@ protected:
         mdlMembers::LoadServerDate();
         modTemp::LoadHospitalInfo();
         ClaimInfo::instance().Connect(cn());
-        reports::ViewerContext &c = reports::viewerContext();
+        report::ViewerContext &c = report::viewerContext();
         c.connection = &cn();
         c.reportsFolder = QStringLiteral(SOLVANTA_REPORTS);
         modTemp::form2() = {};
     }
     void TearDown() override
     {
-        reports::form2::release();
+        report::form2::release();
         apptest::SessionTest::TearDown();
     }
 };

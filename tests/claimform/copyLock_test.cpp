@@ -51,7 +51,7 @@ protected:
     // Opens the window on a prepared form and presses its print button.
     void press(bool locked = true, int whatReport = 1)
     {
-        reports::form2::report() = report::ReportEngine(&cn()).OpenReport(
+        report::form2::report() = report::ReportEngine(&cn()).OpenReport(
             QDir(QStringLiteral(SOLVANTA_REPORTS)).filePath(QStringLiteral("BlankForm4.rpt")));
         if (!viewer.isVisible()) {
             viewer.setWhatReport(whatReport);

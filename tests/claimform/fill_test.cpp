@@ -10,7 +10,7 @@ using claimformtest::DemoTest;
 
 QVariantList valuesOf(int index)
 {
-    return reports::form2::report()->ParameterFields().Item(index).values();
+    return report::form2::report()->ParameterFields().Item(index).values();
 }
 
 QVariant only(int index)
@@ -52,6 +52,26 @@ TEST_P(Fill, a_case_rate_claim_takes_the_case_rate_layout_and_its_confinement_bl
     EXPECT_EQ(only(94).toString(), QStringLiteral("1"));
     // The attending physician is the surgeon (D002): the fee of the doctor's computed row counts for both.
     EXPECT_DOUBLE_EQ(mdlMembers::state().doctorFees.sum, 8000.0 + 8000.0 + 3200.0);
+}
+
+// A diagnosis picked into line 5 leaves lines 2 to 4 empty: the form counts the two diagnoses.
+TEST_P(Fill, empty_diagnosis_lines_are_not_counted)
+{
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDiagnosis SET DiagID = 5 WHERE IDNum = ? AND DiagID = 2"),
+                 {QStringLiteral("2024000302")});
+    ASSERT_TRUE(modTemp::PrepareForm2(QStringLiteral("2024000302"), 3, false));
+    EXPECT_EQ(only(91).toLongLong(), 2);
+    EXPECT_EQ(only(51).toString(), QStringLiteral("ACUTE APPENDICITIS; LOCALIZED PERITONITIS"));
+}
+
+// "No. of diagnoses" counts the diagnoses that hold a text or a code: an empty line 3 stored
+// before a line 4 adds nothing to 2024000302's two and line 4's one.
+TEST_P(Fill, the_diagnosis_count_leaves_out_lines_without_text_or_code)
+{
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+                        "('2024000302', 3, '', ''), ('2024000302', 4, '', 'D64.9')"));
+    ASSERT_TRUE(modTemp::PrepareForm2(QStringLiteral("2024000302"), 3, false));
+    EXPECT_EQ(only(91).toLongLong(), 3);
 }
 
 TEST_P(Fill, a_forms_period_claim_gets_the_tracking_text_and_the_cardiologist)

@@ -138,6 +138,28 @@ TEST(DoctorRules, tqrw_patient_share_takes_off_the_hmo_and_fd_amounts)
     EXPECT_EQ(doctorDate(QDateTime()), QStringLiteral("n/a"));
 }
 
+// A date the form prints, other than a doctor's: no date prints empty, never the zero date.
+TEST(DoctorRules, an_empty_date_prints_empty_on_the_form)
+{
+    const struct
+    {
+        QDateTime date;
+        const char *printed;
+    } cases[] = {
+        {QDateTime(), ""},
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), ""}, // the zero date
+        {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), ""},   // an untouched date box
+        {QDateTime(QDate(1900, 1, 2), QTime(0, 0)), "01/02/1900"},
+        {QDateTime(QDate(2026, 11, 24), QTime(9, 30)), "11/24/2026"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(formDate(c.date), QString::fromLatin1(c.printed)) << c.date.toString().toStdString();
+        EXPECT_EQ(formDate(c.date.isValid() ? c.date.toString(QStringLiteral("MM/dd/yyyy")) : QString()),
+                  QString::fromLatin1(c.printed));
+    }
+    EXPECT_EQ(formDate(QStringLiteral("n/a")), QStringLiteral("n/a")); // no date text: as it is
+}
+
 TEST(Amounts, are_grouped_with_two_decimals_halves_away_from_zero)
 {
     EXPECT_EQ(amountText(values::Money{123456789}), QStringLiteral("1,234,567.89"));

@@ -150,7 +150,7 @@ TEST_P(Placement, every_value_of_every_fill_has_its_place)
                 ASSERT_NO_THROW(prepared = modTemp::PrepareForm2(QLatin1String(idNum), kind, false));
                 ASSERT_TRUE(prepared);
                 ++fills;
-                report::Report &r = *reports::form2::report();
+                report::Report &r = *report::form2::report();
                 auto it = placed.find(prepared->file);
                 if (it == placed.end())
                     it = placed.emplace(prepared->file, placedPositions(r.definition())).first;
@@ -181,7 +181,7 @@ TEST_P(Placement, each_filled_layout_matches_its_reference_dump)
         const auto prepared = modTemp::PrepareForm2(QLatin1String(l.idNum), l.kind, false);
         ASSERT_TRUE(prepared);
         ASSERT_EQ(prepared->file, QLatin1String(l.name) + QStringLiteral(".rpt"));
-        report::Report &r = *reports::form2::report();
+        report::Report &r = *report::form2::report();
         r.ParameterFields().Item(49).SetValue(QStringLiteral("01/02/2025"));
         const QString dump = report::dump(r);
         const QString path =

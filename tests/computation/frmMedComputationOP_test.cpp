@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -325,6 +326,44 @@ TEST_P(EarliestOutPatientComputation, totals_add_up_their_rows_after_a_slashing_
     option(f, "optOrdinary")->setChecked(true); // a case first: it lets the clerk slash
     computation_checks::SlashingStandIn slashing(cn(), Fresh, QStringLiteral("2"), 1640.75); // 2020.75 - 380.00
     computation_checks::expectTotalsAfterSlashing(f, 4, 7323.25, 7703.25);
+}
+
+// Every slashing screen of this screen is told that an earliest screen opened it, so that it writes its
+// results back here: NewCircularPatient False.
+TEST_P(EarliestOutPatientComputation, the_slashing_screen_is_told_to_write_back_into_this_screen)
+{
+    support::MessageScript boxes;
+    frmMedComputationOP &f = openOn(CaseI);
+    support::click(support::child<QPushButton>(f, QStringLiteral("cmdSlashing")));
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_TRUE(requests[0].properties.contains(QStringLiteral("NewCircularPatient")));
+    EXPECT_FALSE(requests[0].properties.value(QStringLiteral("NewCircularPatient")).toBool());
+}
+
+// The code cell of a doctor with a specialization shows the code alone, without "Specialization Code: ",
+// at 12 points; one without shows the message at 9 points; another column hides the strip.
+TEST_P(EarliestOutPatientComputation, the_specialization_strip_shows_the_code_alone)
+{
+    support::MessageScript boxes;
+    cn().Execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PMCC = '1101' WHERE DoctorID = 'D002'"));
+    cn().Execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PMCC = NULL WHERE DoctorID = 'D006'"));
+    frmMedComputationOP &f = openOn(Fresh);
+    ui::GridEntry *d = support::child<ui::GridEntry>(f, QStringLiteral("geDoctor"));
+    auto *strip = support::child<QFrame>(f, QStringLiteral("fraDocSpec"));
+    auto *text = support::child<QLabel>(f, QStringLiteral("lblDocSpec"));
+    ASSERT_EQ(d->cellText(1, 0).trimmed(), QStringLiteral("D002"));
+    ASSERT_EQ(d->cellText(2, 0).trimmed(), QStringLiteral("D006"));
+    d->setCol(1);
+    d->setRow(1);
+    d->setCol(0);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(text->text(), QStringLiteral("1101"));
+    EXPECT_EQ(text->font().pointSize(), 12);
+    d->setRow(2);
+    EXPECT_EQ(text->text(), QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
+    EXPECT_EQ(text->font().pointSize(), 9);
+    d->setCol(1);
+    EXPECT_TRUE(strip->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EarliestOutPatientComputation, support::backends(), support::backendName);

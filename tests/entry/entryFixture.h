@@ -9,6 +9,7 @@
 #include "app/hospitalsettings.h"
 #include "app/startup.h"
 #include "database/procedures.h"
+#include "entry/frmDirect.h"
 #include "entry/frmEntryACR.h"
 #include "entry/screens.h"
 #include "platform/components/claiminfo.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -174,18 +176,24 @@ protected:
                                  "Medic_ChargesPatientOP", "Medic_UpdateAdmSolvantaType"})
             standIn(name, {});
         standIn("Medic_GetAdmSolvantaType", {}, true);
-        standIn("Medic_ListActualDoctor", [this](db::Connection &, const db::ProcArgs &) {
-            std::vector<QVariantList> rows;
-            for (const auto &[type, id] : standIns.actualDoctors)
-                rows.push_back({type, id});
-            return db::Recordset({QStringLiteral("DocType"), QStringLiteral("DoctorID")}, rows);
-        }, true);
-        standIn("Medic_GetDiagnosisNew", [this](db::Connection &, const db::ProcArgs &) {
-            std::vector<QVariantList> rows;
-            for (const QString &code : standIns.medicalRecordsCodes)
-                rows.push_back({code});
-            return db::Recordset({QStringLiteral("ICDCode")}, rows);
-        }, true);
+        standIn(
+            "Medic_ListActualDoctor",
+            [this](db::Connection &, const db::ProcArgs &) {
+                std::vector<QVariantList> rows;
+                for (const auto &[type, id] : standIns.actualDoctors)
+                    rows.push_back({type, id});
+                return db::Recordset({QStringLiteral("DocType"), QStringLiteral("DoctorID")}, rows);
+            },
+            true);
+        standIn(
+            "Medic_GetDiagnosisNew",
+            [this](db::Connection &, const db::ProcArgs &) {
+                std::vector<QVariantList> rows;
+                for (const QString &code : standIns.medicalRecordsCodes)
+                    rows.push_back({code});
+                return db::Recordset({QStringLiteral("ICDCode")}, rows);
+            },
+            true);
         standIn("Medic_SaveConfinementInfo", [this](db::Connection &, const db::ProcArgs &a) {
             standIns.confinementInfo[a.trimmed(0)] = a.values().mid(1);
             return db::Recordset();
@@ -220,5 +228,39 @@ protected:
     support::MessageScript messages;
     support::ModalScript modals;
 };
+
+// Opens an entry screen on a confinement as the main window does.
+template<class F> std::unique_ptr<ui::Form> opened(const QString &idNum)
+{
+    F::setIdNum(idNum);
+    auto form = std::make_unique<F>();
+    support::open(*form);
+    return form;
+}
+
+inline std::unique_ptr<ui::Form> openedDirect(const QString &idNum)
+{
+    auto form = std::make_unique<frmDirect>();
+    form->setIdNum(idNum);
+    support::open(*form);
+    return form;
+}
+
+// A hand-off for a pick list: notes the search text the list opened with, then types `picked` into
+// its search box and takes the first row; an empty `picked` closes the list without a pick.
+inline std::function<void(QDialog &)> pickFromList(QString &search, const QString &picked)
+{
+    return [&search, picked](QDialog &list) {
+        auto *text = support::child<QLineEdit>(list, QStringLiteral("txtSearch"));
+        search = text->text();
+        if (picked.isEmpty())
+            return;
+        text->clear();
+        support::type(text, picked);
+        auto *rows = support::child<QTableWidget>(list, QStringLiteral("lstResults"));
+        rows->setCurrentCell(0, 0);
+        support::pressEnter(rows);
+    };
+}
 
 } // namespace entrytest

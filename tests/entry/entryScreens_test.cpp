@@ -20,6 +20,9 @@
 // question, each with its own words.
 namespace entry_screens_test {
 
+using entrytest::opened;
+using entrytest::openedDirect;
+
 struct Screen
 {
     const char *name;
@@ -32,22 +35,6 @@ struct Screen
 void PrintTo(const Screen &s, std::ostream *os)
 {
     *os << s.name;
-}
-
-template<class F> std::unique_ptr<ui::Form> opened(const QString &idNum)
-{
-    F::setIdNum(idNum);
-    auto form = std::make_unique<F>();
-    support::open(*form);
-    return form;
-}
-
-std::unique_ptr<ui::Form> openedDirect(const QString &idNum)
-{
-    auto form = std::make_unique<frmDirect>();
-    form->setIdNum(idNum);
-    support::open(*form);
-    return form;
 }
 
 const Screen Screens[] = {

@@ -371,6 +371,7 @@ TEST_F(EntryScreen, grids_compute_fees_and_totals)
     support::type(doctors, QStringLiteral("1800"));
     support::pressEnter(doctors);
     EXPECT_EQ(doctors->cellText(5, 4), QStringLiteral("1500.00"));
+    EXPECT_EQ(doctors->cellText(5, 5), QStringLiteral("300.00")); // the patient pays the rest of the fee
 
     app::hospital().isAllowEntryAutomaticCompute = true;
     app::hospital().isAllowCashMeds = false;

@@ -1,10 +1,11 @@
 #include "support/messages.h"
 #include "support/screens.h"
 
-#include "mainwindow/screenRequests.h"
+#include "platform/ui/screenRequests.h"
 #include "reports/viewers/catalogue.h"
 #include "reports/viewers/frmView3.h"
 #include "reports/viewers/reportload.h"
+#include "reports/viewers/viewerRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(WaiverRequest, the_third_viewer_receives_every_waiver_value)
                 {QStringLiteral("AmountVariousOR"), v.AmountVariousOR()}};
     });
     screenRequests::unregisterScreen(screens::frmView3);
-    screenRequests::registerViewers();
+    reports::registerViewers();
     support::MessageScript messages; // the stand-in branch opens no file, which the viewer says
     support::ModalScript modal;
     modal.then([](QDialog &d) { d.close(); });

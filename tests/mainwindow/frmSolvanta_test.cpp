@@ -3,6 +3,7 @@
 #include "support/screens.h"
 
 #include "admin/UserSetting.h"
+#include "admin/screens.h"
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
 #include "mainwindow/frmSolvanta.h"
@@ -330,6 +331,8 @@ namespace {
 // The options of the rights subsystem open their screens from the main window.
 TEST_F(MainWindow, hospital_information_and_signatories_open_from_options)
 {
+    admin::registerScreens(); // as the program's start-up does
+    registered.insert(registered.end(), {screens::frmHospInfo, screens::frmSignatory, screens::frmUserSetting});
     frmSolvanta &w = open();
     w.entry(QStringLiteral("mnuHospitalInfo"))->trigger();
     w.entry(QStringLiteral("mnuSignatories"))->trigger();

@@ -25,7 +25,10 @@ protected:
         support::open(f);
         return f;
     }
-    QString label(const char *name) { return support::child<QLabel>(ui::single<frmPaymentList>(), QString::fromLatin1(name))->text(); }
+    QString label(const char *name)
+    {
+        return support::child<QLabel>(ui::single<frmPaymentList>(), QString::fromLatin1(name))->text();
+    }
     QPushButton *button(const char *name)
     {
         return support::child<QPushButton>(ui::single<frmPaymentList>(), QString::fromLatin1(name));
@@ -34,7 +37,10 @@ protected:
     {
         return support::child<QCheckBox>(ui::single<frmPaymentList>(), QString::fromLatin1(name));
     }
-    QTreeWidget *rows() { return support::child<QTreeWidget>(ui::single<frmPaymentList>(), QStringLiteral("lvPayment")); }
+    QTreeWidget *rows()
+    {
+        return support::child<QTreeWidget>(ui::single<frmPaymentList>(), QStringLiteral("lvPayment"));
+    }
     bool option(const char *name)
     {
         return support::child<QRadioButton>(ui::single<frmPaymentList>(), QString::fromLatin1(name))->isChecked();
@@ -149,6 +155,34 @@ TEST_P(PaymentList, edit_hands_the_entry_the_selected_payments_own_order)
     button("cmdEdit")->click();
     EXPECT_EQ(mode, 2);
     EXPECT_EQ(order, QStringLiteral("2"));
+}
+
+// At KWV the entry stays open after a save for the next payment; the list behind it already
+// shows the payment stored.
+TEST_P(PaymentList, a_payment_stored_while_the_entry_stays_open_is_listed_at_once)
+{
+    app::run().ClientCode = QStringLiteral("KWV");
+    hospitalClaim(5000);
+    receipt(QStringLiteral("OR500"), 5000);
+    openList();
+    int listedAfterSave = -1;
+    bool entryStillOpen = false;
+    modal.then([&](QDialog &d) {
+        auto *number = support::child<QLineEdit>(d, QStringLiteral("txtPayment"));
+        number->setText(QStringLiteral("500"));
+        support::pressEnter(number);
+        support::child<QLineEdit>(d, QStringLiteral("txtRoomBoard"))->setText(QStringLiteral("1000"));
+        support::pressEnter(support::child<QLineEdit>(d, QStringLiteral("txtORAmt")));
+        script.setDefaultYesNo(ui::Answer::No);
+        support::child<QPushButton>(d, QStringLiteral("cmdSave"))->click();
+        entryStillOpen = d.isVisible();
+        listedAfterSave = rows()->topLevelItemCount();
+        d.reject();
+    });
+    button("cmdNew")->click();
+    EXPECT_TRUE(entryStillOpen);
+    EXPECT_EQ(listedAfterSave, 1); // the one payment just stored
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment"), QStringLiteral("ORNumber = '500'")), 1);
 }
 
 TEST_P(PaymentList, a_refused_supervisor_password_deletes_nothing)

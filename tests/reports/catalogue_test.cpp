@@ -37,7 +37,7 @@ protected:
     {
         if (GetParam() == support::Backend::PostgreSQL && support::postgresKeywords().isEmpty())
             GTEST_SKIP() << "no PostgreSQL server given (SOLVANTA_TEST_PG)";
-        m_saved = reports::viewerContext();
+        m_saved = report::viewerContext();
         m_db = std::make_unique<support::TempDatabase>(GetParam(), support::rows::addDemoData);
         reports::startDemoRun(m_db->cn(), QStringLiteral(SOLVANTA_REPORTS));
         report::setPrintHandler([](report::Report &, QWidget *) {}); // the letter printed at once
@@ -46,7 +46,7 @@ protected:
     {
         if (!m_db)
             return;
-        reports::viewerContext() = m_saved;
+        report::viewerContext() = m_saved;
         report::setPrintHandler({});
         app::setSession(nullptr);
         app::resetRun();
@@ -78,7 +78,7 @@ protected:
     }
 
     std::unique_ptr<support::TempDatabase> m_db;
-    reports::ViewerContext m_saved;
+    report::ViewerContext m_saved;
 };
 
 TEST_P(DemoCatalogue, every_number_has_a_demo_request_and_every_request_prints_rows)
@@ -109,9 +109,9 @@ TEST_P(DemoCatalogue, every_number_has_a_demo_request_and_every_request_prints_r
         {
             support::MessageScript script;
             script.setDefaultYesNo(ui::Answer::No);
-            const QString saved = reports::viewerContext().clientCode;
+            const QString saved = report::viewerContext().clientCode;
             if (!request.client.isEmpty())
-                reports::viewerContext().clientCode = request.client;
+                report::viewerContext().clientCode = request.client;
             reports::prepareDemoRequest(request, cn());
             reports::ReportViewer &viewer = reports::viewerNamed(request.viewer);
             request.set(viewer);
@@ -119,7 +119,7 @@ TEST_P(DemoCatalogue, every_number_has_a_demo_request_and_every_request_prints_r
             support::open(viewer);
             ui::setModalHandler({});
             viewer.close();
-            reports::viewerContext().clientCode = saved;
+            report::viewerContext().clientCode = saved;
             EXPECT_FALSE(script.contains(reports::UnableToOpenReport));
         }
         std::shared_ptr<report::Report> r;
@@ -281,7 +281,7 @@ TEST_P(DemoCatalogue, the_summarized_statement_prepares_the_users_lines_and_TWZ_
     EXPECT_EQ(m_db->count(QStringLiteral("Billing.tbBillSOAClaim")), 0);
     EXPECT_EQ(valueOf(*r, "FORWARDEDBALANCE").toInt(), 0);
     EXPECT_EQ(valueOf(*r, "@COMPLETE").toString(), QStringLiteral("Y"));
-    EXPECT_EQ(valueOf(*r, "HOSPADD").toString(), reports::viewerContext().address1);
+    EXPECT_EQ(valueOf(*r, "HOSPADD").toString(), report::viewerContext().address1);
     load(58, claim, QStringLiteral("TWZ"));
     EXPECT_EQ(m_db->count(QStringLiteral("Billing.tbBillSOAClaim")), 1);
     EXPECT_EQ(m_db->count(QStringLiteral("Billing.tbBillSOALines"), QStringLiteral("UserID = 'CLERK'")), lines);

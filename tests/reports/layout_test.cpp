@@ -145,6 +145,36 @@ TEST_P(ReportLayout, claim_parts_print_the_claims_own_values_once)
     }
 }
 
+// Part III and IV of a claim computed and not yet entered (no claim record): the computation's
+// shares, with the patient and the stay from the hospital's records.
+TEST_P(ReportLayout, claim_parts_of_a_computation_not_yet_entered_print_its_page)
+{
+    exec(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, SSSGSIS) "
+                        "VALUES ('232001', 'CRUZ', 'ANA', 'LIM', '0312345678')"));
+    exec(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) "
+                        "VALUES ('2024032001', '232001', '2024-03-01 08:00:00', '2024-03-04 10:00:00')"));
+    exec(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) "
+                        "VALUES ('2024032001', 'PNEUMONIA')"));
+    for (const char *table : {"Solvanta.tbMedActual", "Solvanta.Medic_DumpActual"})
+        exec(QStringLiteral("INSERT INTO %1 (IDNum, HospNum, UserID, CaseType, MedRoomBoard, MedDrug, MedOthers, "
+                            "MedOR) VALUES ('2024032001', '232001', 'CLERK', 'O', 1000, 2000, 300, 0)")
+                 .arg(QLatin1String(table)));
+    for (const char *file : {"Part3And4ACR.rpt", "PartialPart3And4.rpt"}) {
+        SCOPED_TRACE(file);
+        auto r = open(file);
+        for (const char *id : {"@IDNUM", "@STRIDNUM", "IDNUM"})
+            if (auto *p = r->ParameterFields().find(QLatin1String(id)))
+                p->SetValue(QStringLiteral("2024032001"));
+        if (auto *p = r->ParameterFields().find(QStringLiteral("@STRUSERID")))
+            p->SetValue(QStringLiteral("CLERK"));
+        const QStringList printed = printedrows::texts(report::dump(*r));
+        EXPECT_TRUE(printed.contains(QStringLiteral("CRUZ, ANA LIM"))) << printed.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("0312345678")));
+        EXPECT_TRUE(printed.contains(QStringLiteral("PNEUMONIA")));
+        EXPECT_TRUE(printed.contains(QStringLiteral("3,300.00"))); // 1,000 + 2,000 + 300, the insurer's
+    }
+}
+
 // Part V and the waivers print the words the clerk chose, never the stored code.
 TEST_P(ReportLayout, part_v_and_the_waivers_print_words_for_their_codes)
 {

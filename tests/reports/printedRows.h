@@ -76,7 +76,7 @@ protected:
     {
         if (GetParam() == support::Backend::PostgreSQL && support::postgresKeywords().isEmpty())
             GTEST_SKIP() << "no PostgreSQL server given (SOLVANTA_TEST_PG)";
-        m_saved = reports::viewerContext();
+        m_saved = report::viewerContext();
         m_db = std::make_unique<support::TempDatabase>(GetParam(), fill());
         reports::startDemoRun(m_db->cn(), QStringLiteral(SOLVANTA_REPORTS));
     }
@@ -84,7 +84,7 @@ protected:
     {
         if (!m_db)
             return;
-        reports::viewerContext() = m_saved;
+        report::viewerContext() = m_saved;
         app::setSession(nullptr);
         app::resetRun();
         m_db.reset();
@@ -117,7 +117,7 @@ protected:
     }
 
     std::unique_ptr<support::TempDatabase> m_db;
-    reports::ViewerContext m_saved;
+    report::ViewerContext m_saved;
 };
 
 } // namespace printedrows

@@ -105,7 +105,7 @@ TEST_P(ViewerEntries, kinds_pass_their_values_as_their_kinds)
     auto unpaid = load(5, 4);
     EXPECT_EQ(valueOf(*unpaid, "REPORTTYPE"), QVariant(QStringLiteral("4")));
     EXPECT_EQ(valueOf(*unpaid, "STRUSERID"), QVariant(reports::DemoUser));
-    EXPECT_EQ(unpaid->SummaryText1(), reports::viewerContext().company);
+    EXPECT_EQ(unpaid->SummaryText1(), report::viewerContext().company);
     auto total = load(5, 9); // the total receivable leaves the header texts alone
     EXPECT_TRUE(total->SummaryText1().isEmpty());
 

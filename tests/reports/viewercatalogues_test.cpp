@@ -137,7 +137,7 @@ TEST_P(ViewerCatalogues, report_26_signs_for_VTKR_from_the_forms_date_when_the_h
         app::hospital().IsAllowPart23Signatory = c.allowed;
         auto r = second(26, request, QStringLiteral("VTKR"));
         EXPECT_EQ(fileOf(*r), QStringLiteral("Part3And4.rpt"));
-        EXPECT_EQ(valueOf(*r, "USERNAME").toString(), reports::viewerContext().employeeName);
+        EXPECT_EQ(valueOf(*r, "USERNAME").toString(), report::viewerContext().employeeName);
         EXPECT_EQ(valueOf(*r, "SIGNATORY").toString(), c.signs ? QStringLiteral("DR. ELENA M. SANTOS") : QString())
             << c.formsDate.toString(Qt::ISODate).toStdString() << c.allowed;
         EXPECT_EQ(valueOf(*r, "CAPACITY").isNull(), !c.signs);
@@ -183,7 +183,7 @@ TEST_P(ViewerCatalogues, the_credit_memo_trims_the_confinement_for_the_report_an
     EXPECT_EQ(valueOf(*r, "@IDNUM").toString(), QStringLiteral("2024007001"));
     EXPECT_EQ(valueOf(*r, "CATEGORY").toString(), modTemp::GetSolvantaCategory(QStringLiteral("2024007001")));
     EXPECT_FALSE(valueOf(*r, "CATEGORY").toString().isEmpty());
-    EXPECT_EQ(valueOf(*r, "USERNAME").toString(), reports::viewerContext().employeeName.toUpper());
+    EXPECT_EQ(valueOf(*r, "USERNAME").toString(), report::viewerContext().employeeName.toUpper());
     EXPECT_EQ(r->SummaryText1(), QString()); // no header texts
     EXPECT_EQ(reports::detailRows(*r), 1);
 }

@@ -1,6 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/report/crviewer.h"
-#include "reports/viewers/form2report.h"
+#include "platform/report/form2report.h"
 #include "reports/viewers/frmView.h"
 #include "reports/viewers/frmView2.h"
 #include "reports/viewers/frmView3.h"
@@ -42,8 +42,8 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        m_saved = reports::viewerContext();
-        reports::ViewerContext &c = reports::viewerContext();
+        m_saved = report::viewerContext();
+        report::ViewerContext &c = report::viewerContext();
         c.connection = &cn();
         c.company = QStringLiteral("GENERAL HOSPITAL");
         c.address1 = QStringLiteral("12 RIZAL AVENUE");
@@ -67,8 +67,8 @@ protected:
         if (!IsSkipped()) {
             qInstallMessageHandler(m_previousHandler);
             report::setPrintHandler({});
-            reports::viewerContext() = m_saved;
-            reports::form2::release();
+            report::viewerContext() = m_saved;
+            report::form2::release();
         }
         DatabaseTest::TearDown();
     }
@@ -113,8 +113,8 @@ protected:
     void exportClaimsListTo(const QString &folder)
     {
         createClaims(5);
-        reports::viewerContext().clientCode = QStringLiteral("KWV");
-        reports::viewerContext().exportFolder = folder;
+        report::viewerContext().clientCode = QStringLiteral("KWV");
+        report::viewerContext().exportFolder = folder;
         reports::Catalogue<frmView>::Scoped entry(frmView::catalogue(), 17, [](frmView &, ReportLoad &load) {
             openList(load, QStringLiteral("Claims Without Payments"));
         });
@@ -141,7 +141,7 @@ protected:
     std::function<void()> m_onPrint;
 
 private:
-    reports::ViewerContext m_saved;
+    report::ViewerContext m_saved;
     QtMessageHandler m_previousHandler = nullptr;
 };
 
@@ -261,7 +261,7 @@ TEST_P(Viewers, tables_move_to_the_target_database_and_log_on_as_the_report_user
 TEST_P(Viewers, declining_the_export_leaves_no_file_and_the_preview_opens)
 {
     createClaims(5);
-    reports::viewerContext().clientCode = QStringLiteral("KWV");
+    report::viewerContext().clientCode = QStringLiteral("KWV");
     reports::Catalogue<frmView>::Scoped entry(frmView::catalogue(), 12, [](frmView &, ReportLoad &load) {
         openList(load, QStringLiteral("Daily Solvanta Deductions"));
     });
@@ -280,7 +280,7 @@ TEST_P(Viewers, declining_the_export_leaves_no_file_and_the_preview_opens)
 TEST_P(Viewers, accepting_the_export_writes_the_file_before_the_preview_and_names_its_full_path)
 {
     createClaims(5);
-    reports::viewerContext().clientCode = QStringLiteral("KWV");
+    report::viewerContext().clientCode = QStringLiteral("KWV");
     reports::Catalogue<frmView>::Scoped entry(frmView::catalogue(), 17, [](frmView &, ReportLoad &load) {
         openList(load, QStringLiteral("Refundable Per Company"));
     });
@@ -368,7 +368,7 @@ TEST_P(Viewers, the_main_viewer_offers_the_export_only_by_its_rules)
         {"kwv_5_type_4", "KWV", 5, 4, false, false},    {"other_client_12", "TJX", 12, 0, false, false},
     };
     for (const OfferCase &c : cases) {
-        reports::viewerContext().clientCode = QString::fromLatin1(c.client);
+        report::viewerContext().clientCode = QString::fromLatin1(c.client);
         reports::Catalogue<frmView>::Scoped entry(frmView::catalogue(), c.number, fixedFormEntry);
         frmView view;
         view.setWhatReport(qint16(c.number));
@@ -412,7 +412,7 @@ TEST_P(Viewers, a_request_that_leaves_a_property_unset_reuses_the_previous_value
 
 TEST_P(Viewers, a_malformed_definition_gives_the_message_logs_file_line_and_what_and_writes_nothing)
 {
-    reports::viewerContext().clientCode = QStringLiteral("KWV");
+    report::viewerContext().clientCode = QStringLiteral("KWV");
     reports::Catalogue<frmView>::Scoped entry(frmView::catalogue(), 12, [](frmView &, ReportLoad &load) {
         load.setCaption(QStringLiteral("Daily Solvanta Deductions"));
         load.OpenReport(QStringLiteral("Malformed.rpt"));
@@ -431,7 +431,7 @@ TEST_P(Viewers, a_malformed_definition_gives_the_message_logs_file_line_and_what
 
 TEST_P(Viewers, the_claim_form_window_shows_the_prepared_form_and_its_print_button_prints_by_default)
 {
-    reports::form2::report() = report::ReportEngine(&cn()).OpenReport(
+    report::form2::report() = report::ReportEngine(&cn()).OpenReport(
         QDir(QStringLiteral(SOLVANTA_REPORT_FIXTURES)).filePath(QStringLiteral("FixedForm.rpt")));
     frmViewForm2 form;
     form.setForm2Type(3);
@@ -442,7 +442,7 @@ TEST_P(Viewers, the_claim_form_window_shows_the_prepared_form_and_its_print_butt
     });
     ui::showModal(form);
     EXPECT_EQ(m_printed, 1);
-    EXPECT_EQ(reports::form2::report(), nullptr); // closing the window released the form
+    EXPECT_EQ(report::form2::report(), nullptr); // closing the window released the form
 }
 
 // A window that holds the print back, as the copy lock does for a copy already printed.
@@ -454,7 +454,7 @@ protected:
 
 TEST_P(Viewers, the_print_button_prints_nothing_when_the_window_clears_the_use_default_flag)
 {
-    reports::form2::report() = report::ReportEngine(&cn()).OpenReport(
+    report::form2::report() = report::ReportEngine(&cn()).OpenReport(
         QDir(QStringLiteral(SOLVANTA_REPORT_FIXTURES)).filePath(QStringLiteral("FixedForm.rpt")));
     HeldForm form;
     modal.then([&](QDialog &) { form.CRViewer1->findChild<QAction *>(QStringLiteral("cmdPrint"))->trigger(); });

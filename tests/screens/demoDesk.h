@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/UserSetting.h"
 #include "app/sessionfixture.h"
 
 #include "platform/ui/form.h"
@@ -15,6 +16,7 @@ protected:
         apptest::SessionTest::SetUp();
         if (IsSkipped())
             return;
+        admin::installMenuProcedures(); // the signed-in user's menu rights, as the program applies them
         apptest::startOnDemo(cn(), QStringLiteral("CLERK"), QStringLiteral("clerk123"));
     }
     void TearDown() override

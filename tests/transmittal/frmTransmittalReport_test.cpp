@@ -183,6 +183,36 @@ TEST_P(TransmittalScreen, final_run_numbers_indexes_tags_and_logs_the_held_claim
     EXPECT_EQ(f.grid()->Rows(), 2); // reloaded: nothing held any more
 }
 
+TEST_P(TransmittalScreen, a_visit_or_direct_filing_number_is_typed_whole)
+{
+    frmTransmittalReport &f = openScreen();
+    auto *box = c<QLineEdit>(f, "txtAdmNum");
+    for (const char *typed : {"2026040002b", "2026040007d"}) {
+        box->clear();
+        support::type(box, QString::fromLatin1(typed));
+        // ten digits and the visit's or direct filing's letter, in capitals
+        EXPECT_EQ(box->text(), QString::fromLatin1(typed).toUpper());
+    }
+}
+
+TEST_P(TransmittalScreen, a_case_rate_letter_counts_the_claims_it_lists)
+{
+    for (const char *id : {"1001", "1002B"})
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id),
+                                         .memberType = QStringLiteral("1"),
+                                         .packageId = QStringLiteral("CR-1")});
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    add(f, QStringLiteral("1001"));
+    add(f, QStringLiteral("1002B"));
+    ASSERT_TRUE(c<QRadioButton>(f, "optAll(3)")->isChecked()); // the case-rate list
+    c<QPushButton>(f, "cmdGenerate")->click();
+    ASSERT_EQ(letters.size(), 1u);
+    // Both claims are listed on the letter, so it counts both.
+    EXPECT_EQ(letters.front().value(QStringLiteral("StartCount")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 2);
+}
+
 TEST_P(TransmittalScreen, a_date_with_two_numbers_hands_the_claims_to_the_batch_screen)
 {
     const QDate today = QDate::currentDate();

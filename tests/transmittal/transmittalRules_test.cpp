@@ -116,4 +116,15 @@ TEST(TransmittalCodes, numeric_admission_numbers_are_in_patients)
     EXPECT_FALSE(isNumericAdmission(QString()));
 }
 
+// The letter counts the batch by the patient-type option: one admission, a visit and a direct
+// filing give the admission alone for "I.P.", the other two for "O.P.", and all 3 for "All", "Case
+// Rate" or no choice, as the letter lists them all.
+TEST(TransmittalCodes, the_letter_counts_the_patients_of_the_chosen_type)
+{
+    const QStringList batch{QStringLiteral("2026040001"), QStringLiteral("2026040002B"), QStringLiteral("2026040007D")};
+    const std::pair<int, int> cases[] = {{0, 3}, {1, 1}, {2, 2}, {3, 3}, {-1, 3}};
+    for (const auto &[option, count] : cases)
+        EXPECT_EQ(patientCount(batch, option), count) << "option " << option;
+}
+
 } // namespace

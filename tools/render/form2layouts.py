@@ -170,7 +170,6 @@ def page_one(L, form):
     L.label(40, y + 15, 2000, 160, "19. Case Type", size=6)
     for i, code in enumerate(["A", "B", "C", "D", "O"]):
         L.check(200 + i * 700, y + 200, "Trim({?F052}) = '%s'" % code, code, capw=300)
-    L.value(3800, y + 170, 400, 220, p(52), size=8)
     L.label(4300, y + 15, 1800, 160, "20. RVS Code", size=6)
     L.value(4300, y + 170, 1800, 220, p(95), size=8)
     L.label(6200, y + 15, 1800, 160, "21. Illness Code", size=6)

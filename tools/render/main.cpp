@@ -36,9 +36,9 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
 #include "reports/demorequests.h"
-#include "reports/viewers/form2report.h"
+#include "platform/report/form2report.h"
 #include "reports/viewers/reportviewer.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/viewercontext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,8 +125,8 @@ void startRun(db::Connection &cn, const QString &client, const QString &reportsF
     if (!client.isNull())
         app::run().ClientCode = client;
     ClaimInfo::instance().Connect(cn);
-    reports::viewerContext().connection = &cn;
-    reports::viewerContext().reportsFolder = reportsFolder;
+    report::viewerContext().connection = &cn;
+    report::viewerContext().reportsFolder = reportsFolder;
     ui::setMessageHandler([](const ui::Message &) { return ui::Answer::Yes; });
 }
 
@@ -137,7 +137,7 @@ std::shared_ptr<report::Report> fillForm2(db::Connection &cn, const QString &idN
     startRun(cn, client, reportsFolder);
     if (!modTemp::PrepareForm2(idNum, kind, false))
         throw report::Error(QStringLiteral("There is no claim %1 to fill, or no kind %2.").arg(idNum).arg(kind));
-    return reports::form2::report();
+    return report::form2::report();
 }
 
 // Prints a blank form of a kind (1 to 5) as the program does, its window standing in: the
@@ -147,7 +147,7 @@ std::shared_ptr<report::Report> blankForm(db::Connection &cn, int kind, const QS
     startRun(cn, QString(), reportsFolder);
     std::shared_ptr<report::Report> shown;
     screenRequests::registerScreen(screens::frmViewForm2, [&shown](const screenRequests::Request &) {
-        shown = reports::form2::report();
+        shown = report::form2::report();
         return screenRequests::Result{true, {}};
     });
     modTemp::PrintBlankForm(kind);
@@ -289,7 +289,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "detail rows written to %s\n", qPrintable(xlsx));
         }
         if (!fillId.isEmpty() || blank) {
-            reports::form2::release();
+            report::form2::release();
             app::setSession(nullptr);
         }
         return 0;

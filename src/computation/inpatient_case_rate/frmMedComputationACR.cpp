@@ -689,6 +689,14 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     inpatient::status(QString());
 }
 
+void frmMedComputationACR::LoadTypeFixedAmount()
+{
+    // A chosen case rate pays its own shares; the schedule's ceilings re-cap none of them.
+    if (lblCaseRates[0]->text() != QLatin1String("NONE"))
+        return;
+    ComputationScreen::LoadTypeFixedAmount();
+}
+
 void frmMedComputationACR::ChangeCaseType(bool roomOnly)
 {
     changeCaseType(

@@ -44,6 +44,7 @@ public:
     qint16 GetDaysDiffer();
     QString GetPTB();
     void LoadTempAmounts(bool roomOnly);
+    void LoadTypeFixedAmount() override;
     void ComputeTotals();
     void SpreadPackageAmount();
     void GetCompensableTotal();

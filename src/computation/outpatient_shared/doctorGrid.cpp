@@ -79,19 +79,22 @@ void initDoctorGrid(ui::GridEntry &g, int gridWidth)
     g.setLookupColumn(0);
 }
 
-void loadStoredDoctors(ui::GridEntry &g, const QString &idNum)
+void loadStoredDoctors(ui::GridEntry &g, const QString &idNum, bool asStored)
 {
     const db::Recordset fees = app::cn().Call(QStringLiteral("Medic_GetDoctorPF"), {idNum});
     if (fees.Eof())
         return;
     g.setRows(1 + fees.rowCount());
     for (int i = 0; i < fees.rowCount(); ++i) {
-        const auto text = [&](const char *f) { return db::Recordset::toText(fees.value(i, QString::fromLatin1(f))); };
-        g.setCellText(i + 1, 0, text("DoctorID").trimmed());
-        g.setCellText(i + 1, 1, text("DoctorName").trimmed());
-        g.setCellText(i + 1, 2, values::formatMaskText(text("Amount"), QStringLiteral("0.00")));
-        g.setCellText(i + 1, 3, values::formatMaskText(text("Solvanta"), QStringLiteral("0.00")));
-        g.setCellText(i + 1, 4, text("DocType").trimmed());
+        const char *fields[] = {"DoctorID", "DoctorName", "Amount", "Solvanta", "DocType"};
+        for (int c = 0; c < 5; ++c) {
+            const QString text = db::Recordset::toText(fees.value(i, QString::fromLatin1(fields[c])));
+            if (asStored)
+                g.setCellText(i + 1, c, text);
+            else
+                g.setCellText(i + 1, c,
+                              c == 2 || c == 3 ? values::formatMaskText(text, QStringLiteral("0.00")) : text.trimmed());
+        }
     }
 }
 
@@ -135,7 +138,7 @@ void lookUpDoctor(ui::GridEntry &g, const QString &idNum, bool unlockZeroActual)
     }
 }
 
-void showSpecialization(const ui::GridEntry &g, QFrame *strip, QLabel *text)
+void showSpecialization(const ui::GridEntry &g, QFrame *strip, QLabel *text, bool codeOnly)
 {
     const int row = g.Row();
     const QString code = row >= 1 ? g.cellText(row, 0).trimmed() : QString();
@@ -150,7 +153,7 @@ void showSpecialization(const ui::GridEntry &g, QFrame *strip, QLabel *text)
         text->setText(QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
     } else {
         f.setPointSize(12);
-        text->setText(QStringLiteral("Specialization Code: ") + pmcc);
+        text->setText(codeOnly ? pmcc : QStringLiteral("Specialization Code: ") + pmcc);
     }
     text->setFont(f);
     strip->show();

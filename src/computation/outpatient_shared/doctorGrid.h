@@ -20,8 +20,9 @@ namespace outpatient {
 
 // The five columns, widths from the grid's width (twips), lengths, locks and the look-up column.
 void initDoctorGrid(ui::GridEntry &g, int gridWidth);
-// The stored fees of the visit (`Medic_GetDoctorPF`); no rows leave the one empty row.
-void loadStoredDoctors(ui::GridEntry &g, const QString &idNum);
+// The stored fees of the visit (`Medic_GetDoctorPF`); no rows leave the one empty row. The cells take
+// the texts trimmed and the fees with two decimals, or with `asStored` the texts as they are stored.
+void loadStoredDoctors(ui::GridEntry &g, const QString &idNum, bool asStored = false);
 
 // Enter in the code column: finds the typed doctor (or lets the user pick one) and fills the row with
 // the name and the visit's actual and insurer fees; an empty code empties the row.
@@ -30,8 +31,9 @@ void enterDoctor(ui::GridEntry &g, int key, const QString &idNum);
 // `unlockZeroActual` a row whose actual fee is "0.00" opens the Actual column where the hospital lets
 // the user change doctors' fees.
 void lookUpDoctor(ui::GridEntry &g, const QString &idNum, bool unlockZeroActual);
-// The specialization strip under the code column's current doctor; hidden elsewhere.
-void showSpecialization(const ui::GridEntry &g, QFrame *strip, QLabel *text);
+// The specialization strip under the code column's current doctor ("Specialization Code: " and the
+// code, or with `codeOnly` the code alone); hidden elsewhere.
+void showSpecialization(const ui::GridEntry &g, QFrame *strip, QLabel *text, bool codeOnly = false);
 // "&Add": a new row after a filled last row; the first row must hold a doctor.
 void addDoctorRow(ui::GridEntry &g);
 

@@ -73,10 +73,15 @@ bool refusedAsEndorsed(const QString &shown)
         throw db::Error(QStringLiteral("The visit %1 has no patient record.").arg(shown));
     if (!e.endorsed)
         return false;
+    showEndorsedRefusal();
+    return true;
+}
+
+void showEndorsedRefusal()
+{
     ui::msgBox(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. "
                               "Kindly asked permission from TUGL to Adjust the Account."),
                ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
-    return true;
 }
 
 void storeComputation(const SaveRequest &q)

@@ -57,6 +57,8 @@ void writeSaveLog(const QString &idNum, bool recomputeTicked);
 // An endorsed account is not adjusted: true (with the message) when the visit's invoice stands without
 // the adjustment permission. A visit without a patient record is an error.
 bool refusedAsEndorsed(const QString &shown);
+// The message that an endorsed account is not adjusted.
+void showEndorsedRefusal();
 
 // Steps from the stored computation to the doctors, in one transaction: an error rolls every one back.
 void storeComputation(const SaveRequest &request);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/error.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,18 +13,6 @@
 
 // A report definition: the parsed content of one ".rpt" file (docs/report-format.md).
 namespace report {
-
-// Any failure of the engine: a file that cannot be read, a parameter past the last, a
-// subreport that does not exist, a query that fails. what() is the description.
-class Error : public std::runtime_error
-{
-public:
-    explicit Error(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // A definition file that cannot be used: names the file, the line and what is wrong.
 class DefinitionError : public Error

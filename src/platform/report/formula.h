@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/report/definition.h"
+#include "platform/report/error.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>

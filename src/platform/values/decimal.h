@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/values/rounding.h"
+#include "platform/values/roundingmode.h"
 
 #include <QStringView>
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/values/roundingmode.h"
+
 #include <QtGlobal>
 
-// Rounding rules. Each rule names its rounding: the old screens' Round and CInt round halves to even,
-// while formatting with a mask ("0.00") rounds halves away from zero.
+// Rounding rules. Each rule names its rounding (roundingmode.h).
 namespace values {
 
 struct Money;
-
-enum class Rounding { HalfAwayFromZero, HalfEven, TowardZero };
 
 // The value rounded to `decimals` places (0 or more) on its decimal digits: 2.675 is taken as typed, so
 // roundTo(2.675, 2, HalfAwayFromZero) is 2.68 although the nearest double lies just below 2.675.

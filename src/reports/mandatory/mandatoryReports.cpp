@@ -113,8 +113,8 @@ void addMandatoryDemoRequests(std::vector<DemoRequest> &out)
     for (qint16 option : {1, 2})
         out.push_back(request(14, QStringLiteral("option-%1").arg(option), [option](frmView &v) {
             // The hospital and signatory parts as the program's start-up connects them.
-            if (viewerContext().connection)
-                ClaimInfo::instance().Connect(*viewerContext().connection);
+            if (report::viewerContext().connection)
+                ClaimInfo::instance().Connect(*report::viewerContext().connection);
             v.setStartDate(QStringLiteral("2024/05/01"));
             v.setEndDate(QStringLiteral("05/31/2024"));
             v.setMonth(QStringLiteral("05/31/2024"));

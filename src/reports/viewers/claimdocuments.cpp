@@ -38,9 +38,9 @@ void charges(frmView &v, ReportLoad &load)
 
 AdditionalConfinement fetchedFor(std::initializer_list<const char *> clients, const QString &idNum)
 {
-    if (!viewerContext().isClient(clients))
+    if (!report::viewerContext().isClient(clients))
         return {};
-    return additionalConfinement(*viewerContext().connection, idNum);
+    return additionalConfinement(*report::viewerContext().connection, idNum);
 }
 
 void partsTwoToFour(frmView &v, ReportLoad &load)
@@ -49,10 +49,10 @@ void partsTwoToFour(frmView &v, ReportLoad &load)
     const QDate admitted = admissionDateOf(v.IdNum());
     QString caption = QStringLiteral("Form 2 and 3");
     QString file = QStringLiteral("Part2And3.rpt");
-    if (!onOrAfter(admitted, app::hospital().FormsImplementationDate) || viewerContext().isClient({"ZQ"})) {
+    if (!onOrAfter(admitted, app::hospital().FormsImplementationDate) || report::viewerContext().isClient({"ZQ"})) {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4.rpt");
-    } else if (viewerContext().isClient({"TQRW"})) {
+    } else if (report::viewerContext().isClient({"TQRW"})) {
         if (!mdlMembers::CheckPackageID(v.IdNum()))
             file = QStringLiteral("Part2And3_OLD.rpt");
         else if (v.ReportType() == 1)
@@ -71,7 +71,7 @@ void oldFormat(frmView &v, ReportLoad &load)
     report::Report &r = load.OpenReport(QStringLiteral("Part3And4_Old.rpt"));
     load.setHeaderTexts();
     ParameterValues client;
-    if (viewerContext().isClient({"TWZ"}))
+    if (report::viewerContext().isClient({"TWZ"}))
         client = {{QStringLiteral("HOSPNUMBER"), v.HospNum()},
                   {QStringLiteral("ROOMID"), v.RoomID()},
                   {QStringLiteral("ACCOUNTNUM"), extra.accountNumber},
@@ -117,12 +117,12 @@ void tentative(frmView &v, ReportLoad &load)
     report::Report &r = load.OpenReport(QStringLiteral("PartialPart3And4.rpt"));
     load.setHeaderTexts();
     ParameterValues client;
-    if (viewerContext().isClient({"ZQ"}))
+    if (report::viewerContext().isClient({"ZQ"}))
         client = {
             {QStringLiteral("HOSPNUMBER"), v.HospNum()},       {QStringLiteral("ROOMID"), v.RoomID()},
             {QStringLiteral("ACCOUNTNUM"), extra.confinement}, {QStringLiteral("ADMDATE"), extra.admDate},
             {QStringLiteral("DCRDATE"), extra.dcrDate},        {QStringLiteral("CONFINEMENT"), extra.confinement}};
-    else if (viewerContext().isClient({"TWZ"}))
+    else if (report::viewerContext().isClient({"TWZ"}))
         client = {
             {QStringLiteral("HOSPNUMBER"), v.HospNum()},         {QStringLiteral("ROOMID"), v.RoomID()},
             {QStringLiteral("ACCOUNTNUM"), extra.accountNumber}, {QStringLiteral("CONFINEMENT"), extra.confinement},
@@ -146,7 +146,7 @@ void newLayout(frmView &v, ReportLoad &load)
     if (!newForms) {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4New.rpt");
-    } else if (viewerContext().isClient({"TQRW"}) && !mdlMembers::CheckPackageID(v.IdNum())) {
+    } else if (report::viewerContext().isClient({"TQRW"}) && !mdlMembers::CheckPackageID(v.IdNum())) {
         // The requested claim's own package decides, not the main window's current one:
         // batch reprints and Claim Form 2 printing request other claims.
         file = QStringLiteral("Part2And3_OLD.rpt");
@@ -155,7 +155,7 @@ void newLayout(frmView &v, ReportLoad &load)
     report::Report &r = load.OpenReport(file);
     load.setHeaderTexts();
     ParameterValues client;
-    if (newForms && viewerContext().isClient({"TQRW"})) {
+    if (newForms && report::viewerContext().isClient({"TQRW"})) {
         const ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
         client = {{QStringLiteral("SIGNATORY"), signatory.Name}, {QStringLiteral("CAPACITY"), signatory.Capacity}};
     }

@@ -5,7 +5,7 @@
 #include "app/modTemp.h"
 #include "platform/components/claiminfo.h"
 #include "reports/viewers/valuekinds.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/viewercontext.h"
 
 #include <QDate>
 
@@ -38,7 +38,7 @@ void frmView::runEntry(reports::ReportLoad &load)
 
 bool frmView::exportOffered() const
 {
-    const QString &client = reports::viewerContext().clientCode;
+    const QString &client = report::viewerContext().clientCode;
     if (client == QLatin1String("ZURKA") && WhatReport() == 5)
         return ReportType() == 4;
     if (client == QLatin1String("TWZ") && WhatReport() == 24)
@@ -64,7 +64,7 @@ void frmView::setReportParameter(reports::ReportLoad &load, const QString &strAd
     ParameterValues first{{QStringLiteral("@STRIDNUM"), IdNum()},       {QStringLiteral("IDNUM"), IdNum()},
                           {QStringLiteral("@STRUSERID"), UserID()},     {QStringLiteral("PATIENTNAME"), PatientName()},
                           {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()}, {QStringLiteral("TOTALPF"), TotalPF()}};
-    const QString &client = reports::viewerContext().clientCode;
+    const QString &client = report::viewerContext().clientCode;
     ParameterValues more;
     const auto confinementData = [&](const QString &accountNumber, bool withDates) {
         more.push_back({QStringLiteral("HOSPNUMBER"), HospNum()});
@@ -81,7 +81,7 @@ void frmView::setReportParameter(reports::ReportLoad &load, const QString &strAd
     else if (client == QLatin1String("FJXQW") || client == QLatin1String("TWZ"))
         confinementData(strTempCompany, true);
     else if (client == QLatin1String("VTKR"))
-        more.push_back({QStringLiteral("USERNAME"), reports::viewerContext().employeeName});
+        more.push_back({QStringLiteral("USERNAME"), report::viewerContext().employeeName});
     else if (client == QLatin1String("ZPOF"))
         more.push_back({QStringLiteral("CONFINEMENT"), strTempConfinement});
     else if (client == QLatin1String("FKQZ")) {

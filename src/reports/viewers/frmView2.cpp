@@ -1,6 +1,6 @@
 #include "reports/viewers/frmView2.h"
 
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/viewercontext.h"
 
 namespace reports {
 void addSecondViewerEntries(Catalogue<frmView2> &catalogue);
@@ -31,7 +31,7 @@ void frmView2::runEntry(reports::ReportLoad &load)
 
 bool frmView2::exportOffered() const
 {
-    return WhatReport() == 28 || (WhatReport() == 12 && reports::viewerContext().clientCode == QLatin1String("KQJ"));
+    return WhatReport() == 28 || (WhatReport() == 12 && report::viewerContext().clientCode == QLatin1String("KQJ"));
 }
 
 QString frmView2::failureMessage(const std::exception &error) const

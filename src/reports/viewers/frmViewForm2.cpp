@@ -4,8 +4,8 @@
 #include "platform/report/crviewer.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
-#include "reports/viewers/form2report.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/form2report.h"
+#include "platform/report/viewercontext.h"
 
 #include <QVBoxLayout>
 
@@ -44,14 +44,14 @@ void frmViewForm2::Form_Load()
         setWindowTitle(QStringLiteral("Form II Printing"));
         break;
     }
-    CRViewer1->setReportSource(reports::form2::report());
+    CRViewer1->setReportSource(report::form2::report());
     CRViewer1->ViewReport();
 }
 
 void frmViewForm2::Form_Unload()
 {
     CRViewer1->setReportSource(nullptr);
-    reports::form2::release();
+    report::form2::release();
 }
 
 bool frmViewForm2::printAndClose()
@@ -65,7 +65,7 @@ bool frmViewForm2::printAndClose()
 
 bool frmViewForm2::WithForm2Printed()
 {
-    db::Connection &cn = *reports::viewerContext().connection;
+    db::Connection &cn = *report::viewerContext().connection;
     const db::Recordset r = cn.Open(QStringLiteral("SELECT Form2Printed FROM tbMedPatient WHERE IDNum = :idNum"),
                                     {{QStringLiteral(":idNum"), m_idNum}});
     if (!r.Eof())
@@ -82,7 +82,7 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool &UseDefault)
         printAndClose();
         return;
     }
-    db::Connection &cn = *reports::viewerContext().connection;
+    db::Connection &cn = *report::viewerContext().connection;
     const bool inCopies = WithForm2Printed();
     const db::Recordset flag = cn.Open(QStringLiteral("SELECT isForm2Printed FROM tbMedPatient WHERE IDNum = :idNum"),
                                        {{QStringLiteral(":idNum"), m_idNum}});

@@ -19,8 +19,8 @@ ParameterValues refundable(frmView &v, const QString &key)
 
 ParameterValues hospital()
 {
-    return {{QStringLiteral("HOSPITALNAME"), viewerContext().company},
-            {QStringLiteral("HOSPITALADDRESS"), viewerContext().address1}};
+    return {{QStringLiteral("HOSPITALNAME"), report::viewerContext().company},
+            {QStringLiteral("HOSPITALADDRESS"), report::viewerContext().address1}};
 }
 
 void paymentRegister(frmView &v, ReportLoad &load)
@@ -116,7 +116,7 @@ void addPaymentReports(Catalogue<frmView> &catalogue)
                    return ParameterValues{{QStringLiteral("@ACCOUNTNUM"), v.CompanyID()},
                                           {QStringLiteral("@STARTDATE"), v.StartDate()},
                                           {QStringLiteral("@ENDDATE"), v.EndDate()},
-                                          {QStringLiteral("ADDRESS"), viewerContext().address1},
+                                          {QStringLiteral("ADDRESS"), report::viewerContext().address1},
                                           {QStringLiteral("COMPANYNAME"), v.Company()},
                                           {QStringLiteral("USER"), v.PrepareBy()},
                                           {QStringLiteral("COLLECTIONOFFICER"), v.CheckedBy()}};

@@ -4,7 +4,7 @@
 
 namespace reports {
 
-ReportLoad::ReportLoad(const ViewerContext &context, std::function<void(const QString &)> setCaption)
+ReportLoad::ReportLoad(const report::ViewerContext &context, std::function<void(const QString &)> setCaption)
     : m_context(context), m_setCaption(std::move(setCaption)), m_target(QStringLiteral("Solvanta"))
 {}
 

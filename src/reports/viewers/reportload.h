@@ -2,7 +2,7 @@
 
 #include "platform/report/engine.h"
 #include "reports/viewers/catalogue.h"
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/viewercontext.h"
 
 #include <QString>
 #include <QVariant>
@@ -27,9 +27,9 @@ class ReportLoad
 public:
     static constexpr int SubreportSlots = 7;
 
-    ReportLoad(const ViewerContext &context, std::function<void(const QString &)> setCaption);
+    ReportLoad(const report::ViewerContext &context, std::function<void(const QString &)> setCaption);
 
-    const ViewerContext &context() const { return m_context; }
+    const report::ViewerContext &context() const { return m_context; }
 
     void setCaption(const QString &caption) { m_setCaption(caption); }
     // Opens the named file of the reports folder (".rpt" added when the name lacks it); it
@@ -67,7 +67,7 @@ public:
 private:
     void relocate(report::Report &report, const QString &user);
 
-    const ViewerContext &m_context;
+    const report::ViewerContext &m_context;
     std::function<void(const QString &)> m_setCaption;
     std::unique_ptr<report::ReportEngine> m_engine;
     std::shared_ptr<report::Report> m_report;

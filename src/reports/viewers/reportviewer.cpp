@@ -2,7 +2,7 @@
 
 #include "platform/report/crviewer.h"
 #include "platform/ui/msgbox.h"
-#include "reports/viewers/form2report.h"
+#include "platform/report/form2report.h"
 
 #include <QDate>
 #include <QDir>
@@ -56,7 +56,7 @@ void ReportViewer::Form_Load()
     const int opening = ++m_opening;
     std::optional<ui::BusyCursor> busy(std::in_place);
     try {
-        m_load = std::make_unique<ReportLoad>(viewerContext(), [this](const QString &c) { setWindowTitle(c); });
+        m_load = std::make_unique<ReportLoad>(report::viewerContext(), [this](const QString &c) { setWindowTitle(c); });
         runEntry(*m_load);
         m_load->relocateTables();
         CRViewer1->setReportSource(m_load->reportHandle());
@@ -91,7 +91,7 @@ std::shared_ptr<report::Report> ReportViewer::loadReport()
 {
     setWindowTitle(m_designCaption);
     CRViewer1->setDisplayGroupTree(true);
-    ReportLoad load(viewerContext(), [this](const QString &c) { setWindowTitle(c); });
+    ReportLoad load(report::viewerContext(), [this](const QString &c) { setWindowTitle(c); });
     runEntry(load);
     load.relocateTables();
     return load.reportHandle();
@@ -101,7 +101,7 @@ void ReportViewer::Form_Unload()
 {
     m_load.reset();
     CRViewer1->setReportSource(nullptr); // a closed window keeps no report
-    form2::release();
+    report::form2::release();
 }
 
 QString ReportViewer::failureMessage(const std::exception &) const
@@ -113,7 +113,7 @@ QString ReportViewer::exportFileName(const QString &caption) const
 {
     const QString name = reportviewer_impl::safeFileStem(caption) +
                          QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx");
-    return QDir(viewerContext().exportPath()).absoluteFilePath(name);
+    return QDir(report::viewerContext().exportPath()).absoluteFilePath(name);
 }
 
 void ReportViewer::ExportReportToDisk(bool &offer, const QString &caption)

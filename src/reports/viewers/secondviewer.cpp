@@ -38,7 +38,7 @@ Names none()
 
 QString preparedBy()
 {
-    return viewerContext().employeeName.trimmed();
+    return report::viewerContext().employeeName.trimmed();
 }
 
 // Reports 6 and 7: the unpaid claims of the user's prepared rows; 6 names the agency
@@ -49,7 +49,7 @@ ParameterValues unpaid(frmView2 &v, const char *agency)
                            {name("ENDDATE"), v.EndDate()},
                            {name("PREPAREDBY"), preparedBy()},
                            {name(agency), v.Agency()},
-                           {name("STRUSERID"), viewerContext().employeeCode},
+                           {name("STRUSERID"), report::viewerContext().employeeCode},
                            {name("REPORTTYPE"), QString::number(v.ReportType())},
                            {name("@STRSTARTDATE"), v.StartDate()},
                            {name("@STRENDDATE"), v.EndDate()},
@@ -99,8 +99,8 @@ void partsThreeAndFour(frmView2 &v, ReportLoad &load)
     if (!admitted.isValid() && r.ParameterFields().Count() > 0)
         throw report::Error(QStringLiteral("The confinement %1 has no admission date.").arg(v.IdNum()));
     ParameterValues more;
-    if (viewerContext().clientCode == QLatin1String("VTKR"))
-        more.push_back({name("USERNAME"), viewerContext().employeeName});
+    if (report::viewerContext().clientCode == QLatin1String("VTKR"))
+        more.push_back({name("USERNAME"), report::viewerContext().employeeName});
     const app::HospitalSettings &hospital = app::hospital();
     if (admitted >= hospital.FormsImplementationDate.date() && hospital.IsAllowPart23Signatory) {
         const ClaimSignatory &signatory = ClaimInfo::instance().Signatory();
@@ -150,7 +150,7 @@ void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
     });
     addOneFile(catalogue, 9, QString(), QStringLiteral("ClaimsInProgress.rpt"), HeaderTexts::Both, [](frmView2 &v) {
         return period(v, "STARTDATE", "ENDDATE") +
-               ParameterValues{{name("PREPAREDBY"), preparedBy()}, {name("STRUSERID"), viewerContext().employeeCode}} +
+               ParameterValues{{name("PREPAREDBY"), preparedBy()}, {name("STRUSERID"), report::viewerContext().employeeCode}} +
                period(v, "@STRSTARTDATE", "@STRENDDATE") +
                ParameterValues{{name("@STRMEDTYPE"), v.MedicType()}, {name("AGENCY"), v.Agency()}};
     });
@@ -189,7 +189,7 @@ void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
                    return period(v, "@STARTMONTH", "@ENDMONTH") +
                           ParameterValues{{name("@MEMBERTYPE"), v.MedicType()},
                                           {name("TITLE"), v.Agency()},
-                                          {name("HOSPITALADDRESS"), viewerContext().address1}};
+                                          {name("HOSPITALADDRESS"), report::viewerContext().address1}};
                });
     addOneFile(catalogue, 17, QStringLiteral("Patient List With Tracking Number"),
                QStringLiteral("CEWSPatientList.rpt"), HeaderTexts::Both, [](frmView2 &v) {
@@ -233,7 +233,7 @@ void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
         report::Report &r =
             load.OpenReport(v.ReportType() == 1 ? QStringLiteral("RTHLetter.rpt") : QStringLiteral("DeniedLetter.rpt"));
         load.setHeaderTexts();
-        ReportLoad::fillParameters(r, {{name("@STRIDNO"), v.IdNum()}, {name("USER"), viewerContext().employeeName}});
+        ReportLoad::fillParameters(r, {{name("@STRIDNO"), v.IdNum()}, {name("USER"), report::viewerContext().employeeName}});
     });
     addOneFile(catalogue, 30, QStringLiteral("Petty Cash Voucher"), QStringLiteral("PettyCash.rpt"), HeaderTexts::None,
                [](frmView2 &) {

@@ -15,7 +15,7 @@ namespace statements_impl {
 // The first row of an information query, every field as text (no value: empty text).
 db::Recordset informationRow(const QString &procedure, const QString &idNum)
 {
-    db::Recordset rs = viewerContext().connection->Call(procedure, {idNum});
+    db::Recordset rs = report::viewerContext().connection->Call(procedure, {idNum});
     if (rs.Eof())
         throw report::Error(QStringLiteral("%1 found no confinement %2.").arg(procedure, idNum));
     return rs;
@@ -60,7 +60,7 @@ void completeStatement(frmView &v, ReportLoad &load)
                                    {QStringLiteral("RATE"), field("RoomRate")},
                                    {QStringLiteral("ADMTIME"), field("AdmTIME")},
                                    {QStringLiteral("DCRTIME"), field("DcrTIME")},
-                                   {QStringLiteral("USERNAME"), viewerContext().employeeName},
+                                   {QStringLiteral("USERNAME"), report::viewerContext().employeeName},
                                    {QStringLiteral("FOOTER"), footerText},
                                    {QStringLiteral("BILLNGDATE"), field("BillingDate")},
                                    {QStringLiteral("BILLINGTIME"), field("BillingTime")}});
@@ -74,9 +74,9 @@ void completeStatement(frmView &v, ReportLoad &load)
 void summarizedStatement(frmView &v, ReportLoad &load)
 {
     load.setTargetDatabase(QStringLiteral("BILLING"));
-    db::Connection &cn = *viewerContext().connection;
-    const QString &user = viewerContext().employeeCode;
-    if (viewerContext().clientCode == QLatin1String("TWZ")) {
+    db::Connection &cn = *report::viewerContext().connection;
+    const QString &user = report::viewerContext().employeeCode;
+    if (report::viewerContext().clientCode == QLatin1String("TWZ")) {
         cn.Call(QStringLiteral("Medic_SaveDiscount"), {v.IdNum()});
         cn.Call(QStringLiteral("Medic_SaveHMO"), {v.IdNum()});
         cn.Call(QStringLiteral("sp_TUGL_LoadSOA_Solvanta"), {v.IdNum(), QString(), QStringLiteral("Y"), user});
@@ -93,7 +93,7 @@ void summarizedStatement(frmView &v, ReportLoad &load)
                                    {QStringLiteral("@ACCOUNTNUM"), account},
                                    {QStringLiteral("ACCOUNTNUM"), account},
                                    {QStringLiteral("AGE"), field("Age")},
-                                   {QStringLiteral("HOSPADD"), viewerContext().address1},
+                                   {QStringLiteral("HOSPADD"), report::viewerContext().address1},
                                    {QStringLiteral("PXNAME"), field("PatientName")},
                                    {QStringLiteral("ADDRESS"), field("Address")},
                                    {QStringLiteral("COMPANY"), field("Company")},
@@ -105,7 +105,7 @@ void summarizedStatement(frmView &v, ReportLoad &load)
                                    {QStringLiteral("ADMTIME"), field("AdmTIME")},
                                    {QStringLiteral("DCRTIME"), field("DcrTIME")},
                                    {QStringLiteral("REMARKS"), field("Remarks")},
-                                   {QStringLiteral("USER"), viewerContext().employeeName},
+                                   {QStringLiteral("USER"), report::viewerContext().employeeName},
                                    {QStringLiteral("@USERID"), user},
                                    {QStringLiteral("FORWARDEDBALANCE"), kinds::int16(0)},
                                    {QStringLiteral("@COMPLETE"), QStringLiteral("Y")},

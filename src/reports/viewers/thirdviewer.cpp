@@ -70,7 +70,7 @@ void creditMemo(frmView3 &v, ReportLoad &load)
     load.setCaption(QStringLiteral("Credit Memo"));
     report::Report &r = load.OpenReport(QStringLiteral("CMFormNew.rpt"));
     ReportLoad::fillParameters(r, {{name("@IDNUM"), idNum},
-                                   {name("USERNAME"), viewerContext().employeeName.toUpper()},
+                                   {name("USERNAME"), report::viewerContext().employeeName.toUpper()},
                                    {name("CATEGORY"), modTemp::GetSolvantaCategory(idNum)}});
 }
 

@@ -26,13 +26,13 @@ void letter(frmView &v, ReportLoad &load)
     QString file = QStringLiteral("Transmittal3.rpt");
     if (v.Direct())
         file = QStringLiteral("Transmittal3LongPaper.rpt");
-    else if (viewerContext().isClient({"ZTQ"}) && v.Refiled())
+    else if (report::viewerContext().isClient({"ZTQ"}) && v.Refiled())
         file = QStringLiteral("Transmittal3Refiled.rpt");
     report::Report &r = load.OpenReport(file);
     load.setHeaderTexts();
     r.setPrintDate(dateSigned(v.DateSigned()));
     ParameterValues names{{QStringLiteral("ADDRESS1"), v.Address1()}, {QStringLiteral("ADDRESS2"), v.Address2()}};
-    if (viewerContext().isClient({"ZPOF"})) {
+    if (report::viewerContext().isClient({"ZPOF"})) {
         const QString kind =
             v.PatientType() == QLatin1String("1") ? QStringLiteral("FEE FOR SERVICE") : QStringLiteral("CASE RATE");
         names.push_back({QStringLiteral("CASETYPENAME"), kind + QLatin1Char(' ') + v.CaseTypeName().toUpper()});
@@ -41,9 +41,9 @@ void letter(frmView &v, ReportLoad &load)
     } else {
         names.push_back({QStringLiteral("MEDICTYPE"), v.MedicType()});
     }
-    if (viewerContext().isClient({"KQJ"}))
+    if (report::viewerContext().isClient({"KQJ"}))
         names.push_back({QStringLiteral("TRACKINGNUMBER"), v.TrackingNumber()});
-    if (viewerContext().isClient({"TJX", "TWZ", "KQJ"}))
+    if (report::viewerContext().isClient({"TJX", "TWZ", "KQJ"}))
         names.push_back({QStringLiteral("PATIENTTYPE"), v.PatientType()});
     names.insert(names.end(), {{QStringLiteral("TITLE"), v.Title()},
                                {QStringLiteral("SIGNATORY"), v.Signatory()},
@@ -55,9 +55,9 @@ void letter(frmView &v, ReportLoad &load)
                                {QStringLiteral("PATIENTCOUNT"), v.StartCount()}});
     if (app::hospital().isAllowTransmittalRefiled)
         names.push_back({QStringLiteral("REFILED"), kinds::boolean(v.Refiled())});
-    if (viewerContext().isClient({"VTKR"}))
-        names.push_back({QStringLiteral("USERNAME"), viewerContext().employeeName});
-    if (viewerContext().isClient({"TZVK", "TQRW", "FJXQW", "VTKR"}))
+    if (report::viewerContext().isClient({"VTKR"}))
+        names.push_back({QStringLiteral("USERNAME"), report::viewerContext().employeeName});
+    if (report::viewerContext().isClient({"TZVK", "TQRW", "FJXQW", "VTKR"}))
         names.push_back({QStringLiteral("TRANSMITTALNUM"), v.TransmittalNum()});
     ReportLoad::fillParameters(r, names);
 }

@@ -1,4 +1,4 @@
-#include "reports/viewers/viewercontext.h"
+#include "platform/report/viewercontext.h"
 
 #include "platform/db/connection.h"
 
@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace reports {
+namespace report {
 
 QString ViewerContext::serverName() const
 {
@@ -44,4 +44,4 @@ ViewerContext &viewerContext()
     return context;
 }
 
-} // namespace reports
+} // namespace report

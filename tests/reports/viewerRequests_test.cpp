@@ -1,10 +1,11 @@
 #include "support/messages.h"
 #include "support/screens.h"
 
-#include "mainwindow/screenRequests.h"
+#include "platform/ui/screenRequests.h"
 #include "reports/viewers/catalogue.h"
 #include "reports/viewers/frmView.h"
 #include "reports/viewers/reportload.h"
+#include "reports/viewers/viewerRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 using reports::ReportLoad;
 
-// The main window's viewer requests: each request loads the viewer for its own report, even
+// The viewers' requests: each request loads the viewer for its own report, even
 // while an earlier modeless request still shows.
 TEST(ViewerRequests, a_modal_request_after_a_modeless_one_loads_its_own_report)
 {
@@ -26,7 +27,7 @@ TEST(ViewerRequests, a_modal_request_after_a_modeless_one_loads_its_own_report)
         loads << QStringLiteral("92");
     });
     screenRequests::unregisterScreen(screens::frmView);
-    screenRequests::registerViewers();
+    reports::registerViewers();
     support::MessageScript messages; // a report that opens no file says so; not what is tested here
     support::ModalScript modal;
     QString shownTitle;
@@ -66,7 +67,7 @@ TEST(ViewerRequests, every_request_value_reaches_the_viewer)
                 {QStringLiteral("strtype"), v.strtype}};
     });
     screenRequests::unregisterScreen(screens::frmView);
-    screenRequests::registerViewers();
+    reports::registerViewers();
     support::MessageScript messages;
     support::ModalScript modal;
 

@@ -8,7 +8,7 @@ namespace db {
 class Connection;
 }
 
-namespace reports {
+namespace report {
 
 // What the report viewers need of the session and the start-up state. The start-up fills
 // it once the user has signed in; tests fill it themselves. No password is part of it:
@@ -36,4 +36,4 @@ struct ViewerContext
 // The run's context, one for all viewers.
 ViewerContext &viewerContext();
 
-} // namespace reports
+} // namespace report

@@ -1,6 +1,6 @@
-#include "reports/viewers/form2report.h"
+#include "platform/report/form2report.h"
 
-namespace reports::form2 {
+namespace report::form2 {
 
 std::shared_ptr<report::Report> &report()
 {
@@ -13,4 +13,4 @@ void release()
     report().reset();
 }
 
-} // namespace reports::form2
+} // namespace report::form2

@@ -6,9 +6,9 @@
 
 // The claim form being filled and shown: one report shared by the claim-form printing, the
 // blank-form printing and the Claim Form 2 window; closing any report window releases it.
-namespace reports::form2 {
+namespace report::form2 {
 
 std::shared_ptr<report::Report> &report();
 void release();
 
-} // namespace reports::form2
+} // namespace report::form2
