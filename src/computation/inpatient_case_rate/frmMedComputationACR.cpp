@@ -105,12 +105,7 @@ void frmMedComputationACR::buildControls()
     buildPatientFrame(tw, lblPatInfo, {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Age:", "Account #:"}, 7995,
                       4980, 3780);
 
-    cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4560, 60, 1650, 375));
-    cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(6270, 60, 840, 375));
-    cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(7170, 60, 840, 375));
+    buildDialogButtons(tw, {6270, 60, 840, 375}, {7170, 60, 840, 375}, {4560, 60, 1650, 375});
 
     buildClaimAndDays(tw, fraCompute);
 

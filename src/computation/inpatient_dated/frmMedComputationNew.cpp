@@ -109,12 +109,7 @@ void frmMedComputationNew::buildControls()
     buildPatientFrame(tw, lblPatInfo, {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Account #:", "Age:"}, 6615,
                       3780, 2580);
 
-    cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(3390, 60, 660, 375));
-    cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(4080, 60, 660, 375));
-    cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4800, 60, 1845, 375));
+    buildDialogButtons(tw, {3390, 60, 660, 375}, {4080, 60, 660, 375}, {4800, 60, 1845, 375});
 
     buildClaimAndDays(tw, fraCompute);
 

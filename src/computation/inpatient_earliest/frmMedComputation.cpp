@@ -109,12 +109,7 @@ void frmMedComputation::buildControls()
 {
     setFixedSize(px(wide(DesignedWidth)), px(wide(DesignedHeight + Grow)));
 
-    cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(3390, 40, 660, 375));
-    cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(4080, 40, 660, 375));
-    cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4800, 40, 1875, 375));
+    buildDialogButtons(tw, {3390, 40, 660, 375}, {4080, 40, 660, 375}, {4800, 40, 1875, 375});
 
     Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
     Frame1->setGeometry(tw(30, 440, 6645, 1380));

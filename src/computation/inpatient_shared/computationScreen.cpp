@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace inpatient {
 
 ComputationScreen::ComputationScreen(QWidget *parent) : ui::Form(parent)
@@ -176,6 +178,18 @@ void ComputationScreen::buildPatientFrame(Twips tw, std::array<QLabel *, 6> &val
         caption->setGeometry(tw(120 + col * columnStep, 240 + row * 360, 1140, 300));
         values[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
         values[size_t(i)]->setGeometry(tw(1290 + col * columnStep, 240 + row * 360, col ? 1500 : firstWidth, 300));
+    }
+}
+
+void ComputationScreen::buildDialogButtons(Twips tw, QRect dx, QRect op, QRect items)
+{
+    const std::tuple<QPushButton *&, const char *, const char *, QRect> buttons[] = {
+        {cmdDx, "cmdDx", "IC&D", dx},
+        {cmdOP, "cmdOP", "IC&P", op},
+        {cmdMedItems, "cmdMedItems", "&Solvanta Items", items}};
+    for (const auto &[button, name, caption, r] : buttons) {
+        button = ui::make<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
+        button->setGeometry(tw(r.x(), r.y(), r.width(), r.height()));
     }
 }
 

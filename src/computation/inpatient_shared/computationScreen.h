@@ -97,6 +97,9 @@ protected:
     // `firstWidth` wide in the first column, 1500 in the second.
     void buildPatientFrame(Twips tw, std::array<QLabel *, 6> &values, const std::array<const char *, 6> &captions,
                            int frameWidth, int columnStep, int firstWidth);
+    // The diagnoses' "IC&D", the procedures' "IC&P" and "&Solvanta Items" buttons above the patient frame,
+    // each at its designed place.
+    void buildDialogButtons(Twips tw, QRect dx, QRect op, QRect items);
     // ZPOF's credit memo (its box and the frame of its number) and the "Processing" frame with "&FP" and
     // "&MR", all hidden; each place in designed twips.
     struct MemoLayout
