@@ -370,7 +370,6 @@ void frmMedComputationACR::Form_Load()
 
     // 3. the bill
     inpatient::openBill(id);
-    ClaimInfo &claim = ClaimInfo::instance();
 
     // 4. grid
     layoutGrid();
@@ -440,14 +439,7 @@ void frmMedComputationACR::Form_Load()
     blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, id);
 
     // 10. actual charges
-    inpatient::status(QStringLiteral("Computing Actual Charges..."));
-    const bool computed = claim.BillSummary().Compute(id, employee(), m_erVisit ? 2 : 1);
-    if (computed)
-        inpatient::showBill(*geCompute, claim.BillSummary());
-    if (computed || m_erVisit) {
-        inpatient::fillClaimable(*geCompute, id);
-        ComputeTotals();
-    }
+    loadBill(id, id, m_erVisit, [this] { ComputeTotals(); });
     m_loading = false; // from here the handlers run as the user's changes would
 
     // 11. case preset

@@ -67,11 +67,6 @@ QRect tw(int left, int top, int width, int height)
     return {px(wide(left)), px(top), px(wide(width)), px(height)};
 }
 
-QString employee()
-{
-    return app::hasSession() ? app::session().EmployeeCode() : QString();
-}
-
 bool client(const char *code)
 {
     return app::isClient(QString::fromLatin1(code));
@@ -341,7 +336,6 @@ void frmMedComputationNew::Form_Load()
 
     // 3, 4. the bill
     inpatient::openBill(id);
-    ClaimInfo &claim = ClaimInfo::instance();
 
     // 5. grid
     inpatient::layoutComputeGrid(*geCompute, wide(inpatient::GridWidthTwips));
@@ -408,14 +402,7 @@ void frmMedComputationNew::Form_Load()
     blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, m_admission);
 
     // 11. bill and claimable amounts
-    inpatient::status(QStringLiteral("Computing Actual Charges..."));
-    const bool computed = claim.BillSummary().Compute(id, employee(), m_erVisit ? 2 : 1);
-    if (computed)
-        inpatient::showBill(*geCompute, claim.BillSummary());
-    if (computed || m_erVisit) {
-        inpatient::fillClaimable(*geCompute, m_idNum);
-        ComputeTotals();
-    }
+    loadBill(id, m_idNum, m_erVisit, [this] { ComputeTotals(); });
     m_loading = false; // from here the handlers run as the user's changes would
     // what the days box's handler does while loading: with a saved computation and no case chosen yet,
     // the saved shares come back, so that the case preset below asks nothing

@@ -375,7 +375,6 @@ void frmMedComputation::Form_Load()
     inpatient::prepareSlashingRows(id, *chkRecompute, {cmdSlashing, cmdDistribute});
 
     inpatient::openBill(m_idNum);
-    ClaimInfo &claim = ClaimInfo::instance();
     m_loading = false; // from here the handlers run as the user's changes would
 
     // the patient panel and the stay
@@ -421,12 +420,7 @@ void frmMedComputation::Form_Load()
     blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, m_admission);
 
     // the bill and the claimable amounts
-    inpatient::status(QStringLiteral("Computing Actual Charges..."));
-    if (claim.BillSummary().Compute(m_idNum, employee(), 1)) {
-        inpatient::showBill(*geCompute, claim.BillSummary());
-        inpatient::fillClaimable(*geCompute, m_idNum);
-        geCompute_TotalsRequested();
-    }
+    loadBill(m_idNum, m_idNum, false, [this] { geCompute_TotalsRequested(); });
 
     if (!client("TWK"))
         optOrdinary->setChecked(true);

@@ -389,6 +389,21 @@ void ComputationScreen::afterSave()
     blnCloseAfterSave = true;
 }
 
+void ComputationScreen::loadBill(const QString &billId, const QString &claimableId, bool erVisit,
+                                 const std::function<void()> &totals)
+{
+    status(QStringLiteral("Computing Actual Charges..."));
+    ClaimInfo &claim = ClaimInfo::instance();
+    const bool computed = claim.BillSummary().Compute(
+        billId, app::hasSession() ? app::session().EmployeeCode() : QString(), erVisit ? 2 : 1);
+    if (computed)
+        showBill(*geCompute, claim.BillSummary());
+    if (computed || erVisit) {
+        fillClaimable(*geCompute, claimableId);
+        totals();
+    }
+}
+
 void ComputationScreen::showSavedComputation()
 {
     const ClaimActual &a = ClaimInfo::instance().Charges().Actual();

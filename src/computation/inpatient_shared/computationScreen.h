@@ -130,6 +130,11 @@ protected:
     // The TOTAL row; with the hospital-claim answer's setting the patient's shares are worked again.
     void totals(bool packageCurrent);
 
+    // "Computing Actual Charges...": the user's bill summary of `billId` (an emergency-room visit's as one)
+    // into "Actual HB", then the claimable amounts of `claimableId` and `totals`; a visit takes its claimable
+    // amounts even without a bill.
+    void loadBill(const QString &billId, const QString &claimableId, bool erVisit, const std::function<void()> &totals);
+
     // The saved computation's shares, its RUV and RVS code as they are stored.
     void showSavedComputation();
     // The case type's or the days' change on the case-rate and dated screens. With a saved computation its
