@@ -1,4 +1,4 @@
-#include "computation/inpatient_case_rate/doctorRoles.h"
+#include "computation/shared/doctorRoles.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,6 @@
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "computation/core/doctorFeeRules.h"
-#include "computation/inpatient_case_rate/computationQueries.h"
-#include "computation/inpatient_case_rate/doctorRoles.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
@@ -18,6 +16,9 @@
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "computation/packages/maskBoxes.h"
+#include "computation/shared/computationQueries.h"
+#include "computation/shared/doctorRoles.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
@@ -77,11 +78,6 @@ QString employee()
     return app::hasSession() ? app::session().EmployeeCode() : QString();
 }
 
-Money cellMoney(const QString &text)
-{
-    return Money::fromDouble(values::leadingAmount(text));
-}
-
 QString plain(double v)
 {
     return values::plainNumber(v);
@@ -89,10 +85,8 @@ QString plain(double v)
 
 } // namespace
 
-frmMedComputationACR::frmMedComputationACR(QWidget *parent) : ui::Form(parent)
+frmMedComputationACR::frmMedComputationACR(QWidget *parent) : inpatient::ComputationScreen(parent)
 {
-    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
-    setEscapeCloses(false);
     buildControls();
     registerCaseRateOpener(QStringLiteral("INPATIENT"), this);
 }
@@ -108,53 +102,12 @@ void frmMedComputationACR::buildControls()
 {
     resize(px(8100), px(DesignedHeight));
 
-    Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
-    Frame1->setGeometry(tw(30, 510, 7995, 1395));
-    const char *captions[] = {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Age:", "Account #:"};
-    for (int i = 0; i < 6; ++i) {
-        auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
-        const int col = i < 3 ? 0 : 1;
-        const int row = i % 3;
-        caption->setGeometry(tw(120 + col * 4980, 240 + row * 360, 1140, 300));
-        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 4980, 240 + row * 360, 3780 - col * 2280, 300));
-    }
+    buildPatientFrame(tw, lblPatInfo, {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Age:", "Account #:"}, 7995,
+                      4980, 3780);
 
-    cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4560, 60, 1650, 375));
-    cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(6270, 60, 840, 375));
-    cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(7170, 60, 840, 375));
+    buildDialogButtons(tw, {6270, 60, 840, 375}, {7170, 60, 840, 375}, {4560, 60, 1650, 375});
 
-    Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
-    Frame4->setGeometry(tw(60, 1950, 1050, 735));
-    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
-    optPTB[1]->setGeometry(tw(90, 240, 900, 225));
-    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
-    optPTB[0]->setGeometry(tw(90, 470, 900, 225));
-    optPTB[1]->setChecked(true);
-
-    for (int i = 0; i < 6; ++i)
-        fraCompute[size_t(i)] = ui::make<QGroupBox>(this, QStringLiteral("fraCompute(%1)").arg(i));
-    fraCompute[1]->setTitle(QStringLiteral("Confinement"));
-    fraCompute[1]->setGeometry(tw(1170, 1950, 1320, 735));
-    txtDays = ui::make<QLineEdit>(fraCompute[1], QStringLiteral("txtDays"), QStringLiteral("1"));
-    txtDays->setGeometry(tw(90, 300, 500, 330));
-    txtDays->setMaxLength(3);
-    txtDays->setValidator(nullptr);
-    cmdDaysUp = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Up"));
-    cmdDaysUp->setArrowType(Qt::UpArrow);
-    cmdDaysUp->setGeometry(tw(600, 300, 240, 165));
-    cmdDaysDown = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Down"));
-    cmdDaysDown->setArrowType(Qt::DownArrow);
-    cmdDaysDown->setGeometry(tw(600, 465, 240, 165));
-    (new QLabel(QStringLiteral("days"), fraCompute[1]))->setGeometry(tw(870, 330, 420, 270));
-
-    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
-    fraCompute[2]->setGeometry(tw(2550, 1950, 1590, 735));
-    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
-    cmbType->setGeometry(tw(90, 300, 1410, 330));
+    buildClaimAndDays(tw, fraCompute);
 
     fraCompute[4]->setGeometry(tw(4200, 1950, 3825, 735));
     cmdManual = ui::make<QPushButton>(fraCompute[4], QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
@@ -162,18 +115,7 @@ void frmMedComputationACR::buildControls()
 
     fraCompute[0]->setTitle(QStringLiteral("Case Type"));
     fraCompute[0]->setGeometry(tw(60, 2760, 2100, 960));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 120;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 360, 450, 300));
-            o->setAutoExclusive(false);
-            left += 480;
-        }
-    }
+    buildCaseBoxes(tw, fraCompute[0]);
 
     fraDescription = ui::make<QFrame>(this, QStringLiteral("fraDescription"));
     fraDescription->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -224,22 +166,17 @@ void frmMedComputationACR::buildControls()
     optMajor = ui::make<QRadioButton>(fraOperation, QStringLiteral("optMajor"), QStringLiteral("Major"));
     fraOperation->hide();
     // ZPOF's credit memo and processing frame, in the strip under the patient frame
-    fraCM = ui::make<QGroupBox>(this, QStringLiteral("fraCM"));
-    fraCM->setGeometry(tw(60, 1380, 2040, 540));
-    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
-    txtCM->setGeometry(tw(1170, 150, 810, 315));
-    chkCM = ui::make<QCheckBox>(this, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
-    chkCM->setGeometry(tw(120, 1530, 1050, 285));
-    Frame5 = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("Processing"));
-    Frame5->setGeometry(tw(2160, 1380, 1560, 540));
-    optFP = ui::make<QRadioButton>(Frame5, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    optFP->setToolTip(QStringLiteral("For Processing only"));
-    optFP->setGeometry(tw(120, 210, 660, 285));
-    optMR = ui::make<QRadioButton>(Frame5, QStringLiteral("optMR"), QStringLiteral("&MR"));
-    optMR->setToolTip(QStringLiteral("Solvanta Receivable"));
-    optMR->setGeometry(tw(810, 210, 660, 285));
-    for (QWidget *w : std::initializer_list<QWidget *>{fraCM, chkCM, Frame5})
-        w->hide();
+    buildMemoAndProcessing(tw,
+                           {{60, 1380, 2040, 540},
+                            {1170, 150, 810, 315},
+                            {120, 1530, 1050, 285},
+                            {2160, 1380, 1560, 540},
+                            120,
+                            210,
+                            660,
+                            285,
+                            690},
+                           chkCM, fraCM, txtCM, Frame5, optFP, optMR);
 
     Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
     Frame2->setGeometry(tw(60, 3780, 7995, 2955));
@@ -253,22 +190,7 @@ void frmMedComputationACR::buildControls()
         txtHidePackage[size_t(i)]->hide();
     }
 
-    Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 6750, 7995, 1900));
-    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 240, 7785, 1200));
-    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
-    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
-    lblRVS->setGeometry(tw(570, 1500, 1000, 285));
-    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1500, 450, 285));
-    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
-    lblRUV->setGeometry(tw(2070, 1500, 700, 285));
-    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
-    lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
-    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
-    cmdRUV->setGeometry(tw(5480, 1470, 1000, 345));
-    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
-    cmdAdd->setGeometry(tw(6630, 1470, 1000, 345));
+    buildDoctorFrame(tw, {60, 6750, 7995, 1900}, 7785, 5480);
 
     // four columns of buttons, each as wide as its widest caption needs
     const int lefts[] = {1920, 3195, 5340, 6705}, widths[] = {1260, 2130, 1350, 1380};
@@ -289,15 +211,7 @@ void frmMedComputationACR::buildControls()
     cmdDistribute->setEnabled(false);
     cmdRecompute->setEnabled(false);
     cmdSlashing->setEnabled(false);
-    chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
-    chkLate->setGeometry(tw(60, 8720, 1800, 285));
-    chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
-    chkRecompute->setGeometry(tw(60, 9050, 1800, 285));
-    chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
-    chkPackage->setGeometry(tw(60, 9380, 1800, 285));
-    chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkMaximize->setGeometry(tw(90, 9380, 1770, 285));
-    chkMaximize->hide();
+    buildOptionBoxes(tw, 8720, 1800, 1770);
 
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
     Picture1->setGeometry(tw(30, 9420, 8025, 435));
@@ -334,18 +248,11 @@ void frmMedComputationACR::buildControls()
     inpatient::buildRoleMenu(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::CaseRate),
                              [this](int i) { tagRole(i); });
 
-    // A value set by the program runs the control's handling, and only when it really changes: the
-    // toggled and text-changed signals carry exactly that.
-    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
-    m_cases.connectTicks(this, [this] { caseOption_Click(); });
-    connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown);
-    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            ui::guard([&] { ChangeCaseType(false); });
-    });
+    connectCaseControls([this](bool roomOnly) { ChangeCaseType(roomOnly); });
     cmbType->installEventFilter(this);
-    connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
+    // the function keys press their buttons whenever they are enabled
+    m_functionKeys = {cmdPrint34, cmdSave, cmdCancel, cmdSlashing};
+    m_keysWhenVisible = false;
     connect(optCataract[0], &QRadioButton::toggled, this, [this](bool on) { ui::guard([&] { setCataract(on); }); });
     inpatient::OperationButtons{optMinor, optMedium, optMajor}.connectSizes(this, *geCompute,
                                                                             [this] { ComputeTotals(); });
@@ -380,20 +287,19 @@ void frmMedComputationACR::buildControls()
             fraBenefitsLeft->raise();
     });
     connect(cmdBenefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->hide(); });
-    connect(cmdDx, &QPushButton::clicked, this,
-            [this] { ui::guard([&] { openConfinementDialog(screens::frmDiagnosis); }); });
-    connect(cmdOP, &QPushButton::clicked, this,
-            [this] { ui::guard([&] { openConfinementDialog(screens::frmProcedures); }); });
-    connect(cmdlist, &QPushButton::clicked, this,
-            [this] { ui::guard([&] { openConfinementDialog(screens::frmListOtherHospital); }); });
+    connect(cmdDx, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(cmdOP, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
+    connect(cmdlist, &QPushButton::clicked, this, [this] {
+        ui::guard([&] { openModal(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
+    });
     connect(cmdManual, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationACR::cmdManual_Click));
     m_memo.attach(chkCM, txtCM, fraCM);
     connect(optFP, &QRadioButton::clicked, this, ui::slot(this, &frmMedComputationACR::optFP_Click));
     connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
-    connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            blnRefreshSlashed = true;
-    });
 }
 
 void frmMedComputationACR::layoutGrid()
@@ -406,21 +312,6 @@ void frmMedComputationACR::InitGridDoctor()
     inpatient::initDoctorGrid(*geDoctor, app::hospital().isAllowUpdateDoctorPF);
 }
 
-QString frmMedComputationACR::cell(int row, int col) const
-{
-    return geCompute->cellText(row, col);
-}
-
-void frmMedComputationACR::setCell(int row, int col, const QString &text)
-{
-    geCompute->setCellText(row, col, text);
-}
-
-Money frmMedComputationACR::amountAt(int row, int col) const
-{
-    return inpatient::amountAt(*geCompute, row, col);
-}
-
 // ---- load ------------------------------------------------------------------------------------------
 
 void frmMedComputationACR::Form_Load()
@@ -431,26 +322,19 @@ void frmMedComputationACR::Form_Load()
     const app::HospitalSettings &h = app::hospital();
 
     // 1. state
-    blnSavedEntry = false;
-    blnNoExitPrompt = false;
-    blnCloseAfterSave = true;
-    blnSavedLoaded = false;
-    strSavedCaseType.clear();
     m_memo.reset();
-    blnRefreshSlashed = false;
     dblLoadedPF.clear();
     dblFilledPF.clear();
     intFirstProcMultiplier = intSecondProcMultiplier = 0;
     m_admIdNumber.clear();
     m_admHospNum.clear();
-    strHospNum.clear();
 
     // fresh controls
     const QSignalBlocker b1(txtDays), b2(cmbType), b3(chkCM), b4(chkRecompute);
     for (QLabel *l : lblPatInfo)
         l->clear();
-    txtDays->setText(QStringLiteral("1"));
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optMinor, optMedium, optMajor}) {
+    resetCommon();
+    for (QRadioButton *o : {optMinor, optMedium, optMajor}) {
         const QSignalBlocker b(o);
         o->setChecked(false);
     }
@@ -459,7 +343,6 @@ void frmMedComputationACR::Form_Load()
         optCataract[0]->setChecked(false);
         optCataract[1]->setChecked(true);
     }
-    optPTB[1]->setChecked(true);
     chkCM->setChecked(false);
     txtCM->clear();
     fraCM->setEnabled(true);
@@ -468,13 +351,6 @@ void frmMedComputationACR::Form_Load()
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-    chkRecompute->setChecked(false);
-    chkRecompute->setEnabled(true);
-    chkLate->setChecked(false);
-    chkMaximize->setChecked(false);
-    lblRVS->clear();
-    lblRUV->clear();
-    lblAmt->clear();
     geCompute->setEditable(true);
     geDoctor->setEditable(true);
     fraCompute[0]->setEnabled(true);
@@ -485,14 +361,7 @@ void frmMedComputationACR::Form_Load()
     cmdLookPackage[0]->setEnabled(true);
     cmdLookPackage[1]->setEnabled(false);
     cmbPackage[1]->setEnabled(false);
-    cmdSave->setEnabled(false);
-    cmdPrint34->setEnabled(false);
-    cmdSlashing->setEnabled(false);
-    cmdDistribute->setEnabled(false);
-    cmdSlashing->setVisible(true);
-    cmdDistribute->setVisible(false);
     chkRecompute->setVisible(true);
-    cmdTentative->setVisible(true);
     Picture1->hide();
     Picture2->hide();
 
@@ -501,7 +370,6 @@ void frmMedComputationACR::Form_Load()
 
     // 3. the bill
     inpatient::openBill(id);
-    ClaimInfo &claim = ClaimInfo::instance();
 
     // 4. grid
     layoutGrid();
@@ -571,14 +439,7 @@ void frmMedComputationACR::Form_Load()
     blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, id);
 
     // 10. actual charges
-    inpatient::status(QStringLiteral("Computing Actual Charges..."));
-    const bool computed = claim.BillSummary().Compute(id, employee(), m_erVisit ? 2 : 1);
-    if (computed)
-        inpatient::showBill(*geCompute, claim.BillSummary());
-    if (computed || m_erVisit) {
-        inpatient::fillClaimable(*geCompute, id);
-        ComputeTotals();
-    }
+    loadBill(id, id, m_erVisit, [this] { ComputeTotals(); });
     m_loading = false; // from here the handlers run as the user's changes would
 
     // 11. case preset
@@ -612,19 +473,10 @@ void frmMedComputationACR::Form_Load()
     }
 
     // 17. stored answers
-    if (GetPTB() == QLatin1String("N"))
-        optPTB[0]->setChecked(true);
-    else
-        optPTB[1]->setChecked(true);
-    chkMaximize->setChecked(blnMaximize);
-    if (blnCataract) {
-        optCataract[0]->setChecked(true);
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
-        cmdSlashing->setEnabled(false);
-    } else {
-        optCataract[1]->setChecked(true);
-    }
+    const QString ptb = GetPTB(); // reads the saved maximize and cataract flags too
+    computation::showSavedAnswers(
+        {{optPTB[0], optPTB[1]}, chkMaximize, {optCataract[0], optCataract[1]}, cmdSave, cmdPrint34, cmdSlashing}, ptb,
+        blnMaximize, blnCataract);
 
     // 18. settings
     chkMaximize->setVisible(h.isAllowMaximize);
@@ -666,7 +518,7 @@ void frmMedComputationACR::optFP_Click()
 {
     // for processing only: the claimable amounts become the insurer's shares, unless a saved
     // computation was shown
-    if (blnSavedLoaded)
+    if (m_savedShown)
         return;
     inpatient::copyInsurerToActual(*geCompute);
     ComputeTotals();
@@ -760,31 +612,13 @@ void frmMedComputationACR::noticeLayout()
 
 void frmMedComputationACR::activationChecks()
 {
-    if (!inpatient::confirmConfinementDays(strHospNum)) {
-        blnNoExitPrompt = true;
-        reject();
-        return;
-    }
-    if (!blnSavedLoaded && !blnComputedInBilling)
-        chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
-        LoadAutomaticRUV(m_idNum);
-    m_memo.activated(*chkLate);
-}
-
-bool frmMedComputationACR::ComputeOK()
-{
-    return inpatient::computeOK(m_idNum);
+    if (stayChecks())
+        m_memo.activated(*chkLate);
 }
 
 QString frmMedComputationACR::CaseType(const QString &idNum)
 {
     return inpatient::caseType(idNum);
-}
-
-QString frmMedComputationACR::GetCase() const
-{
-    return m_cases.code();
 }
 
 bool frmMedComputationACR::CheckOtherConfinement()
@@ -817,13 +651,6 @@ void frmMedComputationACR::setBand(mr::CaseBand b)
     m_cases.check(b); // its toggled handler clears the other three
 }
 
-void frmMedComputationACR::caseOption_Click()
-{
-    ChangeCaseType(false);
-    if (!cmdSlashing->isEnabled())
-        cmdSlashing->setEnabled(true);
-}
-
 std::optional<mr::RateSet> frmMedComputationACR::scheduleLookUp(bool emergencyDate)
 {
     // with no case chosen the ordinary rows are read; the ceilings then write nothing
@@ -849,82 +676,23 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
     inpatient::status(QString());
 }
 
-void frmMedComputationACR::LoadTempActualAmount()
-{
-    const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
-    inpatient::showSavedShares(*geCompute, a);
-    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-    setRvs(a.RVSCode);
-    blnSavedAmountsShown = true;
-}
-
 void frmMedComputationACR::LoadTypeFixedAmount()
 {
     // A chosen case rate pays its own shares; the schedule's ceilings re-cap none of them.
     if (lblCaseRates[0]->text() != QLatin1String("NONE"))
         return;
-    const auto rates = scheduleLookUp(false);
-    if (!rates || band() == mr::CaseBand::None)
-        return;
-    inpatient::recapAfterSlashing(*geCompute, *rates);
-}
-
-void frmMedComputationACR::LoadMedAmount()
-{
-    const auto rates = scheduleLookUp(false);
-    if (!rates || band() == mr::CaseBand::None)
-        return;
-    inpatient::recapOnLeavingGrid(*geCompute, *rates);
+    ComputationScreen::LoadTypeFixedAmount();
 }
 
 void frmMedComputationACR::ChangeCaseType(bool roomOnly)
 {
-    if (m_loading)
-        return;
-    static const char *texts[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
-                                  "Super Catastrophic Case"};
-    const QString caseCode = GetCase();
-    const QString caseText = QString::fromLatin1(texts[int(band())]);
-    geCompute->setCol(1);
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(app::cn());
-    bool newComputation = false;
-    if (claim.Charges().Actual().Load(m_idNum)) {
-        if (caseCode == strSavedCaseType) {
-            LoadTempActualAmount();
-        } else if (blnSavedAmountsShown) {
-            LoadTempActualAmount();
-            blnSavedAmountsShown = false;
-        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseText, ui::YesNo | ui::Question,
-                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-            LoadTempAmounts(roomOnly);
-            newComputation = true;
-        } else {
-            LoadTempActualAmount();
-        }
-        blnSavedLoaded = true;
-    } else {
-        if (optCataract[0]->isChecked()) {
-            cmdSlashing->setEnabled(false);
-            cmdPrint34->setEnabled(true);
-            cmdSave->setEnabled(true);
-        }
-        LoadTempAmounts(roomOnly);
-        newComputation = true;
-    }
-    if (newComputation)
-        inpatient::writePatientShares(*geCompute, F9);
-    geCompute->totalColumn(1, 5, 1);
-    ComputeTotals();
+    changeCaseType(
+        roomOnly, band(), optCataract[0], [this](bool room) { LoadTempAmounts(room); }, [this] { ComputeTotals(); });
 }
 
 void frmMedComputationACR::ComputeTotals()
 {
-    const app::HospitalSettings &h = app::hospital();
-    const bool yes = optPTB[1]->isChecked();
-    inpatient::computeTotals(*geCompute, m_slot[0].id != QLatin1String("1"),
-                             (yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute));
+    totals(m_slot[0].id != QLatin1String("1"));
 }
 
 void frmMedComputationACR::RefreshGrid()
@@ -932,268 +700,6 @@ void frmMedComputationACR::RefreshGrid()
     for (int r = 1; r <= 4; ++r)
         setCell(r, 4, modTemp::GetTempActualTotal(m_idNum, QString::number(r)).value_or(QString()));
     LoadTypeFixedAmount();
-    ComputeTotals();
-}
-
-// ---- case rates -----------------------------------------------------------------------------------
-
-QString frmMedComputationACR::caseRateCaption(int slot) const
-{
-    return lblCaseRates[size_t(slot ? 1 : 0)]->text();
-}
-
-void frmMedComputationACR::setCaseRateCaption(int slot, const QString &caption)
-{
-    lblCaseRates[size_t(slot ? 1 : 0)]->setText(caption);
-}
-
-void frmMedComputationACR::setLookPackageEnabled(int slot, bool enabled)
-{
-    cmdLookPackage[size_t(slot ? 1 : 0)]->setEnabled(enabled);
-}
-
-void frmMedComputationACR::LoadPackageList(int slot)
-{
-    cmbPackage[size_t(slot)]->clear();
-    m_packages[size_t(slot)] = computationQueries::caseRateList(app::cn(), slot == 1);
-    if (m_packages[size_t(slot)].empty())
-        lblCaseRates[size_t(slot)]->setText(QStringLiteral("NONE"));
-    for (const auto &p : m_packages[size_t(slot)])
-        cmbPackage[size_t(slot)]->addItem(p.name);
-}
-
-void frmMedComputationACR::LoadPackage(int slot, const QString &packageId)
-{
-    const auto p = computationQueries::caseRate(app::cn(), packageId.trimmed());
-    if (!p) {
-        lblCaseRates[size_t(slot)]->setText(QStringLiteral("NONE"));
-        return;
-    }
-    m_slot[size_t(slot)] = {p->id, p->name, p->slashing, p->hospitalAmount};
-    lblCaseRates[size_t(slot)]->setText(p->name);
-}
-
-mr::CaseRateAmounts frmMedComputationACR::caseRateResult(const QString &first, const QString &second)
-{
-    mr::CategoryAmounts bill{};
-    for (int r = 1; r <= 4; ++r)
-        bill[size_t(r)] = amountAt(r, 1);
-    return computationQueries::caseRateAmounts(app::cn(), first, second, bill);
-}
-
-double frmMedComputationACR::GetCaseRateAmount(int slot)
-{
-    const QString one = QStringLiteral("1~1");
-    const QString first =
-        slot == 0 ? m_slot[0].id + QStringLiteral("~") + QString::number(intFirstProcMultiplier) : one;
-    const QString second =
-        slot == 0 ? one : m_slot[1].id + QStringLiteral("~") + QString::number(intSecondProcMultiplier);
-    return mr::slotAmount(caseRateResult(first, second)).toDouble();
-}
-
-void frmMedComputationACR::SpreadPackageAmount()
-{
-    const mr::CaseRateAmounts a =
-        caseRateResult(m_slot[0].id + QStringLiteral("~") + QString::number(intFirstProcMultiplier),
-                       m_slot[1].id + QStringLiteral("~") + QString::number(intSecondProcMultiplier));
-    for (int r = 1; r <= 4; ++r) {
-        setCell(r, 2, values::plainNumber(a.categories[size_t(r)]));
-        setCell(r, 4, values::plainNumber(a.categories[size_t(r)]));
-    }
-    ComputeTotals();
-}
-
-void frmMedComputationACR::ClearPackageShares()
-{
-    for (int r = 2; r <= 5; ++r)
-        setCell(r, 3, cell(r, 1));
-    for (int r = 2; r <= 4; ++r) {
-        setCell(r, 2, QStringLiteral("0.00"));
-        setCell(r, 4, QStringLiteral("0.00"));
-    }
-    ComputeTotals();
-}
-
-void frmMedComputationACR::ShowPackageEditBoxes()
-{
-    geCompute->setCol(2);
-    const bool show = m_slot[0].id != QLatin1String("1");
-    if (show)
-        geCompute->setRow(4); // the grid is left on the last box's row
-    packages::layMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1, 2, show);
-}
-
-bool frmMedComputationACR::HasSavedComputation(const QString &idNum)
-{
-    return !app::cn()
-                .Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedActual WHERE IDNum = ?"),
-                      QVariantList{idNum.trimmed()})
-                .Eof();
-}
-
-void frmMedComputationACR::LoadSavedPackageSplit(const QString &idNum)
-{
-    const db::Recordset r = app::cn().Open(
-        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Solvanta.tbMedActual WHERE IDNum = ?"),
-        QVariantList{idNum.trimmed()});
-    if (r.Eof())
-        return;
-    const char *fields[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
-    for (int c = 1; c <= 4; ++c) {
-        setCell(c, 2,
-                values::formatMask(Money::fromVariant(r.Fields(QString::fromLatin1(fields[c - 1]))),
-                                   QStringLiteral("########0.00")));
-        setCell(c, 4, modTemp::GetTempActualTotal(m_idNum, QString::number(c)).value_or(QString()));
-    }
-}
-
-void frmMedComputationACR::noCaseRate()
-{
-    if (app::isClient(QStringLiteral("TWZ")) && modTemp::GetCFAmount(m_idNum) > 0)
-        ClearPackageShares();
-    fraCompute[0]->setEnabled(true);
-    LoadSavedPackageSplit(m_idNum);
-}
-
-void frmMedComputationACR::setCataract(bool yes)
-{
-    cmdSlashing->setEnabled(!yes);
-    cmdPrint34->setEnabled(yes);
-    cmdSave->setEnabled(yes);
-}
-
-void frmMedComputationACR::ComputePackage(int slot, const QString &value)
-{
-    const int k = slot == 0 ? 0 : 1;
-    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
-    m_slot[size_t(k)].id = QString::number(qint64(values::val(value)) + 1);
-    for (const PackageRow &p : m_packages[size_t(k)])
-        if (p.id == m_slot[size_t(k)].id) {
-            m_slot[size_t(k)].name = p.name;
-            m_slot[size_t(k)].slashing = p.slashing;
-        }
-    m_slot[size_t(k)].hospitalAmount = plain(GetCaseRateAmount(k));
-    if (admitted > app::hospital().BenefitsImplementationDate) {
-        if (m_slot[size_t(k)].id != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            if (app::isClient(QStringLiteral("TWZ"))) {
-                ClearPackageShares();
-            } else {
-                ShowPackageEditBoxes();
-                SpreadPackageAmount();
-            }
-        } else {
-            noCaseRate();
-        }
-        ComputeTotals();
-    }
-    if (app::isClient(QStringLiteral("TWZ"))) {
-        cmdSlashing->setEnabled(false);
-        cmdManual->setEnabled(true);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(false);
-    } else if (!app::isClient(QStringLiteral("ZPOF"))) {
-        cmdSlashing->setEnabled(false);
-        cmdPrint34->setEnabled(true);
-        cmdSave->setEnabled(true);
-    }
-    if (k == 0) {
-        int position = -1;
-        for (int i = 0; i < int(m_packages[0].size()); ++i)
-            if (m_packages[0][size_t(i)].id == m_slot[0].id)
-                position = i;
-        if (position == 6)
-            optCataract[0]->setChecked(true);
-        else
-            optCataract[1]->setChecked(true);
-        setCataract(position == 6);
-        cmbPackage[1]->setEnabled(values::val(m_slot[0].id) != 1);
-    }
-}
-
-void frmMedComputationACR::cmbPackage_Click(int slot, int index)
-{
-    if (index < 0 || index >= int(m_packages[size_t(slot)].size()))
-        return;
-    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
-    m_slot[size_t(slot)] = m_packages[size_t(slot)][size_t(index)];
-    lblCaseRates[size_t(slot)]->setText(m_slot[size_t(slot)].name);
-    ShowPackageEditBoxes();
-    if (admitted > app::hospital().BenefitsImplementationDate) {
-        if (m_slot[size_t(slot)].id != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            SpreadPackageAmount();
-        } else {
-            noCaseRate();
-        }
-        ComputeTotals();
-    }
-    if (!app::isClient(QStringLiteral("ZPOF"))) {
-        const bool f = m_slot[0].slashing.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-        cmdSlashing->setEnabled(f);
-        cmdPrint34->setEnabled(!f);
-        cmdSave->setEnabled(!f);
-    }
-    if (slot == 0) {
-        const bool cataract = index == 6;
-        optCataract[cataract ? 0 : 1]->setChecked(true);
-        setCataract(cataract);
-        cmbPackage[1]->setEnabled(values::val(m_slot[0].id) != 1);
-    }
-}
-
-void frmMedComputationACR::cmdLookPackage_Click(int slot)
-{
-    m_inModal = true;
-    screenRequests::open({screens::frmLookUp,
-                          {{QStringLiteral("strCase"), slot == 0 ? QStringLiteral("1") : QStringLiteral("2")},
-                           {QStringLiteral("strPatType"), QStringLiteral("INPATIENT")}}});
-    m_inModal = false;
-    activationChecks();
-}
-
-bool frmMedComputationACR::endorsed(bool showMessage)
-{
-    return inpatient::endorsed(lblPatInfo[3]->text(), showMessage);
-}
-
-void frmMedComputationACR::cmdManual_Click()
-{
-    if (endorsed(true))
-        return;
-    const Money amount = mr::manualAllocationAmount(
-        cellMoney(m_slot[0].hospitalAmount), cellMoney(m_slot[1].hospitalAmount), amountAt(1, 2), amountAt(5, 1));
-    QVariantMap p{{QStringLiteral("PackageID"), m_slot[0].id}};
-    QString package = lblCaseRates[0]->text();
-    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
-        p.insert(QStringLiteral("PackageIDSecondary"), m_slot[1].id);
-    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
-        package += QStringLiteral(" and ") + lblCaseRates[1]->text();
-    p.insert(QStringLiteral("PackageAmount"), amount.toDouble());
-    p.insert(QStringLiteral("Package"), package);
-    p.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
-    p.insert(QStringLiteral("IdNum"), m_idNum);
-    m_inModal = true;
-    screenRequests::open({screens::frmManualComputation, p});
-    m_inModal = false;
-    GetCompensableTotal();
-    cmdPrint34->setEnabled(true);
-    cmdSave->setEnabled(true);
-    activationChecks();
-}
-
-void frmMedComputationACR::GetCompensableTotal()
-{
-    const Money allocated = computationQueries::allocatedTotal(app::cn(), m_idNum.trimmed());
-    std::vector<Money> bills;
-    for (int r = 2; r <= 4; ++r)
-        bills.push_back(amountAt(r, 1));
-    const mr::Spread s = mr::spreadAllocated(allocated, bills);
-    for (int r = 2; r <= 4; ++r) {
-        const QString text = values::formatMask(s.shares[size_t(r - 2)], QStringLiteral("0.00"));
-        setCell(r, 2, text);
-        setCell(r, 4, text);
-    }
     ComputeTotals();
 }
 
@@ -1241,19 +747,6 @@ void frmMedComputationACR::tagRole(int entry)
                        int(values::val(txtDays->text())), lblRUV->text());
 }
 
-void frmMedComputationACR::setRuv(const QString &text)
-{
-    if (lblRUV->text() == text)
-        return;
-    lblRUV->setText(text);
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetRVUPts"), {text});
-    const double amount = r.Eof() ? 0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
-    if (values::val(text.trimmed()) != 0)
-        lblAmt->setText(values::formatMask(amount, QStringLiteral("###,##0.00")));
-    else
-        lblAmt->clear();
-}
-
 void frmMedComputationACR::setRvs(const QString &text)
 {
     lblRVS->setText(text);
@@ -1263,10 +756,7 @@ void frmMedComputationACR::cmdRUV_Click()
 {
     setRvs(QString());
     setRuv(QString());
-    m_inModal = true;
-    const screenRequests::Result r = screenRequests::open({screens::frmRVS, {}});
-    m_inModal = false;
-    m_modalClosed = true;
+    const screenRequests::Result r = openModal(screens::frmRVS, {});
     setRvs(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
     setRuv((QStringLiteral(" ") + plain(r.values.value(QStringLiteral("RVSPoints")).toDouble())).trimmed());
     AllocateRvsFees();
@@ -1299,20 +789,10 @@ bool frmMedComputationACR::Save()
 {
     const QString id = m_idNum.trimmed();
     inpatient::ComputationRecord r;
-    r.idNum = id;
+    readRecord(r, lblPatInfo[3]->text().trimmed());
     r.hospNum = strHospNum;
-    r.admission = lblPatInfo[3]->text().trimmed();
-    inpatient::readGrid(*geCompute, r);
-    inpatient::readDoctors(*geDoctor, r);
-    r.ruvLabel = lblRUV->text();
-    r.rvsLabel = lblRVS->text();
-    r.hospitalClaim = optPTB[1]->isChecked();
-    r.lateTicked = chkLate->isChecked();
-    r.packageTicked = chkPackage->isChecked();
     r.cataract = optCataract[0]->isChecked();
-    r.maximize = chkMaximize->isChecked();
     r.packages = {{QStringLiteral("PackageID"), m_slot[0].id}, {QStringLiteral("PackageIDSecondary"), m_slot[1].id}};
-    r.caseCode = GetCase();
     r.patientKind = m_erVisit ? 2 : 1;
     m_memo.fill(r);
     r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
@@ -1320,25 +800,11 @@ bool frmMedComputationACR::Save()
                                                 : QString::number(mdlMembers::GetMemberType(id));
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
         return false;
-    blnSavedEntry = true;
-
-    // 22
-    blnNoExitPrompt = true;
-    if (blnCloseAfterSave)
-        accept();
-    blnCloseAfterSave = true;
+    afterSave();
     return true;
 }
 
 // ---- prints, hand-offs, closing ------------------------------------------------------------------
-
-void frmMedComputationACR::openView(const QVariantMap &request)
-{
-    m_inModal = true;
-    screenRequests::open({screens::frmView, request});
-    m_inModal = false;
-    m_modalClosed = true;
-}
 
 // Part 3 and 4, stored (73) or tentative (44): the claim's totals, the patient's place and name.
 void frmMedComputationACR::part34Request(int report)
@@ -1348,7 +814,7 @@ void frmMedComputationACR::part34Request(int report)
     request.insert(QStringLiteral("WhatReport"), report);
     request.insert(QStringLiteral("UserID"), employee());
     request.insert(QStringLiteral("IdNum"), m_idNum);
-    openView(request);
+    openModal(screens::frmView, request);
 }
 
 // Part 3 and 4 of the stored computation: the user's validation, then the save (kept open), then the
@@ -1394,19 +860,19 @@ void frmMedComputationACR::cmdCharges_Click()
     cn.Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
     cn.Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
     inpatient::status(QStringLiteral("Generating Report"));
-    openView({{QStringLiteral("WhatReport"), 1},
-              {QStringLiteral("IdNum"), m_idNum},
-              {QStringLiteral("UserID"), employee()}});
+    openModal(screens::frmView, {{QStringLiteral("WhatReport"), 1},
+                                 {QStringLiteral("IdNum"), m_idNum},
+                                 {QStringLiteral("UserID"), employee()}});
     inpatient::status(QString());
 }
 
 void frmMedComputationACR::cmdMedItems_Click()
 {
     inpatient::status(QStringLiteral("Generating Report"));
-    openView({{QStringLiteral("WhatReport"), 66},
-              {QStringLiteral("UserID"), employee()},
-              {QStringLiteral("IdNum"), m_idNum},
-              {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+    openModal(screens::frmView, {{QStringLiteral("WhatReport"), 66},
+                                 {QStringLiteral("UserID"), employee()},
+                                 {QStringLiteral("IdNum"), m_idNum},
+                                 {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
     inpatient::status(QString());
 }
 
@@ -1424,54 +890,11 @@ void frmMedComputationACR::LoadBenefitsList()
         grdBenefits->setColWidth(c, widths[c]);
 }
 
-// The confinement's diagnoses, procedures and confinements in other hospitals.
-void frmMedComputationACR::openConfinementDialog(screens::Name screen)
-{
-    m_inModal = true;
-    screenRequests::open({screen, {{QStringLiteral("IdNum"), m_idNum}}});
-    m_inModal = false;
-    m_modalClosed = true;
-}
-
 // The slashing screen of the hospital's setting, handed this screen as its opener; when it closes
 // the Actual column is read again from the user's work rows (not after a viewing-only opening).
 void frmMedComputationACR::cmdSlashing_Click()
 {
-    const app::HospitalSettings &h = app::hospital();
-    cmdPrint34->setEnabled(true);
-    if (h.SlashingForm != QLatin1String("2"))
-        cmdSave->setEnabled(true);
-    cmdDistribute->setEnabled(true);
-    const QString caseLetter = GetCase();
-    const QString admission = lblPatInfo[3]->text().trimmed();
-    const bool refresh = chkRecompute->isChecked();
-    db::Connection &cn = app::cn();
-    screens::Name screen;
-    if (h.SlashingForm == QLatin1String("2")) {
-        screen = screens::frmSlashingNew;
-        if (refresh)
-            computationQueries::clearSlashingRows(cn, admission, true);
-    } else {
-        screen = h.SlashingForm == QLatin1String("3") ? screens::frmNewSlashing : screens::frmSlashing;
-        if (refresh && screen == screens::frmSlashing)
-            computationQueries::clearSlashingRows(cn, admission, false);
-        if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
-            cmbType->setCurrentIndex(0); // runs the membership type's handling
-    }
-    QVariantMap request{{QStringLiteral("IdNum"), admission},
-                        {QStringLiteral("CaseType"), caseLetter},
-                        {QStringLiteral("MedType"), QString::number(cmbType->currentIndex() + 1)},
-                        {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
-                        {QStringLiteral("NewCircularPatient"), true},
-                        {QStringLiteral("Opener"), QVariant::fromValue(static_cast<QObject *>(this))}};
-    if (screen == screens::frmSlashingNew) {
-        request.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
-        request.insert(QStringLiteral("Refreshed"), refresh);
-    }
-    m_inModal = true;
-    const screenRequests::Result result = screenRequests::open({screen, request});
-    m_inModal = false;
-    if (screen == screens::frmSlashingNew || !result.values.value(QStringLiteral("ViewingOnly")).toBool())
+    if (openSlashingScreen(lblPatInfo[3]->text().trimmed(), true))
         RefreshGrid();
     activationChecks();
 }
@@ -1481,10 +904,7 @@ void frmMedComputationACR::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
     Save();
-    m_inModal = true;
-    screenRequests::open({screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}}});
-    m_inModal = false;
-    m_modalClosed = true;
+    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }
 
 void frmMedComputationACR::cmdRecompute_Click()
@@ -1503,51 +923,4 @@ void frmMedComputationACR::cmdCalc_Click()
 void frmMedComputationACR::cmdCancel_Click()
 {
     close();
-}
-
-bool frmMedComputationACR::closeAsked()
-{
-    if (blnNoExitPrompt)
-        return true;
-    return ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) == ui::Answer::Yes;
-}
-
-void frmMedComputationACR::done(int result)
-{
-    if (!blnNoExitPrompt && !closeAsked())
-        return;
-    ui::Form::done(result);
-}
-
-void frmMedComputationACR::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    reject();
-}
-
-void frmMedComputationACR::keyPressEvent(QKeyEvent *event)
-{
-    QPushButton *target = nullptr;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui::guard([this] { close(); });
-        return;
-    case Qt::Key_F1:
-        target = cmdPrint34;
-        break;
-    case Qt::Key_F2:
-        target = cmdSave;
-        break;
-    case Qt::Key_F3:
-        target = cmdCancel;
-        break;
-    case Qt::Key_F4:
-        target = cmdSlashing;
-        break;
-    default:
-        ui::Form::keyPressEvent(event);
-        return;
-    }
-    if (target->isEnabled())
-        target->click();
 }

@@ -2,76 +2,49 @@
 
 #include "computation/core/caseRateRules.h"
 #include "computation/core/scheduleRules.h"
-#include "computation/inpatient_case_rate/computationQueries.h"
-#include "computation/inpatient_case_rate/slashingOpener.h"
-#include "computation/inpatient_shared/caseButtons.h"
+#include "computation/inpatient_shared/computationScreen.h"
 #include "computation/inpatient_shared/creditMemo.h"
+#include "computation/shared/computationQueries.h"
 #include "platform/ui/caseRateOpener.h"
-#include "platform/ui/form.h"
-#include "platform/ui/screenNames.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
 #include <array>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 namespace ui {
 class FlexGrid;
-class GridEntry;
-} // namespace ui
+}
 
 // "Automatic Computation (In-Patient)": the insurer's share of one in-patient confinement under the
 // case-rate scheme. The bill per benefit category, the schedule's ceilings, the case rates, the doctors'
 // fees, the save and Part 3 and 4. The main window sets IdNum, shows it and reads SavedEntry.
-class frmMedComputationACR final : public ui::Form, public CaseRateOpener, public SlashingOpener
+class frmMedComputationACR final : public inpatient::ComputationScreen, public CaseRateOpener
 {
     Q_OBJECT
 public:
     explicit frmMedComputationACR(QWidget *parent = nullptr);
     ~frmMedComputationACR() override;
 
-    QString IdNum() const { return m_idNum; }
-    void setIdNum(const QString &idNum) { m_idNum = idNum; }
-    bool SavedEntry() const { return blnSavedEntry; }
-
     // The case-rate picker writes its choice through these.
-    QString caseRateCaption(int slot) const override;
-    void setCaseRateCaption(int slot, const QString &caption) override;
+    QString caseRateCaption(int slot) const override { return lblCaseRates[slot ? 1 : 0]->text(); }
+    void setCaseRateCaption(int slot, const QString &caption) override { lblCaseRates[slot ? 1 : 0]->setText(caption); }
     void setFirstProcMultiplier(int multiplier) override { intFirstProcMultiplier = qint16(multiplier); }
     void setSecondProcMultiplier(int multiplier) override { intSecondProcMultiplier = qint16(multiplier); }
     void ComputePackage(int slot, const QString &value) override;
-    void setLookPackageEnabled(int slot, bool enabled) override;
+    void setLookPackageEnabled(int slot, bool enabled) override { cmdLookPackage[slot ? 1 : 0]->setEnabled(enabled); }
 
-    // What a slashing screen reaches of its opener.
-    ui::GridEntry &computeGrid() override { return *geCompute; }
-    QString patientTypeLayout() const override { return QStringLiteral("INPATIENT"); }
-    QPushButton &saveButton() override { return *cmdSave; }
-    QPushButton &print34Button() override { return *cmdPrint34; }
-    QPushButton &distributeButton() override { return *cmdDistribute; }
-    QCheckBox &recomputeBox() override { return *chkRecompute; }
-    void RefreshGrid() override;
+    void RefreshGrid() override; // after a slashing change
 
     // The screen's own rules, public for the main window's flow and the tests.
-    bool ComputeOK();
     QString CaseType(const QString &idNum);
-    QString GetCase() const;
     bool CheckOtherConfinement();
     qint16 GetDaysDiffer();
     QString GetPTB();
     void LoadTempAmounts(bool roomOnly);
-    void LoadTempActualAmount();
-    void LoadTypeFixedAmount();
-    void LoadMedAmount();
+    void LoadTypeFixedAmount() override;
     void ComputeTotals();
     void SpreadPackageAmount();
     void GetCompensableTotal();
@@ -79,11 +52,9 @@ public:
 
 protected:
     void Form_Load() override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    void afterModal() override { m_modalClosed = true; }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -93,15 +64,9 @@ private:
     void activationChecks();
     void noticeLayout();
     void ChangeCaseType(bool roomOnly);
-    std::optional<moneyRules::RateSet> scheduleLookUp(bool emergencyDate);
+    std::optional<moneyRules::RateSet> scheduleLookUp(bool emergencyDate) override;
     moneyRules::CaseBand band() const;
     void setBand(moneyRules::CaseBand band);
-    void caseOption_Click();
-
-    // grid cells: rows 1 to 5, columns 1 to 5
-    QString cell(int row, int col) const;
-    void setCell(int row, int col, const QString &text);
-    values::Money amountAt(int row, int col) const;
 
     // case rates
     using PackageRow = computationQueries::CaseRateEntry;
@@ -128,9 +93,8 @@ private:
     void fillDoctorRow(int row);
     void cmdAdd_Click();
     void cmdRUV_Click();
-    void setRuv(const QString &text);
     void setRvs(const QString &text);
-    bool LoadAutomaticRUV(const QString &idNum);
+    bool LoadAutomaticRUV(const QString &idNum) override;
     void AllocateRvsFees();
     void tagRole(int entry);
 
@@ -145,33 +109,17 @@ private:
     void cmdDistribute_Click();
     void cmdRecompute_Click();
     void cmdCalc_Click();
-    void openView(const QVariantMap &request);
     void part34Request(int report);
     void DumpTentativeActual();
-    void openConfinementDialog(screens::Name screen);
     void LoadBenefitsList();
-    bool closeAsked();
 
-    QString m_idNum;
-    bool m_loading = false;
     bool m_activeOnce = false;
-    bool m_inModal = false;
     bool m_erVisit = false;     // ZPOF's emergency-room visit
     bool m_modalClosed = false; // a window the screen opened has closed: the next activation checks again
 
     // state kept from one opening to the next
-    bool blnSavedEntry = false;
-    bool blnNoExitPrompt = false;
-    bool blnCloseAfterSave = true;
-    bool blnSavedLoaded = false;
-    bool blnComputedInBilling = false;
-    bool blnSavedAmountsShown = false;
-    bool blnMaximize = false;
     bool blnCataract = false;
     double dblRoomBoardCeiling = 0;
-    QString strHospNum;
-    QString strSavedCaseType;
-    bool blnRefreshSlashed = false;
     std::vector<double> dblLoadedPF; // grow with the doctors' grid
     std::vector<double> dblFilledPF;
     inpatient::CreditMemo m_memo; // over chkCM and txtCM
@@ -181,22 +129,8 @@ private:
 
     // controls
     std::array<QLabel *, 6> lblPatInfo{};
-    QGroupBox *Frame1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    QGroupBox *Frame4 = nullptr;
     QGroupBox *fraOperation = nullptr;
     std::array<QGroupBox *, 6> fraCompute{};
-    std::array<QRadioButton *, 2> optPTB{};
-    QLineEdit *txtDays = nullptr;
-    QToolButton *cmdDaysUp = nullptr;
-    QToolButton *cmdDaysDown = nullptr;
-    QComboBox *cmbType = nullptr;
-    QRadioButton *optOrdinary = nullptr;
-    QRadioButton *optIntensive = nullptr;
-    QRadioButton *optCatastrophic = nullptr;
-    QRadioButton *optD = nullptr;
-    inpatient::CaseButtons m_cases; // the four case boxes above
     QRadioButton *optMinor = nullptr;
     QRadioButton *optMedium = nullptr;
     QRadioButton *optMajor = nullptr;
@@ -211,42 +145,17 @@ private:
     std::array<std::vector<PackageRow>, 2> m_packages;
     std::array<PackageRow, 2> m_slot;
     std::array<QLineEdit *, 4> txtHidePackage{};
-    ui::GridEntry *geCompute = nullptr;
-    ui::GridEntry *geDoctor = nullptr;
-    QLabel *lblRVS = nullptr;
-    QLabel *lblRUV = nullptr;
-    QLabel *lblAmt = nullptr;
-    QPushButton *cmdRUV = nullptr;
-    QPushButton *cmdAdd = nullptr;
-    QMenu *mnuDoctors = nullptr;
     QPushButton *cmdRecompute = nullptr;
-    QPushButton *cmdSlashing = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdCancel = nullptr;
-    QPushButton *cmdCalc = nullptr;
-    QPushButton *cmdTentative = nullptr;
-    QPushButton *cmdPrint34 = nullptr;
-    QPushButton *cmdCharges = nullptr;
-    QPushButton *cmdDistribute = nullptr;
-    QPushButton *cmdMedItems = nullptr;
-    QPushButton *cmdDx = nullptr;
-    QPushButton *cmdOP = nullptr;
     QPushButton *cmdlist = nullptr;
     QPushButton *cmdDetails = nullptr;
     QGroupBox *fraBenefitsLeft = nullptr;
     ui::FlexGrid *grdBenefits = nullptr;
     QPushButton *cmdBenefitsExit = nullptr;
     QPushButton *cmdManual = nullptr;
-    QCheckBox *chkLate = nullptr;
-    QCheckBox *chkRecompute = nullptr;
-    QCheckBox *chkMaximize = nullptr;
-    QCheckBox *chkPackage = nullptr;
     QCheckBox *chkCM = nullptr;
     QGroupBox *fraCM = nullptr; // around the memo number
     QLineEdit *txtCM = nullptr;
     QGroupBox *Frame5 = nullptr; // "Processing"
     QRadioButton *optFP = nullptr;
     QRadioButton *optMR = nullptr;
-    QFrame *Picture1 = nullptr;
-    QFrame *Picture2 = nullptr;
 };

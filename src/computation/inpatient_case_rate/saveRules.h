@@ -1,23 +1,4 @@
 #pragma once
 
-#include "platform/values/money.h"
-
-#include <QString>
-
-// The save's decisions that need no database: the log remark and the unpaid-bill refusal.
-namespace saveRules {
-
-// The remark of the computation log: "Computed!" for a first save; for a stored computation by the
-// same user "Recompute with/without refreshing the Slashed Items!"; by another user "Recompute from
-// the last computation of <name>!".
-QString logRemark(bool hasSavedComputation, bool sameUser, bool refreshedSlashed, const QString &otherUserName);
-
-// A hospital claim "No" may be saved when the package box is ticked, the account is a company account
-// or nothing is owed.
-bool mayFileWithoutHospitalClaim(bool packageTicked, bool companyAccount, values::Money unpaidBalance);
-
-// Outside the one hospital that asks its company-account list, a company account is one whose number
-// is not all a number (an empty number included).
-bool isCompanyAccountNumber(const QString &accountNum);
-
-} // namespace saveRules
+// Kept for the out-patient files until they include the shared header themselves.
+#include "computation/shared/saveRules.h"

@@ -7,7 +7,6 @@
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "computation/core/caseRateRules.h"
-#include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
@@ -16,6 +15,8 @@
 #include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
+#include "computation/shared/computationQueries.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
@@ -66,11 +67,6 @@ QRect tw(int left, int top, int width, int height)
     return {px(wide(left)), px(top), px(wide(width)), px(height)};
 }
 
-QString employee()
-{
-    return app::hasSession() ? app::session().EmployeeCode() : QString();
-}
-
 bool client(const char *code)
 {
     return app::isClient(QString::fromLatin1(code));
@@ -85,10 +81,8 @@ constexpr int NoticeOffset = Frame2Top - 3235 - 20;
 
 } // namespace
 
-frmMedComputationNew::frmMedComputationNew(QWidget *parent) : ui::Form(parent)
+frmMedComputationNew::frmMedComputationNew(QWidget *parent) : inpatient::ComputationScreen(parent)
 {
-    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
-    setEscapeCloses(false);
     buildControls();
 }
 
@@ -102,69 +96,17 @@ void frmMedComputationNew::buildControls()
 
     // ZPOF's credit memo (the box beside the frame of its number) and processing frame, over the patient
     // frame
-    chkCM = ui::make<QCheckBox>(this, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
-    chkCM->setGeometry(tw(60, 120, 1150, 285));
-    fraCM = ui::make<QGroupBox>(this, QStringLiteral("fraCM"));
-    fraCM->setGeometry(tw(1230, 0, 1080, 480));
-    txtCM = ui::make<QLineEdit>(fraCM, QStringLiteral("txtCM"));
-    txtCM->setGeometry(tw(60, 90, 960, 330));
-    Frame5 = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("Processing"));
-    Frame5->setGeometry(tw(2340, 0, 1020, 480));
-    optFP = ui::make<QRadioButton>(Frame5, QStringLiteral("optFP"), QStringLiteral("&FP"));
-    optFP->setToolTip(QStringLiteral("For Processing only"));
-    optFP->setGeometry(tw(60, 180, 450, 270));
-    optMR = ui::make<QRadioButton>(Frame5, QStringLiteral("optMR"), QStringLiteral("&MR"));
-    optMR->setToolTip(QStringLiteral("Solvanta Receivable"));
-    optMR->setGeometry(tw(540, 180, 450, 270));
-    for (QWidget *w : std::initializer_list<QWidget *>{chkCM, fraCM, Frame5})
-        w->hide();
+    buildMemoAndProcessing(
+        tw,
+        {{1230, 0, 1080, 480}, {60, 90, 960, 330}, {60, 120, 1150, 285}, {2340, 0, 1020, 480}, 60, 180, 450, 270, 480},
+        chkCM, fraCM, txtCM, Frame5, optFP, optMR);
 
-    Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
-    Frame1->setGeometry(tw(30, 510, 6615, 1395));
-    const char *captions[] = {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Account #:", "Age:"};
-    for (int i = 0; i < 6; ++i) {
-        auto *caption = new QLabel(QString::fromLatin1(captions[i]), Frame1);
-        const int col = i < 3 ? 0 : 1;
-        const int row = i % 3;
-        caption->setGeometry(tw(120 + col * 3780, 240 + row * 360, 1140, 300));
-        lblPatInfo[size_t(i)] = ui::make<QLabel>(Frame1, QStringLiteral("lblPatInfo(%1)").arg(i));
-        lblPatInfo[size_t(i)]->setGeometry(tw(1290 + col * 3780, 240 + row * 360, 2580 - col * 1080, 300));
-    }
+    buildPatientFrame(tw, lblPatInfo, {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Account #:", "Age:"}, 6615,
+                      3780, 2580);
 
-    cmdICD = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdICD->setGeometry(tw(3390, 60, 660, 375));
-    cmdICP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdICP->setGeometry(tw(4080, 60, 660, 375));
-    cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4800, 60, 1845, 375));
+    buildDialogButtons(tw, {3390, 60, 660, 375}, {4080, 60, 660, 375}, {4800, 60, 1845, 375});
 
-    Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"));
-    Frame4->setGeometry(tw(60, 1950, 1050, 735));
-    optPTB[1] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(1)"), QStringLiteral("Yes"));
-    optPTB[1]->setGeometry(tw(90, 240, 900, 225));
-    optPTB[0] = ui::make<QRadioButton>(Frame4, QStringLiteral("optPTB(0)"), QStringLiteral("No"));
-    optPTB[0]->setGeometry(tw(90, 470, 900, 225));
-    optPTB[1]->setChecked(true);
-
-    for (int i = 0; i < 6; ++i)
-        fraCompute[size_t(i)] = ui::make<QGroupBox>(this, QStringLiteral("fraCompute(%1)").arg(i));
-    fraCompute[1]->setTitle(QStringLiteral("Confinement"));
-    fraCompute[1]->setGeometry(tw(1170, 1950, 1320, 735));
-    txtDays = ui::make<QLineEdit>(fraCompute[1], QStringLiteral("txtDays"), QStringLiteral("1"));
-    txtDays->setGeometry(tw(90, 300, 500, 330));
-    txtDays->setMaxLength(3);
-    cmdDaysUp = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Up"));
-    cmdDaysUp->setArrowType(Qt::UpArrow);
-    cmdDaysUp->setGeometry(tw(600, 300, 240, 165));
-    cmdDaysDown = ui::make<QToolButton>(fraCompute[1], QStringLiteral("UpDown.Down"));
-    cmdDaysDown->setArrowType(Qt::DownArrow);
-    cmdDaysDown->setGeometry(tw(600, 465, 240, 165));
-    (new QLabel(QStringLiteral("days"), fraCompute[1]))->setGeometry(tw(870, 330, 420, 270));
-
-    fraCompute[2]->setTitle(QStringLiteral("Ty&pe"));
-    fraCompute[2]->setGeometry(tw(2550, 1950, 1590, 735));
-    cmbType = ui::make<QComboBox>(fraCompute[2], QStringLiteral("cmbType"));
-    cmbType->setGeometry(tw(90, 300, 1410, 330));
+    buildClaimAndDays(tw, fraCompute);
 
     // the right slot of the row: manual allocation (TWZ) or the operation sizes (ZPOF)
     fraCompute[4]->setGeometry(tw(4200, 1950, 2445, 735));
@@ -183,18 +125,7 @@ void frmMedComputationNew::buildControls()
 
     fraCompute[0]->setTitle(QStringLiteral("Case Type"));
     fraCompute[0]->setGeometry(tw(60, 2760, 2100, 960));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 120;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 360, 450, 300));
-            o->setAutoExclusive(false);
-            left += 480;
-        }
-    }
+    buildCaseBoxes(tw, fraCompute[0]);
 
     // the package block
     fraCompute[5]->setTitle(QStringLiteral("Package"));
@@ -223,22 +154,7 @@ void frmMedComputationNew::buildControls()
     m_packages.attach(geCompute, cmbPackage, lblCaseRates, lblZBenefits);
     m_packages.createEditBoxes(Frame2);
 
-    Frame3 = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
-    Frame3->setGeometry(tw(60, 6750 + Grow, 6615, 1900));
-    geDoctor = ui::make<ui::GridEntry>(Frame3, QStringLiteral("geDoctor"));
-    geDoctor->setGeometry(tw(120, 240, 6405, 1200));
-    (new QLabel(QStringLiteral("RVS:"), Frame3))->setGeometry(tw(120, 1500, 450, 285));
-    lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
-    lblRVS->setGeometry(tw(570, 1500, 1000, 285));
-    (new QLabel(QStringLiteral("RUV:"), Frame3))->setGeometry(tw(1620, 1500, 450, 285));
-    lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
-    lblRUV->setGeometry(tw(2070, 1500, 700, 285));
-    lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
-    lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
-    cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
-    cmdRUV->setGeometry(tw(4100, 1470, 1000, 345));
-    cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
-    cmdAdd->setGeometry(tw(5250, 1470, 1000, 345));
+    buildDoctorFrame(tw, {60, 6750 + Grow, 6615, 1900}, 6405, 4100);
 
     const auto button = [this](QPushButton *&b, const char *name, const char *caption, int left, int top, int width) {
         b = ui::make<QPushButton>(this, QString::fromLatin1(name), QString::fromLatin1(caption));
@@ -254,15 +170,7 @@ void frmMedComputationNew::buildControls()
     button(cmdCharges, "cmdCharges", "Print &Charges", 5590, 9210 + Grow, 1055);
     button(cmdDistribute, "cmdDistribute", "&Distribute", 2730, 9210 + Grow, 1700);
     cmdDistribute->hide();
-    chkLate = ui::make<QCheckBox>(this, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
-    chkLate->setGeometry(tw(60, 8720 + Grow, 1700, 285));
-    chkRecompute = ui::make<QCheckBox>(this, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
-    chkRecompute->setGeometry(tw(60, 9050 + Grow, 1700, 285));
-    chkPackage = ui::make<QCheckBox>(this, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
-    chkPackage->setGeometry(tw(60, 9380 + Grow, 1700, 285));
-    chkMaximize = ui::make<QCheckBox>(this, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
-    chkMaximize->setGeometry(tw(90, 9380 + Grow, 1700, 285));
-    chkMaximize->hide();
+    buildOptionBoxes(tw, 8720 + Grow, 1700, 1700);
 
     Picture1 = ui::make<QFrame>(this, QStringLiteral("Picture1"));
     (new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1))
@@ -320,16 +228,8 @@ void frmMedComputationNew::buildControls()
     inpatient::buildRoleMenu(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::Dated),
                              [this](int i) { tagRole(i); });
 
-    // A value set by the program runs the control's handling, and only when it really changes.
-    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
-    m_cases.connectTicks(this, [this] { caseOption_Click(); });
-    connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown);
-    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            ui::guard([&] { ChangeCaseType(false); });
-    });
-    connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
+    connectCaseControls([this](bool roomOnly) { ChangeCaseType(roomOnly); });
+    m_functionKeys = {cmdPrint34, cmdSave, cmdCancel, cmdSlashing};
     connect(optCataract[0], &QRadioButton::toggled, this, [this](bool on) { ui::guard([&] { setCataract(on); }); });
     inpatient::OperationButtons{optMinor, optMedium, optMajor}.connectSizes(this, *geCompute,
                                                                             [this] { ComputeTotals(); });
@@ -354,37 +254,7 @@ void frmMedComputationNew::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdPrint34_Click));
     connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputationNew::cmdTentative_Click));
-    connect(cmdCharges, &QPushButton::clicked, this, [this] {
-        ui::guard([&] {
-            ui::BusyCursor busy;
-            inpatient::status(QStringLiteral("Gathering Data..."));
-            const QString id = m_idNum.trimmed();
-            // an emergency-room visit's charges come from the out-patient bill
-            const bool visit = emergencyVisit() && !values::isAllDigits(id);
-            app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
-            app::cn().Call(visit ? QStringLiteral("Medic_ChargesPatientOP") : QStringLiteral("Medic_ChargesPatient"),
-                           {m_idNum, employee()});
-            inpatient::status(QStringLiteral("Generating Report"));
-            openView(1, false);
-            inpatient::status(QString());
-        });
-    });
-    connect(cmdMedItems, &QPushButton::clicked, this, [this] {
-        ui::guard([&] {
-            inpatient::status(QStringLiteral("Generating Report"));
-            openView(66, false, {{QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-            inpatient::status(QString());
-        });
-    });
-    connect(cmdICD, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
-    connect(cmdICP, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
-    connect(list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
+    connectReportButtons(lblPatInfo[0], list, [this] { return m_erVisit; });
     connect(details, &QPushButton::clicked, this, [benefits] {
         benefits->setVisible(!benefits->isVisible());
         benefits->raise();
@@ -404,39 +274,12 @@ void frmMedComputationNew::buildControls()
     connect(optFP, &QRadioButton::clicked, this, [this] {
         // for processing only: the claimable amounts become the insurer's shares, unless a saved
         // computation was shown
-        if (blnSavedShown)
+        if (m_savedShown)
             return;
         inpatient::copyInsurerToActual(*geCompute);
         ComputeTotals();
     });
     connect(chkCM, &QCheckBox::toggled, this, [this] { ui::guard([&] { m_memo.toggled(*geCompute, *geDoctor); }); });
-    connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            blnRefreshSlashed = true;
-    });
-}
-
-QString frmMedComputationNew::cell(int row, int col) const
-{
-    return geCompute->cellText(row, col);
-}
-
-void frmMedComputationNew::setCell(int row, int col, const QString &text)
-{
-    geCompute->setCellText(row, col, text);
-}
-
-Money frmMedComputationNew::amountAt(int row, int col) const
-{
-    return inpatient::amountAt(*geCompute, row, col);
-}
-
-void frmMedComputationNew::openByName(screens::Name name, const QVariantMap &properties)
-{
-    m_inModal = true;
-    screenRequests::open({name, properties});
-    m_inModal = false;
-    activationChecks();
 }
 
 // ---- load ------------------------------------------------------------------------------------------
@@ -449,15 +292,8 @@ void frmMedComputationNew::Form_Load()
     const app::HospitalSettings &h = app::hospital();
 
     // 1. state: everything starts afresh at each opening
-    blnSavedEntry = false;
-    blnNoExitPrompt = false;
-    blnSavedShown = false;
-    blnRefreshSlashed = false;
-    blnSavedReloaded = false;
+    m_savedReloaded = false;
     m_memo.reset();
-    blnCloseAfterSave = true;
-    strSavedCaseType.clear();
-    strHospNum.clear();
     dblDoctorActual.clear();
     dblLastActualPF.clear();
     m_admission.clear();
@@ -468,19 +304,17 @@ void frmMedComputationNew::Form_Load()
     const QSignalBlocker b1(txtDays), b2(cmbType), b3(chkCM), b4(chkRecompute);
     for (QLabel *l : lblPatInfo)
         l->clear();
-    txtDays->setText(QStringLiteral("1"));
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD, optMinor, optMedium, optMajor}) {
+    resetCommon();
+    for (QRadioButton *o : {optMinor, optMedium, optMajor}) {
         const QSignalBlocker b(o);
         o->setAutoExclusive(false);
         o->setChecked(false);
-    }
-    for (QRadioButton *o : {optMinor, optMedium, optMajor})
         o->setAutoExclusive(true);
+    }
     {
         const QSignalBlocker b(optCataract[0]);
         optCataract[1]->setChecked(true);
     }
-    optPTB[1]->setChecked(true);
     chkCM->setChecked(false);
     txtCM->clear();
     fraCM->setEnabled(true);
@@ -489,26 +323,12 @@ void frmMedComputationNew::Form_Load()
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-    chkRecompute->setChecked(false);
-    chkRecompute->setEnabled(true);
     chkRecompute->setVisible(true);
-    chkLate->setChecked(false);
-    chkMaximize->setChecked(false);
-    lblRVS->clear();
-    lblRUV->clear();
-    lblAmt->clear();
     geCompute->setEditable(true);
     geDoctor->setEditable(true);
     fraCompute[0]->setEnabled(true);
-    cmdSave->setEnabled(false);
-    cmdPrint34->setEnabled(false);
-    cmdSlashing->setEnabled(false);
-    cmdSlashing->setVisible(true);
     cmdRecompute->setEnabled(false);
     cmdManual->setEnabled(false);
-    cmdDistribute->setEnabled(false);
-    cmdDistribute->setVisible(false);
-    cmdTentative->setVisible(true);
     findChild<QGroupBox *>(QStringLiteral("fraBenefitsLeft"))->hide();
 
     // 2. slashing work tables
@@ -516,7 +336,6 @@ void frmMedComputationNew::Form_Load()
 
     // 3, 4. the bill
     inpatient::openBill(id);
-    ClaimInfo &claim = ClaimInfo::instance();
 
     // 5. grid
     inpatient::layoutComputeGrid(*geCompute, wide(inpatient::GridWidthTwips));
@@ -573,8 +392,8 @@ void frmMedComputationNew::Form_Load()
     m_admission = lblPatInfo[3]->text().trimmed();
 
     // 8. packages
-    LoadPackageList();
-    LoadPackage(QString::number(mdlMembers::GetPackageID(m_admission)));
+    m_packages.loadList(app::cn(), false);
+    m_packages.load(app::cn(), QString::number(mdlMembers::GetPackageID(m_admission)));
 
     // 9. membership type
     inpatient::fillMemberTypes(*cmbType, m_admission);
@@ -583,14 +402,7 @@ void frmMedComputationNew::Form_Load()
     blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, m_admission);
 
     // 11. bill and claimable amounts
-    inpatient::status(QStringLiteral("Computing Actual Charges..."));
-    const bool computed = claim.BillSummary().Compute(id, employee(), m_erVisit ? 2 : 1);
-    if (computed)
-        inpatient::showBill(*geCompute, claim.BillSummary());
-    if (computed || m_erVisit) {
-        inpatient::fillClaimable(*geCompute, m_idNum);
-        ComputeTotals();
-    }
+    loadBill(id, m_idNum, m_erVisit, [this] { ComputeTotals(); });
     m_loading = false; // from here the handlers run as the user's changes would
     // what the days box's handler does while loading: with a saved computation and no case chosen yet,
     // the saved shares come back, so that the case preset below asks nothing
@@ -633,19 +445,9 @@ void frmMedComputationNew::Form_Load()
     const inpatient::SavedAnswers answers = inpatient::savedAnswers(m_erVisit ? m_admission : adm.IDNumber);
     blnMaximize = answers.maximize;
     blnCataract = answers.cataract;
-    if (answers.ptb == QLatin1String("N"))
-        optPTB[0]->setChecked(true);
-    else
-        optPTB[1]->setChecked(true);
-    chkMaximize->setChecked(blnMaximize);
-    if (blnCataract) {
-        optCataract[0]->setChecked(true);
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
-        cmdSlashing->setEnabled(false);
-    } else {
-        optCataract[1]->setChecked(true);
-    }
+    computation::showSavedAnswers(
+        {{optPTB[0], optPTB[1]}, chkMaximize, {optCataract[0], optCataract[1]}, cmdSave, cmdPrint34, cmdSlashing},
+        answers.ptb, blnMaximize, blnCataract);
 
     // 22 to 25. settings
     chkMaximize->setVisible(h.isAllowMaximize);
@@ -660,17 +462,17 @@ void frmMedComputationNew::Form_Load()
 
     // 26 to 28. the package's shares
     if (client("ZQ") && m_packages.chosen()) {
-        ShowPackageEditBoxes();
+        m_packages.placeEditBoxes();
         SpreadPackageAmount();
     }
     if (client("TWZ")) {
-        LoadSavedPackageSplit(m_idNum);
+        m_packages.loadSavedSplit(app::cn(), m_idNum);
         cmdSlashing->setEnabled(packages::truth(m_packages.current().slashing));
         cmdManual->setEnabled(!packages::truth(m_packages.current().slashing));
         cmdSave->setEnabled(false);
         cmdPrint34->setEnabled(false);
     }
-    if (!HasSavedComputation(m_idNum) && modTemp::GetCFAmount(m_idNum) > 0)
+    if (!modTemp::HasSavedComputation(m_idNum.trimmed()) && modTemp::GetCFAmount(m_idNum) > 0)
         ClearPackageShares();
 
     // 29. the credit memo, processing and operation frames are ZPOF's
@@ -697,7 +499,7 @@ void frmMedComputationNew::resizeEvent(QResizeEvent *e)
 {
     ui::Form::resizeEvent(e);
     if (isVisible() && geCompute && m_packages.editBoxesShown())
-        ShowPackageEditBoxes();
+        m_packages.placeEditBoxes();
 }
 
 void frmMedComputationNew::noticeLayout()
@@ -746,26 +548,8 @@ void frmMedComputationNew::LoadBenefitsList()
 
 void frmMedComputationNew::activationChecks()
 {
-    if (!inpatient::confirmConfinementDays(strHospNum)) {
-        blnNoExitPrompt = true;
-        reject();
-        return;
-    }
-    if (!blnSavedShown && !blnComputedInBilling)
-        chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
-        LoadAutomaticRUV(m_idNum);
-    m_memo.activated(*chkLate);
-}
-
-bool frmMedComputationNew::ComputeOK()
-{
-    return inpatient::computeOK(m_idNum);
-}
-
-QString frmMedComputationNew::GetCase() const
-{
-    return m_cases.code();
+    if (stayChecks())
+        m_memo.activated(*chkLate);
 }
 
 // ---- case type and the schedule --------------------------------------------------------------------
@@ -778,13 +562,6 @@ mr::CaseBand frmMedComputationNew::band() const
 void frmMedComputationNew::setBand(mr::CaseBand b)
 {
     m_cases.check(b); // its toggled handler clears the other three
-}
-
-void frmMedComputationNew::caseOption_Click()
-{
-    ChangeCaseType(false);
-    if (!cmdSlashing->isEnabled())
-        cmdSlashing->setEnabled(true);
 }
 
 std::optional<mr::RateSet> frmMedComputationNew::scheduleLookUp(bool emergencyDate)
@@ -807,77 +584,15 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly)
     inpatient::status(QString());
 }
 
-void frmMedComputationNew::LoadTypeFixedAmount()
-{
-    const auto rates = scheduleLookUp(false);
-    if (!rates || band() == mr::CaseBand::None)
-        return;
-    inpatient::recapAfterSlashing(*geCompute, *rates);
-}
-
-void frmMedComputationNew::LoadMedAmount()
-{
-    const auto rates = scheduleLookUp(false);
-    if (!rates || band() == mr::CaseBand::None)
-        return;
-    inpatient::recapOnLeavingGrid(*geCompute, *rates);
-}
-
 void frmMedComputationNew::ChangeCaseType(bool roomOnly)
 {
-    if (m_loading)
-        return;
-    static const char *texts[] = {"", "Ordinary Case", "Intensive Case", "Catastrophic Case",
-                                  "Super Catastrophic Case"};
-    const QString caseText = QString::fromLatin1(texts[int(band())]);
-    geCompute->setCol(1);
-    ClaimInfo &claim = ClaimInfo::instance();
-    if (!claim.connected())
-        claim.Connect(app::cn());
-    bool newComputation = false;
-    const auto showSaved = [this, &claim] {
-        const ClaimActual &a = claim.Charges().Actual();
-        inpatient::showSavedShares(*geCompute, a);
-        // the saved code and RUV go in as they are stored
-        setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-        lblRVS->setText(a.RVSCode);
-        blnSavedReloaded = true;
-    };
-    if (claim.Charges().Actual().Load(m_idNum)) {
-        if (GetCase() == strSavedCaseType) {
-            showSaved();
-        } else if (blnSavedReloaded) {
-            showSaved();
-            blnSavedReloaded = false;
-        } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + caseText, ui::YesNo | ui::Question,
-                              QStringLiteral("REMARKS")) == ui::Answer::Yes) {
-            LoadTempAmounts(roomOnly);
-            newComputation = true;
-        } else {
-            showSaved();
-        }
-        blnSavedShown = true;
-    } else {
-        if (optCataract[0]->isChecked()) {
-            cmdSlashing->setEnabled(false);
-            cmdPrint34->setEnabled(true);
-            cmdSave->setEnabled(true);
-        }
-        LoadTempAmounts(roomOnly);
-        newComputation = true;
-    }
-    if (newComputation)
-        inpatient::writePatientShares(*geCompute, F9);
-    geCompute->totalColumn(1, 5, 1);
-    ComputeTotals();
+    changeCaseType(
+        roomOnly, band(), optCataract[0], [this](bool room) { LoadTempAmounts(room); }, [this] { ComputeTotals(); });
 }
 
 void frmMedComputationNew::ComputeTotals()
 {
-    const app::HospitalSettings &h = app::hospital();
-    const bool yes = optPTB[1]->isChecked();
-    inpatient::computeTotals(*geCompute, m_packages.chosen(),
-                             (yes && h.isAllowPatientAutomaticCompute) || (!yes && h.isAllowDirectAutomaticCompute));
+    totals(m_packages.chosen());
 }
 
 void frmMedComputationNew::RefreshGrid()
@@ -889,47 +604,11 @@ void frmMedComputationNew::RefreshGrid()
 
 // ---- packages --------------------------------------------------------------------------------------
 
-void frmMedComputationNew::LoadPackageList()
-{
-    m_packages.loadList(app::cn(), false);
-}
-
-void frmMedComputationNew::LoadPackage(const QString &packageId)
-{
-    m_packages.load(app::cn(), packageId);
-}
-
 void frmMedComputationNew::cmbpackage_Click(int index)
 {
-    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
-    if (!m_packages.choose(index))
-        return;
-    if (client("ZQ"))
-        ShowPackageEditBoxes();
-    m_packages.colourCaptions();
-    if (admitted > app::hospital().BenefitsImplementationDate) {
-        if (m_packages.chosen()) {
-            fraCompute[0]->setEnabled(false);
-            if (client("TWZ"))
-                ClearPackageShares();
-            else
-                SpreadPackageAmount();
-        } else {
-            if (client("TWZ") && modTemp::GetCFAmount(m_idNum) > 0)
-                ClearPackageShares();
-            fraCompute[0]->setEnabled(true);
-            LoadSavedPackageSplit(m_idNum);
-        }
-        ComputeTotals();
-    }
-    packageButtons();
-    const bool cataract = index == 6;
-    optCataract[cataract ? 0 : 1]->setChecked(true);
-}
-
-void frmMedComputationNew::packageButtons()
-{
-    m_packages.applyButtons(cmdSlashing, cmdManual, cmdSave, cmdPrint34);
+    m_packages.picked(index, {m_idNum, fraCompute[0], optCataract[0], optCataract[1], cmdSlashing, cmdManual, cmdSave,
+                              cmdPrint34, [this] { SpreadPackageAmount(); }, [this] { ClearPackageShares(); },
+                              [this] { ComputeTotals(); }});
 }
 
 void frmMedComputationNew::setCataract(bool yes)
@@ -972,29 +651,11 @@ void frmMedComputationNew::ClearPackageShares()
     ComputeTotals();
 }
 
-void frmMedComputationNew::ShowPackageEditBoxes()
-{
-    m_packages.placeEditBoxes();
-}
-
-bool frmMedComputationNew::HasSavedComputation(const QString &idNum)
-{
-    return !app::cn()
-                .Open(QStringLiteral("SELECT 1 FROM Solvanta.tbMedActual WHERE IDNum = ?"),
-                      QVariantList{idNum.trimmed()})
-                .Eof();
-}
-
-void frmMedComputationNew::LoadSavedPackageSplit(const QString &idNum)
-{
-    m_packages.loadSavedSplit(app::cn(), idNum);
-}
-
 void frmMedComputationNew::cmdManual_Click()
 {
     if (inpatient::endorsed(m_admission, true))
         return;
-    LoadPackage(m_packages.current().id);
+    m_packages.load(app::cn(), m_packages.current().id);
     const Money a = Money::fromDouble(values::leadingAmount(m_packages.current().hospitalAmount)) - amountAt(1, 2);
     const Money b = amountAt(5, 1);
     const Money amount = b < a ? b - amountAt(1, 2) : a;
@@ -1042,19 +703,6 @@ void frmMedComputationNew::tagRole(int entry)
                        int(values::val(txtDays->text())), lblRUV->text());
 }
 
-void frmMedComputationNew::setRuv(const QString &text)
-{
-    if (lblRUV->text() == text)
-        return;
-    lblRUV->setText(text);
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetRVUPts"), {text});
-    const double amount = r.Eof() ? 0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
-    if (values::val(text.trimmed()) != 0)
-        lblAmt->setText(values::formatMask(amount, QStringLiteral("###,##0.00")));
-    else
-        lblAmt->clear();
-}
-
 void frmMedComputationNew::cmdRUV_Click()
 {
     lblRVS->clear();
@@ -1087,20 +735,10 @@ bool frmMedComputationNew::Save()
 {
     const QString id = m_idNum.trimmed();
     inpatient::ComputationRecord r;
-    r.idNum = id;
+    readRecord(r, m_admission);
     r.hospNum = strHospNum;
-    r.admission = m_admission;
-    inpatient::readGrid(*geCompute, r);
-    inpatient::readDoctors(*geDoctor, r);
-    r.ruvLabel = lblRUV->text().trimmed();
-    r.rvsLabel = lblRVS->text();
-    r.hospitalClaim = optPTB[1]->isChecked();
-    r.lateTicked = chkLate->isChecked();
-    r.packageTicked = chkPackage->isChecked();
     r.cataract = optCataract[0]->isChecked();
-    r.maximize = chkMaximize->isChecked();
     r.packages = {{QStringLiteral("PackageID"), m_packages.current().id}};
-    r.caseCode = GetCase();
     r.patientKind = m_erVisit ? 2 : 1;
     m_memo.fill(r);
     r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
@@ -1108,11 +746,7 @@ bool frmMedComputationNew::Save()
                                                 : QString::number(mdlMembers::GetMemberType(id));
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
         return false;
-    blnSavedEntry = true;
-    blnNoExitPrompt = true;
-    if (blnCloseAfterSave)
-        accept();
-    blnCloseAfterSave = true;
+    afterSave();
     return true;
 }
 
@@ -1121,14 +755,6 @@ bool frmMedComputationNew::Save()
 QVariantMap frmMedComputationNew::viewerRequest()
 {
     return inpatient::claimTotalsRequest(m_idNum, m_admission, lblPatInfo[0]->text());
-}
-
-void frmMedComputationNew::openView(int report, bool tentative, const QVariantMap &extra)
-{
-    m_inModal = true;
-    inpatient::openView(report, m_idNum, tentative, extra);
-    m_inModal = false;
-    activationChecks();
 }
 
 std::pair<int, int> frmMedComputationNew::part34Report()
@@ -1162,13 +788,7 @@ void frmMedComputationNew::cmdPrint34_Click()
 void frmMedComputationNew::DumpTentativeActual()
 {
     const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
-    const QString idNumber = m_erVisit ? m_admission : adm.IDNumber;
-    const QString hospNum = m_erVisit ? strHospNum : adm.HospitalNumber;
-    inpatient::dumpTentative(idNumber, hospNum, *geCompute, GetCase(), lblRVS->text(),
-                             values::val(lblRUV->text().trimmed()));
-    if (client("TWZ"))
-        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
-                                          chkMaximize->isChecked());
+    dumpTentative(m_erVisit ? m_admission : adm.IDNumber, m_erVisit ? strHospNum : adm.HospitalNumber);
 }
 
 void frmMedComputationNew::cmdTentative_Click()
@@ -1180,22 +800,7 @@ void frmMedComputationNew::cmdTentative_Click()
 
 void frmMedComputationNew::cmdSlashing_Click()
 {
-    const QString form = app::hospital().SlashingForm.trimmed();
-    cmdPrint34->setEnabled(true);
-    cmdDistribute->setEnabled(true);
-    if (form != QLatin1String("2"))
-        cmdSave->setEnabled(true);
-    if (form != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
-        cmbType->setCurrentIndex(0);
-    inpatient::SlashingRequest request;
-    request.admission = m_admission;
-    request.caseCode = GetCase();
-    request.medType = QString::number(cmbType->currentIndex() + 1);
-    request.refresh = chkRecompute->isChecked();
-    m_inModal = true;
-    const bool reread = inpatient::openSlashing(this, request);
-    m_inModal = false;
-    if (reread)
+    if (openSlashingScreen(m_admission, true))
         RefreshGrid();
     activationChecks();
 }
@@ -1204,49 +809,5 @@ void frmMedComputationNew::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
     Save();
-    m_inModal = true;
-    screenRequests::open({screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}}});
-    m_inModal = false;
-    activationChecks();
-}
-
-void frmMedComputationNew::done(int result)
-{
-    if (!blnNoExitPrompt &&
-        ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) != ui::Answer::Yes)
-        return;
-    ui::Form::done(result);
-}
-
-void frmMedComputationNew::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    reject();
-}
-
-void frmMedComputationNew::keyPressEvent(QKeyEvent *event)
-{
-    QPushButton *target = nullptr;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        ui::guard([this] { close(); });
-        return;
-    case Qt::Key_F1:
-        target = cmdPrint34;
-        break;
-    case Qt::Key_F2:
-        target = cmdSave;
-        break;
-    case Qt::Key_F3:
-        target = cmdCancel;
-        break;
-    case Qt::Key_F4:
-        target = cmdSlashing;
-        break;
-    default:
-        ui::Form::keyPressEvent(event);
-        return;
-    }
-    if (target->isEnabled() && target->isVisible())
-        target->click();
+    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }

@@ -5,7 +5,6 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
-#include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_earliest/earliestQueries.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "computation/inpatient_shared/checks.h"
@@ -14,6 +13,7 @@
 #include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
+#include "computation/shared/computationQueries.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
@@ -94,10 +94,9 @@ constexpr int DesignedHeight = 8565;
 
 } // namespace
 
-frmMedComputation::frmMedComputation(QWidget *parent) : ui::Form(parent)
+frmMedComputation::frmMedComputation(QWidget *parent) : inpatient::ComputationScreen(parent)
 {
-    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
-    setEscapeCloses(false);
+    m_ruvAmountMask = QStringLiteral("#,###,###,##0.00");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
 }
@@ -110,12 +109,7 @@ void frmMedComputation::buildControls()
 {
     setFixedSize(px(wide(DesignedWidth)), px(wide(DesignedHeight + Grow)));
 
-    cmdDx = ui::make<QPushButton>(this, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
-    cmdDx->setGeometry(tw(3390, 40, 660, 375));
-    cmdOP = ui::make<QPushButton>(this, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
-    cmdOP->setGeometry(tw(4080, 40, 660, 375));
-    cmdMedItems = ui::make<QPushButton>(this, QStringLiteral("cmdMedItems"), QStringLiteral("&Solvanta Items"));
-    cmdMedItems->setGeometry(tw(4800, 40, 1875, 375));
+    buildDialogButtons(tw, {3390, 40, 660, 375}, {4080, 40, 660, 375}, {4800, 40, 1875, 375});
 
     Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"));
     Frame1->setGeometry(tw(30, 440, 6645, 1380));
@@ -145,18 +139,7 @@ void frmMedComputation::buildControls()
         fraCompute[size_t(i)] = ui::make<QGroupBox>(this, QStringLiteral("fraCompute(%1)").arg(i));
     fraCompute[0]->setTitle(QStringLiteral("Case Type"));
     fraCompute[0]->setGeometry(tw(30, 1860, 2040, 900));
-    optOrdinary = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optOrdinary"), QStringLiteral("A"));
-    optIntensive = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optIntensive"), QStringLiteral("B"));
-    optCatastrophic = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optCatastrophic"), QStringLiteral("C"));
-    optD = ui::make<QRadioButton>(fraCompute[0], QStringLiteral("optD"), QStringLiteral("D"));
-    {
-        int left = 120;
-        for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-            o->setGeometry(tw(left, 360, 450, 300));
-            o->setAutoExclusive(false);
-            left += 480;
-        }
-    }
+    buildCaseBoxes(tw, fraCompute[0]);
 
     fraCompute[1]->setTitle(QStringLiteral("Confinement"));
     fraCompute[1]->setGeometry(tw(2130, 1860, 1350, 900));
@@ -271,21 +254,8 @@ void frmMedComputation::buildControls()
     inpatient::buildRoleMenu(
         *mnuDoctors, inpatient::roleTable(Roles), [this](int i) { tagRole(i); }, inpatient::checkedRoleEntries(Roles));
 
-    // A value set by the program runs the control's handling, and only when it really changes.
-    m_cases.boxes = {optOrdinary, optIntensive, optCatastrophic, optD};
-    m_cases.connectTicks(
-        this, [this] { caseOption_Click(); }, true);
-    connect(txtDays, &QLineEdit::textChanged, this, [this] { ui::guard([&] { ChangeCaseType(true); }); });
-    inpatient::connectDaysBox(this, txtDays, cmdDaysUp, cmdDaysDown, 999); // the box holds three digits
-    connect(cmbType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            ui::guard([&] { ChangeCaseType(false); });
-    });
-    connect(optPTB[0], &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
-    connect(chkRecompute, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            blnRefreshSlashed = true;
-    });
+    // the case boxes untick each other quietly; the days box holds three digits
+    connectCaseControls([this](bool roomOnly) { ChangeCaseType(roomOnly); }, true, 999);
 
     connect(geCompute, &ui::GridEntry::totalsRequested, this,
             ui::slot(this, &frmMedComputation::geCompute_TotalsRequested));
@@ -312,48 +282,10 @@ void frmMedComputation::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdPrint34, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdPrint34_Click));
     connect(cmdTentative, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdTentative_Click));
-    connect(cmdCharges, &QPushButton::clicked, this, [this] {
-        ui::guard([&] {
-            ui::BusyCursor busy;
-            inpatient::status(QStringLiteral("Gathering Data..."));
-            app::cn().Call(QStringLiteral("Medic_ChargesClearTable"), {m_idNum, employee()});
-            app::cn().Call(QStringLiteral("Medic_ChargesPatient"), {m_idNum, employee()});
-            inpatient::status(QStringLiteral("Generating Report"));
-            openView(1, false);
-            inpatient::status(QString());
-        });
-    });
-    connect(cmdMedItems, &QPushButton::clicked, this, [this] {
-        ui::guard([&] {
-            inpatient::status(QStringLiteral("Generating Report"));
-            openView(66, false, {{QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-            inpatient::status(QString());
-        });
-    });
-    connect(cmdDx, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmDiagnosis, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
-    connect(cmdOP, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmProcedures, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
-    connect(list, &QPushButton::clicked, this, [this] {
-        ui::guard([&] { openByName(screens::frmListOtherHospital, {{QStringLiteral("IdNum"), m_idNum}}); });
-    });
+    connectReportButtons(lblPatInfo[0], list);
     connect(cmdSlashing, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdSlashing_Click));
     connect(cmdDistribute, &QPushButton::clicked, this, ui::slot(this, &frmMedComputation::cmdDistribute_Click));
     connect(cmdCalc, &QPushButton::clicked, this, [] { ui::guard([] { inpatient::startCalculator(); }); });
-}
-
-Money frmMedComputation::amountAt(int row, int col) const
-{
-    return inpatient::amountAt(*geCompute, row, col);
-}
-
-void frmMedComputation::openByName(screens::Name name, const QVariantMap &properties)
-{
-    m_inModal = true;
-    screenRequests::open({name, properties});
-    m_inModal = false;
 }
 
 bool frmMedComputation::eventFilter(QObject *watched, QEvent *e)
@@ -380,17 +312,10 @@ bool frmMedComputation::eventFilter(QObject *watched, QEvent *e)
 void frmMedComputation::resetControls()
 {
     // Every opening starts from the designed state: nothing of an earlier opening is kept.
-    blnNoExitPrompt = false;
-    blnSaved = false;
-    blnShowingSaved = false;
-    blnRefreshSlashed = false;
     blnFirstActivate = true;
     blnFirstCaseLoad = true;
-    blnUnloadAfterSave = true;
     blnComputedInBilling = false;
     blnMaximize = false;
-    strSavedCaseType.clear();
-    strHospNum.clear();
     m_admission.clear();
     dblRoomBoardCeiling = 0;
     dblLoadedActualPF.clear();
@@ -400,32 +325,13 @@ void frmMedComputation::resetControls()
     const QSignalBlocker b1(txtDays), b2(cmbType), b3(chkRecompute), b4(optPTB[0]);
     for (QLabel *l : lblPatInfo)
         l->clear();
-    txtDays->setText(QStringLiteral("1"));
-    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD}) {
-        const QSignalBlocker b(o);
-        o->setChecked(false);
-    }
-    optPTB[1]->setChecked(true);
+    resetCommon();
     cmbType->clear();
-    chkRecompute->setChecked(false);
-    chkRecompute->setEnabled(true);
-    chkLate->setChecked(false);
     chkLate->setEnabled(true);
-    chkMaximize->setChecked(false);
     chkPackage->setChecked(false);
     chkPackage->setEnabled(false);
     chkPackage->setVisible(true);
-    lblRVS->clear();
-    lblRUV->clear();
-    lblAmt->clear();
     fraDocSpec->hide();
-    cmdSave->setEnabled(false);
-    cmdPrint34->setEnabled(false);
-    cmdSlashing->setEnabled(false);
-    cmdSlashing->setVisible(true);
-    cmdDistribute->setEnabled(false);
-    cmdDistribute->setVisible(false);
-    cmdTentative->setVisible(true);
     // the notices' layout of the last opening stays until noticeLayout moves from it
     Picture1->hide();
     Picture2->hide();
@@ -469,7 +375,6 @@ void frmMedComputation::Form_Load()
     inpatient::prepareSlashingRows(id, *chkRecompute, {cmdSlashing, cmdDistribute});
 
     inpatient::openBill(m_idNum);
-    ClaimInfo &claim = ClaimInfo::instance();
     m_loading = false; // from here the handlers run as the user's changes would
 
     // the patient panel and the stay
@@ -515,12 +420,7 @@ void frmMedComputation::Form_Load()
     blnComputedInBilling = inpatient::loadLateSubmission(*chkLate, m_admission);
 
     // the bill and the claimable amounts
-    inpatient::status(QStringLiteral("Computing Actual Charges..."));
-    if (claim.BillSummary().Compute(m_idNum, employee(), 1)) {
-        inpatient::showBill(*geCompute, claim.BillSummary());
-        inpatient::fillClaimable(*geCompute, m_idNum);
-        geCompute_TotalsRequested();
-    }
+    loadBill(m_idNum, m_idNum, false, [this] { geCompute_TotalsRequested(); });
 
     if (!client("TWK"))
         optOrdinary->setChecked(true);
@@ -600,15 +500,7 @@ void frmMedComputation::Form_Activate()
     if (!blnFirstActivate)
         return;
     blnFirstActivate = false;
-    if (!inpatient::confirmConfinementDays(strHospNum)) {
-        blnNoExitPrompt = true;
-        reject();
-        return;
-    }
-    if (!blnShowingSaved && !blnComputedInBilling)
-        chkLate->setChecked(!ComputeOK());
-    if (!lblRVS->text().trimmed().isEmpty())
-        LoadAutomaticRUV(m_idNum);
+    stayChecks();
 }
 
 int frmMedComputation::noticeCount() const
@@ -643,11 +535,6 @@ void frmMedComputation::noticeLayout()
 
 // ---- case type and ceilings --------------------------------------------------------------------------
 
-QString frmMedComputation::GetCase() const
-{
-    return m_cases.code();
-}
-
 mr::CaseBand frmMedComputation::band() const
 {
     return mr::earliestBandOfCode(GetCase());
@@ -656,13 +543,6 @@ mr::CaseBand frmMedComputation::band() const
 void frmMedComputation::setBand(mr::CaseBand b)
 {
     m_cases.check(b); // its toggled handler clears the other three
-}
-
-void frmMedComputation::caseOption_Click()
-{
-    ChangeCaseType(false);
-    if (!cmdSlashing->isEnabled())
-        cmdSlashing->setEnabled(true);
 }
 
 bool frmMedComputation::memberTypeLoaded()
@@ -683,19 +563,19 @@ void frmMedComputation::ChangeCaseType(bool roomOnly)
     bool computed = false;
     if (claim.Charges().Actual().Load(m_idNum)) {
         if (GetCase() == strSavedCaseType) {
-            LoadTempActualAmount();
+            showSavedComputation();
         } else if (blnFirstCaseLoad) {
             // the first disagreement of an opening shows the stored amounts without asking
-            LoadTempActualAmount();
+            showSavedComputation();
             blnFirstCaseLoad = false;
         } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + mr::earliestCaseName(b), ui::YesNo,
                               QStringLiteral("REMARKS")) == ui::Answer::Yes) {
             LoadTempAmounts(roomOnly);
             computed = true;
         } else {
-            LoadTempActualAmount();
+            showSavedComputation();
         }
-        blnShowingSaved = true;
+        m_savedShown = true;
     } else {
         LoadTempAmounts(roomOnly);
         computed = true;
@@ -726,14 +606,6 @@ void frmMedComputation::LoadTempAmounts(bool roomOnly)
     inpatient::status(QString());
 }
 
-void frmMedComputation::LoadTempActualAmount()
-{
-    const ClaimActual &a = ClaimInfo::instance().Charges().Actual();
-    inpatient::showSavedShares(*geCompute, a);
-    setRuv(values::formatMask(a.RUV, QStringLiteral("#########")));
-    lblRVS->setText(a.RVSCode);
-}
-
 void frmMedComputation::LoadTypeFixedAmount()
 {
     if (!memberTypeLoaded() || band() == mr::CaseBand::None)
@@ -754,11 +626,6 @@ bool frmMedComputation::CheckCompensable()
 bool frmMedComputation::CheckisDistribute()
 {
     return earliestQueries::firstItemDistributed(app::cn(), m_idNum);
-}
-
-bool frmMedComputation::ComputeOK()
-{
-    return inpatient::computeOK(m_idNum);
 }
 
 void frmMedComputation::RefreshGrid()
@@ -818,19 +685,6 @@ void frmMedComputation::allocateRvsFees()
     inpatient::allocateRvsFees(*geDoctor, lblRUV->text(), QStringLiteral("Medic_GetRVUPts"));
 }
 
-void frmMedComputation::setRuv(const QString &text)
-{
-    if (lblRUV->text() == text)
-        return;
-    lblRUV->setText(text);
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetRVUPts"), {text});
-    const double amount = r.Eof() ? 0 : db::toDouble(r.Fields(QStringLiteral("Amount")));
-    if (values::val(text.trimmed()) != 0)
-        lblAmt->setText(values::formatMask(amount, QStringLiteral("#,###,###,##0.00")));
-    else
-        lblAmt->clear();
-}
-
 void frmMedComputation::cmdRUV_Click()
 {
     lblRVS->clear();
@@ -869,20 +723,9 @@ bool frmMedComputation::LoadAutomaticRUV(const QString &idNum)
 
 bool frmMedComputation::Save()
 {
-    const QString id = m_idNum.trimmed();
     inpatient::ComputationRecord r;
-    r.idNum = id;
+    readRecord(r, m_admission);
     r.hospNum = PatientLib::clsPatient::instance().Admission().HospitalNumber;
-    r.admission = m_admission;
-    inpatient::readGrid(*geCompute, r);
-    inpatient::readDoctors(*geDoctor, r);
-    r.ruvLabel = lblRUV->text().trimmed();
-    r.rvsLabel = lblRVS->text();
-    r.hospitalClaim = optPTB[1]->isChecked();
-    r.lateTicked = chkLate->isChecked();
-    r.packageTicked = chkPackage->isChecked();
-    r.maximize = chkMaximize->isChecked();
-    r.caseCode = GetCase();
     // a type beyond the list keeps the stored one
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(m_admission));
@@ -893,11 +736,7 @@ bool frmMedComputation::Save()
     form.tqrwDeletedRevenue = QStringLiteral("MF");
     if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed, form))
         return false;
-    blnSaved = true;
-    blnNoExitPrompt = true;
-    if (blnUnloadAfterSave)
-        accept();
-    blnUnloadAfterSave = true;
+    afterSave();
     return true;
 }
 
@@ -906,13 +745,6 @@ bool frmMedComputation::Save()
 QVariantMap frmMedComputation::viewerRequest()
 {
     return inpatient::claimTotalsRequest(m_idNum, m_admission, lblPatInfo[0]->text());
-}
-
-void frmMedComputation::openView(int report, bool tentative, const QVariantMap &extra)
-{
-    m_inModal = true;
-    inpatient::openView(report, m_idNum, tentative, extra);
-    m_inModal = false;
 }
 
 int frmMedComputation::part34Report()
@@ -926,7 +758,7 @@ int frmMedComputation::part34Report()
 
 void frmMedComputation::cmdPrint34_Click()
 {
-    blnUnloadAfterSave = false;
+    blnCloseAfterSave = false;
     Save(); // a refused save prints what was stored before
     openView(part34Report(), false, viewerRequest());
 }
@@ -934,39 +766,20 @@ void frmMedComputation::cmdPrint34_Click()
 void frmMedComputation::DumpTentativeActual()
 {
     const PatientLib::clsAdmission &adm = PatientLib::clsPatient::instance().Admission();
-    inpatient::dumpTentative(adm.IDNumber, adm.HospitalNumber, *geCompute, GetCase(), lblRVS->text(),
-                             values::val(lblRUV->text().trimmed()));
-    if (client("TWZ"))
-        computationQueries::markTentative(app::cn(), m_idNum, employee(), QString::number(cmbType->currentIndex() + 1),
-                                          chkMaximize->isChecked());
+    dumpTentative(adm.IDNumber, adm.HospitalNumber);
 }
 
 void frmMedComputation::cmdTentative_Click()
 {
-    blnUnloadAfterSave = false;
+    blnCloseAfterSave = false;
     DumpTentativeActual();
     openView(44, true, viewerRequest());
 }
 
 void frmMedComputation::cmdSlashing_Click()
 {
-    const QString form = app::hospital().SlashingForm.trimmed();
-    cmdPrint34->setEnabled(true);
-    if (form != QLatin1String("2"))
-        cmdSave->setEnabled(true);
-    cmdDistribute->setEnabled(true);
-    if (form != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0)
-        cmbType->setCurrentIndex(0);
-    inpatient::SlashingRequest request;
-    request.admission = m_admission;
-    request.caseCode = GetCase();
-    request.medType = QString::number(cmbType->currentIndex() + 1);
-    request.refresh = chkRecompute->isChecked();
-    request.newCircularPatient = false;
-    m_inModal = true;
-    const bool reread = inpatient::openSlashing(this, request);
-    m_inModal = false;
-    if (!reread)
+    // the slashing screen writes nothing back into this screen
+    if (!openSlashingScreen(m_admission, false))
         return;
     inpatient::fillClaimable(*geCompute, m_idNum);
     LoadTypeFixedAmount();
@@ -975,30 +788,7 @@ void frmMedComputation::cmdSlashing_Click()
 
 void frmMedComputation::cmdDistribute_Click()
 {
-    blnUnloadAfterSave = false;
+    blnCloseAfterSave = false;
     Save(); // the distribution opens also when the save refused
-    openByName(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
-}
-
-void frmMedComputation::done(int result)
-{
-    if (!blnNoExitPrompt &&
-        ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::YesNo | ui::Question) != ui::Answer::Yes)
-        return;
-    ui::Form::done(result);
-}
-
-void frmMedComputation::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    reject();
-}
-
-void frmMedComputation::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        ui::guard([this] { close(); });
-        return;
-    }
-    ui::Form::keyPressEvent(event);
+    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }

@@ -3,7 +3,7 @@
 #include "app/clsSessionUser.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
-#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/shared/computationQueries.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/msgbox.h"

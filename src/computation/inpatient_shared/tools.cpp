@@ -4,8 +4,8 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "app/hospitalsettings.h"
 #include "computation/core/scheduleRules.h"
-#include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/inpatient_shared/computeGrid.h"
+#include "computation/shared/computationQueries.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/settings/installation.h"
@@ -79,14 +79,11 @@ bool openSlashing(QObject *opener, const SlashingRequest &r)
                   {QStringLiteral("Opener"), QVariant::fromValue(opener)}};
     if (form == QLatin1String("2")) {
         if (r.refresh)
-            app::cn().Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND "
-                                             "COALESCE(LocationID, '') <> '20'"),
-                              QVariantList{r.admission.trimmed()});
+            computationQueries::clearSlashingRows(app::cn(), r.admission, true);
         p.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
         p.insert(QStringLiteral("Refreshed"), r.refresh);
     } else if (form != QLatin1String("3") && r.refresh) {
-        app::cn().Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"),
-                          QVariantList{r.admission.trimmed()});
+        computationQueries::clearSlashingRows(app::cn(), r.admission, false);
     }
     const screenRequests::Result result = screenRequests::open({screen, p});
     return screen == screens::frmSlashingNew || !result.values.value(QStringLiteral("ViewingOnly")).toBool();

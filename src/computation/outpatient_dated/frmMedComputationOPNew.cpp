@@ -246,29 +246,9 @@ void frmMedComputationOPNew::LoadPackage(const QString &packageId)
 
 void frmMedComputationOPNew::cmbpackage_Click(int index)
 {
-    const QDateTime registered = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
-    if (!m_packages.choose(index))
-        return;
-    if (client("ZQ"))
-        ShowPackageEditBoxes();
-    m_packages.colourCaptions();
-    if (registered > app::hospital().BenefitsImplementationDate) {
-        if (m_packages.chosen()) {
-            fraCompute[0]->setEnabled(false);
-            if (client("TWZ"))
-                ClearPackageShares();
-            else
-                SpreadPackageAmount();
-        } else {
-            if (client("TWZ") && modTemp::GetCFAmount(m_idNum) > 0)
-                ClearPackageShares();
-            fraCompute[0]->setEnabled(true);
-            LoadSavedPackageSplit(m_idNum);
-        }
-        ComputeTotals();
-    }
-    m_packages.applyButtons(cmdSlashing, cmdManual, cmdSave, cmdPrint34);
-    optCataract[index == 6 ? 0 : 1]->setChecked(true);
+    m_packages.picked(index, {m_idNum, fraCompute[0], optCataract[0], optCataract[1], cmdSlashing, cmdManual, cmdSave,
+                              cmdPrint34, [this] { SpreadPackageAmount(); }, [this] { ClearPackageShares(); },
+                              [this] { ComputeTotals(); }});
 }
 
 void frmMedComputationOPNew::SpreadPackageAmount()

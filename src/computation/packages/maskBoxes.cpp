@@ -57,4 +57,22 @@ bool maskBoxesShown(const QLineEdit &box)
     return box.property(Shown).toBool();
 }
 
+void placeMaskBoxes(ui::GridEntry &grid, const std::vector<QLineEdit *> &boxes, int firstRow, bool show)
+{
+    grid.setCol(2);
+    if (show && !boxes.empty())
+        grid.setRow(firstRow + int(boxes.size()) - 1); // the grid is left on the last box's row
+    layMaskBoxes(grid, boxes, firstRow, 2, show);
+}
+
+void clearShares(ui::GridEntry &grid, int fromRow, int lastRow)
+{
+    for (int r = fromRow; r <= lastRow; ++r) {
+        grid.setCellText(r, 2, QStringLiteral("0.00"));
+        grid.setCellText(r, 4, QStringLiteral("0.00"));
+    }
+    for (int r = fromRow; r <= lastRow + 1; ++r)
+        grid.setCellText(r, 3, grid.cellText(r, 1));
+}
+
 } // namespace packages

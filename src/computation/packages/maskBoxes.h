@@ -17,5 +17,12 @@ namespace packages {
 void layMaskBoxes(ui::GridEntry &grid, const std::vector<QLineEdit *> &boxes, int firstRow, int col, bool show);
 // Whether the boxes are laid over their cells (a box out of view included).
 bool maskBoxesShown(const QLineEdit &box);
+// The boxes over the insurer column (2) from `firstRow`, column 2 current; shown, the grid is left on the
+// last box's row.
+void placeMaskBoxes(ui::GridEntry &grid, const std::vector<QLineEdit *> &boxes, int firstRow, bool show);
+
+// A package's shares taken off rows `fromRow` to `lastRow`: Solvanta and Actual "0.00", and Patient of those
+// rows and of the TOTAL row right below take their Actual HB.
+void clearShares(ui::GridEntry &grid, int fromRow, int lastRow);
 
 } // namespace packages

@@ -2,7 +2,9 @@
 
 #include "computation/packages/maskBoxes.h"
 
+#include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 using values::Money;
@@ -122,11 +125,7 @@ void PackageBlock::colourCaptions()
 
 void PackageBlock::placeEditBoxes()
 {
-    m_grid->setCol(2);
-    const bool show = chosen();
-    if (show && !m_boxes.empty())
-        m_grid->setRow(m_rows.first + int(m_boxes.size()) - 1); // the grid is left on the last box's row
-    layMaskBoxes(*m_grid, m_boxes, m_rows.first, 2, show);
+    placeMaskBoxes(*m_grid, m_boxes, m_rows.first, chosen());
 }
 
 bool PackageBlock::editBoxesShown() const
@@ -155,12 +154,7 @@ bool PackageBlock::spread(Money amount, moneyRules::SpreadRetry retry, int fromR
 
 void PackageBlock::clearShares(int fromRow)
 {
-    for (int r = fromRow; r <= m_rows.last; ++r) {
-        m_grid->setCellText(r, 2, QStringLiteral("0.00"));
-        m_grid->setCellText(r, 4, QStringLiteral("0.00"));
-    }
-    for (int r = fromRow; r <= m_rows.total(); ++r)
-        m_grid->setCellText(r, 3, m_grid->cellText(r, 1));
+    packages::clearShares(*m_grid, fromRow, m_rows.last);
 }
 
 void PackageBlock::copyInsurerToActual(int fromRow)
@@ -204,6 +198,33 @@ void PackageBlock::applyButtons(QPushButton *slashing, QPushButton *manual, QPus
         print34->setEnabled(!flag);
         save->setEnabled(!flag);
     }
+}
+
+void PackageBlock::picked(int index, const ChoiceSteps &s)
+{
+    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(s.idNum));
+    if (!choose(index))
+        return;
+    if (client("ZQ"))
+        placeEditBoxes();
+    colourCaptions();
+    if (admitted > app::hospital().BenefitsImplementationDate) {
+        if (chosen()) {
+            s.caseFrame->setEnabled(false);
+            if (client("TWZ"))
+                s.clearShares();
+            else
+                s.spread();
+        } else {
+            if (client("TWZ") && modTemp::GetCFAmount(s.idNum) > 0)
+                s.clearShares();
+            s.caseFrame->setEnabled(true);
+            loadSavedSplit(app::cn(), s.idNum);
+        }
+        s.totals();
+    }
+    applyButtons(s.slashing, s.manual, s.save, s.print34);
+    (index == 6 ? s.cataractYes : s.cataractNo)->setChecked(true);
 }
 
 } // namespace packages

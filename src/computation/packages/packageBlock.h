@@ -5,12 +5,14 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 namespace db {
 class Connection;
@@ -89,6 +91,22 @@ public:
     // allocation without, save and Part 3 and 4 off; ZPOF unchanged; any other client slashing with the
     // flag, save and Part 3 and 4 without.
     void applyButtons(QPushButton *slashing, QPushButton *manual, QPushButton *save, QPushButton *print34) const;
+
+    // What a package choice reaches of the screen beside the block's own controls.
+    struct ChoiceSteps
+    {
+        QString idNum;                // the screen's IdNum
+        QWidget *caseFrame = nullptr; // the case-type frame, locked while a package is chosen
+        QRadioButton *cataractYes = nullptr, *cataractNo = nullptr;
+        QPushButton *slashing = nullptr, *manual = nullptr, *save = nullptr, *print34 = nullptr;
+        std::function<void()> spread, clearShares, totals; // the screen's package spread, cleared shares, totals
+    };
+    // The combo's choice of entry `index` (nothing happens without one): ZQ's boxes move over the cells and
+    // the captions take the package's colours. For an admission after the benefits' start a package locks
+    // the case type and spreads its amount (TWZ clears the shares instead); no package unlocks it and shows
+    // the saved split again (TWZ with a CF amount clears the shares first); then the totals. Last the
+    // buttons by the package's slashing flag, and the cataract answer: "Yes" for the seventh entry only.
+    void picked(int index, const ChoiceSteps &steps);
 
 private:
     GridRows m_rows;

@@ -1,4 +1,4 @@
-#include "computation/inpatient_case_rate/saveRules.h"
+#include "computation/shared/saveRules.h"
 
 #include "platform/values/number.h"
 

@@ -1,4 +1,4 @@
-#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/shared/computationQueries.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"

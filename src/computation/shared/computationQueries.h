@@ -1,0 +1,83 @@
+#pragma once
+
+#include "computation/core/caseRateRules.h"
+#include "platform/values/money.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// The computation screens' reads and small writes that are no stored procedure, in-patient and out-patient alike.
+namespace computationQueries {
+
+// One active case-rate package as the slot lists show it.
+struct CaseRateEntry
+{
+    QString id = QStringLiteral("1"); // "1": no case rate
+    QString name;
+    QString slashing;       // "True" or "False"
+    QString hospitalAmount; // Amount less PF, plain number text
+};
+
+// Active case rates ordered by their number; `second` lists those allowed as a second case rate.
+std::vector<CaseRateEntry> caseRateList(db::Connection &cn, bool second);
+// One active case rate by its ID.
+std::optional<CaseRateEntry> caseRate(db::Connection &cn, const QString &packageId);
+
+// What the case-rate computation gives the two slots ("ID~repetitions" each), asked slot by slot and
+// added up; a slot whose package holds no category amounts pays its hospital part over `bill`
+// (moneyRules::splitOverBill). `found` tells whether the computation answered at all.
+moneyRules::CaseRateAmounts caseRateAmounts(db::Connection &cn, const QString &first, const QString &second,
+                                            const moneyRules::CategoryAmounts &bill, bool *found = nullptr);
+
+// The slashing work rows of a confinement, every user's: the allocation rows and, with `compensable`,
+// the compensable rows too.
+void clearWorkRows(db::Connection &cn, const QString &idNum, bool compensable);
+
+// The slashing work rows of a confinement before a slashing screen starts afresh, every user's:
+// with `keepPharmacy` those of the pharmacy (location "20") stay.
+void clearSlashingRows(db::Connection &cn, const QString &idNum, bool keepPharmacy);
+
+// The user has slashing work rows for the confinement.
+bool checkCompensable(db::Connection &cn, const QString &idNum, const QString &employeeCode);
+// The user has statement-of-account rows of the confinement.
+bool hasStatementRows(db::Connection &cn, const QString &idNum, const QString &employeeCode);
+// Some compensable row of the confinement has been distributed.
+bool checkIsDistribute(db::Connection &cn, const QString &idNum);
+
+// The patient's computed admissions in the year of `admissionDate` ("MM/DD/YYYY") or within 90 days
+// before the current admission; a saved computation counts when its four insurer amounts are all
+// there and add up to more than 0.
+int previousConfinements(db::Connection &cn, const QString &idNumber, const QString &hospNum,
+                         const QString &admissionDate);
+
+struct Endorsement
+{
+    bool found = false;
+    bool endorsed = false; // an invoice number and no permission to adjust
+};
+// The account's endorsement: out-patient records for a number ending in "B".
+Endorsement endorsement(db::Connection &cn, const QString &admissionNumber);
+// Takes back the permission to adjust once the computation is saved.
+void clearAdjust(db::Connection &cn, const QString &admissionNumber);
+
+// What the manual allocation gave the confinement, every user's rows but room and board.
+values::Money allocatedTotal(db::Connection &cn, const QString &idNum);
+
+// The hospital number and room of an in-patient admission; both empty when none.
+struct Place
+{
+    QString hospNum, roomId;
+};
+Place place(db::Connection &cn, const QString &idNum);
+
+// The membership type and Maximize flag of the user's tentative row of the admission.
+void markTentative(db::Connection &cn, const QString &idNum, const QString &user, const QString &memberType,
+                   bool maximize);
+
+} // namespace computationQueries
