@@ -3,7 +3,7 @@
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
-#include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/outpatientRules.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"

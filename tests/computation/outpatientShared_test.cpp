@@ -1,6 +1,6 @@
 #include "app/hospitalsettings.h"
 #include "computation/core/outpatientRules.h"
-#include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/outpatientRules.h"
 #include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"

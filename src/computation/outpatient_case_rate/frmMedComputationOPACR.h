@@ -1,7 +1,7 @@
 #pragma once
 
-#include "computation/inpatient_case_rate/computationQueries.h"
 #include "computation/outpatient_shared/scheduleScreen.h"
+#include "computation/shared/computationQueries.h"
 #include "platform/ui/caseRateOpener.h"
 
 class QLineEdit;

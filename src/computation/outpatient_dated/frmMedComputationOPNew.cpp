@@ -4,7 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
-#include "computation/outpatient_case_rate/outpatientQueries.h"
+#include "computation/outpatient_shared/outpatientQueries.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
 #include "computation/outpatient_shared/saveComputation.h"

@@ -1,6 +1,6 @@
 #include "computation/outpatient_earliest/earliestVisitRules.h"
 
-#include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/outpatientRules.h"
 
 namespace earliestVisit {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "computation/core/scheduleRules.h"
-#include "computation/inpatient_case_rate/doctorRoles.h"
+#include "computation/shared/doctorRoles.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "computation/core/outpatientRules.h"
-#include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/outpatientRules.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "platform/components/lookups.h"
 #include "platform/components/pickers.h"

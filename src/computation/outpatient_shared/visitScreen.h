@@ -1,10 +1,10 @@
 #pragma once
 
 #include "computation/core/outpatientRules.h"
-#include "computation/inpatient_case_rate/doctorRoles.h"
-#include "computation/inpatient_case_rate/slashingOpener.h"
 #include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/doctorPanel.h"
+#include "computation/shared/doctorRoles.h"
+#include "computation/shared/slashingOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
 

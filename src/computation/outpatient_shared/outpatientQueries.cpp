@@ -1,4 +1,4 @@
-#include "computation/outpatient_case_rate/outpatientQueries.h"
+#include "computation/outpatient_shared/outpatientQueries.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "computation/inpatient_case_rate/doctorRoles.h"
+#include "computation/shared/doctorRoles.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "computation/inpatient_case_rate/computationQueries.h"
+#include "computation/shared/computationQueries.h"
 #include "platform/values/money.h"
 
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "computation/outpatient_case_rate/outpatientRules.h"
+#include "computation/outpatient_shared/outpatientRules.h"
 
 namespace outpatientRules {
 

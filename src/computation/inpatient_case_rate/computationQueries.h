@@ -1,4 +1,0 @@
-#pragma once
-
-// Kept for the out-patient files until they include the shared header themselves.
-#include "computation/shared/computationQueries.h"
