@@ -115,6 +115,23 @@ TEST_P(ZpofScreens, processing_only_copies_the_insurer_shares_into_the_claimable
     processingOnlyCopiesTheInsurerColumn(openOn<frmMedComputationNew>(QStringLiteral("2011011001")));
 }
 
+// The case-rate screen is kept between openings: 2024001002's stored case has a medium operation, so
+// "Medium" is ticked; the next confinement, 2024001001, has no stored size and opens with none ticked
+// (so that its save stores none).
+TEST_P(ZpofScreens, an_operation_size_shown_on_one_opening_is_gone_on_the_next)
+{
+    support::MessageScript boxes;
+    auto *medium = support::child<QRadioButton>(openOn<frmMedComputationACR>(QStringLiteral("2024001002")),
+                                                QStringLiteral("optMedium"));
+    ASSERT_TRUE(medium->isChecked());
+    boxes.answer(ui::Answer::Yes);
+    ui::single<frmMedComputationACR>().close();
+    auto &next = openOn<frmMedComputationACR>(QStringLiteral("2024001001"));
+    EXPECT_EQ(support::child<QRadioButton>(next, QStringLiteral("optMedium")), medium); // the same screen
+    for (const char *size : {"optMinor", "optMedium", "optMajor"})
+        EXPECT_FALSE(support::child<QRadioButton>(next, QString::fromLatin1(size))->isChecked()) << size;
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ZpofScreens, support::backends(), support::backendName);
 
 } // namespace emergency_visit_test

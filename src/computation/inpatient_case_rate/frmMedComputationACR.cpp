@@ -334,10 +334,7 @@ void frmMedComputationACR::Form_Load()
     for (QLabel *l : lblPatInfo)
         l->clear();
     resetCommon();
-    for (QRadioButton *o : {optMinor, optMedium, optMajor}) {
-        const QSignalBlocker b(o);
-        o->setChecked(false);
-    }
+    inpatient::OperationButtons{optMinor, optMedium, optMajor}.clear();
     {
         const QSignalBlocker b(optCataract[0]);
         optCataract[0]->setChecked(false);

@@ -305,12 +305,7 @@ void frmMedComputationNew::Form_Load()
     for (QLabel *l : lblPatInfo)
         l->clear();
     resetCommon();
-    for (QRadioButton *o : {optMinor, optMedium, optMajor}) {
-        const QSignalBlocker b(o);
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    inpatient::OperationButtons{optMinor, optMedium, optMajor}.clear();
     {
         const QSignalBlocker b(optCataract[0]);
         optCataract[1]->setChecked(true);

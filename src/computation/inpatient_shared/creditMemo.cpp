@@ -1,6 +1,5 @@
 #include "computation/inpatient_shared/creditMemo.h"
 
-#include "computation/inpatient_shared/opening.h"
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "platform/ui/msgbox.h"
@@ -23,16 +22,16 @@ void CreditMemo::reset()
     m_amounts = {};
 }
 
-void CreditMemo::loadStored(const StoredCase &stored)
+void CreditMemo::loadStored(const QString &number, const std::array<double, 4> &amounts)
 {
-    if (stored.cmNumber.isEmpty()) {
+    if (number.isEmpty()) {
         m_holder->setEnabled(false);
         return;
     }
     m_box->setChecked(true);
     m_loading = false;
-    m_number->setText(stored.cmNumber);
-    m_amounts = stored.cmAmounts;
+    m_number->setText(number);
+    m_amounts = amounts;
 }
 
 void CreditMemo::toggled(ui::GridEntry &compute, ui::GridEntry &doctors)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 
 class QCheckBox;
@@ -12,7 +14,6 @@ class GridEntry;
 namespace inpatient {
 
 struct ComputationRecord;
-struct StoredCase;
 
 // The credit memo of the case-rate and dated screens: its box and number, and the four amounts a memo
 // moves off the insurer, kept so that a save stores them. `holder` is what the screen locks without a
@@ -25,8 +26,8 @@ public:
 
     // A fresh opening: no amounts, and the box's first tick is the stored memo's, not the user's.
     void reset();
-    // The stored memo comes back ticked with its number and amounts; without one the holder locks.
-    void loadStored(const StoredCase &stored);
+    // The stored memo comes back ticked with its number and amounts; without a number the holder locks.
+    void loadStored(const QString &number, const std::array<double, 4> &amounts);
     // The box's handling: unticked, the memo and its amounts go; ticked by the user, after the question
     // the insurer's shares become the memo's amounts and both grids lock.
     void toggled(ui::GridEntry &compute, ui::GridEntry &doctors);

@@ -9,6 +9,7 @@
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
 #include "computation/inpatient_shared/creditMemo.h"
+#include "computation/inpatient_shared/tools.h"
 #include "computation/shared/computationQueries.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -23,15 +24,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace mr = moneyRules;
 
 namespace inpatient {
-
-void status(const QString &text)
-{
-    screenRequests::open({screens::frmSolvanta_Status, {{QStringLiteral("Text"), text}}, false});
-}
 
 bool isEmergencyVisit(const QString &idNum)
 {
@@ -140,6 +137,17 @@ void OperationButtons::check(const QString &type) const
         major->setChecked(true);
 }
 
+void OperationButtons::clear() const
+{
+    // Exclusive radio buttons refuse to untick the ticked one: the group lets go for the moment.
+    for (QRadioButton *o : {minor, medium, major}) {
+        const QSignalBlocker b(o);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
 void OperationButtons::connectSizes(QObject *context, ui::GridEntry &g, std::function<void()> totals) const
 {
     for (QRadioButton *o : {minor, medium, major})
@@ -192,7 +200,7 @@ void showStoredCase(const StoredCase &stored, QString &savedCode, const CaseButt
     if (stored.band != mr::CaseBand::None)
         cases.check(stored.band);
     if (stored.found) {
-        memo.loadStored(stored);
+        memo.loadStored(stored.cmNumber, stored.cmAmounts);
         sizes.check(stored.operationType);
     }
 }

@@ -22,9 +22,6 @@ class GridEntry;
 // controls and numbers where it differs.
 namespace inpatient {
 
-// The status bar's text ("" clears it).
-void status(const QString &text);
-
 // ZPOF computes an emergency-room visit on its in-patient screens: the visit has an ER number ("W/ ER")
 // and its number ends in a letter.
 bool isEmergencyVisit(const QString &idNum);
@@ -65,6 +62,8 @@ struct OperationButtons
     QRadioButton *minor = nullptr, *medium = nullptr, *major = nullptr;
     QString type() const;
     void check(const QString &type) const;
+    // No size ticked (a fresh opening of a screen that is kept between openings), without reactions.
+    void clear() const;
     // A size ticked writes its O.R. amount into the insurer cell when the size has one, then `totals` runs.
     void connectSizes(QObject *context, ui::GridEntry &g, std::function<void()> totals) const;
 };

@@ -8,7 +8,7 @@
 #include "app/modTemp.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/inpatient_shared/computeGrid.h"
-#include "computation/inpatient_shared/opening.h"
+#include "computation/inpatient_shared/tools.h"
 #include "computation/shared/computationQueries.h"
 #include "computation/shared/saveRules.h"
 #include "platform/db/connection.h"

@@ -20,6 +20,11 @@
 
 namespace inpatient {
 
+void status(const QString &text)
+{
+    screenRequests::open({screens::frmSolvanta_Status, {{QStringLiteral("Text"), text}}, false});
+}
+
 void openView(int report, const QString &idNum, bool tentative, const QVariantMap &extra)
 {
     QVariantMap p{{QStringLiteral("WhatReport"), report},

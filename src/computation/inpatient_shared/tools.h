@@ -18,6 +18,9 @@ class GridEntry;
 // The prints and hand-offs of the in-patient screens.
 namespace inpatient {
 
+// The status bar's text ("" clears it).
+void status(const QString &text);
+
 // Opens the report viewer on a report of the confinement; `extra` adds the request's further properties.
 void openView(int report, const QString &idNum, bool tentative, const QVariantMap &extra = {});
 
