@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "app/modTemp.h"
 #include "app/remarks.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
@@ -111,8 +112,7 @@ void frmDeleteMember::txtSearch_Change()
         cmdDelete->setEnabled(false);
     }
     flexMSHList->setRedraw(true);
-    // The current cell in the window-text colour, as the shared highlight gives it.
-    flexMSHList->setCellForeColor(flexMSHList->Row(), flexMSHList->Col(), palette().color(QPalette::WindowText));
+    modTemp::HighlightGridCell(flexMSHList, true, 0);
 }
 
 void frmDeleteMember::cmdDelete_Click()

@@ -1,6 +1,7 @@
 #include "mainwindow/frmListPatients.h"
 
 #include "app/clsSessionUser.h"
+#include "app/modTemp.h"
 #include "mainwindow/typing.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
@@ -144,7 +145,7 @@ void frmListPatients::LoadList()
         cmdOK->setEnabled(false);
     }
     if (flexMSHList->Rows() > 1)
-        flexMSHList->setCellForeColor(QColor(palette().color(QPalette::WindowText)));
+        modTemp::HighlightGridCell(flexMSHList, true, 0);
 }
 
 void frmListPatients::chkRange_Click()

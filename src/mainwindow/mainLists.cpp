@@ -1,6 +1,7 @@
 #include "mainwindow/mainLists.h"
 
 #include "app/clsSessionUser.h"
+#include "app/modTemp.h"
 #include "mainwindow/mainQueries.h"
 #include "mainwindow/typing.h"
 #include "platform/components/claiminfo.h"
@@ -196,7 +197,7 @@ void MainLists::build(int tab, QWidget *page)
         pageLayout->addWidget(fraList[5], 1);
         connect(flexMSHSubList, &ui::FlexGrid::EnterCell, this, [this] {
             if (flexMSHSubList->Rows() > 1)
-                flexMSHSubList->setCellForeColor(QColor(flexMSHSubList->palette().color(QPalette::WindowText)));
+                modTemp::HighlightGridCell(flexMSHSubList, true, 0);
         });
     }
 
@@ -232,7 +233,7 @@ void MainLists::build(int tab, QWidget *page)
     connect(grid, &ui::FlexGrid::EnterCell, this, [this, grid, tab] {
         ui::guard([this, grid, tab] {
             if (grid->Rows() > 1)
-                grid->setCellForeColor(QColor(grid->palette().color(QPalette::WindowText)));
+                modTemp::HighlightGridCell(grid, true, 0);
             if (tab == 2 && grid->Rows() > 1 && grid->Row() >= 1)
                 LoadSubReceivableList(cell(2, 2));
         });
@@ -362,7 +363,7 @@ void MainLists::LoadLists(int tab)
         colourClaimState(grid, 4);
 
     if (grid->Rows() > 1)
-        grid->setCellForeColor(QColor(grid->palette().color(QPalette::WindowText)));
+        modTemp::HighlightGridCell(grid, true, 0);
     if (m_hooks.status)
         m_hooks.status(QString());
 }
@@ -442,7 +443,7 @@ void MainLists::LoadSubReceivableList(const QString &hospNum)
     }
     grid->setRedraw(true);
     if (grid->Rows() > 1)
-        grid->setCellForeColor(QColor(grid->palette().color(QPalette::WindowText)));
+        modTemp::HighlightGridCell(grid, true, 0);
 }
 
 void MainLists::cmdSearch_Click(int index)
@@ -517,7 +518,7 @@ void MainLists::readSelectedRow()
     }
     ui::FlexGrid *grid = flexMSHList[size_t(tab)];
     if (grid->Rows() > 1)
-        grid->setCellForeColor(QColor(grid->palette().color(QPalette::WindowText)));
+        modTemp::HighlightGridCell(grid, true, 0);
 }
 
 void MainLists::listClick(int tab)

@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/modTemp.h"
 #include "platform/components/buildfile.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
@@ -208,7 +209,7 @@ void BuildFilesScreen::HighlightGridCell(int tabIndex)
 {
     ui::FlexGrid *grid = flexMSHList[tabIndex];
     if (grid->Rows() > grid->FixedRows() && grid->Row() >= grid->FixedRows())
-        grid->setCellForeColor(QApplication::palette().color(QPalette::WindowText));
+        modTemp::HighlightGridCell(grid, true, 0);
 }
 
 bool BuildFilesScreen::CheckRevenueID(const QString &itemCode)

@@ -414,8 +414,7 @@ void frmTransmittalReport::RowNumber()
 
 void frmTransmittalReport::highlight()
 {
-    if (flexMSHEntry->Rows() > 0)
-        flexMSHEntry->setCellForeColor(palette().color(QPalette::WindowText));
+    modTemp::HighlightGridCell(flexMSHEntry, true, 0);
 }
 
 void frmTransmittalReport::rowChosen()
