@@ -14,11 +14,11 @@
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/db/migrations.h"
+#include "platform/report/form2report.h"
 #include "platform/report/render.h"
+#include "platform/report/viewercontext.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
-#include "platform/report/form2report.h"
-#include "platform/report/viewercontext.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -73,13 +73,13 @@ struct Form2State
     QString diagnosisSavedFor; // trimmed confinement number of the last save of lines 6 to 20
 
     // Values of one fill, read by the printing after the fill.
-    double totalDeduction = 0;     // the patient claim total, rounded to two decimals
-    qint16 diagnosisCount = 0;     // final diagnosis lines with a text or a code
-    bool seeAttached = false;      // a doctor's services text did not fit on the form
+    double totalDeduction = 0;                   // the patient claim total, rounded to two decimals
+    qint16 diagnosisCount = 0;                   // final diagnosis lines with a text or a code
+    bool seeAttached = false;                    // a doctor's services text did not fit on the form
     std::array<Form2Operation, 11> operations{}; // slots 1 to 10 (index 0 unused)
-    QString firstCaseRate, secondCaseRate;      // FirstICDRVS, SecondICDRVS
-    QString caseRvs, illnessCode;               // RVS, IllnessCode
-    double packageAmount = 0, packageFee = 0;   // Amount and PF of the claim's package
+    QString firstCaseRate, secondCaseRate;       // FirstICDRVS, SecondICDRVS
+    QString caseRvs, illnessCode;                // RVS, IllnessCode
+    double packageAmount = 0, packageFee = 0;    // Amount and PF of the claim's package
 };
 Form2State &form2();
 // Empties the values of one fill (operation slots, case codes, package amounts): each fill

@@ -10,12 +10,12 @@
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
+#include "platform/report/form2report.h"
+#include "platform/report/viewercontext.h"
 #include "platform/settings/installation.h"
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
-#include "platform/report/form2report.h"
-#include "platform/report/viewercontext.h"
 
 #include <QDir>
 

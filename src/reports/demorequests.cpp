@@ -2,9 +2,9 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
-#include "app/viewerSession.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "app/viewerSession.h"
 #include "platform/db/connection.h"
 #include "platform/db/procedures.h"
 #include "platform/report/render.h"

@@ -1,9 +1,9 @@
 #include "platform/db/connection.h"
+#include "platform/report/viewercontext.h"
 #include "platform/values/format.h"
 #include "reports/demorequests.h"
 #include "reports/operationsrequest.h"
 #include "reports/viewers/frmView.h"
-#include "platform/report/viewercontext.h"
 
 // The main report window's demo requests: one for every file an entry can open.
 namespace reports::demorequests_impl {

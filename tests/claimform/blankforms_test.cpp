@@ -1,11 +1,11 @@
 #include "app/sessionfixture.h"
 #include "claimform/printForm2.h"
 #include "platform/components/claiminfo.h"
+#include "platform/report/form2report.h"
 #include "platform/report/render.h"
+#include "platform/report/viewercontext.h"
 #include "platform/ui/screenRequests.h"
 #include "reports/printedRows.h"
-#include "platform/report/form2report.h"
-#include "platform/report/viewercontext.h"
 
 #include <gtest/gtest.h>
 

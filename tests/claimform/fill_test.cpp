@@ -83,9 +83,9 @@ TEST_P(Fill, a_forms_period_claim_gets_the_tracking_text_and_the_cardiologist)
     EXPECT_EQ(only(101).toString(), QStringLiteral("OSMENA, SERGIO P."));
     EXPECT_EQ(only(102).toString(), QStringLiteral("1100-0078901-2"));
     EXPECT_EQ(only(107).toString(), QStringLiteral("05/04/2010"));
-    EXPECT_EQ(only(108).toBool(), false); // the demo claim has no package
+    EXPECT_EQ(only(108).toBool(), false);                       // the demo claim has no package
     EXPECT_EQ(only(46).toString(), QStringLiteral("8,850.00")); // the hospital claim
-    EXPECT_TRUE(valuesOf(154).isEmpty()); // operations only in the case-rate period
+    EXPECT_TRUE(valuesOf(154).isEmpty());                       // operations only in the case-rate period
     EXPECT_TRUE(valuesOf(122).isEmpty());
 }
 

@@ -32,13 +32,13 @@
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/report/engine.h"
+#include "platform/report/form2report.h"
 #include "platform/report/render.h"
+#include "platform/report/viewercontext.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
 #include "reports/demorequests.h"
-#include "platform/report/form2report.h"
 #include "reports/viewers/reportviewer.h"
-#include "platform/report/viewercontext.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "platform/components/claiminfo.h"
-#include "reports/viewers/valuekinds.h"
 #include "platform/report/viewercontext.h"
+#include "reports/viewers/valuekinds.h"
 
 #include <QDate>
 
@@ -61,9 +61,12 @@ void frmView::setReportParameter(reports::ReportLoad &load, const QString &strAd
         reports::ReportLoad::fillParameters(r, {{QStringLiteral("@IDNUM"), IdNum()}});
         return;
     }
-    ParameterValues first{{QStringLiteral("@STRIDNUM"), IdNum()},       {QStringLiteral("IDNUM"), IdNum()},
-                          {QStringLiteral("@STRUSERID"), UserID()},     {QStringLiteral("PATIENTNAME"), PatientName()},
-                          {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()}, {QStringLiteral("TOTALPF"), TotalPF()}};
+    ParameterValues first{{QStringLiteral("@STRIDNUM"), IdNum()},
+                          {QStringLiteral("IDNUM"), IdNum()},
+                          {QStringLiteral("@STRUSERID"), UserID()},
+                          {QStringLiteral("PATIENTNAME"), PatientName()},
+                          {QStringLiteral("TOTALDEDUCTION"), TotalDeduction()},
+                          {QStringLiteral("TOTALPF"), TotalPF()}};
     const QString &client = report::viewerContext().clientCode;
     ParameterValues more;
     const auto confinementData = [&](const QString &accountNumber, bool withDates) {

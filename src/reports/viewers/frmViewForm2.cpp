@@ -2,10 +2,10 @@
 
 #include "platform/db/connection.h"
 #include "platform/report/crviewer.h"
-#include "platform/ui/msgbox.h"
-#include "platform/ui/screenRequests.h"
 #include "platform/report/form2report.h"
 #include "platform/report/viewercontext.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/report/engine.h"
-#include "reports/viewers/catalogue.h"
 #include "platform/report/viewercontext.h"
+#include "reports/viewers/catalogue.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #include "reports/viewers/reportviewer.h"
 
 #include "platform/report/crviewer.h"
-#include "platform/ui/msgbox.h"
 #include "platform/report/form2report.h"
+#include "platform/ui/msgbox.h"
 
 #include <QDate>
 #include <QDir>

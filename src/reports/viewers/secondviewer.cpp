@@ -150,7 +150,8 @@ void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
     });
     addOneFile(catalogue, 9, QString(), QStringLiteral("ClaimsInProgress.rpt"), HeaderTexts::Both, [](frmView2 &v) {
         return period(v, "STARTDATE", "ENDDATE") +
-               ParameterValues{{name("PREPAREDBY"), preparedBy()}, {name("STRUSERID"), report::viewerContext().employeeCode}} +
+               ParameterValues{{name("PREPAREDBY"), preparedBy()},
+                               {name("STRUSERID"), report::viewerContext().employeeCode}} +
                period(v, "@STRSTARTDATE", "@STRENDDATE") +
                ParameterValues{{name("@STRMEDTYPE"), v.MedicType()}, {name("AGENCY"), v.Agency()}};
     });
@@ -233,7 +234,8 @@ void addSecondViewerEntries(Catalogue<frmView2> &catalogue)
         report::Report &r =
             load.OpenReport(v.ReportType() == 1 ? QStringLiteral("RTHLetter.rpt") : QStringLiteral("DeniedLetter.rpt"));
         load.setHeaderTexts();
-        ReportLoad::fillParameters(r, {{name("@STRIDNO"), v.IdNum()}, {name("USER"), report::viewerContext().employeeName}});
+        ReportLoad::fillParameters(
+            r, {{name("@STRIDNO"), v.IdNum()}, {name("USER"), report::viewerContext().employeeName}});
     });
     addOneFile(catalogue, 30, QStringLiteral("Petty Cash Voucher"), QStringLiteral("PettyCash.rpt"), HeaderTexts::None,
                [](frmView2 &) {

@@ -67,7 +67,8 @@ void completeStatement(frmView &v, ReportLoad &load)
     for (int slot : {1, 2}) {
         report::Report &sub =
             load.OpenSubreport(slot, slot == 1 ? QStringLiteral("HospitalBill") : QStringLiteral("MedicalFee"));
-        ReportLoad::fillParameters(sub, {{QStringLiteral("@IDNUM"), v.IdNum()}, {QStringLiteral("@ACCOUNTNUM"), account}});
+        ReportLoad::fillParameters(sub,
+                                   {{QStringLiteral("@IDNUM"), v.IdNum()}, {QStringLiteral("@ACCOUNTNUM"), account}});
     }
 }
 
