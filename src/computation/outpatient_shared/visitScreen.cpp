@@ -4,14 +4,15 @@
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
-#include "computation/outpatient_shared/outpatientQueries.h"
-#include "computation/outpatient_shared/outpatientRules.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
+#include "computation/outpatient_shared/outpatientQueries.h"
+#include "computation/outpatient_shared/outpatientRules.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "computation/outpatient_shared/twips.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
@@ -287,16 +288,10 @@ bool VisitScreen::enableBySlashing()
 
 void VisitScreen::showStoredAnswers()
 {
-    (GetPTB() == QLatin1String("N") ? optPTB[0] : optPTB[1])->setChecked(true);
-    chkMaximize->setChecked(m_savedMaximize);
-    if (m_savedCataract) {
-        optCataract[0]->setChecked(true);
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
-        cmdSlashing->setEnabled(false);
-    } else {
-        optCataract[1]->setChecked(true);
-    }
+    const QString ptb = GetPTB(); // reads the stored maximize and cataract answers too
+    computation::showSavedAnswers(
+        {{optPTB[0], optPTB[1]}, chkMaximize, {optCataract[0], optCataract[1]}, cmdSave, cmdPrint34, cmdSlashing}, ptb,
+        m_savedMaximize, m_savedCataract);
 }
 
 void VisitScreen::showDistribute()
