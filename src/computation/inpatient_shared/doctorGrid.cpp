@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "computation/core/doctorFeeRules.h"
+#include "computation/shared/doctorColumns.h"
 #include "platform/components/lookups.h"
 #include "platform/components/pickers.h"
 #include "platform/db/connection.h"
@@ -82,24 +83,10 @@ void initDoctorGrid(ui::GridEntry &g, bool actualEditable, int gridWidthTwips)
     g.setFormatString(QStringLiteral("<Code|<Doctor's Name|>Actual|>Solvanta|^Type|"));
     for (int c = 0; c < 6; ++c)
         g.setCellText(1, c, QString());
-    g.setColMaxLength(0, 15);
-    g.setColMaxLength(2, 8);
-    g.setColMaxLength(3, 8);
     const int c2 = int(std::lround(double(ui::twipsToPixels(gridWidthTwips) * ui::TwipsPerPixel) / 5.0 - 75));
-    g.setColWidth(2, c2);
-    g.setColWidth(0, c2 - 350);
-    g.setColWidth(1, 2 * c2);
-    g.setColWidth(3, c2);
-    g.setColWidth(4, 500);
-    g.setColWidth(5, 0);
-    g.setColEntryKind(0, 1);
-    g.setColEntryKind(2, 2);
-    g.setColEntryKind(3, 2);
-    g.setColLocked(1, true);
-    g.setColLocked(2, !actualEditable);
-    g.setColLocked(4, true);
+    computation::layDoctorColumns(g, c2, actualEditable);
+    g.setColWidth(5, 0); // the base fee stays out of sight
     g.setColLocked(5, true);
-    g.setLookupColumn(0);
 }
 
 void loadStoredDoctors(ui::GridEntry &g, const QString &idNum, std::vector<double> &loadedActual)

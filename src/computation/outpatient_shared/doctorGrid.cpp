@@ -5,8 +5,9 @@
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "computation/core/outpatientRules.h"
-#include "computation/outpatient_shared/outpatientRules.h"
 #include "computation/outpatient_shared/computeGrid.h"
+#include "computation/outpatient_shared/outpatientRules.h"
+#include "computation/shared/doctorColumns.h"
 #include "platform/components/lookups.h"
 #include "platform/components/pickers.h"
 #include "platform/db/connection.h"
@@ -61,22 +62,8 @@ void initDoctorGrid(ui::GridEntry &g, int gridWidth)
     for (int c = 0; c < 5; ++c)
         g.setCellText(1, c, QString());
     g.verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(285));
-    const int c2 = int(std::lround(double(gridWidth - 400) / 5.0 - 75));
-    g.setColWidth(2, c2);
-    g.setColWidth(0, c2 - 350);
-    g.setColWidth(1, 2 * c2);
-    g.setColWidth(3, c2);
-    g.setColWidth(4, 500);
-    g.setColMaxLength(0, 15);
-    g.setColMaxLength(2, 8);
-    g.setColMaxLength(3, 8);
-    g.setColEntryKind(0, 1);
-    g.setColEntryKind(2, 2);
-    g.setColEntryKind(3, 2);
-    g.setColLocked(1, true);
-    g.setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
-    g.setColLocked(4, true);
-    g.setLookupColumn(0);
+    computation::layDoctorColumns(g, int(std::lround(double(gridWidth - 400) / 5.0 - 75)),
+                                  app::hospital().isAllowUpdateDoctorPF);
 }
 
 void loadStoredDoctors(ui::GridEntry &g, const QString &idNum, bool asStored)
