@@ -130,12 +130,7 @@ void frmMedComputationACR::setCataract(bool yes)
 void frmMedComputationACR::ComputePackage(int slot, const QString &value)
 {
     const int k = slot == 0 ? 0 : 1;
-    m_slot[size_t(k)].id = QString::number(qint64(values::val(value)) + 1);
-    for (const PackageRow &p : m_packages[size_t(k)])
-        if (p.id == m_slot[size_t(k)].id) {
-            m_slot[size_t(k)].name = p.name;
-            m_slot[size_t(k)].slashing = p.slashing;
-        }
+    computation::takeLookedUp(m_slot[size_t(k)], m_packages[size_t(k)], value);
     m_slot[size_t(k)].hospitalAmount = values::plainNumber(GetCaseRateAmount(k));
     computation::caseRateLookedUp(computation::caseRateStepsOf(*this), m_slot[size_t(k)].id != QLatin1String("1"));
     if (k == 0) {

@@ -12,6 +12,7 @@
 #include "computation/outpatient_shared/screenSteps.h"
 #include "computation/outpatient_shared/twips.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/doctorGrid.h"
 #include "computation/shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -135,9 +136,11 @@ void VisitScreen::buildRoleMenu(const QString &title)
 {
     mnuDoctors = new QMenu(title, this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    outpatient::buildRoleMenu(*mnuDoctors, roleMenu(), [this](int i) {
-        tagRole(*m_doctors.grid, roleMenu()[size_t(i)], m_doctors.ruv->text());
-    });
+    // every entry but the blank first carries a check mark
+    computation::buildRoleMenu(
+        *mnuDoctors, roleMenu(),
+        [this](int i) { tagRole(*m_doctors.grid, roleMenu()[size_t(i)], m_doctors.ruv->text()); },
+        int(roleMenu().size()) - 1);
 }
 
 void VisitScreen::connectCommon(QPushButton *medItems, QPushButton *diagnoses, QPushButton *procedures,

@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "platform/values/number.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -44,6 +45,17 @@ void noCaseRate(const CaseRateSteps &s)
 }
 
 } // namespace
+
+void takeLookedUp(computationQueries::CaseRateEntry &slot, const std::vector<computationQueries::CaseRateEntry> &list,
+                  const QString &value)
+{
+    slot.id = QString::number(qint64(values::val(value)) + 1);
+    for (const computationQueries::CaseRateEntry &p : list)
+        if (p.id == slot.id) {
+            slot.name = p.name;
+            slot.slashing = p.slashing;
+        }
+}
 
 void caseRateLookedUp(const CaseRateSteps &s, bool chosen)
 {

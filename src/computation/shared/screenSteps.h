@@ -1,9 +1,12 @@
 #pragma once
 
+#include "computation/shared/computationQueries.h"
+
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -33,6 +36,11 @@ struct CaseRateSteps
     // the screen's cleared shares, edit boxes placed, case rate spread, saved split shown again, totals
     std::function<void()> clearShares, showBoxes, spread, savedSplit, totals;
 };
+// The look-up's answer `value` (the list position as text) into a case-rate slot: its id, and from the
+// slot's list its name and slashing flag.
+void takeLookedUp(computationQueries::CaseRateEntry &slot, const std::vector<computationQueries::CaseRateEntry> &list,
+                  const QString &value);
+
 // The steps of a case-rate screen by the names both case-rate screens give them (the screen befriends it).
 template<class Screen> CaseRateSteps caseRateStepsOf(Screen &s)
 {
