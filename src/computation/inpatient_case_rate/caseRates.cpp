@@ -190,16 +190,9 @@ void frmMedComputationACR::cmdManual_Click()
         return;
     const Money amount = mr::manualAllocationAmount(
         cellMoney(m_slot[0].hospitalAmount), cellMoney(m_slot[1].hospitalAmount), amountAt(1, 2), amountAt(5, 1));
-    QVariantMap p{{QStringLiteral("PackageID"), m_slot[0].id}};
-    QString package = lblCaseRates[0]->text();
-    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
-        p.insert(QStringLiteral("PackageIDSecondary"), m_slot[1].id);
-    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
-        package += QStringLiteral(" and ") + lblCaseRates[1]->text();
-    p.insert(QStringLiteral("PackageAmount"), amount.toDouble());
-    p.insert(QStringLiteral("Package"), package);
-    p.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
-    p.insert(QStringLiteral("IdNum"), m_idNum);
+    const QVariantMap p = computation::manualAllocationRequest({m_slot[0].id, m_slot[1].id},
+                                                               {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
+                                                               amount.toDouble(), QStringLiteral("INPATIENT"), m_idNum);
     m_inModal = true;
     screenRequests::open({screens::frmManualComputation, p});
     m_inModal = false;

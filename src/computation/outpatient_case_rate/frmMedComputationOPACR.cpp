@@ -438,16 +438,9 @@ void frmMedComputationOPACR::cmdManual_Click()
     const Money amount =
         mr::outPatientAllocationAmount(outpatient::cellMoney(m_slot[0].hospitalAmount),
                                        outpatient::cellMoney(m_slot[1].hospitalAmount), amountAt(4, 1));
-    QVariantMap p{{QStringLiteral("PackageID"), m_slot[0].id}};
-    QString package = lblCaseRates[0]->text();
-    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
-        p.insert(QStringLiteral("PackageIDSecondary"), m_slot[1].id);
-    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
-        package += QStringLiteral(" and ") + lblCaseRates[1]->text();
-    p.insert(QStringLiteral("PackageAmount"), amount.toDouble());
-    p.insert(QStringLiteral("Package"), package);
-    p.insert(QStringLiteral("PatientType"), Outpatient);
-    p.insert(QStringLiteral("IdNum"), m_idNum);
+    const QVariantMap p = computation::manualAllocationRequest({m_slot[0].id, m_slot[1].id},
+                                                               {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
+                                                               amount.toDouble(), Outpatient, m_idNum);
     openModal(screens::frmManualComputation, p);
     SpreadAllocatedAmount();
     cmdPrint34->setEnabled(true);

@@ -57,6 +57,22 @@ void takeLookedUp(computationQueries::CaseRateEntry &slot, const std::vector<com
         }
 }
 
+QVariantMap manualAllocationRequest(const std::array<QString, 2> &ids, const std::array<QString, 2> &captions,
+                                    double amount, const QString &patientType, const QString &idNum)
+{
+    QVariantMap p{{QStringLiteral("PackageID"), ids[0]}};
+    QString package = captions[0];
+    if (captions[1] != QLatin1String("NONE"))
+        p.insert(QStringLiteral("PackageIDSecondary"), ids[1]);
+    if (captions[1].toUpper() != QLatin1String("NONE"))
+        package += QStringLiteral(" and ") + captions[1];
+    p.insert(QStringLiteral("PackageAmount"), amount);
+    p.insert(QStringLiteral("Package"), package);
+    p.insert(QStringLiteral("PatientType"), patientType);
+    p.insert(QStringLiteral("IdNum"), idNum);
+    return p;
+}
+
 void caseRateLookedUp(const CaseRateSteps &s, bool chosen)
 {
     if (afterBenefits(s.idNum)) {

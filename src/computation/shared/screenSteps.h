@@ -3,6 +3,7 @@
 #include "computation/shared/computationQueries.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
 #include <functional>
@@ -40,6 +41,11 @@ struct CaseRateSteps
 // slot's list its name and slashing flag.
 void takeLookedUp(computationQueries::CaseRateEntry &slot, const std::vector<computationQueries::CaseRateEntry> &list,
                   const QString &value);
+
+// The manual allocation's request of a case-rate screen: the first case rate, the second where its caption
+// is not "NONE", both captions joined by " and ", the amount to allocate, the patient type and the IdNum.
+QVariantMap manualAllocationRequest(const std::array<QString, 2> &ids, const std::array<QString, 2> &captions,
+                                    double amount, const QString &patientType, const QString &idNum);
 
 // The steps of a case-rate screen by the names both case-rate screens give them (the screen befriends it).
 template<class Screen> CaseRateSteps caseRateStepsOf(Screen &s)
