@@ -6,6 +6,7 @@
 #include "app/modTemp.h"
 #include "computation/inpatient_shared/checks.h"
 #include "computation/packages/maskBoxes.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/gridentry.h"
@@ -119,14 +120,6 @@ void frmMedComputationACR::LoadSavedPackageSplit(const QString &idNum)
     }
 }
 
-void frmMedComputationACR::noCaseRate()
-{
-    if (app::isClient(QStringLiteral("TWZ")) && modTemp::GetCFAmount(m_idNum) > 0)
-        ClearPackageShares();
-    fraCompute[0]->setEnabled(true);
-    LoadSavedPackageSplit(m_idNum);
-}
-
 void frmMedComputationACR::setCataract(bool yes)
 {
     cmdSlashing->setEnabled(!yes);
@@ -137,38 +130,9 @@ void frmMedComputationACR::setCataract(bool yes)
 void frmMedComputationACR::ComputePackage(int slot, const QString &value)
 {
     const int k = slot == 0 ? 0 : 1;
-    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
-    m_slot[size_t(k)].id = QString::number(qint64(values::val(value)) + 1);
-    for (const PackageRow &p : m_packages[size_t(k)])
-        if (p.id == m_slot[size_t(k)].id) {
-            m_slot[size_t(k)].name = p.name;
-            m_slot[size_t(k)].slashing = p.slashing;
-        }
+    computation::takeLookedUp(m_slot[size_t(k)], m_packages[size_t(k)], value);
     m_slot[size_t(k)].hospitalAmount = values::plainNumber(GetCaseRateAmount(k));
-    if (admitted > app::hospital().BenefitsImplementationDate) {
-        if (m_slot[size_t(k)].id != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            if (app::isClient(QStringLiteral("TWZ"))) {
-                ClearPackageShares();
-            } else {
-                ShowPackageEditBoxes();
-                SpreadPackageAmount();
-            }
-        } else {
-            noCaseRate();
-        }
-        ComputeTotals();
-    }
-    if (app::isClient(QStringLiteral("TWZ"))) {
-        cmdSlashing->setEnabled(false);
-        cmdManual->setEnabled(true);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(false);
-    } else if (!app::isClient(QStringLiteral("ZPOF"))) {
-        cmdSlashing->setEnabled(false);
-        cmdPrint34->setEnabled(true);
-        cmdSave->setEnabled(true);
-    }
+    computation::caseRateLookedUp(computation::caseRateStepsOf(*this), m_slot[size_t(k)].id != QLatin1String("1"));
     if (k == 0) {
         int position = -1;
         for (int i = 0; i < int(m_packages[0].size()); ++i)
@@ -187,19 +151,10 @@ void frmMedComputationACR::cmbPackage_Click(int slot, int index)
 {
     if (index < 0 || index >= int(m_packages[size_t(slot)].size()))
         return;
-    const QDateTime admitted = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
     m_slot[size_t(slot)] = m_packages[size_t(slot)][size_t(index)];
     lblCaseRates[size_t(slot)]->setText(m_slot[size_t(slot)].name);
     ShowPackageEditBoxes();
-    if (admitted > app::hospital().BenefitsImplementationDate) {
-        if (m_slot[size_t(slot)].id != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            SpreadPackageAmount();
-        } else {
-            noCaseRate();
-        }
-        ComputeTotals();
-    }
+    computation::caseRatePicked(computation::caseRateStepsOf(*this), m_slot[size_t(slot)].id != QLatin1String("1"));
     if (!app::isClient(QStringLiteral("ZPOF"))) {
         const bool f = m_slot[0].slashing.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
         cmdSlashing->setEnabled(f);
@@ -235,16 +190,9 @@ void frmMedComputationACR::cmdManual_Click()
         return;
     const Money amount = mr::manualAllocationAmount(
         cellMoney(m_slot[0].hospitalAmount), cellMoney(m_slot[1].hospitalAmount), amountAt(1, 2), amountAt(5, 1));
-    QVariantMap p{{QStringLiteral("PackageID"), m_slot[0].id}};
-    QString package = lblCaseRates[0]->text();
-    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
-        p.insert(QStringLiteral("PackageIDSecondary"), m_slot[1].id);
-    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
-        package += QStringLiteral(" and ") + lblCaseRates[1]->text();
-    p.insert(QStringLiteral("PackageAmount"), amount.toDouble());
-    p.insert(QStringLiteral("Package"), package);
-    p.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
-    p.insert(QStringLiteral("IdNum"), m_idNum);
+    const QVariantMap p = computation::manualAllocationRequest({m_slot[0].id, m_slot[1].id},
+                                                               {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
+                                                               amount.toDouble(), QStringLiteral("INPATIENT"), m_idNum);
     m_inModal = true;
     screenRequests::open({screens::frmManualComputation, p});
     m_inModal = false;

@@ -17,6 +17,7 @@
 #include "computation/inpatient_shared/tools.h"
 #include "computation/packages/maskBoxes.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/doctorGrid.h"
 #include "computation/shared/doctorRoles.h"
 #include "computation/shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
@@ -245,8 +246,9 @@ void frmMedComputationACR::buildControls()
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    inpatient::buildRoleMenu(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::CaseRate),
-                             [this](int i) { tagRole(i); });
+    computation::buildRoleMenu(
+        *mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::CaseRate), [this](int i) { tagRole(i); },
+        inpatient::checkedRoleEntries(inpatient::RoleMenuKind::CaseRate));
 
     connectCaseControls([this](bool roomOnly) { ChangeCaseType(roomOnly); });
     cmbType->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "computation/inpatient_shared/computationScreen.h"
 #include "computation/inpatient_shared/creditMemo.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/ui/caseRateOpener.h"
 
 #include <QLabel>
@@ -58,6 +59,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    template<class Screen> friend computation::CaseRateSteps computation::caseRateStepsOf(Screen &s);
     void buildControls();
     void layoutGrid();
     void InitGridDoctor();
@@ -78,7 +80,6 @@ private:
     void ShowPackageEditBoxes();
     void LoadSavedPackageSplit(const QString &idNum);
     bool HasSavedComputation(const QString &idNum);
-    void noCaseRate();
     void setCataract(bool yes);
     void optFP_Click();
     void cmbPackage_Click(int slot, int index);

@@ -16,6 +16,7 @@
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/doctorGrid.h"
 #include "computation/shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
@@ -225,8 +226,9 @@ void frmMedComputationNew::buildControls()
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    inpatient::buildRoleMenu(*mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::Dated),
-                             [this](int i) { tagRole(i); });
+    computation::buildRoleMenu(
+        *mnuDoctors, inpatient::roleTable(inpatient::RoleMenuKind::Dated), [this](int i) { tagRole(i); },
+        inpatient::checkedRoleEntries(inpatient::RoleMenuKind::Dated));
 
     connectCaseControls([this](bool roomOnly) { ChangeCaseType(roomOnly); });
     m_functionKeys = {cmdPrint34, cmdSave, cmdCancel, cmdSlashing};

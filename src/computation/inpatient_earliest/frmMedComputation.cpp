@@ -14,6 +14,7 @@
 #include "computation/inpatient_shared/saveSteps.h"
 #include "computation/inpatient_shared/tools.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/doctorGrid.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
@@ -251,7 +252,7 @@ void frmMedComputation::buildControls()
 
     mnuDoctors = new QMenu(this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    inpatient::buildRoleMenu(
+    computation::buildRoleMenu(
         *mnuDoctors, inpatient::roleTable(Roles), [this](int i) { tagRole(i); }, inpatient::checkedRoleEntries(Roles));
 
     // the case boxes untick each other quietly; the days box holds three digits

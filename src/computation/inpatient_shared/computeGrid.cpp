@@ -2,12 +2,12 @@
 
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "computation/shared/computationQueries.h"
 #include "platform/components/claiminfo.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
 #include "platform/values/format.h"
 #include "platform/values/number.h"
-#include "reference/clsNewRates.h"
 
 #include "app/clsSessionUser.h"
 
@@ -53,18 +53,9 @@ Money amountAt(const ui::GridEntry &g, int row, int col)
 std::optional<mr::RateSet> scheduleRates(const QString &code, const QString &admissionNumber,
                                          const QString &scheduleDate)
 {
-    const QString memberType = QString::number(mdlMembers::GetMemberType(admissionNumber));
-    clsNewRates rates(&app::cn());
-    if (!rates.LoadNewRates(code, memberType, mdlMembers::GetRatesAppliedDate(scheduleDate)))
-        return std::nullopt;
-    mr::RateSet set;
-    set.roomAndBoardPerDay = rates.RoomAndBoard();
-    set.drugs = rates.Drugs();
-    set.others = rates.Others();
-    set.hasOrRates = rates.ORRatesCount() > 0;
-    for (int k = 1; k <= 4; ++k)
-        set.orByBand[size_t(k)] = rates.ORRate(k);
-    return set;
+    return computationQueries::scheduleRates(app::cn(), code,
+                                             QString::number(mdlMembers::GetMemberType(admissionNumber)),
+                                             mdlMembers::GetRatesAppliedDate(scheduleDate));
 }
 
 std::optional<Money> fillCeilings(ui::GridEntry &g, const mr::RateSet &rates, mr::CaseBand band, int days,

@@ -4,6 +4,7 @@
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "computation/core/doctorFeeRules.h"
+#include "computation/shared/doctorGrid.h"
 #include "platform/components/lookups.h"
 #include "platform/components/pickers.h"
 #include "platform/db/connection.h"
@@ -82,24 +83,10 @@ void initDoctorGrid(ui::GridEntry &g, bool actualEditable, int gridWidthTwips)
     g.setFormatString(QStringLiteral("<Code|<Doctor's Name|>Actual|>Solvanta|^Type|"));
     for (int c = 0; c < 6; ++c)
         g.setCellText(1, c, QString());
-    g.setColMaxLength(0, 15);
-    g.setColMaxLength(2, 8);
-    g.setColMaxLength(3, 8);
     const int c2 = int(std::lround(double(ui::twipsToPixels(gridWidthTwips) * ui::TwipsPerPixel) / 5.0 - 75));
-    g.setColWidth(2, c2);
-    g.setColWidth(0, c2 - 350);
-    g.setColWidth(1, 2 * c2);
-    g.setColWidth(3, c2);
-    g.setColWidth(4, 500);
-    g.setColWidth(5, 0);
-    g.setColEntryKind(0, 1);
-    g.setColEntryKind(2, 2);
-    g.setColEntryKind(3, 2);
-    g.setColLocked(1, true);
-    g.setColLocked(2, !actualEditable);
-    g.setColLocked(4, true);
+    computation::layDoctorColumns(g, c2, actualEditable);
+    g.setColWidth(5, 0); // the base fee stays out of sight
     g.setColLocked(5, true);
-    g.setLookupColumn(0);
 }
 
 void loadStoredDoctors(ui::GridEntry &g, const QString &idNum, std::vector<double> &loadedActual)
@@ -250,18 +237,6 @@ int checkedRoleEntries(RoleMenuKind kind)
     return kind == RoleMenuKind::Earliest ? 9 : 12;
 }
 
-void buildRoleMenu(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, std::function<void(int)> chosen,
-                   int checkedEntries)
-{
-    menu.clear();
-    for (int i = 0; i < int(table.size()); ++i) {
-        QAction *a = menu.addAction(table[size_t(i)].caption);
-        a->setObjectName(table[size_t(i)].menuName);
-        a->setCheckable(i >= 1 && i <= checkedEntries);
-        QObject::connect(a, &QAction::triggered, &menu, [chosen, i] { ui::guard([&] { chosen(i); }); });
-    }
-}
-
 void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, const QString &role, int checkedEntries)
 {
     const QList<QAction *> actions = menu.actions();
@@ -271,23 +246,12 @@ void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, co
 
 bool tagRole(ui::GridEntry &g, const doctorRoles::RoleEntry &e, int days, const QString &ruv)
 {
-    const int row = g.Row();
-    QStringList roles;
-    for (int r = 1; r < g.Rows(); ++r)
-        roles << g.cellText(r, 4);
-    const doctorRoles::RoleDecision d = doctorRoles::decideRole(e, row - 1, roles);
-    if (!d.accepted) {
-        if (!d.refusal.isEmpty())
-            ui::msgBox(d.refusal, ui::OKOnly);
+    if (!computation::placeRole(g, e))
         return false;
-    }
-    g.setCellText(row, 4, e.code);
-    if (kavret() && e.fee != doctorRoles::RoleFee::None) {
-        const mr::FeeRole role = e.fee == doctorRoles::RoleFee::Physician ? mr::FeeRole::Physician
-                                 : e.fee == doctorRoles::RoleFee::Surgeon ? mr::FeeRole::Surgeon
-                                                                          : mr::FeeRole::Anaesthetist;
-        g.setCellText(row, 3, values::formatMask(mr::roleFee(role, days, values::val(ruv)), QStringLiteral("0.00")));
-    }
+    if (kavret() && e.fee != doctorRoles::RoleFee::None)
+        g.setCellText(g.Row(), 3,
+                      values::formatMask(mr::roleFee(computation::feeRole(e.fee), days, values::val(ruv)),
+                                         QStringLiteral("0.00")));
     return true;
 }
 

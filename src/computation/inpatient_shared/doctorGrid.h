@@ -68,9 +68,6 @@ const std::vector<doctorRoles::RoleEntry> &roleTable(RoleMenuKind kind);
 // The entries that carry a check mark: those of the first three doctors of each role (index 1 on).
 int checkedRoleEntries(RoleMenuKind kind);
 
-// The role table's pop-up menu; `chosen` gets the entry's index.
-void buildRoleMenu(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, std::function<void(int)> chosen,
-                   int checkedEntries = 12);
 // Ticks the entry of the row's role before the menu shows.
 void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &table, const QString &role,
                int checkedEntries = 12);

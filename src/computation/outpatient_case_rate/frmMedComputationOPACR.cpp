@@ -4,12 +4,13 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/outpatientQueries.h"
 #include "computation/outpatient_shared/outpatientRules.h"
-#include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "computation/packages/maskBoxes.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
 #include "platform/ui/gridentry.h"
@@ -371,22 +372,14 @@ void frmMedComputationOPACR::SpreadPackageAmount()
 
 void frmMedComputationOPACR::ClearPackageShares()
 {
-    for (int r = 1; r <= 4; ++r)
-        setCell(r, 3, cell(r, 1));
-    for (int r = 1; r <= 3; ++r) {
-        setCell(r, 2, QStringLiteral("0.00"));
-        setCell(r, 4, QStringLiteral("0.00"));
-    }
+    packages::clearShares(*geCompute, 1, 3);
     ComputeTotals();
 }
 
 void frmMedComputationOPACR::ShowPackageEditBoxes()
 {
-    geCompute->setCol(2);
-    const bool show = m_slot[0].id != QLatin1String("1");
-    if (show)
-        geCompute->setRow(3); // the grid is left on the last box's row
-    packages::layMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1, 2, show);
+    packages::placeMaskBoxes(*geCompute, {txtHidePackage.begin(), txtHidePackage.end()}, 1,
+                             m_slot[0].id != QLatin1String("1"));
 }
 
 void frmMedComputationOPACR::LoadSavedPackageSplit(const QString &idNum)
@@ -401,54 +394,12 @@ void frmMedComputationOPACR::LoadSavedPackageSplit(const QString &idNum)
     }
 }
 
-bool frmMedComputationOPACR::visitAfterBenefits()
-{
-    const QDateTime registered = mdlMembers::parseDateTimeText(mdlMembers::GetAdmissionDate(m_idNum));
-    return registered > app::hospital().BenefitsImplementationDate;
-}
-
-void frmMedComputationOPACR::noCaseRate()
-{
-    if (client("TWZ") && modTemp::GetCFAmount(m_idNum) > 0)
-        ClearPackageShares();
-    fraCompute[0]->setEnabled(true);
-    LoadSavedPackageSplit(m_idNum);
-}
-
 void frmMedComputationOPACR::ComputePackage(int slot, const QString &value)
 {
     const int k = slot == 0 ? 0 : 1;
-    m_slot[size_t(k)].id = QString::number(qint64(values::val(value)) + 1);
-    for (const PackageRow &p : m_packages[size_t(k)])
-        if (p.id == m_slot[size_t(k)].id) {
-            m_slot[size_t(k)].name = p.name;
-            m_slot[size_t(k)].slashing = p.slashing;
-        }
+    computation::takeLookedUp(m_slot[size_t(k)], m_packages[size_t(k)], value);
     m_slot[size_t(k)].hospitalAmount = values::plainNumber(GetCaseRateAmount(k));
-    if (visitAfterBenefits()) {
-        if (m_slot[size_t(k)].id != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            if (client("TWZ")) {
-                ClearPackageShares();
-            } else {
-                ShowPackageEditBoxes();
-                SpreadPackageAmount();
-            }
-        } else {
-            noCaseRate();
-        }
-        ComputeTotals();
-    }
-    if (client("TWZ")) {
-        cmdSlashing->setEnabled(false);
-        cmdManual->setEnabled(true);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(false);
-    } else if (!client("ZPOF")) {
-        cmdSlashing->setEnabled(false);
-        cmdPrint34->setEnabled(true);
-        cmdSave->setEnabled(true);
-    }
+    computation::caseRateLookedUp(computation::caseRateStepsOf(*this), m_slot[size_t(k)].id != QLatin1String("1"));
     if (k == 0)
         cmbPackage[1]->setEnabled(values::val(m_slot[0].id) != 1);
 }
@@ -459,15 +410,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int slot, int index)
         return;
     m_slot[size_t(slot)] = m_packages[size_t(slot)][size_t(index)];
     ShowPackageEditBoxes();
-    if (visitAfterBenefits()) {
-        if (m_slot[size_t(slot)].id != QLatin1String("1")) {
-            fraCompute[0]->setEnabled(false);
-            SpreadPackageAmount();
-        } else {
-            noCaseRate();
-        }
-        ComputeTotals();
-    }
+    computation::caseRatePicked(computation::caseRateStepsOf(*this), m_slot[size_t(slot)].id != QLatin1String("1"));
     if (!client("ZPOF")) {
         const bool slashing = m_slot[size_t(slot)].slashing.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
         cmdSlashing->setEnabled(slashing);
@@ -495,16 +438,9 @@ void frmMedComputationOPACR::cmdManual_Click()
     const Money amount =
         mr::outPatientAllocationAmount(outpatient::cellMoney(m_slot[0].hospitalAmount),
                                        outpatient::cellMoney(m_slot[1].hospitalAmount), amountAt(4, 1));
-    QVariantMap p{{QStringLiteral("PackageID"), m_slot[0].id}};
-    QString package = lblCaseRates[0]->text();
-    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
-        p.insert(QStringLiteral("PackageIDSecondary"), m_slot[1].id);
-    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
-        package += QStringLiteral(" and ") + lblCaseRates[1]->text();
-    p.insert(QStringLiteral("PackageAmount"), amount.toDouble());
-    p.insert(QStringLiteral("Package"), package);
-    p.insert(QStringLiteral("PatientType"), Outpatient);
-    p.insert(QStringLiteral("IdNum"), m_idNum);
+    const QVariantMap p = computation::manualAllocationRequest({m_slot[0].id, m_slot[1].id},
+                                                               {lblCaseRates[0]->text(), lblCaseRates[1]->text()},
+                                                               amount.toDouble(), Outpatient, m_idNum);
     openModal(screens::frmManualComputation, p);
     SpreadAllocatedAmount();
     cmdPrint34->setEnabled(true);

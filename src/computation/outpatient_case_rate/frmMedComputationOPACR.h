@@ -2,6 +2,7 @@
 
 #include "computation/outpatient_shared/scheduleScreen.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/ui/caseRateOpener.h"
 
 class QLineEdit;
@@ -42,6 +43,7 @@ protected:
     QVariantMap part34Request() override;
 
 private:
+    template<class Screen> friend computation::CaseRateSteps computation::caseRateStepsOf(Screen &s);
     void buildControls();
 
     // a grid cell's amount
@@ -55,8 +57,6 @@ private:
     double GetCaseRateAmount(int slot);
     moneyRules::CategoryAmounts categoryBills() const;
     void LoadSavedPackageSplit(const QString &idNum);
-    void noCaseRate();
-    bool visitAfterBenefits();
     void cmbPackage_Click(int slot, int index);
     void cmdLookPackage_Click(int slot);
     void cmdManual_Click();

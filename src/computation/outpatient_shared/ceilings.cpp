@@ -3,8 +3,8 @@
 #include "app/clsSessionUser.h"
 #include "app/mdlMembers.h"
 #include "computation/outpatient_shared/computeGrid.h"
+#include "computation/shared/computationQueries.h"
 #include "platform/values/number.h"
-#include "reference/clsNewRates.h"
 
 namespace mr = moneyRules;
 
@@ -12,19 +12,9 @@ namespace outpatient {
 
 std::optional<mr::RateSet> scheduleCeilings(mr::CaseBand band, const QString &membership, const QString &date)
 {
-    const QString letter = mr::scheduleCaseCode(band);
-    const QString memberType = QString::number(mdlMembers::GetMemberType(membership.trimmed()));
-    const QString applied = mdlMembers::GetRatesAppliedDate(date.trimmed());
-    clsNewRates rates(&app::cn());
-    if (!rates.LoadNewRates(letter, memberType, applied))
-        return std::nullopt;
-    mr::RateSet set;
-    set.drugs = rates.Drugs();
-    set.others = rates.Others();
-    set.hasOrRates = rates.ORRatesCount() > 0;
-    for (int k = 1; k <= 4; ++k)
-        set.orByBand[size_t(k)] = rates.ORRate(k);
-    return set;
+    return computationQueries::scheduleRates(app::cn(), mr::scheduleCaseCode(band),
+                                             QString::number(mdlMembers::GetMemberType(membership.trimmed())),
+                                             mdlMembers::GetRatesAppliedDate(date.trimmed()));
 }
 
 namespace {

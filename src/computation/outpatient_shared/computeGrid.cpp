@@ -2,6 +2,7 @@
 
 #include "app/modTemp.h"
 #include "platform/components/claiminfo.h"
+#include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
 #include "platform/values/format.h"
 #include "platform/values/number.h"

@@ -5,8 +5,9 @@
 #include "app/mdlMembers.h"
 #include "app/modTemp.h"
 #include "computation/core/outpatientRules.h"
-#include "computation/outpatient_shared/outpatientRules.h"
 #include "computation/outpatient_shared/computeGrid.h"
+#include "computation/outpatient_shared/outpatientRules.h"
+#include "computation/shared/doctorGrid.h"
 #include "platform/components/lookups.h"
 #include "platform/components/pickers.h"
 #include "platform/db/connection.h"
@@ -61,22 +62,8 @@ void initDoctorGrid(ui::GridEntry &g, int gridWidth)
     for (int c = 0; c < 5; ++c)
         g.setCellText(1, c, QString());
     g.verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(285));
-    const int c2 = int(std::lround(double(gridWidth - 400) / 5.0 - 75));
-    g.setColWidth(2, c2);
-    g.setColWidth(0, c2 - 350);
-    g.setColWidth(1, 2 * c2);
-    g.setColWidth(3, c2);
-    g.setColWidth(4, 500);
-    g.setColMaxLength(0, 15);
-    g.setColMaxLength(2, 8);
-    g.setColMaxLength(3, 8);
-    g.setColEntryKind(0, 1);
-    g.setColEntryKind(2, 2);
-    g.setColEntryKind(3, 2);
-    g.setColLocked(1, true);
-    g.setColLocked(2, !app::hospital().isAllowUpdateDoctorPF);
-    g.setColLocked(4, true);
-    g.setLookupColumn(0);
+    computation::layDoctorColumns(g, int(std::lround(double(gridWidth - 400) / 5.0 - 75)),
+                                  app::hospital().isAllowUpdateDoctorPF);
 }
 
 void loadStoredDoctors(ui::GridEntry &g, const QString &idNum, bool asStored)
@@ -176,16 +163,6 @@ void addDoctorRow(ui::GridEntry &g)
     g.setFocus();
 }
 
-void buildRoleMenu(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &roles, const std::function<void(int)> &tag)
-{
-    for (int i = 0; i < int(roles.size()); ++i) {
-        QAction *a = menu.addAction(roles[size_t(i)].caption);
-        a->setObjectName(roles[size_t(i)].menuName);
-        a->setCheckable(i >= 1);
-        QObject::connect(a, &QAction::triggered, &menu, [tag, i] { ui::guard([&] { tag(i); }); });
-    }
-}
-
 void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &roles, const QString &role)
 {
     const QList<QAction *> actions = menu.actions();
@@ -195,26 +172,13 @@ void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &roles, co
 
 void tagRole(ui::GridEntry &g, const doctorRoles::RoleEntry &e, const QString &ruvText)
 {
-    const int row = g.Row();
-    QStringList roles;
-    for (int r = 1; r < g.Rows(); ++r)
-        roles << g.cellText(r, 4);
-    const doctorRoles::RoleDecision d = doctorRoles::decideRole(e, row - 1, roles);
-    if (!d.accepted) {
-        if (!d.refusal.isEmpty())
-            ui::msgBox(d.refusal, ui::OKOnly, QString());
+    if (!computation::placeRole(g, e))
         return;
-    }
-    g.setCellText(row, 4, e.code);
-    if (app::isClient(QStringLiteral("KAVRET")) && e.fee != doctorRoles::RoleFee::None) {
-        const mr::FeeRole role = e.fee == doctorRoles::RoleFee::Physician ? mr::FeeRole::Physician
-                                 : e.fee == doctorRoles::RoleFee::Surgeon ? mr::FeeRole::Surgeon
-                                                                          : mr::FeeRole::Anaesthetist;
-        g.setCellText(
-            row, 3,
-            values::formatMask(mr::roleFee(role, 0, values::val(ruvText.trimmed()), mr::outPatientRoleFeeRates()),
-                               QStringLiteral("0.00")));
-    }
+    if (app::isClient(QStringLiteral("KAVRET")) && e.fee != doctorRoles::RoleFee::None)
+        g.setCellText(g.Row(), 3,
+                      values::formatMask(mr::roleFee(computation::feeRole(e.fee), 0, values::val(ruvText.trimmed()),
+                                                     mr::outPatientRoleFeeRates()),
+                                         QStringLiteral("0.00")));
 }
 
 void copyInsurerIntoZeroActual(ui::GridEntry &g, int row)

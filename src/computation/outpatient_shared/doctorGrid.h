@@ -37,8 +37,6 @@ void showSpecialization(const ui::GridEntry &g, QFrame *strip, QLabel *text, boo
 // "&Add": a new row after a filled last row; the first row must hold a doctor.
 void addDoctorRow(ui::GridEntry &g);
 
-// The role pop-up: one checkable entry per role (the blank first), each running `tag` with its index.
-void buildRoleMenu(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &roles, const std::function<void(int)> &tag);
 // Ticks the entry of the row's role before the pop-up shows.
 void checkRole(QMenu &menu, const std::vector<doctorRoles::RoleEntry> &roles, const QString &role);
 // Tags the current row with the entry's role when the rules let it (else shows the refusal); KAVRET

@@ -4,14 +4,16 @@
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
-#include "computation/outpatient_shared/outpatientQueries.h"
-#include "computation/outpatient_shared/outpatientRules.h"
 #include "computation/outpatient_shared/computeGrid.h"
 #include "computation/outpatient_shared/doctorGrid.h"
+#include "computation/outpatient_shared/outpatientQueries.h"
+#include "computation/outpatient_shared/outpatientRules.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
 #include "computation/outpatient_shared/twips.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/doctorGrid.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
@@ -134,9 +136,11 @@ void VisitScreen::buildRoleMenu(const QString &title)
 {
     mnuDoctors = new QMenu(title, this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    outpatient::buildRoleMenu(*mnuDoctors, roleMenu(), [this](int i) {
-        tagRole(*m_doctors.grid, roleMenu()[size_t(i)], m_doctors.ruv->text());
-    });
+    // every entry but the blank first carries a check mark
+    computation::buildRoleMenu(
+        *mnuDoctors, roleMenu(),
+        [this](int i) { tagRole(*m_doctors.grid, roleMenu()[size_t(i)], m_doctors.ruv->text()); },
+        int(roleMenu().size()) - 1);
 }
 
 void VisitScreen::connectCommon(QPushButton *medItems, QPushButton *diagnoses, QPushButton *procedures,
@@ -287,16 +291,10 @@ bool VisitScreen::enableBySlashing()
 
 void VisitScreen::showStoredAnswers()
 {
-    (GetPTB() == QLatin1String("N") ? optPTB[0] : optPTB[1])->setChecked(true);
-    chkMaximize->setChecked(m_savedMaximize);
-    if (m_savedCataract) {
-        optCataract[0]->setChecked(true);
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
-        cmdSlashing->setEnabled(false);
-    } else {
-        optCataract[1]->setChecked(true);
-    }
+    const QString ptb = GetPTB(); // reads the stored maximize and cataract answers too
+    computation::showSavedAnswers(
+        {{optPTB[0], optPTB[1]}, chkMaximize, {optCataract[0], optCataract[1]}, cmdSave, cmdPrint34, cmdSlashing}, ptb,
+        m_savedMaximize, m_savedCataract);
 }
 
 void VisitScreen::showDistribute()

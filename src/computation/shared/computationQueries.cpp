@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/values/format.h"
+#include "reference/clsNewRates.h"
 
 #include <algorithm>
 
@@ -188,6 +189,22 @@ void markTentative(db::Connection &cn, const QString &idNum, const QString &user
     cn.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
                               "WHERE IDNum = ? AND UserID = ?"),
                QVariantList{memberType, maximize ? 1 : 0, idNum.trimmed(), user.trimmed()});
+}
+
+std::optional<moneyRules::RateSet> scheduleRates(db::Connection &cn, const QString &code, const QString &memberType,
+                                                 const QString &appliedDate)
+{
+    clsNewRates rates(&cn);
+    if (!rates.LoadNewRates(code, memberType, appliedDate))
+        return std::nullopt;
+    moneyRules::RateSet set;
+    set.roomAndBoardPerDay = rates.RoomAndBoard();
+    set.drugs = rates.Drugs();
+    set.others = rates.Others();
+    set.hasOrRates = rates.ORRatesCount() > 0;
+    for (int k = 1; k <= 4; ++k)
+        set.orByBand[size_t(k)] = rates.ORRate(k);
+    return set;
 }
 
 } // namespace computationQueries

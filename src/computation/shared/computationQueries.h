@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computation/core/caseRateRules.h"
+#include "computation/core/scheduleRules.h"
 #include "platform/values/money.h"
 
 #include <QString>
@@ -79,5 +80,10 @@ Place place(db::Connection &cn, const QString &idNum);
 // The membership type and Maximize flag of the user's tentative row of the admission.
 void markTentative(db::Connection &cn, const QString &idNum, const QString &user, const QString &memberType,
                    bool maximize);
+
+// The dated schedule's rates of the case letter `code` for the member type on the rates' applied date;
+// none when the schedule holds no rates for them.
+std::optional<moneyRules::RateSet> scheduleRates(db::Connection &cn, const QString &code, const QString &memberType,
+                                                 const QString &appliedDate);
 
 } // namespace computationQueries

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "computation/shared/computationQueries.h"
+
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 
 // The steps the in-patient and out-patient computation screens take alike.
 namespace computation {
@@ -21,5 +27,49 @@ struct SavedAnswerControls
     QPushButton *save = nullptr, *print34 = nullptr, *slashing = nullptr;
 };
 void showSavedAnswers(const SavedAnswerControls &c, const QString &ptb, bool maximize, bool cataract);
+
+// What a case rate's choice reaches of the case-rate screens, in-patient and out-patient alike.
+struct CaseRateSteps
+{
+    QString idNum;                // the screen's IdNum
+    QWidget *caseFrame = nullptr; // the case-type frame, locked while a case rate is chosen
+    QPushButton *slashing = nullptr, *manual = nullptr, *save = nullptr, *print34 = nullptr;
+    // the screen's cleared shares, edit boxes placed, case rate spread, saved split shown again, totals
+    std::function<void()> clearShares, showBoxes, spread, savedSplit, totals;
+};
+// The look-up's answer `value` (the list position as text) into a case-rate slot: its id, and from the
+// slot's list its name and slashing flag.
+void takeLookedUp(computationQueries::CaseRateEntry &slot, const std::vector<computationQueries::CaseRateEntry> &list,
+                  const QString &value);
+
+// The manual allocation's request of a case-rate screen: the first case rate, the second where its caption
+// is not "NONE", both captions joined by " and ", the amount to allocate, the patient type and the IdNum.
+QVariantMap manualAllocationRequest(const std::array<QString, 2> &ids, const std::array<QString, 2> &captions,
+                                    double amount, const QString &patientType, const QString &idNum);
+
+// The steps of a case-rate screen by the names both case-rate screens give them (the screen befriends it).
+template<class Screen> CaseRateSteps caseRateStepsOf(Screen &s)
+{
+    return {s.m_idNum,
+            s.fraCompute[0],
+            s.cmdSlashing,
+            s.cmdManual,
+            s.cmdSave,
+            s.cmdPrint34,
+            [&s] { s.ClearPackageShares(); },
+            [&s] { s.ShowPackageEditBoxes(); },
+            [&s] { s.SpreadPackageAmount(); },
+            [&s] { s.LoadSavedPackageSplit(s.m_idNum); },
+            [&s] { s.ComputeTotals(); }};
+}
+// The case rate the look-up set (`chosen`: one other than none). For an admission or visit after the
+// benefits' start a case rate locks the case type and spreads its amount over the edit boxes (TWZ clears
+// the shares instead); none unlocks the case type and shows the saved split again (TWZ with a CF amount
+// clears the shares first); then the totals. Last the buttons: TWZ allocates by hand only; but for ZPOF
+// the others save and print without slashing.
+void caseRateLookedUp(const CaseRateSteps &s, bool chosen);
+// The case rate picked in a combo, the edit boxes already placed: after the benefits' start a case rate
+// locks the case type and spreads its amount, none as for the look-up; then the totals.
+void caseRatePicked(const CaseRateSteps &s, bool chosen);
 
 } // namespace computation
