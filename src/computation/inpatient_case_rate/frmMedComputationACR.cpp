@@ -336,20 +336,8 @@ void frmMedComputationACR::Form_Load()
     for (QLabel *l : lblPatInfo)
         l->clear();
     resetCommon();
-    inpatient::OperationButtons{optMinor, optMedium, optMajor}.clear();
-    {
-        const QSignalBlocker b(optCataract[0]);
-        optCataract[0]->setChecked(false);
-        optCataract[1]->setChecked(true);
-    }
-    chkCM->setChecked(false);
-    txtCM->clear();
-    fraCM->setEnabled(true);
-    for (QRadioButton *o : {optFP, optMR}) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    inpatient::resetOptions(
+        {{optMinor, optMedium, optMajor}, optCataract[0], optCataract[1], chkCM, txtCM, fraCM, optFP, optMR});
     geCompute->setEditable(true);
     geDoctor->setEditable(true);
     fraCompute[0]->setEnabled(true);

@@ -307,19 +307,8 @@ void frmMedComputationNew::Form_Load()
     for (QLabel *l : lblPatInfo)
         l->clear();
     resetCommon();
-    inpatient::OperationButtons{optMinor, optMedium, optMajor}.clear();
-    {
-        const QSignalBlocker b(optCataract[0]);
-        optCataract[1]->setChecked(true);
-    }
-    chkCM->setChecked(false);
-    txtCM->clear();
-    fraCM->setEnabled(true);
-    for (QRadioButton *o : {optFP, optMR}) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    inpatient::resetOptions(
+        {{optMinor, optMedium, optMajor}, optCataract[0], optCataract[1], chkCM, txtCM, fraCM, optFP, optMR});
     chkRecompute->setVisible(true);
     geCompute->setEditable(true);
     geDoctor->setEditable(true);

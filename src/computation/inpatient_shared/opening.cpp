@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -145,6 +146,24 @@ void OperationButtons::clear() const
         o->setAutoExclusive(false);
         o->setChecked(false);
         o->setAutoExclusive(true);
+    }
+}
+
+void resetOptions(const FreshOptions &o)
+{
+    o.sizes.clear();
+    {
+        const QSignalBlocker b(o.cataractYes);
+        o.cataractYes->setChecked(false);
+        o.cataractNo->setChecked(true);
+    }
+    o.memo->setChecked(false);
+    o.memoNumber->clear();
+    o.memoFrame->setEnabled(true);
+    for (QRadioButton *p : {o.forProcessing, o.forMR}) {
+        p->setAutoExclusive(false);
+        p->setChecked(false);
+        p->setAutoExclusive(true);
     }
 }
 

@@ -11,6 +11,7 @@
 class BillSummary;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QObject;
 class QRadioButton;
 class QWidget;
@@ -67,6 +68,19 @@ struct OperationButtons
     // A size ticked writes its O.R. amount into the insurer cell when the size has one, then `totals` runs.
     void connectSizes(QObject *context, ui::GridEntry &g, std::function<void()> totals) const;
 };
+
+// A fresh opening of the case-rate and dated screens, without reactions: no operation size, cataract
+// "No", no credit memo (its frame open for one), and neither processing option ticked.
+struct FreshOptions
+{
+    OperationButtons sizes;
+    QRadioButton *cataractYes = nullptr, *cataractNo = nullptr;
+    QCheckBox *memo = nullptr;
+    QLineEdit *memoNumber = nullptr;
+    QWidget *memoFrame = nullptr;
+    QRadioButton *forProcessing = nullptr, *forMR = nullptr;
+};
+void resetOptions(const FreshOptions &o);
 
 // The confinement's stored case ("Medic_GetMemberCaseType"): the saved code, credit memo and operation
 // size; without one, the case letter its entry suggests.
