@@ -241,6 +241,13 @@ TEST_P(DemoRules, relationships_conditions_and_dispositions_use_their_codes_and_
     EXPECT_EQ(numbers(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE COALESCE(PatientCondition, '') "
                                      "NOT IN ('', 'D', 'E')")),
               std::string());
+    // Case type as stored: "O" for case A, "I" for B, "C", "D" (or none yet).
+    for (const char *table : {"Solvanta.tbMedPatient", "Solvanta.tbMedActual"})
+        EXPECT_EQ(numbers(QStringLiteral("SELECT IDNum FROM %1 WHERE COALESCE(CaseType, '') NOT IN ('', 'O', 'I', "
+                                         "'C', 'D')")
+                              .arg(QString::fromLatin1(table))),
+                  std::string())
+            << table;
     // An expired patient is expired on the claim and in the disposition, and only then.
     EXPECT_EQ(numbers(QStringLiteral("SELECT p.IDNum FROM Solvanta.tbMedPatient p JOIN Patient_Data.tbPatient s ON "
                                      "s.IDNum = p.IDNum WHERE (s.PatientCondition = '4') <> "

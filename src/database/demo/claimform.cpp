@@ -127,7 +127,7 @@ void deliveryClaim(db::Connection &cn)
          "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, PTB, AdmDate, DcrDate, ClaimDate, "
          "MemberNumber, MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled, FirstICDRVS) VALUES "
          "('2024000301', '100006', 'VILLANUEVA', 'CARMELA', 'REYES', '12 RIZAL ST.', "
-         "'SAN JOSE', '4000', '28', 'F', 'S', 'D', 'A', 0, ?, ?, ?, '0356789012', '1', 'G1P0 PREGNANCY UTERINE', "
+         "'SAN JOSE', '4000', '28', 'F', 'S', 'D', 'O', 0, ?, ?, ?, '0356789012', '1', 'G1P0 PREGNANCY UTERINE', "
          "'CLERK', ?, 1, 'O80')",
          {when("2024-01-15T10:00:00"), when("2024-01-18T13:00:00"), when("2024-01-18T13:00:00"),
           when("2024-01-18T13:00:00")});
@@ -141,7 +141,7 @@ void deliveryClaim(db::Connection &cn)
          "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, "
          "isPTB, CaseType, RUV, CountPrinting, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
          "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) VALUES "
-         "('2024000301', '100006', 'CLERK', ?, '4', '1', 'Y', 'A', 0, 0, 4500, 3200, 0, 8000, 2000, 1800, 0, "
+         "('2024000301', '100006', 'CLERK', ?, '4', '1', 'Y', 'O', 0, 0, 4500, 3200, 0, 8000, 2000, 1800, 0, "
          "2700, 2500, 1400, 0, 5300)",
          {when("2024-01-18T13:00:00")});
     exec(cn,

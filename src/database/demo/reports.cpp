@@ -337,9 +337,9 @@ void claimsOfTheCatalogue(db::Connection &cn)
                  {idNum, t(c.hospNum), QStringLiteral("A") + idNum.right(4), when(c.adm), when(c.dcr), t(c.room)});
         exec(cn,
              "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
-             "ZipCode, Age, Sex, Relationship, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, MemberType, "
-             "AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, ?, '12 RIZAL ST.', 'SAN ROQUE', "
-             "'4000', '44', 'F', '', 'O', ?, ?, ?, ?, ?, 'FOR EVALUATION', ?, ?, 1)",
+             "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, "
+             "MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, ?, '12 RIZAL ST.', "
+             "'SAN ROQUE', '4000', '44', 'F', '', 'D', 'O', ?, ?, ?, ?, ?, 'FOR EVALUATION', ?, ?, 1)",
              {idNum, t(c.hospNum), t(c.last), t(c.first), t(c.middle), when(c.adm), when(c.dcr), when(c.dcr),
               QStringLiteral("19-0000") + idNum.right(4), t(c.memberType), User, when(c.dcr)});
         const double *m = c.share;
@@ -557,9 +557,9 @@ void claimsOfTheViewer(db::Connection &cn)
              {idNum, t(c.diagnosis), t(c.diagnosis)});
         exec(cn,
              "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
-             "ZipCode, Age, Sex, Relationship, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, MemberType, "
-             "AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, 'SANTOS', '45 MABINI ST.', "
-             "'POBLACION', '4000', '55', 'M', '', 'A', ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+             "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, "
+             "MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, 'SANTOS', "
+             "'45 MABINI ST.', 'POBLACION', '4000', '55', 'M', '', 'D', 'O', ?, ?, ?, ?, ?, ?, ?, ?, 1)",
              {idNum, hospNum, t(c.last), t(c.first), when(c.adm), when(c.dcr), when(c.dcr),
               QStringLiteral("13-0000") + idNum.mid(6, 4), t(c.memberType), t(c.diagnosis), User, when(c.dcr)});
         const double *m = c.share;
@@ -572,7 +572,7 @@ void claimsOfTheViewer(db::Connection &cn)
              "PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
              "MedOR, "
              "PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
-             "VALUES (?, ?, ?, ?, '1', 'A', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1000, 1000, 1000, 0)",
+             "VALUES (?, ?, ?, ?, '1', 'O', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1000, 1000, 1000, 0)",
              {idNum, hospNum, User, when(c.dcr), c.outPatient ? 2 : 1, m[0] + 1000, m[1] + 1000, m[2] + 1000, m[3],
               m[0], m[1], m[2], m[3]});
         // The doctor's fee of each claim, the insurer's share half of it.
