@@ -104,14 +104,20 @@ void caseFrame(QWidget *parent, ClaimWidgets &w)
                             std::array<const char *, 4>{"A", "B", "C", "D"}, w.optCase);
 }
 
+FramedPage framedPage(QWidget *parent, QGroupBox *&frame, int index, int stretch)
+{
+    auto *page = new QWidget(parent);
+    auto *column = new QVBoxLayout(page);
+    frame = ui::make<QGroupBox>(page, QStringLiteral("frmMain(%1)").arg(index));
+    frame->setFlat(true);
+    column->addWidget(frame, stretch);
+    return {page, column};
+}
+
 QWidget *diagnosisPage(QWidget *parent, ClaimWidgets &w, EntryWidgets &x, const QString &codesFrame,
                        bool codesInCapitals)
 {
-    auto *page = new QWidget(parent);
-    auto *pageLayout = new QVBoxLayout(page);
-    w.frmMain[1] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(1)"));
-    w.frmMain[1]->setFlat(true);
-    pageLayout->addWidget(w.frmMain[1]);
+    auto [page, pageLayout] = framedPage(parent, w.frmMain[1], 1);
     auto *v = new QVBoxLayout(w.frmMain[1]);
 
     auto *adm = ui::make<QGroupBox>(w.frmMain[1], QStringLiteral("fraAdmDx"));

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QVBoxLayout;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -129,6 +130,14 @@ QGroupBox *transmittalFrame(QWidget *parent, ClaimWidgets &w, bool employedChose
 void ptbFrame(QWidget *parent, ClaimWidgets &w, QCheckBox **cashMeds);
 // The "Cas&e" frame (options A to D).
 void caseFrame(QWidget *parent, ClaimWidgets &w);
+// A page of the screen's tabs: the flat frame "frmMain(index)" at the top of a column, with `stretch`.
+// The column takes what a page adds below the frame.
+struct FramedPage
+{
+    QWidget *page;
+    QVBoxLayout *column;
+};
+FramedPage framedPage(QWidget *parent, QGroupBox *&frame, int index, int stretch = 0);
 // The diagnosis page of the screens with one diagnosis grid: the admission diagnosis, the grid,
 // and a row of the illness code, the relative value scale and the two diagnosis buttons.
 QWidget *diagnosisPage(QWidget *parent, ClaimWidgets &w, EntryWidgets &x, const QString &codesFrame,

@@ -173,11 +173,7 @@ QWidget *frmDirect::buildPatientFrame()
 
 QWidget *frmDirect::buildMemberPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[0] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(0)"));
-    frmMain[0]->setFlat(true);
-    pageLayout->addWidget(frmMain[0], 1);
+    auto [page, pageLayout] = entry::framedPage(this, frmMain[0], 0, 1);
 
     const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::Capitals);
     entry::keepMemberPage(*this, m);
@@ -215,11 +211,7 @@ QWidget *frmDirect::buildMemberPage()
 
 QWidget *frmDirect::buildDiagnosisPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[1] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(1)"));
-    frmMain[1]->setFlat(true);
-    pageLayout->addWidget(frmMain[1]);
+    auto [page, pageLayout] = entry::framedPage(this, frmMain[1], 1);
     auto *v = new QVBoxLayout(frmMain[1]);
     auto *adm = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraAdmDx"));
     adm->setTitle(QStringLiteral("&Admission Diagnosis"));
@@ -241,11 +233,7 @@ QWidget *frmDirect::buildDiagnosisPage()
 
 QWidget *frmDirect::buildChargesPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[2] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(2)"));
-    frmMain[2]->setFlat(true);
-    pageLayout->addWidget(frmMain[2]);
+    auto [page, pageLayout] = entry::framedPage(this, frmMain[2], 2);
     auto *v = new QVBoxLayout(frmMain[2]);
     auto *charges = ui::make<QGroupBox>(frmMain[2], QStringLiteral("fraCharges"));
     charges->setTitle(QStringLiteral("&Actual Charges and Solvanta Claim Entry"));
@@ -258,11 +246,7 @@ QWidget *frmDirect::buildChargesPage()
 
 QWidget *frmDirect::buildDoctorsPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[3] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(3)"));
-    frmMain[3]->setFlat(true);
-    pageLayout->addWidget(frmMain[3]);
+    auto [page, pageLayout] = entry::framedPage(this, frmMain[3], 3);
     auto *v = new QVBoxLayout(frmMain[3]);
     auto *doctors = ui::make<QGroupBox>(frmMain[3], QStringLiteral("fraDoctors"));
     doctors->setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));

@@ -143,11 +143,7 @@ int frmEntryACR::addMemberFrames(QGridLayout *inner)
 
 QWidget *frmEntryACR::buildDiagnosisPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[1] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(1)"));
-    frmMain[1]->setFlat(true);
-    pageLayout->addWidget(frmMain[1]);
+    auto [page, pageLayout] = entry::framedPage(this, frmMain[1], 1);
     auto *v = new QVBoxLayout(frmMain[1]);
 
     auto *codes = ui::make<QGroupBox>(frmMain[1], QStringLiteral("fraICDRVS"));

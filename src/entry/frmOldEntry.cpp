@@ -198,11 +198,7 @@ QWidget *frmOldEntry::buildPatientFrame()
 
 QWidget *frmOldEntry::buildMemberPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[0] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(0)"));
-    frmMain[0]->setFlat(true);
-    pageLayout->addWidget(frmMain[0]);
+    auto [page, pageLayout] = entry::framedPage(this, frmMain[0], 0);
 
     const entry::MemberPage m = entry::makeMemberBoxes(frmMain[0], entry::EmployerNumberCase::AsTyped);
     entry::keepMemberPage(*this, m);
@@ -243,11 +239,7 @@ QWidget *frmOldEntry::buildChargesPage()
 
 QWidget *frmOldEntry::buildDoctorsPage()
 {
-    auto *page = new QWidget(this);
-    auto *pageLayout = new QVBoxLayout(page);
-    frmMain[3] = ui::make<QGroupBox>(page, QStringLiteral("frmMain(3)"));
-    frmMain[3]->setFlat(true);
-    pageLayout->addWidget(frmMain[3], 1);
+    auto [page, pageLayout] = entry::framedPage(this, frmMain[3], 3, 1);
     auto *v = new QVBoxLayout(frmMain[3]);
     auto *doctors = ui::make<QGroupBox>(frmMain[3], QStringLiteral("fraDoctors"));
     doctors->setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
