@@ -16,9 +16,10 @@
 
 // What the claim entry screens keep of a stored claim, as the clerk opens it, saves it without
 // touching anything and opens it again: the member and employer of a member who is not on the
-// member file.
+// member file, and the doctors' numbers that Claim Form 2 prints.
 namespace {
 
+using screenstest::Form2;
 using screenstest::ScreenScript;
 
 struct EntryClaim
@@ -227,6 +228,63 @@ TEST_P(StoredEntries, a_member_keeps_what_the_claim_stored_unless_the_member_fil
             });
         }
     }
+}
+
+// Claim Form 2 prints each doctor's accreditation number under "Accreditation No." (fields 54, 61,
+// 68) and the tax number under "TIN / Other" (55, 62, 69), as the doctor master holds them:
+// physician D001, surgeon D002, anaesthetist D006 entered on the case-rate screen. The claim keeps
+// both numbers of every doctor line it stores, the cardiologist's and physician 3's among them, and
+// the print, which saves the claim again untouched, changes none of its doctor lines.
+TEST_P(StoredEntries, claim_form_2_prints_each_doctors_numbers_in_their_boxes)
+{
+    const QString id = QString::fromLatin1(Claims[0].idNum);
+    const screenstest::EntrySeen entered =
+        screenstest::completeEntry({screens::frmEntryACR,
+                                    id,
+                                    {{1, QStringLiteral("ACUTE APPENDICITIS"), QStringLiteral("K35.8")}},
+                                    QStringLiteral("K35.8"),
+                                    {{1, QStringLiteral("D001"), QStringLiteral("3000")},
+                                     {2, QStringLiteral("D002"), QStringLiteral("8000")},
+                                     {3, QStringLiteral("D007"), QStringLiteral("1500")},
+                                     {4, QStringLiteral("D006"), QStringLiteral("4000")},
+                                     {9, QStringLiteral("D005"), QStringLiteral("1000")}}});
+    ASSERT_TRUE(entered.closed) << messages.texts().join('\n').toStdString();
+
+    const QString lines = QStringLiteral("SELECT DocType, LineNo, DocCode, DoctorName, Services, DatePerformed, "
+                                         "ActualPF, SolvantaPF, PatientPF, DoctorText1, DoctorText2 "
+                                         "FROM Solvanta.tbMedClaimDoctors WHERE IDNum = ? ORDER BY DocType, LineNo");
+    auto rows = [&] {
+        QList<QStringList> out;
+        for (db::Recordset r = cn().Open(lines, {id}); !r.Eof(); r.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < r.fieldCount(); ++i)
+                row << db::Recordset::toText(r.Fields(i));
+            out << row;
+        }
+        return out;
+    };
+    const QList<QStringList> saved = rows();
+    // type, line, code, then text 1 (the tax number) and text 2 (the accreditation number)
+    const QList<QStringList> numbers{screenstest::textsOf({"A", "1", "D006", "678-901-234", "1100-0067890-1"}),
+                                     screenstest::textsOf({"C", "1", "D007", "789-012-345", "1100-0078901-2"}),
+                                     screenstest::textsOf({"P", "1", "D001", "123-456-789", "1100-0012345-6"}),
+                                     screenstest::textsOf({"P", "3", "D005", "567-890-123", "1100-0056789-0"}),
+                                     screenstest::textsOf({"S", "1", "D002", "234-567-890", "1100-0023456-7"})};
+    ASSERT_EQ(saved.size(), numbers.size());
+    for (qsizetype i = 0; i < saved.size(); ++i)
+        EXPECT_EQ((QStringList{saved[i][0], saved[i][1], saved[i][2], saved[i][9], saved[i][10]}), numbers[i]);
+
+    const Form2 form = screenstest::printForm2(screens::frmEntryACR, id);
+    EXPECT_EQ(form.field(53), QStringLiteral("DELA ROSA, ANTONIO B."));
+    EXPECT_EQ(form.field(54), QStringLiteral("1100-0012345-6"));
+    EXPECT_EQ(form.field(55), QStringLiteral("123-456-789"));
+    EXPECT_EQ(form.field(60), QStringLiteral("SALVADOR, MIGUEL C."));
+    EXPECT_EQ(form.field(61), QStringLiteral("1100-0023456-7"));
+    EXPECT_EQ(form.field(62), QStringLiteral("234-567-890"));
+    EXPECT_EQ(form.field(67), QStringLiteral("MARCOS, ISABEL R."));
+    EXPECT_EQ(form.field(68), QStringLiteral("1100-0067890-1"));
+    EXPECT_EQ(form.field(69), QStringLiteral("678-901-234"));
+    EXPECT_EQ(rows(), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StoredEntries, support::backends(), support::backendName);
