@@ -16,7 +16,7 @@
 
 // What the claim entry screens keep of a stored claim, as the clerk opens it, saves it without
 // touching anything and opens it again: the member and employer of a member who is not on the
-// member file, and the doctors' numbers that Claim Form 2 prints.
+// member file, the PTB answer, and the doctors' numbers that Claim Form 2 prints.
 namespace {
 
 using screenstest::Form2;
@@ -227,6 +227,52 @@ TEST_P(StoredEntries, a_member_keeps_what_the_claim_stored_unless_the_member_fil
                 support::pressEscape(&f);
             });
         }
+    }
+}
+
+// "Yes" to PTB is stored as -1 by the twin screens, as by the other two; the next opening shows
+// "Yes" and an untouched Save keeps -1.
+TEST_P(StoredEntries, ptb_yes_is_stored_as_minus_one_and_shown_again)
+{
+    for (const EntryClaim &claim : {Claims[0], Claims[1]}) {
+        SCOPED_TRACE(claim.screenName);
+        const QString id = QString::fromLatin1(claim.idNum);
+        const QString ptb = QStringLiteral("SELECT PTB FROM Solvanta.tbMedPatient WHERE IDNum = ?");
+        onScreen(claim, [&](QDialog &f) {
+            support::click(support::child<QRadioButton>(f, QStringLiteral("optPTBYes")));
+            save(f);
+        });
+        EXPECT_EQ(db::toInt(db().scalar(ptb, {id})), -1);
+        onScreen(claim, [&](QDialog &f) {
+            EXPECT_TRUE(support::child<QRadioButton>(f, QStringLiteral("optPTBYes"))->isChecked());
+            save(f);
+        });
+        EXPECT_EQ(db::toInt(db().scalar(ptb, {id})), -1);
+    }
+}
+
+// With user verification on, "Update Order" of the twin screens opens the doctor-order dialog at
+// once; the dialog asks for the validation when UPDATE is clicked, and only then (refused here,
+// so nothing is stored).
+TEST_P(StoredEntries, update_order_leaves_the_validation_to_the_order_dialog)
+{
+    app::hospital().isAllowUserVerification = true;
+    for (const EntryClaim &claim : {Claims[0], Claims[1]}) {
+        SCOPED_TRACE(claim.screenName);
+        const QStringList shown = onScreen(
+            claim,
+            [](QDialog &f) {
+                support::click(support::child<QPushButton>(f, QStringLiteral("cmdOrder")));
+                support::pressEscape(&f);
+            },
+            [](ScreenScript &script) {
+                script.on(QStringLiteral("frmDoctorType"), [](QDialog &d) {
+                    support::click(support::child<QPushButton>(d, QStringLiteral("cmdUpdate")));
+                    d.close();
+                });
+            });
+        EXPECT_EQ(shown, QStringList({claim.screen.text(), QStringLiteral("frmDoctorType"),
+                                      QStringLiteral("frmTransaction_UserValidation")}));
     }
 }
 
