@@ -665,10 +665,7 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
 
 void frmMedComputationACR::LoadTypeFixedAmount()
 {
-    // A chosen case rate pays its own shares; the schedule's ceilings re-cap none of them.
-    if (lblCaseRates[0]->text() != QLatin1String("NONE"))
-        return;
-    ComputationScreen::LoadTypeFixedAmount();
+    computation::recapUnlessCaseRate(m_slot[0].id, [this] { ComputationScreen::LoadTypeFixedAmount(); });
 }
 
 void frmMedComputationACR::ChangeCaseType(bool roomOnly)
