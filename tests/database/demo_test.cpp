@@ -158,6 +158,18 @@ TEST_P(DemoRules, every_admission_and_visit_has_a_bill_of_its_stay)
         std::string());
 }
 
+TEST_P(DemoRules, every_item_a_bill_charges_has_its_build_file_row)
+{
+    // The charges of the four benefit categories are items of the build file, which names them on the
+    // statement of accounts; the doctors' fees, discounts and the insurer's claim are no items.
+    const QString without = QStringLiteral(
+        "SELECT DISTINCT b.ItemID FROM %1 b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+        "WHERE r.LGRP IN ('1', '2', '3', '4') AND NOT EXISTS (SELECT 1 FROM Build_File.tbcoBuildFileItem i "
+        "WHERE i.ItemID = b.ItemID) ORDER BY b.ItemID");
+    EXPECT_EQ(numbers(without.arg(QStringLiteral("Billing.tbBillDailyBill"))), std::string());
+    EXPECT_EQ(numbers(without.arg(QStringLiteral("Billing.tbBillOPDailyOut"))), std::string());
+}
+
 TEST_P(DemoRules, every_computed_claim_has_its_hospital_claim_on_the_bill)
 {
     // The "SS" lines of an admission or a visit add up to the insurer share its computation saved.
