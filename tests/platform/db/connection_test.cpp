@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
@@ -208,7 +210,13 @@ TEST_P(Connection, a_run_lock_is_held_until_released_or_its_connection_ends)
     EXPECT_TRUE(other.tryRunLock(kind, 7));
     EXPECT_FALSE(cn().tryRunLock(kind, 8));
     other.Close();
-    EXPECT_TRUE(cn().tryRunLock(kind, 7));
+    // PostgreSQL ends the closed connection's session, and its locks, a moment later.
+    QElapsedTimer waited;
+    waited.start();
+    bool taken = false;
+    while (!(taken = cn().tryRunLock(kind, 7)) && waited.elapsed() < 10000)
+        QThread::msleep(50);
+    EXPECT_TRUE(taken);
     EXPECT_TRUE(cn().tryRunLock(kind, 8));
     EXPECT_THROW(cn().tryRunLock(kind, -1), db::Error);
 }
