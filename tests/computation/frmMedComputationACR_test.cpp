@@ -2,10 +2,13 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "confinement/frmDoctorListPatient.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/gridentry.h"
 #include "platform/values/number.h"
 #include "support/database.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -218,6 +222,84 @@ TEST_P(Computation, each_opening_lays_the_notices_out_from_the_designed_places)
         }
         saveTop = save->y();
         f.reject();
+    }
+}
+
+// A doctor's payment posted through the doctors-list screen stays with its row through every later
+// save of the computation, also at KWV, which clears the doctors' rows before writing them again.
+// 2024007002 lists its surgeon D002 (given order 2); D006 is added as attending physician (order 1)
+// and anaesthetist (order 3). The clerk posts 1,000.00 for D002 under receipt OR-2024-7099 on
+// 07/01/2024, then saves the computation with D002's insurer fee changed to 3,500.00.
+TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = false; // Save stands enabled
+    const QString claim = QStringLiteral("2024007002");
+    const QString receipt = QStringLiteral("OR-2024-7099");
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET OrderNum = '2' WHERE IDNum = ? AND DocCode = 'D002'"),
+                 {claim});
+    for (const char *row : {"'P', '1'", "'A', '3'"})
+        cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, ActualPF, "
+                                    "SolvantaPF) VALUES (?, 'D006', %1, 2000, 1000)")
+                         .arg(QLatin1String(row)),
+                     {claim});
+    // "doctor role | receipt payment date tax net | order" of each stored row, in the order made
+    const auto rows = [&] {
+        QStringList out;
+        const db::Recordset r =
+            cn().Open(QStringLiteral("SELECT DocCode, DocType, ORNumber, Payment, DatePaid, WTax, Net, OrderNum "
+                                     "FROM Solvanta.tbMedDoctors WHERE IDNum = ? ORDER BY DoctorsID"),
+                      QVariantList{claim});
+        for (int i = 0; i < r.rowCount(); ++i) {
+            const auto text = [&](int c) { return db::Recordset::toText(r.value(i, c)).trimmed(); };
+            const auto money = [&](int c) { return QString::number(db::toDouble(r.value(i, c)), 'f', 2); };
+            out << text(0) + QLatin1Char(' ') + text(1) + QStringLiteral(" | ") + text(2) + QLatin1Char(' ') +
+                       money(3) + QLatin1Char(' ') + text(4) + QLatin1Char(' ') + money(5) + QLatin1Char(' ') +
+                       money(6) + QStringLiteral(" | ") + text(7);
+        }
+        return out;
+    };
+
+    frmDoctorListPatient list;
+    list.setIDNumber(claim);
+    list.setORNumber(receipt);
+    list.setDatePaid(QDate(2024, 7, 1));
+    support::open(list);
+    support::click(support::child<QPushButton>(list, QStringLiteral("cmdAddPayment")));
+    auto *amount = support::child<QLineEdit>(list, QStringLiteral("txtDocAmount"));
+    ASSERT_EQ(support::child<ui::FlexGrid>(list, QStringLiteral("gridDoctors"))->TextMatrix(1, 0),
+              QStringLiteral("D002"));
+    amount->setText(QStringLiteral("1000"));
+    support::pressEnter(amount);
+    support::click(support::child<QPushButton>(list, QStringLiteral("cmdSave")));
+    list.close();
+    const QStringList posted = rows();
+    ASSERT_EQ(posted.size(), 3);
+    EXPECT_TRUE(posted[0].startsWith(QStringLiteral("D002 S | OR-2024-7099 1000.00 07/01/2024 ")))
+        << posted[0].toStdString();
+    EXPECT_TRUE(posted[0].endsWith(QStringLiteral(" | 2"))) << posted[0].toStdString();
+    EXPECT_TRUE(posted[1].startsWith(QStringLiteral("D006 P | OR-2024-7099 0.00 "))) << posted[1].toStdString();
+    EXPECT_TRUE(posted[2].startsWith(QStringLiteral("D006 A | OR-2024-7099 0.00 "))) << posted[2].toStdString();
+    EXPECT_EQ(mdlMembers::GetORPaymentTotal(receipt, QString()), 1000.00);
+
+    for (const char *client : {"", "KWV"}) {
+        app::run().ClientCode = QString::fromLatin1(client);
+        frmMedComputationACR &f = openOn(claim);
+        auto *doctors = support::child<ui::GridEntry>(f, QStringLiteral("geDoctor"));
+        ASSERT_EQ(doctors->cellText(1, 0), QStringLiteral("D002"));
+        doctors->setCellText(1, 3, QStringLiteral("3500.00"));
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
+        EXPECT_TRUE(f.SavedEntry()) << "client " << client << ": " << boxes.lastText().toStdString();
+        EXPECT_EQ(rows().join(QLatin1Char('\n')).toStdString(), posted.join(QLatin1Char('\n')).toStdString())
+            << "client " << client;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT SolvantaPF FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND "
+                                             "DocCode = 'D002'"),
+                              {claim})
+                      .toDouble(),
+                  3500.00)
+            << "client " << client;
+        // the receipt still has the 1,000.00 of D002 used: what is left of it does not grow
+        EXPECT_EQ(mdlMembers::GetORPaymentTotal(receipt, QString()), 1000.00) << "client " << client;
     }
 }
 

@@ -156,7 +156,7 @@ bool store(db::Connection &cn, const ComputationRecord &r, const SaveForm &form)
     if (form.caseRateColumns && app::isClient(QStringLiteral("KWV")))
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id});
     for (const DoctorFee &d : r.doctors) {
-        const QVariantList doctor{id, d.code, d.actual, d.insurer, d.role, employee()};
+        const QVariantList doctor = saveRules::doctorFeeRow(id, d, r.doctors, employee());
         cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
         cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
     }

@@ -147,8 +147,7 @@ void storeComputation(const SaveRequest &q)
     if (isClient("KWV") && !q.earliest)
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id.trimmed()});
     for (const SaveRequest::Doctor &doc : q.doctors) {
-        // the doctors' store takes (visit, code, actual, insurer, role, user)
-        const QVariantList doctor{id, doc.code, doc.actual, doc.insurer, doc.role, employee()};
+        const QVariantList doctor = saveRules::doctorFeeRow(id, doc, q.doctors, employee());
         cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
         cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
     }

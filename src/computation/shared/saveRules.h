@@ -3,6 +3,10 @@
 #include "platform/values/money.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <vector>
 
 // The save's decisions that need no database: the log remark and the unpaid-bill refusal.
 namespace saveRules {
@@ -19,5 +23,18 @@ bool mayFileWithoutHospitalClaim(bool packageTicked, bool companyAccount, values
 // Outside the one hospital that asks its company-account list, a company account is one whose number
 // is not all a number (an empty number included).
 bool isCompanyAccountNumber(const QString &accountNum);
+
+// One doctor row of the grid as the doctors' fee store takes it: (confinement, code, actual, insurer,
+// role, user, the roles of every grid row of that doctor joined by "|"), so that a doctor listed
+// more than once keeps one stored row per role.
+template<class Doctor>
+QVariantList doctorFeeRow(const QString &idNum, const Doctor &d, const std::vector<Doctor> &grid, const QString &user)
+{
+    QStringList roles;
+    for (const Doctor &other : grid)
+        if (other.code.trimmed() == d.code.trimmed())
+            roles << other.role.trimmed();
+    return {idNum, d.code, d.actual, d.insurer, d.role, user, roles.join(QLatin1Char('|'))};
+}
 
 } // namespace saveRules

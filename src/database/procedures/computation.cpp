@@ -431,24 +431,52 @@ db::Recordset reSlashing(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
+// Client KWV's clearing before the doctors are written again: a row that holds a doctor's payment
+// is the receipt's posted money and stays, as at the purge.
 db::Recordset deleteDoctor(db::Connection &cn, const db::ProcArgs &a)
 {
-    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE IDNum = ?"), QVariantList{a.trimmed(0)});
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) = 0 "
+                              "AND COALESCE(ORNumber, '') = ''"),
+               QVariantList{a.trimmed(0)});
     return {};
 }
 
-// (IDNum, code, actual, insurer, role, employee): the doctor's row of the confinement, replaced.
+// (IDNum, code, actual, insurer, role, employee[, the roles the doctor grid gives this doctor, joined
+// by "|"]): the fees, role and user of the doctor's row of the confinement, the row added when the
+// doctor has none; the payment columns and the order stay as stored. A doctor listed more than once
+// keeps one row per role: the row holding the role sent is his, else a row of his whose role no grid
+// row of his holds (the role re-tagged), else a new row.
 db::Recordset saveDoctorPF(db::Connection &cn, const db::ProcArgs &a)
 {
+    const QString id = a.trimmed(0), code = a.trimmed(1), role = a.trimmed(4);
+    QStringList gridRoles{role};
+    if (a.size() > 6)
+        for (const QString &r : a.text(6).split(QLatin1Char('|')))
+            gridRoles << r.trimmed();
+    const QVariant actual = Money::fromDouble(a.text(2).remove(QLatin1Char(',')).toDouble()).toVariant();
+    const QVariant insurer = Money::fromDouble(a.text(3).remove(QLatin1Char(',')).toDouble()).toVariant();
+
     db::Transaction tx(cn);
-    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-               QVariantList{a.trimmed(0), a.trimmed(1)});
-    cn.Execute(
-        QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, ActualPF, SolvantaPF, DocType, UserID) "
-                       "VALUES (?, ?, ?, ?, ?, ?)"),
-        QVariantList{
-            a.trimmed(0), a.trimmed(1), Money::fromDouble(a.text(2).remove(QLatin1Char(',')).toDouble()).toVariant(),
-            Money::fromDouble(a.text(3).remove(QLatin1Char(',')).toDouble()).toVariant(), a.trimmed(4), a.trimmed(5)});
+    const db::Recordset rows = cn.Open(QStringLiteral("SELECT DoctorsID, COALESCE(DocType, '') AS DocType "
+                                                      "FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocCode = ? "
+                                                      "ORDER BY DoctorsID"),
+                                       QVariantList{id, code});
+    QVariant key;
+    for (int r = 0; r < rows.rowCount() && !key.isValid(); ++r)
+        if (db::Recordset::toText(rows.value(r, 1)).trimmed() == role)
+            key = rows.value(r, 0);
+    for (int r = 0; r < rows.rowCount() && !key.isValid(); ++r)
+        if (!gridRoles.contains(db::Recordset::toText(rows.value(r, 1)).trimmed()))
+            key = rows.value(r, 0);
+    if (key.isValid())
+        cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ActualPF = ?, SolvantaPF = ?, DocType = ?, "
+                                  "UserID = ? WHERE DoctorsID = ?"),
+                   QVariantList{actual, insurer, role, a.trimmed(5), key});
+    else
+        cn.Execute(
+            QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, ActualPF, SolvantaPF, DocType, UserID) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            QVariantList{id, code, actual, insurer, role, a.trimmed(5)});
     tx.commit();
     return {};
 }
