@@ -225,6 +225,29 @@ TEST_P(Computation, each_opening_lays_the_notices_out_from_the_designed_places)
     }
 }
 
+// The stored split of the delivery 2024000301 under its case rate: the Actual column shows the bill,
+// 4,500.00 room and board, 3,200.00 drugs and 8,000.00 O.R., and its TOTAL is their 15,700.00; the
+// insurer's TOTAL is the sum of the shares shown above it. The same at the next opening.
+TEST_P(Computation, a_stored_case_rate_split_shows_totals_of_its_rows_at_each_opening)
+{
+    support::MessageScript boxes;
+    boxes.setDefaultYesNo(ui::Answer::No); // keep the stored computation
+    const QString delivery = QStringLiteral("2024000301");
+    for (int opening = 1; opening <= 2; ++opening) {
+        frmMedComputationACR &f = openOn(delivery);
+        ui::GridEntry *g = grid(f);
+        const auto amount = [g](int row, int col) {
+            return values::Money::fromDouble(values::leadingAmount(g->cellText(row, col).remove(QLatin1Char(','))));
+        };
+        EXPECT_EQ(amount(1, 4), values::Money::fromDouble(4500.00)) << "opening " << opening;
+        EXPECT_EQ(amount(2, 4), values::Money::fromDouble(3200.00)) << "opening " << opening;
+        EXPECT_EQ(amount(4, 4), values::Money::fromDouble(8000.00)) << "opening " << opening;
+        EXPECT_EQ(g->cellText(5, 4).toStdString(), "15,700.00") << "opening " << opening;
+        EXPECT_EQ(amount(5, 2), amount(1, 2) + amount(2, 2) + amount(3, 2) + amount(4, 2)) << "opening " << opening;
+        f.reject();
+    }
+}
+
 // A doctor's payment posted through the doctors-list screen stays with its row through every later
 // save of the computation, also at KWV, which clears the doctors' rows before writing them again.
 // 2024007002 lists its surgeon D002 (given order 2); D006 is added as attending physician (order 1)
