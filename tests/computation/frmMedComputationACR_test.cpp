@@ -57,6 +57,25 @@ protected:
             out << db::Recordset::toText(r.value(i, 0));
         return out;
     }
+    // "doctor role | receipt payment date tax net | order" of each stored doctor row of the claim, in
+    // the order the rows were made; with the fees, "| actual insurer" after it
+    QStringList doctorRows(const QString &idNum, bool withFees = false)
+    {
+        QStringList out;
+        const db::Recordset r = cn().Open(
+            QStringLiteral("SELECT DocCode, DocType, ORNumber, Payment, DatePaid, WTax, Net, OrderNum, "
+                           "ActualPF, SolvantaPF FROM Solvanta.tbMedDoctors WHERE IDNum = ? ORDER BY DoctorsID"),
+            QVariantList{idNum});
+        for (int i = 0; i < r.rowCount(); ++i) {
+            const auto text = [&](int c) { return db::Recordset::toText(r.value(i, c)).trimmed(); };
+            const auto money = [&](int c) { return QString::number(db::toDouble(r.value(i, c)), 'f', 2); };
+            out << text(0) + QLatin1Char(' ') + text(1) + QStringLiteral(" | ") + text(2) + QLatin1Char(' ') +
+                       money(3) + QLatin1Char(' ') + text(4) + QLatin1Char(' ') + money(5) + QLatin1Char(' ') +
+                       money(6) + QStringLiteral(" | ") + text(7) +
+                       (withFees ? QStringLiteral(" | ") + money(8) + QLatin1Char(' ') + money(9) : QString());
+        }
+        return out;
+    }
 };
 
 TEST_P(Computation, opens_on_the_bill_and_saves_the_grid_as_it_stands)
@@ -266,23 +285,6 @@ TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
                                     "SolvantaPF) VALUES (?, 'D006', %1, 2000, 1000)")
                          .arg(QLatin1String(row)),
                      {claim});
-    // "doctor role | receipt payment date tax net | order" of each stored row, in the order made
-    const auto rows = [&] {
-        QStringList out;
-        const db::Recordset r =
-            cn().Open(QStringLiteral("SELECT DocCode, DocType, ORNumber, Payment, DatePaid, WTax, Net, OrderNum "
-                                     "FROM Solvanta.tbMedDoctors WHERE IDNum = ? ORDER BY DoctorsID"),
-                      QVariantList{claim});
-        for (int i = 0; i < r.rowCount(); ++i) {
-            const auto text = [&](int c) { return db::Recordset::toText(r.value(i, c)).trimmed(); };
-            const auto money = [&](int c) { return QString::number(db::toDouble(r.value(i, c)), 'f', 2); };
-            out << text(0) + QLatin1Char(' ') + text(1) + QStringLiteral(" | ") + text(2) + QLatin1Char(' ') +
-                       money(3) + QLatin1Char(' ') + text(4) + QLatin1Char(' ') + money(5) + QLatin1Char(' ') +
-                       money(6) + QStringLiteral(" | ") + text(7);
-        }
-        return out;
-    };
-
     frmDoctorListPatient list;
     list.setIDNumber(claim);
     list.setORNumber(receipt);
@@ -296,7 +298,7 @@ TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
     support::pressEnter(amount);
     support::click(support::child<QPushButton>(list, QStringLiteral("cmdSave")));
     list.close();
-    const QStringList posted = rows();
+    const QStringList posted = doctorRows(claim);
     ASSERT_EQ(posted.size(), 3);
     EXPECT_TRUE(posted[0].startsWith(QStringLiteral("D002 S | OR-2024-7099 1000.00 07/01/2024 ")))
         << posted[0].toStdString();
@@ -313,7 +315,7 @@ TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
         doctors->setCellText(1, 3, QStringLiteral("3500.00"));
         support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
         EXPECT_TRUE(f.SavedEntry()) << "client " << client << ": " << boxes.lastText().toStdString();
-        EXPECT_EQ(rows().join(QLatin1Char('\n')).toStdString(), posted.join(QLatin1Char('\n')).toStdString())
+        EXPECT_EQ(doctorRows(claim).join(QLatin1Char('\n')).toStdString(), posted.join(QLatin1Char('\n')).toStdString())
             << "client " << client;
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT SolvantaPF FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND "
                                              "DocCode = 'D002'"),
@@ -324,6 +326,26 @@ TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
         // the receipt still has the 1,000.00 of D002 used: what is left of it does not grow
         EXPECT_EQ(mdlMembers::GetORPaymentTotal(receipt, QString()), 1000.00) << "client " << client;
     }
+}
+
+// The demo appendectomy 2024000302 holds its surgeon D002 twice: the fee row with his order 2
+// (12,000.00, insurer 8,000.00) and the row of his share of receipt OR-0240320 (insurer 6,000.00, paid
+// 6,000.00). A save nobody changed anything for leaves both rows, and D006's, as they were.
+TEST_P(Computation, an_untouched_save_keeps_each_row_of_a_doctor_listed_twice)
+{
+    support::MessageScript boxes;
+    boxes.setDefaultYesNo(ui::Answer::No); // keep the stored computation
+    app::hospital().isAllowSlashing = false;
+    const QString claim = QStringLiteral("2024000302");
+    // billing has endorsed the account and opens it for one more adjustment
+    cn().Execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"), {claim});
+    const QStringList before = doctorRows(claim, true);
+    ASSERT_EQ(before.filter(QStringLiteral("D002 S")).size(), 2) << before.join(QLatin1Char('\n')).toStdString();
+    frmMedComputationACR &f = openOn(claim);
+    support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
+    ASSERT_TRUE(f.SavedEntry()) << boxes.lastText().toStdString();
+    EXPECT_EQ(doctorRows(claim, true).join(QLatin1Char('\n')).toStdString(),
+              before.join(QLatin1Char('\n')).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Computation, support::backends(), support::backendName);

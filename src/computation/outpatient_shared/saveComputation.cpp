@@ -146,8 +146,8 @@ void storeComputation(const SaveRequest &q)
         outpatientQueries::deleteDoctorBillLines(cn, id, q.earliest ? QStringLiteral("MF") : QStringLiteral("MD"));
     if (isClient("KWV") && !q.earliest)
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id.trimmed()});
-    for (const SaveRequest::Doctor &doc : q.doctors) {
-        const QVariantList doctor = saveRules::doctorFeeRow(id, doc, q.doctors, employee());
+    for (size_t i = 0; i < q.doctors.size(); ++i) {
+        const QVariantList doctor = saveRules::doctorFeeRow(id, q.doctors, i, employee());
         cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
         cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
     }

@@ -24,17 +24,22 @@ bool mayFileWithoutHospitalClaim(bool packageTicked, bool companyAccount, values
 // is not all a number (an empty number included).
 bool isCompanyAccountNumber(const QString &accountNum);
 
-// One doctor row of the grid as the doctors' fee store takes it: (confinement, code, actual, insurer,
-// role, user, the roles of every grid row of that doctor joined by "|"), so that a doctor listed
-// more than once keeps one stored row per role.
+// Doctor row `row` of the grid as the doctors' fee store takes it: (confinement, code, actual, insurer,
+// role, user, the roles of the grid's rows of that doctor joined by "|", this row's place among them),
+// so that a doctor listed more than once keeps one stored row per grid row.
 template<class Doctor>
-QVariantList doctorFeeRow(const QString &idNum, const Doctor &d, const std::vector<Doctor> &grid, const QString &user)
+QVariantList doctorFeeRow(const QString &idNum, const std::vector<Doctor> &grid, size_t row, const QString &user)
 {
+    const Doctor &d = grid[row];
     QStringList roles;
-    for (const Doctor &other : grid)
-        if (other.code.trimmed() == d.code.trimmed())
-            roles << other.role.trimmed();
-    return {idNum, d.code, d.actual, d.insurer, d.role, user, roles.join(QLatin1Char('|'))};
+    int place = 0;
+    for (size_t i = 0; i < grid.size(); ++i)
+        if (grid[i].code.trimmed() == d.code.trimmed()) {
+            if (i == row)
+                place = int(roles.size());
+            roles << grid[i].role.trimmed();
+        }
+    return {idNum, d.code, d.actual, d.insurer, d.role, user, roles.join(QLatin1Char('|')), place};
 }
 
 } // namespace saveRules

@@ -441,18 +441,27 @@ db::Recordset deleteDoctor(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
-// (IDNum, code, actual, insurer, role, employee[, the roles the doctor grid gives this doctor, joined
-// by "|"]): the fees, role and user of the doctor's row of the confinement, the row added when the
-// doctor has none; the payment columns and the order stay as stored. A doctor listed more than once
-// keeps one row per role: the row holding the role sent is his, else a row of his whose role no grid
-// row of his holds (the role re-tagged), else a new row.
+// (IDNum, code, actual, insurer, role, employee[, the roles of the doctor grid's rows of this doctor
+// joined by "|", this row's place among them from 0]): the fees, role and user of the doctor's row of
+// the confinement, the row added when the doctor has none; the payment columns and the order stay as
+// stored. A doctor listed more than once keeps one row per grid row: each grid row first takes the
+// earliest free stored row of its role, then a grid row whose role was re-tagged the earliest row
+// still free, and one left without a row gets a new one.
 db::Recordset saveDoctorPF(db::Connection &cn, const db::ProcArgs &a)
 {
     const QString id = a.trimmed(0), code = a.trimmed(1), role = a.trimmed(4);
     QStringList gridRoles{role};
-    if (a.size() > 6)
+    int place = 0;
+    if (a.size() > 7) {
+        QStringList sent;
         for (const QString &r : a.text(6).split(QLatin1Char('|')))
-            gridRoles << r.trimmed();
+            sent << r.trimmed();
+        const int at = a.trimmed(7).toInt();
+        if (at >= 0 && at < sent.size() && sent[at] == role) {
+            gridRoles = sent;
+            place = at;
+        }
+    }
     const QVariant actual = Money::fromDouble(a.text(2).remove(QLatin1Char(',')).toDouble()).toVariant();
     const QVariant insurer = Money::fromDouble(a.text(3).remove(QLatin1Char(',')).toDouble()).toVariant();
 
@@ -461,17 +470,23 @@ db::Recordset saveDoctorPF(db::Connection &cn, const db::ProcArgs &a)
                                                       "FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocCode = ? "
                                                       "ORDER BY DoctorsID"),
                                        QVariantList{id, code});
-    QVariant key;
-    for (int r = 0; r < rows.rowCount() && !key.isValid(); ++r)
-        if (db::Recordset::toText(rows.value(r, 1)).trimmed() == role)
-            key = rows.value(r, 0);
-    for (int r = 0; r < rows.rowCount() && !key.isValid(); ++r)
-        if (!gridRoles.contains(db::Recordset::toText(rows.value(r, 1)).trimmed()))
-            key = rows.value(r, 0);
-    if (key.isValid())
+    std::vector<int> target(size_t(gridRoles.size()), -1);
+    std::vector<bool> taken(size_t(rows.rowCount()), false);
+    const auto give = [&](int line, auto fits) {
+        for (int r = 0; r < rows.rowCount() && target[size_t(line)] < 0; ++r)
+            if (!taken[size_t(r)] && fits(db::Recordset::toText(rows.value(r, 1)).trimmed())) {
+                target[size_t(line)] = r;
+                taken[size_t(r)] = true;
+            }
+    };
+    for (int line = 0; line < gridRoles.size(); ++line)
+        give(line, [&](const QString &stored) { return stored == gridRoles[line]; });
+    for (int line = 0; line < gridRoles.size(); ++line)
+        give(line, [](const QString &) { return true; });
+    if (const int r = target[size_t(place)]; r >= 0)
         cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ActualPF = ?, SolvantaPF = ?, DocType = ?, "
                                   "UserID = ? WHERE DoctorsID = ?"),
-                   QVariantList{actual, insurer, role, a.trimmed(5), key});
+                   QVariantList{actual, insurer, role, a.trimmed(5), rows.value(r, 0)});
     else
         cn.Execute(
             QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, ActualPF, SolvantaPF, DocType, UserID) "
