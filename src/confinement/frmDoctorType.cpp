@@ -19,6 +19,7 @@
 namespace doctortype_impl {
 
 constexpr int OrderCol = 5;
+constexpr int KeyCol = 6; // the headerless column: the stored row the grid row shows
 
 QString patientName(const PatientLib::PatientPerson &p)
 {
@@ -211,7 +212,8 @@ void frmDoctorType::cmdUpdate_Click()
     for (int r = 1; r < grdOrder->Rows(); ++r) {
         const QString order = grdOrder->TextMatrix(r, OrderCol);
         cn.Call(QStringLiteral("Medic_UpdateDoctorType"),
-                {m_idNum, grdOrder->TextMatrix(r, 1).trimmed(), doctorRules::roleSlot(order), order.trimmed()});
+                {m_idNum, grdOrder->TextMatrix(r, 1).trimmed(), doctorRules::roleSlot(order), order.trimmed(),
+                 grdOrder->TextMatrix(r, KeyCol).trimmed()});
     }
     tx.commit();
     close();

@@ -2,10 +2,13 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
 #include "app/modTemp.h"
+#include "confinement/frmDoctorListPatient.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/gridentry.h"
 #include "platform/values/number.h"
 #include "support/database.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -51,6 +55,25 @@ protected:
         QStringList out;
         for (int i = 0; i < r.rowCount(); ++i)
             out << db::Recordset::toText(r.value(i, 0));
+        return out;
+    }
+    // "doctor role | receipt payment date tax net | order" of each stored doctor row of the claim, in
+    // the order the rows were made; with the fees, "| actual insurer" after it
+    QStringList doctorRows(const QString &idNum, bool withFees = false)
+    {
+        QStringList out;
+        const db::Recordset r = cn().Open(
+            QStringLiteral("SELECT DocCode, DocType, ORNumber, Payment, DatePaid, WTax, Net, OrderNum, "
+                           "ActualPF, SolvantaPF FROM Solvanta.tbMedDoctors WHERE IDNum = ? ORDER BY DoctorsID"),
+            QVariantList{idNum});
+        for (int i = 0; i < r.rowCount(); ++i) {
+            const auto text = [&](int c) { return db::Recordset::toText(r.value(i, c)).trimmed(); };
+            const auto money = [&](int c) { return QString::number(db::toDouble(r.value(i, c)), 'f', 2); };
+            out << text(0) + QLatin1Char(' ') + text(1) + QStringLiteral(" | ") + text(2) + QLatin1Char(' ') +
+                       money(3) + QLatin1Char(' ') + text(4) + QLatin1Char(' ') + money(5) + QLatin1Char(' ') +
+                       money(6) + QStringLiteral(" | ") + text(7) +
+                       (withFees ? QStringLiteral(" | ") + money(8) + QLatin1Char(' ') + money(9) : QString());
+        }
         return out;
     }
 };
@@ -219,6 +242,110 @@ TEST_P(Computation, each_opening_lays_the_notices_out_from_the_designed_places)
         saveTop = save->y();
         f.reject();
     }
+}
+
+// The stored split of the delivery 2024000301 under its case rate: the Actual column shows the bill,
+// 4,500.00 room and board, 3,200.00 drugs and 8,000.00 O.R., and its TOTAL is their 15,700.00; the
+// insurer's TOTAL is the sum of the shares shown above it. The same at the next opening.
+TEST_P(Computation, a_stored_case_rate_split_shows_totals_of_its_rows_at_each_opening)
+{
+    support::MessageScript boxes;
+    boxes.setDefaultYesNo(ui::Answer::No); // keep the stored computation
+    const QString delivery = QStringLiteral("2024000301");
+    for (int opening = 1; opening <= 2; ++opening) {
+        frmMedComputationACR &f = openOn(delivery);
+        ui::GridEntry *g = grid(f);
+        const auto amount = [g](int row, int col) {
+            return values::Money::fromDouble(values::leadingAmount(g->cellText(row, col).remove(QLatin1Char(','))));
+        };
+        EXPECT_EQ(amount(1, 4), values::Money::fromDouble(4500.00)) << "opening " << opening;
+        EXPECT_EQ(amount(2, 4), values::Money::fromDouble(3200.00)) << "opening " << opening;
+        EXPECT_EQ(amount(4, 4), values::Money::fromDouble(8000.00)) << "opening " << opening;
+        EXPECT_EQ(g->cellText(5, 4).toStdString(), "15,700.00") << "opening " << opening;
+        EXPECT_EQ(amount(5, 2), amount(1, 2) + amount(2, 2) + amount(3, 2) + amount(4, 2)) << "opening " << opening;
+        f.reject();
+    }
+}
+
+// A doctor's payment posted through the doctors-list screen stays with its row through every later
+// save of the computation, also at KWV, which clears the doctors' rows before writing them again.
+// 2024007002 lists its surgeon D002 (given order 2); D006 is added as attending physician (order 1)
+// and anaesthetist (order 3). The clerk posts 1,000.00 for D002 under receipt OR-2024-7099 on
+// 07/01/2024, then saves the computation with D002's insurer fee changed to 3,500.00.
+TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
+{
+    support::MessageScript boxes;
+    app::hospital().isAllowSlashing = false; // Save stands enabled
+    const QString claim = QStringLiteral("2024007002");
+    const QString receipt = QStringLiteral("OR-2024-7099");
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET OrderNum = '2' WHERE IDNum = ? AND DocCode = 'D002'"),
+                 {claim});
+    for (const char *row : {"'P', '1'", "'A', '3'"})
+        cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, ActualPF, "
+                                    "SolvantaPF) VALUES (?, 'D006', %1, 2000, 1000)")
+                         .arg(QLatin1String(row)),
+                     {claim});
+    frmDoctorListPatient list;
+    list.setIDNumber(claim);
+    list.setORNumber(receipt);
+    list.setDatePaid(QDate(2024, 7, 1));
+    support::open(list);
+    support::click(support::child<QPushButton>(list, QStringLiteral("cmdAddPayment")));
+    auto *amount = support::child<QLineEdit>(list, QStringLiteral("txtDocAmount"));
+    ASSERT_EQ(support::child<ui::FlexGrid>(list, QStringLiteral("gridDoctors"))->TextMatrix(1, 0),
+              QStringLiteral("D002"));
+    amount->setText(QStringLiteral("1000"));
+    support::pressEnter(amount);
+    support::click(support::child<QPushButton>(list, QStringLiteral("cmdSave")));
+    list.close();
+    const QStringList posted = doctorRows(claim);
+    ASSERT_EQ(posted.size(), 3);
+    EXPECT_TRUE(posted[0].startsWith(QStringLiteral("D002 S | OR-2024-7099 1000.00 07/01/2024 ")))
+        << posted[0].toStdString();
+    EXPECT_TRUE(posted[0].endsWith(QStringLiteral(" | 2"))) << posted[0].toStdString();
+    EXPECT_TRUE(posted[1].startsWith(QStringLiteral("D006 P | OR-2024-7099 0.00 "))) << posted[1].toStdString();
+    EXPECT_TRUE(posted[2].startsWith(QStringLiteral("D006 A | OR-2024-7099 0.00 "))) << posted[2].toStdString();
+    EXPECT_EQ(mdlMembers::GetORPaymentTotal(receipt, QString()), 1000.00);
+
+    for (const char *client : {"", "KWV"}) {
+        app::run().ClientCode = QString::fromLatin1(client);
+        frmMedComputationACR &f = openOn(claim);
+        auto *doctors = support::child<ui::GridEntry>(f, QStringLiteral("geDoctor"));
+        ASSERT_EQ(doctors->cellText(1, 0), QStringLiteral("D002"));
+        doctors->setCellText(1, 3, QStringLiteral("3500.00"));
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
+        EXPECT_TRUE(f.SavedEntry()) << "client " << client << ": " << boxes.lastText().toStdString();
+        EXPECT_EQ(doctorRows(claim).join(QLatin1Char('\n')).toStdString(), posted.join(QLatin1Char('\n')).toStdString())
+            << "client " << client;
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT SolvantaPF FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND "
+                                             "DocCode = 'D002'"),
+                              {claim})
+                      .toDouble(),
+                  3500.00)
+            << "client " << client;
+        // the receipt still has the 1,000.00 of D002 used: what is left of it does not grow
+        EXPECT_EQ(mdlMembers::GetORPaymentTotal(receipt, QString()), 1000.00) << "client " << client;
+    }
+}
+
+// The demo appendectomy 2024000302 holds its surgeon D002 twice: the fee row with his order 2
+// (12,000.00, insurer 8,000.00) and the row of his share of receipt OR-0240320 (insurer 6,000.00, paid
+// 6,000.00). A save nobody changed anything for leaves both rows, and D006's, as they were.
+TEST_P(Computation, an_untouched_save_keeps_each_row_of_a_doctor_listed_twice)
+{
+    support::MessageScript boxes;
+    boxes.setDefaultYesNo(ui::Answer::No); // keep the stored computation
+    app::hospital().isAllowSlashing = false;
+    const QString claim = QStringLiteral("2024000302");
+    // billing has endorsed the account and opens it for one more adjustment
+    cn().Execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"), {claim});
+    const QStringList before = doctorRows(claim, true);
+    ASSERT_EQ(before.filter(QStringLiteral("D002 S")).size(), 2) << before.join(QLatin1Char('\n')).toStdString();
+    frmMedComputationACR &f = openOn(claim);
+    support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
+    ASSERT_TRUE(f.SavedEntry()) << boxes.lastText().toStdString();
+    EXPECT_EQ(doctorRows(claim, true).join(QLatin1Char('\n')).toStdString(),
+              before.join(QLatin1Char('\n')).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Computation, support::backends(), support::backendName);

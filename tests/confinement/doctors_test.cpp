@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/gridentry.h"
+#include "support/rows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -128,6 +129,81 @@ TEST_F(Doctors, payment_entry_fills_tax_rate_and_net)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT DatePaid FROM Solvanta.tbMedDoctors WHERE DocCode = 'D1'")).toString(),
               QStringLiteral("06/01/1999"));
 }
+
+// ---- the order of a doctor listed more than once, on both databases
+
+class DoctorOrder : public confinementTest::ScreenOnBackends
+{
+protected:
+    // "doctor role order" of every stored row of the claim, in the order the rows were made, joined by ", "
+    std::string stored(const QString &idNum)
+    {
+        QStringList out;
+        const db::Recordset rs = cn().Open(QStringLiteral("SELECT DocCode, COALESCE(DocType, ''), COALESCE(OrderNum, "
+                                                          "'') FROM Solvanta.tbMedDoctors WHERE IDNum = ? "
+                                                          "ORDER BY DoctorsID"),
+                                           QVariantList{idNum});
+        for (int r = 0; r < rs.rowCount(); ++r)
+            out << QStringList{db::Recordset::toText(rs.value(r, 0)), db::Recordset::toText(rs.value(r, 1)),
+                               db::Recordset::toText(rs.value(r, 2))}
+                       .join(QLatin1Char(' '));
+        return out.join(QStringLiteral(", ")).toStdString();
+    }
+    // opens the screen on the claim, types each order given (grid row, text) and presses UPDATE
+    void update(const QString &idNum, const std::vector<std::pair<int, QString>> &typed = {})
+    {
+        frmDoctorType form;
+        form.setIdNum(idNum);
+        support::open(form);
+        auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("grdOrder"));
+        for (const auto &[row, order] : typed) {
+            grid->setRow(row);
+            grid->setCol(5);
+            auto *editor = support::child<QLineEdit>(form, QStringLiteral("txtEntry"));
+            ASSERT_TRUE(editor->isVisible());
+            editor->setText(order);
+            support::pressEnter(editor);
+        }
+        support::click(support::child<QPushButton>(form, QStringLiteral("cmdUpdate")));
+        EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    }
+};
+
+// D1 is the claim's attending physician (order 1) and its surgeon (order 2), D2 its anaesthetist
+// (order 3); D3 has an actual fee only. UPDATE with nothing typed gives every row back its role and
+// order; typing 4 on D1's surgeon row makes that row the second physician and leaves the other; an
+// order for D3 gives him a row (order 5: the second surgeon).
+TEST_P(DoctorOrder, each_row_of_a_doctor_listed_twice_keeps_its_own_role_and_order)
+{
+    for (const char *row : {"'D1', 'P', '1'", "'D1', 'S', '2'", "'D2', 'A', '3'"})
+        cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, ActualPF, "
+                                    "SolvantaPF) VALUES ('7001', %1, 1000, 600)")
+                         .arg(QLatin1String(row)));
+    cn().Execute(QStringLiteral(
+        "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES ('7001', 'D3', 0, 'EMP1')"));
+
+    update(QStringLiteral("7001"));
+    EXPECT_EQ(stored(QStringLiteral("7001")), "D1 P 1, D1 S 2, D2 A 3, D3  ");
+
+    // the list shows the orders 1, 2, 3 and then D3 without one
+    update(QStringLiteral("7001"), {{2, QStringLiteral("4")}, {4, QStringLiteral("5")}});
+    EXPECT_EQ(stored(QStringLiteral("7001")), "D1 P 1, D1 P2 4, D2 A 3, D3 S2 5");
+}
+
+// The demo appendectomy 2024000302 lists its surgeon D002 with order 2 and its anaesthetist D006
+// with order 3: an untouched UPDATE leaves every stored row as it was.
+TEST_P(DoctorOrder, an_untouched_update_keeps_the_demo_surgeons_order)
+{
+    support::rows::addDemoData(cn());
+    const QString claim = QStringLiteral("2024000302");
+    const std::string before = stored(claim);
+    ASSERT_NE(before.find("D002 S 2"), std::string::npos) << before;
+    ASSERT_NE(before.find("D006 A 3"), std::string::npos) << before;
+    update(claim);
+    EXPECT_EQ(stored(claim), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DoctorOrder, support::backends(), support::backendName);
 
 // ---- service dates
 

@@ -37,4 +37,29 @@ protected:
     support::ModalScript modals;
 };
 
+// The same on each backend: a signed-in clerk on a fresh database of its own.
+class ScreenOnBackends : public support::DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        support::DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        app::resetRun();
+        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("EMP1")));
+        PatientLib::clsPatient::instance().Connect(cn());
+    }
+    void TearDown() override
+    {
+        ui::releaseScreens();
+        PatientLib::clsPatient::instance().CloseConnection();
+        app::setSession(nullptr);
+        app::resetRun();
+        support::DatabaseTest::TearDown();
+    }
+
+    support::MessageScript messages;
+};
+
 } // namespace confinementTest

@@ -118,6 +118,9 @@ void frmMedComputationACR::LoadSavedPackageSplit(const QString &idNum)
                                    QStringLiteral("########0.00")));
         setCell(c, 4, modTemp::GetTempActualTotal(m_idNum, QString::number(c)).value_or(QString()));
     }
+    // the insurer's and the actual TOTAL follow the rows just written; no other cell changes
+    geCompute->totalColumn(2, 5, 2);
+    geCompute->totalColumn(4, 5, 4);
 }
 
 void frmMedComputationACR::setCataract(bool yes)

@@ -155,8 +155,8 @@ bool store(db::Connection &cn, const ComputationRecord &r, const SaveForm &form)
                    QVariantList{id, form.tqrwDeletedRevenue});
     if (form.caseRateColumns && app::isClient(QStringLiteral("KWV")))
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id});
-    for (const DoctorFee &d : r.doctors) {
-        const QVariantList doctor{id, d.code, d.actual, d.insurer, d.role, employee()};
+    for (size_t i = 0; i < r.doctors.size(); ++i) {
+        const QVariantList doctor = saveRules::doctorFeeRow(id, r.doctors, i, employee());
         cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
         cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
     }

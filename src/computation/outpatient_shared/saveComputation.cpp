@@ -146,9 +146,8 @@ void storeComputation(const SaveRequest &q)
         outpatientQueries::deleteDoctorBillLines(cn, id, q.earliest ? QStringLiteral("MF") : QStringLiteral("MD"));
     if (isClient("KWV") && !q.earliest)
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id.trimmed()});
-    for (const SaveRequest::Doctor &doc : q.doctors) {
-        // the doctors' store takes (visit, code, actual, insurer, role, user)
-        const QVariantList doctor{id, doc.code, doc.actual, doc.insurer, doc.role, employee()};
+    for (size_t i = 0; i < q.doctors.size(); ++i) {
+        const QVariantList doctor = saveRules::doctorFeeRow(id, q.doctors, i, employee());
         cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
         cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
     }

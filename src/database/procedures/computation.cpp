@@ -431,24 +431,67 @@ db::Recordset reSlashing(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
+// Client KWV's clearing before the doctors are written again: a row that holds a doctor's payment
+// is the receipt's posted money and stays, as at the purge.
 db::Recordset deleteDoctor(db::Connection &cn, const db::ProcArgs &a)
 {
-    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE IDNum = ?"), QVariantList{a.trimmed(0)});
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) = 0 "
+                              "AND COALESCE(ORNumber, '') = ''"),
+               QVariantList{a.trimmed(0)});
     return {};
 }
 
-// (IDNum, code, actual, insurer, role, employee): the doctor's row of the confinement, replaced.
+// (IDNum, code, actual, insurer, role, employee[, the roles of the doctor grid's rows of this doctor
+// joined by "|", this row's place among them from 0]): the fees, role and user of the doctor's row of
+// the confinement, the row added when the doctor has none; the payment columns and the order stay as
+// stored. A doctor listed more than once keeps one row per grid row: each grid row first takes the
+// earliest free stored row of its role, then a grid row whose role was re-tagged the earliest row
+// still free, and one left without a row gets a new one.
 db::Recordset saveDoctorPF(db::Connection &cn, const db::ProcArgs &a)
 {
+    const QString id = a.trimmed(0), code = a.trimmed(1), role = a.trimmed(4);
+    QStringList gridRoles{role};
+    int place = 0;
+    if (a.size() > 7) {
+        QStringList sent;
+        for (const QString &r : a.text(6).split(QLatin1Char('|')))
+            sent << r.trimmed();
+        const int at = a.trimmed(7).toInt();
+        if (at >= 0 && at < sent.size() && sent[at] == role) {
+            gridRoles = sent;
+            place = at;
+        }
+    }
+    const QVariant actual = Money::fromDouble(a.text(2).remove(QLatin1Char(',')).toDouble()).toVariant();
+    const QVariant insurer = Money::fromDouble(a.text(3).remove(QLatin1Char(',')).toDouble()).toVariant();
+
     db::Transaction tx(cn);
-    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-               QVariantList{a.trimmed(0), a.trimmed(1)});
-    cn.Execute(
-        QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, ActualPF, SolvantaPF, DocType, UserID) "
-                       "VALUES (?, ?, ?, ?, ?, ?)"),
-        QVariantList{
-            a.trimmed(0), a.trimmed(1), Money::fromDouble(a.text(2).remove(QLatin1Char(',')).toDouble()).toVariant(),
-            Money::fromDouble(a.text(3).remove(QLatin1Char(',')).toDouble()).toVariant(), a.trimmed(4), a.trimmed(5)});
+    const db::Recordset rows = cn.Open(QStringLiteral("SELECT DoctorsID, COALESCE(DocType, '') AS DocType "
+                                                      "FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocCode = ? "
+                                                      "ORDER BY DoctorsID"),
+                                       QVariantList{id, code});
+    std::vector<int> target(size_t(gridRoles.size()), -1);
+    std::vector<bool> taken(size_t(rows.rowCount()), false);
+    const auto give = [&](int line, auto fits) {
+        for (int r = 0; r < rows.rowCount() && target[size_t(line)] < 0; ++r)
+            if (!taken[size_t(r)] && fits(db::Recordset::toText(rows.value(r, 1)).trimmed())) {
+                target[size_t(line)] = r;
+                taken[size_t(r)] = true;
+            }
+    };
+    for (int line = 0; line < gridRoles.size(); ++line)
+        give(line, [&](const QString &stored) { return stored == gridRoles[line]; });
+    for (int line = 0; line < gridRoles.size(); ++line)
+        give(line, [](const QString &) { return true; });
+    if (const int r = target[size_t(place)]; r >= 0)
+        cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ActualPF = ?, SolvantaPF = ?, DocType = ?, "
+                                  "UserID = ? WHERE DoctorsID = ?"),
+                   QVariantList{actual, insurer, role, a.trimmed(5), rows.value(r, 0)});
+    else
+        cn.Execute(
+            QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, ActualPF, SolvantaPF, DocType, UserID) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            QVariantList{id, code, actual, insurer, role, a.trimmed(5)});
     tx.commit();
     return {};
 }

@@ -135,12 +135,13 @@ db::Recordset getICDProcedure(db::Connection &cn, const db::ProcArgs &a)
 // order) and those recorded with an actual fee only, in the clerk's order.
 const char *confinementDoctors = R"(
     SELECT d.DocCode AS DoctorID, COALESCE(d.DocType, '') AS DocType, COALESCE(d.OrderNum, '') AS OrderNum,
-           COALESCE(d.ActualPF, 0) AS ActualPF, COALESCE(d.SolvantaPF, 0) AS SolvantaPF, d.DoctorsID AS Seq
+           COALESCE(d.ActualPF, 0) AS ActualPF, COALESCE(d.SolvantaPF, 0) AS SolvantaPF, d.DoctorsID AS Seq,
+           d.DoctorsID AS RowKey
       FROM Solvanta.tbMedDoctors d
      WHERE d.IDNum = :id1
     UNION ALL
     SELECT a.DoctorID, '' AS DocType, '' AS OrderNum, COALESCE(a.Actual, 0) AS ActualPF, 0 AS SolvantaPF,
-           1000000 + a.ActualDoctorID AS Seq
+           1000000 + a.ActualDoctorID AS Seq, NULL AS RowKey
       FROM Solvanta.tbMedActualDoctor a
      WHERE a.IDNum = :id2 AND COALESCE(a.DoctorID, '') <> ''
        AND NOT EXISTS (SELECT 1 FROM Solvanta.tbMedDoctors x WHERE x.IDNum = a.IDNum AND x.DocCode = a.DoctorID))";
@@ -170,24 +171,34 @@ db::Recordset getDoctorType(db::Connection &cn, const db::ProcArgs &a)
         SELECT q.DoctorID AS "DoctorID",
                TRIM(COALESCE(c.LastName, '') || ', ' || COALESCE(c.FirstName, '') || ' ' || COALESCE(c.MiddleName, ''))
                    AS "DoctorName",
-               q.ActualPF AS "Amount", q.SolvantaPF AS "Solvanta", q.OrderNum AS "Order"
+               q.ActualPF AS "Amount", q.SolvantaPF AS "Solvanta", q.OrderNum AS "Order",
+               q.RowKey AS "RowKey"
           FROM (%1) q LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = q.DoctorID)")),
                    twice(a));
 }
 
-// (confinement, doctor, role slot, order): an empty slot keeps the doctor's stored role.
+// (confinement, doctor, role slot, order[, row key]): an empty slot keeps the row's stored role. The
+// row key (the sixth column of the doctor list) names the one row of a doctor listed more than once;
+// without it, or when that row is gone, every row of the doctor takes the order, and a doctor with no
+// row gets one.
 db::Recordset updateDoctorType(db::Connection &cn, const db::ProcArgs &a)
 {
-    const db::Params p{{QStringLiteral(":slot"), a.trimmed(2)},
-                       {QStringLiteral(":slot2"), a.trimmed(2)},
-                       {QStringLiteral(":order"), a.trimmed(3)},
-                       {QStringLiteral(":idNum"), a.trimmed(0)},
-                       {QStringLiteral(":doc"), a.trimmed(1)}};
+    const QString setRole = QStringLiteral("UPDATE Solvanta.tbMedDoctors SET DocType = CASE WHEN :slot = '' THEN "
+                                           "DocType ELSE :slot2 END, OrderNum = :order WHERE IDNum = :idNum AND "
+                                           "DocCode = :doc");
+    db::Params p{{QStringLiteral(":slot"), a.trimmed(2)},
+                 {QStringLiteral(":slot2"), a.trimmed(2)},
+                 {QStringLiteral(":order"), a.trimmed(3)},
+                 {QStringLiteral(":idNum"), a.trimmed(0)},
+                 {QStringLiteral(":doc"), a.trimmed(1)}};
     db::Transaction tx(cn);
-    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET DocType = CASE WHEN :slot = '' THEN DocType "
-                                  "ELSE :slot2 END, OrderNum = :order WHERE IDNum = :idNum AND DocCode = :doc"),
-                   p) == 0 &&
-        !a.trimmed(1).isEmpty())
+    bool done = false;
+    if (!a.trimmed(4).isEmpty()) {
+        db::Params one = p;
+        one.emplace_back(QStringLiteral(":key"), a.trimmed(4).toLongLong());
+        done = cn.Execute(setRole + QStringLiteral(" AND DoctorsID = :key"), one) > 0;
+    }
+    if (!done && cn.Execute(setRole, p) == 0 && !a.trimmed(1).isEmpty())
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (DocType, OrderNum, IDNum, DocCode) "
                                   "VALUES (NULLIF(:slot, ''), :order, :idNum, :doc)"),
                    {{QStringLiteral(":slot"), a.trimmed(2)},
