@@ -154,8 +154,12 @@ TEST_F(SinglePackagePaths, a_saved_claim_whose_member_is_not_on_file)
     } cases[] = {{"", "optRel(0)", true}, {"S", "optRel(1)", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.option);
+        // a claim that stored the member's number only
         db.cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET MemberNumber = '0300000000', "
-                                       "Relationship = ? WHERE IDNum = ?"),
+                                       "Relationship = ?, MemberLastName = NULL, MemberFirstName = NULL, "
+                                       "MemberMiddleName = NULL, MemberStreet = NULL, MemberBarangay = NULL, "
+                                       "MemberZipCode = NULL, EmployerNum = NULL, EmployerName = NULL, "
+                                       "EmployerAddress = NULL WHERE IDNum = ?"),
                         {QString::fromLatin1(c.relationship), SavedClaim});
         auto form = open(SavedClaim);
         EXPECT_TRUE(ticked(*form, c.option));
