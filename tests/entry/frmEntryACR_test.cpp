@@ -128,7 +128,8 @@ TEST_F(EntryScreen, a_new_admission_is_prefilled_from_the_hospital_records)
     EXPECT_TRUE(checked(*form, "optCase(0)")); // from the saved computation
     EXPECT_TRUE(checked(*form, "optPTBNo"));
     EXPECT_EQ(grid(*form, "geCharges")->cellText(2, 2), QStringLiteral("7000.00"));
-    EXPECT_EQ(grid(*form, "geCharges")->cellText(6, 1), QStringLiteral("14450.00"));
+    // the bill: room and board 6,000.00 + drugs 8,450.00 + the blood bags 3,600.00 + 1,800.00
+    EXPECT_EQ(grid(*form, "geCharges")->cellText(6, 1), QStringLiteral("19850.00"));
     EXPECT_EQ(text(*form, "txtAdmDx"), QStringLiteral("PNEUMONIA"));
     ui::GridEntry *dx = grid(*form, "geDx");
     EXPECT_EQ(dx->cellText(1, 1), QStringLiteral("COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK (J18.9)"));

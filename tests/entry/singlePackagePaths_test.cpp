@@ -155,6 +155,7 @@ TEST_F(SinglePackagePaths, a_saved_claim_whose_member_is_not_on_file)
     } cases[] = {{"", "optRel(0)"}, {"S", "optRel(1)"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.option);
+        // a claim whose member is not on file, with every member and employer value stored
         db.cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET MemberNumber = '0300000000', "
                                        "MemberLastName = 'REYES', MemberFirstName = 'CARLOS', "
                                        "MemberMiddleName = 'DIZON', MemberStreet = '45 MABINI ST.', "

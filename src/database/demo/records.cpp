@@ -105,14 +105,6 @@ void memberBirthDates(db::Connection &cn)
 // member, one spouse. Their claims keep the member and employer the clerk typed.
 const char *const membersOffFile[] = {"2024013003", "2024013002"};
 
-bool offFile(const QString &idNum)
-{
-    for (const char *id : membersOffFile)
-        if (idNum == QLatin1String(id))
-            return true;
-    return false;
-}
-
 // The member file holds every member a claim names, as the claim names him: a claim whose member
 // is filed carries the member's record and employer; a patient who is the member is his own
 // member on the claim; a member not yet filed is filed as his first claim names him.
