@@ -38,12 +38,20 @@ namespace {
 
 // ---- what a save may change -------------------------------------------------------------------
 
-// A column an untouched save writes by its own rule; "*" names every column of the table.
+// An age under a year, kept in days or months ("0D", "3M"), is stored as 0 by an entry screen's save.
+bool ageUnderAYearStored(const QString &was, const QString &is)
+{
+    return (was.contains(QLatin1Char('D')) || was.contains(QLatin1Char('M'))) && is == QLatin1String("0");
+}
+
+// A column an untouched save writes by its own rule ("*" names every column of the table), for
+// every value or only for the change `applies` accepts.
 struct Rewritten
 {
     const char *table;
     const char *column;
     const char *rule;
+    bool (*applies)(const QString &was, const QString &is) = nullptr;
 };
 
 const QList<Rewritten> &rewrittenColumns()
@@ -58,6 +66,8 @@ const QList<Rewritten> &rewrittenColumns()
         {"tbMedCM", "EmployeeCode", "the user who saved the credit memo"},
         {"tbMedCM", "DateCreated", "the day the credit memo was saved"},
         {"tbMedComputedLog", "*", "the computation's log: one line for every save"},
+        // what the save stores by its rules
+        {"tbMedPatient", "Age", "an age under a year is stored as 0", ageUnderAYearStored},
         // what every save writes afresh
         {"tbMedActualDoctor", "ActualDoctorID",
          "the computation's doctors, written afresh by every save: each line takes the next number"},
@@ -68,33 +78,38 @@ const QList<Rewritten> &rewrittenColumns()
     return list;
 }
 
-QString rewriteRule(const QString &table, const QString &column)
+QString rewriteRule(const QString &table, const QString &column, const QString &was = {}, const QString &is = {})
 {
     for (const Rewritten &r : rewrittenColumns())
         if (table.compare(QLatin1String(r.table), Qt::CaseInsensitive) == 0 &&
-            (qstrcmp(r.column, "*") == 0 || column.compare(QLatin1String(r.column), Qt::CaseInsensitive) == 0))
+            (qstrcmp(r.column, "*") == 0 || column.compare(QLatin1String(r.column), Qt::CaseInsensitive) == 0) &&
+            (!r.applies || r.applies(was, is)))
             return QString::fromLatin1(r.rule);
     return {};
 }
 
-// A control whose text a save rewrites by one of the rules above.
+// A control that shows a value the save rewrote by one of the rules above ("*": on every screen).
 struct RewrittenControl
 {
     const char *screen;
     const char *control;
     const char *rule;
+    bool (*applies)(const QString &was, const QString &is) = nullptr;
 };
 
 const QList<RewrittenControl> &rewrittenControls()
 {
-    static const QList<RewrittenControl> list{};
+    static const QList<RewrittenControl> list{
+        {"*", "txtPatInfo(7)", "the patient's age: an age under a year is stored as 0", ageUnderAYearStored},
+    };
     return list;
 }
 
-bool controlRewritten(const QString &screen, const QString &control)
+bool controlRewritten(const QString &screen, const QString &control, const QString &was, const QString &is)
 {
     for (const RewrittenControl &c : rewrittenControls())
-        if ((qstrcmp(c.screen, "*") == 0 || screen == QLatin1String(c.screen)) && control == QLatin1String(c.control))
+        if ((qstrcmp(c.screen, "*") == 0 || screen == QLatin1String(c.screen)) && control == QLatin1String(c.control) &&
+            (!c.applies || c.applies(was, is)))
             return true;
     return false;
 }
@@ -289,7 +304,8 @@ QStringList differences(const QList<Table> &tables, const StoredRows &before, co
             for (int c = 0; c < t.columns.size(); ++c) {
                 const QString &a = was.at(r).at(c);
                 const QString &b = is.at(r).at(c);
-                if (sameValue(a, b, t.columns.at(c).kind) || a.isEmpty() || rewritten(c))
+                if (sameValue(a, b, t.columns.at(c).kind) || a.isEmpty() ||
+                    !rewriteRule(t.name, t.columns.at(c).name, a, b).isEmpty())
                     continue; // unchanged, an empty value filled, or written by its rule
                 out << QStringLiteral("%1.%2: \"%3\" became \"%4\"").arg(name, t.columns.at(c).name, a, b);
             }
@@ -375,7 +391,7 @@ QStringList shownDifferences(const QString &screen, const Shown &first, const Sh
     QStringList out;
     for (auto it = first.begin(); it != first.end(); ++it)
         if (!it.value().trimmed().isEmpty() && second.value(it.key()) != it.value() &&
-            !controlRewritten(screen, it.key()))
+            !controlRewritten(screen, it.key(), it.value(), second.value(it.key())))
             out << QStringLiteral("%1 showed \"%2\", now \"%3\"").arg(it.key(), it.value(), second.value(it.key()));
     return out;
 }
