@@ -3,6 +3,7 @@
 #include "app/clsSessionUser.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/tabrows.h"
 #include "reference/buildFileRules.h"
 
 #include <QCheckBox>
@@ -78,7 +79,8 @@ frmBuildFileLogs::frmBuildFileLogs(QWidget *parent) : ui::Form(parent)
         connect(chkEmp[i], &QCheckBox::clicked, this, [this, i] { ui::guard([this, i] { chkEmp_Click(i); }); });
     }
     auto *root = new QVBoxLayout(this);
-    root->addWidget(sstabBF, 1);
+    // eleven sections do not fit one row at the screen's size: every caption shows whole
+    root->addWidget(new ui::TabRows(sstabBF, 6, this), 1);
     resize(ui::twipsToPixels(11500), ui::twipsToPixels(8000));
 
     // Enter in an employee box searches; the screen has no key of its own for closing.

@@ -6,6 +6,7 @@
 #include "platform/components/buildfile.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/tabrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,7 +68,8 @@ BuildFilesScreen::BuildFilesScreen(Variant variant, QWidget *parent) : ui::Form(
     }
     auto *root = new QVBoxLayout(this);
     root->addWidget(chkAutoLoad);
-    root->addWidget(sstabBF, 1);
+    // thirteen sections do not fit one row at the screen's size: every caption shows whole
+    root->addWidget(new ui::TabRows(sstabBF, 7, this), 1);
     resize(ui::twipsToPixels(12500), ui::twipsToPixels(9000));
 
     // Enter in a search box searches; Escape closes the screen.

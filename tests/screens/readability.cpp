@@ -192,10 +192,37 @@ private:
             lines << QStringLiteral("%1: text needs %2 px, has %3").arg(nameOf(w)).arg(room.needed).arg(room.available);
         else if (room.needed > 0 && w->font().pointSizeF() < SmallestReadable)
             lines << QStringLiteral("%1: text shrunk to %2 points to fit").arg(nameOf(w)).arg(w->font().pointSizeF());
+        if (const auto *bar = qobject_cast<const QTabBar *>(w))
+            lookAtTabs(bar);
         if (!m_window.rect().contains(inWindow))
             lines << QStringLiteral("%1: cut by the edge of the window").arg(nameOf(w));
         else if (container != &m_window && !container->rect().contains(w->geometry()))
             lines << QStringLiteral("%1: cut by the edge of %2").arg(nameOf(w), nameOf(container));
+    }
+
+    // Every tab's caption whole and in view, none reached only through the bar's scroll arrows.
+    void lookAtTabs(const QTabBar *bar)
+    {
+        for (const QToolButton *arrow : bar->findChildren<const QToolButton *>())
+            if (arrow->isVisibleTo(bar)) {
+                lines << QStringLiteral("%1: tabs reached through scroll arrows").arg(nameOf(bar));
+                break;
+            }
+        const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            const QRect tab = bar->tabRect(i);
+            const QString caption = bar->tabText(i);
+            const int needed = captionWidth(bar->fontMetrics(), caption, true) + padding;
+            if (!bar->rect().contains(tab))
+                lines << QStringLiteral("%1: tab \"%2\" out of view").arg(nameOf(bar), caption);
+            else if (tab.width() < needed)
+                lines << QStringLiteral("%1: tab \"%2\" needs %3 px, has %4")
+                             .arg(nameOf(bar), caption)
+                             .arg(needed)
+                             .arg(tab.width());
+        }
     }
 
     void overlap(QWidget *a, QWidget *b)
