@@ -496,6 +496,9 @@ protected:
             screenRequests::open({screen, {{QStringLiteral("IdNum"), claim.idNum}}, true});
             const StoredRows after = rowsOfClaim(program, tables, claim.idNum);
             screenRequests::open({screen, {{QStringLiteral("IdNum"), claim.idNum}}, true});
+            for (const QString &text : messages.texts())
+                if (text.startsWith(QLatin1String("You cannot make any adjustments in this account")))
+                    ++refusedAsEndorsed;
             for (const QString &d : differences(tables, before, after))
                 found << claim.idNum + QStringLiteral(": ") + d;
             for (const QString &d : shownDifferences(screen.text(), first, second))
@@ -506,6 +509,8 @@ protected:
                                      << ":\n"
                                      << found.join(QLatin1Char('\n')).toStdString();
     }
+
+    int refusedAsEndorsed = 0; // saves refused: billing has endorsed the account
 };
 
 TEST_P(UntouchedSave, keeps_every_claim_on_its_entry_screen)
@@ -520,6 +525,8 @@ TEST_P(UntouchedSave, keeps_every_computation_on_its_screen)
          {screens::frmMedComputationACR, screens::frmMedComputationNew, screens::frmMedComputation,
           screens::frmMedComputationOPACR, screens::frmMedComputationOPNew, screens::frmMedComputationOP})
         saveEachClaimOn(screen);
+    // an account billing has endorsed is among them: its save is refused and changes nothing
+    EXPECT_GT(refusedAsEndorsed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, UntouchedSave, support::backends(), support::backendName);
