@@ -15,7 +15,6 @@
 #include "support/screens.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -515,6 +514,8 @@ protected:
 
 TEST_P(UntouchedSave, keeps_every_claim_on_its_entry_screen)
 {
+    for (const Claim &claim : claimsOnTheirScreens())
+        EXPECT_FALSE(claim.screen.text().isEmpty()) << claim.idNum.toStdString() << " opens on no screen";
     for (screens::Name screen : {screens::frmEntryACR, screens::frmEntry, screens::frmOldEntry, screens::frmDirect})
         saveEachClaimOn(screen);
 }
