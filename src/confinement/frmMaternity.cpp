@@ -71,6 +71,13 @@ QString maternityDateText(const QDateTime &d)
     return d.isValid() && d.date() > QDate(1899, 12, 30) ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
 
+// The follow-up column i: the 2nd to the 12th consultation.
+QString maternityConsultation(int i)
+{
+    const int n = i + 2;
+    return QString::number(n) + QLatin1String(n == 2 ? "nd" : n == 3 ? "rd" : "th");
+}
+
 template<size_t N> QStringList maternityBoxTexts(const std::array<QLineEdit *, N> &boxes, bool trim = true)
 {
     QStringList out;
@@ -226,12 +233,7 @@ frmMaternity::frmMaternity(QWidget *parent) : ui::Form(parent)
     auto *g2 = new QGridLayout(fraFollowUp);
     g2->addWidget(maternityCaption(fraFollowUp, "a. Prenatal Consultation No."), 0, 0);
     for (int i = 0; i < 11; ++i) {
-        const int n = i + 2;
-        g2->addWidget(maternityCaption(fraFollowUp, (QString::number(n) + (n == 2   ? "nd"
-                                                                           : n == 3 ? "rd"
-                                                                                    : "th"))
-                                                        .toLatin1()),
-                      0, i + 1, Qt::AlignCenter);
+        g2->addWidget(maternityCaption(fraFollowUp, maternityConsultation(i).toLatin1()), 0, i + 1, Qt::AlignCenter);
     }
     struct FollowUpRow
     {
@@ -391,6 +393,7 @@ bool frmMaternity::eventFilter(QObject *watched, QEvent *event)
 
 void frmMaternity::Form_Load()
 {
+    clearFields();
     loadHeader();
     bool loaded = false;
     bool failed = false;
@@ -434,6 +437,35 @@ void frmMaternity::loadHeader()
     }
 }
 
+// The screen is opened again for other claims: nothing the last claim showed stays in it.
+void frmMaternity::clearFields()
+{
+    for (QCheckBox *c : {chkVitalSigns, chkAscertain})
+        c->setChecked(false);
+    for (QCheckBox *c : chkObstetric)
+        c->setChecked(false);
+    for (QCheckBox *c : chkMedSurg)
+        c->setChecked(false);
+    for (QCheckBox *c : chkPostPartum)
+        c->setChecked(false);
+    for (QRadioButton *o : optYesNo) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    for (QLineEdit *e : {txtMenarcheAge, txtObstetricIndex, txtAOGbyLMP, txtDeliveryManner, txtPresentation,
+                         txtfetalOutcome, txtSex, txtBirthWeight, txtAPGARScore})
+        e->clear();
+    txtAdmDiagnosis->clear();
+    for (QLineEdit *e : txtObstetricHist)
+        e->clear();
+    for (const auto *row : {&txtVisitDate, &txtAOG, &txtWeight, &txtCR, &txtRR, &txtBP, &txtTemperature})
+        for (QLineEdit *e : *row)
+            e->clear();
+    for (QLineEdit *e : txtPostPartumRemarks)
+        e->clear();
+}
+
 void frmMaternity::setDefaults()
 {
     const QDate today = QDate::currentDate();
@@ -456,17 +488,22 @@ bool frmMaternity::LoadMaternityInfo()
             throw std::runtime_error(std::string("The stored value ") + column + " is missing.");
         return db::Recordset::toText(v);
     };
-    auto date = [&](QDateEdit *picker, const char *column) {
-        const QDateTime d = maternityRecord::readDateTime(text(column));
-        if (d.isValid())
-            picker->setDate(d.date());
+    // A stored date the screen cannot read stops the load: the picker would keep what it held
+    // and a save would write that over the stored value.
+    auto readDate = [&](const char *column) {
+        const QString stored = text(column);
+        const QDateTime d = maternityRecord::readDateTime(stored);
+        if (!d.isValid())
+            throw std::runtime_error(QStringLiteral("The stored value %1 \"%2\" cannot be read as a date.")
+                                         .arg(QLatin1String(column), stored.trimmed())
+                                         .toStdString());
+        return d;
     };
+    auto date = [&](QDateEdit *picker, const char *column) { picker->setDate(readDate(column).date()); };
     auto dateTime = [&](QDateEdit *day, QTimeEdit *time, const char *column) {
-        const QDateTime d = maternityRecord::readDateTime(text(column));
-        if (d.isValid()) {
-            day->setDate(d.date());
-            time->setTime(QTime(d.time().hour(), d.time().minute()));
-        }
+        const QDateTime d = readDate(column);
+        day->setDate(d.date());
+        time->setTime(QTime(d.time().hour(), d.time().minute()));
     };
     auto flag = [&](const char *column) {
         const QString t = text(column).trimmed();
@@ -495,8 +532,20 @@ bool frmMaternity::LoadMaternityInfo()
     maternityFillTicks(chkObstetric, text("ObstetricRisk"));
     maternityFillTicks(chkMedSurg, text("MedSurgRisk"));
     const QStringList visits = maternityRecord::splitList(text("VisitDate"), 11);
-    for (int i = 0; i < 11; ++i)
-        txtVisitDate[i]->setText(visits[i].isEmpty() ? maternityRecord::BlankVisit : visits[i]);
+    for (int i = 0; i < 11; ++i) {
+        if (visits[i].isEmpty()) {
+            txtVisitDate[i]->setText(maternityRecord::BlankVisit);
+            continue;
+        }
+        // The mask would cut what does not fit it, and a save would write the cut text back.
+        const std::optional<QString> shown = maternityRecord::visitBoxText(visits[i]);
+        if (!shown)
+            throw std::runtime_error(QStringLiteral("The stored value VisitDate of the %1 consultation \"%2\" "
+                                                    "cannot be read as a visit date (mm/dd/yy).")
+                                         .arg(maternityConsultation(i), visits[i])
+                                         .toStdString());
+        txtVisitDate[i]->setText(*shown);
+    }
     maternityFillBoxes(txtAOG, text("AOG"));
     maternityFillBoxes(txtWeight, text("Weight"));
     maternityFillBoxes(txtCR, text("CR"));

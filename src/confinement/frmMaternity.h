@@ -34,6 +34,7 @@ protected:
 private:
     void Form_Load() override;
     void loadHeader();
+    void clearFields();
     void setDefaults();
     void cmdSave_Click();
     QStringList values() const; // the 31 values in the save's order

@@ -1,5 +1,7 @@
 #include "confinement/maternityRecord.h"
 
+#include <QRegularExpression>
+
 #include <stdexcept>
 
 namespace maternityRecord {
@@ -50,12 +52,28 @@ QString dateTimeText(const QDate &date, const QTime &time)
 QDateTime readDateTime(const QString &text)
 {
     const QString t = text.trimmed();
-    for (const char *format : {"MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm", "MM/dd/yyyy"}) {
-        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
-        if (d.isValid())
+    for (const char *form : {"MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm", "MM/dd/yyyy hh:mm AP", "MM/dd/yyyy"}) {
+        const QString format = QString::fromLatin1(form);
+        const QDateTime d = QDateTime::fromString(t, format);
+        // Only the whole form: a two-digit year or a one-digit hour is not taken for another date.
+        if (d.isValid() && d.toString(format).compare(t, Qt::CaseInsensitive) == 0)
             return d;
     }
     return {};
+}
+
+std::optional<QString> visitBoxText(const QString &stored)
+{
+    static const QRegularExpression typed(QStringLiteral("^[0-9 ]{2}/[0-9 ]{2}/[0-9 ]{2}$"));
+    static const QRegularExpression fullYear(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
+    if (typed.match(stored).hasMatch())
+        return stored;
+    if (fullYear.match(stored).hasMatch()) {
+        const QDate d = QDate::fromString(stored, QStringLiteral("MM/dd/yyyy"));
+        if (d.isValid())
+            return d.toString(QStringLiteral("MM/dd/yy"));
+    }
+    return std::nullopt;
 }
 
 } // namespace maternityRecord

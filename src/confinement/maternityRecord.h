@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The text forms in which the maternity care package record travels: semicolon lists of a
@@ -25,7 +26,12 @@ QString flagString(const std::vector<bool> &ticks);
 std::vector<bool> parseFlags(const QString &text, int n);
 // "MM/dd/yyyy hh:mm:ss" of a date and a time of day (hour 00-23).
 QString dateTimeText(const QDate &date, const QTime &time);
-// A stored date or date-and-time text; invalid when it reads as neither.
+// A stored date or date-and-time text: "MM/dd/yyyy", with "HH:mm:ss" or "HH:mm" (hour 00-23) or
+// "hh:mm AP" (12-hour) after a blank; invalid when it reads as none of them.
 QDateTime readDateTime(const QString &text);
+// What a visit-date box shows of a stored visit: the text as typed ("MM/dd/yy", blanks where
+// nothing was typed), a date stored with a four-digit year as the same date in "MM/dd/yy";
+// none when the box cannot show the text.
+std::optional<QString> visitBoxText(const QString &stored);
 
 } // namespace maternityRecord

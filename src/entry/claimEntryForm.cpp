@@ -699,7 +699,7 @@ void ClaimEntryForm::LoadSaveInfo()
                                dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")));
     }
 
-    transferPatient(claimBoxes(), txtAdmDx, claim, {GetPTB() ? 1 : 0, false, false});
+    transferPatient(claimBoxes(), txtAdmDx, claim, {GetPTB(), false, false});
 
     entry::transferDiagnoses(*geDx, claim.Diagnosis().FinalList());
     // An amount cell is read by the number it begins with, up to any comma.
@@ -866,8 +866,7 @@ void ClaimEntryForm::geDoctors_EditKeyPress(int &key)
 
 void ClaimEntryForm::cmdOrder_Click()
 {
-    if (!app::validateUser(QStringLiteral("Update Doctor Type")))
-        return;
+    // The order dialog asks for the user's validation itself, when its change is stored.
     screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
     geDoctors->clear();
     DoctorsGrid_Init();

@@ -214,7 +214,7 @@ void transferPatient(const ClaimBoxes &boxes, QLineEdit *admittingDiagnosis, Cla
     claim.Relationship = relationshipOf(boxes);
     claim.Condition = conditionOf(boxes);
     claim.CaseType = caseOf(boxes);
-    claim.PTB = rules.ptb;
+    claim.PTB = rules.ptbYes ? -1 : 0;
     claim.Sex = sexOf(boxes);
     claim.Age = rules.ageAsTyped ? p[7]->text() : ageToStore(p[7]->text());
     claim.Encoder().User().EmployeeCode = app::session().EmployeeCode();

@@ -99,7 +99,7 @@ void finishPrefill(const ClaimBoxes &boxes, ui::GridEntry &charges, const QStrin
 // How a generation stores what the clerk typed into the patient frame.
 struct PatientTransfer
 {
-    int ptb = 0;                         // the stored PTB flag
+    bool ptbYes = false;                 // PTB answered "Yes": stored as -1, "No" as 0
     bool ageAsTyped = false;             // else the age as ageToStore reads it
     bool trimAdmittingDiagnosis = false; // the admitting diagnosis trimmed
 };

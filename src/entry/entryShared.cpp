@@ -159,23 +159,19 @@ void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patien
         showMember(boxes, member);
         return;
     }
-    // A member number not on file stays as the claim stored it, so that saving the claim again
-    // does not lose it.
-    if (!patientIsMember) {
-        clearMember(boxes, true);
-        boxes.number->setText(storedNumber);
-        return;
-    }
-    // The claim's own copy of the member's name and address (a failed look-up leaves it).
-    const std::pair<int, QString> kept[] = {{0, member.LastName}, {7, member.FirstName}, {8, member.MiddleName},
-                                            {1, member.Street},   {2, member.Barangay},  {3, member.ZipCode}};
-    for (const auto &[box, value] : kept)
-        if (!value.trimmed().isEmpty())
-            boxes.member[size_t(box)]->setText(value); // the zip code brings its town
+    // A member not on file: every member and employer value the claim stored stays in its box
+    // (a failed look-up leaves the claim's copy), so that saving the claim again keeps it. A
+    // patient who is the member keeps what the relationship copied where the claim holds none.
     boxes.number->setText(storedNumber);
-    boxes.employerNumber->clear();
-    boxes.member[5]->clear();
-    boxes.member[6]->clear();
+    const std::pair<int, QString> kept[] = {{0, member.LastName}, {7, member.FirstName}, {8, member.MiddleName},
+                                            {1, member.Street},   {2, member.Barangay},  {3, member.ZipCode},
+                                            {4, member.Town()}};
+    for (const auto &[box, value] : kept)
+        if (!patientIsMember || !value.trimmed().isEmpty())
+            boxes.member[size_t(box)]->setText(value);
+    showEmployer(boxes, member.Employer());
+    if (member.BirthDate.isValid())
+        boxes.birthDate->setDate(member.BirthDate);
 }
 
 void MemberLookups::memberNumberEntered() const

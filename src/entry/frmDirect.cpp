@@ -465,7 +465,7 @@ void frmDirect::LoadSaveInfo()
     claim.setDischargeDate(dtpDcr->date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') +
                            dpDcrTime->time().toString(QStringLiteral("HH:mm:ss")));
     entry::transferPatient(claimBoxes(), txtAdmDx, claim,
-                           {optPTBYes->isChecked() && !optPTBNo->isChecked() ? -1 : 0, true, false});
+                           {optPTBYes->isChecked() && !optPTBNo->isChecked(), true, false});
 
     DiagnosisList &dx = claim.Diagnosis().FinalList();
     for (int i = 1; i <= 5; ++i) {

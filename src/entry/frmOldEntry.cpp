@@ -826,7 +826,7 @@ void frmOldEntry::LoadSaveInfo()
         claim.setDischargeDate(QDateTime(dtpDcr->date(), dpDcrTime->time()).toString(stamp));
 
     // The age as typed, a unit after the number included.
-    entry::transferPatient(claimBoxes(), txtAdmDx, claim, {optPTBYes->isChecked() ? -1 : 0, true, true});
+    entry::transferPatient(claimBoxes(), txtAdmDx, claim, {optPTBYes->isChecked(), true, true});
 
     entry::transferDiagnoses(*geDx, claim.Diagnosis().FinalList());
     entry::transferCharges(*geCharges, claim.Charges().Amounts(), &amountOf);

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -219,7 +220,14 @@ void frmPayment::Form_Load()
             txtEntry->setText(values::formatMask(Money::fromDouble(m_payment), LabelMask));
             if (mdlMembers::ValidateORNumber(QString(m_orNumber)))
                 LoadORAmount();
-            LoadPaymentDetails(m_idNum, m_orNumber);
+            // The stored payment keeps its own amount: its split may be empty (a payment posted
+            // without one) or may not add up to it, and only the clerk's change of the split or the
+            // tax recalculates. The receipt's balance is shown after this payment.
+            {
+                const QScopedValueRollback filling(m_filling, true);
+                LoadPaymentDetails(m_idNum, m_orNumber);
+            }
+            txtORAmount->setText(values::formatMask(m_available - value(txtEntry), BoxMask));
         }
         dtPayment->setDate(m_datePaid.isValid() ? m_datePaid : QDate::currentDate());
 
@@ -285,14 +293,19 @@ void frmPayment::ComputeTax()
 
 void frmPayment::txtORAmt_Enter()
 {
-    if (app::isClient(QStringLiteral("VTKR"))) {
-        txtTax->setText(QStringLiteral("0.00"));
-        return;
+    QString tax = QStringLiteral("0.00");
+    if (!app::isClient(QStringLiteral("VTKR"))) {
+        Money base = categoriesTotal();
+        if (mdlMembers::CheckPackageID(m_idNum))
+            base += GetDoctorsPayment();
+        tax = values::formatMask(paymentRules::withholdingTax(base), BoxMask);
     }
-    Money base = categoriesTotal();
-    if (mdlMembers::CheckPackageID(m_idNum))
-        base += GetDoctorsPayment();
-    txtTax->setText(values::formatMask(paymentRules::withholdingTax(base), BoxMask));
+    // A new tax recalculates through its box; the same tax recalculates here, so that Enter always
+    // shows the categories less the tax (a stored payment opens with its own amount).
+    if (txtTax->text() == tax)
+        SumORAmount();
+    else
+        txtTax->setText(tax);
 }
 
 Money frmPayment::GetDoctorsPayment() const

@@ -325,6 +325,7 @@ void frmTransmittalReport::optTransType_Click(int index)
     ClearGrid();
     cmdGenerate->setEnabled(true);
     m_listMode = index;
+    tq::giveBackAbandonedRuns(cn());
     if (index == Transmitted) {
         cmdForTransmittal->setEnabled(false);
         if (zpofThirdCaseType())
@@ -955,22 +956,22 @@ void frmTransmittalReport::cmdGenerateNew_Click()
     const QString batchLetter = tagBatchLetter();
     const QStringList ids = heldRows();
 
-    // What the run changes, so that it can give it all back once the letter has closed.
-    const QDateTime runStart = cn().serverNow();
-    std::vector<tq::BeforeRun> before;
+    // What the run changes is recorded with its tags and given back once the letter has closed;
+    // a run whose program ends while the letter is open is given back by the next workstation
+    // that lists the claims.
+    tq::TentativeRun run(cn());
     {
         db::Transaction tx(cn());
-        before = tq::beforeRun(cn(), ids, refiled);
+        run.begin(user, refiled, ids);
         ClaimInfo::instance().TransmittalRun(user, date);
         for (const QString &id : ids) {
             tq::tagTransmittal(cn(), id, user, date, refiled, type, batchLetter);
             tq::logTransmittal(cn(), id, user, date, refiled, type);
+            run.logged(id, user);
         }
         tx.commit();
     }
     screenRequests::open({screens::frmView, letterRequest(patientCount(), QString(), true)});
     ClaimInfo::instance().TransmittalRun(user, date);
-    db::Transaction tx(cn());
-    tq::giveBack(cn(), before, user, runStart, refiled);
-    tx.commit();
+    run.giveBack();
 }

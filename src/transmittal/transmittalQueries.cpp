@@ -157,36 +157,6 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
     return r.Eof() ? QString() : db::Recordset::toText(r.value(0, 0));
 }
 
-TagColumns tagColumns(db::Connection &cn, const QString &idNum)
-{
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT TransDate, TransBatch, TagTransmittal, RefiledDate, "
-                                                   "RefiledBatch, TagRefiled, BatchType FROM Solvanta.tbMedPatient "
-                                                   "WHERE IDNum = ?"),
-                                    QVariantList{idNum});
-    TagColumns t;
-    if (r.Eof())
-        return t;
-    t.transDate = r.value(0, 0);
-    t.transBatch = r.value(0, 1);
-    t.tagTransmittal = r.value(0, 2);
-    t.refiledDate = r.value(0, 3);
-    t.refiledBatch = r.value(0, 4);
-    t.tagRefiled = r.value(0, 5);
-    t.batchType = r.value(0, 6);
-    return t;
-}
-
-void restoreTagColumns(db::Connection &cn, const QString &idNum, const TagColumns &t)
-{
-    auto dateOrNull = [](const QVariant &v) {
-        return db::Recordset::isNullValue(v) ? QVariant() : QVariant(db::toDateTime(v));
-    };
-    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TransDate = ?, TransBatch = ?, TagTransmittal = ?, "
-                              "RefiledDate = ?, RefiledBatch = ?, TagRefiled = ?, BatchType = ? WHERE IDNum = ?"),
-               QVariantList{dateOrNull(t.transDate), t.transBatch, t.tagTransmittal, dateOrNull(t.refiledDate),
-                            t.refiledBatch, t.tagRefiled, t.batchType, idNum});
-}
-
 db::Recordset caseTypes(db::Connection &cn)
 {
     return cn.Open(QStringLiteral("SELECT Code, Name FROM Solvanta.tbCaseType ORDER BY Code"));
@@ -352,55 +322,121 @@ void clearQualityObjective(db::Connection &cn)
 
 namespace transmittalQueries {
 
-db::Recordset heldRow(db::Connection &cn, const QString &idNum)
+namespace tentative_impl {
+
+const QString LockKind = QStringLiteral("tentative transmittal");
+
+// Puts back what the run changed: its log rows go, the tag columns take their earlier values,
+// the claims held before are held again; then the run's record goes. A run already given back
+// (no record left) changes nothing.
+void giveBackRun(db::Connection &cn, qint64 id)
 {
-    return cn.Open(
-        QStringLiteral("SELECT IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, "
-                       "MemberType, ishemo, isMemberType5 FROM Solvanta.Medic_DumpTransmittal WHERE IdNum = ?"),
-        QVariantList{idNum});
+    const QVariantList run{id};
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTransmittalLog WHERE TransmittalLogID IN "
+                              "(SELECT LogID FROM Solvanta.tbMedTentativeClaim WHERE RunID = ?)"),
+               run);
+    cn.Execute(
+        QStringLiteral("UPDATE Solvanta.tbMedPatient AS p SET TransDate = c.TransDate, TransBatch = c.TransBatch, "
+                       "TagTransmittal = c.TagTransmittal, RefiledDate = c.RefiledDate, RefiledBatch = "
+                       "c.RefiledBatch, TagRefiled = c.TagRefiled, BatchType = c.BatchType, UpdateUserID = "
+                       "c.UpdateUserID FROM Solvanta.tbMedTentativeClaim AS c "
+                       "WHERE c.RunID = ? AND c.IDNum = p.IDNum"),
+        run);
+    cn.Execute(
+        QStringLiteral("INSERT INTO Solvanta.Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, "
+                       "TrackingNumber, isRefiled, MemberType, ishemo, isMemberType5) "
+                       "SELECT IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, MemberType, "
+                       "ishemo, isMemberType5 FROM Solvanta.tbMedTentativeHeld WHERE RunID = ? "
+                       "ON CONFLICT (IdNum) DO NOTHING"),
+        run);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTentativeHeld WHERE RunID = ?"), run);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTentativeClaim WHERE RunID = ?"), run);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTentativeRun WHERE RunID = ?"), run);
 }
 
-void restoreHeldRow(db::Connection &cn, const db::Recordset &row)
+} // namespace tentative_impl
+using namespace tentative_impl;
+
+TentativeRun::~TentativeRun()
 {
-    if (row.rowCount() == 0)
+    release();
+}
+
+void TentativeRun::release() noexcept
+{
+    if (!m_locked)
         return;
-    cn.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, "
-                              "TrackingNumber, isRefiled, MemberType, ishemo, isMemberType5) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IdNum) DO NOTHING"),
-               row.row(0));
-}
-
-void deleteLogRowsSince(db::Connection &cn, const QString &idNum, const QString &user, const QDateTime &since)
-{
-    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTransmittalLog WHERE IDNum = ? AND UserID = ? "
-                              "AND DateWritten >= ?"),
-               QVariantList{idNum, user, since});
-}
-
-std::vector<BeforeRun> beforeRun(db::Connection &cn, const QStringList &ids, bool refiled)
-{
-    std::vector<BeforeRun> before;
-    for (const QString &id : ids) {
-        BeforeRun b;
-        b.idNum = id;
-        b.tags = tagColumns(cn, id);
-        b.tagged = db::toInt(refiled ? b.tags.tagRefiled : b.tags.tagTransmittal) == 1;
-        b.held = heldRow(cn, id);
-        before.push_back(std::move(b));
+    m_locked = false;
+    try {
+        m_cn.releaseRunLock(LockKind, m_id);
+    } catch (...) {
+        // The lock ends with the connection.
     }
-    return before;
 }
 
-void giveBack(db::Connection &cn, const std::vector<BeforeRun> &before, const QString &user, const QDateTime &since,
-              bool refiled)
+void TentativeRun::begin(const QString &user, bool refiled, const QStringList &ids)
 {
-    for (const BeforeRun &b : before) {
-        deleteLogRowsSince(cn, b.idNum, user, since);
-        if (b.tagged)
-            restoreTagColumns(cn, b.idNum, b.tags);
-        else
-            untagTransmittal(cn, b.idNum, refiled);
-        restoreHeldRow(cn, b.held);
+    const db::Recordset r =
+        m_cn.Open(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeRun (UserID, Refiled, RunDate) "
+                                 "VALUES (?, ?, {NOW}) RETURNING RunID"),
+                  QVariantList{user, refiled ? 1 : 0});
+    m_id = db::toInt(r.value(0, 0));
+    if (!m_cn.tryRunLock(LockKind, m_id))
+        throw db::Error(QStringLiteral("The tentative run %1 is held by another workstation.").arg(m_id));
+    m_locked = true;
+    // The WHERE clause lets SQLite read ON CONFLICT as the insert's, not as a join's.
+    for (const QString &id : ids) {
+        const QVariantList claim{m_id, id.trimmed()};
+        m_cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeClaim (RunID, IDNum, TransDate, TransBatch, "
+                                    "TagTransmittal, RefiledDate, RefiledBatch, TagRefiled, BatchType, UpdateUserID) "
+                                    "SELECT ?, k.IDNum, p.TransDate, p.TransBatch, p.TagTransmittal, p.RefiledDate, "
+                                    "p.RefiledBatch, p.TagRefiled, p.BatchType, p.UpdateUserID "
+                                    "FROM (SELECT CAST(? AS TEXT) AS IDNum) k "
+                                    "LEFT JOIN Solvanta.tbMedPatient p ON p.IDNum = k.IDNum WHERE 1 = 1 "
+                                    "ON CONFLICT (RunID, IDNum) DO NOTHING"),
+                     claim);
+        m_cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeHeld SELECT ?, d.* "
+                                    "FROM Solvanta.Medic_DumpTransmittal d WHERE d.IdNum = ? AND NOT EXISTS "
+                                    "(SELECT 1 FROM Solvanta.tbMedTentativeHeld h WHERE h.RunID = ? AND h.IdNum = ?)"),
+                     claim + claim);
+    }
+}
+
+void TentativeRun::logged(const QString &idNum, const QString &user)
+{
+    m_cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedTentativeClaim SET LogID = (SELECT MAX(TransmittalLogID) FROM "
+                                "Solvanta.tbMedTransmittalLog WHERE IDNum = ? AND UserID = ?) "
+                                "WHERE RunID = ? AND IDNum = ?"),
+                 QVariantList{idNum.trimmed(), user.trimmed(), m_id, idNum.trimmed()});
+}
+
+void TentativeRun::giveBack()
+{
+    {
+        db::Transaction tx(m_cn);
+        giveBackRun(m_cn, m_id);
+        tx.commit();
+    }
+    release();
+}
+
+void giveBackAbandonedRuns(db::Connection &cn)
+{
+    const db::Recordset runs = cn.Open(QStringLiteral("SELECT RunID FROM Solvanta.tbMedTentativeRun ORDER BY RunID"));
+    for (int i = 0; i < runs.rowCount(); ++i) {
+        const qint64 id = db::toInt(runs.value(i, 0));
+        // Taken only when the run's own program no longer holds it.
+        if (!cn.tryRunLock(LockKind, id))
+            continue;
+        try {
+            db::Transaction tx(cn);
+            giveBackRun(cn, id);
+            tx.commit();
+        } catch (...) {
+            cn.releaseRunLock(LockKind, id);
+            throw;
+        }
+        cn.releaseRunLock(LockKind, id);
     }
 }
 

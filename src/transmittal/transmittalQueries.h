@@ -72,14 +72,6 @@ QString newIndexNumber(db::Connection &cn, const QString &date);
 // The claim's IndexNumber; nullopt-like: found false when the claim has no row.
 QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found);
 
-// The tag columns of a claim, to give them back after a tentative run.
-struct TagColumns
-{
-    QVariant transDate, transBatch, tagTransmittal, refiledDate, refiledBatch, tagRefiled, batchType;
-};
-TagColumns tagColumns(db::Connection &cn, const QString &idNum);
-void restoreTagColumns(db::Connection &cn, const QString &idNum, const TagColumns &t);
-
 // ---- case types
 
 db::Recordset caseTypes(db::Connection &cn);
@@ -138,24 +130,39 @@ void clearQualityObjective(db::Connection &cn);
 
 namespace transmittalQueries {
 
-// The claim's held row (none when not held), and putting it back.
-db::Recordset heldRow(db::Connection &cn, const QString &idNum);
-void restoreHeldRow(db::Connection &cn, const db::Recordset &row);
-// The user's log rows of the claim written since that moment.
-void deleteLogRowsSince(db::Connection &cn, const QString &idNum, const QString &user, const QDateTime &since);
+// ---- tentative runs
 
-// What a tentative run changes of one claim, so that the run can give it all back.
-struct BeforeRun
+// A tentative run: what it changes of each claim (the tag columns, the held row, the log row it
+// writes) is recorded in the database beside its tags, and the run holds a lock that tells the
+// other workstations it is still going while its letter is open. Leaving scope gives up the
+// lock, so that a run not given back (its letter failed) is given back by the next workstation
+// that finds it; a run whose program ends with its letter open is found the same way.
+class TentativeRun
 {
-    QString idNum;
-    TagColumns tags;
-    bool tagged = false; // tagged already (transmitted, or refiled on a refiled run)
-    db::Recordset held;
+public:
+    explicit TentativeRun(db::Connection &cn) : m_cn(cn) {}
+    ~TentativeRun();
+    TentativeRun(const TentativeRun &) = delete;
+    TentativeRun &operator=(const TentativeRun &) = delete;
+
+    // Inside the transaction that tags the claims, before the tags: records the run, takes its
+    // lock and records each claim as it is.
+    void begin(const QString &user, bool refiled, const QStringList &ids);
+    // After a claim's log row is written: records it as the run's own.
+    void logged(const QString &idNum, const QString &user);
+    // Gives back what the run changed and forgets the run, in one transaction.
+    void giveBack();
+
+private:
+    void release() noexcept;
+
+    db::Connection &m_cn;
+    qint64 m_id = -1;
+    bool m_locked = false;
 };
-std::vector<BeforeRun> beforeRun(db::Connection &cn, const QStringList &ids, bool refiled);
-// Gives back what `user`'s run since `since` changed: its log rows, the tags as they were (or
-// no tag), the held rows.
-void giveBack(db::Connection &cn, const std::vector<BeforeRun> &before, const QString &user, const QDateTime &since,
-              bool refiled);
+
+// Gives back, each in a transaction of its own, the tentative runs that no workstation holds
+// any more (their program ended with the letter open). A run still going is left alone.
+void giveBackAbandonedRuns(db::Connection &cn);
 
 } // namespace transmittalQueries

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLabel>
 #include <QPushButton>
 
 // The in-patient screens' checks on what other users and earlier confinements left behind.
@@ -89,6 +91,39 @@ TEST_P(ComputationChecks, a_saved_computation_missing_an_amount_is_no_earlier_co
     EXPECT_TRUE(f.CheckOtherConfinement());
     cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET MedOR = NULL WHERE IDNum = '2024001005'"));
     EXPECT_FALSE(f.CheckOtherConfinement());
+}
+
+// The caption printed left of a patient label on its row.
+QString captionBeside(const QLabel &value)
+{
+    const QLabel *nearest = nullptr;
+    for (const QLabel *l : value.parentWidget()->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly))
+        if (l != &value && l->y() == value.y() && l->x() < value.x() && (!nearest || l->x() > nearest->x()))
+            nearest = l;
+    return nearest ? nearest->text() : QString();
+}
+
+// The patient frame holds the account number in its fifth label and the age in its sixth, each beside
+// its caption. The age is the patient's today, from the birth date: a patient born sixty years ago
+// today is 60, though younger at admission (2024 and 2010).
+TEST_P(ComputationChecks, the_patient_frame_shows_the_account_and_todays_age)
+{
+    support::MessageScript boxes;
+    const QDate born = QDate::currentDate().addYears(-60);
+    for (const char *patient : {"201001", "211001"})
+        cn().Execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE HospNum = ?"),
+                     {born.toString(QStringLiteral("yyyy-MM-dd 00:00:00")), QString::fromLatin1(patient)});
+    const auto expectFrame = [](QWidget &f, const QString &accountNumber) {
+        SCOPED_TRACE(f.objectName().toStdString());
+        auto *account = support::child<QLabel>(f, QStringLiteral("lblPatInfo(4)"));
+        auto *age = support::child<QLabel>(f, QStringLiteral("lblPatInfo(5)"));
+        EXPECT_EQ(captionBeside(*account), QStringLiteral("Account #:"));
+        EXPECT_EQ(account->text().trimmed(), accountNumber);
+        EXPECT_EQ(captionBeside(*age), QStringLiteral("Age:"));
+        EXPECT_EQ(age->text().trimmed(), QStringLiteral("60"));
+    };
+    expectFrame(openOn<frmMedComputationACR>(QStringLiteral("2024001001")), QStringLiteral("A-1001"));
+    expectFrame(openOn<frmMedComputationNew>(QStringLiteral("2011011001")), QStringLiteral("B-1001"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ComputationChecks, support::backends(), support::backendName);

@@ -21,7 +21,9 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -39,6 +41,31 @@ TEST(MaternityRecord, lists_and_flags_keep_their_box_counts)
     EXPECT_EQ(readDateTime(QStringLiteral("03/14/2012 14:05:00")), QDateTime(QDate(2012, 3, 14), QTime(14, 5)));
 }
 
+TEST(MaternityRecord, stored_dates_in_the_twelve_hour_form_and_four_digit_visit_years_are_read)
+{
+    using namespace maternityRecord;
+    const std::pair<const char *, QDateTime> times[] = {
+        {"04/03/2024 03:20 AM", QDateTime(QDate(2024, 4, 3), QTime(3, 20))},
+        {"04/06/2024 10:00 PM", QDateTime(QDate(2024, 4, 6), QTime(22, 0))},
+        {"12/01/2024 12:05 AM", QDateTime(QDate(2024, 12, 1), QTime(0, 5))},
+        {"12/01/2024 12:30 PM", QDateTime(QDate(2024, 12, 1), QTime(12, 30))},
+        {"APRIL 3, 2024", QDateTime()},
+    };
+    for (const auto &[text, when] : times)
+        EXPECT_EQ(readDateTime(QString::fromLatin1(text)), when) << text;
+    const std::pair<const char *, std::optional<QString>> visits[] = {
+        {"09/12/23", QStringLiteral("09/12/23")},
+        {"05/  /  ", QStringLiteral("05/  /  ")}, // partly typed, kept as typed
+        {"09/12/2023", QStringLiteral("09/12/23")},
+        {"02/29/2024", QStringLiteral("02/29/24")},
+        {"02/30/2024", std::nullopt},
+        {"SEPT 12", std::nullopt},
+        {"9/12/23", std::nullopt},
+    };
+    for (const auto &[text, shown] : visits)
+        EXPECT_EQ(visitBoxText(QString::fromLatin1(text)), shown) << text;
+}
+
 class Maternity : public support::DatabaseTest
 {
 protected:
@@ -50,8 +77,12 @@ protected:
         app::resetRun();
         app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
         PatientLib::clsPatient::instance().Connect(cn());
-        support::rows::add(cn(), support::rows::Patient{});
-        support::rows::add(cn(), support::rows::Confinement{});
+        if (onDemo()) {
+            support::rows::addDemoData(cn());
+        } else {
+            support::rows::add(cn(), support::rows::Patient{});
+            support::rows::add(cn(), support::rows::Confinement{});
+        }
         screenRequests::registerScreen(screens::frmView2, [this](const screenRequests::Request &r) {
             previews.push_back(r.properties);
             return screenRequests::Result{true, {}};
@@ -66,19 +97,31 @@ protected:
         app::resetRun();
         support::DatabaseTest::TearDown();
     }
-    frmMaternity &open()
+    frmMaternity &open(const QString &idNum = QStringLiteral("1001"))
     {
         frmMaternity &f = ui::single<frmMaternity>();
-        f.setIdNum(QStringLiteral("1001"));
+        f.setIdNum(idNum);
         support::open(f);
         return f;
     }
-    QString stored(const char *column)
+    QString stored(const char *column, const QString &idNum = QStringLiteral("1001"))
     {
         return db::Recordset::toText(db().scalar(
-            QStringLiteral("SELECT %1 FROM tbMedMaternity WHERE IDNum = '1001'").arg(QLatin1String(column))));
+            QStringLiteral("SELECT %1 FROM tbMedMaternity WHERE IDNum = ?").arg(QLatin1String(column)), {idNum}));
+    }
+    // A record of the confinement as the screen saves it unchanged, then the given stored values.
+    void storeRecord(const QString &idNum, const QList<std::pair<const char *, QString>> &values)
+    {
+        frmMaternity &f = open(idNum);
+        c<QPushButton>(f, QStringLiteral("cmdSave"))->click();
+        f.reject();
+        for (const auto &[column, value] : values)
+            cn().Execute(QStringLiteral("UPDATE tbMedMaternity SET %1 = ? WHERE IDNum = ?").arg(QLatin1String(column)),
+                         {value, idNum});
+        script.clear();
     }
     template<class T> T *c(QWidget &f, const QString &name) { return support::child<T>(f, name); }
+    virtual bool onDemo() const { return false; }
 
     support::MessageScript script;
     std::vector<QVariantMap> previews;
@@ -164,6 +207,139 @@ TEST_P(Maternity, a_record_that_cannot_be_shown_cannot_be_overwritten)
     EXPECT_EQ(stored("AOG"), QStringLiteral("a;b;c"));
 }
 
+// Dates stored in the 12-hour form and visits stored with four-digit years are shown as they are
+// and an untouched save keeps them: the times in the 24-hour form, the visits as the same dates in
+// "MM/dd/yy".
+TEST_P(Maternity, an_untouched_save_keeps_the_stored_dates)
+{
+    storeRecord(QStringLiteral("1001"), {{"PrenatalDate", QStringLiteral("08/10/2023")},
+                                         {"ExpectedDeliveryDate", QStringLiteral("04/08/2024")},
+                                         {"DeliveryDate", QStringLiteral("04/03/2024 03:20 AM")},
+                                         {"DCRDate", QStringLiteral("04/06/2024 02:00 PM")},
+                                         {"VisitDate", QStringLiteral("09/12/2023;11/14/23;01/16/2024;;;;;;;;")}});
+    for (int opening = 1; opening <= 2; ++opening) {
+        frmMaternity &f = open();
+        EXPECT_EQ(script.shownCount(), 0) << script.lastText().toStdString();
+        EXPECT_EQ(c<QDateEdit>(f, QStringLiteral("dtpDeliveryDate"))->date(), QDate(2024, 4, 3)) << opening;
+        EXPECT_EQ(c<QTimeEdit>(f, QStringLiteral("dtpDeliveryTime"))->time(), QTime(3, 20)) << opening;
+        EXPECT_EQ(c<QDateEdit>(f, QStringLiteral("dtpDcrDate"))->date(), QDate(2024, 4, 6)) << opening;
+        EXPECT_EQ(c<QTimeEdit>(f, QStringLiteral("dtpDcrTime"))->time(), QTime(14, 0)) << opening;
+        EXPECT_EQ(c<QLineEdit>(f, QStringLiteral("txtVisitDate(0)"))->displayText(), QStringLiteral("09/12/23"));
+        EXPECT_EQ(c<QLineEdit>(f, QStringLiteral("txtVisitDate(2)"))->displayText(), QStringLiteral("01/16/24"));
+        ASSERT_TRUE(c<QPushButton>(f, QStringLiteral("cmdSave"))->isEnabled());
+        c<QPushButton>(f, QStringLiteral("cmdSave"))->click();
+        EXPECT_EQ(script.lastText(), QStringLiteral("Saved successfully!"));
+        f.reject();
+        script.clear();
+        EXPECT_EQ(stored("PrenatalDate"), QStringLiteral("08/10/2023")) << opening;
+        EXPECT_EQ(stored("ExpectedDeliveryDate"), QStringLiteral("04/08/2024")) << opening;
+        EXPECT_EQ(stored("DeliveryDate"), QStringLiteral("04/03/2024 03:20:00")) << opening;
+        EXPECT_EQ(stored("DCRDate"), QStringLiteral("04/06/2024 14:00:00")) << opening;
+        EXPECT_EQ(stored("VisitDate"), QStringLiteral("09/12/23;11/14/23;01/16/24;;;;;;;;")) << opening;
+    }
+}
+
+// A stored value the screen cannot read is named, and Save stays off so that nothing is written
+// over it.
+TEST_P(Maternity, a_stored_value_that_cannot_be_read_is_named_and_not_overwritten)
+{
+    const struct
+    {
+        const char *column, *value, *named;
+    } cases[] = {
+        {"DeliveryDate", "APRIL 3, 2024 3:20", "DeliveryDate \"APRIL 3, 2024 3:20\""},
+        {"PrenatalDate", "08/10/23", "PrenatalDate \"08/10/23\""},
+        {"VisitDate", ";SEPT 12;;;;;;;;;", "VisitDate of the 3rd consultation \"SEPT 12\""},
+    };
+    for (const auto &k : cases) {
+        cn().Execute(QStringLiteral("DELETE FROM tbMedMaternity"));
+        storeRecord(QStringLiteral("1001"), {{k.column, QString::fromLatin1(k.value)}});
+        frmMaternity &f = open();
+        ASSERT_EQ(script.shownCount(), 1) << k.column;
+        EXPECT_EQ(script.last().title, QStringLiteral("ERROR"));
+        EXPECT_TRUE(script.lastText().contains(QLatin1String(k.named))) << script.lastText().toStdString();
+        EXPECT_FALSE(c<QPushButton>(f, QStringLiteral("cmdSave"))->isEnabled()) << k.column;
+        f.reject();
+        EXPECT_EQ(stored(k.column), QLatin1String(k.value)) << k.column;
+        script.clear();
+    }
+}
+
+// The screen opened again for another claim shows nothing of the claim before it: its dates are
+// today's when the other claim has no record or one whose date cannot be read.
+TEST_P(Maternity, a_screen_opened_for_another_claim_keeps_nothing_of_the_last)
+{
+    storeRecord(QStringLiteral("1001"), {{"DeliveryDate", QStringLiteral("05/20/2024 14:05:00")},
+                                         {"Sex", QStringLiteral("FEMALE")},
+                                         {"BenefitsAvailment", QStringLiteral("1")},
+                                         {"VisitDate", QStringLiteral("09/12/23;;;;;;;;;;")}});
+    storeRecord(QStringLiteral("1003"), {{"DeliveryDate", QStringLiteral("APRIL 3, 2024")}});
+    for (const char *other : {"1002", "1003"}) {
+        frmMaternity &first = open();
+        ASSERT_EQ(c<QDateEdit>(first, QStringLiteral("dtpDeliveryDate"))->date(), QDate(2024, 5, 20));
+        first.reject();
+        script.clear();
+        frmMaternity &f = open(QString::fromLatin1(other));
+        EXPECT_EQ(c<QDateEdit>(f, QStringLiteral("dtpDeliveryDate"))->date(), QDate::currentDate()) << other;
+        EXPECT_EQ(c<QLineEdit>(f, QStringLiteral("txtSex"))->text(), QString()) << other;
+        EXPECT_FALSE(c<QRadioButton>(f, QStringLiteral("optYesNo(0)"))->isChecked()) << other;
+        EXPECT_EQ(c<QLineEdit>(f, QStringLiteral("txtVisitDate(0)"))->displayText(), maternityRecord::BlankVisit)
+            << other;
+        f.reject();
+    }
+    EXPECT_EQ(stored("DeliveryDate", QStringLiteral("1003")), QStringLiteral("APRIL 3, 2024"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, Maternity, support::backends(), support::backendName);
+
+} // namespace
+
+namespace {
+
+// The demonstration hospital's maternity records.
+class MaternityDemo : public Maternity
+{
+protected:
+    bool onDemo() const override { return true; }
+    // Every value of the stored record, as the screen's load reads them.
+    QStringList record(const QString &idNum)
+    {
+        const db::Recordset r = cn().Call(QStringLiteral("Medic_GetMaternityInfo"), {idNum});
+        QStringList values;
+        for (const QString &column : r.fieldNames())
+            values << column + QLatin1Char('=') + db::Recordset::toText(r.Fields(column));
+        return values;
+    }
+};
+
+// Opened, saved untouched and opened again, each demo record keeps every stored value.
+TEST_P(MaternityDemo, an_untouched_save_keeps_every_stored_value)
+{
+    const struct
+    {
+        const char *idNum, *delivery, *discharge, *visits;
+    } records[] = {
+        {"2024007001", "04/03/2024 03:20:00", "04/06/2024 10:00:00", "09/12/23;11/14/23;01/16/24;03/12/24;;;;;;;"},
+        {"2024014001", "05/14/2024 04:15:00", "05/16/2024 11:00:00", "10/02/23;12/04/23;02/12/24;04/15/24;;;;;;;"},
+    };
+    for (const auto &r : records) {
+        const QString idNum = QString::fromLatin1(r.idNum);
+        EXPECT_EQ(stored("DeliveryDate", idNum), QLatin1String(r.delivery));
+        EXPECT_EQ(stored("DCRDate", idNum), QLatin1String(r.discharge));
+        EXPECT_EQ(stored("VisitDate", idNum), QLatin1String(r.visits));
+        const QStringList before = record(idNum);
+        for (int opening = 1; opening <= 2; ++opening) {
+            frmMaternity &f = open(idNum);
+            EXPECT_EQ(script.shownCount(), 0) << script.lastText().toStdString();
+            c<QPushButton>(f, QStringLiteral("cmdSave"))->click();
+            EXPECT_EQ(script.lastText(), QStringLiteral("Saved successfully!")) << r.idNum;
+            f.reject();
+            script.clear();
+            EXPECT_EQ(record(idNum), before) << r.idNum << ", save " << opening;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, MaternityDemo, support::backends(), support::backendName);
 
 } // namespace

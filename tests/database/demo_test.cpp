@@ -158,6 +158,18 @@ TEST_P(DemoRules, every_admission_and_visit_has_a_bill_of_its_stay)
         std::string());
 }
 
+TEST_P(DemoRules, every_item_a_bill_charges_has_its_build_file_row)
+{
+    // The charges of the four benefit categories are items of the build file, which names them on the
+    // statement of accounts; the doctors' fees, discounts and the insurer's claim are no items.
+    const QString without = QStringLiteral(
+        "SELECT DISTINCT b.ItemID FROM %1 b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+        "WHERE r.LGRP IN ('1', '2', '3', '4') AND NOT EXISTS (SELECT 1 FROM Build_File.tbcoBuildFileItem i "
+        "WHERE i.ItemID = b.ItemID) ORDER BY b.ItemID");
+    EXPECT_EQ(numbers(without.arg(QStringLiteral("Billing.tbBillDailyBill"))), std::string());
+    EXPECT_EQ(numbers(without.arg(QStringLiteral("Billing.tbBillOPDailyOut"))), std::string());
+}
+
 TEST_P(DemoRules, every_computed_claim_has_its_hospital_claim_on_the_bill)
 {
     // The "SS" lines of an admission or a visit add up to the insurer share its computation saved.
@@ -270,6 +282,11 @@ TEST_P(DemoRules, filed_and_transmitted_claims_have_diagnoses_doctors_and_agree)
                        "AND NOT EXISTS (SELECT 1 FROM %1 x WHERE x.IDNum = p.IDNum)");
     EXPECT_EQ(numbers(filed.arg(QStringLiteral("Solvanta.tbMedDiagnosis"))), std::string());
     EXPECT_EQ(numbers(filed.arg(QStringLiteral("Solvanta.tbMedClaimDoctors"))), std::string());
+    // Every filed claim says how the patient left.
+    EXPECT_EQ(
+        numbers(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE (isFiled = 1 OR TagTransmittal = 1) "
+                               "AND COALESCE(PatientCondition, '') = ''")),
+        std::string());
     // A transmitted claim was filed; one the insurer received was transmitted.
     EXPECT_EQ(numbers(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE TagTransmittal = 1 AND "
                                      "COALESCE(isFiled, 0) = 0")),
@@ -277,6 +294,146 @@ TEST_P(DemoRules, filed_and_transmitted_claims_have_diagnoses_doctors_and_agree)
     EXPECT_EQ(numbers(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE PHICReceived IS NOT NULL AND "
                                      "COALESCE(TagTransmittal, 0) = 0")),
               std::string());
+}
+
+TEST_P(DemoRules, package_numbers_are_whole_numbers_of_the_package_file)
+{
+    QStringList wrong;
+    for (db::Recordset r = cn().Open(QStringLiteral("SELECT PackageID FROM Solvanta.tbMedPackage")); !r.Eof();
+         r.MoveNext()) {
+        bool whole = false;
+        const int number = r.text("PackageID").toInt(&whole);
+        if (!whole || number < 1 || number > 32767)
+            wrong << r.text("PackageID");
+    }
+    EXPECT_EQ(wrong.join(QStringLiteral(", ")).toStdString(), std::string());
+    for (const char *column : {"PackageID", "PackageIDSecondary"})
+        EXPECT_EQ(numbers(QStringLiteral("SELECT a.IDNum FROM Solvanta.tbMedActual a WHERE COALESCE(a.%1, '') <> '' "
+                                         "AND NOT EXISTS (SELECT 1 FROM Solvanta.tbMedPackage k WHERE k.PackageID = "
+                                         "a.%1)")
+                              .arg(QLatin1String(column))),
+                  std::string())
+            << column;
+    // The Z-benefit claim and two case-rate claims ready for transmittal.
+    const auto package = [&](const char *idNum, const char *flag) {
+        return db()
+            .scalar(QStringLiteral("SELECT k.%1 FROM Solvanta.tbMedActual a JOIN Solvanta.tbMedPackage k ON "
+                                   "k.PackageID = a.PackageID WHERE a.IDNum = ?")
+                        .arg(QLatin1String(flag)),
+                    {QString::fromLatin1(idNum)})
+            .toString();
+    };
+    EXPECT_EQ(package("2024007008", "isZBenefit"), QStringLiteral("1"));
+    EXPECT_EQ(package("2026001003", "isACR"), QStringLiteral("1"));
+    EXPECT_EQ(package("2026001004", "isACR"), QStringLiteral("1"));
+}
+
+TEST_P(DemoRules, members_on_file_are_as_their_claims_name_them)
+{
+    // Two claims name members the hospital never filed: a patient who is the member, and a spouse.
+    const QStringList offFile{QStringLiteral("2024013003"), QStringLiteral("2024013002")};
+    const char *const values[][2] = {{"MemberType", "MemberType"},     {"MemberLastName", "LastName"},
+                                     {"MemberFirstName", "FirstName"}, {"MemberMiddleName", "MiddleName"},
+                                     {"MemberStreet", "Street"},       {"MemberBarangay", "Barangay"},
+                                     {"MemberZipCode", "ZipCode"},     {"EmployerNum", "EmployerNum"}};
+    QString columns;
+    for (const auto &v : values)
+        columns += QStringLiteral(", p.%1 AS c%1, m.%2 AS f%1").arg(QLatin1String(v[0]), QLatin1String(v[1]));
+    QStringList wrong, found;
+    for (db::Recordset r = cn().Open(
+             QStringLiteral("SELECT p.IDNum, m.MemberNumber AS Filed, p.MemberBirthDate, m.BirthDate, "
+                            "p.EmployerName, p.EmployerAddress, e.EmployerName AS FiledEmployer, e.EmployerAddress AS "
+                            "FiledAddress%1 FROM Solvanta.tbMedPatient p LEFT JOIN Solvanta.tbMedMember m ON "
+                            "m.MemberNumber = p.MemberNumber LEFT JOIN Solvanta.tbMedEmployer e ON e.EmployerNum = "
+                            "m.EmployerNum WHERE COALESCE(p.MemberNumber, '') <> ''")
+                 .arg(columns));
+         !r.Eof(); r.MoveNext()) {
+        const QString idNum = r.text("IDNum");
+        if (r.text("Filed").isEmpty()) {
+            found << idNum;
+            continue;
+        }
+        QStringList differ;
+        for (const auto &v : values)
+            if (r.text(QStringLiteral("c%1").arg(QLatin1String(v[0]))).trimmed() !=
+                r.text(QStringLiteral("f%1").arg(QLatin1String(v[0]))).trimmed())
+                differ << QLatin1String(v[0]);
+        if (db::toDate(r.Fields("MemberBirthDate")) != db::toDate(r.Fields("BirthDate")))
+            differ << QStringLiteral("MemberBirthDate");
+        if (r.text("EmployerName").trimmed() != r.text("FiledEmployer").trimmed() ||
+            r.text("EmployerAddress").trimmed() != r.text("FiledAddress").trimmed())
+            differ << QStringLiteral("Employer");
+        if (!differ.isEmpty())
+            wrong << idNum + QLatin1Char(':') + differ.join(QLatin1Char('/'));
+    }
+    EXPECT_EQ(wrong.join(QStringLiteral(", ")).toStdString(), std::string());
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("2024013002"), QStringLiteral("2024013003")}));
+
+    // What the two unfiled claims keep, and 2024001001's member on file with his birth date.
+    const auto member = [&](const char *idNum) {
+        const db::Recordset r =
+            cn().Open(QStringLiteral("SELECT Relationship, MemberLastName, MemberFirstName, MemberBirthDate, "
+                                     "EmployerNum, EmployerName FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
+                      {QString::fromLatin1(idNum)});
+        return QStringList{r.text("Relationship"),    r.text("MemberLastName"),
+                           r.text("MemberFirstName"), db::toDate(r.Fields("MemberBirthDate")).toString(Qt::ISODate),
+                           r.text("EmployerNum"),     r.text("EmployerName")}
+            .join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(member("2024013003"), QStringLiteral("|CASTILLO|DANILO|1968-07-21|E001|SAN PABLO MILLS CORPORATION"));
+    EXPECT_EQ(member("2024013002"),
+              QStringLiteral("S|BELTRAN|RICARDO|1965-11-30|E003|DEPARTMENT OF EDUCATION - LAGUNA"));
+    EXPECT_EQ(db::toDate(db().scalar(QStringLiteral("SELECT m.BirthDate FROM Solvanta.tbMedMember m JOIN "
+                                                    "Solvanta.tbMedPatient p ON p.MemberNumber = m.MemberNumber "
+                                                    "WHERE p.IDNum = '2024001001'"))),
+              QDate(1968, 4, 12));
+}
+
+TEST_P(DemoRules, stored_computations_take_their_bill_and_the_units_of_their_procedure)
+{
+    // Each category's actual charge is the bill's, the patient's share what the insurer's leaves of
+    // it, and the relative value the units of the computation's RVS code (none without a code).
+    const char *const categories[][3] = {{"1", "ActualRoomBoard", "RoomBoard"},
+                                         {"2", "ActualDrug", "Drug"},
+                                         {"3", "ActualOthers", "Others"},
+                                         {"4", "ActualOR", "OR"}};
+    QStringList wrong;
+    for (const auto &[stays, bill] : {std::pair{"Patient_Data.tbPatient", "Billing.tbBillDailyBill"},
+                                      std::pair{"Patient_Data.tbOutPatient", "Billing.tbBillOPDailyOut"}})
+        for (const auto &c : categories) {
+            const QString sql =
+                QStringLiteral("SELECT a.IDNum, a.%2 AS Actual, a.Med%3 AS Insurer, a.Patient%3 AS Patient, (SELECT "
+                               "SUM(b.Amount) FROM %4 b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
+                               "b.RevenueID WHERE b.IDNum = a.IDNum AND r.LGRP = '%1') AS Billed FROM "
+                               "Solvanta.tbMedActual a JOIN %5 s ON s.IDNum = a.IDNum")
+                    .arg(QLatin1String(c[0]), QLatin1String(c[1]), QLatin1String(c[2]), QLatin1String(bill),
+                         QLatin1String(stays));
+            for (db::Recordset r = cn().Open(sql); !r.Eof(); r.MoveNext()) {
+                const auto cents = [&](const char *f) { return qRound64(db::toDouble(r.Fields(f)) * 100); };
+                if (cents("Actual") != cents("Billed") || cents("Patient") != cents("Actual") - cents("Insurer"))
+                    wrong << r.text("IDNum") + QLatin1Char(':') + QLatin1String(c[2]);
+            }
+        }
+    EXPECT_EQ(wrong.join(QStringLiteral(", ")).toStdString(), std::string());
+    EXPECT_EQ(numbers(QStringLiteral("SELECT a.IDNum FROM Solvanta.tbMedActual a LEFT JOIN Solvanta.tbMedRVS v ON "
+                                     "v.Node_Key = a.RVS WHERE COALESCE(a.RUV, 0) <> COALESCE(v.Unit, 0)")),
+              std::string());
+
+    const auto saved = [&](const char *column, const char *idNum) {
+        return centavos(
+            QStringLiteral("SELECT %1 FROM Solvanta.tbMedActual WHERE IDNum = ?").arg(QLatin1String(column)),
+            {QString::fromLatin1(idNum)});
+    };
+    // 2024013001's operation: an operating-room line of 8,000.00, all of it the insurer's.
+    EXPECT_EQ(billOf(QStringLiteral("2024013001"), QStringLiteral("'OR'")), 800000);
+    EXPECT_EQ(saved("ActualOR", "2024013001"), 800000);
+    EXPECT_EQ(saved("PatientOR", "2024013001"), 0);
+    // 2024001002's appendectomy, RVS code 44950: 60 units.
+    EXPECT_EQ(saved("RUV", "2024001002"), 6000);
+    // 2024000402B's drugs: 1,150.00 billed, 900.00 the insurer's, 250.00 the patient's.
+    EXPECT_EQ(saved("ActualDrug", "2024000402B"), 115000);
+    EXPECT_EQ(saved("PatientDrug", "2024000402B"), 25000);
 }
 
 TEST_P(DemoRules, worked_claims_wait_with_their_whole_bill_and_no_computation)

@@ -153,6 +153,29 @@ TEST_P(Schema, a_failing_step_rolls_back_names_itself_and_keeps_the_steps_before
     EXPECT_EQ(db().count(QStringLiteral("Station.tbProbeB")), 0);
 }
 
+// A table that holds a claim's rows under its admission number is either purged with the claim
+// or kept on purpose: a table added later without a decision fails here, as does a listed table
+// that no longer holds such rows.
+TEST_P(Schema, every_table_holding_a_claims_rows_is_purged_or_kept)
+{
+    QStringList holding;
+    for (const support::TableColumns &t : support::allTables(cn()))
+        if (t.columns.contains(QStringLiteral("IDNum"), Qt::CaseInsensitive))
+            holding << t.table.toLower();
+    QStringList listed;
+    for (const database::PurgedTable &t : database::purgedClaimTables())
+        listed << t.table.toLower();
+    for (const QString &t : database::keptClaimTables()) {
+        EXPECT_FALSE(listed.contains(t.toLower())) << t.toStdString() << " is both purged and kept";
+        listed << t.toLower();
+    }
+    for (const QString &t : holding)
+        EXPECT_TRUE(listed.contains(t)) << t.toStdString() << " holds claims' rows but is neither purged nor kept";
+    for (const QString &t : listed)
+        EXPECT_TRUE(holding.contains(t)) << t.toStdString() << " is listed but holds no claim's rows";
+    EXPECT_EQ(listed.size(), holding.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, Schema, support::backends(), support::backendName);
 
 } // namespace

@@ -125,10 +125,10 @@ TEST_P(EntryScreens, keys_and_page_tabs)
     }
 }
 
-// A member number that is not on file empties the member's name and address, unless the
-// patient is the member: then the name and address typed for the member stay, when the claim is
-// opened again and when a number is typed and the page changed by a click on its tab. The number
-// itself is kept by the save and shown again.
+// The name and address typed for a member who is not on file are stored and shown again when the
+// claim is opened anew, whoever the member is. A member number typed that is not on file then
+// empties them, unless the patient is the member, also when the page is changed by a click on its
+// tab. The number itself is kept by the save and shown again.
 TEST_P(EntryScreens, a_patient_who_is_the_member_keeps_the_members_name_and_address)
 {
     const struct
@@ -154,10 +154,10 @@ TEST_P(EntryScreens, a_patient_who_is_the_member_keeps_the_members_name_and_addr
         }
         auto form = open();
         EXPECT_TRUE(of<QRadioButton>(*form, c.relationship)->isChecked());
+        EXPECT_EQ(of<QLineEdit>(*form, "txtMember(0)")->text(), QStringLiteral("DELA PAZ"));
+        EXPECT_EQ(of<QLineEdit>(*form, "txtMember(1)")->text(), QStringLiteral("12 MABINI ST."));
         const QString last = c.kept ? QStringLiteral("DELA PAZ") : QString();
         const QString street = c.kept ? QStringLiteral("12 MABINI ST.") : QString();
-        EXPECT_EQ(of<QLineEdit>(*form, "txtMember(0)")->text(), last);
-        EXPECT_EQ(of<QLineEdit>(*form, "txtMember(1)")->text(), street);
 
         auto *number = of<QLineEdit>(*form, "txtMemNumber");
         support::type(number, QStringLiteral("190123456789"));

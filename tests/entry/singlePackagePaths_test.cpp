@@ -137,35 +137,37 @@ TEST_F(SinglePackagePaths, a_saved_out_patient_visit)
     }
 }
 
-// A saved claim whose member number is not on file opens with the employer emptied and the member
-// number as stored, so a second save keeps it. With "Spouse" the member's name and address go,
-// but for the first and middle name; "Self" (an empty relationship) copies the patient's into the
-// member's boxes, and a patient who is the member keeps them.
+// A saved claim whose member number is not on file opens with every member and employer value it
+// stored, birth date included, whether the patient is the member ("Self", stored empty) or not, so a
+// second save keeps them.
 TEST_F(SinglePackagePaths, a_saved_claim_whose_member_is_not_on_file)
 {
-    const std::pair<const char *, const char *> memberFromPatient[] = {
-        {"txtMember(0)", "txtPatInfo(2)"}, {"txtMember(1)", "txtPatInfo(3)"}, {"txtMember(2)", "txtPatInfo(4)"},
-        {"txtMember(3)", "txtPatInfo(5)"}, {"txtMember(4)", "txtPatInfo(6)"}, {"txtMember(7)", "txtPatInfo(8)"},
-        {"txtMember(8)", "txtPatInfo(9)"}};
+    const std::pair<const char *, const char *> stored[] = {
+        {"txtMemNumber", "0300000000"},     {"txtMember(0)", "REYES"},
+        {"txtMember(7)", "CARLOS"},         {"txtMember(8)", "DIZON"},
+        {"txtMember(1)", "45 MABINI ST."},  {"txtMember(2)", "SAN JOSE"},
+        {"txtMember(3)", "4002"},           {"txtMember(4)", "CALAUAN"}, // the zip file's town of 4002
+        {"txtEmplrNumber", "E777"},         {"txtMember(5)", "LAGUNA RICE MILL"},
+        {"txtMember(6)", "CALAUAN, LAGUNA"}};
     const struct
     {
         const char *relationship, *option;
-        bool self;
-    } cases[] = {{"", "optRel(0)", true}, {"S", "optRel(1)", false}};
+    } cases[] = {{"", "optRel(0)"}, {"S", "optRel(1)"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.option);
         db.cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET MemberNumber = '0300000000', "
+                                       "MemberLastName = 'REYES', MemberFirstName = 'CARLOS', "
+                                       "MemberMiddleName = 'DIZON', MemberStreet = '45 MABINI ST.', "
+                                       "MemberBarangay = 'SAN JOSE', MemberZipCode = '4002', "
+                                       "MemberBirthDate = '1963-05-21 00:00:00', EmployerNum = 'E777', "
+                                       "EmployerName = 'LAGUNA RICE MILL', EmployerAddress = 'CALAUAN, LAGUNA', "
                                        "Relationship = ? WHERE IDNum = ?"),
                         {QString::fromLatin1(c.relationship), SavedClaim});
         auto form = open(SavedClaim);
         EXPECT_TRUE(ticked(*form, c.option));
-        EXPECT_EQ(text(*form, "txtMemNumber"), QStringLiteral("0300000000"));
-        for (const char *name : {"txtEmplrNumber", "txtMember(5)", "txtMember(6)"})
-            EXPECT_EQ(text(*form, name), QString()) << name;
-        for (const auto &[member, patient] : memberFromPatient)
-            EXPECT_EQ(text(*form, member), c.self ? text(*form, patient) : QString()) << member;
-        EXPECT_EQ(text(*form, "txtMember(0)"), c.self ? QStringLiteral("VILLANUEVA") : QString());
-        EXPECT_EQ(text(*form, "txtMember(7)"), c.self ? QStringLiteral("ROSARIO") : QString());
+        for (const auto &[name, value] : stored)
+            EXPECT_EQ(text(*form, name), QString::fromLatin1(value)) << name;
+        EXPECT_EQ(date(*form, "dtpBday"), QDate(1963, 5, 21));
         EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
         form->close();
         messages.clear();

@@ -244,6 +244,78 @@ TEST_P(PaymentEntry, editing_one_of_two_equal_payments_changes_only_its_split)
     EXPECT_EQ(script.shownCount(), 0) << "edit mode asks no update-all question";
 }
 
+// A payment posted without a split (by the claim record, the batch screen or the insurer's insert)
+// or with one that does not add up opens for editing with its own amount, and an untouched save
+// stores it as it was. The receipt of 5,000.00 has paid 1,000.00 to another claim, so 4,000.00 is
+// free for this payment before it is counted.
+TEST_P(PaymentEntry, a_stored_payment_keeps_its_amount_through_an_untouched_edit)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    payment(QStringLiteral("OR500"), 1, 1000, 0, 0, QStringLiteral("2002"));
+    const struct
+    {
+        const char *what;
+        double net, tax, roomBoard, drugs;
+        const char *amountBox, *taxBox, *receiptLeft;
+    } cases[] = {
+        {"no split", 1200, 0, 0, 0, "1200.00", ".00", "2800.00"},
+        {"no split, tax withheld", 1450, 50, 0, 0, "1450.00", "50.00", "2550.00"},
+        {"a split short of the amount", 1200, 0, 500, 0, "1200.00", ".00", "2800.00"},
+        {"a split that adds up", 1200, 50, 1000, 250, "1200.00", "50.00", "2800.00"},
+    };
+    for (const auto &c : cases) {
+        cn().Execute(QStringLiteral("DELETE FROM tbMedPayment WHERE IDNum = '1001'"));
+        cn().Execute(QStringLiteral("INSERT INTO tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, "
+                                    "RoomBoardAmt, DrugAmt, DatePaid) VALUES ('1001', 'OR500', 1, ?, ?, ?, ?, ?)"),
+                     QVariantList{c.net, c.tax, c.roomBoard, c.drugs, QDate(2024, 5, 6)});
+        frmPayment &f = openEntry(2, QStringLiteral("OR500"), c.net, QStringLiteral("1"));
+        EXPECT_EQ(box("txtEntry")->text(), QLatin1String(c.amountBox)) << c.what;
+        EXPECT_EQ(box("txtTax")->text(), QLatin1String(c.taxBox)) << c.what;
+        EXPECT_EQ(box("txtORAmount")->text(), QLatin1String(c.receiptLeft)) << c.what;
+        ASSERT_TRUE(button("cmdSave")->isEnabled()) << c.what;
+        button("cmdSave")->click();
+        EXPECT_FALSE(f.isVisible()) << c.what;
+        const QString row = QStringLiteral("SELECT %1 FROM tbMedPayment WHERE IDNum = '1001' AND PaymentOrder = 1");
+        EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(row.arg(QLatin1String("Amount")))), c.net) << c.what;
+        EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(row.arg(QLatin1String("Tax")))), c.tax) << c.what;
+        EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(row.arg(QLatin1String("RoomBoardAmt")))), c.roomBoard) << c.what;
+        EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(row.arg(QLatin1String("DrugAmt")))), c.drugs) << c.what;
+
+        openEntry(2, QStringLiteral("OR500"), c.net, QStringLiteral("1"));
+        EXPECT_EQ(box("txtEntry")->text(), QLatin1String(c.amountBox)) << c.what << ", opened again";
+        ui::single<frmPayment>().reject();
+    }
+}
+
+// The clerk's change of the split recalculates the stored payment's amount: a category typed, or
+// Enter in the operating-room box, which sets the tax (here to the 10.00 it already held).
+TEST_P(PaymentEntry, the_clerks_change_of_a_stored_split_recalculates_the_amount)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    payment(QStringLiteral("OR500"), 1, 1000, 0, 0, QStringLiteral("2002"));
+    cn().Execute(QStringLiteral("INSERT INTO tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, "
+                                "DatePaid) VALUES ('1001', 'OR500', 1, 1200, 10, 500, ?)"),
+                 QVariantList{QDate(2024, 5, 6)});
+
+    openEntry(2, QStringLiteral("OR500"), 1200, QStringLiteral("1"));
+    ASSERT_EQ(box("txtEntry")->text(), QStringLiteral("1200.00"));
+    support::pressEnter(box("txtORAmt"));
+    EXPECT_EQ(box("txtTax")->text(), QStringLiteral("10.00")); // 500.00 x 2 %
+    EXPECT_EQ(box("txtEntry")->text(), QStringLiteral("490.00"));
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("3510.00")); // 4,000.00 - 490.00
+    ui::single<frmPayment>().reject();
+
+    openEntry(2, QStringLiteral("OR500"), 1200, QStringLiteral("1"));
+    box("txtDrugs")->selectAll();
+    support::type(box("txtDrugs"), QStringLiteral("300"));
+    EXPECT_EQ(box("txtEntry")->text(), QStringLiteral("790.00")); // 500.00 + 300.00 - 10.00
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("3210.00"));
+    button("cmdSave")->click();
+    const QString row = QStringLiteral("SELECT %1 FROM tbMedPayment WHERE IDNum = '1001' AND PaymentOrder = 1");
+    EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(row.arg(QLatin1String("Amount")))), 790.0);
+    EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(row.arg(QLatin1String("DrugAmt")))), 300.0);
+}
+
 TEST_P(PaymentEntry, a_receipt_used_in_full_locks_the_amounts)
 {
     receipt(QStringLiteral("OR500"), 1000);

@@ -17,8 +17,8 @@
 
 namespace paymenttest {
 
-// A signed-in clerk, the claim 1001 of an admission, and the receipts and rows the payment
-// screens read.
+// A signed-in clerk, the claim 1001 of an admission (or the demonstration hospital), and the
+// receipts and rows the payment screens read.
 class PaymentTest : public support::DatabaseTest
 {
 protected:
@@ -32,10 +32,16 @@ protected:
         app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
         ClaimInfo::instance().Connect(cn());
         PatientLib::clsPatient::instance().Connect(cn());
+        if (onDemo()) {
+            support::rows::addDemoData(cn());
+            return;
+        }
         support::rows::add(cn(), support::rows::Patient{});
         support::rows::add(cn(), support::rows::Confinement{});
         support::rows::add(cn(), support::rows::Claim{});
     }
+    // The demonstration hospital's rows in place of the claim 1001.
+    virtual bool onDemo() const { return false; }
     void TearDown() override
     {
         ui::releaseScreens();
@@ -47,8 +53,9 @@ protected:
 
     void hospitalClaim(double amount, const QString &idNum = QStringLiteral("1001"))
     {
-        cn().Execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES (?, 'SS', ?)"),
-                     QVariantList{idNum, amount});
+        cn().Execute(
+            QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES (?, 'SS', ?)"),
+            QVariantList{idNum, amount});
     }
     void receipt(const QString &refNum, double amount)
     {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The complete statement's summaries under the charges: every department and every doctor
@@ -177,16 +179,78 @@ TEST_P(StatementMoney, the_summarized_statement_sets_each_insurer_share_beside_i
               (QStringList{"TOTAL", "57,300.00", "0.00", "0.00", "24,500.00", "32,800.00"}));
 }
 
-TEST_P(StatementMoney, no_insurer_share_goes_beyond_what_stays_of_its_line)
+// Each line first takes its insurer share, at most the line; the claim's discount ("CF" line) and HMO
+// are then shared over what stays of the lines, in proportion, so that no excess is below zero.
+TEST_P(StatementMoney, the_discount_and_hmo_share_what_stays_of_the_lines_after_the_insurer)
 {
-    // The doctors' insurer fees now 4,000 + 9,000 = 13,000 on a 12,000 line that also carries the
-    // claim's HMO of 3,000 (the first line): the insurer covers the 9,000 left, the excess is 0.
-    exec(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET SolvantaPF = 9000 WHERE DocCode = 'D2'"));
-    exec(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES "
-                        "('2024000900', 'D1', 'FD', 3000)"));
-    const Rows lines = printedrows::rows(statement(58), QStringLiteral("detail"));
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), (QStringList{"DOCTOR'S FEE", "12,000.00", "0.00", "3,000.00", "9,000.00", "0.00"}));
+    struct Case
+    {
+        const char *name;
+        double secondDoctorsInsurerFee, discount, hmo;
+        Rows lines; // the first lines; the others only keep their excess from going below zero
+        QStringList total;
+    };
+    const Case cases[] = {
+        // The doctors' insurer fees 4,000 + 9,000 = 13,000 on a 12,000 line: the insurer covers the line
+        // and nothing stays of it; the HMO of 3,000 goes over what stays of the others (O.R. 17,000,
+        // drugs 4,800, room and board 4,500, X-ray 500): 57,300 - 3,000 - 30,500 = 23,800 owed.
+        {"insurer fees above their line",
+         9000,
+         0,
+         3000,
+         {{"DOCTOR'S FEE", "12,000.00", "0.00", "0.00", "12,000.00", "0.00"}},
+         {"TOTAL", "57,300.00", "0.00", "3,000.00", "30,500.00", "23,800.00"}},
+        // A discount of 7,000, larger than what stays of the first line (the doctors' 12,000 less their
+        // 6,000), over what stays of every line: doctors 6,000, laboratory 0, O.R. 17,000, drugs 4,800,
+        // room and board 4,500, X-ray 500 (32,800). 7,000 x 6,000 / 32,800 = 1,280.488 -> 1,280.49;
+        // x 17,000 / 32,800 = 3,628.05; x 4,800 / 32,800 = 1,024.39; x 4,500 / 32,800 = 960.37;
+        // x 500 / 32,800 = 106.71; these make 7,000.01, so the last line gives back the centavo: 106.70.
+        // HMO 3,000: x 6,000 / 32,800 = 548.78, x 17,000 / 32,800 = 1,554.88, x 4,800 / 32,800 = 439.02,
+        // x 4,500 / 32,800 = 411.59, x 500 / 32,800 = 45.73, together 3,000.00. Excess: doctors 12,000 -
+        // 1,280.49 - 548.78 - 6,000 = 4,170.73, and so on; 57,300 - 7,000 - 3,000 - 24,500 = 22,800 in all.
+        {"a discount above the first line's rest",
+         2000,
+         7000,
+         3000,
+         {{"DOCTOR'S FEE", "12,000.00", "1,280.49", "548.78", "6,000.00", "4,170.73"},
+          {"LABORATORY", "2,000.00", "0.00", "0.00", "2,000.00", "0.00"},
+          {"OPERATING ROOM", "25,000.00", "3,628.05", "1,554.88", "8,000.00", "11,817.07"},
+          {"PHARMACY", "9,800.00", "1,024.39", "439.02", "5,000.00", "3,336.59"},
+          {"ROOM AND BOARD", "7,500.00", "960.37", "411.59", "3,000.00", "3,128.04"},
+          {"X-RAY", "1,000.00", "106.70", "45.73", "500.00", "347.57"}},
+         {"TOTAL", "57,300.00", "7,000.00", "3,000.00", "24,500.00", "22,800.00"}},
+        // A discount of 40,000, more than all that stays: each line's discount is its rest (the 32,800
+        // together), nothing is owed.
+        {"a discount above all that stays",
+         2000,
+         40000,
+         0,
+         {},
+         {"TOTAL", "57,300.00", "32,800.00", "0.00", "24,500.00", "0.00"}},
+    };
+    const QDateTime day(QDate(2024, 2, 8), QTime(9, 0));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET SolvantaPF = ? WHERE DocCode = 'D2'"),
+             {c.secondDoctorsInsurerFee});
+        exec(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'CF'"));
+        exec(QStringLiteral("DELETE FROM Billing.tbBillHMOChargesDetailed"));
+        if (c.discount > 0)
+            exec(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, ItemID, RevenueID, TransDate, Quantity, "
+                                "Amount) VALUES ('2024000900', 'CF01', 'CF', ?, 1, ?)"),
+                 {day, -c.discount});
+        if (c.hmo > 0)
+            exec(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) "
+                                "VALUES ('2024000900', 'D1', 'FD', ?)"),
+                 {c.hmo});
+        const QString out = statement(58);
+        const Rows lines = printedrows::rows(out, QStringLiteral("detail"));
+        EXPECT_EQ(Rows(lines.begin(), lines.begin() + std::min(lines.size(), c.lines.size())), c.lines)
+            << out.toStdString();
+        for (const QStringList &line : lines)
+            EXPECT_FALSE(line.back().startsWith(QLatin1Char('-'))) << line.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(printedrows::rows(out, QStringLiteral("reportFooter")).front(), c.total);
+    }
 }
 
 TEST_P(StatementMoney, the_complete_statement_takes_the_insurer_share_once_off_the_charges)
@@ -208,5 +272,38 @@ TEST_P(StatementMoney, the_complete_statement_takes_the_insurer_share_once_off_t
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StatementMoney, support::backends(), support::backendName);
+
+// The toolbar's statement of accounts (report 1) of the user's charge rows, which the requester fills
+// from the bill first: the patient of the claim record heads it, and each line names its item as the
+// build file describes it.
+class ChargesStatement : public printedrows::ViewerTest
+{
+};
+
+TEST_P(ChargesStatement, names_the_patient_and_describes_each_item)
+{
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, FirstName, MiddleName) VALUES "
+                        "('2024000900', 'CRUZ', 'ANA', 'LIM')"));
+    exec(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES "
+                        "('PH', 'PHARMACY', '2')"));
+    exec(QStringLiteral("INSERT INTO Build_File.tbcoBuildFileItem (SectionCode, ItemID, Description) VALUES "
+                        "('INV', 'PH-CEFTR', 'CEFTRIAXONE 1G VIAL')"));
+    exec(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, ItemID, RevenueID, TransDate, Quantity, Amount) "
+                        "VALUES ('2024000900', 'PH-CEFTR', 'PH', ?, 2, 850)"),
+         {QDateTime(QDate(2024, 2, 8), QTime(9, 0))});
+    cn().Call(QStringLiteral("Medic_ChargesClearTable"), {QStringLiteral("2024000900"), reports::DemoUser});
+    cn().Call(QStringLiteral("Medic_ChargesPatient"), {QStringLiteral("2024000900"), reports::DemoUser});
+    const QString out = printed(1, [](frmView &v) {
+        v.setIdNum(QStringLiteral("2024000900"));
+        v.setUserID(reports::DemoUser);
+    });
+    const Rows header = printedrows::rows(out, QStringLiteral("pageHeader"));
+    EXPECT_NE(std::find(header.begin(), header.end(), QStringList{"Patient:", "CRUZ, ANA LIM"}), header.end())
+        << out.toStdString();
+    EXPECT_EQ(printedrows::rows(out, QStringLiteral("detail")),
+              (Rows{{"02/08/2024", "PH-CEFTR", "CEFTRIAXONE 1G VIAL", "2.00", "850.00"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, ChargesStatement, support::backends(), support::backendName);
 
 } // namespace

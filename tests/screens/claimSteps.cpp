@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -185,7 +186,7 @@ ScreenScript &ScreenScript::on(const QString &screen, std::function<void(QDialog
 
 // ---- computation ------------------------------------------------------------------------------
 
-GridRows compute(const Computation &c)
+GridRows compute(const Computation &c, QStringList *shown)
 {
     GridRows seen;
     ScreenScript script;
@@ -199,7 +200,13 @@ GridRows compute(const Computation &c)
             if (option && !option->isChecked())
                 support::click(option);
         }
-        if (!c.caseRate.isEmpty()) {
+        if (!c.caseRate.isEmpty() && c.caseRateFromList) {
+            auto *list = named<QComboBox>(f, QStringLiteral("cmbPackage(0)"));
+            const int entry = list ? list->findText(c.caseRate) : -1;
+            ASSERT_GE(entry, 0) << c.caseRate.toStdString() << " is not listed";
+            list->setCurrentIndex(entry);
+            emit list->activated(entry);
+        } else if (!c.caseRate.isEmpty()) {
             script.on(QStringLiteral("frmLookUp"), [&](QDialog &d) {
                 auto *list = named<ui::FlexGrid>(d, QStringLiteral("flxPackage"));
                 ASSERT_NE(list, nullptr);
@@ -234,6 +241,8 @@ GridRows compute(const Computation &c)
     });
     openByName(c.screen, {{QStringLiteral("IdNum"), c.idNum}});
     EXPECT_TRUE(script.shown.contains(c.screen.text())) << script.shown.join(' ').toStdString();
+    if (shown)
+        *shown = script.shown;
     return seen;
 }
 

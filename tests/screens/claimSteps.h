@@ -60,12 +60,15 @@ struct Computation
     QString idNum;
     QString caseType = QStringLiteral("A"); // caption of the case option ("A" to "D"); empty: as it opens
     QString caseRate;                       // picked through the first "..." by its name; empty: none
+    bool caseRateFromList = false;          // the case rate chosen from the first slot's list instead
 };
 
 // Opens the computation screen as "Automatic Computation" does, chooses the case type and the case
-// rate, and clicks Save. Answers the computation grid (geCompute) as it stood when Save was clicked:
-// each row's caption, bill, insurer share and patient share, the totals row last.
-GridRows compute(const Computation &c);
+// rate, goes through slashing where the case rate leaves Save off until then, and clicks Save.
+// Answers the computation grid (geCompute) as it stood when Save was clicked: each row's caption,
+// bill, insurer share and patient share, the totals row last; `shown` takes the class names of the
+// screens shown.
+GridRows compute(const Computation &c, QStringList *shown = nullptr);
 
 // ---- entry screen -----------------------------------------------------------------------------
 

@@ -1,5 +1,8 @@
 #include "claimSteps.h"
 
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
 #include <gtest/gtest.h>
 
 // The worked out-patient visits of the demo taken through the desk as the clerk takes them: computed,
@@ -85,6 +88,31 @@ TEST_P(OutpatientClaims, a_case_rate_visit_shows_one_set_of_figures_from_computa
                                   .payment = QStringLiteral("10192.00"),
                                   // the hospital claim the entry stored, what was paid with its tax, no difference
                                   .receivable = textsOf({"10,400.00", "10,400.00", "0.00"})});
+}
+
+// 2024010001B with APPENDECTOMY (package 5) chosen from the first slot's list: the package allows
+// slashing, so Save waits until the clerk has activated the slashing screen and closed it, nothing
+// slashed. A case rate pays its own shares whatever the bill's charges: its hospital part, 24,000.00
+// less its professional fee 7,200.00 = 16,800.00, is above the visit's bill of 2,270.50 + 1,130.00 +
+// 5,165.25 = 8,565.75, so the package's stored drugs, others and O.R. amounts stand, 5,000.00 +
+// 2,800.00 + 6,000.00 = 13,800.00, and slashing's hand-back caps none of them at the bill.
+TEST_P(OutpatientClaims, a_case_rate_chosen_from_the_list_keeps_its_shares_through_slashing)
+{
+    const QString id = QStringLiteral("2024010001B");
+    QStringList shown;
+    Computation c{screens::frmMedComputationOPACR, id, QStringLiteral("A"), QStringLiteral("APPENDECTOMY")};
+    c.caseRateFromList = true;
+    const GridRows computed = compute(c, &shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("frmSlashing"))) << shown.join(' ').toStdString();
+    ASSERT_EQ(computed.size(), 4);
+    EXPECT_EQ(amountsOf(computed, 2, 1, 4), textsOf({"5000.00", "2800.00", "6000.00", "13800.00"}));
+    const db::Recordset saved = cn().Open(
+        QStringLiteral("SELECT PackageID, MedDrug, MedOthers, MedOR FROM Solvanta.tbMedActual WHERE IDNum = ?"), {id});
+    ASSERT_FALSE(saved.Eof());
+    EXPECT_EQ(saved.text(QStringLiteral("PackageID")), QStringLiteral("5"));
+    EXPECT_EQ(db::toDouble(saved.Fields(QStringLiteral("MedDrug"))), 5000.0);
+    EXPECT_EQ(db::toDouble(saved.Fields(QStringLiteral("MedOthers"))), 2800.0);
+    EXPECT_EQ(db::toDouble(saved.Fields(QStringLiteral("MedOR"))), 6000.0);
 }
 
 // 2010040004B, a visit for a urinary tract infection on the schedule of 1 January 2010, case A.

@@ -2,6 +2,7 @@
 
 #include "database/procedures.h"
 #include "database/schema.h"
+#include "platform/db/dialect.h"
 #include "platform/db/migrations.h"
 
 #include <QCoreApplication>
@@ -198,6 +199,44 @@ void DatabaseTest::SetUp()
     if (GetParam() == Backend::PostgreSQL && postgresKeywords().isEmpty())
         GTEST_SKIP() << "no PostgreSQL server given (SOLVANTA_TEST_PG)";
     m_db = std::make_unique<TempDatabase>(GetParam());
+}
+
+std::vector<TableColumns> allTables(db::Connection &cn)
+{
+    std::vector<TableColumns> out;
+    if (cn.driver() == db::Driver::SQLite) {
+        for (const QString &database : db::allDatabases()) {
+            const QString schema = database == db::OwnDatabase ? QStringLiteral("main") : database;
+            const db::Recordset tables =
+                cn.Open(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                       "'sqlite%' ORDER BY name")
+                            .arg(schema));
+            for (int i = 0; i < tables.rowCount(); ++i) {
+                const QString name = db::Recordset::toText(tables.value(i, 0));
+                const db::Recordset columns = cn.Open(QStringLiteral("PRAGMA %1.table_info(\"%2\")").arg(schema, name));
+                TableColumns t{database + QLatin1Char('.') + name, {}};
+                for (int c = 0; c < columns.rowCount(); ++c)
+                    t.columns << db::Recordset::toText(columns.value(c, QStringLiteral("name")));
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+    for (const QString &database : db::allDatabases()) {
+        const db::Recordset columns =
+            cn.Open(QStringLiteral("SELECT c.table_name, c.column_name FROM information_schema.columns c "
+                                   "JOIN information_schema.tables t ON t.table_schema = c.table_schema "
+                                   "AND t.table_name = c.table_name AND t.table_type = 'BASE TABLE' "
+                                   "WHERE c.table_schema = ? ORDER BY c.table_name, c.ordinal_position"),
+                    QVariantList{db::dialect::schemaName(database)});
+        for (int i = 0; i < columns.rowCount(); ++i) {
+            const QString table = database + QLatin1Char('.') + db::Recordset::toText(columns.value(i, 0));
+            if (out.empty() || out.back().table != table)
+                out.push_back({table, {}});
+            out.back().columns << db::Recordset::toText(columns.value(i, 1));
+        }
+    }
+    return out;
 }
 
 } // namespace support

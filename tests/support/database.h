@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace support {
 
@@ -50,6 +53,17 @@ private:
     QString m_pgDatabase;
     std::unique_ptr<db::Connection> m_cn;
 };
+
+// A table as the database itself lists it: its name with its database ("Solvanta.tbMedPatient";
+// on PostgreSQL in lower case, as the server folds it) and its columns in their order.
+struct TableColumns
+{
+    QString table;
+    QStringList columns;
+};
+// Every table of every database the connection reaches (views and the databases' own
+// catalogues left out).
+std::vector<TableColumns> allTables(db::Connection &cn);
 
 // A test fixture parameterised by backend; skips itself on PostgreSQL without a server.
 class DatabaseTest : public testing::TestWithParam<Backend>

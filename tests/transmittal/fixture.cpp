@@ -29,6 +29,14 @@ void add(db::Connection &cn, const Claim &c)
                    QVariantList{c.idNum, c.packageId});
 }
 
+void signIn(db::Connection &cn)
+{
+    app::resetRun();
+    app::setSession(UserSession::clsSessionUser::signedIn(cn, QStringLiteral("EMP1")));
+    ClaimInfo::instance().Connect(cn);
+    BenefitTypes::instance().Connect(cn);
+}
+
 void Screens::SetUp()
 {
     support::DatabaseTest::SetUp();
@@ -39,10 +47,7 @@ void Screens::SetUp()
         cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedType (Code, Name, OfficeAddress1, OfficeAddress2) "
                                     "VALUES (?, ?, 'OFFICE', 'CITY')"),
                      QVariantList{i + 1, QString::fromLatin1(types[i])});
-    app::resetRun();
-    app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("EMP1")));
-    ClaimInfo::instance().Connect(cn());
-    BenefitTypes::instance().Connect(cn());
+    signIn(cn());
     screenRequests::registerScreen(screens::frmView, [this](const screenRequests::Request &r) {
         letters.push_back(r.properties);
         return screenRequests::Result{true, {}};

@@ -27,6 +27,9 @@ struct Claim
 };
 void add(db::Connection &cn, const Claim &c);
 
+// Signs user EMP1 in on the connection and connects the components to it, as a workstation.
+void signIn(db::Connection &cn);
+
 // A fresh database with membership types, a signed-in user and the components connected;
 // the letter and the batch screen are stand-ins that record each request.
 class Screens : public support::DatabaseTest

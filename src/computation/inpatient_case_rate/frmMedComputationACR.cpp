@@ -103,7 +103,7 @@ void frmMedComputationACR::buildControls()
 {
     resize(px(8100), px(DesignedHeight));
 
-    buildPatientFrame(tw, lblPatInfo, {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Age:", "Account #:"}, 7995,
+    buildPatientFrame(tw, lblPatInfo, {"Name:", "Adm. Date:", "Disch. Date:", "Adm. #:", "Account #:", "Age:"}, 7995,
                       4980, 3780);
 
     buildDialogButtons(tw, {6270, 60, 840, 375}, {7170, 60, 840, 375}, {4560, 60, 1650, 375});
@@ -379,7 +379,7 @@ void frmMedComputationACR::Form_Load()
                 txtDays->setText(QString::number(visit.days));
             }
             strHospNum = visit.hospNum;
-            lblPatInfo[4]->setText(visit.age);
+            lblPatInfo[5]->setText(visit.age);
             m_admIdNumber = visit.idNumber;
             m_admHospNum = visit.hospNum;
         }
@@ -393,7 +393,7 @@ void frmMedComputationACR::Form_Load()
         if (adm.AdmissionDate.isValid() && adm.AdmissionDate.date() > QDate(1900, 1, 1))
             lblPatInfo[1]->setText(values::formatDate(adm.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
         lblPatInfo[3]->setText(id);
-        lblPatInfo[4]->setText(p.Age);
+        lblPatInfo[5]->setText(inpatient::patientAge(adm.HospitalNumber));
         const QString discharge = mdlMembers::GetValidDischargeDate(id);
         QDate until = app::run().ServerDate.date();
         if (!discharge.trimmed().isEmpty()) {
@@ -403,7 +403,7 @@ void frmMedComputationACR::Form_Load()
         }
         const qint64 days = adm.AdmissionDate.date().daysTo(until);
         txtDays->setText(QString::number(days > 45 ? 45 : days));
-        lblPatInfo[5]->setText(adm.Account.AccountNum);
+        lblPatInfo[4]->setText(adm.Account.AccountNum);
         strHospNum = adm.HospitalNumber.trimmed();
         m_admIdNumber = adm.IDNumber;
         m_admHospNum = adm.HospitalNumber;
@@ -665,10 +665,7 @@ void frmMedComputationACR::LoadTempAmounts(bool roomOnly)
 
 void frmMedComputationACR::LoadTypeFixedAmount()
 {
-    // A chosen case rate pays its own shares; the schedule's ceilings re-cap none of them.
-    if (lblCaseRates[0]->text() != QLatin1String("NONE"))
-        return;
-    ComputationScreen::LoadTypeFixedAmount();
+    computation::recapUnlessCaseRate(m_slot[0].id, [this] { ComputationScreen::LoadTypeFixedAmount(); });
 }
 
 void frmMedComputationACR::ChangeCaseType(bool roomOnly)

@@ -363,7 +363,7 @@ void frmMedComputationNew::Form_Load()
             lblPatInfo[1]->setText(QStringLiteral(" ") +
                                    values::formatDate(adm.AdmissionDate, QStringLiteral("MM/DD/YYYY")));
         lblPatInfo[3]->setText(QStringLiteral(" ") + adm.IDNumber);
-        lblPatInfo[5]->setText(QStringLiteral(" ") + adm.Patient.Age);
+        lblPatInfo[5]->setText(QStringLiteral(" ") + inpatient::patientAge(adm.HospitalNumber));
         const QString discharge = mdlMembers::GetValidDischargeDate(id);
         QDate until = app::run().ServerDate.date();
         if (!discharge.trimmed().isEmpty()) {

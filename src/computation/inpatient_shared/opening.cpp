@@ -58,8 +58,13 @@ EmergencyVisit openEmergencyVisit(const QString &idNum)
         const qint64 days = visit.AdmissionDate.date().daysTo(d.date());
         v.days = int(days > 45 ? 45 : days < 0 ? 0 : days);
     }
-    v.age = modTemp::GetAge(modTemp::GetBirthDate(visit.HospitalNumber));
+    v.age = patientAge(visit.HospitalNumber);
     return v;
+}
+
+QString patientAge(const QString &hospitalNumber)
+{
+    return modTemp::GetAge(modTemp::GetBirthDate(hospitalNumber));
 }
 
 void prepareSlashingRows(const QString &idNum, QCheckBox &refresh, std::initializer_list<QWidget *> slashingControls)

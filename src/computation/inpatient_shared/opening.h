@@ -40,6 +40,10 @@ struct EmergencyVisit
 };
 EmergencyVisit openEmergencyVisit(const QString &idNum);
 
+// The "Age" label of the patient frame: the age today of the patient's birth date, read by the hospital
+// number.
+QString patientAge(const QString &hospitalNumber);
+
 // The slashing work rows at opening: a confinement without a saved computation starts from empty work
 // rows (slashing form "1" with the pharmacy's rows, "3" without, and "3" takes no Refresh). Without
 // slashing the `slashingControls` hide.

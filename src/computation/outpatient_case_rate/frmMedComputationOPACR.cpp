@@ -281,6 +281,11 @@ void frmMedComputationOPACR::afterCaseChange()
     geCompute->totalColumn(2, outpatient::TotalRow, 4);
 }
 
+void frmMedComputationOPACR::LoadTypeFixedAmount()
+{
+    computation::recapUnlessCaseRate(m_slot[0].id, [this] { ScheduleScreen::LoadTypeFixedAmount(); });
+}
+
 bool frmMedComputationOPACR::caseRateChosen() const
 {
     return m_slot[0].id != QLatin1String("1");

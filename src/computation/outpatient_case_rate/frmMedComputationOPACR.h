@@ -26,6 +26,7 @@ public:
     void ComputePackage(int slot, const QString &value) override;
     void setLookPackageEnabled(int slot, bool enabled) override;
 
+    void LoadTypeFixedAmount() override;
     void SpreadPackageAmount();
     void SpreadAllocatedAmount();
     void ClearPackageShares() override;

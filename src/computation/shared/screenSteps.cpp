@@ -114,4 +114,10 @@ void caseRatePicked(const CaseRateSteps &s, bool chosen)
     s.totals();
 }
 
+void recapUnlessCaseRate(const QString &firstPackageId, const std::function<void()> &recap)
+{
+    if (firstPackageId == QLatin1String("1"))
+        recap();
+}
+
 } // namespace computation

@@ -71,5 +71,9 @@ void caseRateLookedUp(const CaseRateSteps &s, bool chosen);
 // The case rate picked in a combo, the edit boxes already placed: after the benefits' start a case rate
 // locks the case type and spreads its amount, none as for the look-up; then the totals.
 void caseRatePicked(const CaseRateSteps &s, bool chosen);
+// The re-cap at the schedule's ceilings that follows slashing's hand-back on a case-rate screen: a chosen
+// case rate (`firstPackageId`, the first slot's package, other than "1", none) pays its own shares whatever
+// the bill's actual charges, so only a computation without one is re-capped.
+void recapUnlessCaseRate(const QString &firstPackageId, const std::function<void()> &recap);
 
 } // namespace computation

@@ -115,7 +115,7 @@ void fillComputation(db::Connection &cn)
         "CaseType, RVS, RUV, FilingCode, PatientKind, OperationType, ActualRoomBoard, ActualDrug, ActualOthers, "
         "ActualOR, "
         "MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) VALUES "
-        "('2024001002', '201002', 'ADMIN', '2024-06-14 15:00:00', '1', '1', 'Y', 'O', '44950', 10, 1, 1, '2', "
+        "('2024001002', '201002', 'ADMIN', '2024-06-14 15:00:00', '1', '1', 'Y', 'O', '44950', 60, 1, 1, '2', "
         "3000, 5630.75, 1230, 11950.5, 3000, 4500, 1230, 8000, 0, 1130.75, 0, 3950.5), "
         "('2024001005', '201002', 'ADMIN', '2024-03-05 15:00:00', '1', '1', 'Y', 'O', '', 0, 1, 1, '', "
         "3000, 5630.75, 1230, 11950.5, 2400, 3600, 1230, 0, 600, 2030.75, 0, 11950.5)");

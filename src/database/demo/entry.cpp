@@ -35,7 +35,7 @@ void fillEntry(db::Connection &cn)
          {stored});
     exec(cn,
          "UPDATE Solvanta.tbMedActual SET PackageID = '5', PackageIDSecondary = '1', PaidBy = 'M', "
-         "DrugsOutside = 850.5, LabOutside = 0, RVS = '44950' WHERE IDNum = ?",
+         "DrugsOutside = 850.5, LabOutside = 0, RVS = '44950', RUV = 60 WHERE IDNum = ?",
          {stored});
     exec(cn,
          "UPDATE Solvanta.tbMedDiagnosis SET RVSCode = '44950', RelatedOperation = 'APPENDECTOMY', "
@@ -67,7 +67,7 @@ void fillEntry(db::Connection &cn)
              "isPTB, CaseType, RUV, FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
              "MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
              "VALUES ('2024000303', '100008', 'CLERK', '2024-03-16 09:00:00', '2', '1', 'Y', 'O', 0, 1, 1, "
-             "6000, 8450, 0, 0, 4800, 7000, 0, 0, 1200, 1450, 0, 0)");
+             "6000, 8450, 5400, 0, 4800, 7000, 0, 0, 1200, 1450, 5400, 0)");
 
     // An out-patient visit with its emergency-room number (2024000401B) and one with a
     // hemodialysis number (2024000402B) stay unclaimed, so they open pre-filled; the second has
@@ -76,7 +76,7 @@ void fillEntry(db::Connection &cn)
              "isPTB, CaseType, RUV, FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
              "MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
              "VALUES ('2024000402B', '100009', 'CLERK', '2024-03-02 17:30:00', '1', '1', 'Y', 'O', 0, 1, 2, "
-             "0, 2600, 900, 0, 0, 2600, 900, 0, 0, 0, 0, 0)");
+             "0, 1150, 2600, 0, 0, 900, 2600, 0, 0, 250, 0, 0)");
 
     // Confinement details and the admitting type are stored through their owners' procedures.
     if (has(cn, "Medic_SaveConfinementInfo")) {

@@ -124,9 +124,10 @@ void fillMandatory(db::Connection &cn)
         if (s.claim)
             cn.Execute(t("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, "
                          "PatientCondition, AdmDate, DcrDate, MemberNumber, MemberType) "
-                         "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, '0345000000', '1')"),
+                         "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, '1')"),
                        {t(s.idNum), t(s.hospNum), t(s.last), t(s.first), t(s.sex),
-                        t(s.condition) == QLatin1String("4") ? t("E") : t("D"), mayDay(s.admDay, 8), dcr});
+                        t(s.condition) == QLatin1String("4") ? t("E") : t("D"), mayDay(s.admDay, 8), dcr,
+                        t("0345") + t(s.idNum).right(6)}); // each patient his own member
     }
     for (const SavedRow &r : saved)
         cn.Execute(t("INSERT INTO Solvanta.tbMedStatisticsReport (StartDate, EndDate, TransType, Description, NHIP, "

@@ -220,9 +220,9 @@ void fillOlderComputations(db::Connection &cn)
         "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, isPTB, "
         "CaseType, RVS, RUV, FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
         "MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) VALUES "
-        "('2009020001B', '220001', 'ADMIN', '2010-03-10 15:00:00', '1', '1', 'Y', 'O', '44950', 25, 1, 2, "
+        "('2009020001B', '220001', 'ADMIN', '2010-03-10 15:00:00', '1', '1', 'Y', 'O', '44950', 60, 1, 2, "
         "0, 1625.75, 910, 4542.5, 0, 0, 0, 0, 0, 1625.75, 910, 4542.5), "
-        "('2009020006B', '220002', 'ADMIN', '2009-11-23 17:00:00', '1', '1', 'Y', 'O', '44950', 25, 1, 2, "
+        "('2009020006B', '220002', 'ADMIN', '2009-11-23 17:00:00', '1', '1', 'Y', 'O', '44950', 60, 1, 2, "
         "0, 1625.75, 910, 4542.5, 0, 1625.75, 910, 1200, 0, 0, 0, 3342.5)");
     put(cn, "INSERT INTO Solvanta.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, ORFee, EmployeeCode, DateCreated) "
             "VALUES ('2009020001B', 'CM-10-0112', 0, 1625.75, 910, 1200, 'ADMIN', '2010-03-10 15:00:00')");
@@ -246,7 +246,8 @@ void fillOlderComputations(db::Connection &cn)
         const char *key, *description;
         double unit;
     } oldUnits[] = {{"43239", "UPPER GASTROINTESTINAL ENDOSCOPY WITH BIOPSY", 30},
-                    {"49650", "LAPAROSCOPIC INGUINAL HERNIA REPAIR", 50}};
+                    {"49650", "LAPAROSCOPIC INGUINAL HERNIA REPAIR", 50},
+                    {"49505", "REPAIR OF INITIAL INGUINAL HERNIA", 20}};
     for (const auto &r : oldUnits)
         put(cn,
             "INSERT INTO Solvanta.tbMedRVS (Node_Key, Parent_Key, Level, Description, Unit) SELECT ?, 'DIG', 2, ?, ? "

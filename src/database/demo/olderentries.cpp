@@ -227,7 +227,7 @@ void fillOlderEntries(db::Connection &cn)
          "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, "
          "isPTB, CaseType, RUV, RVS, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
          "MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) VALUES "
-         "(?, '206001', 'CLERK', ?, '2', '1', 'Y', 'C', 0, '47562', 4500, 8200.5, 0, 15000, 4500, 6000, 0, 9000, "
+         "(?, '206001', 'CLERK', ?, '2', '1', 'Y', 'C', 90, '47562', 4500, 8200.5, 0, 15000, 4500, 6000, 0, 9000, "
          "0, 2200.5, 0, 6000)",
          {stored, when("2010-06-06T10:30:00")});
     exec(cn, "INSERT INTO Solvanta.tbMedFooterRemarks (IDNum, FooterRemarks) VALUES (?, ?)",

@@ -135,8 +135,8 @@ void followUpClaims(db::Connection &cn)
             QStringLiteral(
                 "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, "
                 "DcrDate, ClaimDate, MemberNumber, MemberType, MemberLastName, MemberFirstName, MemberMiddleName, "
-                "EncoderID, DateEncoded, isFiled, TransDate, TagTransmittal) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1, ?, ?)"),
+                "EncoderID, DateEncoded, isFiled, TransDate, TagTransmittal, PatientCondition) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1, ?, ?, 'D')"),
             QVariantList{t(c.idNum), QStringLiteral("208") + t(c.idNum).right(3), t(c.last), t(c.first), t(c.middle),
                          day(c.dischargedDaysAgo + 4), day(c.dischargedDaysAgo), day(c.dischargedDaysAgo),
                          t(c.memberNumber), t(c.memberType), t(c.last), t(c.first), t(c.middle),
@@ -154,10 +154,14 @@ void followUpClaims(db::Connection &cn)
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug, "
                                   "HospitalOthers, HospitalOR) VALUES (?, ?, ?, ?, 0)"),
                    QVariantList{t(c.idNum), 2000.00, c.hospitalClaim - 3000.00, 1000.00});
+        // The bill the insurer covers whole: the patient's share is nothing.
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, "
-                                  "MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES (?, ?, 'CLERK', ?, ?, ?, ?, 0)"),
+                                  "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
+                                  "MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
+                                  "VALUES (?, ?, 'CLERK', ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, 0, 0, 0)"),
                    QVariantList{t(c.idNum), QStringLiteral("208") + t(c.idNum).right(3), day(c.dischargedDaysAgo),
-                                2000.00, c.hospitalClaim - 3000.00, 1000.00});
+                                2000.00, c.hospitalClaim - 3000.00, 1000.00, 2000.00, c.hospitalClaim - 3000.00,
+                                1000.00});
     }
     // Returned to the hospital for a missing document.
     cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "

@@ -1,9 +1,9 @@
 // What the hospital's other sections keep for every demonstration confinement, settled after all
 // areas have written their rows, so that no screen meets a confinement the hospital would not
 // have: the patients' birth dates and the claim records' ages and members' birth dates that follow
-// from them, billing's bill lines for every stay and its "SS" lines (the hospital's claim on the
-// insurer) for every saved computation, the diagnosis and doctor of every filed claim and the
-// disposition of every expired patient.
+// from them, the member file that holds every member a claim names, billing's bill lines for every stay and its "SS"
+// lines (the hospital's claim on the insurer) for every saved computation, the diagnosis and doctor of every filed
+// claim and the disposition of every expired patient.
 #include "database/demo/demo.h"
 
 #include "platform/components/patientlib.h"
@@ -99,6 +99,72 @@ void memberBirthDates(db::Connection &cn)
             cn.Execute(t("UPDATE Solvanta.tbMedPatient SET MemberBirthDate = ? WHERE IDNum = ?"),
                        {QDateTime(birth, QTime(0, 0)), r.text(t("IDNum"))});
     }
+}
+
+// The claims whose members the hospital never put on its member file: one patient who is the
+// member, one spouse. Their claims keep the member and employer the clerk typed.
+const char *const membersOffFile[] = {"2024013003", "2024013002"};
+
+bool offFile(const QString &idNum)
+{
+    for (const char *id : membersOffFile)
+        if (idNum == QLatin1String(id))
+            return true;
+    return false;
+}
+
+// The member file holds every member a claim names, as the claim names him: a claim whose member
+// is filed carries the member's record and employer; a patient who is the member is his own
+// member on the claim; a member not yet filed is filed as his first claim names him.
+void memberFile(db::Connection &cn)
+{
+    const QString member = t("Solvanta.tbMedMember m WHERE m.MemberNumber = tbMedPatient.MemberNumber");
+    const QString employer = t("Solvanta.tbMedMember m JOIN Solvanta.tbMedEmployer e ON e.EmployerNum = m.EmployerNum "
+                               "WHERE m.MemberNumber = tbMedPatient.MemberNumber");
+    QString offList;
+    for (const char *id : membersOffFile)
+        offList += (offList.isEmpty() ? QString() : t(", ")) + QLatin1Char('\'') + t(id) + QLatin1Char('\'');
+    const QString filed = t("EXISTS (SELECT 1 FROM %1)").arg(member);
+
+    // A patient who is the member and is not filed yet: the claim names the patient.
+    cn.Execute(t("UPDATE Solvanta.tbMedPatient SET MemberLastName = LastName, MemberFirstName = FirstName, "
+                 "MemberMiddleName = MiddleName, MemberStreet = Street, MemberBarangay = Barangay, "
+                 "MemberZipCode = ZipCode WHERE COALESCE(MemberNumber, '') <> '' AND COALESCE(Relationship, '') = '' "
+                 "AND COALESCE(MemberLastName, '') = '' AND NOT %1 AND IDNum NOT IN (%2)")
+                   .arg(filed, offList));
+    // Members not on file yet, as the first claim that names each stores him.
+    const db::Recordset unfiled =
+        cn.Open(t("SELECT p.IDNum, p.MemberNumber, p.MemberType, p.MemberLastName, p.MemberFirstName, "
+                  "p.MemberMiddleName, p.MemberStreet, p.MemberBarangay, p.MemberZipCode, p.MemberBirthDate, "
+                  "p.EmployerNum FROM Solvanta.tbMedPatient p WHERE COALESCE(p.MemberNumber, '') <> '' "
+                  "AND p.IDNum NOT IN (%1) AND NOT EXISTS (SELECT 1 FROM Solvanta.tbMedMember m "
+                  "WHERE m.MemberNumber = p.MemberNumber) ORDER BY p.MemberNumber, p.IDNum")
+                    .arg(offList));
+    QString last;
+    for (db::Recordset r = unfiled; !r.Eof(); r.MoveNext()) {
+        const QString number = r.text(t("MemberNumber"));
+        if (number == last)
+            continue;
+        last = number;
+        cn.Execute(t("INSERT INTO Solvanta.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
+                     "Street, Barangay, ZipCode, BirthDate, EmployerNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {number, r.text(t("MemberType")), r.text(t("MemberLastName")), r.text(t("MemberFirstName")),
+                    r.text(t("MemberMiddleName")), r.text(t("MemberStreet")), r.text(t("MemberBarangay")),
+                    r.text(t("MemberZipCode")), r.Fields(t("MemberBirthDate")), r.text(t("EmployerNum"))});
+    }
+    // A filed member's type is the one his claims were computed under.
+    cn.Execute(t("UPDATE Solvanta.tbMedMember SET MemberType = (SELECT MIN(p.MemberType) FROM Solvanta.tbMedPatient "
+                 "p WHERE p.MemberNumber = tbMedMember.MemberNumber) WHERE EXISTS (SELECT 1 FROM "
+                 "Solvanta.tbMedPatient p WHERE p.MemberNumber = tbMedMember.MemberNumber)"));
+    // Every claim of a filed member carries the member's record and employer.
+    cn.Execute(t("UPDATE Solvanta.tbMedPatient SET "
+                 "MemberLastName = (SELECT m.LastName FROM %1), MemberFirstName = (SELECT m.FirstName FROM %1), "
+                 "MemberMiddleName = (SELECT m.MiddleName FROM %1), MemberStreet = (SELECT m.Street FROM %1), "
+                 "MemberBarangay = (SELECT m.Barangay FROM %1), MemberZipCode = (SELECT m.ZipCode FROM %1), "
+                 "MemberBirthDate = (SELECT m.BirthDate FROM %1), EmployerNum = (SELECT m.EmployerNum FROM %1), "
+                 "EmployerName = (SELECT e.EmployerName FROM %2), EmployerAddress = (SELECT e.EmployerAddress FROM %2) "
+                 "WHERE %3")
+                   .arg(member, employer, filed));
 }
 
 // The stays and their bill tables: admissions, then out-patient visits.
@@ -319,6 +385,7 @@ void fillRecords(db::Connection &cn)
     birthDates(cn);
     ages(cn);
     memberBirthDates(cn);
+    memberFile(cn);
     bills(cn);
     hospitalClaims(cn);
     filedClaims(cn);

@@ -299,7 +299,7 @@ const Claim claims[] = {
      "2024-10-12T10:00:00",
      "210",
      false,
-     "Z7001",
+     "7001",
      {10000, 20000, 15000, 55000}},
 };
 
@@ -313,7 +313,7 @@ void claimsOfTheCatalogue(db::Connection &cn)
     exec(cn,
          "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, isAllowSecondCR, "
          "isZBenefit, HCIPercentage, PFPercentage, MedRoomBoard, MedDrugs, MedOthers, MedOR) "
-         "VALUES ('Z7001', 'Z-BENEFIT: BREAST CANCER, STANDARD RISK', 100000, 0, 1, 'S', 0, 0, 1, 100, 0, 0, 0, 0, 0)",
+         "VALUES ('7001', 'Z-BENEFIT: BREAST CANCER, STANDARD RISK', 100000, 0, 1, 'S', 0, 0, 1, 100, 0, 0, 0, 0, 0)",
          {});
     for (const Claim &c : claims) {
         const QString idNum = t(c.idNum);
@@ -343,18 +343,21 @@ void claimsOfTheCatalogue(db::Connection &cn)
              {idNum, t(c.hospNum), t(c.last), t(c.first), t(c.middle), when(c.adm), when(c.dcr), when(c.dcr),
               QStringLiteral("19-0000") + idNum.right(4), t(c.memberType), User, when(c.dcr)});
         const double *m = c.share;
+        // 7002's operation is an appendectomy (60 units of the relative value scale); the
+        // Z-benefit's has no code of the scale.
+        const bool appendectomy = idNum == QLatin1String("2024007002");
         exec(cn,
              "INSERT INTO Solvanta.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
              "HospitalRoomBoard, HospitalDrug, HospitalOthers, HospitalOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
              {idNum, m[0] + 500, m[1] + 500, m[2] + 500, m[3], m[0], m[1], m[2], m[3]});
         exec(cn,
-             "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, CaseType, RVS, "
+             "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, CaseType, RVS, RUV, "
              "FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
              "MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
-             "VALUES (?, ?, ?, ?, ?, 'O', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 500, 500, 500, 0)",
-             {idNum, t(c.hospNum), User, when(c.dcr), t(c.package), m[3] > 0 ? QStringLiteral("59400") : QString(),
-              idNum == QLatin1String("2024007006") ? 2 : 1, c.outPatient ? 2 : 1, m[0] + 500, m[1] + 500, m[2] + 500,
-              m[3], m[0], m[1], m[2], m[3]});
+             "VALUES (?, ?, ?, ?, ?, 'O', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 500, 500, 500, 0)",
+             {idNum, t(c.hospNum), User, when(c.dcr), t(c.package), appendectomy ? t("44950") : QString(),
+              appendectomy ? 60 : 0, idNum == QLatin1String("2024007006") ? 2 : 1, c.outPatient ? 2 : 1, m[0] + 500,
+              m[1] + 500, m[2] + 500, m[3], m[0], m[1], m[2], m[3]});
     }
     const auto set = [&](const char *sql, const QVariantList &values) { exec(cn, sql, values); };
     set("UPDATE Solvanta.tbMedPatient SET TagTransmittal = 1, TransDate = ?, TransmittalNum = 'T-2024-7001', "
@@ -405,10 +408,10 @@ void claimsOfTheCatalogue(db::Connection &cn)
         "DeliveryManner, Presentation, FetalOutcome, Sex, BirthWeight, APGARScore, PostpartumDate, DCRDate, "
         "PostpartumCare, PospartumRemarks) VALUES ('2024007001', '08/10/2023', '1', '1', '07/02/2023', '13', "
         "'2;1;0;1;1;0', '000000000', '00000000000', 'PREGNANCY UTERINE, 39 WEEKS', '1', '04/08/2024', "
-        "'09/12/2023;11/14/2023;01/16/2024;03/12/2024;;;;;;;', '10;19;27;36;;;;;;;', '52;55;58;61;;;;;;;', "
+        "'09/12/23;11/14/23;01/16/24;03/12/24;;;;;;;', '10;19;27;36;;;;;;;', '52;55;58;61;;;;;;;', "
         "'78;80;82;84;;;;;;;', '18;18;19;18;;;;;;;', '110/70;110/70;120/80;120/80;;;;;;;', "
-        "'36.5;36.6;36.7;36.5;;;;;;;', '04/03/2024 03:20 AM', 'G2P2 (2002)', '39 WEEKS', 'NSD', 'CEPHALIC', "
-        "'LIVE BIRTH', 'F', '3100 G', '8/9', '04/10/2024', '04/06/2024 10:00 AM', '1111110', "
+        "'36.5;36.6;36.7;36.5;;;;;;;', '04/03/2024 03:20:00', 'G2P2 (2002)', '39 WEEKS', 'NSD', 'CEPHALIC', "
+        "'LIVE BIRTH', 'F', '3100 G', '8/9', '04/10/2024', '04/06/2024 10:00:00', '1111110', "
         "'BREASTFEEDING;;;;;;')",
         {});
     // The credit memo of 7001, issued by the demo user.
@@ -582,6 +585,18 @@ void claimsOfTheViewer(db::Connection &cn)
              {idNum, User});
     }
     const auto set = [&](const char *sql, const QVariantList &values) { exec(cn, sql, values); };
+    // Two members the hospital never filed, as their claims name them: 3003 is the member
+    // himself, 3002 the wife of a teacher.
+    set("UPDATE Solvanta.tbMedPatient SET MemberLastName = 'CASTILLO', MemberFirstName = 'DANILO', "
+        "MemberMiddleName = 'SANTOS', MemberStreet = '45 MABINI ST.', MemberBarangay = 'POBLACION', "
+        "MemberZipCode = '4000', MemberBirthDate = ?, EmployerNum = 'E001', EmployerName = 'SAN PABLO MILLS "
+        "CORPORATION', EmployerAddress = 'KM 85 MAHARLIKA HIGHWAY, SAN PABLO CITY' WHERE IDNum = '2024013003'",
+        {when("1968-07-21T00:00:00")});
+    set("UPDATE Solvanta.tbMedPatient SET Relationship = 'S', MemberLastName = 'BELTRAN', MemberFirstName = "
+        "'RICARDO', MemberMiddleName = 'LOPEZ', MemberStreet = '45 MABINI ST.', MemberBarangay = 'POBLACION', "
+        "MemberZipCode = '4000', MemberBirthDate = ?, EmployerNum = 'E003', EmployerName = 'DEPARTMENT OF "
+        "EDUCATION - LAGUNA', EmployerAddress = 'STA. CRUZ, LAGUNA' WHERE IDNum = '2024013002'",
+        {when("1965-11-30T00:00:00")});
     // Transmitted: 3001, 3002, 3003 and 3006 in April; 3002 denied, 3003 refunded.
     set("UPDATE Solvanta.tbMedPatient SET TagTransmittal = 1, TransDate = ?, TransmittalNum = 'T-2024-13001' "
         "WHERE IDNum IN ('2024013001', '2024013002', '2024013003', '2024013006')",
@@ -621,6 +636,39 @@ void claimsOfTheViewer(db::Connection &cn)
     set("INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, ItemID, RevenueID, TransDate, Quantity, Amount) VALUES "
         "('LB-13004', '2024013004B', 'POTASSIUM', 'LB', ?, 1, 250)",
         {when("2024-03-18T08:00:00")});
+    // The rest of each bill, as the computations took it: room and board, drugs, the other
+    // laboratory and X-ray charges (3001: 2,500.00 less the 350.00 above) and the operating room.
+    const struct
+    {
+        const char *idNum;
+        double roomBoard, drugs, others, operatingRoom;
+    } bills[] = {
+        {"2024013001", 5000, 7000, 2150, 8000}, {"2024013002", 4000, 6000, 1600, 0},
+        {"2024013003", 3500, 4500, 1900, 0},    {"2024013004B", 1000, 3600, 2150, 0},
+        {"2024013005", 4500, 10000, 2720, 0},   {"2024013006", 4000, 5000, 7000, 0},
+    };
+    for (const auto &b : bills) {
+        const QString idNum = t(b.idNum);
+        const bool visit = idNum.endsWith(QLatin1Char('B'));
+        const struct
+        {
+            const char *revenue, *item;
+            double amount;
+        } lines[] = {{"RB", "RB01", b.roomBoard},
+                     {"PH", "PH01", b.drugs},
+                     {"LB", "LB01", b.others},
+                     {"OR", "OR01", b.operatingRoom}};
+        for (const auto &l : lines)
+            if (l.amount > 0)
+                exec(cn,
+                     visit ? "INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, ItemID, RevenueID, TransDate, "
+                             "Quantity, Amount) SELECT ?, IDNum, ?, ?, AdmDate, 1, ? FROM Patient_Data.tbOutPatient "
+                             "WHERE IDNum = ?"
+                           : "INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, "
+                             "Quantity, Amount) SELECT ?, IDNum, ?, ?, AdmDate, 1, ? FROM Patient_Data.tbPatient "
+                             "WHERE IDNum = ?",
+                     {QStringLiteral("CH-") + idNum.mid(6), t(l.item), t(l.revenue), l.amount, idNum});
+    }
     set("INSERT INTO Station.tbORMasterFile (IdNum, ORDate, Operation) VALUES ('2024013001', ?, 'APPENDECTOMY')",
         {when("2024-03-05T08:00:00")});
 

@@ -114,12 +114,23 @@ void fillReportWindow(db::Connection &cn)
         cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, "
                                   "AttendingDr1) VALUES (?, ?, ?, ?, ?, ?)"),
                    QVariantList{d.idNum, d.hospNum, admitted, discharged, d.room, d.doctor});
-        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
-                                  "AdmDate, DcrDate, MemberType, isFiled) VALUES (?, ?, ?, ?, 'S', ?, ?, '1', 1)"),
-                   QVariantList{d.idNum, d.hospNum, d.last, d.first, admitted, discharged});
-        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, MedRoomBoard, MedDrug, MedOthers) "
-                                  "VALUES (?, ?, ?, 0, 0)"),
-                   QVariantList{d.idNum, d.hospNum, d.hospitalShare});
+        cn.Execute(
+            QStringLiteral(
+                "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
+                "AdmDate, DcrDate, MemberType, isFiled, PatientCondition) VALUES (?, ?, ?, ?, 'S', ?, ?, '1', 1, "
+                "'D')"),
+            QVariantList{d.idNum, d.hospNum, d.last, d.first, admitted, discharged});
+        // The room and board of the stay, which the insurer covers whole.
+        cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, "
+                                  "Amount) VALUES (?, ?, 'RB01', 'RB', ?, ?)"),
+                   QVariantList{QStringLiteral("RB-") + QString::fromLatin1(d.idNum).right(4), d.idNum, admitted,
+                                d.hospitalShare});
+        cn.Execute(
+            QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, ActualRoomBoard, ActualDrug, "
+                           "ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, "
+                           "PatientDrug, PatientOthers, PatientOR) VALUES (?, ?, ?, 0, 0, 0, ?, 0, 0, 0, 0, 0, 0, "
+                           "0)"),
+            QVariantList{d.idNum, d.hospNum, d.hospitalShare, d.hospitalShare});
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, SolvantaPF) "
                                   "VALUES (?, ?, 'A', ?)"),
                    QVariantList{d.idNum, d.doctor, d.doctorShare});
@@ -133,6 +144,9 @@ void fillReportWindow(db::Connection &cn)
         cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, "
                                   "Amount) VALUES (?, '2024004001', ?, ?, ?, ?)"),
                    QVariantList{l[0], l[2], l[1], QDateTime(today.addDays(-1), QTime(10, 0)), l[3]});
+    // The computation took them as charges the patient pays: 350.00 + 180.00 + 650.00.
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET ActualOthers = 1180, PatientOthers = 1180 "
+                              "WHERE IDNum = '2024004001'"));
     // A minor operating-room section with a one-character code.
     cn.Execute(QStringLiteral("INSERT INTO Build_File.tbCoSection (SectionID, SectionName, RevenueID) SELECT 'M', "
                               "'MINOR OPERATING ROOM', 'OR' WHERE NOT EXISTS (SELECT 1 FROM Build_File.tbCoSection "
@@ -147,9 +161,11 @@ void fillReportWindow(db::Connection &cn)
         cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, "
                                   "RoomID, AttendingDr1) VALUES (?, ?, ?, ?, ?, '210', 'D001')"),
                    QVariantList{r.idNum, r.hospNum, r.account, admitted, discharged});
-        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
-                                  "AdmDate, DcrDate, MemberType, isFiled) VALUES (?, ?, ?, ?, 'R', ?, ?, ?, 1)"),
-                   QVariantList{r.idNum, r.hospNum, r.last, r.first, admitted, discharged, r.memberType});
+        cn.Execute(
+            QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
+                           "AdmDate, DcrDate, MemberType, isFiled, PatientCondition) VALUES (?, ?, ?, ?, 'R', ?, ?, ?, "
+                           "1, 'D')"),
+            QVariantList{r.idNum, r.hospNum, r.last, r.first, admitted, discharged, r.memberType});
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug) "
                                   "VALUES (?, ?, 0)"),
                    QVariantList{r.idNum, r.claim});

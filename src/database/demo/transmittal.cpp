@@ -39,10 +39,9 @@ void fillTransmittal(db::Connection &cn)
         // Ready for transmittal.
         {"2026001001", "LAUREL", "ANTONIO", "PERALTA", 12, 8, "0311110001", "1", "1", nullptr, 0, -1, nullptr, -1, 0},
         {"2026001002", "MAGSAYSAY", "LORNA", "DIAZ", 11, 6, "0311110002", "1", nullptr, nullptr, 0, -1, nullptr, -1, 0},
-        {"2026001003", "QUIRINO", "ELENA", "SY", 10, 5, "0311110003", "1", "CR-0021", "TRK-26-000451", 8500, -1,
-         nullptr, -1, 0},
-        {"2026001004", "OSMENA", "SERGIO", "LIM", 9, 4, "0311110004", "1", "CR-0007", nullptr, 12000, -1, nullptr, -1,
+        {"2026001003", "QUIRINO", "ELENA", "SY", 10, 5, "0311110003", "1", "5", "TRK-26-000451", 8500, -1, nullptr, -1,
          0},
+        {"2026001004", "OSMENA", "SERGIO", "LIM", 9, 4, "0311110004", "1", "5", nullptr, 12000, -1, nullptr, -1, 0},
         {"202601005B", "ROXAS", "MANUEL", "ACUNA", 3, 3, "0311110005", "1", "1", nullptr, 0, -1, nullptr, -1, 0},
         {"2026001006", "GARCIA", "CARLOS", "POLESTICO", 14, 9, "2211110006", "2", "1", nullptr, 0, -1, nullptr, -1, 0},
         {"2026001007", "MACAPAGAL", "DIOSDADO", "PANGAN", 13, 7, "4411110007", "5", "1", nullptr, 6000, -1, nullptr, -1,
@@ -68,8 +67,8 @@ void fillTransmittal(db::Connection &cn)
                        "INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, FirstName, MiddleName, AdmDate, DcrDate, "
                        "MemberNumber, MemberType, MemberLastName, MemberFirstName, MemberMiddleName, EncoderID, "
                        "DateEncoded, isFiled, TrackingNumber, TransDate, TransBatch, TagTransmittal, BatchType, "
-                       "TransmittalNum, PHICReceived, isTBDotsPatient) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "TransmittalNum, PHICReceived, isTBDotsPatient, PatientCondition) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'D')"),
                    QVariantList{QString::fromUtf8(c.idNum),
                                 QString::fromUtf8(c.last),
                                 QString::fromUtf8(c.first),
@@ -111,9 +110,12 @@ void fillTransmittal(db::Connection &cn)
                    QVariantList{hospNum, QString::fromUtf8(c.idNum)});
         if (c.packageId)
             cn.Execute(
-                QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, UserID, DateComputed, PackageID) "
-                               "VALUES (?, 'CLERK', ?, ?)"),
-                QVariantList{QString::fromUtf8(c.idNum), day(c.dischargedDaysAgo), QString::fromUtf8(c.packageId)});
+                QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, UserID, DateComputed, PackageID, "
+                               "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
+                               "MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
+                               "VALUES (?, 'CLERK', ?, ?, 4500, 3200.5, 1800, ?, 4500, 3200.5, 1800, ?, 0, 0, 0, ?)"),
+                QVariantList{QString::fromUtf8(c.idNum), day(c.dischargedDaysAgo), QString::fromUtf8(c.packageId),
+                             c.actualOR, c.actualOR / 2, c.actualOR - c.actualOR / 2});
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug, "
                                   "HospitalOthers, HospitalOR, ActualOR) VALUES (?, 4500, 3200.5, 1800, ?, ?)"),
                    QVariantList{QString::fromUtf8(c.idNum), c.actualOR / 2, c.actualOR});

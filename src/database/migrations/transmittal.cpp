@@ -70,6 +70,30 @@ void transmittalStamp(db::Connection &cn)
     run(cn, {"ALTER TABLE Solvanta.tbQualityObjective ADD COLUMN TransmittedBy TEXT"});
 }
 
+void tentativeRuns(db::Connection &cn)
+{
+    // A tentative run in progress and what it changes: each claim's tag columns and the log row
+    // it writes, and the held rows it takes off the held list, in the held list's own columns.
+    // Written with the run's tags and removed when the run gives them back, so that a run whose
+    // program ended with its letter open is given back by the next workstation that finds it.
+    run(cn, {R"(
+        CREATE TABLE Solvanta.tbMedTentativeRun (
+            RunID {ID},
+            UserID TEXT,
+            Refiled INTEGER DEFAULT 0,
+            RunDate TIMESTAMP))",
+             "CREATE TABLE Solvanta.tbMedTentativeClaim AS SELECT CAST(0 AS INTEGER) AS RunID, IDNum, TransDate, "
+             "TransBatch, TagTransmittal, RefiledDate, RefiledBatch, TagRefiled, BatchType, UpdateUserID, "
+             "CAST(0 AS INTEGER) AS LogID FROM Solvanta.tbMedPatient WHERE 1 = 0",
+             "CREATE TABLE Solvanta.tbMedTentativeHeld AS SELECT CAST(0 AS INTEGER) AS RunID, d.* "
+             "FROM Solvanta.Medic_DumpTransmittal d WHERE 1 = 0"});
+    // One row per claim of a run.
+    createIndex(cn, QStringLiteral("Solvanta"), QStringLiteral("uxMedTentativeClaim"),
+                QStringLiteral("tbMedTentativeClaim"), QStringLiteral("RunID, IDNum"), true);
+    createIndex(cn, QStringLiteral("Solvanta"), QStringLiteral("ixMedTentativeHeld"),
+                QStringLiteral("tbMedTentativeHeld"), QStringLiteral("RunID"));
+}
+
 } // namespace transmittal_steps
 
 void addTransmittal(std::vector<db::Migration> &out)
@@ -79,6 +103,8 @@ void addTransmittal(std::vector<db::Migration> &out)
     add(out, "Station", 1200, "operating-room records", transmittal_steps::operatingRoom);
     add(out, "Solvanta", 1201, "who transmitted a claim, in its quality-objective stages",
         transmittal_steps::transmittalStamp);
+    add(out, "Solvanta", 1202, "tentative runs in progress, the tags and held rows they took",
+        transmittal_steps::tentativeRuns);
 }
 
 } // namespace database::steps

@@ -19,17 +19,26 @@ QVariant amount(const db::ProcArgs &a, int i)
     return values::Money::fromVariant(a.value(i)).toVariant();
 }
 
-QString doctorName(db::Connection &cn, const QString &code)
+// What a claim's doctor line copies from the doctor master: the name ("Last, First Middle") and
+// the two texts in the claim record's order, the tax number then the accreditation number. All
+// empty for a code the master does not know.
+struct MasterDoctor
 {
-    const db::Recordset r =
-        cn.Open(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
-                QVariantList{code});
+    QString name, text1, text2;
+};
+
+MasterDoctor masterDoctor(db::Connection &cn, const QString &code)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT LastName, FirstName, MiddleName, TinNumber, PHICNumber "
+                                                   "FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+                                    QVariantList{code});
     if (r.Eof())
         return {};
-    return (r.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") +
-            r.text(QStringLiteral("FirstName")).trimmed() + QLatin1Char(' ') +
-            r.text(QStringLiteral("MiddleName")).trimmed())
-        .trimmed();
+    return {(r.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") +
+             r.text(QStringLiteral("FirstName")).trimmed() + QLatin1Char(' ') +
+             r.text(QStringLiteral("MiddleName")).trimmed())
+                .trimmed(),
+            r.text(QStringLiteral("TinNumber")), r.text(QStringLiteral("PHICNumber"))};
 }
 
 // One doctor line of a claim written by an entry screen outside the claim record: the grid
@@ -42,14 +51,16 @@ void saveDoctorLine(db::Connection &cn, const db::ProcArgs &a, const QString &ro
     db::Transaction tx(cn);
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedClaimDoctors WHERE IDNum = ? AND DocType = ? AND LineNo = ?"),
                QVariantList{id, role, line});
-    if (!code.isEmpty())
+    if (!code.isEmpty()) {
+        const MasterDoctor master = masterDoctor(cn, code);
         cn.Execute(QStringLiteral(R"(
             INSERT INTO Solvanta.tbMedClaimDoctors
                    (IDNum, DocType, LineNo, DocCode, DoctorName, Services, DatePerformed, ActualPF, SolvantaPF,
-                    PatientPF)
-            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
-                   QVariantList{id, role, line, code, doctorName(cn, code), a.text(2), performedDate(a, 3),
-                                amount(a, 4), amount(a, 5), amount(a, 6)});
+                    PatientPF, DoctorText1, DoctorText2)
+            VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"),
+                   QVariantList{id, role, line, code, master.name, a.text(2), performedDate(a, 3), amount(a, 4),
+                                amount(a, 5), amount(a, 6), master.text1, master.text2});
+    }
     tx.commit();
 }
 

@@ -1,6 +1,10 @@
 #include "database/procedures/procedures.h"
 
 #include "platform/values/money.h"
+#include "platform/values/rounding.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <QDate>
 #include <QDateTime>
@@ -170,13 +174,43 @@ bool isDoctorsFee(const QString &revenue)
     return revenue == QLatin1String("FD") || revenue == QLatin1String("MD");
 }
 
+// `total` shared over lines in proportion to `weights`, each line's part rounded to the centavo and at
+// most its `room`; what the rounding leaves over (a centavo or so) goes on the last line with room for
+// it. The total given is at most the sum of the rooms.
+std::vector<values::Money> spreadOver(values::Money total, const std::vector<values::Money> &weights,
+                                      const std::vector<values::Money> &room)
+{
+    values::Money weightSum, roomSum;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        weightSum += weights[i];
+        roomSum += room[i];
+    }
+    total = std::min(total, roomSum);
+    std::vector<values::Money> parts(weights.size());
+    values::Money left = total;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        parts[i] = std::min(room[i], values::scaled(total, weights[i].centavos, weightSum.centavos,
+                                                    values::Rounding::HalfAwayFromZero));
+        left -= parts[i];
+    }
+    for (size_t i = parts.size(); i-- > 0 && left != values::Money{};) {
+        // a positive rest fills the line up to its room; a negative one takes back at most its part
+        const values::Money step =
+            left > values::Money{} ? std::min(left, room[i] - parts[i]) : std::max(left, -parts[i]);
+        parts[i] += step;
+        left -= step;
+    }
+    return parts;
+}
+
 // sp_TUGL_LoadSOA: replaces the user's statement lines of the claim with one line per
-// revenue of its bill, the insurer's share of the saved computation beside its category,
-// and the claim's discount and HMO on the first line. The "SS" line (the hospital's claim on
-// the insurer) and the discount lines are not charges. The others share goes to the hospital
-// revenues other than room and board, drugs and O.R., in revenue order; the doctors' line
-// carries the doctors' insurer fees. No line's share goes beyond what stays of it after its
-// discount and HMO.
+// revenue of its bill. Each line first takes the insurer's share of the saved computation
+// beside its category, at most the line: the others share goes to the hospital revenues other
+// than room and board, drugs and O.R., in revenue order; the doctors' line carries the doctors'
+// insurer fees. The claim's discount and HMO are then shared over what stays of the lines, in
+// proportion, so that no line's excess is below zero and the excesses add up to the charges less
+// the discount, the HMO and the insurer's shares. The "SS" line (the hospital's claim on the
+// insurer) and the discount lines are not charges.
 void loadStatementLines(db::Connection &cn, const QString &idNum, const QString &complete, const QString &user,
                         const QVariant &discount, const QVariant &hmo)
 {
@@ -200,40 +234,54 @@ void loadStatementLines(db::Connection &cn, const QString &idNum, const QString 
         cn.Open(QStringLiteral("SELECT COALESCE(SUM(SolvantaPF), 0) AS Total FROM tbMedDoctors WHERE IDNum = ?"),
                 QVariantList{idNum})
             .Fields(QStringLiteral("Total")));
+
+    const int count = lines.RecordCount();
+    std::vector<values::Money> amounts, phic, open;
     values::Money others = share("MedOthers");
     bool doctorsPlaced = false;
-    int line = 0;
-    for (int i = 0; i < lines.RecordCount(); ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString revenue = lines.value(i, QStringLiteral("RevenueID")).toString();
         const values::Money amount = values::Money::fromVariant(lines.value(i, QStringLiteral("Amount")));
-        const values::Money lineDiscount = line == 0 ? values::Money::fromVariant(discount) : values::Money{};
-        const values::Money lineHmo = line == 0 ? values::Money::fromVariant(hmo) : values::Money{};
-        // The insurer never covers more than what stays of the line after discount and HMO.
-        const values::Money open = std::max(values::Money{}, amount - lineDiscount - lineHmo);
-        values::Money phic;
+        values::Money insurer;
         if (revenue == QLatin1String("RB"))
-            phic = share("MedRoomBoard");
+            insurer = share("MedRoomBoard");
         else if (revenue == QLatin1String("PH"))
-            phic = share("MedDrug");
+            insurer = share("MedDrug");
         else if (revenue == QLatin1String("OR"))
-            phic = share("MedOR");
+            insurer = share("MedOR");
         else if (isDoctorsFee(revenue)) {
-            phic = doctorsPlaced ? values::Money{} : doctors;
+            insurer = doctorsPlaced ? values::Money{} : doctors;
             doctorsPlaced = true;
         } else {
-            phic = std::max(values::Money{}, std::min(others, open));
-            others = others - phic;
+            insurer = std::min(others, amount);
+            others -= insurer;
         }
-        phic = std::min(phic, open);
+        // The insurer never covers more than the line, nor less than nothing.
+        insurer = std::clamp(insurer, values::Money{}, std::max(values::Money{}, amount));
+        amounts.push_back(amount);
+        phic.push_back(insurer);
+        open.push_back(std::max(values::Money{}, amount - insurer));
+    }
+    const std::vector<values::Money> lineDiscount =
+        spreadOver(std::max(values::Money{}, values::Money::fromVariant(discount)), open, open);
+    std::vector<values::Money> room(open.size());
+    for (size_t i = 0; i < open.size(); ++i)
+        room[i] = open[i] - lineDiscount[i];
+    const std::vector<values::Money> lineHmo =
+        spreadOver(std::max(values::Money{}, values::Money::fromVariant(hmo)), open, room);
+
+    for (int i = 0; i < count; ++i) {
         QString description = lines.value(i, QStringLiteral("ItemName")).toString();
+        const QString revenue = lines.value(i, QStringLiteral("RevenueID")).toString();
         if (description.isEmpty())
             description = revenue;
+        const size_t k = size_t(i);
         cn.Execute(
             QStringLiteral("INSERT INTO Billing.tbBillSOALines (UserID, IDNum, LineNo, RevenueID, Description, "
                            "Amount, Discount, HMO, PHIC, Excess, Complete) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            QVariantList{user, idNum, ++line, revenue, description, amount.toVariant(), lineDiscount.toVariant(),
-                         lineHmo.toVariant(), phic.toVariant(), (amount - lineDiscount - lineHmo - phic).toVariant(),
-                         complete});
+            QVariantList{user, idNum, i + 1, revenue, description, amounts[k].toVariant(), lineDiscount[k].toVariant(),
+                         lineHmo[k].toVariant(), phic[k].toVariant(),
+                         (amounts[k] - lineDiscount[k] - lineHmo[k] - phic[k]).toVariant(), complete});
     }
     tx.commit();
 }

@@ -1,4 +1,5 @@
 #include "database/procedures/procedures.h"
+#include "database/schema.h"
 
 #include "platform/db/error.h"
 
@@ -301,8 +302,9 @@ db::Recordset insertPettyCash(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
-// Removes a claim marked for purging from the claim tables and records who did it. A claim
-// that is not marked is left alone.
+// Removes a claim marked for purging, every row of it in every table that holds it but what the
+// hospital's books keep (database::purgedClaimTables), and records who did it, in one
+// transaction. A claim that is not marked is left alone.
 db::Recordset purgeMarkedPermanently(db::Connection &cn, const db::ProcArgs &a)
 {
     const db::Params key{{QStringLiteral(":idNum"), a.text(0)}};
@@ -312,14 +314,12 @@ db::Recordset purgeMarkedPermanently(db::Connection &cn, const db::ProcArgs &a)
     if (mark.isEmpty() || mark == QLatin1String("0"))
         return one(QStringLiteral("Purged"), 0);
     db::Transaction tx(cn);
-    for (const char *table :
-         {"tbMedClaim", "tbMedDiagnosis", "tbMedClaimDoctors", "tbMedActual", "tbMedActualDoctor", "tbMedSOA",
-          "Medic_Compensable", "tbMedRelationship", "tbMedForm1", "tbMedLateSubmission", "tbMedPatient"})
-        cn.Execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = :idNum").arg(QLatin1String(table)), key);
-    // The doctors' fee rows that hold a payment are the receipts' posted money: they stay.
-    cn.Execute(QStringLiteral("DELETE FROM tbMedDoctors WHERE IDNum = :idNum AND COALESCE(Payment, 0) = 0 "
-                              "AND COALESCE(ORNumber, '') = ''"),
-               key);
+    for (const database::PurgedTable &t : database::purgedClaimTables()) {
+        QString sql = QStringLiteral("DELETE FROM %1 WHERE IDNum = :idNum").arg(t.table);
+        if (!t.keeps.isEmpty())
+            sql += QStringLiteral(" AND NOT (%1)").arg(t.keeps);
+        cn.Execute(sql, key);
+    }
     cn.Execute(QStringLiteral("INSERT INTO tbMedPurgeLog (IDNum, UserID, PurgedDate) VALUES (:idNum, :user, {NOW})"),
                {{QStringLiteral(":idNum"), a.text(0)}, {QStringLiteral(":user"), a.trimmed(1)}});
     tx.commit();

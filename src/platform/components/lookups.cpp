@@ -35,8 +35,8 @@ bool DoctorLookup::Find(const QString &code)
               r.text(QStringLiteral("FirstName")).trimmed() + QLatin1Char(' ') +
               r.text(QStringLiteral("MiddleName")).trimmed())
                  .trimmed();
-    m_text1 = r.text(QStringLiteral("PHICNumber"));
-    m_text2 = r.text(QStringLiteral("TinNumber"));
+    m_text1 = r.text(QStringLiteral("TinNumber"));
+    m_text2 = r.text(QStringLiteral("PHICNumber"));
     return true;
 }
 

@@ -16,9 +16,11 @@ public:
     bool Find(const QString &code);
 
     QString DoctorCode() const { return m_code; }
-    QString DoctorName() const { return m_name; }   // "Last, First Middle"
-    QString DoctorText1() const { return m_text1; } // the insurer's accreditation number
-    QString DoctorText2() const { return m_text2; } // the tax identification number
+    QString DoctorName() const { return m_name; } // "Last, First Middle"
+    // The claim record keeps the two texts in this order, and Claim Form 2 prints text 2 under
+    // "Accreditation No." and text 1 under "TIN / Other".
+    QString DoctorText1() const { return m_text1; } // the tax identification number
+    QString DoctorText2() const { return m_text2; } // the insurer's accreditation number
 
 private:
     db::Connection *m_cn = nullptr;

@@ -5,13 +5,19 @@
 #include "platform/db/migrations.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -182,6 +188,11 @@ void Connection::open(const Config &config)
 void Connection::Close()
 {
     m_statements.clear();
+    m_runLocks.clear();
+    if (m_runLockFile >= 0) {
+        ::close(m_runLockFile); // gives up every run lock of this connection
+        m_runLockFile = -1;
+    }
     m_lockedSiblings = 0;
     if (m_name.isEmpty())
         return;
@@ -457,6 +468,81 @@ void Connection::holdLock(const QString &kind, const QString &key)
     // SQLite's transaction holds the own database's write lock from its start (begin()).
     if (m_config.driver == Driver::PostgreSQL)
         Execute(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))"), QVariantList{kind, key});
+}
+
+namespace {
+
+constexpr qint64 RunLockKeys = qint64(1) << 31;
+
+// The byte of the run-lock file that stands for a kind and key: each kind has a range of its own.
+off_t runLockByte(const QString &kind, qint64 key)
+{
+    const QByteArray name = kind.toUtf8();
+    return off_t(qChecksum(QByteArrayView(name))) * RunLockKeys + off_t(key);
+}
+
+// Sets or clears one byte's lock of the file, without waiting. The lock belongs to the open file
+// (not to the process) where the system has such locks, so that two connections of one program
+// exclude each other as two programs do.
+bool lockByte(int file, off_t byte, short type)
+{
+    struct flock lock;
+    std::memset(&lock, 0, sizeof lock);
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = byte;
+    lock.l_len = 1;
+#ifdef F_OFD_SETLK
+    const int command = F_OFD_SETLK;
+#else
+    const int command = F_SETLK;
+#endif
+    if (::fcntl(file, command, &lock) == 0)
+        return true;
+    if (errno == EAGAIN || errno == EACCES)
+        return false;
+    throw Error(QStringLiteral("The workstations' lock file cannot be locked: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+} // namespace
+
+bool Connection::tryRunLock(const QString &kind, qint64 key)
+{
+    if (key < 0 || key >= RunLockKeys)
+        throw Error(QStringLiteral("The lock key %1 of %2 is out of range.").arg(key).arg(kind));
+    if (!isOpen())
+        throw Error(QStringLiteral("A lock is taken only on an open connection."));
+    if (m_runLocks.count({kind, key}))
+        return false;
+    bool taken = false;
+    if (m_config.driver == Driver::PostgreSQL) {
+        taken = toBool(Open(QStringLiteral("SELECT pg_try_advisory_lock(hashtext(?), CAST(? AS INTEGER))"),
+                            QVariantList{kind, key})
+                           .value(0, 0));
+    } else {
+        if (m_runLockFile < 0) {
+            const QString path = QDir(m_config.folder).filePath(OwnDatabase + QStringLiteral(".locks"));
+            m_runLockFile = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (m_runLockFile < 0)
+                throw Error(QStringLiteral("The workstations' lock file %1 cannot be opened: %2")
+                                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        taken = lockByte(m_runLockFile, runLockByte(kind, key), F_WRLCK);
+    }
+    if (taken)
+        m_runLocks.insert({kind, key});
+    return taken;
+}
+
+void Connection::releaseRunLock(const QString &kind, qint64 key)
+{
+    if (!m_runLocks.erase({kind, key}) || !isOpen())
+        return;
+    if (m_config.driver == Driver::PostgreSQL)
+        Open(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?), CAST(? AS INTEGER))"), QVariantList{kind, key});
+    else
+        lockByte(m_runLockFile, runLockByte(kind, key), F_UNLCK);
 }
 
 QDateTime Connection::serverNow()

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,14 @@ public:
     // (a receipt, a claim's payments), and holds it until the transaction ends. On SQLite every
     // transaction already holds the own database's write lock from its start, so one runs at a time.
     void holdLock(const QString &kind, const QString &key);
+    // A lock of this connection that outlives its transactions and ends with the connection,
+    // however the program ends (a crash or a kill from the task list included), so that another
+    // workstation can tell a piece of work in progress from one left behind: on PostgreSQL a
+    // session advisory lock, on SQLite a lock on one byte of a file beside the database files,
+    // which the workstations share as they share those files. Answers false, without waiting,
+    // when another connection holds it or this one already does. `key` from 0 to 2^31 - 1.
+    bool tryRunLock(const QString &kind, qint64 key);
+    void releaseRunLock(const QString &kind, qint64 key);
 
     QDateTime serverNow(); // the database server's local date and time, whole seconds
     QSqlDatabase &qt() { return m_db; }
@@ -106,6 +115,8 @@ private:
     int m_depth = 0;
     unsigned m_lockedSiblings = 0; // SQLite: the sibling databases whose write lock the transaction holds
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements; // by translated text
+    std::set<std::pair<QString, qint64>> m_runLocks;            // held by this connection
+    int m_runLockFile = -1;                                     // SQLite: the file the run locks are on
 };
 
 // Commits on commit(), rolls back when it leaves scope without one.

@@ -57,7 +57,7 @@ protected:
         c.Diagnosis().FinalList().Add(3, QStringLiteral("TYPE 2 DIABETES"), QStringLiteral("E11.9"));
         c.Doctors().Physicians().Add(1, QStringLiteral("D005"), QStringLiteral("LACSON, RAFAEL T."),
                                      QStringLiteral("DAILY VISIT 5 DAYS"), QDateTime(), pesos(5000), pesos(2500),
-                                     pesos(2500), QStringLiteral("1100-0056789-0"), QStringLiteral("567-890-123"));
+                                     pesos(2500), QStringLiteral("567-890-123"), QStringLiteral("1100-0056789-0"));
         c.Doctors().Physicians().Add(2, QString(), QString(), QString(), QDateTime(), {}, {}, {});
         c.Doctors().Surgeons().Add(1, QStringLiteral("D002"), QStringLiteral("SALVADOR, MIGUEL C."),
                                    QStringLiteral("BRONCHOSCOPY"), QDateTime(QDate(2024, 3, 13), QTime(0, 0)),
@@ -137,8 +137,8 @@ TEST_P(ClaimRecord, a_saved_claim_loads_back_with_every_part)
     ASSERT_EQ(ph.Count(), 1) << "a member with no code is not stored";
     EXPECT_EQ(ph.Item(1).DoctorCode, QStringLiteral("D005"));
     EXPECT_EQ(ph.Item(1).Services, QStringLiteral("DAILY VISIT 5 DAYS"));
-    EXPECT_EQ(ph.Item(1).DoctorText1, QStringLiteral("1100-0056789-0"));
-    EXPECT_EQ(ph.Item(1).DoctorText2, QStringLiteral("567-890-123"));
+    EXPECT_EQ(ph.Item(1).DoctorText1, QStringLiteral("567-890-123"));
+    EXPECT_EQ(ph.Item(1).DoctorText2, QStringLiteral("1100-0056789-0"));
     EXPECT_EQ(ph.Item(1).ActualPF, pesos(5000));
     DoctorItem &surgeon = again.Doctors().Surgeons().Item(1);
     EXPECT_EQ(surgeon.DoctorName, QStringLiteral("SALVADOR, MIGUEL C."));
@@ -222,6 +222,9 @@ TEST_P(ClaimRecord, physicians_three_and_four_saved_by_their_procedure_come_back
     EXPECT_TRUE(ph.Item(2).DoctorCode.isEmpty());
     EXPECT_EQ(ph.Item(3).DoctorCode, QStringLiteral("D001"));
     EXPECT_EQ(ph.Item(3).DoctorName, QStringLiteral("DELA ROSA, ANTONIO B."));
+    // the master's tax and accreditation numbers, in the record's order
+    EXPECT_EQ(ph.Item(3).DoctorText1, QStringLiteral("123-456-789"));
+    EXPECT_EQ(ph.Item(3).DoctorText2, QStringLiteral("1100-0012345-6"));
     EXPECT_EQ(ph.Item(3).DatePerformed.date(), QDate(2024, 3, 14));
     EXPECT_EQ(ph.Item(3).InsurerPF, pesos(600));
     EXPECT_EQ(ph.Item(4).DoctorCode, QStringLiteral("D007"));

@@ -142,10 +142,13 @@ TEST_P(Components, doctor_lookup_answers_empty_after_a_failed_find)
     ASSERT_TRUE(doctors.Find(QStringLiteral("d004")));
     EXPECT_EQ(doctors.DoctorCode(), QStringLiteral("D004"));
     EXPECT_EQ(doctors.DoctorName(), QStringLiteral("ESTRADA, GLORIA M."));
-    EXPECT_EQ(doctors.DoctorText1(), QStringLiteral("1100-0045678-9"));
+    // text 1 the tax number, text 2 the accreditation number, as the claim record keeps them
+    EXPECT_EQ(doctors.DoctorText1(), QStringLiteral("456-789-012"));
+    EXPECT_EQ(doctors.DoctorText2(), QStringLiteral("1100-0045678-9"));
     EXPECT_FALSE(doctors.Find(QStringLiteral("D999")));
     EXPECT_TRUE(doctors.DoctorCode().isEmpty());
     EXPECT_TRUE(doctors.DoctorName().isEmpty());
+    EXPECT_TRUE(doctors.DoctorText1().isEmpty());
     EXPECT_TRUE(doctors.DoctorText2().isEmpty());
 }
 

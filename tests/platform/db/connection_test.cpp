@@ -188,6 +188,31 @@ TEST_P(Connection, a_lock_is_held_only_inside_a_transaction)
     tx.commit();
 }
 
+// Another workstation tells work in progress from work left behind: the lock is refused while its
+// connection holds it, whatever that connection's transactions did, and free once it is released or
+// the connection is gone.
+TEST_P(Connection, a_run_lock_is_held_until_released_or_its_connection_ends)
+{
+    const QString kind = QStringLiteral("tentative transmittal");
+    db::Connection other(cn().procedures());
+    other.open(db().config());
+    {
+        db::Transaction tx(cn());
+        ASSERT_TRUE(cn().tryRunLock(kind, 7));
+    } // rolled back: the lock stays
+    EXPECT_FALSE(cn().tryRunLock(kind, 7)) << "held already by this connection";
+    EXPECT_FALSE(other.tryRunLock(kind, 7));
+    EXPECT_TRUE(other.tryRunLock(kind, 8)) << "another key";
+    EXPECT_TRUE(other.tryRunLock(QStringLiteral("another kind"), 7));
+    cn().releaseRunLock(kind, 7);
+    EXPECT_TRUE(other.tryRunLock(kind, 7));
+    EXPECT_FALSE(cn().tryRunLock(kind, 8));
+    other.Close();
+    EXPECT_TRUE(cn().tryRunLock(kind, 7));
+    EXPECT_TRUE(cn().tryRunLock(kind, 8));
+    EXPECT_THROW(cn().tryRunLock(kind, -1), db::Error);
+}
+
 TEST_P(Connection, a_transaction_left_by_an_exception_rolls_back)
 {
     try {
