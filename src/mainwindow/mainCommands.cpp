@@ -23,45 +23,6 @@ namespace maincommands_impl {
 
 using screenRequests::Request;
 
-screens::Name entryScreenName(screenChoice::EntryScreen s)
-{
-    switch (s) {
-    case screenChoice::EntryScreen::EntryACR:
-        return screens::frmEntryACR;
-    case screenChoice::EntryScreen::Entry:
-        return screens::frmEntry;
-    case screenChoice::EntryScreen::OldEntry:
-        return screens::frmOldEntry;
-    case screenChoice::EntryScreen::Direct:
-        return screens::frmDirect;
-    case screenChoice::EntryScreen::None:
-        break;
-    }
-    return {};
-}
-
-screens::Name computationScreenName(screenChoice::ComputationScreen s)
-{
-    using CS = screenChoice::ComputationScreen;
-    switch (s) {
-    case CS::MedComputation:
-        return screens::frmMedComputation;
-    case CS::MedComputationOP:
-        return screens::frmMedComputationOP;
-    case CS::MedComputationNew:
-        return screens::frmMedComputationNew;
-    case CS::MedComputationOPNew:
-        return screens::frmMedComputationOPNew;
-    case CS::MedComputationACR:
-        return screens::frmMedComputationACR;
-    case CS::MedComputationOPACR:
-        return screens::frmMedComputationOPACR;
-    case CS::None:
-        break;
-    }
-    return {};
-}
-
 // An amount handed to a viewer: empty for nothing, else "###,###,##0.00".
 QString amountText(const QVariant &v)
 {
@@ -135,7 +96,7 @@ void MainCommands::mnuSolvantaDataEntry_Click()
     }
     if (choice.screen == screenChoice::EntryScreen::None)
         return;
-    const screens::Name screen = maincommands_impl::entryScreenName(choice.screen);
+    const screens::Name screen = screenChoice::screenName(choice.screen);
     // The entry screens' IdNum is the application-wide current confinement number.
     if (choice.screen != screenChoice::EntryScreen::Direct && screenRequests::available(screen))
         app::run().CurrentIdNum = idNum;
@@ -229,7 +190,7 @@ void MainCommands::mnuAutomaticComputation_Click()
     if (choice.screen == screenChoice::ComputationScreen::None)
         return;
     const screenRequests::Result shown = screenRequests::open(
-        {maincommands_impl::computationScreenName(choice.screen), {{QStringLiteral("IdNum"), request.idNum}}, true});
+        {screenChoice::screenName(choice.screen), {{QStringLiteral("IdNum"), request.idNum}}, true});
     if (choice.removesRowOnSave && shown.values.value(QStringLiteral("SavedEntry")).toBool())
         m_lists.removeSelectedRow(tab);
 }

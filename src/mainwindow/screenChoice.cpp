@@ -48,6 +48,23 @@ EntryChoice chooseEntry(const EntryRequest &request, const std::function<QString
     return {entryScreenFor(admission, formsDate, acrDate), {}};
 }
 
+screens::Name screenName(EntryScreen screen)
+{
+    switch (screen) {
+    case EntryScreen::EntryACR:
+        return screens::frmEntryACR;
+    case EntryScreen::Entry:
+        return screens::frmEntry;
+    case EntryScreen::OldEntry:
+        return screens::frmOldEntry;
+    case EntryScreen::Direct:
+        return screens::frmDirect;
+    case EntryScreen::None:
+        break;
+    }
+    return {};
+}
+
 Generation generationFor(const QDate &admission, const QDate &acrDate)
 {
     if (admission < DatedScheduleStart)
@@ -118,6 +135,27 @@ ComputationChoice chooseComputation(const ComputationRequest &request, const Com
     const bool asInPatient = outPatient && request.client == ZPOF && lookups.erFlag(request.idNum) == "W/ ER";
     choice.screen = computationScreen(generation, outPatient && !asInPatient);
     return choice;
+}
+
+screens::Name screenName(ComputationScreen screen)
+{
+    switch (screen) {
+    case ComputationScreen::MedComputation:
+        return screens::frmMedComputation;
+    case ComputationScreen::MedComputationOP:
+        return screens::frmMedComputationOP;
+    case ComputationScreen::MedComputationNew:
+        return screens::frmMedComputationNew;
+    case ComputationScreen::MedComputationOPNew:
+        return screens::frmMedComputationOPNew;
+    case ComputationScreen::MedComputationACR:
+        return screens::frmMedComputationACR;
+    case ComputationScreen::MedComputationOPACR:
+        return screens::frmMedComputationOPACR;
+    case ComputationScreen::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace screenChoice

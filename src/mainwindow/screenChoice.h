@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/screenNames.h"
+
 #include <QDate>
 #include <QString>
 
@@ -46,6 +48,8 @@ EntryScreen entryScreenFor(const QDate &admission, const QDate &formsDate, const
 // "MM/dd/yyyy" text of a number ("" when none) and is asked only when the date decides.
 EntryChoice chooseEntry(const EntryRequest &request, const std::function<QString(const QString &)> &admissionDateOf,
                         const QDate &formsDate, const QDate &acrDate);
+// The registered name of the screen; empty for None.
+screens::Name screenName(EntryScreen screen);
 
 // ---- Automatic computation -----------------------------------------------------------------
 
@@ -94,5 +98,7 @@ struct ComputationChoice
 inline const QString WarningTitle = QStringLiteral("Warning");
 ComputationChoice chooseComputation(const ComputationRequest &request, const ComputationLookups &lookups,
                                     const QDate &acrDate);
+// The registered name of the screen; empty for None.
+screens::Name screenName(ComputationScreen screen);
 
 } // namespace screenChoice

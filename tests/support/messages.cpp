@@ -14,6 +14,9 @@ MessageScript::MessageScript()
         switch (m.buttons()) {
         case ui::YesNo:
         case ui::YesNoCancel:
+            for (const auto &[start, a] : m_byBeginning)
+                if (m.text.startsWith(start))
+                    return a;
             return m_defaultYesNo;
         default:
             return ui::Answer::OK;
@@ -44,6 +47,12 @@ MessageScript &MessageScript::answer(ui::Answer a)
 MessageScript &MessageScript::answerInput(const QString &text)
 {
     m_inputs.push_back(text);
+    return *this;
+}
+
+MessageScript &MessageScript::answerQuestionsBeginning(const QString &start, ui::Answer a)
+{
+    m_byBeginning.append({start, a});
     return *this;
 }
 

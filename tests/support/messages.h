@@ -21,6 +21,8 @@ public:
 
     MessageScript &answer(ui::Answer a); // the next box gets this answer
     MessageScript &answerInput(const QString &text);
+    // Every later question whose text begins so gets this answer (when no scripted answer is left).
+    MessageScript &answerQuestionsBeginning(const QString &start, ui::Answer a);
     void setDefaultYesNo(ui::Answer a) { m_defaultYesNo = a; }
 
     int shownCount() const { return int(m_shown.size()); }
@@ -35,6 +37,7 @@ public:
 private:
     std::deque<ui::Answer> m_answers;
     std::deque<QString> m_inputs;
+    QList<std::pair<QString, ui::Answer>> m_byBeginning;
     QList<ui::Message> m_shown;
     QStringList m_prompts;
     ui::Answer m_defaultYesNo = ui::Answer::Yes;
