@@ -35,7 +35,7 @@ bool hasForm1(db::Connection &cn, const QString &idNum)
 
 bool procedureHasRows(db::Connection &cn, const QString &procedure)
 {
-    return cn.Call(procedure).RecordCount() > 0;
+    return cn.CallHasRows(procedure);
 }
 
 namespace mainqueries_impl {
