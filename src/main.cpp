@@ -78,12 +78,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("SOLVANTA"));
     QApplication::setApplicationVersion(QStringLiteral(SOLVANTA_VERSION));
 
-    program::installDatabaseParts();
+    program::installStartupParts();
     app::StartupParts &parts = app::startupParts();
-    parts.components = app::standardComponents();
-    parts.closePatientConnection = app::closeStandardPatientConnection;
-    parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
-    admin::installMenuProcedures();
     parts.menuProcedures[0] = [first = parts.menuProcedures[0]] {
         program_impl::refreshViewerContext();
         if (first)

@@ -1,7 +1,9 @@
 #include "registration.h"
 
+#include "admin/UserSetting.h"
 #include "admin/screens.h"
 #include "app/database.h"
+#include "app/startup.h"
 #include "claimform/screens.h"
 #include "computation/screens.h"
 #include "confinement/screens.h"
@@ -9,6 +11,7 @@
 #include "database/procedures.h"
 #include "database/schema.h"
 #include "entry/screens.h"
+#include "mainwindow/frmSolvanta.h"
 #include "payments/screens.h"
 #include "reference/screens.h"
 #include "reports/screens.h"
@@ -38,6 +41,16 @@ void installDatabaseParts()
     parts.migrations = &database::migrations();
     parts.isEmpty = database::isEmpty;
     parts.fillDemoData = database::fillDemoData;
+}
+
+void installStartupParts()
+{
+    installDatabaseParts();
+    app::StartupParts &parts = app::startupParts();
+    parts.components = app::standardComponents();
+    parts.closePatientConnection = app::closeStandardPatientConnection;
+    parts.mainWindow = []() -> app::MainShell * { return &mainWindow(); };
+    admin::installMenuProcedures();
 }
 
 } // namespace program

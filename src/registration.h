@@ -10,4 +10,8 @@ void registerScreens();
 // it applies to each database it opens.
 void installDatabaseParts();
 
+// The start-up's parts as the program runs them: the database parts above, the components of the
+// connection chain, the main window and the menu procedures of the rights.
+void installStartupParts();
+
 } // namespace program

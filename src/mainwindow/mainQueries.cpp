@@ -35,7 +35,7 @@ bool hasForm1(db::Connection &cn, const QString &idNum)
 
 bool procedureHasRows(db::Connection &cn, const QString &procedure)
 {
-    return cn.Call(procedure).RecordCount() > 0;
+    return cn.CallHasRows(procedure);
 }
 
 namespace mainqueries_impl {
@@ -227,13 +227,15 @@ QSet<QString> form1Numbers(db::Connection &cn, const QStringList &numbers)
     // less than looking each number up.
     const qsizetype asked = numbers.size();
     if (mainqueries_impl::recordsUpTo(cn, QStringLiteral("Solvanta.tbMedForm1"), asked + 1) <= asked) {
-        const QSet<QString> asking(numbers.cbegin(), numbers.cend());
+        // The records, the fewer, are kept and each number asked is looked up among them.
+        QSet<QString> onFile;
         const db::Recordset all = cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedForm1"));
-        for (const QVariantList &row : all.rows()) {
-            const QString number = db::Recordset::toText(row.at(0)).trimmed();
-            if (!number.isEmpty() && asking.contains(number))
+        onFile.reserve(all.rowCount());
+        for (const QVariantList &row : all.rows())
+            onFile.insert(db::Recordset::toText(row.at(0)).trimmed());
+        for (const QString &number : numbers)
+            if (!number.isEmpty() && onFile.contains(number))
                 out.insert(number);
-        }
         return out;
     }
     mainqueries_impl::forNumbers(
@@ -256,14 +258,18 @@ QHash<QString, ClaimState> claimStates(db::Connection &cn, const QStringList &nu
     const qsizetype asked = numbers.size();
     if (asked > 0 &&
         mainqueries_impl::recordsUpTo(cn, QStringLiteral("Solvanta.tbMedPatient"), 2 * asked + 1) <= 2 * asked) {
-        const QSet<QString> asking(numbers.cbegin(), numbers.cend());
+        // The marked claims, fewer than the numbers asked, are kept and each number asked is
+        // looked up among them.
         const db::Recordset marked = cn.Open(QStringLiteral(
             "SELECT IDNum, TransDate, isFiled FROM Solvanta.tbMedPatient WHERE TransDate IS NOT NULL OR isFiled = 1"));
-        for (const QVariantList &row : marked.rows()) {
-            const QString number = db::Recordset::toText(row.at(0));
-            if (!number.isEmpty() && asking.contains(number))
-                take(row);
-        }
+        QHash<QString, const QVariantList *> byNumber;
+        byNumber.reserve(marked.rowCount());
+        for (const QVariantList &row : marked.rows())
+            byNumber.insert(db::Recordset::toText(row.at(0)), &row);
+        for (const QString &number : numbers)
+            if (!number.isEmpty())
+                if (const QVariantList *row = byNumber.value(number))
+                    take(*row);
         return out;
     }
     mainqueries_impl::forNumbers(cn,

@@ -18,15 +18,18 @@ inline void run(db::Connection &cn, std::initializer_list<const char *> statemen
 }
 
 // An index on a sibling database's table: SQLite names the database on the index,
-// PostgreSQL the schema on the table. A unique index refuses a second row of the same key.
+// PostgreSQL the schema on the table. A unique index refuses a second row of the same key. With a
+// condition the index holds only the rows that meet it (both databases keep such partial indexes);
+// a query is served by it when its own WHERE carries the condition's terms as written here.
 inline void createIndex(db::Connection &cn, const QString &database, const QString &name, const QString &table,
-                        const QString &columns, bool unique = false)
+                        const QString &columns, const QString &condition = {}, bool unique = false)
 {
     const QString create = unique ? QStringLiteral("CREATE UNIQUE INDEX") : QStringLiteral("CREATE INDEX");
+    const QString where = condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
     if (cn.driver() == db::Driver::SQLite)
-        cn.Execute(QStringLiteral("%5 %1.%2 ON %3 (%4)").arg(database, name, table, columns, create));
+        cn.Execute(QStringLiteral("%6 %1.%2 ON %3 (%4)%5").arg(database, name, table, columns, where, create));
     else
-        cn.Execute(QStringLiteral("%5 %2 ON %1.%3 (%4)").arg(database, name, table, columns, create));
+        cn.Execute(QStringLiteral("%6 %2 ON %1.%3 (%4)%5").arg(database, name, table, columns, where, create));
 }
 
 inline void add(std::vector<db::Migration> &out, const char *database, int number, const char *name,

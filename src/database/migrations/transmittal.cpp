@@ -89,7 +89,7 @@ void tentativeRuns(db::Connection &cn)
              "FROM Solvanta.Medic_DumpTransmittal d WHERE 1 = 0"});
     // One row per claim of a run.
     createIndex(cn, QStringLiteral("Solvanta"), QStringLiteral("uxMedTentativeClaim"),
-                QStringLiteral("tbMedTentativeClaim"), QStringLiteral("RunID, IDNum"), true);
+                QStringLiteral("tbMedTentativeClaim"), QStringLiteral("RunID, IDNum"), {}, true);
     createIndex(cn, QStringLiteral("Solvanta"), QStringLiteral("ixMedTentativeHeld"),
                 QStringLiteral("tbMedTentativeHeld"), QStringLiteral("RunID"));
 }

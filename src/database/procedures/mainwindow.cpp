@@ -178,15 +178,22 @@ QString numberSuffix(db::Connection &cn, const QString &column)
 // type position (the membership type's code), patient type (1 I.P., 2 O.P., 3 direct), with payments.
 // The claims are found by number (the direct filings through the indexed last character, the
 // computed ones from the computations), then read by key: the cost follows the list, not the
-// number of claims on file.
+// number of claims on file. With payments, the paid claims are the fewer: they are found through
+// the payments and kept when they are direct filings or computed.
 db::Recordset postedList(db::Connection &cn, const db::ProcArgs &a, bool byNumber)
 {
+    const bool paid = db::toInt(a.value(4)) == 1;
     QString sql = QStringLiteral(R"(
         SELECT p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.AdmDate, p.DcrDate, p.IDNum,
                p.TransDate, p.RefiledDate
           FROM Solvanta.tbMedPatient p
-         WHERE p.IDNum IN (SELECT d.IDNum FROM Solvanta.tbMedPatient d WHERE %1 = 'D'
-                           UNION SELECT a.IDNum FROM Solvanta.tbMedActual a))")
+         WHERE )");
+    sql += paid ? QStringLiteral("p.IDNum IN (SELECT y.IDNum FROM Solvanta.tbMedPayment y) AND (%1 = 'D' OR EXISTS "
+                                 "(SELECT 1 FROM Solvanta.tbMedActual a WHERE a.IDNum = p.IDNum))")
+                      .arg(numberSuffix(cn, QStringLiteral("p.IDNum")))
+                : QStringLiteral("p.IDNum IN (SELECT d.IDNum FROM Solvanta.tbMedPatient d WHERE %1 = 'D' UNION SELECT "
+                                 "a.IDNum FROM Solvanta.tbMedActual a) AND NOT EXISTS (SELECT 1 FROM "
+                                 "Solvanta.tbMedPayment y WHERE y.IDNum = p.IDNum)")
                       .arg(numberSuffix(cn, QStringLiteral("d.IDNum")));
     QVariantList args;
     searchFilter(cn, a.text(0), byNumber, sql, args);
@@ -200,9 +207,6 @@ db::Recordset postedList(db::Connection &cn, const db::ProcArgs &a, bool byNumbe
                : type == 3 ? Kind::Direct
                            : Kind::Any,
                sql, args, QStringLiteral("p.IDNum"));
-    sql += db::toInt(a.value(4)) == 1
-               ? QStringLiteral(" AND EXISTS (SELECT 1 FROM Solvanta.tbMedPayment y WHERE y.IDNum = p.IDNum)")
-               : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Solvanta.tbMedPayment y WHERE y.IDNum = p.IDNum)");
     sql += QStringLiteral(" ORDER BY p.LastName, p.FirstName, p.IDNum");
     const db::Recordset r = cn.Open(sql, args);
     enum { Last, First, Middle, Member, Admitted, Discharged, IdNum, Transmitted, Refiled };
@@ -227,8 +231,11 @@ constexpr int WarningDays = 15;
 // member number, confinement "MM/dd/yyyy-MM/dd/yyyy", the claim (the computed insurer shares of
 // the hospital and the doctors, "#,##0.00") and a count of days (each list says which).
 // The selecting query gives IDNum, the names, MemberNumber, AdmDate, DcrDate, Claims and DaysFrom
-// (the date the days are counted from).
-db::Recordset followUpRows(db::Connection &cn, const QString &where, const QVariantList &args, bool daysLeft)
+// (the date the days are counted from). Asked only whether there is a row, it reads the first.
+// Both checks' claims are indexed in this order (schema step 401), so the first row and the
+// whole list are read from their index without sorting.
+db::Recordset followUpRows(db::Connection &cn, const QString &where, const QVariantList &args, bool daysLeft,
+                           bool firstRowOnly)
 {
     const db::Recordset r = cn.Open(QStringLiteral(R"(
         SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.AdmDate, p.DcrDate,
@@ -237,7 +244,8 @@ db::Recordset followUpRows(db::Connection &cn, const QString &where, const QVari
              + COALESCE((SELECT SUM(d.SolvantaPF) FROM Solvanta.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS Claims,
                p.RTHDate
           FROM Solvanta.tbMedPatient p
-         WHERE )") + where + QStringLiteral(" ORDER BY p.DcrDate, p.IDNum"),
+         WHERE )") + where + QStringLiteral(" ORDER BY p.DcrDate, p.IDNum") +
+                                        (firstRowOnly ? QStringLiteral(" LIMIT 1") : QString()),
                                     args);
     enum { IdNum, Last, First, Middle, Member, Admitted, Discharged, Claims, Returned };
     const QDate today = cn.serverNow().date();
@@ -259,15 +267,17 @@ db::Recordset followUpRows(db::Connection &cn, const QString &where, const QVari
                          std::move(rows));
 }
 
-// Returned to the hospital and not refiled since; the days are those since the return.
-db::Recordset checkRTHClaims(db::Connection &cn, const db::ProcArgs &)
+// Returned to the hospital and not refiled since; the days are those since the return. The terms
+// are those of the index ixMedPatientReturned, written alike so that the index serves them.
+db::Recordset checkRTHClaims(db::Connection &cn, const db::ProcArgs &a)
 {
-    return followUpRows(cn, QStringLiteral("p.isTagRTH = 1 AND p.RefiledDate IS NULL"), {}, false);
+    return followUpRows(cn, QStringLiteral("p.isTagRTH = 1 AND p.RefiledDate IS NULL"), {}, false, a.firstRowOnly());
 }
 
 // Claims must reach the insurer within 60 days of discharge; untransmitted claims discharged 45 to
 // 60 days ago are nearly elapsed. The optional argument is a membership type code ("1" the first
-// type of the list); empty or absent: every type. The days are those left to file.
+// type of the list); empty or absent: every type. The days are those left to file. The index
+// ixMedPatientUntransmitted holds the untransmitted claims by discharge.
 db::Recordset checkNearlyElapsedClaims(db::Connection &cn, const db::ProcArgs &a)
 {
     const QDate today = cn.serverNow().date();
@@ -279,7 +289,7 @@ db::Recordset checkNearlyElapsedClaims(db::Connection &cn, const db::ProcArgs &a
         where += QStringLiteral(" AND TRIM(p.MemberType) = ?");
         args.push_back(a.trimmed(0));
     }
-    return followUpRows(cn, where, args, true);
+    return followUpRows(cn, where, args, true, a.firstRowOnly());
 }
 
 // Takes a direct filing out with its claim rows. Only numbers of direct filings ("D" at the end)

@@ -365,6 +365,16 @@ Recordset Connection::Call(const QString &procedure, const QVariantList &args)
     return body(*this, ProcArgs(args));
 }
 
+bool Connection::CallHasRows(const QString &procedure, const QVariantList &args)
+{
+    if (!m_procedures)
+        throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
+    const Procedure &body = m_procedures->find(procedure);
+    ProcArgs a(args);
+    a.setFirstRowOnly(true);
+    return body(*this, a).rowCount() > 0;
+}
+
 void Connection::begin()
 {
     if (m_depth == 0) {

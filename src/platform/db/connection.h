@@ -70,6 +70,9 @@ public:
     }
     // Calls a registered stored procedure with positional arguments.
     Recordset Call(const QString &procedure, const QVariantList &args = {});
+    // Whether the procedure answers at least one row; a body that reads ProcArgs::firstRowOnly
+    // stops at its first.
+    bool CallHasRows(const QString &procedure, const QVariantList &args = {});
 
     // Transactions; a transaction begun inside another becomes a savepoint of it. On SQLite a
     // transaction takes the own database's write lock at its start, and a sibling database's when

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace db {
 
@@ -38,6 +39,24 @@ int schemaVersion(Connection &cn, const QString &database)
     return int(toInt(r.value(0, 0)));
 }
 
+namespace {
+
+// The steps a database has recorded. An area's step may be numbered below another area's step
+// that a database already holds (each area numbers in its own hundred), so a database is
+// brought up by the steps it lacks, not by those above its highest.
+std::set<int> recordedSteps(Connection &cn, const QString &database)
+{
+    ensureVersionTable(cn, database);
+    const Recordset r = cn.Open(
+        QStringLiteral("SELECT number FROM %1").arg(qualified(cn, database, QStringLiteral("schema_migrations"))));
+    std::set<int> out;
+    for (const QVariantList &row : r.rows())
+        out.insert(int(toInt(row.at(0))));
+    return out;
+}
+
+} // namespace
+
 int migrate(Connection &cn, const std::vector<Migration> &migrations)
 {
     std::map<QString, std::vector<const Migration *>> byDatabase;
@@ -57,9 +76,9 @@ int migrate(Connection &cn, const std::vector<Migration> &migrations)
     for (const QString &database : order) {
         auto &steps = byDatabase[database];
         std::sort(steps.begin(), steps.end(), [](auto *a, auto *b) { return a->number < b->number; });
-        const int current = schemaVersion(cn, database);
+        const std::set<int> recorded = recordedSteps(cn, database);
         for (const Migration *m : steps) {
-            if (m->number <= current)
+            if (recorded.count(m->number))
                 continue;
             try {
                 Transaction tx(cn);

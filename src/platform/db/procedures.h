@@ -26,9 +26,14 @@ public:
     double number(int i) const;
     bool isNull(int i) const { return Recordset::isNullValue(value(i)); }
     const QVariantList &values() const { return m_values; }
+    // The caller asks only whether the procedure answers a row (Connection::CallHasRows): a body
+    // may then stop at its first row. One that does not answers all of them, as ever.
+    bool firstRowOnly() const { return m_firstRowOnly; }
+    void setFirstRowOnly(bool on) { m_firstRowOnly = on; }
 
 private:
     QVariantList m_values;
+    bool m_firstRowOnly = false;
 };
 
 // A stored procedure's body: a C++ function that runs portable statements on the
