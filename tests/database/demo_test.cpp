@@ -328,6 +328,27 @@ TEST_P(DemoRules, package_numbers_are_whole_numbers_of_the_package_file)
     EXPECT_EQ(package("2026001004", "isACR"), QStringLiteral("1"));
 }
 
+// The case-rate screens list and keep only case rates: a computation of a confinement admitted in
+// the case-rate era stores no other package.
+TEST_P(DemoRules, computations_of_the_case_rate_era_store_case_rates)
+{
+    const QDate acr =
+        db::toDate(cn().Call(QStringLiteral("Medic_ValidateHospitalInfo")).Fields("ACRFormsImplementationDate"));
+    QStringList wrong;
+    for (const char *column : {"PackageID", "PackageIDSecondary"})
+        for (db::Recordset r =
+                 cn().Open(QStringLiteral("SELECT a.IDNum, COALESCE(p.AdmDate, o.AdmDate) AS AdmDate, "
+                                          "k.isACR FROM Solvanta.tbMedActual a JOIN Solvanta.tbMedPackage "
+                                          "k ON k.PackageID = a.%1 LEFT JOIN Patient_Data.tbPatient p ON "
+                                          "p.IDNum = a.IDNum LEFT JOIN Patient_Data.tbOutPatient o ON "
+                                          "o.IDNum = a.IDNum WHERE a.%1 <> '1'")
+                               .arg(QLatin1String(column)));
+             !r.Eof(); r.MoveNext())
+            if (db::toDate(r.Fields("AdmDate")) >= acr && r.text("isACR").trimmed() != QLatin1String("1"))
+                wrong << r.text("IDNum");
+    EXPECT_EQ(wrong.join(QStringLiteral(", ")).toStdString(), std::string());
+}
+
 TEST_P(DemoRules, members_on_file_are_as_their_claims_name_them)
 {
     // Two claims name members the hospital never filed: a patient who is the member, and a spouse.

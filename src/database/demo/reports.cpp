@@ -288,7 +288,7 @@ const Claim claims[] = {
      true,
      "",
      {0, 800, 400, 0}},
-    // A Z-benefit package.
+    // A Z-benefit package, computed as its case rate.
     {"2024007008",
      "207008",
      "NAVARRO",
@@ -310,10 +310,11 @@ QString t(const char *text)
 
 void claimsOfTheCatalogue(db::Connection &cn)
 {
+    // A case rate of the insurer's case-rate era, as the case-rate screens list and store it.
     exec(cn,
          "INSERT INTO Solvanta.tbMedPackage (PackageID, Package, Amount, PF, Status, Type, isACR, isAllowSecondCR, "
          "isZBenefit, HCIPercentage, PFPercentage, MedRoomBoard, MedDrugs, MedOthers, MedOR) "
-         "VALUES ('7001', 'Z-BENEFIT: BREAST CANCER, STANDARD RISK', 100000, 0, 1, 'S', 0, 0, 1, 100, 0, 0, 0, 0, 0)",
+         "VALUES ('7001', 'Z-BENEFIT: BREAST CANCER, STANDARD RISK', 100000, 0, 1, 'S', 1, 0, 1, 100, 0, 0, 0, 0, 0)",
          {});
     for (const Claim &c : claims) {
         const QString idNum = t(c.idNum);
