@@ -10,7 +10,7 @@ namespace reports::demorequests_impl {
 namespace viewers_demo {
 
 const QString Maternity = QStringLiteral("2024007001");
-const QString Hemodialysis = QStringLiteral("2024007003");
+const QString Hemodialysis = QStringLiteral("2024007003B");
 const QString Denied = QStringLiteral("2024007004");
 const QString DirectFiler = QStringLiteral("2024007006");
 const QString YearStart = QStringLiteral("01/01/2024");

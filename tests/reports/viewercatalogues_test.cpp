@@ -105,7 +105,7 @@ TEST_P(ViewerCatalogues, report_19_normalises_the_ledger_kind_and_refuses_one_th
     frmView2 &window = static_cast<frmView2 &>(reports::viewerNamed(QStringLiteral("frmView2")));
     for (const auto &c : cases) {
         auto r = second(19, [&](frmView2 &v) {
-            v.setIdNum(QStringLiteral("2024007003"));
+            v.setIdNum(QStringLiteral("2024007003B"));
             v.strtype = QLatin1String(c.strtype);
         });
         EXPECT_EQ(captionOf("frmView2"), QLatin1String(c.caption)) << c.strtype;

@@ -64,6 +64,7 @@ const QList<Rewritten> &rewrittenColumns()
         {"tbMedActualDoctor", "UserID", "the user who saved the computation's doctors"},
         {"tbMedCM", "EmployeeCode", "the user who saved the credit memo"},
         {"tbMedCM", "DateCreated", "the day the credit memo was saved"},
+        {"tbMedLateSubmission", "UpdatedDate", "the day the late-submission mark was saved"},
         {"tbMedComputedLog", "*", "the computation's log: one line for every save"},
         // what the save stores by its rules
         {"tbMedPatient", "Age", "an age under a year is stored as 0", ageUnderAYearStored},

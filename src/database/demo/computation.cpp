@@ -115,7 +115,7 @@ void fillComputation(db::Connection &cn)
         "CaseType, RVS, RUV, FilingCode, PatientKind, OperationType, ActualRoomBoard, ActualDrug, ActualOthers, "
         "ActualOR, "
         "MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) VALUES "
-        "('2024001002', '201002', 'ADMIN', '2024-06-14 15:00:00', '1', '1', 'Y', 'O', '44950', 60, 1, 1, '2', "
+        "('2024001002', '201002', 'ADMIN', '2024-06-14 15:00:00', '1', '1', 'Y', 'O', '44950', 60, 2, 1, '2', "
         "3000, 5630.75, 1230, 11950.5, 3000, 4500, 1230, 8000, 0, 1130.75, 0, 3950.5), "
         "('2024001005', '201002', 'ADMIN', '2024-03-05 15:00:00', '1', '1', 'Y', 'O', '', 0, 1, 1, '', "
         "3000, 5630.75, 1230, 11950.5, 2400, 3600, 1230, 0, 600, 2030.75, 0, 11950.5)");
@@ -127,6 +127,9 @@ void fillComputation(db::Connection &cn)
             "VALUES ('2024001002', 'CM-24-0107', 0, 0, 0, 0, 'ADMIN', '2024-06-14 15:00:00')");
     put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
             "('2024001002', 'ADMIN', 'Computed!', '2024-06-14 15:00:00')");
+    // A claim with a credit memo is saved as a late submission.
+    put(cn, "INSERT INTO Solvanta.tbMedLateSubmission (IDNum, LateSubmission, UpdatedDate) "
+            "VALUES ('2024001002', 1, '2024-06-14 15:00:00')");
 
     // The August patient was also confined in another hospital this year.
     put(cn, "INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "

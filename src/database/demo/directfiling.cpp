@@ -118,9 +118,9 @@ void filings(db::Connection &cn)
         {"2024003001D", "203001", "TORRES", "LEONARDO", "SANTOS", "M", "56", "", "D", "O", "2024-03-04 09:00:00",
          "2024-03-18 16:00:00", "0399300101", "1", "PULMONARY TUBERCULOSIS", 1, 14, "E"},
         {"2024003002D", "203003", "LIM", "ANGELICA", "TAN", "F", "40", "S", "D", "C", "2024-04-08 06:30:00",
-         "2024-04-15 12:00:00", "0399300103", "1", "OPEN FRACTURE, LEFT FEMUR", 0, 0, ""},
+         "2024-04-15 12:00:00", "0399300103", "1", "OPEN FRACTURE, LEFT FEMUR", 0, 7, ""},
         {"2024003003D", "203002", "AQUINO", "MARIBEL", "FLORES", "F", "48", "", "D", "I", "2024-05-12 21:00:00",
-         "2024-05-16 09:00:00", "2099300102", "1", "ACUTE GASTROENTERITIS", 0, 0, "P"}};
+         "2024-05-16 09:00:00", "2099300102", "1", "ACUTE GASTROENTERITIS", 0, 4, "P"}};
     for (const Filing &f : filings) {
         exec(cn,
              "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "

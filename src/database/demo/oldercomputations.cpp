@@ -112,13 +112,14 @@ void fillOlderComputations(db::Connection &cn)
     put(cn, "INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, Amount) "
             "VALUES ('DS-1004-CF', '2011011004', 'CF', 'CF', '2010-09-10 09:00:00', -1500)");
 
-    // The May confinement computed by ADMIN under case "I", with its doctors and a credit memo number; the
+    // The May confinement computed by ADMIN under case "I", its claim's case, with its doctors and a credit
+    // memo number (so filed late); the
     // January one too, so that a later confinement of that patient finds it.
     put(cn,
         "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, isPTB, "
         "CaseType, RVS, RUV, FilingCode, PatientKind, OperationType, ActualRoomBoard, ActualDrug, ActualOthers, "
         "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
-        "VALUES ('2011011002', '211002', 'ADMIN', '2010-05-07 14:00:00', '1', '1', 'Y', 'I', '49505', 20, 1, 1, '', "
+        "VALUES ('2011011002', '211002', 'ADMIN', '2010-05-07 14:00:00', '1', '1', 'Y', 'I', '49505', 20, 2, 1, '', "
         "2000, 4000.25, 1000, 5775.5, 1600, 4000, 1000, 2400, 400, 0.25, 0, 3375.5), "
         "('2011011005', '211004', 'ADMIN', '2010-02-13 15:00:00', '1', '1', 'Y', 'O', '', 0, 1, 1, '', "
         "2000, 4000.25, 1000, 5775.5, 2000, 2700, 1000, 0, 0, 1300.25, 0, 5775.5)");
@@ -128,6 +129,9 @@ void fillOlderComputations(db::Connection &cn)
             "('2011011002', 'D002', 8000, 'ADMIN'), ('2011011002', 'D006', 3000, 'ADMIN')");
     put(cn, "INSERT INTO Solvanta.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, ORFee, EmployeeCode, DateCreated) "
             "VALUES ('2011011002', 'CM-10-0031', 400, 0, 0, 0, 'ADMIN', '2010-05-07 14:00:00')");
+    put(cn, "INSERT INTO Solvanta.tbMedLateSubmission (IDNum, LateSubmission, UpdatedDate) "
+            "VALUES ('2011011002', 1, '2010-05-07 14:00:00')");
+    put(cn, "UPDATE Solvanta.tbMedPatient SET CaseType = 'I' WHERE IDNum = '2011011002'");
     put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
             "('2011011002', 'ADMIN', 'Computed!', '2010-05-07 14:00:00'), "
             "('2011011005', 'ADMIN', 'Computed!', '2010-02-13 15:00:00')");
@@ -226,8 +230,9 @@ void fillOlderComputations(db::Connection &cn)
         "0, 1625.75, 910, 4542.5, 0, 1625.75, 910, 1200, 0, 0, 0, 3342.5)");
     put(cn, "INSERT INTO Solvanta.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, ORFee, EmployeeCode, DateCreated) "
             "VALUES ('2009020001B', 'CM-10-0112', 0, 1625.75, 910, 1200, 'ADMIN', '2010-03-10 15:00:00')");
-    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = ActualPF, UserID = 'ADMIN' "
-            "WHERE IDNum IN ('2009020001B', '2009020006B')");
+    // The surgeon's share is the RVS fee (60 units at 40.00 a unit), the anaesthetist's 30 % of it.
+    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = CASE DocType WHEN 'S' THEN 2400 ELSE 720 END, "
+            "UserID = 'ADMIN' WHERE IDNum IN ('2009020001B', '2009020006B')");
     put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
             "('2009020001B', 'ADMIN', 'Computed!', '2010-03-10 15:00:00'), "
             "('2009020006B', 'ADMIN', 'Computed!', '2009-11-23 17:00:00')");
@@ -332,8 +337,8 @@ void fillOlderComputations(db::Connection &cn)
     // patients 222001 to 222003), none endorsed, each with drugs, X-ray/laboratory and O.R. lines and
     // the procedure's RVS code, a surgeon and an anaesthetist. 2008022001B is registered before 1 April
     // 2009, 2008022002B on 2 April (membership type 2; its patient was also confined in another
-    // hospital); 2008022003B holds a stored cataract computation and 2008022004B one under case "I" with
-    // its doctors' fees.
+    // hospital); 2008022003B holds a stored cataract computation and 2008022004B one under case "I" (its
+    // claim's case) with its doctors' fees.
     const char *earliestVisitPeople[][6] = {{"222001", "VILLANUEVA", "ROGELIO", "S", "M", "1958-11-02 00:00:00"},
                                             {"222002", "DELA PAZ", "MILAGROS", "T", "F", "1969-04-17 00:00:00"},
                                             {"222003", "MERCADO", "ARTURO", "L", "M", "1947-09-30 00:00:00"}};
@@ -402,12 +407,12 @@ void fillOlderComputations(db::Connection &cn)
         "0, 2020.75, 1270, 4412.5, 0, 2020.75, 1270, 1200, 0, 0, 0, 3212.5), "
         "('2008022004B', '222001', 'ADMIN', '2009-01-20 17:00:00', '1', '1', 'N', 0, 0, 'I', '66984', 55, 2, 2, "
         "0, 2020.75, 1270, 4412.5, 0, 2020.75, 1270, 2400, 0, 0, 0, 2012.5)");
-    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = 800, UserID = 'ADMIN' "
-            "WHERE IDNum = '2008022004B' AND DocCode = 'D002'");
-    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = 240, UserID = 'ADMIN' "
-            "WHERE IDNum = '2008022004B' AND DocCode = 'D006'");
+    // Both computations give the surgeon the RVS fee (55 units at 40.00 a unit), the anaesthetist 30 % of it.
+    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = CASE DocType WHEN 'S' THEN 2200 ELSE 660 END, "
+            "UserID = 'ADMIN' WHERE IDNum IN ('2008022003B', '2008022004B')");
     put(cn, "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES "
             "('2008022004B', 'D002', 5000, 'ADMIN'), ('2008022004B', 'D006', 1200, 'ADMIN')");
+    put(cn, "UPDATE Solvanta.tbMedPatient SET CaseType = 'I' WHERE IDNum = '2008022004B'");
     put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
             "('2008022003B', 'ADMIN', 'Computed!', '2009-02-10 15:00:00'), "
             "('2008022004B', 'ADMIN', 'Computed!', '2009-01-20 17:00:00')");

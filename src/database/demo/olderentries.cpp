@@ -106,10 +106,10 @@ void fillOldestEntries(db::Connection &cn)
          "DatePerformed, ActualPF, SolvantaPF, PatientPF) VALUES "
          "(?, 'P', 1, 'D001', 'DELA ROSA, ANTONIO B.', 'DAILY VISIT', ?, 3500, 2800, 700), "
          "(?, 'S', 1, 'D002', 'SALVADOR, MIGUEL C.', 'OPEN CHOLECYSTECTOMY', ?, 16000, 6000, 10000), "
-         "(?, 'S', 2, 'D005', 'LACSON, RAFAEL', 'ASSIST', ?, 4000, 1500, 2500), "
-         "(?, 'S', 3, 'D007', 'OSMENA, SERGIO', 'ASSIST', ?, 3000, 1000, 2000), "
-         "(?, 'S', 4, 'D003', 'PANGILINAN, ELENA', 'WOUND CARE', ?, 1500, 500, 1000), "
-         "(?, 'S', 5, 'D004', 'ESTRADA, GLORIA', 'DRAIN REMOVAL', ?, 1000, 0, 1000), "
+         "(?, 'S', 2, 'D005', 'LACSON, RAFAEL T.', 'ASSIST', ?, 4000, 1500, 2500), "
+         "(?, 'S', 3, 'D007', 'OSMENA, SERGIO P.', 'ASSIST', ?, 3000, 1000, 2000), "
+         "(?, 'S', 4, 'D003', 'PANGILINAN, ELENA D.', 'WOUND CARE', ?, 1500, 500, 1000), "
+         "(?, 'S', 5, 'D004', 'ESTRADA, GLORIA M.', 'DRAIN REMOVAL', ?, 1000, 0, 1000), "
          "(?, 'A', 1, 'D006', 'MARCOS, ISABEL R.', 'GENERAL ANESTHESIA', ?, 6000, 2400, 3600)",
          {stored, when("2008-11-10T00:00:00"), stored, when("2008-11-04T00:00:00"), stored, when("2008-11-04T00:00:00"),
           stored, when("2008-11-04T00:00:00"), stored, when("2008-11-07T00:00:00"), stored, when("2008-11-09T00:00:00"),

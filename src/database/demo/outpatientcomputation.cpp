@@ -103,7 +103,8 @@ void fillOutPatientComputation(db::Connection &cn)
             {txt(v.idNum), txt(v.idNum)});
     }
 
-    // Computations stored by ADMIN for the patient's two earlier visits.
+    // Computations stored by ADMIN for the patient's two earlier visits; the May one under case "I",
+    // which its claim carries too.
     put(cn,
         "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, PackageIDSecondary, isPTB, "
         "CaseType, RVS, RUV, FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
@@ -112,8 +113,10 @@ void fillOutPatientComputation(db::Connection &cn)
         "0, 2270.5, 1130, 5165.25, 0, 2270.5, 1130, 3600, 0, 0, 0, 1565.25), "
         "('2024010004B', '210002', 'ADMIN', '2024-03-15 18:00:00', '1', '1', 'Y', 'O', '44950', 60, 1, 2, "
         "0, 2270.5, 1130, 5165.25, 0, 2000, 1130, 3600, 0, 270.5, 0, 1565.25)");
-    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = ActualPF, UserID = 'ADMIN' "
-            "WHERE IDNum IN ('2024010002B', '2024010004B')");
+    // The surgeon's share is the RVS fee (60 units at 40.00 a unit), the anaesthetist's 30 % of it.
+    put(cn, "UPDATE Solvanta.tbMedDoctors SET SolvantaPF = CASE DocType WHEN 'S' THEN 2400 ELSE 720 END, "
+            "UserID = 'ADMIN' WHERE IDNum IN ('2024010002B', '2024010004B')");
+    put(cn, "UPDATE Solvanta.tbMedPatient SET CaseType = 'I' WHERE IDNum = '2024010002B'");
     put(cn, "INSERT INTO Solvanta.tbMedComputedLog (IDNum, UserID, Remarks, DateLogged) VALUES "
             "('2024010002B', 'ADMIN', 'Computed!', '2024-05-10 16:00:00'), "
             "('2024010004B', 'ADMIN', 'Computed!', '2024-03-15 18:00:00')");

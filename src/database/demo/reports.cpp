@@ -184,8 +184,8 @@ void paymentRows(db::Connection &cn)
 }
 
 // The claims the second and third report windows print (confinements 2024007001 to
-// 2024007008, hospital numbers 207001 to 207008), each complete on its own: patient,
-// admission or visit, claim, computation, and what each report selects on.
+// 2024007008, the visits 2024007003B and 2024007007B, hospital numbers 207001 to 207008), each complete on its own:
+// patient, admission or visit, claim, computation, and what each report selects on.
 namespace catalogue_demo {
 
 struct Claim
@@ -224,7 +224,7 @@ const Claim claims[] = {
      "5",
      {4000, 3000, 1000, 4000}},
     // A hemodialysis visit on a package, paid above its claim (machine fee).
-    {"2024007003",
+    {"2024007003B",
      "207003",
      "DELA CRUZ",
      "ROSA",
@@ -276,7 +276,7 @@ const Claim claims[] = {
      "",
      {3500, 2200, 900, 0}},
     // An emergency-room visit, paid in full.
-    {"2024007007",
+    {"2024007007B",
      "207007",
      "BAUTISTA",
      "ELENA",
@@ -328,9 +328,9 @@ void claimsOfTheCatalogue(db::Connection &cn)
                  "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, HemoNum, ERNum, "
                  "IsHemodialysis) VALUES (?, ?, ?, ?, ?, ?, ?)",
                  {idNum, t(c.hospNum), when(c.adm), when(c.dcr),
-                  idNum == QLatin1String("2024007003") ? QStringLiteral("H-7003") : QString(),
-                  idNum == QLatin1String("2024007007") ? QStringLiteral("ER-7007") : QString(),
-                  idNum == QLatin1String("2024007003") ? 1 : 0});
+                  idNum == QLatin1String("2024007003B") ? QStringLiteral("H-7003") : QString(),
+                  idNum == QLatin1String("2024007007B") ? QStringLiteral("ER-7007") : QString(),
+                  idNum == QLatin1String("2024007003B") ? 1 : 0});
         else
             exec(cn,
                  "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RoomID, "
@@ -342,30 +342,51 @@ void claimsOfTheCatalogue(db::Connection &cn)
              "MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, ?, '12 RIZAL ST.', "
              "'SAN ROQUE', '4000', '44', 'F', '', 'D', 'O', ?, ?, ?, ?, ?, 'FOR EVALUATION', ?, ?, 1)",
              {idNum, t(c.hospNum), t(c.last), t(c.first), t(c.middle), when(c.adm), when(c.dcr), when(c.dcr),
-              QStringLiteral("19-0000") + idNum.right(4), t(c.memberType), User, when(c.dcr)});
+              QStringLiteral("19-0000") + idNum.mid(6, 4), t(c.memberType), User, when(c.dcr)});
         const double *m = c.share;
         // 7002's operation is an appendectomy (60 units of the relative value scale); the
         // Z-benefit's has no code of the scale.
         const bool appendectomy = idNum == QLatin1String("2024007002");
+        // The patient's share: 500.00 of each category but the operating room; a visit has no room and
+        // board, its 500.00 falls among the other charges.
+        const double patient[] = {c.outPatient ? 0.0 : 500.0, 500, c.outPatient ? 1000.0 : 500.0, 0};
         exec(cn,
              "INSERT INTO Solvanta.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
              "HospitalRoomBoard, HospitalDrug, HospitalOthers, HospitalOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             {idNum, m[0] + 500, m[1] + 500, m[2] + 500, m[3], m[0], m[1], m[2], m[3]});
+             {idNum, m[0] + patient[0], m[1] + patient[1], m[2] + patient[2], m[3], m[0], m[1], m[2], m[3]});
         exec(cn,
              "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, CaseType, RVS, RUV, "
              "FilingCode, PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
              "MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
-             "VALUES (?, ?, ?, ?, ?, 'O', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 500, 500, 500, 0)",
-             {idNum, t(c.hospNum), User, when(c.dcr), t(c.package), appendectomy ? t("44950") : QString(),
-              appendectomy ? 60 : 0, idNum == QLatin1String("2024007006") ? 2 : 1, c.outPatient ? 2 : 1, m[0] + 500,
-              m[1] + 500, m[2] + 500, m[3], m[0], m[1], m[2], m[3]});
+             "VALUES (?, ?, ?, ?, ?, 'O', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+             {idNum,
+              t(c.hospNum),
+              User,
+              when(c.dcr),
+              t(c.package),
+              appendectomy ? t("44950") : QString(),
+              appendectomy ? 60 : 0,
+              idNum == QLatin1String("2024007001") ? 2 : 1,
+              c.outPatient ? 2 : 1,
+              m[0] + patient[0],
+              m[1] + patient[1],
+              m[2] + patient[2],
+              m[3],
+              m[0],
+              m[1],
+              m[2],
+              m[3],
+              patient[0],
+              patient[1],
+              patient[2]});
     }
     const auto set = [&](const char *sql, const QVariantList &values) { exec(cn, sql, values); };
     set("UPDATE Solvanta.tbMedPatient SET TagTransmittal = 1, TransDate = ?, TransmittalNum = 'T-2024-7001', "
         "TrackingNumber = 'TRK-2024-7001', TotalRefunded = 1200, isRefunded = 0 WHERE IDNum = '2024007001'",
         {when("2024-04-20T09:00:00")});
     set("UPDATE Solvanta.tbMedPatient SET TagTransmittal = 1, TransDate = ?, TransmittalNum = 'T-2024-7002', "
-        "PHICReceived = ?, isForm2Printed = 1 WHERE IDNum IN ('2024007002', '2024007003', '2024007007', '2024007008')",
+        "PHICReceived = ?, isForm2Printed = 1 WHERE IDNum IN ('2024007002', '2024007003B', '2024007007B', "
+        "'2024007008')",
         {when("2024-05-20T09:00:00"), when("2024-05-25T09:00:00")});
     set("UPDATE Solvanta.tbMedPatient SET isDenied = 1, isTagRTH = 1, RTHDate = ?, RTHRemarks = "
         "'LACKING OPERATIVE RECORD', TagTransmittal = 1, TransDate = ? WHERE IDNum = '2024007004'",
@@ -387,8 +408,8 @@ void claimsOfTheCatalogue(db::Connection &cn)
     } payments[] = {
         {"2024007002", "OR-2024-7002", "2024-06-14T00:00:00", "APV-2024-061", 1, 8700, 300, {3000, 2500, 1000, 2500}},
         {"2024007002", "OR-2024-7012", "2024-07-10T00:00:00", "", 2, 500, 0, {0, 0, 0, 0}},
-        {"2024007003", "OR-2024-7003", "2024-06-20T00:00:00", "APV-2024-062", 1, 2652, 48, {0, 0, 2700, 0}},
-        {"2024007007", "OR-2024-7007", "2024-09-20T00:00:00", "", 1, 1176, 24, {0, 800, 400, 0}},
+        {"2024007003B", "OR-2024-7003", "2024-06-20T00:00:00", "APV-2024-062", 1, 2652, 48, {0, 0, 2700, 0}},
+        {"2024007007B", "OR-2024-7007", "2024-09-20T00:00:00", "", 1, 1176, 24, {0, 800, 400, 0}},
     };
     for (const auto &y : payments)
         set("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DrugAmt, "
@@ -415,10 +436,12 @@ void claimsOfTheCatalogue(db::Connection &cn)
         "'LIVE BIRTH', 'F', '3100 G', '8/9', '04/10/2024', '04/06/2024 10:00:00', '1111110', "
         "'BREASTFEEDING;;;;;;')",
         {});
-    // The credit memo of 7001, issued by the demo user.
+    // The credit memo of 7001, issued by the demo user; a claim with a memo is filed late.
     set("INSERT INTO Solvanta.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, ORFee, EmployeeCode, DateCreated) "
         "VALUES ('2024007001', 'CM-2024-0041', 3000, 2500, 1000, 0, ?, ?)",
         {User, when("2024-04-08T14:00:00")});
+    set("INSERT INTO Solvanta.tbMedLateSubmission (IDNum, LateSubmission, UpdatedDate) VALUES ('2024007001', 1, ?)",
+        {when("2024-04-08T14:00:00")});
     // The denial of 7004 and its appeal.
     set("INSERT INTO Solvanta.tbMedDenied (IDNum, DateDenied, ReasonDenied, DateAppealMain, DateApproved, "
         "DateDeniedMain, ReasonDeniedMain) VALUES ('2024007004', ?, 'CONFINEMENT NOT MEDICALLY NECESSARY', ?, NULL, "
@@ -567,18 +590,21 @@ void claimsOfTheViewer(db::Connection &cn)
              {idNum, hospNum, t(c.last), t(c.first), when(c.adm), when(c.dcr), when(c.dcr),
               QStringLiteral("13-0000") + idNum.mid(6, 4), t(c.memberType), t(c.diagnosis), User, when(c.dcr)});
         const double *m = c.share;
+        // The patient's share: 1,000.00 of each category but the operating room; a visit has no room
+        // and board, its 1,000.00 falls among the other charges.
+        const double patient[] = {c.outPatient ? 0.0 : 1000.0, 1000, c.outPatient ? 2000.0 : 1000.0, 0};
         exec(cn,
              "INSERT INTO Solvanta.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
              "HospitalRoomBoard, HospitalDrug, HospitalOthers, HospitalOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             {idNum, m[0] + 1000, m[1] + 1000, m[2] + 1000, m[3], m[0], m[1], m[2], m[3]});
+             {idNum, m[0] + patient[0], m[1] + patient[1], m[2] + patient[2], m[3], m[0], m[1], m[2], m[3]});
         exec(cn,
              "INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, PackageID, CaseType, FilingCode, "
              "PatientKind, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
              "MedOR, "
              "PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
-             "VALUES (?, ?, ?, ?, '1', 'O', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1000, 1000, 1000, 0)",
-             {idNum, hospNum, User, when(c.dcr), c.outPatient ? 2 : 1, m[0] + 1000, m[1] + 1000, m[2] + 1000, m[3],
-              m[0], m[1], m[2], m[3]});
+             "VALUES (?, ?, ?, ?, '1', 'O', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+             {idNum, hospNum, User, when(c.dcr), c.outPatient ? 2 : 1, m[0] + patient[0], m[1] + patient[1],
+              m[2] + patient[2], m[3], m[0], m[1], m[2], m[3], patient[0], patient[1], patient[2]});
         // The doctor's fee of each claim, the insurer's share half of it.
         exec(cn,
              "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, UserID) "
@@ -638,14 +664,15 @@ void claimsOfTheViewer(db::Connection &cn)
         "('LB-13004', '2024013004B', 'POTASSIUM', 'LB', ?, 1, 250)",
         {when("2024-03-18T08:00:00")});
     // The rest of each bill, as the computations took it: room and board, drugs, the other
-    // laboratory and X-ray charges (3001: 2,500.00 less the 350.00 above) and the operating room.
+    // laboratory and X-ray charges (3001: 2,500.00 less the 350.00 above; 3004: 3,400.00 less the
+    // 250.00 above) and the operating room.
     const struct
     {
         const char *idNum;
         double roomBoard, drugs, others, operatingRoom;
     } bills[] = {
         {"2024013001", 5000, 7000, 2150, 8000}, {"2024013002", 4000, 6000, 1600, 0},
-        {"2024013003", 3500, 4500, 1900, 0},    {"2024013004B", 1000, 3600, 2150, 0},
+        {"2024013003", 3500, 4500, 1900, 0},    {"2024013004B", 0, 3600, 3150, 0},
         {"2024013005", 4500, 10000, 2720, 0},   {"2024013006", 4000, 5000, 7000, 0},
     };
     for (const auto &b : bills) {

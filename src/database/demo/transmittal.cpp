@@ -108,17 +108,20 @@ void fillTransmittal(db::Connection &cn)
                                  day(c.admittedDaysAgo), day(c.dischargedDaysAgo)});
         cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET HospNum = ? WHERE IDNum = ?"),
                    QVariantList{hospNum, QString::fromUtf8(c.idNum)});
+        // A visit has no room and board: its 4,500.00 are among the other charges.
+        const double roomBoard = visit ? 0 : 4500, others = visit ? 6300 : 1800;
         if (c.packageId)
             cn.Execute(
                 QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, UserID, DateComputed, PackageID, "
                                "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
                                "MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
-                               "VALUES (?, 'CLERK', ?, ?, 4500, 3200.5, 1800, ?, 4500, 3200.5, 1800, ?, 0, 0, 0, ?)"),
+                               "VALUES (?, 'CLERK', ?, ?, ?, 3200.5, ?, ?, ?, 3200.5, ?, ?, 0, 0, 0, ?)"),
                 QVariantList{QString::fromUtf8(c.idNum), day(c.dischargedDaysAgo), QString::fromUtf8(c.packageId),
-                             c.actualOR, c.actualOR / 2, c.actualOR - c.actualOR / 2});
+                             roomBoard, others, c.actualOR, roomBoard, others, c.actualOR / 2,
+                             c.actualOR - c.actualOR / 2});
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug, "
-                                  "HospitalOthers, HospitalOR, ActualOR) VALUES (?, 4500, 3200.5, 1800, ?, ?)"),
-                   QVariantList{QString::fromUtf8(c.idNum), c.actualOR / 2, c.actualOR});
+                                  "HospitalOthers, HospitalOR, ActualOR) VALUES (?, ?, 3200.5, ?, ?, ?)"),
+                   QVariantList{QString::fromUtf8(c.idNum), roomBoard, others, c.actualOR / 2, c.actualOR});
         if (transmitted)
             cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedTransmittalRun (UserID, TransmittalDate, RunDate) "
                                       "VALUES ('CLERK', ?, ?)"),
