@@ -397,6 +397,9 @@ void frmMedComputationOPACR::LoadSavedPackageSplit(const QString &idNum)
         setCell(r, 2, values::formatMask(amounts[r - 1], F8));
         setCell(r, 4, modTemp::GetTempActualTotal(m_idNum, QString::number(r + 1)).value_or(QString()));
     }
+    // the insurer's and the actual TOTAL follow the rows just written; no other cell changes
+    geCompute->totalColumn(2, outpatient::TotalRow, 2);
+    geCompute->totalColumn(4, outpatient::TotalRow, 4);
 }
 
 void frmMedComputationOPACR::ComputePackage(int slot, const QString &value)
