@@ -173,7 +173,7 @@ TEST_P(Components, build_file_sections_list_twelve_columns_and_store_a_category)
     ASSERT_EQ(all.fieldCount(), 12);
     EXPECT_EQ(all.fieldNames().join(QLatin1Char(',')).toUpper(),
               QStringLiteral("CODE,DESCRIPTION,M,NM,RB,PH,OT,OR,A,B,C,D"));
-    EXPECT_EQ(all.rowCount(), 2);
+    EXPECT_EQ(all.rowCount(), 9); // the demo's two laboratory items and the seven its bills charge
     const db::Recordset one = classes.Laboratory().List(QStringLiteral("platelet"));
     ASSERT_EQ(one.rowCount(), 1);
     EXPECT_EQ(one.text(QStringLiteral("Code")), QStringLiteral("LB02"));

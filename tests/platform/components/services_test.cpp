@@ -101,7 +101,7 @@ TEST_P(EClaims, results_viewer_lists_the_examinations_of_the_confinement)
     viewer.ShowForm();
     EXPECT_EQ(script.shownNames(), QStringList{QStringLiteral("frmPatientResults")});
     EXPECT_EQ(rows, 1) << "drugs are no examination";
-    EXPECT_EQ(exam, QStringLiteral("HEMODIALYSIS"));
+    EXPECT_EQ(exam, QStringLiteral("HEMODIALYSIS SESSION")) << "the item's build-file description";
     EXPECT_TRUE(amountRight) << "amounts line up on the right";
 }
 
