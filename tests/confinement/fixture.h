@@ -47,9 +47,10 @@ protected:
         if (IsSkipped())
             return;
         app::resetRun();
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("EMP1")));
+        app::setSession(UserSession::clsSessionUser::signedIn(cn(), userCode()));
         PatientLib::clsPatient::instance().Connect(cn());
     }
+    virtual QString userCode() const { return QStringLiteral("EMP1"); }
     void TearDown() override
     {
         ui::releaseScreens();

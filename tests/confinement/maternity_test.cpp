@@ -1,5 +1,6 @@
 #include "confinement/frmMaternity.h"
 #include "confinement/maternityRecord.h"
+#include "fixture.h"
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
@@ -66,17 +67,15 @@ TEST(MaternityRecord, stored_dates_in_the_twelve_hour_form_and_four_digit_visit_
         EXPECT_EQ(visitBoxText(QString::fromLatin1(text)), shown) << text;
 }
 
-class Maternity : public support::DatabaseTest
+class Maternity : public confinementTest::ScreenOnBackends
 {
 protected:
+    QString userCode() const override { return QStringLiteral("CLERK"); }
     void SetUp() override
     {
-        support::DatabaseTest::SetUp();
+        ScreenOnBackends::SetUp();
         if (IsSkipped())
             return;
-        app::resetRun();
-        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QStringLiteral("CLERK")));
-        PatientLib::clsPatient::instance().Connect(cn());
         if (onDemo()) {
             support::rows::addDemoData(cn());
         } else {
@@ -91,11 +90,7 @@ protected:
     void TearDown() override
     {
         screenRequests::unregisterScreen(screens::frmView2);
-        ui::releaseScreens();
-        PatientLib::clsPatient::instance().CloseConnection();
-        app::takeSession();
-        app::resetRun();
-        support::DatabaseTest::TearDown();
+        ScreenOnBackends::TearDown();
     }
     frmMaternity &open(const QString &idNum = QStringLiteral("1001"))
     {
@@ -123,7 +118,7 @@ protected:
     template<class T> T *c(QWidget &f, const QString &name) { return support::child<T>(f, name); }
     virtual bool onDemo() const { return false; }
 
-    support::MessageScript script;
+    support::MessageScript &script = messages;
     std::vector<QVariantMap> previews;
 };
 
