@@ -26,6 +26,9 @@
 //   slashing  1100 .. 1199  slashing and medication checks
 //   transmittal 1200 .. 1299 transmittals
 //   payments  1300 .. 1399  payments and claim follow-up
+// A step's number and name are never changed once released, and a released number is never
+// given to another step: a database knows a step by both, and the program refuses to start on
+// a database that recorded one of its numbers under another name.
 namespace database::steps {
 
 void addFoundation(std::vector<db::Migration> &out);

@@ -1,9 +1,19 @@
 #include "support/database.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/migrations.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <latch>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -34,6 +44,93 @@ TEST_P(Migrations, a_step_below_the_highest_recorded_one_is_applied_when_the_dat
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbStepProbe")), 2);
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbStepProbe"), QStringLiteral("Step = 9002")), 1);
     EXPECT_EQ(db::schemaVersion(cn(), QStringLiteral("Solvanta")), 9003);
+}
+
+// A database that recorded a number under another name holds another step than this program's
+// of that number: the program refuses it, names both, and applies nothing.
+TEST_P(Migrations, a_step_recorded_under_another_name_stops_and_changes_nothing)
+{
+    ASSERT_EQ(db::migrate(cn(), {probeStep(9001)}), 1);
+    db::Migration renamed = probeStep(9001);
+    renamed.name = QStringLiteral("probe under a new name");
+    try {
+        db::migrate(cn(), {renamed, probeStep(9002)});
+        FAIL() << "a step recorded under another name was accepted";
+    } catch (const db::Error &e) {
+        const QString text = e.message();
+        EXPECT_TRUE(text.contains(QLatin1String("Solvanta"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("9001"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("\"probe 9001\""))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("\"probe under a new name\""))) << text.toStdString();
+    }
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbStepProbe")), 0);
+    EXPECT_EQ(db::schemaVersion(cn(), QStringLiteral("Solvanta")), 9001);
+}
+
+// Two workstations started together after an upgrade: the second waits while the first applies
+// the steps, and then finds them applied. The step that the first holds open creates a table, so
+// a second application would fail.
+TEST_P(Migrations, two_workstations_starting_together_both_start_and_apply_each_step_once)
+{
+    const auto table = [](const QString &name) {
+        return [name](db::Connection &c) {
+            c.Execute(QStringLiteral("CREATE TABLE Solvanta.%1 (Step INTEGER)").arg(name));
+        };
+    };
+    std::promise<void> inside;
+    std::latch go(1);
+    std::atomic<int> entered{0};
+    const std::vector<db::Migration> steps{
+        {QStringLiteral("Solvanta"), 9001, QStringLiteral("first probe table"), table(QStringLiteral("tbStepProbeA"))},
+        {QStringLiteral("Solvanta"), 9002, QStringLiteral("second probe table"),
+         [&, create = table(QStringLiteral("tbStepProbeB"))](db::Connection &c) {
+             create(c);
+             if (entered++ == 0) {
+                 inside.set_value();
+                 go.wait();
+             }
+         }},
+    };
+    const db::Config config = db().config();
+    int applied[2] = {-1, -1};
+    std::string failure[2];
+    const auto workstation = [&](int n) {
+        try {
+            db::Connection c;
+            c.open(config);
+            applied[n] = db::migrate(c, steps);
+        } catch (const std::exception &e) {
+            failure[n] = e.what();
+        }
+    };
+    std::thread first(workstation, 0);
+    if (inside.get_future().wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        go.count_down();
+        first.join();
+        FAIL() << "the first workstation did not reach its second step: " << failure[0];
+    }
+    std::thread second(workstation, 1);
+    // Give the second workstation the time to reach its wait (on PostgreSQL, until the server
+    // shows it waiting) before the first goes on.
+    if (GetParam() == support::Backend::PostgreSQL) {
+        for (int i = 0; i < 200 && db::toInt(db().scalar(QStringLiteral(
+                                       "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
+                                       "AND database = (SELECT oid FROM pg_database WHERE datname = "
+                                       "current_database())"))) == 0;
+             ++i)
+            QThread::msleep(50);
+    } else {
+        QThread::msleep(500);
+    }
+    go.count_down();
+    first.join();
+    second.join();
+    EXPECT_EQ(failure[0], "");
+    EXPECT_EQ(failure[1], "");
+    EXPECT_EQ(applied[0], 2);
+    EXPECT_EQ(applied[1], 0);
+    EXPECT_EQ(entered.load(), 1);
+    EXPECT_EQ(db::schemaVersion(cn(), QStringLiteral("Solvanta")), 9002);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, Migrations, support::backends(), support::backendName);
