@@ -736,6 +736,8 @@ bool ClaimInfo::saveHeader(db::Connection &cn, bool createOnly)
     using claiminfo_impl::dateOrNull;
     ClaimMember &m = m_member;
     ClaimEmployer &e = m.Employer();
+    // A claim saved without a date of claim is dated the day it is saved.
+    const QDate claimDate = ClaimDate.isValid() ? ClaimDate : cn.serverNow().date();
     const QVariantList values{HospitalNumber.trimmed(),
                               PatientLastName,
                               PatientFirstName,
@@ -751,7 +753,7 @@ bool ClaimInfo::saveHeader(db::Connection &cn, bool createOnly)
                               PTB,
                               dateOrNull(AdmissionDate),
                               dateOrNull(m_discharge),
-                              dateOrNull(ClaimDate),
+                              dateOrNull(claimDate),
                               m.MemberNumber.trimmed(),
                               m.MemberType.trimmed(),
                               m.LastName,
@@ -808,9 +810,7 @@ bool ClaimInfo::saveHeader(db::Connection &cn, bool createOnly)
     QStringList names, placeholders, changes;
     for (const char *c : columns) {
         names << QLatin1String(c);
-        // A claim saved without a date of claim is dated the day it is saved.
-        placeholders << (names.last() == QLatin1String("ClaimDate") ? QStringLiteral("COALESCE(?, {NOW})")
-                                                                    : QStringLiteral("?"));
+        placeholders << QStringLiteral("?");
         changes << QStringLiteral("%1 = excluded.%1").arg(QLatin1String(c));
     }
     changes << QStringLiteral("DateEncoded = excluded.DateEncoded");

@@ -161,14 +161,23 @@ TEST_P(ClaimRecord, a_saved_claim_loads_back_with_every_part)
 }
 
 // The payment screens show the date of claim: a claim the entry screens save is dated the day it is
-// first saved, and a later save of the loaded claim keeps that date.
+// first saved (a date, without the time of day), and a later save of the loaded claim keeps that
+// date as it is stored.
 TEST_P(ClaimRecord, a_claim_saved_without_a_date_of_claim_is_dated_the_day_it_is_saved)
 {
     fill(claim);
     claim.ClaimDate = QDate();
     claim.Save();
+    const auto stored = [this] {
+        return db::toDateTime(db().scalar(QStringLiteral("SELECT ClaimDate FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
+                                          {QStringLiteral("2024000303")}));
+    };
+    const QDateTime first = stored();
+    EXPECT_EQ(first, QDateTime(QDate::currentDate(), QTime(0, 0)));
     ASSERT_TRUE(claim.Load(QStringLiteral("2024000303")));
     EXPECT_EQ(claim.ClaimDate, QDate::currentDate());
+    claim.Save();
+    EXPECT_EQ(stored(), first);
 
     cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET ClaimDate = ? WHERE IDNum = ?"),
                  QVariantList{QDate(2024, 3, 20), QStringLiteral("2024000303")});
