@@ -1,3 +1,4 @@
+#include "claimform/form2Rules.h"
 #include "claimformfixture.h"
 #include "platform/settings/installation.h"
 
@@ -158,6 +159,41 @@ TEST(Layouts, a_preprinted_twin_places_the_same_values_and_draws_nothing_else)
             for (const report::Item &it : b->items)
                 EXPECT_TRUE(it.kind == report::ItemKind::Field || it.kind == report::ItemKind::Barcode)
                     << "line " << it.line;
+    }
+}
+
+// The fill writes the cardiologist for an admission of the forms period only. A printed layout
+// that no such admission is ever printed on (whatever the day of the print) draws no cardiologist
+// block, which would go to the insurer empty; every printed layout that one is printed on has it.
+TEST(Layouts, a_printed_layout_has_the_cardiologist_block_only_if_a_forms_period_admission_prints_on_it)
+{
+    const QDateTime formsDate(QDate(2009, 4, 5), QTime(0, 0)), caseRateDate(QDate(2013, 1, 1), QTime(0, 0));
+    const QDateTime formsAdmissions[] = {formsDate, QDateTime(QDate(2012, 12, 31), QTime(23, 0))};
+    const QDateTime printDays[] = {QDateTime(QDate(2008, 6, 1), QTime(9, 0)), formsDate,
+                                   QDateTime(QDate(2011, 6, 1), QTime(9, 0)), caseRateDate,
+                                   QDateTime(QDate(2026, 6, 1), QTime(9, 0))};
+    std::set<QString> cardiologistFiles;
+    for (int kind = 1; kind <= 12; ++kind)
+        for (const QDateTime &day : printDays)
+            for (const QDateTime &admission : formsAdmissions)
+                if (admission <= day)
+                    cardiologistFiles.insert(form2::reportFileFor(kind, day, admission, formsDate, caseRateDate));
+    for (const FilledLayout &l : filled) {
+        SCOPED_TRACE(l.name);
+        const auto d = report::readDefinition(pathOf(QLatin1String(l.name)));
+        bool printed = false, caption = false, name = false;
+        for (const report::Band *b : bandsOf(*d))
+            for (const report::Item &it : b->items) {
+                printed = printed || it.kind == report::ItemKind::Text;
+                caption =
+                    caption || (it.kind == report::ItemKind::Text && it.text == QLatin1String("28. Cardiologist"));
+                name = name || (it.kind == report::ItemKind::Field && it.text == QLatin1String("{?F101}"));
+            }
+        if (!printed)
+            continue; // a pre-printed twin places what its printed layout places
+        const bool filledThere = cardiologistFiles.count(QLatin1String(l.name) + QStringLiteral(".rpt")) > 0;
+        EXPECT_EQ(caption, filledThere);
+        EXPECT_EQ(name, filledThere);
     }
 }
 

@@ -307,12 +307,14 @@ def page_two(L, form):
     doctor_block(L, y, "27", "Anesthesiologist", [67, 68, 69, 70, 71, 72, 73], "{@AnesthesiologistDate}",
                  hmo=(124, 125))
     y += 1660
-    doctor_block(L, y, "28", "Cardiologist", [101, 102, None, 103, 104, 105, 106], "{?F107}",
-                 visible="not {@OldTQRW}")
-    y += 40
+    # The fill writes the cardiologist only for an admission of the forms period: a layout that
+    # no such admission is printed on has no cardiologist block.
+    if form["cardiologist"]:
+        doctor_block(L, y, "28", "Cardiologist", [101, 102, None, 103, 104, 105, 106], "{?F107}",
+                     visible="not {@OldTQRW}")
+        y += 1660
 
     # Part VI: the certification.
-    y += 1620
     L.part(y, "PART VI - CERTIFICATION OF HEALTH CARE INSTITUTION")
     y += 260
     L.box(0, y, PAGE_W, 1900, 10)
@@ -522,22 +524,25 @@ def blank(name, title, printed_fields, signatory=False):
 
 
 FILLED = [
-    # name, subtitle, printed, case-rate
-    ("NewClaim", "Standard form (old layout)", True, False),
-    ("NewClaim_Old", "Standard form (old layout)", False, False),
-    ("NewClaimWithICD", "Standard form with ICD-10 codes", True, False),
-    ("NewClaimWithICD_PrePrinted", "Standard form with ICD-10 codes", False, False),
-    ("NewClaimMaternity", "Maternity Care Package", True, False),
-    ("NewClaimMaternity_Preprinted", "Maternity Care Package", False, False),
-    ("NewClaimTBDots", "TB-DOTS Package", True, False),
-    ("NewClaimTBDotsPreprinted", "TB-DOTS Package", False, False),
-    ("NewClaimForm2", "Revised form", True, False),
-    ("NewClaimForm2_Preprinted", "Revised form", False, False),
-    ("NewClaimForm2_2", "Revised form #2", True, False),
-    ("NewClaimForm2_Preprinted_2", "Revised form #2", False, False),
-    ("NewClaimForm2_3", "Revised form #3", True, False),
-    ("NewClaimForm2_Preprinted_3", "Revised form #3", False, False),
-    ("NewClaimForm2ACR", "All Case Rates", True, True),
+    # name, subtitle, printed, case-rate, cardiologist (a forms-period admission can be printed on the
+    # printed layout: the maternity kind prints its own layout only before the forms period, and the
+    # case-rate layout only a case-rate admission; a pre-printed twin places what its printed layout
+    # places)
+    ("NewClaim", "Standard form (old layout)", True, False, True),
+    ("NewClaim_Old", "Standard form (old layout)", False, False, True),
+    ("NewClaimWithICD", "Standard form with ICD-10 codes", True, False, True),
+    ("NewClaimWithICD_PrePrinted", "Standard form with ICD-10 codes", False, False, True),
+    ("NewClaimMaternity", "Maternity Care Package", True, False, False),
+    ("NewClaimMaternity_Preprinted", "Maternity Care Package", False, False, False),
+    ("NewClaimTBDots", "TB-DOTS Package", True, False, True),
+    ("NewClaimTBDotsPreprinted", "TB-DOTS Package", False, False, True),
+    ("NewClaimForm2", "Revised form", True, False, True),
+    ("NewClaimForm2_Preprinted", "Revised form", False, False, True),
+    ("NewClaimForm2_2", "Revised form #2", True, False, True),
+    ("NewClaimForm2_Preprinted_2", "Revised form #2", False, False, True),
+    ("NewClaimForm2_3", "Revised form #3", True, False, True),
+    ("NewClaimForm2_Preprinted_3", "Revised form #3", False, False, True),
+    ("NewClaimForm2ACR", "All Case Rates", True, True, False),
 ]
 
 BLANKS = [
@@ -573,8 +578,8 @@ BLANKS = [
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "Reports")
-    for name, subtitle, printed, acr in FILLED:
-        form = {"subtitle": subtitle, "footer": "Claim Form 2 - " + subtitle}
+    for name, subtitle, printed, acr, cardiologist in FILLED:
+        form = {"subtitle": subtitle, "footer": "Claim Form 2 - " + subtitle, "cardiologist": cardiologist}
         with open(os.path.join(folder, name + ".rpt"), "w", encoding="utf-8") as out:
             out.write(filled(name, form, printed, acr))
     for name, title, parts, signatory in BLANKS:
