@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <set>
+
 namespace transmittalQueries {
 
 using transmittal::Counters;
@@ -34,6 +37,29 @@ QString numberColumn(bool refiled)
 {
     return refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
 }
+
+// A claim's columns of both kinds of run, the row key first: Null tags read as 0, Null texts as
+// empty, so that an empty value reads the same however it was stored.
+const char *const TagColumnList =
+    "IDNum, COALESCE(TagTransmittal, 0), TransDate, COALESCE(TransBatch, ''), COALESCE(TransmittalNum, ''), "
+    "COALESCE(TagRefiled, 0), RefiledDate, COALESCE(RefiledBatch, ''), COALESCE(RefiledNum, ''), "
+    "COALESCE(BatchType, '')";
+
+TagColumns tagColumns(const db::Recordset &r, int row, bool refiled)
+{
+    const int first = refiled ? 5 : 1;
+    TagColumns t;
+    t.found = true;
+    t.tag = db::toInt(r.value(row, first));
+    t.date = db::toDateTime(r.value(row, first + 1));
+    t.patientType = db::Recordset::toText(r.value(row, first + 2));
+    t.number = db::Recordset::toText(r.value(row, first + 3));
+    t.batchType = db::Recordset::toText(r.value(row, 9));
+    return t;
+}
+
+// Claims read per statement: one statement text, prepared once, whatever the list's length.
+constexpr int ClaimsPerRead = 25;
 
 } // namespace transmittalQueries_impl
 using namespace transmittalQueries_impl;
@@ -155,6 +181,51 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
         cn.Open(QStringLiteral("SELECT IndexNumber FROM Solvanta.tbMedPatient WHERE IDNum = ?"), QVariantList{idNum});
     *found = !r.Eof();
     return r.Eof() ? QString() : db::Recordset::toText(r.value(0, 0));
+}
+
+void ListedClaims::read(db::Connection &cn, const QStringList &ids)
+{
+    QStringList keys;
+    for (const QString &id : ids)
+        if (!id.trimmed().isEmpty())
+            keys << id.trimmed();
+    QStringList marks;
+    for (int i = 0; i < ClaimsPerRead; ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum IN (%2)")
+                            .arg(QLatin1String(TagColumnList), marks.join(QStringLiteral(", ")));
+    for (qsizetype from = 0; from < keys.size(); from += ClaimsPerRead) {
+        QVariantList v;
+        for (int i = 0; i < ClaimsPerRead; ++i)
+            v << keys.value(std::min(from + i, keys.size() - 1));
+        for (qsizetype i = from; i < std::min(from + ClaimsPerRead, keys.size()); ++i)
+            m_listed[keys[i]] = Listed{};
+        const db::Recordset r = cn.Open(sql, v);
+        for (int row = 0; row < r.rowCount(); ++row)
+            m_listed[db::Recordset::toText(r.value(row, 0))] =
+                Listed{tagColumns(r, row, false), tagColumns(r, row, true)};
+    }
+}
+
+ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled) const
+{
+    std::set<QString> keys;
+    for (const QString &id : ids)
+        keys.insert(id.trimmed());
+    std::set<QString> kept;
+    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}")
+                            .arg(QLatin1String(TagColumnList));
+    for (const QString &key : keys) {
+        const db::Recordset r = cn.Open(sql, QVariantList{key});
+        const TagColumns now = r.Eof() ? TagColumns{} : tagColumns(r, 0, refiled);
+        const auto listed = m_listed.find(key);
+        if (listed != m_listed.end() && (refiled ? listed->second.refiled : listed->second.transmittal) == now)
+            kept.insert(key);
+    }
+    Locked out;
+    for (const QString &id : ids)
+        (kept.count(id.trimmed()) ? out.unchanged : out.changed) << id;
+    return out;
 }
 
 db::Recordset caseTypes(db::Connection &cn)

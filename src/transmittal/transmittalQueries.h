@@ -5,9 +5,11 @@
 #include "platform/db/recordset.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 namespace db {
@@ -71,6 +73,45 @@ void writeIndexNumber(db::Connection &cn, const QString &idNum, const QString &i
 QString newIndexNumber(db::Connection &cn, const QString &date);
 // The claim's IndexNumber; nullopt-like: found false when the claim has no row.
 QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found);
+
+// ---- what a screen listed
+
+// The columns of a claim that a run tagging it writes: its tag, date, patient type and batch
+// type, and its number; those of the transmittal, or of the refiling for a refiled run.
+struct TagColumns
+{
+    bool found = false; // the claim has a row
+    qint64 tag = 0;
+    QDateTime date;
+    QString patientType, batchType, number;
+    bool operator==(const TagColumns &) const = default;
+};
+
+// What those columns held when a screen listed or admitted its claims, so that a run tags only
+// the claims that no other workstation has transmitted, numbered or taken back since.
+class ListedClaims
+{
+public:
+    void clear() { m_listed.clear(); }
+    // Reads the claims' columns as they stand now, in place of what was read of them before.
+    void read(db::Connection &cn, const QStringList &ids);
+    // Inside the run's transaction: locks the claims' rows (in key order, so that two runs
+    // never wait for each other crosswise) and parts `ids`, keeping their order, into those
+    // whose columns of a run (refiled or not) still hold what they held when listed and the
+    // others. A claim never read counts as changed.
+    struct Locked
+    {
+        QStringList unchanged, changed;
+    };
+    Locked lock(db::Connection &cn, const QStringList &ids, bool refiled) const;
+
+private:
+    struct Listed
+    {
+        TagColumns transmittal, refiled;
+    };
+    std::map<QString, Listed> m_listed;
+};
 
 // ---- case types
 
