@@ -1,5 +1,6 @@
 #include "transmittal/frmTransmittalByBatch.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/heldGrid.h"
 #include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalLetter.h"
@@ -145,6 +146,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget *parent) : ui::Form(parent)
 
 void frmTransmittalByBatch::Form_Load()
 {
+    giveBackAbandoned();
     const QString client = app::clientCode();
     dpTransDate->setMaximumDate(QDate::currentDate());
     dpTransDate->setDate(m_transDate);

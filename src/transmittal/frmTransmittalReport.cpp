@@ -1,5 +1,6 @@
 #include "transmittal/frmTransmittalReport.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalNumEntry.h"
 #include "transmittal/heldGrid.h"
@@ -326,7 +327,7 @@ void frmTransmittalReport::optTransType_Click(int index)
     cmdGenerate->setEnabled(true);
     m_listMode = index;
     m_listed.clear();
-    tq::giveBackAbandonedRuns(cn());
+    giveBackAbandoned();
     if (index == Transmitted) {
         cmdForTransmittal->setEnabled(false);
         if (zpofThirdCaseType())
@@ -967,12 +968,12 @@ void frmTransmittalReport::cmdGenerateNew_Click()
     const QStringList ids = heldRows();
 
     // What the run changes is recorded with its tags and given back once the letter has closed;
-    // a run whose program ends while the letter is open is given back by the next workstation
-    // that lists the claims.
+    // a run whose program ends while the letter is open is given back by the next program that
+    // starts or opens a transmittal screen (abandonedRuns.h).
     tq::TentativeRun run(cn());
     {
         db::Transaction tx(cn());
-        run.begin(user, refiled, ids);
+        run.begin({user, refiled, dpTransDate->date(), type, batchLetter}, ids);
         ClaimInfo::instance().TransmittalRun(user, date);
         for (const QString &id : ids) {
             tq::tagTransmittal(cn(), id, user, date, refiled, type, batchLetter);

@@ -1,5 +1,6 @@
 #include "transmittal/frmTransmittalTBDots.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/heldGrid.h"
 #include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalQueries.h"
@@ -73,6 +74,7 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget *parent) : ui::Form(parent)
 
 void frmTransmittalTBDots::Form_Load()
 {
+    transmittal::giveBackAbandoned();
     {
         const QSignalBlocker block(dpTransDate);
         dpTransDate->setMaximumDate(QDate::currentDate());

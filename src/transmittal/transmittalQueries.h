@@ -173,11 +173,26 @@ namespace transmittalQueries {
 
 // ---- tentative runs
 
-// A tentative run: what it changes of each claim (the tag columns, the held row, the log row it
-// writes) is recorded in the database beside its tags, and the run holds a lock that tells the
-// other workstations it is still going while its letter is open. Leaving scope gives up the
-// lock, so that a run not given back (its letter failed) is given back by the next workstation
-// that finds it; a run whose program ends with its letter open is found the same way.
+// The held list's columns (Medic_DumpTransmittal), which a tentative run keeps of the claims it
+// takes off the list and puts back when it gives them back.
+const QStringList &heldColumns();
+
+// What a tentative run writes on each claim: its tags, by its user.
+struct TentativeTags
+{
+    QString user;
+    bool refiled = false;
+    QDate date;
+    int patientType = 1;
+    QString batchLetter;
+};
+
+// A tentative run: what it writes (its tags and user), what it changes of each claim (the tag
+// columns, the held row, the log row it writes) is recorded in the database beside its tags,
+// and the run holds a lock that tells the other workstations it is still going while its letter
+// is open. Leaving scope gives up the lock, so that a run not given back (its letter failed) is
+// given back by the next workstation that finds it; a run whose program ends with its letter
+// open is found the same way.
 class TentativeRun
 {
 public:
@@ -188,7 +203,7 @@ public:
 
     // Inside the transaction that tags the claims, before the tags: records the run, takes its
     // lock and records each claim as it is.
-    void begin(const QString &user, bool refiled, const QStringList &ids);
+    void begin(const TentativeTags &tags, const QStringList &ids);
     // After a claim's log row is written: records it as the run's own.
     void logged(const QString &idNum, const QString &user);
     // Gives back what the run changed and forgets the run, in one transaction.
@@ -203,7 +218,11 @@ private:
 };
 
 // Gives back, each in a transaction of its own, the tentative runs that no workstation holds
-// any more (their program ended with the letter open). A run still going is left alone.
+// any more (their program ended with the letter open). A run still going is left alone. Of a
+// claim, the tag columns the run wrote are given back together, and only while they all still
+// hold what the run wrote; its user stamp only while it still names the run's user; and the
+// claim is held again only when its tags were given back. A run recorded without what it wrote
+// (by an earlier version of the program) gives back every column it recorded.
 void giveBackAbandonedRuns(db::Connection &cn);
 
 } // namespace transmittalQueries
