@@ -5,6 +5,7 @@
 #include "app/frmSplash.h"
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
+#include "app/startSteps.h"
 #include "mainwindow/mainCommands.h"
 #include "mainwindow/mainLists.h"
 #include "mainwindow/mainQueries.h"
@@ -487,6 +488,10 @@ void frmSolvanta::Form_Load()
         entry(QStringLiteral("mnuSOAMaternity"))->setVisible(true);
     for (int k = 0; k < ssTabMed->count(); ++k)
         ssTabMed->widget(k)->setEnabled(k == currentTab());
+    // What other subsystems put right before the lists and checks read the claims (a tentative
+    // transmittal left behind by a program that ended with its letter open).
+    if (app::sessionConnected())
+        app::runStartSteps();
     if (app::hospital().isAllowShowElapsedClaims)
         CheckElapsedClaims();
     if (app::hospital().isAllowShowRTHClaims)

@@ -1,5 +1,6 @@
 #include "transmittal/frmForTransmittal.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalRules.h"
 
@@ -100,6 +101,7 @@ frmForTransmittal::frmForTransmittal(QWidget *parent) : ui::Form(parent)
 
 void frmForTransmittal::Form_Load()
 {
+    transmittal::giveBackAbandoned();
     const QString client = app::clientCode();
     QString typeName;
     if (!usesCaseTypes(client)) {

@@ -1,5 +1,6 @@
 #include "transmittal/frmGenerateQO.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/transmittalQueries.h"
 
 #include "app/clsSessionUser.h"
@@ -46,6 +47,7 @@ frmGenerateQO::frmGenerateQO(QWidget *parent) : ui::Form(parent)
 
 void frmGenerateQO::Form_Load()
 {
+    transmittal::giveBackAbandoned();
     dtpStartDate->setDate(QDate::currentDate());
     dtpEndDate->setDate(QDate::currentDate());
     pb1->setValue(0);

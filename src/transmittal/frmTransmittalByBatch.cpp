@@ -1,5 +1,6 @@
 #include "transmittal/frmTransmittalByBatch.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/heldGrid.h"
 #include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalLetter.h"
@@ -145,6 +146,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget *parent) : ui::Form(parent)
 
 void frmTransmittalByBatch::Form_Load()
 {
+    giveBackAbandoned();
     const QString client = app::clientCode();
     dpTransDate->setMaximumDate(QDate::currentDate());
     dpTransDate->setDate(m_transDate);
@@ -312,12 +314,14 @@ void frmTransmittalByBatch::LoadTransmittalList2()
     const QVariantList args{
         m_transDate.toString(DateFormat), listCode(), m_patientType, m_batchType.trimmed(), QString(), m_refiled};
     const db::Recordset r = cn().Call(QStringLiteral("Medic_TransmittalListByBatch"), args);
+    m_unnumbered.clear();
     if (r.rowCount() == 0) {
         tabTransmittal->setTabEnabled(1, false);
         tabTransmittal->setCurrentIndex(0);
         return;
     }
     grdTransmittalList2->setDataSource(r);
+    m_unnumbered.read(cn(), heldGrid::ids(grdTransmittalList2));
     grdTransmittalList2->setEnabled(true);
     tabTransmittal->setCurrentIndex(1);
 }
@@ -396,13 +400,22 @@ void frmTransmittalByBatch::cmdUpdate_Click()
     if (marked == 0)
         return;
     const QString number = grdBatch2->TextMatrix(marked, 1).trimmed();
+    QStringList chosen;
+    for (int r = 1; r < grdTransmittalList2->Rows(); ++r)
+        if (grdTransmittalList2->TextMatrix(r, ListMark) == QLatin1String("1"))
+            chosen << grdTransmittalList2->TextMatrix(r, 1).trimmed();
+    tq::ListedClaims::Locked locked;
     {
+        // A number goes only on a claim that still carries the date's tag without a number, as
+        // it was listed.
         db::Transaction tx(cn());
-        for (int r = 1; r < grdTransmittalList2->Rows(); ++r)
-            if (grdTransmittalList2->TextMatrix(r, ListMark) == QLatin1String("1"))
-                tq::writeNumber(cn(), grdTransmittalList2->TextMatrix(r, 1), m_refiled == 1, number);
+        locked = m_unnumbered.lock(cn(), chosen, m_refiled == 1);
+        for (const QString &id : locked.unchanged)
+            tq::writeNumber(cn(), id, m_refiled == 1, number);
         tx.commit();
     }
+    if (!locked.changed.isEmpty())
+        ui::msgBox(notNumberedMessage(locked.changed), ui::Information, QStringLiteral("MESSAGE"));
     for (int r = 1; r < grdBatch->Rows(); ++r)
         mark(grdBatch, r, BatchMark, r == marked);
     LoadTransmittalList2();

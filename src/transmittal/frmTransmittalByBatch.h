@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "transmittal/transmittalQueries.h"
 
 #include <QDate>
 
@@ -91,4 +92,6 @@ private:
     QString m_transMemType;
     bool m_directFile = false;
     bool m_outRightDeduction = false;
+    // The claims without a number, as they stood when the allocation list showed them.
+    transmittalQueries::ListedClaims m_unnumbered;
 };

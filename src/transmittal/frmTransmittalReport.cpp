@@ -1,5 +1,6 @@
 #include "transmittal/frmTransmittalReport.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalNumEntry.h"
 #include "transmittal/heldGrid.h"
@@ -325,7 +326,8 @@ void frmTransmittalReport::optTransType_Click(int index)
     ClearGrid();
     cmdGenerate->setEnabled(true);
     m_listMode = index;
-    tq::giveBackAbandonedRuns(cn());
+    m_listed.clear();
+    giveBackAbandoned();
     if (index == Transmitted) {
         cmdForTransmittal->setEnabled(false);
         if (zpofThirdCaseType())
@@ -354,6 +356,7 @@ void frmTransmittalReport::optTransType_Click(int index)
         flexMSHEntry->setDataSource(rows);
         flexMSHEntry->setRows(flexMSHEntry->Rows() + 1);
         RowNumber();
+        m_listed.read(cn(), heldRows());
     }
     highlight();
 }
@@ -364,6 +367,7 @@ void frmTransmittalReport::LoadList(const QDate &date, const QString &code, bool
     const QString order = chkAlphabetically->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
     flexMSHEntry->setRedraw(false);
     clearForClient();
+    m_listed.clear();
     QString procedure =
         refiled ? QStringLiteral("MedicTransmittalRefiled_List") : QStringLiteral("MedicTransmittal_List");
     if (usesCaseTypes(client))
@@ -378,6 +382,7 @@ void frmTransmittalReport::LoadList(const QDate &date, const QString &code, bool
         m_transmittedBatchShown = false;
     } else {
         heldGrid::showList(flexMSHEntry, rows);
+        m_listed.read(cn(), heldRows());
         m_transmittedBatchShown = true;
         m_batchStatus.clear();
     }
@@ -671,6 +676,7 @@ void frmTransmittalReport::AddForTransmittal()
     }
     ClaimInfo &claim = ClaimInfo::instance();
     const int row = heldGrid::place(flexMSHEntry, cmdAdd, claim.IdNum, claim.PatientName());
+    m_listed.read(cn(), {claim.IdNum});
     if (app::isClient(TZVK)) {
         const ClaimMember &m = claim.Member();
         flexMSHEntry->setTextMatrix(
@@ -804,21 +810,16 @@ QStringList frmTransmittalReport::heldRows() const
     return heldGrid::ids(flexMSHEntry);
 }
 
-int frmTransmittalReport::patientCount() const
-{
-    return transmittal::patientCount(heldRows(), checkedIndex(grpAll));
-}
-
-QVariantMap frmTransmittalReport::letterRequest(int count, const QString &number, bool tentative)
+QVariantMap frmTransmittalReport::letterRequest(const QStringList &ids, const QString &number, bool tentative)
 {
     LetterChoices choices;
-    choices.count = count;
+    choices.count = transmittal::patientCount(ids, checkedIndex(grpAll));
     choices.cancerChoice = transmittalFrames::letterBatchChoice(OptCancer);
     choices.caseTypeName = cmbType->currentText().trimmed();
     choices.hemo = chkHemo->isChecked();
     choices.voluntary = chkVoluntary->isChecked();
     choices.outright = chkOutRight->isChecked();
-    choices.firstAdmission = flexMSHEntry->Rows() > 1 ? flexMSHEntry->TextMatrix(1, 1) : QString();
+    choices.firstAdmission = ids.value(0);
     choices.userID = userCode();
     choices.dateSigned = dpTransDate->date().toString(DateFormat);
     choices.direct = chkDirect->isChecked();
@@ -862,13 +863,18 @@ void frmTransmittalReport::cmdGenerate_Click()
     const bool handOver = severalNumbers && client != FJXQW;
     const int type = patientType();
     const QString batchLetter = tagBatchLetter();
-    const QStringList ids = heldRows();
+    QStringList ids, leftOut;
     QString letterNumber;
     {
         // The claims' tags, numbers, index numbers and log rows are written together or not at all.
         db::Transaction tx(cn());
         ClaimInfo::instance().TransmittalRun(user, date);
-        if (app::hospital().IsAllowIndexNumber && m_batchIndexNumber.isEmpty())
+        // A claim that another workstation has transmitted, numbered or taken back since this
+        // grid listed it keeps what it has.
+        const tq::ListedClaims::Locked locked = m_listed.lock(cn(), heldRows(), refiled);
+        ids = locked.unchanged;
+        leftOut = locked.changed;
+        if (app::hospital().IsAllowIndexNumber && m_batchIndexNumber.isEmpty() && !ids.isEmpty())
             m_batchIndexNumber = GetNewIndexNumber();
         const bool fromShownBatch = m_batchStatus.isEmpty() && CheckRow();
         if (fromShownBatch) {
@@ -902,17 +908,22 @@ void frmTransmittalReport::cmdGenerate_Click()
         }
         tx.commit();
     }
+    if (!leftOut.isEmpty())
+        ui::msgBox(leftOutMessage(leftOut), ui::Information, Message);
+    if (ids.isEmpty()) {
+        optTransType_Click(m_listMode);
+        return;
+    }
     if (handOver) {
         handOff();
         return;
     }
-    const int count = patientCount();
     if (client == TQRW) {
         frmTransmittalNumEntry &entry = ui::single<frmTransmittalNumEntry>();
         ui::showModal(entry);
         letterNumber = entry.TransmittalNum();
     }
-    printLetter(letterRequest(count, letterNumber, false), user, date, ids, dpTransDate->date());
+    printLetter(letterRequest(ids, letterNumber, false), user, date, ids, dpTransDate->date());
     optTransType_Click(m_listMode);
 }
 
@@ -957,12 +968,12 @@ void frmTransmittalReport::cmdGenerateNew_Click()
     const QStringList ids = heldRows();
 
     // What the run changes is recorded with its tags and given back once the letter has closed;
-    // a run whose program ends while the letter is open is given back by the next workstation
-    // that lists the claims.
+    // a run whose program ends while the letter is open is given back by the next program that
+    // starts or opens a transmittal screen (abandonedRuns.h).
     tq::TentativeRun run(cn());
     {
         db::Transaction tx(cn());
-        run.begin(user, refiled, ids);
+        run.begin({user, refiled, dpTransDate->date(), type, batchLetter}, ids);
         ClaimInfo::instance().TransmittalRun(user, date);
         for (const QString &id : ids) {
             tq::tagTransmittal(cn(), id, user, date, refiled, type, batchLetter);
@@ -971,7 +982,7 @@ void frmTransmittalReport::cmdGenerateNew_Click()
         }
         tx.commit();
     }
-    screenRequests::open({screens::frmView, letterRequest(patientCount(), QString(), true)});
+    screenRequests::open({screens::frmView, letterRequest(ids, QString(), true)});
     ClaimInfo::instance().TransmittalRun(user, date);
     run.giveBack();
 }

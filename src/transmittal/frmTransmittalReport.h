@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 #include "transmittal/transmittalPicks.h"
+#include "transmittal/transmittalQueries.h"
 
 #include <QVariantMap>
 
@@ -100,8 +101,8 @@ private:
     void cmdGenerateNew_Click();
     bool patientTypeCheck();
     QStringList heldRows() const;
-    int patientCount() const;
-    QVariantMap letterRequest(int count, const QString &number, bool tentative);
+    // The letter of the claims a run tagged, in grid order.
+    QVariantMap letterRequest(const QStringList &ids, const QString &number, bool tentative);
     void handOff();
 
     QLineEdit *txtAdmNum = nullptr;
@@ -144,4 +145,6 @@ private:
     QString m_lastFoundTransmittalNum;
     bool m_blnAddForTransmittal = false;
     bool m_loading = false;
+    // The grid's claims as they stood when listed or admitted.
+    transmittalQueries::ListedClaims m_listed;
 };

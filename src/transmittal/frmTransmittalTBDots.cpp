@@ -1,8 +1,10 @@
 #include "transmittal/frmTransmittalTBDots.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/heldGrid.h"
 #include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalQueries.h"
+#include "transmittal/transmittalRules.h"
 
 #include "app/clsSessionUser.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -72,6 +74,7 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget *parent) : ui::Form(parent)
 
 void frmTransmittalTBDots::Form_Load()
 {
+    transmittal::giveBackAbandoned();
     {
         const QSignalBlocker block(dpTransDate);
         dpTransDate->setMaximumDate(QDate::currentDate());
@@ -87,8 +90,11 @@ void frmTransmittalTBDots::LoadList(const QDate &date)
     flexMSHEntry->setRedraw(false);
     heldGrid::clear(flexMSHEntry, QStringLiteral("># |<Adm. # |<Patient Name |<Member Name"), 5);
     const db::Recordset r = app::cn().Call(QStringLiteral("Medic_TBDotsTransmittalList"), {date.toString(DateFormat)});
-    if (r.rowCount() > 0)
+    m_listed.clear();
+    if (r.rowCount() > 0) {
         heldGrid::showList(flexMSHEntry, r);
+        m_listed.read(app::cn(), heldGrid::ids(flexMSHEntry));
+    }
     heldGrid::listShown(flexMSHEntry, cmdAdd, cmdDelete);
 }
 
@@ -140,6 +146,7 @@ void frmTransmittalTBDots::AddPatientToGrid()
     ClaimInfo &claim = ClaimInfo::instance();
     const bool adding = cmdAdd->text() == QLatin1String("&Add");
     heldGrid::place(flexMSHEntry, cmdAdd, claim.IdNum, claim.PatientName());
+    m_listed.read(app::cn(), {claim.IdNum});
     txtAdmNum->clear();
     if (adding)
         txtAdmNum->setFocus();
@@ -172,16 +179,25 @@ void frmTransmittalTBDots::cmdGenerate_Click()
     db::Connection &cn = app::cn();
     const QString d = dpTransDate->date().toString(DateFormat);
     const QString u = app::session().EmployeeCode().trimmed();
+    transmittalQueries::ListedClaims::Locked locked;
     {
-        // The tags and log rows of the run are written together, before the letter reads them.
+        // The tags and log rows of the run are written together, before the letter reads them; a
+        // claim another workstation has changed since it was listed keeps what it has.
         db::Transaction tx(cn);
         ClaimInfo::instance().TransmittalRun(u, d);
-        for (const QString &a : heldGrid::ids(flexMSHEntry)) {
+        locked = m_listed.lock(cn, heldGrid::ids(flexMSHEntry), false);
+        for (const QString &a : locked.unchanged) {
             transmittalQueries::tagTransmittal(cn, a, u, d, false, 1, QStringLiteral("O"));
             transmittalQueries::logTransmittal(cn, a, u, d, false, 1);
         }
         tx.commit();
     }
+    // The grid keeps its claims: the next run finds them as this one left them.
+    m_listed.read(cn, locked.unchanged);
+    if (!locked.changed.isEmpty())
+        ui::msgBox(transmittal::leftOutMessage(locked.changed), ui::Information, Message);
+    if (locked.unchanged.isEmpty())
+        return;
     const ClaimSignatory &s = ClaimInfo::instance().Signatory();
     screenRequests::open({screens::frmView2,
                           {{QStringLiteral("WhatReport"), 13},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "transmittal/transmittalQueries.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -42,4 +43,6 @@ private:
     QDateEdit *dpTransDate = nullptr;
     QPushButton *cmdGenerate = nullptr;
     QPushButton *cmdClose = nullptr;
+    // The grid's claims as they stood when listed or added.
+    transmittalQueries::ListedClaims m_listed;
 };

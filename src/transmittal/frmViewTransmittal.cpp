@@ -1,5 +1,6 @@
 #include "transmittal/frmViewTransmittal.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalQueries.h"
 
@@ -140,6 +141,7 @@ frmViewTransmittal::frmViewTransmittal(QWidget *parent) : ui::Form(parent)
 
 void frmViewTransmittal::Form_Load()
 {
+    transmittal::giveBackAbandoned();
     const bool view = m_viewType == QLatin1String("View");
     {
         const QSignalBlocker b1(chkSelectAll), b2(chkShow);

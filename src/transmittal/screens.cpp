@@ -1,5 +1,6 @@
 #include "transmittal/screens.h"
 
+#include "transmittal/abandonedRuns.h"
 #include "transmittal/frmGenerateQO.h"
 #include "transmittal/frmTransmittalByBatch.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -41,6 +42,7 @@ void registerScreens()
     });
     screenRequests::registerScreen(
         screens::frmGenerateQO, [](const Request &r) { return screenRequests::show(ui::single<frmGenerateQO>(), r); });
+    registerStartSteps();
 }
 
 } // namespace transmittal

@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <set>
+
 namespace transmittalQueries {
 
 using transmittal::Counters;
@@ -34,6 +37,29 @@ QString numberColumn(bool refiled)
 {
     return refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
 }
+
+// A claim's columns of both kinds of run, the row key first: Null tags read as 0, Null texts as
+// empty, so that an empty value reads the same however it was stored.
+const char *const TagColumnList =
+    "IDNum, COALESCE(TagTransmittal, 0), TransDate, COALESCE(TransBatch, ''), COALESCE(TransmittalNum, ''), "
+    "COALESCE(TagRefiled, 0), RefiledDate, COALESCE(RefiledBatch, ''), COALESCE(RefiledNum, ''), "
+    "COALESCE(BatchType, '')";
+
+TagColumns tagColumns(const db::Recordset &r, int row, bool refiled)
+{
+    const int first = refiled ? 5 : 1;
+    TagColumns t;
+    t.found = true;
+    t.tag = db::toInt(r.value(row, first));
+    t.date = db::toDateTime(r.value(row, first + 1));
+    t.patientType = db::Recordset::toText(r.value(row, first + 2));
+    t.number = db::Recordset::toText(r.value(row, first + 3));
+    t.batchType = db::Recordset::toText(r.value(row, 9));
+    return t;
+}
+
+// Claims read per statement: one statement text, prepared once, whatever the list's length.
+constexpr int ClaimsPerRead = 25;
 
 } // namespace transmittalQueries_impl
 using namespace transmittalQueries_impl;
@@ -155,6 +181,51 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
         cn.Open(QStringLiteral("SELECT IndexNumber FROM Solvanta.tbMedPatient WHERE IDNum = ?"), QVariantList{idNum});
     *found = !r.Eof();
     return r.Eof() ? QString() : db::Recordset::toText(r.value(0, 0));
+}
+
+void ListedClaims::read(db::Connection &cn, const QStringList &ids)
+{
+    QStringList keys;
+    for (const QString &id : ids)
+        if (!id.trimmed().isEmpty())
+            keys << id.trimmed();
+    QStringList marks;
+    for (int i = 0; i < ClaimsPerRead; ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum IN (%2)")
+                            .arg(QLatin1String(TagColumnList), marks.join(QStringLiteral(", ")));
+    for (qsizetype from = 0; from < keys.size(); from += ClaimsPerRead) {
+        QVariantList v;
+        for (int i = 0; i < ClaimsPerRead; ++i)
+            v << keys.value(std::min(from + i, keys.size() - 1));
+        for (qsizetype i = from; i < std::min(from + ClaimsPerRead, keys.size()); ++i)
+            m_listed[keys[i]] = Listed{};
+        const db::Recordset r = cn.Open(sql, v);
+        for (int row = 0; row < r.rowCount(); ++row)
+            m_listed[db::Recordset::toText(r.value(row, 0))] =
+                Listed{tagColumns(r, row, false), tagColumns(r, row, true)};
+    }
+}
+
+ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled) const
+{
+    std::set<QString> keys;
+    for (const QString &id : ids)
+        keys.insert(id.trimmed());
+    std::set<QString> kept;
+    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}")
+                            .arg(QLatin1String(TagColumnList));
+    for (const QString &key : keys) {
+        const db::Recordset r = cn.Open(sql, QVariantList{key});
+        const TagColumns now = r.Eof() ? TagColumns{} : tagColumns(r, 0, refiled);
+        const auto listed = m_listed.find(key);
+        if (listed != m_listed.end() && (refiled ? listed->second.refiled : listed->second.transmittal) == now)
+            kept.insert(key);
+    }
+    Locked out;
+    for (const QString &id : ids)
+        (kept.count(id.trimmed()) ? out.unchanged : out.changed) << id;
+    return out;
 }
 
 db::Recordset caseTypes(db::Connection &cn)
@@ -326,15 +397,19 @@ namespace tentative_impl {
 
 const QString LockKind = QStringLiteral("tentative transmittal");
 
-// Puts back what the run changed: its log rows go, the tag columns take their earlier values,
-// the claims held before are held again; then the run's record goes. A run already given back
-// (no record left) changes nothing.
-void giveBackRun(db::Connection &cn, qint64 id)
+QString heldColumnList(const QString &prefix = {})
+{
+    QStringList cols;
+    for (const QString &c : heldColumns())
+        cols << prefix + c;
+    return cols.join(QStringLiteral(", "));
+}
+
+// Puts every recorded column back and holds every claim again, whatever happened since: how a
+// run recorded without what it wrote is given back.
+void giveBackRecorded(db::Connection &cn, qint64 id)
 {
     const QVariantList run{id};
-    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTransmittalLog WHERE TransmittalLogID IN "
-                              "(SELECT LogID FROM Solvanta.tbMedTentativeClaim WHERE RunID = ?)"),
-               run);
     cn.Execute(
         QStringLiteral("UPDATE Solvanta.tbMedPatient AS p SET TransDate = c.TransDate, TransBatch = c.TransBatch, "
                        "TagTransmittal = c.TagTransmittal, RefiledDate = c.RefiledDate, RefiledBatch = "
@@ -342,13 +417,83 @@ void giveBackRun(db::Connection &cn, qint64 id)
                        "c.UpdateUserID FROM Solvanta.tbMedTentativeClaim AS c "
                        "WHERE c.RunID = ? AND c.IDNum = p.IDNum"),
         run);
-    cn.Execute(
-        QStringLiteral("INSERT INTO Solvanta.Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, "
-                       "TrackingNumber, isRefiled, MemberType, ishemo, isMemberType5) "
-                       "SELECT IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, MemberType, "
-                       "ishemo, isMemberType5 FROM Solvanta.tbMedTentativeHeld WHERE RunID = ? "
-                       "ON CONFLICT (IdNum) DO NOTHING"),
-        run);
+    cn.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpTransmittal (%1) SELECT %1 FROM "
+                              "Solvanta.tbMedTentativeHeld WHERE RunID = ? ON CONFLICT (IdNum) DO NOTHING")
+                   .arg(heldColumnList()),
+               run);
+}
+
+// Gives back, claim by claim with its row locked, what the run wrote and nothing another
+// workstation has written since.
+void giveBackWritten(db::Connection &cn, qint64 id, const db::Recordset &run)
+{
+    const bool refiled = db::toInt(run.value(0, QStringLiteral("Refiled"))) != 0;
+    const QDateTime date = db::toDateTime(run.value(0, QStringLiteral("TagDate")));
+    const QString patientType = run.text(QStringLiteral("PatientType"));
+    const QString batchLetter = run.text(QStringLiteral("BatchType"));
+    const QString user = run.text(QStringLiteral("UserID"));
+    const QString tagCols = refiled
+                                ? QStringLiteral("COALESCE(TagRefiled, 0), RefiledDate, COALESCE(RefiledBatch, '')")
+                                : QStringLiteral("COALESCE(TagTransmittal, 0), TransDate, COALESCE(TransBatch, '')");
+    const QString restore = refiled ? QStringLiteral("RefiledDate = c.RefiledDate, RefiledBatch = c.RefiledBatch, "
+                                                     "TagRefiled = c.TagRefiled")
+                                    : QStringLiteral("TransDate = c.TransDate, TransBatch = c.TransBatch, "
+                                                     "TagTransmittal = c.TagTransmittal");
+    const db::Recordset claims =
+        cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedTentativeClaim WHERE RunID = ? ORDER BY IDNum"),
+                QVariantList{id});
+    for (int i = 0; i < claims.rowCount(); ++i) {
+        const QString idNum = db::Recordset::toText(claims.value(i, 0));
+        const QVariantList claim{id, idNum};
+        const db::Recordset now =
+            cn.Open(QStringLiteral("SELECT %1, COALESCE(BatchType, ''), COALESCE(UpdateUserID, '') "
+                                   "FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}")
+                        .arg(tagCols),
+                    QVariantList{idNum});
+        // A claim without a row carries no tag to give back: it is only held again.
+        const bool tagsHold =
+            now.Eof() || (db::toInt(now.value(0, 0)) == 1 && db::toDateTime(now.value(0, 1)) == date &&
+                          db::Recordset::toText(now.value(0, 2)) == patientType &&
+                          db::Recordset::toText(now.value(0, 3)) == batchLetter);
+        if (tagsHold) {
+            cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient AS p SET %1, BatchType = c.BatchType "
+                                      "FROM Solvanta.tbMedTentativeClaim AS c "
+                                      "WHERE c.RunID = ? AND c.IDNum = ? AND p.IDNum = c.IDNum")
+                           .arg(restore),
+                       claim);
+            cn.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpTransmittal (%1) SELECT %1 FROM "
+                                      "Solvanta.tbMedTentativeHeld WHERE RunID = ? AND IdNum = ? "
+                                      "ON CONFLICT (IdNum) DO NOTHING")
+                           .arg(heldColumnList()),
+                       claim);
+        }
+        if (!now.Eof() && db::Recordset::toText(now.value(0, 4)) == user)
+            cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient AS p SET UpdateUserID = c.UpdateUserID "
+                                      "FROM Solvanta.tbMedTentativeClaim AS c "
+                                      "WHERE c.RunID = ? AND c.IDNum = ? AND p.IDNum = c.IDNum"),
+                       claim);
+    }
+}
+
+// Puts back what the run changed: its log rows go, the tag columns take their earlier values,
+// the claims held before are held again; then the run's record goes. A run already given back
+// (no record left) changes nothing.
+void giveBackRun(db::Connection &cn, qint64 id)
+{
+    const QVariantList run{id};
+    const db::Recordset recorded =
+        cn.Open(QStringLiteral("SELECT UserID, Refiled, TagDate, PatientType, BatchType FROM "
+                               "Solvanta.tbMedTentativeRun WHERE RunID = ?"),
+                run);
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTransmittalLog WHERE TransmittalLogID IN "
+                              "(SELECT LogID FROM Solvanta.tbMedTentativeClaim WHERE RunID = ?)"),
+               run);
+    if (!recorded.Eof()) {
+        if (recorded.isNull(QStringLiteral("TagDate")))
+            giveBackRecorded(cn, id);
+        else
+            giveBackWritten(cn, id, recorded);
+    }
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTentativeHeld WHERE RunID = ?"), run);
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTentativeClaim WHERE RunID = ?"), run);
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedTentativeRun WHERE RunID = ?"), run);
@@ -356,6 +501,15 @@ void giveBackRun(db::Connection &cn, qint64 id)
 
 } // namespace tentative_impl
 using namespace tentative_impl;
+
+const QStringList &heldColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("IdNum"),      QStringLiteral("PatientName"),    QStringLiteral("MemberName"),
+        QStringLiteral("PackageID"),  QStringLiteral("TrackingNumber"), QStringLiteral("isRefiled"),
+        QStringLiteral("MemberType"), QStringLiteral("ishemo"),         QStringLiteral("isMemberType5")};
+    return columns;
+}
 
 TentativeRun::~TentativeRun()
 {
@@ -374,12 +528,15 @@ void TentativeRun::release() noexcept
     }
 }
 
-void TentativeRun::begin(const QString &user, bool refiled, const QStringList &ids)
+void TentativeRun::begin(const TentativeTags &tags, const QStringList &ids)
 {
+    // What the run writes, as the tag writes it: the day, the patient type and batch letter as
+    // text, the user trimmed.
     const db::Recordset r =
-        m_cn.Open(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeRun (UserID, Refiled, RunDate) "
-                                 "VALUES (?, ?, {NOW}) RETURNING RunID"),
-                  QVariantList{user, refiled ? 1 : 0});
+        m_cn.Open(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeRun (UserID, Refiled, RunDate, TagDate, "
+                                 "PatientType, BatchType) VALUES (?, ?, {NOW}, ?, ?, ?) RETURNING RunID"),
+                  QVariantList{tags.user.trimmed(), tags.refiled ? 1 : 0, QDateTime(tags.date, QTime(0, 0)),
+                               QString::number(tags.patientType), tags.batchLetter.trimmed()});
     m_id = db::toInt(r.value(0, 0));
     if (!m_cn.tryRunLock(LockKind, m_id))
         throw db::Error(QStringLiteral("The tentative run %1 is held by another workstation.").arg(m_id));
@@ -395,9 +552,10 @@ void TentativeRun::begin(const QString &user, bool refiled, const QStringList &i
                                     "LEFT JOIN Solvanta.tbMedPatient p ON p.IDNum = k.IDNum WHERE 1 = 1 "
                                     "ON CONFLICT (RunID, IDNum) DO NOTHING"),
                      claim);
-        m_cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeHeld SELECT ?, d.* "
+        m_cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeHeld (RunID, %1) SELECT ?, %2 "
                                     "FROM Solvanta.Medic_DumpTransmittal d WHERE d.IdNum = ? AND NOT EXISTS "
-                                    "(SELECT 1 FROM Solvanta.tbMedTentativeHeld h WHERE h.RunID = ? AND h.IdNum = ?)"),
+                                    "(SELECT 1 FROM Solvanta.tbMedTentativeHeld h WHERE h.RunID = ? AND h.IdNum = ?)")
+                         .arg(heldColumnList(), heldColumnList(QStringLiteral("d."))),
                      claim + claim);
     }
 }

@@ -5,9 +5,11 @@
 #include "platform/db/recordset.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 namespace db {
@@ -72,6 +74,45 @@ QString newIndexNumber(db::Connection &cn, const QString &date);
 // The claim's IndexNumber; nullopt-like: found false when the claim has no row.
 QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found);
 
+// ---- what a screen listed
+
+// The columns of a claim that a run tagging it writes: its tag, date, patient type and batch
+// type, and its number; those of the transmittal, or of the refiling for a refiled run.
+struct TagColumns
+{
+    bool found = false; // the claim has a row
+    qint64 tag = 0;
+    QDateTime date;
+    QString patientType, batchType, number;
+    bool operator==(const TagColumns &) const = default;
+};
+
+// What those columns held when a screen listed or admitted its claims, so that a run tags only
+// the claims that no other workstation has transmitted, numbered or taken back since.
+class ListedClaims
+{
+public:
+    void clear() { m_listed.clear(); }
+    // Reads the claims' columns as they stand now, in place of what was read of them before.
+    void read(db::Connection &cn, const QStringList &ids);
+    // Inside the run's transaction: locks the claims' rows (in key order, so that two runs
+    // never wait for each other crosswise) and parts `ids`, keeping their order, into those
+    // whose columns of a run (refiled or not) still hold what they held when listed and the
+    // others. A claim never read counts as changed.
+    struct Locked
+    {
+        QStringList unchanged, changed;
+    };
+    Locked lock(db::Connection &cn, const QStringList &ids, bool refiled) const;
+
+private:
+    struct Listed
+    {
+        TagColumns transmittal, refiled;
+    };
+    std::map<QString, Listed> m_listed;
+};
+
 // ---- case types
 
 db::Recordset caseTypes(db::Connection &cn);
@@ -132,11 +173,26 @@ namespace transmittalQueries {
 
 // ---- tentative runs
 
-// A tentative run: what it changes of each claim (the tag columns, the held row, the log row it
-// writes) is recorded in the database beside its tags, and the run holds a lock that tells the
-// other workstations it is still going while its letter is open. Leaving scope gives up the
-// lock, so that a run not given back (its letter failed) is given back by the next workstation
-// that finds it; a run whose program ends with its letter open is found the same way.
+// The held list's columns (Medic_DumpTransmittal), which a tentative run keeps of the claims it
+// takes off the list and puts back when it gives them back.
+const QStringList &heldColumns();
+
+// What a tentative run writes on each claim: its tags, by its user.
+struct TentativeTags
+{
+    QString user;
+    bool refiled = false;
+    QDate date;
+    int patientType = 1;
+    QString batchLetter;
+};
+
+// A tentative run: what it writes (its tags and user), what it changes of each claim (the tag
+// columns, the held row, the log row it writes) is recorded in the database beside its tags,
+// and the run holds a lock that tells the other workstations it is still going while its letter
+// is open. Leaving scope gives up the lock, so that a run not given back (its letter failed) is
+// given back by the next workstation that finds it; a run whose program ends with its letter
+// open is found the same way.
 class TentativeRun
 {
 public:
@@ -147,7 +203,7 @@ public:
 
     // Inside the transaction that tags the claims, before the tags: records the run, takes its
     // lock and records each claim as it is.
-    void begin(const QString &user, bool refiled, const QStringList &ids);
+    void begin(const TentativeTags &tags, const QStringList &ids);
     // After a claim's log row is written: records it as the run's own.
     void logged(const QString &idNum, const QString &user);
     // Gives back what the run changed and forgets the run, in one transaction.
@@ -162,7 +218,11 @@ private:
 };
 
 // Gives back, each in a transaction of its own, the tentative runs that no workstation holds
-// any more (their program ended with the letter open). A run still going is left alone.
+// any more (their program ended with the letter open). A run still going is left alone. Of a
+// claim, the tag columns the run wrote are given back together, and only while they all still
+// hold what the run wrote; its user stamp only while it still names the run's user; and the
+// claim is held again only when its tags were given back. A run recorded without what it wrote
+// (by an earlier version of the program) gives back every column it recorded.
 void giveBackAbandonedRuns(db::Connection &cn);
 
 } // namespace transmittalQueries

@@ -114,6 +114,29 @@ int patientCount(const QStringList &ids, int patientOption)
     return count;
 }
 
+namespace transmittalRules_impl {
+
+QString changedMeanwhile(const QString &what, const QStringList &ids)
+{
+    return what +
+           QStringLiteral(": another workstation transmitted or changed them since they were listed, and they keep "
+                          "their own transmittal.\n\n") +
+           ids.join(QStringLiteral(", "));
+}
+
+} // namespace transmittalRules_impl
+
+QString leftOutMessage(const QStringList &ids)
+{
+    return transmittalRules_impl::changedMeanwhile(QStringLiteral("These claims are left out of this transmittal"),
+                                                   ids);
+}
+
+QString notNumberedMessage(const QStringList &ids)
+{
+    return transmittalRules_impl::changedMeanwhile(QStringLiteral("These claims get no number"), ids);
+}
+
 Draw drawNumber(const Counters &before, const QString &client, int listMode, bool refiled, int serverYear)
 {
     Draw d{{}, before};

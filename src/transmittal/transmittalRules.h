@@ -54,6 +54,11 @@ bool isNumericAdmission(const QString &idNum);
 // counts: the in-patients for "&I.P.", the others for "&O.P.", every one else (the letter lists them all).
 int patientCount(const QStringList &ids, int patientOption);
 
+// What the clerk is told of the claims a run leaves out, or the batch screen leaves without a
+// number, because another workstation changed their transmittal since they were listed.
+QString leftOutMessage(const QStringList &ids);
+QString notNumberedMessage(const QStringList &ids);
+
 // The counter row of tbMedIndexNumber as text, the way it is stored.
 struct Counters
 {

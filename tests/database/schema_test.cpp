@@ -4,6 +4,7 @@
 #include "database/schema.h"
 #include "platform/db/error.h"
 #include "platform/db/migrations.h"
+#include "transmittal/transmittalQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,29 @@ TEST_P(Schema, every_table_holding_a_claims_rows_is_purged_or_kept)
     for (const QString &t : listed)
         EXPECT_TRUE(holding.contains(t)) << t.toStdString() << " is listed but holds no claim's rows";
     EXPECT_EQ(listed.size(), holding.size());
+}
+
+// A tentative run keeps the held rows it takes off the held list in a table of its own and puts
+// them back by a list of columns: a column the held list gains later must reach both, or a run
+// would fail or drop it at its give-back.
+TEST_P(Schema, a_tentative_run_keeps_every_column_of_the_held_list)
+{
+    const auto columnsOf = [this](const char *table) {
+        for (const support::TableColumns &t : support::allTables(cn()))
+            if (t.table.compare(QLatin1String(table), Qt::CaseInsensitive) == 0)
+                return t.columns;
+        return QStringList{};
+    };
+    const QStringList held = columnsOf("Solvanta.Medic_DumpTransmittal");
+    const QStringList kept = columnsOf("Solvanta.tbMedTentativeHeld");
+    ASSERT_FALSE(held.isEmpty());
+    const QStringList &givenBack = transmittalQueries::heldColumns();
+    for (const QString &c : held) {
+        EXPECT_TRUE(kept.contains(c, Qt::CaseInsensitive)) << "tbMedTentativeHeld lacks " << c.toStdString();
+        EXPECT_TRUE(givenBack.contains(c, Qt::CaseInsensitive)) << "the give-back lacks " << c.toStdString();
+    }
+    for (const QString &c : givenBack)
+        EXPECT_TRUE(held.contains(c, Qt::CaseInsensitive)) << c.toStdString() << " is no column of the held list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, Schema, support::backends(), support::backendName);

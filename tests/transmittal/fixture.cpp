@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "app/startSteps.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
@@ -67,6 +68,8 @@ void Screens::TearDown()
     screenRequests::unregisterScreen(screens::frmView);
     screenRequests::unregisterScreen(screens::frmView2);
     screenRequests::unregisterScreen(screens::frmTransmittalByBatch);
+    for (const QString &step : app::startSteps())
+        app::unregisterStartStep(step);
     ui::releaseScreens();
     app::setSession(nullptr);
     app::resetRun();

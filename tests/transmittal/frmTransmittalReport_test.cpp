@@ -6,6 +6,7 @@
 #include "app/hospitalsettings.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/screenRequests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 namespace {
 
 using transmittalTest::Claim;
+namespace tq = transmittalQueries;
 
 class TransmittalScreen : public transmittalTest::Screens
 {
@@ -58,7 +60,39 @@ protected:
                     {idNum})
             .toString();
     }
+    // Another workstation transmits a claim under its own number, W-77.
+    void transmitElsewhere(const QString &idNum, const QDate &date)
+    {
+        db::Connection other(cn().procedures());
+        other.open(db().config());
+        db::Transaction tx(other);
+        const QString day = date.toString(QStringLiteral("MM/dd/yyyy"));
+        tq::tagTransmittal(other, idNum, QStringLiteral("EMP2"), day, false, 1, QStringLiteral("O"));
+        tq::writeNumber(other, idNum, false, QStringLiteral("W-77"));
+        tq::logTransmittal(other, idNum, QStringLiteral("EMP2"), day, false, 1);
+        tx.commit();
+    }
+    // The messages shown before each letter or hand-off, recorded as it opens.
+    std::vector<QStringList> toldBefore;
+    void recordWhatWasTold()
+    {
+        for (const screens::Name name : {screens::frmView, screens::frmTransmittalByBatch})
+            screenRequests::registerScreen(name, [this, name](const screenRequests::Request &r) {
+                (name == screens::frmView ? letters : handOffs).push_back(r.properties);
+                toldBefore.push_back(script.texts());
+                return screenRequests::Result{true, {}};
+            });
+    }
+    int logRows(const char *user)
+    {
+        return db().count(QStringLiteral("Solvanta.tbMedTransmittalLog"), QStringLiteral("UserID = ?"),
+                          {QString::fromLatin1(user)});
+    }
 };
+
+const QString LeftOut = QStringLiteral("These claims are left out of this transmittal: another workstation transmitted "
+                                       "or changed them since they were listed, and they keep their own "
+                                       "transmittal.\n\n");
 
 TEST_P(TransmittalScreen, opens_on_the_transmitted_claims_of_today)
 {
@@ -331,6 +365,103 @@ TEST_P(TransmittalScreen, fjxqw_prints_the_letter_where_others_hand_over)
     EXPECT_TRUE(handOffs.empty());
     ASSERT_EQ(letters.size(), 1u);
     EXPECT_EQ(letters.front().value(QStringLiteral("TransmittalNum")).toString(), QStringLiteral("1"));
+}
+
+// Held claims listed here, one of them transmitted meanwhile on another workstation: this run
+// transmits the others whole under its own number and leaves that one as the other made it,
+// telling the clerk before the letter, which shows only the claims this run tagged.
+TEST_P(TransmittalScreen, a_claim_transmitted_meanwhile_on_another_workstation_keeps_its_transmittal)
+{
+    const QDate today = QDate::currentDate();
+    const QDate yesterday = today.addDays(-1);
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedIndexNumber SET TransNum = '9'"));
+    for (const char *id : {"2026001001", "2026001002", "202601005B"}) {
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id)});
+        hold(QString::fromLatin1(id));
+    }
+    recordWhatWasTold();
+    frmTransmittalReport &f = openScreen();
+    c<QDateEdit>(f, "dpTransDate")->setDate(yesterday);
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    ASSERT_EQ(gridIds(f).size(), 4);
+    transmitElsewhere(QStringLiteral("202601005B"), today);
+    script.clear();
+    c<QPushButton>(f, "cmdGenerate")->click();
+
+    for (const char *id : {"2026001001", "2026001002"}) {
+        EXPECT_EQ(column(QString::fromLatin1(id), "TagTransmittal"), QStringLiteral("1")) << id;
+        EXPECT_TRUE(column(QString::fromLatin1(id), "TransDate").startsWith(yesterday.toString(Qt::ISODate))) << id;
+        EXPECT_EQ(column(QString::fromLatin1(id), "TransmittalNum"), QStringLiteral("9")) << id;
+    }
+    EXPECT_TRUE(column(QStringLiteral("202601005B"), "TransDate").startsWith(today.toString(Qt::ISODate)));
+    EXPECT_EQ(column(QStringLiteral("202601005B"), "TransmittalNum"), QStringLiteral("W-77"));
+    EXPECT_EQ(column(QStringLiteral("202601005B"), "UpdateUserID"), QStringLiteral("EMP2"));
+    EXPECT_EQ(logRows("EMP1"), 2);
+    EXPECT_EQ(logRows("EMP2"), 1);
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(toldBefore.front(), QStringList{LeftOut + QStringLiteral("202601005B")});
+    EXPECT_EQ(letters.front().value(QStringLiteral("StartCount")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(letters.front().value(QStringLiteral("TransmittalNum")).toString(), QStringLiteral("9"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.Medic_DumpTransmittal")), 0);
+}
+
+// Where the batch screen takes over, the claims left out are named before it opens; with no
+// claim left neither the letter nor the batch screen follows.
+TEST_P(TransmittalScreen, claims_left_out_are_named_before_the_hand_off_and_none_left_ends_the_run)
+{
+    const QDate today = QDate::currentDate();
+    transmittalTest::add(
+        cn(), Claim{.idNum = QStringLiteral("2001"), .transmittalNum = QStringLiteral("7"), .transmitted = today});
+    transmittalTest::add(
+        cn(), Claim{.idNum = QStringLiteral("2002"), .transmittalNum = QStringLiteral("8"), .transmitted = today});
+    for (const char *id : {"1001", "1002", "1003"})
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id)});
+    hold(QStringLiteral("1001"));
+    hold(QStringLiteral("1002"));
+    recordWhatWasTold();
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    transmitElsewhere(QStringLiteral("1002"), today);
+    script.clear();
+    c<QPushButton>(f, "cmdGenerate")->click();
+    ASSERT_EQ(handOffs.size(), 1u);
+    EXPECT_EQ(toldBefore.front(), QStringList{LeftOut + QStringLiteral("1002")});
+    EXPECT_EQ(column(QStringLiteral("1001"), "TagTransmittal"), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("1002"), "TransmittalNum"), QStringLiteral("W-77"));
+
+    hold(QStringLiteral("1003"));
+    openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    ASSERT_EQ(gridIds(f), (QStringList{QStringLiteral("1003"), QString()}));
+    transmitElsewhere(QStringLiteral("1003"), today);
+    script.clear();
+    c<QPushButton>(f, "cmdGenerate")->click();
+    EXPECT_EQ(script.texts(), QStringList{LeftOut + QStringLiteral("1003")});
+    EXPECT_EQ(handOffs.size(), 1u);
+    EXPECT_TRUE(letters.empty());
+    EXPECT_EQ(column(QStringLiteral("1003"), "TransmittalNum"), QStringLiteral("W-77"));
+    EXPECT_EQ(logRows("EMP1"), 1);
+}
+
+// A batch transmitted today, shown and generated again, is tagged and numbered as before: a
+// claim without a number takes the number of the claim above it.
+TEST_P(TransmittalScreen, a_transmitted_batch_shown_again_generates_again)
+{
+    const QDate today = QDate::currentDate();
+    transmittalTest::add(
+        cn(), Claim{.idNum = QStringLiteral("2001"), .transmittalNum = QStringLiteral("7"), .transmitted = today});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2002"), .transmitted = today});
+    frmTransmittalReport &f = openScreen();
+    ASSERT_EQ(gridIds(f), (QStringList{QStringLiteral("2001"), QStringLiteral("2002"), QString()}));
+    script.clear();
+    c<QPushButton>(f, "cmdGenerate")->click();
+    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_EQ(column(QStringLiteral("2002"), "TransmittalNum"), QStringLiteral("7"));
+    EXPECT_EQ(column(QStringLiteral("2002"), "TagTransmittal"), QStringLiteral("1"));
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters.front().value(QStringLiteral("TransmittalNum")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(letters.front().value(QStringLiteral("StartCount")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(logRows("EMP1"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, TransmittalScreen, support::backends(), support::backendName);

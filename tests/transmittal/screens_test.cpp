@@ -7,9 +7,12 @@
 #include "transmittal/frmTransmittalTBDots.h"
 #include "transmittal/frmViewTransmittal.h"
 
+#include "transmittal/transmittalQueries.h"
+
 #include "app/hospitalsettings.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/screenRequests.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -38,7 +41,39 @@ protected:
                 return r;
         return 0;
     }
+    // The batch screen on today's transmittals: 2001 under number 7, 2002 under 8, and the given
+    // claims without a number.
+    frmTransmittalByBatch &batchScreenOfToday(const QStringList &unnumbered)
+    {
+        const QDate today = QDate::currentDate();
+        transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2001"),
+                                         .packageId = QStringLiteral("1"),
+                                         .transmittalNum = QStringLiteral("7"),
+                                         .transmitted = today});
+        transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2002"),
+                                         .packageId = QStringLiteral("1"),
+                                         .transmittalNum = QStringLiteral("8"),
+                                         .transmitted = today});
+        for (const QString &id : unnumbered)
+            transmittalTest::add(cn(), Claim{.idNum = id, .packageId = QStringLiteral("1"), .transmitted = today});
+        frmTransmittalByBatch &f = ui::single<frmTransmittalByBatch>();
+        f.setTransDate(today);
+        f.setBatchType(QStringLiteral("O"));
+        support::open(f);
+        return f;
+    }
+    // A connection of another workstation.
+    std::unique_ptr<db::Connection> otherWorkstation()
+    {
+        auto other = std::make_unique<db::Connection>(cn().procedures());
+        other->open(db().config());
+        return other;
+    }
 };
+
+const QString Meanwhile =
+    QStringLiteral(": another workstation transmitted or changed them since they were listed, and "
+                   "they keep their own transmittal.\n\n");
 
 TEST_P(TransmittalScreens, ready_list_picks_unpicks_and_holds_on_close)
 {
@@ -84,22 +119,7 @@ TEST_P(TransmittalScreens, ready_list_picks_unpicks_and_holds_on_close)
 
 TEST_P(TransmittalScreens, batch_screen_allocates_the_marked_number_to_the_marked_claims_only)
 {
-    const QDate today = QDate::currentDate();
-    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2001"),
-                                     .packageId = QStringLiteral("1"),
-                                     .transmittalNum = QStringLiteral("7"),
-                                     .transmitted = today});
-    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2002"),
-                                     .packageId = QStringLiteral("1"),
-                                     .transmittalNum = QStringLiteral("8"),
-                                     .transmitted = today});
-    for (const char *id : {"2003", "2004"})
-        transmittalTest::add(
-            cn(), Claim{.idNum = QString::fromLatin1(id), .packageId = QStringLiteral("1"), .transmitted = today});
-    frmTransmittalByBatch &f = ui::single<frmTransmittalByBatch>();
-    f.setTransDate(today);
-    f.setBatchType(QStringLiteral("O"));
-    support::open(f);
+    frmTransmittalByBatch &f = batchScreenOfToday({QStringLiteral("2003"), QStringLiteral("2004")});
     ui::FlexGrid *batches = support::child<ui::FlexGrid>(f, QStringLiteral("grdBatch2"));
     ui::FlexGrid *open = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList2"));
     ui::FlexGrid *chosen = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList"));
@@ -180,6 +200,90 @@ TEST_P(TransmittalScreens, tb_dots_add_checks_and_generation_with_the_fixed_code
     ASSERT_EQ(letters.size(), 1u);
     EXPECT_EQ(letters.front().value(QStringLiteral("WhatReport")).toInt(), 13);
     EXPECT_EQ(letters.front().value(QStringLiteral("Title")).toString(), QStringLiteral("Transmittal Letter"));
+}
+
+// The TB-DOTS run tags a claim only as it was listed or added: one transmitted meanwhile on
+// another workstation keeps its transmittal and is named before the letter; with no claim
+// left, no letter.
+TEST_P(TransmittalScreens, tb_dots_run_leaves_out_a_claim_transmitted_meanwhile_elsewhere)
+{
+    const QDate today = QDate::currentDate();
+    for (const char *id : {"4001B", "4005B", "4006B"})
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id), .tbDots = true});
+    std::vector<QStringList> toldBefore;
+    screenRequests::registerScreen(screens::frmView2, [&](const screenRequests::Request &r) {
+        letters.push_back(r.properties);
+        toldBefore.push_back(script.texts());
+        return screenRequests::Result{true, {}};
+    });
+    frmTransmittalTBDots &f = ui::single<frmTransmittalTBDots>();
+    support::open(f);
+    QLineEdit *box = support::child<QLineEdit>(f, QStringLiteral("txtAdmNum"));
+    for (const char *id : {"4001B", "4005B"}) {
+        box->setText(QString::fromLatin1(id));
+        support::pressEnter(box);
+    }
+    const auto other = otherWorkstation();
+    const QString day = today.toString(QStringLiteral("MM/dd/yyyy"));
+    transmittalQueries::tagTransmittal(*other, QStringLiteral("4005B"), QStringLiteral("EMP2"), day, false, 3,
+                                       QStringLiteral("T"));
+    transmittalQueries::writeNumber(*other, QStringLiteral("4005B"), false, QStringLiteral("W-77"));
+    script.clear();
+    support::child<QPushButton>(f, QStringLiteral("cmdGenerate"))->click();
+    EXPECT_EQ(column(QStringLiteral("4001B"), "TagTransmittal"), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("4005B"), "BatchType"), QStringLiteral("T"));
+    EXPECT_EQ(column(QStringLiteral("4005B"), "TransBatch"), QStringLiteral("3"));
+    EXPECT_EQ(column(QStringLiteral("4005B"), "UpdateUserID"), QStringLiteral("EMP2"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 1);
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(toldBefore.front(), QStringList{QStringLiteral("These claims are left out of this transmittal") +
+                                              Meanwhile + QStringLiteral("4005B")});
+
+    // The claim this run tagged stays in the grid and is tagged again by the next run; the one
+    // added then, transmitted elsewhere, is left out.
+    box->setText(QStringLiteral("4006B"));
+    support::pressEnter(box);
+    transmittalQueries::tagTransmittal(*other, QStringLiteral("4006B"), QStringLiteral("EMP2"), day, false, 3,
+                                       QStringLiteral("T"));
+    script.clear();
+    support::child<QPushButton>(f, QStringLiteral("cmdGenerate"))->click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("These claims are left out of this transmittal") + Meanwhile +
+                                          QStringLiteral("4005B, 4006B")});
+    EXPECT_EQ(letters.size(), 2u);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 2);
+
+    // Another workstation takes 4001B out of the transmittal: no claim is left, and no letter.
+    transmittalQueries::untagTransmittal(*other, QStringLiteral("4001B"), false);
+    script.clear();
+    support::child<QPushButton>(f, QStringLiteral("cmdGenerate"))->click();
+    EXPECT_EQ(letters.size(), 2u);
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("These claims are left out of this transmittal") + Meanwhile +
+                                          QStringLiteral("4001B, 4005B, 4006B")});
+}
+
+// The batch screen writes a number only on a claim that still carries the date's tag without a
+// number, as it listed it, and names the others.
+TEST_P(TransmittalScreens, batch_screen_numbers_only_claims_still_as_listed)
+{
+    frmTransmittalByBatch &f =
+        batchScreenOfToday({QStringLiteral("2003"), QStringLiteral("2004"), QStringLiteral("2005")});
+    ui::FlexGrid *open = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList2"));
+    ASSERT_EQ(open->Rows(), 4);
+    // Meanwhile another workstation numbers 2003 and takes 2004 out of the transmittal.
+    const auto other = otherWorkstation();
+    transmittalQueries::writeNumber(*other, QStringLiteral("2003"), false, QStringLiteral("W-77"));
+    transmittalQueries::untagTransmittal(*other, QStringLiteral("2004"), false);
+    f.grdBatch2_Click(2); // number 8
+    for (const char *id : {"2003", "2004", "2005"})
+        f.grdTransmittalList2_Click(rowOf(open, QString::fromLatin1(id)));
+    script.clear();
+    f.cmdUpdate_Click();
+    EXPECT_EQ(column(QStringLiteral("2005"), "TransmittalNum"), QStringLiteral("8"));
+    EXPECT_EQ(column(QStringLiteral("2003"), "TransmittalNum"), QStringLiteral("W-77"));
+    EXPECT_EQ(column(QStringLiteral("2004"), "TransmittalNum"), QString());
+    EXPECT_EQ(column(QStringLiteral("2004"), "TagTransmittal"), QStringLiteral("0"));
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("These claims get no number") + Meanwhile + QStringLiteral("2003, 2004")});
 }
 
 TEST(QualityObjectiveMonths, run_across_years_and_none_when_the_end_is_earlier)

@@ -94,6 +94,16 @@ void tentativeRuns(db::Connection &cn)
                 QStringLiteral("tbMedTentativeHeld"), QStringLiteral("RunID"));
 }
 
+void tentativeRunTags(db::Connection &cn)
+{
+    // What a tentative run writes on its claims besides its user: the transmittal or refiling
+    // date, the patient type and the batch letter. A give-back puts a claim's tags back only
+    // while they still hold these. Runs recorded before have none, and are given back whole.
+    run(cn, {"ALTER TABLE Solvanta.tbMedTentativeRun ADD COLUMN TagDate TIMESTAMP",
+             "ALTER TABLE Solvanta.tbMedTentativeRun ADD COLUMN PatientType TEXT",
+             "ALTER TABLE Solvanta.tbMedTentativeRun ADD COLUMN BatchType TEXT"});
+}
+
 } // namespace transmittal_steps
 
 void addTransmittal(std::vector<db::Migration> &out)
@@ -105,6 +115,7 @@ void addTransmittal(std::vector<db::Migration> &out)
         transmittal_steps::transmittalStamp);
     add(out, "Solvanta", 1202, "tentative runs in progress, the tags and held rows they took",
         transmittal_steps::tentativeRuns);
+    add(out, "Solvanta", 1203, "what a tentative run writes on its claims", transmittal_steps::tentativeRunTags);
 }
 
 } // namespace database::steps

@@ -17,6 +17,8 @@ QString translate(Driver driver, const QString &sql)
         out.replace(QLatin1String("{NOW}"),
                     lite ? QLatin1String("datetime('now','localtime')") : QLatin1String("localtimestamp(0)"));
         out.replace(QLatin1String("{BLOB}"), lite ? QLatin1String("BLOB") : QLatin1String("BYTEA"));
+        // SQLite has no row locks: the transaction already holds the database's write lock.
+        out.replace(QLatin1String("{FOR UPDATE}"), lite ? QLatin1String("") : QLatin1String("FOR UPDATE"));
     }
     if (driver == Driver::SQLite) {
         static const QRegularExpression own(QStringLiteral("\\bSolvanta\\."),

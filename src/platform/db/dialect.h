@@ -13,6 +13,8 @@ namespace db::dialect {
 //   {ID}   an integer key the database numbers itself
 //   {NOW}  the server's local date and time
 //   {BLOB} a binary column
+//   {FOR UPDATE} at the end of a query inside a transaction: the rows read stay locked until it
+//          ends (PostgreSQL's row locks; on SQLite the transaction holds the write lock already)
 // and, in SQLite, writes the own database's prefix "Solvanta." as "main." (the own
 // database is the main file there; in PostgreSQL it is the first schema of the search path).
 // In PostgreSQL a LIKE or ILIKE with a bound pattern ("LIKE ?", "ILIKE :name") gets ESCAPE '':

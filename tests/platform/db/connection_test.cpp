@@ -11,6 +11,9 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <chrono>
+#include <future>
+
 namespace {
 
 using support::DatabaseTest;
@@ -219,6 +222,33 @@ TEST_P(Connection, a_run_lock_is_held_until_released_or_its_connection_ends)
     EXPECT_TRUE(taken);
     EXPECT_TRUE(cn().tryRunLock(kind, 8));
     EXPECT_THROW(cn().tryRunLock(kind, -1), db::Error);
+}
+
+// A row read for update stays the reader's until its transaction ends: another workstation's
+// change of it waits, and then changes what the reader committed.
+TEST_P(Connection, a_row_read_for_update_is_changed_by_no_one_else_until_the_transaction_ends)
+{
+    insert(1, QStringLiteral("listed"));
+    const db::Config config = db().config();
+    const db::ProcedureRegistry *procedures = cn().procedures();
+    db::Transaction tx(cn());
+    const db::Recordset r =
+        cn().Open(QStringLiteral("SELECT Name FROM tbScratch WHERE ID = ? {FOR UPDATE}"), QVariantList{1});
+    ASSERT_EQ(r.text(QStringLiteral("Name")), QStringLiteral("listed"));
+    std::promise<void> started;
+    auto other = std::async(std::launch::async, [&] {
+        db::Connection o(procedures);
+        o.open(config);
+        started.set_value();
+        return o.Execute(QStringLiteral("UPDATE tbScratch SET Name = Name || ' and seen' WHERE ID = 1"));
+    });
+    started.get_future().wait();
+    EXPECT_EQ(other.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    cn().Execute(QStringLiteral("UPDATE tbScratch SET Name = 'tagged' WHERE ID = 1"));
+    tx.commit();
+    EXPECT_EQ(other.get(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Name FROM tbScratch WHERE ID = 1")).toString(),
+              QStringLiteral("tagged and seen"));
 }
 
 TEST_P(Connection, a_transaction_left_by_an_exception_rolls_back)
