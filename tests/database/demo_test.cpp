@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using support::DatabaseTest;
@@ -294,6 +296,34 @@ TEST_P(DemoRules, filed_and_transmitted_claims_have_diagnoses_doctors_and_agree)
     EXPECT_EQ(numbers(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE PHICReceived IS NOT NULL AND "
                                      "COALESCE(TagTransmittal, 0) = 0")),
               std::string());
+}
+
+// A doctor's payment is stored as the doctors' list posts it: the doctor's tax rate and the net
+// | P / 112 x rate - P | to the centavo.
+TEST_P(DemoRules, doctors_payments_store_the_doctors_rate_and_the_net_of_the_payment)
+{
+    QStringList wrong;
+    for (db::Recordset r = cn().Open(QStringLiteral(
+             "SELECT d.IDNum, d.DocCode, d.Payment, d.WTax, d.Net, COALESCE(b.taxwithheld, 0) AS Rate FROM "
+             "Solvanta.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor b ON b.DoctorID = d.DocCode WHERE "
+             "COALESCE(d.Payment, 0) <> 0 ORDER BY d.IDNum, d.DocCode"));
+         !r.Eof(); r.MoveNext()) {
+        const double payment = db::toDouble(r.Fields("Payment")), rate = db::toDouble(r.Fields("Rate"));
+        const qint64 net = qRound64(std::abs(payment / 112 * rate - payment) * 100);
+        if (qRound64(db::toDouble(r.Fields("WTax")) * 100) != qRound64(rate * 100) ||
+            qRound64(db::toDouble(r.Fields("Net")) * 100) != net)
+            wrong << r.text("IDNum") + QLatin1Char(' ') + r.text("DocCode");
+    }
+    EXPECT_EQ(wrong.join(QStringLiteral(", ")).toStdString(), std::string());
+    // D002 at rate 10: 6,000.00 nets 5,464.29, 4,000.00 nets 3,642.86, 3,000.00 nets 2,732.14.
+    const auto net = [&](const char *idNum) {
+        return centavos(QStringLiteral("SELECT Net FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocCode = 'D002' "
+                                       "AND Payment <> 0"),
+                        {QString::fromLatin1(idNum)});
+    };
+    EXPECT_EQ(net("2024000302"), 546429);
+    EXPECT_EQ(net("2024007002"), 364286);
+    EXPECT_EQ(net("2024013001"), 273214);
 }
 
 TEST_P(DemoRules, package_numbers_are_whole_numbers_of_the_package_file)

@@ -166,10 +166,12 @@ void paymentRows(db::Connection &cn)
          "OthersAmt, ORAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {CaseRateClaim, QStringLiteral("OR-0240320"), 23520.0, 480.0, 7500.0, 9800.0, 0.0, 6700.0,
           when("2024-03-20T00:00:00"), User, when("2024-03-20T10:00:00")});
+    // The surgeon's share as the doctors' list posts it: his tax rate, 10, and the net
+    // |6,000.00 / 112 x 10 - 6,000.00| = |535.71 - 6,000.00| = 5,464.29 (535.71 withheld).
     exec(cn,
          "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, ORNumber, Payment, "
          "DatePaid, "
-         "WTax, Net, UserID) VALUES (?, 'D002', 'S', 12000, 6000, 'OR-0240320', 6000, '03/20/2024', 600, 5400, ?)",
+         "WTax, Net, UserID) VALUES (?, 'D002', 'S', 12000, 6000, 'OR-0240320', 6000, '03/20/2024', 10, 5464.29, ?)",
          {CaseRateClaim, User});
     exec(cn, "UPDATE Solvanta.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 5000 WHERE IDNum = ?",
          {when("2024-03-25T00:00:00"), CaseRateClaim});
@@ -416,10 +418,12 @@ void claimsOfTheCatalogue(db::Connection &cn)
             "OthersAmt, ORAmt, APVNum, DatePaid, UserID, DateEntered) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {t(y.idNum), t(y.orNumber), y.order, y.net, y.tax, y.split[0], y.split[1], y.split[2], y.split[3], t(y.apv),
              when(y.paid), User, when(y.paid)});
+    // Posted through the doctors' list: rate 10, net |4,000.00 / 112 x 10 - 4,000.00| = 3,642.86
+    // (357.14 withheld).
     set("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, ORNumber, Payment, "
         "DatePaid, "
-        "WTax, Net, UserID) VALUES ('2024007002', 'D002', 'S', 8000, 4000, 'OR-2024-7002', 4000, '06/14/2024', 400, "
-        "3600, ?)",
+        "WTax, Net, UserID) VALUES ('2024007002', 'D002', 'S', 8000, 4000, 'OR-2024-7002', 4000, '06/14/2024', 10, "
+        "3642.86, ?)",
         {User});
 
     // The maternity record of 7001, as its screen saves it.
@@ -650,8 +654,10 @@ void claimsOfTheViewer(db::Connection &cn)
         set("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, UserID, "
             "DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, ?)",
             {t(y.idNum), t(y.orNumber), y.net, y.tax, when(y.paid), User, when(y.paid)});
+    // Posted through the doctors' list: rate 10, net |3,000.00 / 112 x 10 - 3,000.00| = 2,732.14
+    // (267.86 withheld).
     set("UPDATE Solvanta.tbMedDoctors SET ORNumber = 'OR-2024-13001', Payment = 3000, DatePaid = '05/10/2024', "
-        "WTax = 300, Net = 2700 WHERE IDNum = '2024013001'",
+        "WTax = 10, Net = 2732.14 WHERE IDNum = '2024013001'",
         {});
 
     // Bill lines of the laboratory and x-ray, and the operation of 3001.
