@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using support::DatabaseTest;
@@ -294,6 +296,93 @@ TEST_P(DemoRules, filed_and_transmitted_claims_have_diagnoses_doctors_and_agree)
     EXPECT_EQ(numbers(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE PHICReceived IS NOT NULL AND "
                                      "COALESCE(TagTransmittal, 0) = 0")),
               std::string());
+}
+
+TEST_P(DemoRules, filed_claims_carry_the_member_number_and_the_sex_of_the_patient_record)
+{
+    EXPECT_EQ(
+        numbers(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE (isFiled = 1 OR TagTransmittal = 1) "
+                               "AND COALESCE(MemberNumber, '') = '' ORDER BY IDNum")),
+        std::string());
+    // The claim's sex is the patient record's, and the record gives one.
+    EXPECT_EQ(numbers(QStringLiteral("SELECT p.IDNum FROM Solvanta.tbMedPatient p LEFT JOIN Patient_Data.tbMaster m ON "
+                                     "m.HospNum = p.HospNum WHERE (p.isFiled = 1 OR p.TagTransmittal = 1) AND "
+                                     "(COALESCE(p.Sex, '') NOT IN ('M', 'F') OR COALESCE(m.Sex, '') <> p.Sex) "
+                                     "ORDER BY p.IDNum")),
+              std::string());
+    // Men and women as their names say: the report window's, the report catalogue's and the transmittal list's.
+    const auto sex = [&](const char *idNum) {
+        return db()
+            .scalar(QStringLiteral("SELECT m.Sex || p.Sex FROM Solvanta.tbMedPatient p JOIN Patient_Data.tbMaster m ON "
+                                   "m.HospNum = p.HospNum WHERE p.IDNum = ?"),
+                    {QString::fromLatin1(idNum)})
+            .toString();
+    };
+    for (const char *man : {"2024004002", "2024004004", "2024007002", "2024007008", "2024013001", "2026001001"})
+        EXPECT_EQ(sex(man), QStringLiteral("MM")) << man;
+    for (const char *woman : {"2024004001", "2024004005", "2024007001", "2024013002", "2024013006", "2026001002"})
+        EXPECT_EQ(sex(woman), QStringLiteral("FF")) << woman;
+}
+
+// Every receipt number a payment stands under is a cashier's receipt the payment entry finds (the
+// insurer's cheque, "CP" from its account), for at least what the entry counts as used of it: the
+// claims' payments and the doctors' payments under that number.
+TEST_P(DemoRules, every_payment_stands_under_a_cashier_receipt_that_covers_what_is_posted_under_it)
+{
+    QStringList wrong;
+    for (db::Recordset r = cn().Open(QStringLiteral(
+             "SELECT n.ORNumber, "
+             "(SELECT COALESCE(SUM(y.Amount), 0) FROM Solvanta.tbMedPayment y WHERE y.ORNumber = n.ORNumber) + "
+             "(SELECT COALESCE(SUM(d.Payment), 0) FROM Solvanta.tbMedDoctors d WHERE d.ORNumber = n.ORNumber) AS Used, "
+             "(SELECT COUNT(*) FROM Billing.tbCashORMaster c WHERE c.RefNum = n.ORNumber AND c.RevenueID = 'CP' AND "
+             "c.IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW')) AS Receipts, "
+             "(SELECT MIN(c.Amount) FROM Billing.tbCashORMaster c WHERE c.RefNum = n.ORNumber AND c.RevenueID = 'CP' "
+             "AND c.IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW')) AS Receipt "
+             "FROM (SELECT ORNumber FROM Solvanta.tbMedPayment WHERE COALESCE(ORNumber, '') <> '' UNION "
+             "SELECT ORNumber FROM Solvanta.tbMedDoctors WHERE COALESCE(Payment, 0) <> 0) n ORDER BY n.ORNumber"));
+         !r.Eof(); r.MoveNext()) {
+        const qint64 used = qRound64(db::toDouble(r.Fields("Used")) * 100);
+        const qint64 receipt = qRound64(db::toDouble(r.Fields("Receipt")) * 100);
+        if (db::toInt(r.Fields("Receipts")) != 1 || receipt < used)
+            wrong << r.text("ORNumber");
+    }
+    EXPECT_EQ(wrong.join(QStringLiteral(", ")).toStdString(), std::string());
+    // OR-0240320: 2024000302's 23,520.00 and its surgeon's 6,000.00; OR-2024-13001: 2024013001's
+    // 14,500.00 and its doctor's 3,000.00.
+    const auto receipt = [&](const char *orNumber) {
+        return centavos(QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ?"),
+                        {QString::fromLatin1(orNumber)});
+    };
+    EXPECT_GE(receipt("OR-0240320"), 2952000);
+    EXPECT_GE(receipt("OR-2024-13001"), 1750000);
+}
+
+// A doctor's payment is stored as the doctors' list posts it: the doctor's tax rate and the net
+// | P / 112 x rate - P | to the centavo.
+TEST_P(DemoRules, doctors_payments_store_the_doctors_rate_and_the_net_of_the_payment)
+{
+    QStringList wrong;
+    for (db::Recordset r = cn().Open(QStringLiteral(
+             "SELECT d.IDNum, d.DocCode, d.Payment, d.WTax, d.Net, COALESCE(b.taxwithheld, 0) AS Rate FROM "
+             "Solvanta.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor b ON b.DoctorID = d.DocCode WHERE "
+             "COALESCE(d.Payment, 0) <> 0 ORDER BY d.IDNum, d.DocCode"));
+         !r.Eof(); r.MoveNext()) {
+        const double payment = db::toDouble(r.Fields("Payment")), rate = db::toDouble(r.Fields("Rate"));
+        const qint64 net = qRound64(std::abs(payment / 112 * rate - payment) * 100);
+        if (qRound64(db::toDouble(r.Fields("WTax")) * 100) != qRound64(rate * 100) ||
+            qRound64(db::toDouble(r.Fields("Net")) * 100) != net)
+            wrong << r.text("IDNum") + QLatin1Char(' ') + r.text("DocCode");
+    }
+    EXPECT_EQ(wrong.join(QStringLiteral(", ")).toStdString(), std::string());
+    // D002 at rate 10: 6,000.00 nets 5,464.29, 4,000.00 nets 3,642.86, 3,000.00 nets 2,732.14.
+    const auto net = [&](const char *idNum) {
+        return centavos(QStringLiteral("SELECT Net FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocCode = 'D002' "
+                                       "AND Payment <> 0"),
+                        {QString::fromLatin1(idNum)});
+    };
+    EXPECT_EQ(net("2024000302"), 546429);
+    EXPECT_EQ(net("2024007002"), 364286);
+    EXPECT_EQ(net("2024013001"), 273214);
 }
 
 TEST_P(DemoRules, package_numbers_are_whole_numbers_of_the_package_file)

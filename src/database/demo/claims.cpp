@@ -573,6 +573,7 @@ void savedClaims(db::Connection &cn)
          "OthersAmt, ORAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, ?, 0, ?, 'CLERK', ?)",
          {QStringLiteral("2008000101"), QStringLiteral("OR-0008812"), 5292.0, 108.0, 1500.0, 2700.0, 1200.0,
           when("2008-09-01T00:00:00"), when("2008-09-01T09:00:00")});
+    insurerReceipt(cn, QStringLiteral("OR-0008812"), QDateTime(QDate(2008, 9, 1), QTime(9, 0)), 5292.00);
 }
 
 } // namespace claims_demo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -31,5 +32,9 @@ void fillOlderComputations(db::Connection &cn);
 void fillOutPatientComputation(db::Connection &cn);
 void fillWorkedClaims(db::Connection &cn); // one claim of every kind, ready to be computed
 void fillRecords(db::Connection &cn);      // last: bills, "SS" lines, birth dates and ages of every stay
+
+// The cashier's receipt of an insurer's cheque, as the payment entry checks a receipt number: every
+// payment the demonstration posts stands under one, for at least what is posted under it.
+void insurerReceipt(db::Connection &cn, const QString &refNum, const QDateTime &received, double amount);
 
 } // namespace database::demo

@@ -16,27 +16,18 @@ QString t(const char *text)
 
 void receipts(db::Connection &cn)
 {
-    // The insurer's cheques that the cashier receipted as the insurer's payments ("CP" from the
-    // insurer's account), which the payment entry's receipt check finds.
-    struct Receipt
+    const struct
     {
         const char *refNum;
         QDate day;
         double amount;
-    };
-    const Receipt list[] = {{"OR2024-0101", QDate(2024, 5, 6), 60000.00},
-                            {"OR2024-0102", QDate(2024, 5, 20), 25000.00},
-                            {"OR2024-0103", QDate(2024, 6, 3), 15000.00}};
+    } list[] = {{"OR2024-0101", QDate(2024, 5, 6), 60000.00},
+                {"OR2024-0102", QDate(2024, 5, 20), 25000.00},
+                {"OR2024-0103", QDate(2024, 6, 3), 15000.00}};
+    for (const auto &r : list)
+        insurerReceipt(cn, t(r.refNum), QDateTime(r.day, QTime(10, 0)), r.amount);
     // The newest receipt is dated today, so that the receipt search finds it on opening.
-    const QDate today = QDate::currentDate();
-    for (const Receipt &r : {list[0], list[1], list[2], Receipt{"OR2024-0104", today, 30000.00}}) {
-        cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, ItemID, RevenueID, TransDate, "
-                                  "Amount) VALUES (?, 'PHIC', 'CP01', 'CP', ?, ?)"),
-                   QVariantList{t(r.refNum), QDateTime(r.day, QTime(10, 0)), r.amount});
-        cn.Execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, "
-                                  "PaymentFrom, Amount, CheckAmount) VALUES (?, ?, 'CP', 'PHIC', ?, ?, ?)"),
-                   QVariantList{t(r.refNum), QDateTime(r.day, QTime(10, 0)), t("PHILHEALTH"), r.amount, r.amount});
-    }
+    insurerReceipt(cn, t("OR2024-0104"), QDateTime(QDate::currentDate(), QTime(10, 0)), 30000.00);
 }
 
 void hospitalClaims(db::Connection &cn)
@@ -112,41 +103,41 @@ void followUpClaims(db::Connection &cn)
     // paid for the batch denial, a denied claim with its details, a refund with its voucher.
     struct Claim
     {
-        const char *idNum, *last, *first, *middle, *memberNumber, *memberType;
+        const char *idNum, *last, *first, *middle, *sex, *memberNumber, *memberType;
         int dischargedDaysAgo;
         int transmittedDaysAgo; // -1 not transmitted
         double hospitalClaim;
     };
     const QDate today = cn.serverNow().date();
     const Claim claims[] = {
-        {"2024008001", "SANTIAGO", "ROSARIO", "VELASCO", "0311180001", "1", 48, -1, 8200.00},
-        {"2024008002", "VILLANUEVA", "ERNESTO", "PADILLA", "2211180002", "2", 53, -1, 6400.00},
-        {"2024008003", "MERCADO", "LIGAYA", "TORRES", "0311180003", "1", 58, -1, 11300.00},
-        {"2024008004", "DIMAANO", "FELIPE", "RAMOS", "0311180004", "1", 40, 30, 9100.00},
-        {"2024008005", "BAUTISTA", "CONCHITA", "LEGASPI", "0311180005", "1", 1200, 1180, 7600.00},
-        {"2024008006", "PANGILINAN", "RODRIGO", "SALAZAR", "2211180006", "2", 1100, 1085, 12800.00},
-        {"2024008007", "ESPIRITU", "NORMA", "CASTRO", "0311180007", "1", 1000, 990, 5200.00},
-        {"2024008008", "FLORES", "BENIGNO", "AQUINO", "0311180008", "1", 120, 110, 4300.00},
-        {"2024008009", "DOMINGO", "AURORA", "REYES", "0311180009", "1", 90, 75, 8200.00},
+        {"2024008001", "SANTIAGO", "ROSARIO", "VELASCO", "F", "0311180001", "1", 48, -1, 8200.00},
+        {"2024008002", "VILLANUEVA", "ERNESTO", "PADILLA", "M", "2211180002", "2", 53, -1, 6400.00},
+        {"2024008003", "MERCADO", "LIGAYA", "TORRES", "F", "0311180003", "1", 58, -1, 11300.00},
+        {"2024008004", "DIMAANO", "FELIPE", "RAMOS", "M", "0311180004", "1", 40, 30, 9100.00},
+        {"2024008005", "BAUTISTA", "CONCHITA", "LEGASPI", "F", "0311180005", "1", 1200, 1180, 7600.00},
+        {"2024008006", "PANGILINAN", "RODRIGO", "SALAZAR", "M", "2211180006", "2", 1100, 1085, 12800.00},
+        {"2024008007", "ESPIRITU", "NORMA", "CASTRO", "F", "0311180007", "1", 1000, 990, 5200.00},
+        {"2024008008", "FLORES", "BENIGNO", "AQUINO", "M", "0311180008", "1", 120, 110, 4300.00},
+        {"2024008009", "DOMINGO", "AURORA", "REYES", "F", "0311180009", "1", 90, 75, 8200.00},
     };
     auto day = [&today](int daysAgo) { return QVariant(QDateTime(today.addDays(-daysAgo), QTime(0, 0))); };
     for (const Claim &c : claims) {
         cn.Execute(
             QStringLiteral(
-                "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, "
+                "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, AdmDate, "
                 "DcrDate, ClaimDate, MemberNumber, MemberType, MemberLastName, MemberFirstName, MemberMiddleName, "
                 "EncoderID, DateEncoded, isFiled, TransDate, TagTransmittal, PatientCondition) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1, ?, ?, 'D')"),
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1, ?, ?, 'D')"),
             QVariantList{t(c.idNum), QStringLiteral("208") + t(c.idNum).right(3), t(c.last), t(c.first), t(c.middle),
-                         day(c.dischargedDaysAgo + 4), day(c.dischargedDaysAgo), day(c.dischargedDaysAgo),
+                         t(c.sex), day(c.dischargedDaysAgo + 4), day(c.dischargedDaysAgo), day(c.dischargedDaysAgo),
                          t(c.memberNumber), t(c.memberType), t(c.last), t(c.first), t(c.middle),
                          day(c.dischargedDaysAgo), c.transmittedDaysAgo >= 0 ? day(c.transmittedDaysAgo) : QVariant(),
                          c.transmittedDaysAgo >= 0 ? 1 : 0});
         // The patient and the admission as billing recorded them, so that data entry opens the claim.
         const QString hospNum = QStringLiteral("208") + t(c.idNum).right(3);
-        cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName) "
-                                  "VALUES (?, ?, ?, ?)"),
-                   QVariantList{hospNum, t(c.last), t(c.first), t(c.middle)});
+        cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
+                                  "VALUES (?, ?, ?, ?, ?)"),
+                   QVariantList{hospNum, t(c.last), t(c.first), t(c.middle), t(c.sex)});
         cn.Execute(
             QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, "
                            "AttendingDr1, PatientCondition, isAdjust) VALUES (?, ?, ?, ?, '206', 'D004', '1', 0)"),
@@ -176,6 +167,9 @@ void followUpClaims(db::Connection &cn)
         QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, "
                        "UserID) VALUES ('2024008007', 'OR2022-0388', 1, 3000, 0, ?, 'CLERK')"),
         QVariantList{day(950)});
+    // The insurer's cheques of the two payments, each for what is posted under it.
+    insurerReceipt(cn, t("OR2022-0311"), QDateTime(today.addDays(-1000), QTime(10, 0)), 7840.00);
+    insurerReceipt(cn, t("OR2022-0388"), QDateTime(today.addDays(-950), QTime(10, 0)), 3000.00);
     // Denied, with what became of the appeal, and a refund paid out by petty cash voucher.
     cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isDenied = 1, UpdateUserID = 'CLERK' "
                               "WHERE IDNum = '2024008008'"));
@@ -196,6 +190,18 @@ void followUpClaims(db::Connection &cn)
 }
 
 } // namespace payments_demo
+
+// The insurer's cheque as the cashier receipts it ("CP" from the insurer's account): the payment
+// entry's receipt check finds it in the receipts, the receipt search among the day's lines.
+void insurerReceipt(db::Connection &cn, const QString &refNum, const QDateTime &received, double amount)
+{
+    cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, ItemID, RevenueID, TransDate, "
+                              "Amount) VALUES (?, 'PHIC', 'CP01', 'CP', ?, ?)"),
+               QVariantList{refNum, received, amount});
+    cn.Execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, PaymentFrom, "
+                              "Amount, CheckAmount) VALUES (?, ?, 'CP', 'PHIC', 'PHILHEALTH', ?, ?)"),
+               QVariantList{refNum, received, amount, amount});
+}
 
 // Demonstration rows of payments and claim follow-up.
 void fillPayments(db::Connection &cn)

@@ -25,6 +25,19 @@ void exec(db::Connection &cn, const char *sql, const QVariantList &values)
     cn.Execute(QString::fromUtf8(sql), values);
 }
 
+// The insurer's cheques that the cashier receipted on the day the payments under them were posted.
+struct Cheque
+{
+    const char *orNumber, *received;
+    double amount;
+};
+
+void insurerReceipts(db::Connection &cn, std::initializer_list<Cheque> cheques)
+{
+    for (const Cheque &c : cheques)
+        insurerReceipt(cn, QString::fromLatin1(c.orNumber), when(c.received).toDateTime(), c.amount);
+}
+
 void claimWorkRows(db::Connection &cn)
 {
     struct Charge
@@ -166,11 +179,16 @@ void paymentRows(db::Connection &cn)
          "OthersAmt, ORAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {CaseRateClaim, QStringLiteral("OR-0240320"), 23520.0, 480.0, 7500.0, 9800.0, 0.0, 6700.0,
           when("2024-03-20T00:00:00"), User, when("2024-03-20T10:00:00")});
+    // The surgeon's share as the doctors' list posts it: his tax rate, 10, and the net
+    // |6,000.00 / 112 x 10 - 6,000.00| = |535.71 - 6,000.00| = 5,464.29 (535.71 withheld).
     exec(cn,
          "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, ORNumber, Payment, "
          "DatePaid, "
-         "WTax, Net, UserID) VALUES (?, 'D002', 'S', 12000, 6000, 'OR-0240320', 6000, '03/20/2024', 600, 5400, ?)",
+         "WTax, Net, UserID) VALUES (?, 'D002', 'S', 12000, 6000, 'OR-0240320', 6000, '03/20/2024', 10, 5464.29, ?)",
          {CaseRateClaim, User});
+    // The insurer's cheques: OR-0240320 carries the claim's 23,520.00 and the surgeon's 6,000.00.
+    insurerReceipts(cn,
+                    {{"OR-0010201", "2010-08-16T09:00:00", 5800.00}, {"OR-0240320", "2024-03-20T09:00:00", 29520.00}});
     exec(cn, "UPDATE Solvanta.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 5000 WHERE IDNum = ?",
          {when("2024-03-25T00:00:00"), CaseRateClaim});
     exec(cn, "INSERT INTO Solvanta.tbMedLetterOfUnderpaid (Idnum, Document, UserID, DateSaved) VALUES (?, ?, ?, ?)",
@@ -190,7 +208,7 @@ namespace catalogue_demo {
 
 struct Claim
 {
-    const char *idNum, *hospNum, *last, *first, *middle, *memberType, *adm, *dcr, *room;
+    const char *idNum, *hospNum, *last, *first, *middle, *sex, *memberType, *adm, *dcr, *room;
     bool outPatient;
     const char *package;
     double share[4]; // the insurer's share: room and board, drugs, others, operating room
@@ -203,6 +221,7 @@ const Claim claims[] = {
      "SANTOS",
      "MARIA",
      "LUZ",
+     "F",
      "1",
      "2024-04-02T08:00:00",
      "2024-04-06T10:00:00",
@@ -216,6 +235,7 @@ const Claim claims[] = {
      "REYES",
      "JOSE",
      "MAGBANUA",
+     "M",
      "2",
      "2024-05-03T09:30:00",
      "2024-05-08T11:00:00",
@@ -229,6 +249,7 @@ const Claim claims[] = {
      "DELA CRUZ",
      "ROSA",
      "VILLANUEVA",
+     "F",
      "3",
      "2024-06-10T07:00:00",
      "2024-06-10T12:00:00",
@@ -242,6 +263,7 @@ const Claim claims[] = {
      "GARCIA",
      "PEDRO",
      "SALAZAR",
+     "M",
      "4",
      "2024-07-01T14:00:00",
      "2024-07-05T09:00:00",
@@ -255,6 +277,7 @@ const Claim claims[] = {
      "LIM",
      "ANA",
      "CHUA",
+     "F",
      "5",
      "2024-07-15T10:00:00",
      "2024-07-20T10:00:00",
@@ -268,6 +291,7 @@ const Claim claims[] = {
      "TAN",
      "CARLOS",
      "UY",
+     "M",
      "6",
      "2024-08-05T08:00:00",
      "2024-08-10T15:00:00",
@@ -281,6 +305,7 @@ const Claim claims[] = {
      "BAUTISTA",
      "ELENA",
      "RAMOS",
+     "F",
      "1",
      "2024-09-01T20:00:00",
      "2024-09-01T23:30:00",
@@ -294,6 +319,7 @@ const Claim claims[] = {
      "NAVARRO",
      "LUIS",
      "PASCUAL",
+     "M",
      "2",
      "2024-10-02T08:00:00",
      "2024-10-12T10:00:00",
@@ -321,8 +347,8 @@ void claimsOfTheCatalogue(db::Connection &cn)
         exec(
             cn,
             "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
-            "Barangay, ZipCode) VALUES (?, ?, ?, ?, 'F', ?, '12 RIZAL ST.', 'SAN ROQUE', '4000')",
-            {t(c.hospNum), t(c.last), t(c.first), t(c.middle), when("1980-03-15T00:00:00")});
+            "Barangay, ZipCode) VALUES (?, ?, ?, ?, ?, ?, '12 RIZAL ST.', 'SAN ROQUE', '4000')",
+            {t(c.hospNum), t(c.last), t(c.first), t(c.middle), t(c.sex), when("1980-03-15T00:00:00")});
         if (c.outPatient)
             exec(cn,
                  "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, HemoNum, ERNum, "
@@ -340,8 +366,8 @@ void claimsOfTheCatalogue(db::Connection &cn)
              "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
              "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, "
              "MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, ?, '12 RIZAL ST.', "
-             "'SAN ROQUE', '4000', '44', 'F', '', 'D', 'O', ?, ?, ?, ?, ?, 'FOR EVALUATION', ?, ?, 1)",
-             {idNum, t(c.hospNum), t(c.last), t(c.first), t(c.middle), when(c.adm), when(c.dcr), when(c.dcr),
+             "'SAN ROQUE', '4000', '44', ?, '', 'D', 'O', ?, ?, ?, ?, ?, 'FOR EVALUATION', ?, ?, 1)",
+             {idNum, t(c.hospNum), t(c.last), t(c.first), t(c.middle), t(c.sex), when(c.adm), when(c.dcr), when(c.dcr),
               QStringLiteral("19-0000") + idNum.mid(6, 4), t(c.memberType), User, when(c.dcr)});
         const double *m = c.share;
         // 7002's operation is an appendectomy (60 units of the relative value scale); the
@@ -416,11 +442,20 @@ void claimsOfTheCatalogue(db::Connection &cn)
             "OthersAmt, ORAmt, APVNum, DatePaid, UserID, DateEntered) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {t(y.idNum), t(y.orNumber), y.order, y.net, y.tax, y.split[0], y.split[1], y.split[2], y.split[3], t(y.apv),
              when(y.paid), User, when(y.paid)});
+    // Posted through the doctors' list: rate 10, net |4,000.00 / 112 x 10 - 4,000.00| = 3,642.86
+    // (357.14 withheld).
     set("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, ORNumber, Payment, "
         "DatePaid, "
-        "WTax, Net, UserID) VALUES ('2024007002', 'D002', 'S', 8000, 4000, 'OR-2024-7002', 4000, '06/14/2024', 400, "
-        "3600, ?)",
+        "WTax, Net, UserID) VALUES ('2024007002', 'D002', 'S', 8000, 4000, 'OR-2024-7002', 4000, '06/14/2024', 10, "
+        "3642.86, ?)",
         {User});
+
+    // The insurer's cheques, each for what is posted under it: OR-2024-7002 the claim's 8,700.00 and
+    // the surgeon's 4,000.00.
+    insurerReceipts(cn, {{"OR-2024-7002", "2024-06-14T09:00:00", 12700.00},
+                         {"OR-2024-7012", "2024-07-10T09:00:00", 500.00},
+                         {"OR-2024-7003", "2024-06-20T09:00:00", 2652.00},
+                         {"OR-2024-7007", "2024-09-20T09:00:00", 1176.00}});
 
     // The maternity record of 7001, as its screen saves it.
     set("INSERT INTO Solvanta.tbMedMaternity (IDNum, PrenatalDate, PrenatalVitalSigns, PrenatalAscertain, "
@@ -477,7 +512,7 @@ using catalogue_demo::t;
 
 struct Claim
 {
-    const char *idNum, *hospNum, *last, *first, *memberType, *adm, *dcr, *room, *diagnosis;
+    const char *idNum, *hospNum, *last, *first, *sex, *memberType, *adm, *dcr, *room, *diagnosis;
     bool outPatient;
     const char *therapy; // "" or the flag column of the admission or visit
     double share[4];     // the insurer's share: room and board, drugs, others, operating room
@@ -488,6 +523,7 @@ const Claim claims[] = {
      "213001",
      "AQUINO",
      "ROBERTO",
+     "M",
      "1",
      "2024-03-04T09:00:00",
      "2024-03-10T11:00:00",
@@ -500,6 +536,7 @@ const Claim claims[] = {
      "213002",
      "BELTRAN",
      "CARMELA",
+     "F",
      "2",
      "2024-03-08T14:00:00",
      "2024-03-15T10:30:00",
@@ -512,6 +549,7 @@ const Claim claims[] = {
      "213003",
      "CASTILLO",
      "DANILO",
+     "M",
      "1",
      "2024-03-11T08:00:00",
      "2024-03-16T09:00:00",
@@ -524,6 +562,7 @@ const Claim claims[] = {
      "213004",
      "DOMINGO",
      "ESTELA",
+     "F",
      "3",
      "2024-03-18T07:00:00",
      "2024-03-18T12:00:00",
@@ -536,6 +575,7 @@ const Claim claims[] = {
      "213005",
      "ESPIRITU",
      "FELIPE",
+     "M",
      "1",
      "2024-03-20T10:00:00",
      "2024-03-25T15:00:00",
@@ -548,6 +588,7 @@ const Claim claims[] = {
      "213006",
      "FLORES",
      "GLORIA",
+     "F",
      "2",
      "2024-03-22T16:00:00",
      "2024-03-29T09:30:00",
@@ -565,8 +606,8 @@ void claimsOfTheViewer(db::Connection &cn)
         exec(
             cn,
             "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
-            "Barangay, ZipCode) VALUES (?, ?, ?, 'SANTOS', 'M', ?, '45 MABINI ST.', 'POBLACION', '4000')",
-            {hospNum, t(c.last), t(c.first), when("1968-07-21T00:00:00")});
+            "Barangay, ZipCode) VALUES (?, ?, ?, 'SANTOS', ?, ?, '45 MABINI ST.', 'POBLACION', '4000')",
+            {hospNum, t(c.last), t(c.first), t(c.sex), when("1968-07-21T00:00:00")});
         const QString flag = t(c.therapy);
         if (c.outPatient)
             exec(cn,
@@ -586,8 +627,8 @@ void claimsOfTheViewer(db::Connection &cn)
              "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, "
              "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, "
              "MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, 'SANTOS', "
-             "'45 MABINI ST.', 'POBLACION', '4000', '55', 'M', '', 'D', 'O', ?, ?, ?, ?, ?, ?, ?, ?, 1)",
-             {idNum, hospNum, t(c.last), t(c.first), when(c.adm), when(c.dcr), when(c.dcr),
+             "'45 MABINI ST.', 'POBLACION', '4000', '55', ?, '', 'D', 'O', ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+             {idNum, hospNum, t(c.last), t(c.first), t(c.sex), when(c.adm), when(c.dcr), when(c.dcr),
               QStringLiteral("13-0000") + idNum.mid(6, 4), t(c.memberType), t(c.diagnosis), User, when(c.dcr)});
         const double *m = c.share;
         // The patient's share: 1,000.00 of each category but the operating room; a visit has no room
@@ -650,8 +691,15 @@ void claimsOfTheViewer(db::Connection &cn)
         set("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, UserID, "
             "DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, ?)",
             {t(y.idNum), t(y.orNumber), y.net, y.tax, when(y.paid), User, when(y.paid)});
+    // The insurer's cheques, each for what is posted under it: OR-2024-13001 the claim's 14,500.00
+    // and the doctor's 3,000.00.
+    insurerReceipts(cn, {{"OR-2024-13001", "2024-05-10T09:00:00", 17500.00},
+                         {"OR-2024-13003", "2024-05-12T09:00:00", 6762.00},
+                         {"OR-2024-13006", "2024-05-15T09:00:00", 13720.00}});
+    // Posted through the doctors' list: rate 10, net |3,000.00 / 112 x 10 - 3,000.00| = 2,732.14
+    // (267.86 withheld).
     set("UPDATE Solvanta.tbMedDoctors SET ORNumber = 'OR-2024-13001', Payment = 3000, DatePaid = '05/10/2024', "
-        "WTax = 300, Net = 2700 WHERE IDNum = '2024013001'",
+        "WTax = 10, Net = 2732.14 WHERE IDNum = '2024013001'",
         {});
 
     // Bill lines of the laboratory and x-ray, and the operation of 3001.

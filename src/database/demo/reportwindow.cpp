@@ -63,7 +63,7 @@ const Description descriptions[] = {
 
 struct Discharge
 {
-    const char *idNum, *hospNum, *last, *first, *room, *doctor;
+    const char *idNum, *hospNum, *last, *first, *sex, *room, *doctor;
     int daysAgo;
     double hospitalShare, doctorShare;
 };
@@ -71,25 +71,31 @@ struct Discharge
 // Admissions discharged today and yesterday: the day's discharge list and the daily
 // deductions find them.
 const Discharge discharges[] = {
-    {"2024004001", "204001", "VILLANUEVA", "ROSARIO", "201", "D001", 0, 8450.00, 1200.00},
-    {"2024004002", "204002", "BAUTISTA", "CARLOS", "305", "D002", 0, 12300.50, 3500.00},
-    {"2024004003", "204003", "MERCADO", "LILIBETH", "112", "D003", 1, 5200.00, 800.00},
+    {"2024004001", "204001", "VILLANUEVA", "ROSARIO", "F", "201", "D001", 0, 8450.00, 1200.00},
+    {"2024004002", "204002", "BAUTISTA", "CARLOS", "M", "305", "D002", 0, 12300.50, 3500.00},
+    {"2024004003", "204003", "MERCADO", "LILIBETH", "F", "112", "D003", 1, 5200.00, 800.00},
 };
 
 // Claims discharged three weeks ago, each left in one payment state by its payments: the
 // aging and receivable reports and the company underpayment list find them.
 struct Receivable
 {
-    const char *idNum, *hospNum, *last, *first, *memberType, *account;
+    const char *idNum, *hospNum, *last, *first, *sex, *memberType, *account;
     double claim, paid, tax;
 };
 
 const Receivable receivables[] = {
-    {"2024004004", "204004", "SALAZAR", "TEODORO", "1", "C001", 15000.00, 9800.00, 200.00}, // underpaid
-    {"2024004005", "204005", "DOMINGO", "FELISA", "1", "", 8000.00, 8330.00, 170.00},       // overpaid
-    {"2024004006", "204006", "AQUINO", "RENATO", "2", "C002", 6000.00, 5880.00, 120.00},    // fully paid
-    {"2024004007", "204007", "PASCUAL", "MILAGROS", "1", "", 11250.00, 0, 0},               // unpaid
+    {"2024004004", "204004", "SALAZAR", "TEODORO", "M", "1", "C001", 15000.00, 9800.00, 200.00}, // underpaid
+    {"2024004005", "204005", "DOMINGO", "FELISA", "F", "1", "", 8000.00, 8330.00, 170.00},       // overpaid
+    {"2024004006", "204006", "AQUINO", "RENATO", "M", "2", "C002", 6000.00, 5880.00, 120.00},    // fully paid
+    {"2024004007", "204007", "PASCUAL", "MILAGROS", "F", "1", "", 11250.00, 0, 0},               // unpaid
 };
+
+// Each patient is the member of the claim, filed under a number of his own.
+QString memberNumber(const char *idNum)
+{
+    return QStringLiteral("04-0000") + QString::fromLatin1(idNum).right(4);
+}
 
 } // namespace reportwindow_demo
 
@@ -109,17 +115,16 @@ void fillReportWindow(db::Connection &cn)
         const QDateTime admitted(today.addDays(-d.daysAgo - 4), QTime(9, 30));
         const QDateTime discharged(today.addDays(-d.daysAgo), QTime(14, 15));
         cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
-                                  "VALUES (?, ?, ?, 'S', 'F')"),
-                   QVariantList{d.hospNum, d.last, d.first});
+                                  "VALUES (?, ?, ?, 'S', ?)"),
+                   QVariantList{d.hospNum, d.last, d.first, d.sex});
         cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, "
                                   "AttendingDr1) VALUES (?, ?, ?, ?, ?, ?)"),
                    QVariantList{d.idNum, d.hospNum, admitted, discharged, d.room, d.doctor});
         cn.Execute(
-            QStringLiteral(
-                "INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
-                "AdmDate, DcrDate, MemberType, isFiled, PatientCondition) VALUES (?, ?, ?, ?, 'S', ?, ?, '1', 1, "
-                "'D')"),
-            QVariantList{d.idNum, d.hospNum, d.last, d.first, admitted, discharged});
+            QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
+                           "Sex, AdmDate, DcrDate, MemberNumber, MemberType, isFiled, PatientCondition) "
+                           "VALUES (?, ?, ?, ?, 'S', ?, ?, ?, ?, '1', 1, 'D')"),
+            QVariantList{d.idNum, d.hospNum, d.last, d.first, d.sex, admitted, discharged, memberNumber(d.idNum)});
         // The room and board of the stay, which the insurer covers whole.
         cn.Execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (RefNum, IDNum, ItemID, RevenueID, TransDate, "
                                   "Amount) VALUES (?, ?, 'RB01', 'RB', ?, ?)"),
@@ -156,26 +161,29 @@ void fillReportWindow(db::Connection &cn)
         const QDateTime admitted(today.addDays(-25), QTime(8, 0));
         const QDateTime discharged(today.addDays(-21), QTime(11, 0));
         cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
-                                  "VALUES (?, ?, ?, 'R', 'M')"),
-                   QVariantList{r.hospNum, r.last, r.first});
+                                  "VALUES (?, ?, ?, 'R', ?)"),
+                   QVariantList{r.hospNum, r.last, r.first, r.sex});
         cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, "
                                   "RoomID, AttendingDr1) VALUES (?, ?, ?, ?, ?, '210', 'D001')"),
                    QVariantList{r.idNum, r.hospNum, r.account, admitted, discharged});
-        cn.Execute(
-            QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
-                           "AdmDate, DcrDate, MemberType, isFiled, PatientCondition) VALUES (?, ?, ?, ?, 'R', ?, ?, ?, "
-                           "1, 'D')"),
-            QVariantList{r.idNum, r.hospNum, r.last, r.first, admitted, discharged, r.memberType});
+        cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
+                                  "Sex, AdmDate, DcrDate, MemberNumber, MemberType, isFiled, PatientCondition) "
+                                  "VALUES (?, ?, ?, ?, 'R', ?, ?, ?, ?, ?, 1, 'D')"),
+                   QVariantList{r.idNum, r.hospNum, r.last, r.first, r.sex, admitted, discharged, memberNumber(r.idNum),
+                                r.memberType});
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedClaim (IDNum, HospitalRoomBoard, HospitalDrug) "
                                   "VALUES (?, ?, 0)"),
                    QVariantList{r.idNum, r.claim});
-        if (r.paid > 0)
+        if (r.paid > 0) {
+            const QString orNumber = QStringLiteral("OR-RW-") + QString::fromLatin1(r.idNum).right(4);
+            const QDateTime paid(today.addDays(-7), QTime(9, 0));
             cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, "
                                       "RoomBoardAmt, DatePaid, UserID, DateEntered) VALUES (?, ?, 1, ?, ?, ?, ?, "
                                       "'ADMIN', ?)"),
-                       QVariantList{r.idNum, QStringLiteral("OR-RW-") + QString::fromLatin1(r.idNum).right(4), r.paid,
-                                    r.tax, r.paid + r.tax, QDateTime(today.addDays(-7), QTime(9, 0)),
-                                    QDateTime(today.addDays(-7), QTime(9, 0))});
+                       QVariantList{r.idNum, orNumber, r.paid, r.tax, r.paid + r.tax, paid, paid});
+            // The insurer's cheque, for the payment posted under it.
+            insurerReceipt(cn, orNumber, paid, r.paid);
+        }
     }
 }
 

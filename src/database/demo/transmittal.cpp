@@ -63,40 +63,43 @@ void fillTransmittal(db::Connection &cn)
     auto day = [&today](int daysAgo) { return QVariant(QDateTime(today.addDays(-daysAgo), QTime(0, 0))); };
     for (const Claim &c : claims) {
         const bool transmitted = c.transmittedDaysAgo >= 0;
-        cn.Execute(QStringLiteral(
-                       "INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, FirstName, MiddleName, AdmDate, DcrDate, "
-                       "MemberNumber, MemberType, MemberLastName, MemberFirstName, MemberMiddleName, EncoderID, "
-                       "DateEncoded, isFiled, TrackingNumber, TransDate, TransBatch, TagTransmittal, BatchType, "
-                       "TransmittalNum, PHICReceived, isTBDotsPatient, PatientCondition) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'D')"),
-                   QVariantList{QString::fromUtf8(c.idNum),
-                                QString::fromUtf8(c.last),
-                                QString::fromUtf8(c.first),
-                                QString::fromUtf8(c.middle),
-                                day(c.admittedDaysAgo),
-                                day(c.dischargedDaysAgo),
-                                QString::fromUtf8(c.memberNumber),
-                                QString::fromUtf8(c.memberType),
-                                QString::fromUtf8(c.last),
-                                QString::fromUtf8(c.first),
-                                QString::fromUtf8(c.middle),
-                                day(c.dischargedDaysAgo),
-                                c.trackingNumber ? QVariant(QString::fromUtf8(c.trackingNumber)) : QVariant(),
-                                transmitted ? day(c.transmittedDaysAgo) : QVariant(),
-                                transmitted ? QVariant(QStringLiteral("1")) : QVariant(),
-                                transmitted ? 1 : 0,
-                                transmitted ? QVariant(QStringLiteral("O")) : QVariant(),
-                                c.transmittalNum ? QVariant(QString::fromUtf8(c.transmittalNum)) : QVariant(),
-                                c.receivedDaysAgo >= 0 ? day(c.receivedDaysAgo) : QVariant(),
-                                c.tbDots});
+        const QString sex = QByteArrayList{"LORNA", "ELENA", "GABRIELA", "TRINIDAD"}.contains(QByteArray(c.first))
+                                ? QStringLiteral("F")
+                                : QStringLiteral("M");
+        cn.Execute(
+            QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, AdmDate, "
+                           "DcrDate, MemberNumber, MemberType, MemberLastName, MemberFirstName, MemberMiddleName, "
+                           "EncoderID, DateEncoded, isFiled, TrackingNumber, TransDate, TransBatch, TagTransmittal, "
+                           "BatchType, TransmittalNum, PHICReceived, isTBDotsPatient, PatientCondition) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'D')"),
+            QVariantList{QString::fromUtf8(c.idNum),
+                         QString::fromUtf8(c.last),
+                         QString::fromUtf8(c.first),
+                         QString::fromUtf8(c.middle),
+                         sex,
+                         day(c.admittedDaysAgo),
+                         day(c.dischargedDaysAgo),
+                         QString::fromUtf8(c.memberNumber),
+                         QString::fromUtf8(c.memberType),
+                         QString::fromUtf8(c.last),
+                         QString::fromUtf8(c.first),
+                         QString::fromUtf8(c.middle),
+                         day(c.dischargedDaysAgo),
+                         c.trackingNumber ? QVariant(QString::fromUtf8(c.trackingNumber)) : QVariant(),
+                         transmitted ? day(c.transmittedDaysAgo) : QVariant(),
+                         transmitted ? QVariant(QStringLiteral("1")) : QVariant(),
+                         transmitted ? 1 : 0,
+                         transmitted ? QVariant(QStringLiteral("O")) : QVariant(),
+                         c.transmittalNum ? QVariant(QString::fromUtf8(c.transmittalNum)) : QVariant(),
+                         c.receivedDaysAgo >= 0 ? day(c.receivedDaysAgo) : QVariant(),
+                         c.tbDots});
         // The hospital's own record of the patient and the stay, which the claim screens read.
         const QString hospNum = QStringLiteral("26%1").arg(++patientCount, 4, 10, QLatin1Char('0'));
         const bool visit = QByteArray(c.idNum).endsWith('B');
-        const bool female = QByteArrayList{"LORNA", "ELENA", "GABRIELA", "TRINIDAD"}.contains(QByteArray(c.first));
         cn.Execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, "
                                   "BirthDate) VALUES (?, ?, ?, ?, ?, ?)"),
                    QVariantList{hospNum, QString::fromUtf8(c.last), QString::fromUtf8(c.first),
-                                QString::fromUtf8(c.middle), female ? QStringLiteral("F") : QStringLiteral("M"),
+                                QString::fromUtf8(c.middle), sex,
                                 QDateTime(QDate(1970, 1, 1).addDays(patientCount * 997), QTime(0, 0))});
         cn.Execute(
             visit ? QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, "
