@@ -52,21 +52,44 @@ bool AdditionalClass::PurgeData(const QString &admissionNumber) const
 
 bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode,
                                         double amount, const QString &datePaid, double taxWithheld, double net,
-                                        const QString &userCode) const
+                                        const QString &userCode, const QString &rowKey, bool unchanged) const
 {
     try {
         db::Connection &cn = app::cn();
         // At ZURKA the payment is also recorded by a procedure: both writes stand or fall together.
         db::Transaction tx(cn);
-        cn.Execute(QStringLiteral("UPDATE tbMedDoctors SET ORNumber = :or, Payment = :payment, DatePaid = :date, "
-                                  "WTax = :tax, Net = :net WHERE IDNum = :idNum AND DocCode = :doc"),
-                   {{QStringLiteral(":or"), orNumber},
-                    {QStringLiteral(":payment"), amount},
-                    {QStringLiteral(":date"), datePaid},
-                    {QStringLiteral(":tax"), taxWithheld},
-                    {QStringLiteral(":net"), net},
-                    {QStringLiteral(":idNum"), idNum},
-                    {QStringLiteral(":doc"), docCode}});
+        const QString key = rowKey.trimmed();
+        db::Params rowParams{{QStringLiteral(":idNum"), idNum}};
+        QString rows = QStringLiteral(" WHERE IDNum = :idNum");
+        if (key.isEmpty()) {
+            rows += QStringLiteral(" AND DocCode = :doc");
+            rowParams.push_back({QStringLiteral(":doc"), docCode});
+        } else {
+            rows += QStringLiteral(" AND DoctorsID = :key");
+            rowParams.push_back({QStringLiteral(":key"), key.toLongLong()});
+        }
+        QString where = rows;
+        db::Params params = rowParams;
+        if (unchanged) {
+            // a row holding a payment (one that is not zero, as a purge keeps it) under another receipt
+            where += QStringLiteral(" AND NOT (COALESCE(Payment, 0) <> 0 AND COALESCE(TRIM(ORNumber), '') <> :shown)");
+            params.push_back({QStringLiteral(":shown"), orNumber.trimmed()});
+        }
+        params.insert(params.end(), {{QStringLiteral(":or"), orNumber},
+                                     {QStringLiteral(":payment"), amount},
+                                     {QStringLiteral(":date"), datePaid},
+                                     {QStringLiteral(":tax"), taxWithheld},
+                                     {QStringLiteral(":net"), net}});
+        if (cn.Execute(QStringLiteral("UPDATE tbMedDoctors SET ORNumber = :or, Payment = :payment, DatePaid = :date, "
+                                      "WTax = :tax, Net = :net") +
+                           where,
+                       params) == 0) {
+            const bool found = !cn.Open(QStringLiteral("SELECT 1 FROM tbMedDoctors") + rows, rowParams).Eof();
+            if (found)
+                return true; // paid under another receipt: left as it is
+            if (!key.isEmpty())
+                return false; // the row the line showed is gone: the list is out of date
+        }
         if (app::isClient(QStringLiteral("ZURKA")))
             cn.Call(QStringLiteral("Medic_SaveDoctorPFPayment"),
                     {idNum.trimmed(), docCode.trimmed(), userCode.trimmed(), amount, orNumber.trimmed()});

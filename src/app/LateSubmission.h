@@ -42,9 +42,15 @@ public:
                          const QString &paymentFor, const QString &entry) const;
     // Purges a claim still tagged for purging; answers whether it was purged.
     bool PurgeData(const QString &admissionNumber) const;
-    // True when the payment was saved; any failure answers false and leaves nothing saved.
+    // One doctor line of an insurer payment's shares: true when it was saved; any failure answers false
+    // and leaves nothing saved. With the line's row key the one row the line shows is written, and a key
+    // whose row is gone writes nothing and answers false; without a key every row of the doctor code is.
+    // A line the clerk left `unchanged` moves no payment from another receipt: a row that holds a payment
+    // (not zero) under a receipt other than `orNumber`, an empty one included, is left as it is, and is
+    // not sent at ZURKA either (true).
     bool SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode, double amount,
-                           const QString &datePaid, double taxWithheld, double net, const QString &userCode) const;
+                           const QString &datePaid, double taxWithheld, double net, const QString &userCode,
+                           const QString &rowKey = {}, bool unchanged = false) const;
 };
 
 AdditionalClass &additionalClass(); // the one shared instance

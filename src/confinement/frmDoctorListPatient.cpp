@@ -5,6 +5,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "app/hospitalsettings.h"
 #include "app/remarks.h"
+#include "confinement/doctorRowKey.h"
 #include "confinement/doctorRules.h"
 #include "confinement/overlayEditor.h"
 #include "platform/db/connection.h"
@@ -31,6 +32,11 @@ constexpr int NetCol = 5;
 QString amountText(const QString &typed)
 {
     return QString::number(doctorRules::leadingNumber(typed), 'f', 2);
+}
+
+values::Money cellAmount(const ui::FlexGrid &grid, int row, int col)
+{
+    return values::Money::fromDouble(doctorRules::leadingNumber(grid.TextMatrix(row, col)));
 }
 
 } // namespace doctorlist_impl
@@ -135,13 +141,24 @@ void frmDoctorListPatient::LoadDoctors()
     } else {
         gridDoctors->setRows(1);
     }
+    // what each line showed, so that a save tells the lines the clerk changed
+    m_loaded.clear();
+    for (int r = 1; r < gridDoctors->Rows(); ++r)
+        m_loaded.push_back(lineAmounts(r));
+}
+
+std::array<values::Money, 3> frmDoctorListPatient::lineAmounts(int row) const
+{
+    return {cellAmount(*gridDoctors, row, PaymentCol), cellAmount(*gridDoctors, row, TaxCol),
+            cellAmount(*gridDoctors, row, NetCol)};
 }
 
 void frmDoctorListPatient::FormatGrid()
 {
     gridDoctors->setFormatString(
         QStringLiteral("<DoctorID |<Doctor                                                          |Amount            "
-                       "|Payment           |W/Tax             |NET                    "));
+                       "|Payment           |W/Tax             |NET                    |"));
+    gridDoctors->setColWidth(doctorRowKey::KeyCol, 0);
 }
 
 void frmDoctorListPatient::gridDoctors_EnterCell()
@@ -216,12 +233,15 @@ void frmDoctorListPatient::cmdSave_Click()
     }
     const QString employee = app::session().EmployeeCode();
     for (int r = 1; r < gridDoctors->Rows(); ++r) {
+        // a line whose payment, W/Tax and NET show what the list loaded is one the clerk left as it was
+        const bool unchanged = size_t(r - 1) < m_loaded.size() && lineAmounts(r) == m_loaded[size_t(r - 1)];
         const bool saved = additionalClass().SavePaymentDoctor(
             m_idNumber, txtORNumber->text(), gridDoctors->TextMatrix(r, 0).trimmed(),
             doctorRules::leadingNumber(gridDoctors->TextMatrix(r, PaymentCol)),
             dtdate->date().toString(QStringLiteral("MM/dd/yyyy")),
             doctorRules::leadingNumber(gridDoctors->TextMatrix(r, TaxCol)),
-            doctorRules::leadingNumber(gridDoctors->TextMatrix(r, NetCol)), employee);
+            doctorRules::leadingNumber(gridDoctors->TextMatrix(r, NetCol)), employee, doctorRowKey::of(*gridDoctors, r),
+            unchanged);
         if (saved) {
             Frame2->setEnabled(false);
             cmdAddPayment->setEnabled(true);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "platform/values/money.h"
 
 #include <QDate>
+
+#include <array>
+#include <vector>
 
 class QDateEdit;
 class QGroupBox;
@@ -34,6 +38,7 @@ protected:
 
 private:
     void LoadDoctors();
+    std::array<values::Money, 3> lineAmounts(int row) const; // payment, W/Tax and NET as the line shows them
     void FormatGrid();
     void gridDoctors_EnterCell();
     void txtDocAmount_Change();
@@ -55,4 +60,5 @@ private:
     QString m_orNumber;
     QDate m_datePaid;
     bool m_placing = false;
+    std::vector<std::array<values::Money, 3>> m_loaded; // each line's amounts as the list loaded them
 };

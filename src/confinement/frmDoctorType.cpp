@@ -4,6 +4,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "app/mdlMembers.h"
 #include "app/remarks.h"
+#include "confinement/doctorRowKey.h"
 #include "confinement/doctorRules.h"
 #include "confinement/overlayEditor.h"
 #include "platform/components/patientlib.h"
@@ -19,7 +20,6 @@
 namespace doctortype_impl {
 
 constexpr int OrderCol = 5;
-constexpr int KeyCol = 6; // the headerless column: the stored row the grid row shows
 
 QString patientName(const PatientLib::PatientPerson &p)
 {
@@ -213,7 +213,7 @@ void frmDoctorType::cmdUpdate_Click()
         const QString order = grdOrder->TextMatrix(r, OrderCol);
         cn.Call(QStringLiteral("Medic_UpdateDoctorType"),
                 {m_idNum, grdOrder->TextMatrix(r, 1).trimmed(), doctorRules::roleSlot(order), order.trimmed(),
-                 grdOrder->TextMatrix(r, KeyCol).trimmed()});
+                 doctorRowKey::of(*grdOrder, r)});
     }
     tx.commit();
     close();

@@ -1,6 +1,7 @@
 #include "sessionfixture.h"
 
 #include "app/LateSubmission.h"
+#include "platform/values/money.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,75 @@ TEST_P(SharedClasses, doctor_payment_updates_every_row_of_the_doctor)
     EXPECT_EQ(db().count(QStringLiteral("tbMedDoctorPFPaymentLog")), 0); // only at ZURKA
     EXPECT_TRUE(additionalClass().SavePaymentDoctor(QStringLiteral("1001"), QStringLiteral("OR7"), QStringLiteral("D9"),
                                                     1, QStringLiteral("01/15/2024"), 0, 1, QStringLiteral("EMP1")));
+}
+
+// Three rows of D1 on one claim: R1 paid 6,000.00 under OR-A, R2 paid nothing, R3 stamped OR-A but
+// paid 0.00; a row of another claim. A line saved with its row key writes that row and no other. A
+// line the clerk left as it was moves no payment from another receipt: R1 stays as it is under OR-B,
+// and ZURKA's log has nothing of it; under OR-A, or on a row paid nothing, it is written. A key whose
+// row is gone, or that names another claim's row, writes nothing and answers false.
+TEST_P(SharedClasses, a_doctor_payment_with_a_row_key_writes_that_row_alone)
+{
+    app::run().ClientCode = QStringLiteral("ZURKA");
+    const auto reset = [this] {
+        exec(QStringLiteral("DELETE FROM tbMedDoctors"));
+        exec(QStringLiteral("DELETE FROM tbMedDoctorPFPaymentLog"));
+        exec(QStringLiteral("INSERT INTO tbMedDoctors (IDNum, DocCode, ORNumber, Payment) VALUES "
+                            "('1001', 'D1', 'OR-A', 6000), ('1001', 'D1', NULL, NULL), ('1001', 'D1', 'OR-A', 0), "
+                            "('1002', 'D1', NULL, NULL)"));
+    };
+    const auto key = [this](int row) {
+        return db()
+            .scalar(
+                QStringLiteral("SELECT DoctorsID FROM tbMedDoctors ORDER BY DoctorsID LIMIT 1 OFFSET %1").arg(row - 1))
+            .toString();
+    };
+    // "receipt payment" of each row, in the order made
+    const auto rows = [this] {
+        QStringList out;
+        const db::Recordset r =
+            cn().Open(QStringLiteral("SELECT ORNumber, Payment FROM tbMedDoctors ORDER BY DoctorsID"));
+        for (int i = 0; i < r.rowCount(); ++i)
+            out << db::Recordset::toText(r.value(i, 0)) + QLatin1Char(' ') +
+                       values::Money::fromVariant(r.value(i, 1)).toText();
+        return out.join(QStringLiteral(", ")).toStdString();
+    };
+    struct Case
+    {
+        const char *what;
+        int row; // 1 to 4; 0: a row that is gone
+        const char *receipt;
+        bool unchanged;
+        bool saved;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"a changed line", 2, "OR-B", false, true, "OR-A 6000.00, OR-B 500.00, OR-A 0.00,  0.00"},
+        {"an unchanged line of a row paid nothing", 2, "OR-B", true, true,
+         "OR-A 6000.00, OR-B 500.00, OR-A 0.00,  0.00"},
+        {"an unchanged line stamped but paid nothing", 3, "OR-B", true, true,
+         "OR-A 6000.00,  0.00, OR-B 500.00,  0.00"},
+        {"an unchanged line paid under another receipt", 1, "OR-B", true, true,
+         "OR-A 6000.00,  0.00, OR-A 0.00,  0.00"},
+        {"an unchanged line paid under the receipt shown", 1, " OR-A ", true, true,
+         " OR-A  500.00,  0.00, OR-A 0.00,  0.00"},
+        {"a changed line paid under another receipt", 1, "OR-B", false, true, "OR-B 500.00,  0.00, OR-A 0.00,  0.00"},
+        {"another claim's row", 4, "OR-B", false, false, "OR-A 6000.00,  0.00, OR-A 0.00,  0.00"},
+        {"a row that is gone", 0, "OR-B", false, false, "OR-A 6000.00,  0.00, OR-A 0.00,  0.00"},
+    };
+    for (const Case &c : cases) {
+        reset();
+        const QString rowKey = c.row > 0 ? key(c.row) : QString::number(key(4).toLongLong() + 100);
+        EXPECT_EQ(additionalClass().SavePaymentDoctor(QStringLiteral("1001"), QString::fromLatin1(c.receipt),
+                                                      QStringLiteral("D1"), 500, QStringLiteral("01/15/2024"), 10,
+                                                      455.36, QStringLiteral("EMP1"), rowKey, c.unchanged),
+                  c.saved)
+            << c.what;
+        EXPECT_EQ(rows(), c.after) << c.what;
+        const bool written = rows() != "OR-A 6000.00,  0.00, OR-A 0.00,  0.00";
+        EXPECT_EQ(db().count(QStringLiteral("tbMedDoctorPFPaymentLog")), written ? 1 : 0) << c.what;
+    }
+    EXPECT_EQ(messages.shownCount(), 0);
 }
 
 TEST_P(SharedClasses, zurka_payment_writes_both_or_neither)

@@ -75,12 +75,12 @@ protected:
             n += row.split(Sep).value(t.key).trimmed() == idNum;
         return n;
     }
-    // A doctor's fee row of the claim that holds a payment (an amount paid or its receipt).
+    // A doctor's fee row of the claim that holds a payment: an amount paid that is not zero (a receipt
+    // stamped on a row paid nothing is none).
     static bool paidDoctorRow(const QStringList &columns, const QStringList &row)
     {
         const QString payment = row.value(columnOf(columns, "Payment"));
-        const QString receipt = row.value(columnOf(columns, "ORNumber"));
-        return (!payment.isEmpty() && payment.toDouble() != 0) || !receipt.trimmed().isEmpty();
+        return !payment.isEmpty() && payment.toDouble() != 0;
     }
 
     // The screen's list of one kind over every discharge date up to today.

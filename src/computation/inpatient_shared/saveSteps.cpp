@@ -153,13 +153,10 @@ bool store(db::Connection &cn, const ComputationRecord &r, const SaveForm &form)
     if (app::isClient(QStringLiteral("TQRW")))
         cn.Execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = ?"),
                    QVariantList{id, form.tqrwDeletedRevenue});
-    if (form.caseRateColumns && app::isClient(QStringLiteral("KWV")))
+    const bool clearEveryDoctor = form.caseRateColumns && app::isClient(QStringLiteral("KWV"));
+    if (clearEveryDoctor)
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id});
-    for (size_t i = 0; i < r.doctors.size(); ++i) {
-        const QVariantList doctor = saveRules::doctorFeeRow(id, r.doctors, i, employee());
-        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
-        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
-    }
+    computationQueries::saveDoctorFees(cn, id, r.doctors, employee(), clearEveryDoctor);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computation/shared/saveRules.h"
 #include "platform/values/money.h"
 
 #include <QString>
@@ -17,10 +18,7 @@ namespace inpatient {
 
 using values::Money;
 
-struct DoctorFee
-{
-    QString code, actual, insurer, role; // the grid's texts
-};
+using DoctorFee = saveRules::DoctorLine;
 
 // Everything a save stores, read from the screen by the caller.
 struct ComputationRecord
@@ -63,7 +61,8 @@ struct SaveForm
     // further amounts (0) after the patient amounts; the patient claim sends the RVS label as it shows.
     bool earliestStores = false;
     // The later generations' columns: isCataract, the package columns, the operation type, the credit
-    // memo (stored or deleted) and KWV's doctor delete.
+    // memo (stored or deleted) and KWV's clearing of every doctor's rows no line takes (without it
+    // only the grid's doctors' are cleared).
     bool caseRateColumns = true;
     // The bill lines TQRW's save deletes, by revenue code.
     QString tqrwDeletedRevenue = QStringLiteral("MD");

@@ -144,13 +144,10 @@ void storeComputation(const SaveRequest &q)
     computationQueries::clearAdjust(cn, q.shown);
     if (isClient("TQRW"))
         outpatientQueries::deleteDoctorBillLines(cn, id, q.earliest ? QStringLiteral("MF") : QStringLiteral("MD"));
-    if (isClient("KWV") && !q.earliest)
+    const bool clearEveryDoctor = isClient("KWV") && !q.earliest;
+    if (clearEveryDoctor)
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id.trimmed()});
-    for (size_t i = 0; i < q.doctors.size(); ++i) {
-        const QVariantList doctor = saveRules::doctorFeeRow(id, q.doctors, i, employee());
-        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
-        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
-    }
+    computationQueries::saveDoctorFees(cn, id, q.doctors, employee(), clearEveryDoctor);
     tx.commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computation/core/outpatientRules.h"
+#include "computation/shared/saveRules.h"
 
 #include <QString>
 
@@ -38,13 +39,11 @@ struct SaveRequest
     std::array<double, 4> creditMemoAmounts{}; // room and board, drugs, others, O.R.
     QString creditMemoNumber;
     bool late = false;
-    struct Doctor
-    {
-        QString code, actual, insurer, role;
-    };
+    using Doctor = saveRules::DoctorLine;
     std::vector<Doctor> doctors;
-    // The earliest generation's save: no case rate and no credit memo are stored, KWV keeps its doctors'
-    // rows, and TQRW's bill loses its "MF" lines where the later generations' loses its "MD" ones.
+    // The earliest generation's save: no case rate and no credit memo are stored, KWV clears only the
+    // rows of the grid's doctors, as every other hospital does, and TQRW's bill loses its "MF" lines
+    // where the later generations' loses its "MD" ones.
     bool earliest = false;
 };
 

@@ -5,6 +5,8 @@
 #include "platform/values/format.h"
 #include "reference/clsNewRates.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace computationQueries {
@@ -162,6 +164,37 @@ void clearAdjust(db::Connection &cn, const QString &admissionNumber)
     const QString table = id.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data.tbOutPatient")
                                                         : QStringLiteral("Patient_Data.tbPatient");
     cn.Execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(table), QVariantList{id});
+}
+
+void saveDoctorFees(db::Connection &cn, const QString &idNum, const std::vector<saveRules::DoctorLine> &lines,
+                    const QString &user, bool everyDoctor)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT DoctorsID, DocCode, DocType, ActualPF, SolvantaPF FROM "
+                                                   "Solvanta.tbMedDoctors WHERE IDNum = ? ORDER BY DoctorsID"),
+                                    QVariantList{idNum});
+    std::vector<saveRules::StoredDoctorRow> stored;
+    for (int i = 0; i < r.rowCount(); ++i)
+        stored.push_back({r.value(i, 0).toLongLong(), db::Recordset::toText(r.value(i, 1)).trimmed(),
+                          db::Recordset::toText(r.value(i, 2)).trimmed(), values::Money::fromVariant(r.value(i, 3)),
+                          values::Money::fromVariant(r.value(i, 4))});
+    const saveRules::DoctorRowPlan plan = saveRules::planDoctorRows(lines, stored, everyDoctor);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const saveRules::DoctorLine &l = lines[i];
+        const QVariantList doctor{idNum,
+                                  l.code,
+                                  l.actual,
+                                  l.insurer,
+                                  l.role,
+                                  user,
+                                  plan.lineRow[i] ? QString::number(*plan.lineRow[i]) : QString()};
+        cn.Call(QStringLiteral("Medic_SaveDoctorPF"), doctor);
+        cn.Call(QStringLiteral("Medic_SaveActualDoctorPF"), doctor);
+    }
+    QStringList untaken;
+    for (const qint64 key : plan.untaken)
+        untaken << QString::number(key);
+    if (!untaken.isEmpty())
+        cn.Call(QStringLiteral("Medic_DeleteDoctor"), {idNum, untaken.join(QLatin1Char('|'))});
 }
 
 values::Money allocatedTotal(db::Connection &cn, const QString &idNum)

@@ -2,6 +2,7 @@
 
 #include "computation/core/caseRateRules.h"
 #include "computation/core/scheduleRules.h"
+#include "computation/shared/saveRules.h"
 #include "platform/values/money.h"
 
 #include <QString>
@@ -66,6 +67,14 @@ struct Endorsement
 Endorsement endorsement(db::Connection &cn, const QString &admissionNumber);
 // Takes back the permission to adjust once the computation is saved.
 void clearAdjust(db::Connection &cn, const QString &admissionNumber);
+
+// The doctors' step of every computation save, after its other steps: the grid's lines are matched to
+// the confinement's stored rows first (saveRules::planDoctorRows); each line then writes its fees and role
+// on its row, or adds one (Medic_SaveDoctorPF), and its actual fee (Medic_SaveActualDoctorPF); after the
+// last line the rows no line took are removed, but for those that hold a payment (Medic_DeleteDoctor):
+// of every doctor when `everyDoctor` (KWV's clearing), else of the grid's doctors.
+void saveDoctorFees(db::Connection &cn, const QString &idNum, const std::vector<saveRules::DoctorLine> &lines,
+                    const QString &user, bool everyDoctor);
 
 // What the manual allocation gave the confinement, every user's rows but room and board.
 values::Money allocatedTotal(db::Connection &cn, const QString &idNum);

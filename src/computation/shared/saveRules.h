@@ -3,12 +3,12 @@
 #include "platform/values/money.h"
 
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
 
+#include <optional>
 #include <vector>
 
-// The save's decisions that need no database: the log remark and the unpaid-bill refusal.
+// The save's decisions that need no database: the log remark, the unpaid-bill refusal and the
+// stored row each doctor line writes.
 namespace saveRules {
 
 // The remark of the computation log: "Computed!" for a first save; for a stored computation by the
@@ -24,22 +24,34 @@ bool mayFileWithoutHospitalClaim(bool packageTicked, bool companyAccount, values
 // is not all a number (an empty number included).
 bool isCompanyAccountNumber(const QString &accountNum);
 
-// Doctor row `row` of the grid as the doctors' fee store takes it: (confinement, code, actual, insurer,
-// role, user, the roles of the grid's rows of that doctor joined by "|", this row's place among them),
-// so that a doctor listed more than once keeps one stored row per grid row.
-template<class Doctor>
-QVariantList doctorFeeRow(const QString &idNum, const std::vector<Doctor> &grid, size_t row, const QString &user)
+// A line of a computation's doctors' grid, its cells' texts as they stand.
+struct DoctorLine
 {
-    const Doctor &d = grid[row];
-    QStringList roles;
-    int place = 0;
-    for (size_t i = 0; i < grid.size(); ++i)
-        if (grid[i].code.trimmed() == d.code.trimmed()) {
-            if (i == row)
-                place = int(roles.size());
-            roles << grid[i].role.trimmed();
-        }
-    return {idNum, d.code, d.actual, d.insurer, d.role, user, roles.join(QLatin1Char('|')), place};
-}
+    QString code, actual, insurer, role;
+};
+
+// A stored doctor's fee row of the confinement (tbMedDoctors), in the order the rows were made.
+struct StoredDoctorRow
+{
+    qint64 key = 0; // DoctorsID
+    QString code, role;
+    values::Money actual, insurer;
+};
+
+// Which stored row each line of a save writes, and which rows no line takes.
+struct DoctorRowPlan
+{
+    std::vector<std::optional<qint64>> lineRow; // per line: the row it updates; none: a row is added
+    std::vector<qint64> untaken;                // the rows of the cleared doctors no line took, in the order made
+};
+
+// Lines are matched to the rows of their doctor before anything is written, so that what one line
+// writes never moves another line to a different row. A line takes the earliest free row of its
+// doctor with its role and its fees, then one with its role, then one with its fees (a role changed on
+// the grid), then any; a doctor listed more than once keeps one row per line. `untaken` names the rows no line took: of
+// every doctor when `everyDoctor` (KWV's clearing), else of the doctors the grid lists (a doctor not in the grid keeps
+// his rows). Which of them hold a payment, and stay, is the store's to decide.
+DoctorRowPlan planDoctorRows(const std::vector<DoctorLine> &lines, const std::vector<StoredDoctorRow> &stored,
+                             bool everyDoctor);
 
 } // namespace saveRules

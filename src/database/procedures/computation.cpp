@@ -1,4 +1,5 @@
 #include "database/procedures/procedures.h"
+#include "database/schema.h"
 
 #include "computation/core/caseRateRules.h"
 #include "platform/components/claiminfo.h"
@@ -431,63 +432,55 @@ db::Recordset reSlashing(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
-// Client KWV's clearing before the doctors are written again: a row that holds a doctor's payment
-// is the receipt's posted money and stays, as at the purge.
+// (confinement[, row keys joined by "|"]): removes the rows named, of the confinement's doctors' fee
+// rows, that hold no payment (database::doctorRowHoldsPayment). A computation's save names, after its
+// last doctor line, the rows no line took (KWV's clearing every doctor's, elsewhere the grid's doctors'),
+// so a row a line takes keeps its order, and a paid row its payment. Called with the confinement alone,
+// where KWV's screens call it before the lines, it removes nothing.
 db::Recordset deleteDoctor(db::Connection &cn, const db::ProcArgs &a)
 {
-    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) = 0 "
-                              "AND COALESCE(ORNumber, '') = ''"),
-               QVariantList{a.trimmed(0)});
+    QVariantList values{a.trimmed(0)};
+    QStringList marks;
+    for (const QString &key : a.text(1).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        values << key.trimmed().toLongLong();
+        marks << QStringLiteral("?");
+    }
+    if (marks.isEmpty())
+        return {};
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DoctorsID IN (%1) AND NOT (%2)")
+                   .arg(marks.join(QStringLiteral(", ")), database::doctorRowHoldsPayment()),
+               values);
     return {};
 }
 
-// (IDNum, code, actual, insurer, role, employee[, the roles of the doctor grid's rows of this doctor
-// joined by "|", this row's place among them from 0]): the fees, role and user of the doctor's row of
-// the confinement, the row added when the doctor has none; the payment columns and the order stay as
-// stored. A doctor listed more than once keeps one row per grid row: each grid row first takes the
-// earliest free stored row of its role, then a grid row whose role was re-tagged the earliest row
-// still free, and one left without a row gets a new one.
+// (IDNum, code, actual, insurer, role, employee[, row key]): the fees, role and user of one doctor's
+// fee row of the confinement; the payment columns and the order stay as stored. A computation's save
+// sends the key of the row it matched the line to (saveRules::planDoctorRows), empty when it matched
+// none: the row is added, as it is when the key's row is gone. Without a key the doctor's earliest row
+// of the role is written, else his earliest row, else a row is added.
 db::Recordset saveDoctorPF(db::Connection &cn, const db::ProcArgs &a)
 {
     const QString id = a.trimmed(0), code = a.trimmed(1), role = a.trimmed(4);
-    QStringList gridRoles{role};
-    int place = 0;
-    if (a.size() > 7) {
-        QStringList sent;
-        for (const QString &r : a.text(6).split(QLatin1Char('|')))
-            sent << r.trimmed();
-        const int at = a.trimmed(7).toInt();
-        if (at >= 0 && at < sent.size() && sent[at] == role) {
-            gridRoles = sent;
-            place = at;
-        }
-    }
     const QVariant actual = Money::fromDouble(a.text(2).remove(QLatin1Char(',')).toDouble()).toVariant();
     const QVariant insurer = Money::fromDouble(a.text(3).remove(QLatin1Char(',')).toDouble()).toVariant();
 
     db::Transaction tx(cn);
-    const db::Recordset rows = cn.Open(QStringLiteral("SELECT DoctorsID, COALESCE(DocType, '') AS DocType "
-                                                      "FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocCode = ? "
-                                                      "ORDER BY DoctorsID"),
-                                       QVariantList{id, code});
-    std::vector<int> target(size_t(gridRoles.size()), -1);
-    std::vector<bool> taken(size_t(rows.rowCount()), false);
-    const auto give = [&](int line, auto fits) {
-        for (int r = 0; r < rows.rowCount() && target[size_t(line)] < 0; ++r)
-            if (!taken[size_t(r)] && fits(db::Recordset::toText(rows.value(r, 1)).trimmed())) {
-                target[size_t(line)] = r;
-                taken[size_t(r)] = true;
-            }
-    };
-    for (int line = 0; line < gridRoles.size(); ++line)
-        give(line, [&](const QString &stored) { return stored == gridRoles[line]; });
-    for (int line = 0; line < gridRoles.size(); ++line)
-        give(line, [](const QString &) { return true; });
-    if (const int r = target[size_t(place)]; r >= 0)
+    QVariant key;
+    if (a.size() > 6) {
+        if (!a.trimmed(6).isEmpty())
+            key = a.trimmed(6).toLongLong();
+    } else {
+        const db::Recordset rows = cn.Open(QStringLiteral("SELECT DoctorsID FROM Solvanta.tbMedDoctors WHERE IDNum = ? "
+                                                          "AND DocCode = ? ORDER BY CASE WHEN COALESCE(DocType, '') = "
+                                                          "? THEN 0 ELSE 1 END, DoctorsID"),
+                                           QVariantList{id, code, role});
+        if (!rows.Eof())
+            key = rows.value(0, 0);
+    }
+    if (key.isNull() ||
         cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ActualPF = ?, SolvantaPF = ?, DocType = ?, "
-                                  "UserID = ? WHERE DoctorsID = ?"),
-                   QVariantList{actual, insurer, role, a.trimmed(5), rows.value(r, 0)});
-    else
+                                  "UserID = ? WHERE IDNum = ? AND DoctorsID = ?"),
+                   QVariantList{actual, insurer, role, a.trimmed(5), id, key}) == 0)
         cn.Execute(
             QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, ActualPF, SolvantaPF, DocType, UserID) "
                            "VALUES (?, ?, ?, ?, ?, ?)"),

@@ -248,14 +248,16 @@ db::Recordset saveOPServices(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
-// The doctors of a confinement with what the insurer's payment gave each: (confinement, "1", "").
+// The doctors' fee rows of a confinement with what the insurer's payment gave each, one line per row
+// with the row's key last: (confinement, "1", "").
 db::Recordset doctorListPatient(db::Connection &cn, const db::ProcArgs &a)
 {
     return cn.Open(QStringLiteral(R"(
         SELECT d.DocCode AS "DoctorID",
                TRIM(COALESCE(c.LastName, '') || ', ' || COALESCE(c.FirstName, '') || ' ' || COALESCE(c.MiddleName, ''))
                    AS "Doctor",
-               COALESCE(d.SolvantaPF, 0) AS "Amount", d.Payment AS "Payment", d.WTax AS "W/Tax", d.Net AS "NET"
+               COALESCE(d.SolvantaPF, 0) AS "Amount", d.Payment AS "Payment", d.WTax AS "W/Tax", d.Net AS "NET",
+               d.DoctorsID AS "RowKey"
           FROM Solvanta.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode
          WHERE d.IDNum = :idNum
          ORDER BY d.DoctorsID)"),

@@ -1,0 +1,243 @@
+#include "fixture.h"
+
+#include "app/LateSubmission.h"
+#include "app/mdlMembers.h"
+#include "confinement/frmDoctorListPatient.h"
+#include "database/procedures.h"
+#include "platform/db/connection.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/values/money.h"
+#include "support/rows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+// The doctors' shares of an insurer payment, through the "Doctors List" screen on both databases:
+// each line writes the stored row it shows, and a line the clerk left as it was moves no payment
+// from one receipt to another.
+namespace {
+
+using values::Money;
+
+const QString Claim = QStringLiteral("7001");
+
+// A list of lines as one text, so that a failure shows them
+std::string text(const QStringList &lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+class DoctorPayments : public confinementTest::ScreenOnBackends
+{
+protected:
+    // D1 attended the patient and operated (two rows, P and S), D2 gave the anaesthesia; every doctor
+    // withholds at the rate 10.
+    void SetUp() override
+    {
+        ScreenOnBackends::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char *id : {"D1", "D2"})
+            cn().Execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, "
+                                        "taxwithheld) VALUES (?, 'DOC', ?, 10)"),
+                         {QString::fromLatin1(id), QString::fromLatin1(id)});
+        for (const char *row : {"'D1', 'P', '1'", "'D1', 'S', '2'", "'D2', 'A', '3'"})
+            cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, "
+                                        "ActualPF, SolvantaPF) VALUES ('7001', %1, 8000, 6000)")
+                             .arg(QLatin1String(row)));
+    }
+
+    // Opens the list under the receipt and its date, presses Add Payment, types each amount given on
+    // its line (grid row) with Enter, and presses Save.
+    void post(const QString &idNum, const QString &receipt, const QDate &paid,
+              const std::vector<std::pair<int, QString>> &typed)
+    {
+        frmDoctorListPatient form;
+        form.setIDNumber(idNum);
+        form.setORNumber(receipt);
+        form.setDatePaid(paid);
+        support::open(form);
+        support::click(support::child<QPushButton>(form, QStringLiteral("cmdAddPayment")));
+        auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("gridDoctors"));
+        auto *editor = support::child<QLineEdit>(form, QStringLiteral("txtDocAmount"));
+        for (const auto &[row, amount] : typed) {
+            grid->setRow(row);
+            grid->setCol(3);
+            ASSERT_TRUE(editor->isVisible());
+            editor->setText(amount);
+            support::pressEnter(editor);
+        }
+        support::click(support::child<QPushButton>(form, QStringLiteral("cmdSave")));
+    }
+
+    // "code payment tax net" of each line of the list at a new opening
+    QStringList listed(const QString &idNum)
+    {
+        frmDoctorListPatient form;
+        form.setIDNumber(idNum);
+        form.setORNumber(QStringLiteral("OR-VIEW"));
+        form.setDatePaid(QDate(2024, 1, 1));
+        support::open(form);
+        auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("gridDoctors"));
+        EXPECT_EQ(grid->Cols(), 7);
+        EXPECT_EQ(grid->ColWidth(6), 0) << "the row key stays out of sight";
+        EXPECT_EQ(grid->TextMatrix(0, 6), QString()) << "the row key has no heading";
+        QStringList out;
+        for (int r = 1; r < grid->Rows(); ++r) {
+            QStringList line{grid->TextMatrix(r, 0).trimmed()};
+            for (int c = 3; c <= 5; ++c)
+                line << Money::fromVariant(grid->TextMatrix(r, c)).toText();
+            out << line.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
+    // "code role | receipt payment date tax net" of each stored row of the claim, in the order made
+    QStringList stored(const QString &idNum)
+    {
+        QStringList out;
+        const db::Recordset r =
+            cn().Open(QStringLiteral("SELECT DocCode, DocType, ORNumber, Payment, DatePaid, WTax, Net FROM "
+                                     "Solvanta.tbMedDoctors WHERE IDNum = ? ORDER BY DoctorsID"),
+                      QVariantList{idNum});
+        for (int i = 0; i < r.rowCount(); ++i) {
+            const auto text = [&](int c) { return db::Recordset::toText(r.value(i, c)).trimmed(); };
+            const auto money = [&](int c) { return Money::fromVariant(r.value(i, c)).toText(); };
+            out << text(0) + QLatin1Char(' ') + text(1) + QStringLiteral(" | ") + text(2) + QLatin1Char(' ') +
+                       money(3) + QLatin1Char(' ') + text(4) + QLatin1Char(' ') + money(5) + QLatin1Char(' ') +
+                       money(6);
+        }
+        return out;
+    }
+};
+
+// 5,000.00 and 2,000.00 typed on D1's two lines under OR-1 of 05/06/2024 are each stored on its own
+// row, with the rate 10 and the net |P / 112 x 10 - P|: 4553.57 and 1821.43. D2's line, left as it
+// was and paid nothing, takes the receipt and the date. 6,000.00 typed then on the first line alone
+// (net 5464.29) leaves the second line's 2,000.00 under the same receipt.
+TEST_P(DoctorPayments, each_line_of_a_doctor_listed_twice_pays_its_own_row)
+{
+    struct Step
+    {
+        std::vector<std::pair<int, QString>> typed; // line, amount
+        const char *amounts[3];                     // "payment tax net" of each row after the save
+    };
+    const Step steps[] = {
+        {{{1, QStringLiteral("5000")}, {2, QStringLiteral("2000")}},
+         {"5000.00 10.00 4553.57", "2000.00 10.00 1821.43", "0.00 0.00 0.00"}},
+        {{{1, QStringLiteral("6000")}}, {"6000.00 10.00 5464.29", "2000.00 10.00 1821.43", "0.00 0.00 0.00"}},
+    };
+    const char *rows[] = {"D1 P", "D1 S", "D2 A"};
+    for (const Step &step : steps) {
+        post(Claim, QStringLiteral("OR-1"), QDate(2024, 5, 6), step.typed);
+        EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+        QStringList expectedRows, expectedLines;
+        for (int r = 0; r < 3; ++r) {
+            const QString amounts = QString::fromLatin1(step.amounts[r]);
+            expectedRows << QString::fromLatin1(rows[r]) + QStringLiteral(" | OR-1 ") +
+                                amounts.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" 05/06/2024 ") +
+                                amounts.section(QLatin1Char(' '), 1);
+            expectedLines << QString::fromLatin1(rows[r]).left(2) + QLatin1Char(' ') + amounts;
+        }
+        EXPECT_EQ(text(stored(Claim)), text(expectedRows));
+        EXPECT_EQ(text(listed(Claim)), text(expectedLines));
+    }
+}
+
+// A receipt stamped on a row that was paid nothing is no payment: a purge of the claim takes D1's
+// surgeon row and D2's row, stamped OR-1 with 0.00, and keeps the row paid 5,000.00.
+TEST_P(DoctorPayments, a_purge_leaves_no_doctor_row_without_a_payment)
+{
+    post(Claim, QStringLiteral("OR-1"), QDate(2024, 5, 6), {{1, QStringLiteral("5000")}});
+    ASSERT_EQ(stored(Claim).filter(QStringLiteral("| OR-1 ")).size(), 3);
+    cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, ForPurging) VALUES (?, '1')"), {Claim});
+    ASSERT_TRUE(additionalClass().PurgeData(Claim));
+    EXPECT_EQ(text(stored(Claim)), "D1 P | OR-1 5000.00 05/06/2024 10.00 4553.57");
+}
+
+// The list is open when another workstation's recompute removes D1's surgeon row. The save writes the
+// lines whose rows stand, says once that a payment was not saved, and adds no row: the clerk opens
+// the list again.
+TEST_P(DoctorPayments, a_line_whose_row_is_gone_writes_nothing_and_says_so)
+{
+    frmDoctorListPatient form;
+    form.setIDNumber(Claim);
+    form.setORNumber(QStringLiteral("OR-1"));
+    form.setDatePaid(QDate(2024, 5, 6));
+    support::open(form);
+    support::click(support::child<QPushButton>(form, QStringLiteral("cmdAddPayment")));
+    auto *editor = support::child<QLineEdit>(form, QStringLiteral("txtDocAmount"));
+    for (const char *amount : {"5000", "2000"}) {
+        editor->setText(QString::fromLatin1(amount));
+        support::pressEnter(editor);
+    }
+    const QVariant surgeon = db().scalar(
+        QStringLiteral("SELECT DoctorsID FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocType = 'S'"), {Claim});
+    {
+        db::Connection other(&database::procedures());
+        other.open(db().config());
+        other.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE DoctorsID = ?"), {surgeon});
+    }
+    support::click(support::child<QPushButton>(form, QStringLiteral("cmdSave")));
+    EXPECT_EQ(text(messages.texts()), "Payment Not Saved.. check your entries!");
+    EXPECT_EQ(text(stored(Claim)),
+              "D1 P | OR-1 5000.00 05/06/2024 10.00 4553.57\nD2 A | OR-1 0.00 05/06/2024 0.00 0.00");
+}
+
+// The demo appendectomy 2024000302 lists its surgeon D002 twice: his fee row and the row of his share
+// of receipt OR-0240320 (6,000.00 paid 03/20/2024). 4,000.00 typed on his first line under OR2024-0101
+// of 05/06/2024 pays that row (net |4000 / 112 x 10 - 4000| = 3642.86); his second line, left as it
+// was, keeps its receipt, date and amounts, and D006's row, paid nothing, takes the receipt and date.
+// A second receipt, OR2024-0102 of 05/20/2024, pays D006 2,000.00 (net 1821.43) and leaves the rows of
+// the first two as they were. Each receipt's posted total grows by its own payment only.
+TEST_P(DoctorPayments, a_second_receipt_leaves_the_rows_of_the_first_as_they_were)
+{
+    support::rows::addDemoData(cn());
+    const QString claim = QStringLiteral("2024000302");
+    const QString first = QStringLiteral("OR2024-0101"), second = QStringLiteral("OR2024-0102"),
+                  earlier = QStringLiteral("OR-0240320");
+    const QStringList before = stored(claim);
+    const auto rowOf = [&before](const char *code, int from) {
+        for (int i = from; i < before.size(); ++i)
+            if (before[i].startsWith(QString::fromLatin1(code) + QLatin1Char(' ')))
+                return i;
+        return -1;
+    };
+    const int fee = rowOf("D002", 0);
+    const int paid = rowOf("D002", fee + 1);
+    const int d006 = rowOf("D006", 0);
+    ASSERT_GE(fee, 0);
+    ASSERT_GT(paid, fee) << before.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(d006, 0);
+    ASSERT_TRUE(before[paid].startsWith(QStringLiteral("D002 S | OR-0240320 6000.00 03/20/2024 ")))
+        << before[paid].toStdString();
+    const auto total = [](const QString &receipt) {
+        return Money::fromDouble(mdlMembers::GetORPaymentTotal(receipt, QString()));
+    };
+    const Money firstTotal = total(first), secondTotal = total(second), earlierTotal = total(earlier);
+
+    post(claim, first, QDate(2024, 5, 6), {{fee + 1, QStringLiteral("4000")}});
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    QStringList expected = before;
+    expected[fee] = QStringLiteral("D002 S | OR2024-0101 4000.00 05/06/2024 10.00 3642.86");
+    expected[d006] = QStringLiteral("D006 A | OR2024-0101 0.00 05/06/2024 0.00 0.00");
+    EXPECT_EQ(text(stored(claim)), text(expected));
+    const QStringList shown = listed(claim);
+    ASSERT_EQ(shown.size(), before.size());
+    EXPECT_TRUE(shown[fee].startsWith(QStringLiteral("D002 4000.00 "))) << shown[fee].toStdString();
+    EXPECT_TRUE(shown[paid].startsWith(QStringLiteral("D002 6000.00 "))) << shown[paid].toStdString();
+    EXPECT_EQ(total(first), firstTotal + Money::fromDouble(4000));
+    EXPECT_EQ(total(earlier), earlierTotal);
+
+    post(claim, second, QDate(2024, 5, 20), {{d006 + 1, QStringLiteral("2000")}});
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    expected[d006] = QStringLiteral("D006 A | OR2024-0102 2000.00 05/20/2024 10.00 1821.43");
+    EXPECT_EQ(text(stored(claim)), text(expected));
+    EXPECT_EQ(total(first), firstTotal + Money::fromDouble(4000));
+    EXPECT_EQ(total(earlier), earlierTotal);
+    EXPECT_EQ(total(second), secondTotal + Money::fromDouble(2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DoctorPayments, support::backends(), support::backendName);
+
+} // namespace
