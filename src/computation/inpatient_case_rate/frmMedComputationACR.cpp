@@ -477,11 +477,16 @@ void frmMedComputationACR::Form_Load()
     cmdRecompute->setEnabled(modTemp::HasMenuRight(QStringLiteral("211")));
 
     // 19, 20. the case-rate split
+    const auto savedSplit = [this, &id] {
+        computation::savedSplitAtOpening(
+            m_slot[0].id != QLatin1String("1"), m_computedAfresh, [this, &id] { LoadSavedPackageSplit(id); },
+            [this] { inpatient::patientSharesFollowInsurer(*geCompute); });
+    };
     if (!app::isClient(QStringLiteral("TWZ"))) {
         ShowPackageEditBoxes();
-        LoadSavedPackageSplit(id);
+        savedSplit();
     } else {
-        LoadSavedPackageSplit(id);
+        savedSplit();
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
         cmdSave->setEnabled(false);
