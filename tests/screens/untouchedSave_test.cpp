@@ -536,10 +536,10 @@ TEST_P(UntouchedSave, keeps_every_computation_on_its_screen)
 
 // The clerk opens a stored computation, answers Yes to "Do you want to compute under ..." and saves: the
 // screen computes afresh, and it stores that computation, its insurer and patient shares together.
-// Opened, answered and saved so again, it stores the same rows, whatever the opening before it left on
-// the screen. (The untouched saves above answer No: the stored shares come back and are saved as they
-// were, so they never meet a computation made afresh.) The figures, worked from each claim's bill, its
-// claimable amounts and the demo's schedule of 1 January 2010 (110% of 2009's), case A:
+// Opened and saved so again (the stored case is now the one chosen, so nothing is asked), it stores the
+// same rows, whatever the opening before it left on the screen. (The untouched saves above answer No: the stored shares
+// come back and are saved as they were, so they never meet a computation made afresh.) The figures, worked from each
+// claim's bill, its claimable amounts and the demo's schedule of 1 January 2010 (110% of 2009's), case A:
 // - 2026003003, admitted 6 days, membership type 2 (room and board 385.00 a day, drugs 3,300.00,
 //   others 1,980.00, no O.R. rates of the type): room and board 6 x 385.00 = 2,310.00 of the bill's
 //   4,500.00, the patient paying 2,190.00; drugs 3,200.50 and others 1,800.00 are below their ceilings
@@ -614,9 +614,11 @@ TEST_P(UntouchedSave, a_computation_made_afresh_stores_the_same_rows_at_every_sa
                 support::click(button);
             });
             screenRequests::open({c.screen, {{QStringLiteral("IdNum"), idNum}}, true});
-            if (save == 1)
-                EXPECT_TRUE(messages.contains(QStringLiteral("Do you want to compute under Ordinary Case")))
-                    << c.idNum << " computed nothing afresh: " << messages.texts().join(QLatin1Char('/')).toStdString();
+            // asked once, at the opening's case-type load; afterwards the stored case is the one chosen
+            const QStringList asked = messages.texts().filter(QStringLiteral("Do you want to compute under "));
+            EXPECT_EQ(asked, save == 1 ? QStringList{QStringLiteral("Do you want to compute under Ordinary Case")}
+                                       : QStringList{})
+                << c.idNum << ", save " << save;
             EXPECT_EQ(storedFigures(idNum), expected) << c.idNum << ", save " << save;
             const StoredRows rows = rowsOfClaim(program, tables, idNum);
             if (save == 1) {
