@@ -258,6 +258,33 @@ TEST_P(DatedComputation, each_opening_lays_the_notices_out_from_the_designed_pla
     }
 }
 
+// At TWZ the opening shows the stored package split again. 2011011002 stored without its case asks "Do you
+// want to compute under Ordinary Case"; on Yes, with no package chosen, the computation made afresh stands
+// with its own insurer shares beside its patient shares: 4 days of room and board at 330.00 (the schedule
+// of 1 January 2010, membership type 1) = 1,320.00 of 2,000.00, drugs at their ceiling of 2,970.00 out of
+// 4,000.25, others' 1,000.00 under their ceiling of 1,650.00; each patient share is its bill less the
+// insurer's.
+TEST_P(DatedComputation, at_twz_a_computation_made_afresh_at_the_opening_keeps_its_own_shares)
+{
+    support::MessageScript boxes;
+    boxes.answerQuestionsBeginning(QStringLiteral("Do you want to compute under "), ui::Answer::Yes);
+    app::run().ClientCode = QStringLiteral("TWZ");
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET CaseType = NULL WHERE IDNum = ?"), {Stored});
+    frmMedComputationNew &f = openOn(Stored);
+    ASSERT_TRUE(boxes.contains(QStringLiteral("Do you want to compute under Ordinary Case")))
+        << boxes.texts().join(QLatin1Char('/')).toStdString();
+    ui::GridEntry *g = grid(f);
+    const auto amount = [g](int row, int col) {
+        return values::Money::fromDouble(values::leadingAmount(g->cellText(row, col).remove(QLatin1Char(','))));
+    };
+    const double insurer[] = {1320.00, 2970.00, 1000.00};
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(amount(r, 2), values::Money::fromDouble(insurer[r - 1])) << "row " << r;
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(amount(r, 3), amount(r, 1) - amount(r, 2)) << "row " << r;
+    f.reject();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DatedComputation, support::backends(), support::backendName);
 
 } // namespace inpatient_dated_test

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 // A clerk who opens a stored claim on the screen the main window opens for it and presses Save
@@ -529,6 +530,106 @@ TEST_P(UntouchedSave, keeps_every_computation_on_its_screen)
         saveEachClaimOn(screen);
     // an account billing has endorsed is among them: its save is refused and changes nothing
     EXPECT_GT(refusedAsEndorsed, 0);
+}
+
+// ---- a computation made afresh, saved again -----------------------------------------------------
+
+// The clerk opens a stored computation, answers Yes to "Do you want to compute under ..." and saves: the
+// screen computes afresh, and it stores that computation, its insurer and patient shares together.
+// Opened and saved so again (the stored case is now the one chosen, so nothing is asked), it stores the
+// same rows, whatever the opening before it left on the screen. (The untouched saves above answer No: the stored shares
+// come back and are saved as they were, so they never meet a computation made afresh.) The figures, worked from each
+// claim's bill, its claimable amounts and the demo's schedule of 1 January 2010 (110% of 2009's), case A:
+// - 2026003003, admitted 6 days, membership type 2 (room and board 385.00 a day, drugs 3,300.00,
+//   others 1,980.00, no O.R. rates of the type): room and board 6 x 385.00 = 2,310.00 of the bill's
+//   4,500.00, the patient paying 2,190.00; drugs 3,200.50 and others 1,800.00 are below their ceilings
+//   and paid whole; no O.R. charge;
+// - 2026001003, under case rate 5: the schedule does not give a case rate's shares, so its stored split
+//   comes back (4,500.00, 3,200.50, 1,800.00 and O.R. 4,250.00) and the patient pays the rest of the
+//   bill, 4,250.00 of the O.R.'s 8,500.00;
+// - 202601005B, a visit of membership type 1 (drugs 2,970.00, others 1,650.00): drugs 2,970.00 of
+//   3,200.50 (the patient 230.50), others 1,650.00 of 6,300.00 (the patient 4,650.00).
+struct FreshComputation
+{
+    const char *idNum;
+    screens::Name screen;
+    // room and board, drugs, X-ray/lab/others, O.R.: the bill, the insurer's and the patient's shares
+    std::array<double, 4> actual, insurer, patient;
+};
+
+// "ActualRoomBoard ... PatientOR CaseType" of the stored computation, amounts with two decimals.
+QStringList storedFigures(const QString &idNum)
+{
+    const db::Recordset r = app::cn().Open(
+        QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
+                       "MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, CaseType "
+                       "FROM Solvanta.tbMedActual WHERE IDNum = ?"),
+        QVariantList{idNum});
+    QStringList out;
+    if (r.Eof())
+        return out;
+    for (int c = 0; c < 12; ++c)
+        out << QString::number(db::toDouble(r.value(0, c)), 'f', 2);
+    out << db::Recordset::toText(r.value(0, 12)).trimmed();
+    return out;
+}
+
+TEST_P(UntouchedSave, a_computation_made_afresh_stores_the_same_rows_at_every_save)
+{
+    app::hospital().isAllowSlashing = false; // Save stands enabled
+    const FreshComputation claims[] = {
+        {"2026003003",
+         screens::frmMedComputationACR,
+         {4500.00, 3200.50, 1800.00, 0},
+         {2310.00, 3200.50, 1800.00, 0},
+         {2190.00, 0, 0, 0}},
+        {"2026001003",
+         screens::frmMedComputationACR,
+         {4500.00, 3200.50, 1800.00, 8500.00},
+         {4500.00, 3200.50, 1800.00, 4250.00},
+         {0, 0, 0, 4250.00}},
+        {"202601005B",
+         screens::frmMedComputationOPACR,
+         {0, 3200.50, 6300.00, 0},
+         {0, 2970.00, 1650.00, 0},
+         {0, 230.50, 4650.00, 0}},
+    };
+    db::Connection &program = app::cn();
+    const QList<Table> tables = claimTables(program);
+    for (const FreshComputation &c : claims) {
+        const QString idNum = QString::fromLatin1(c.idNum);
+        QStringList expected;
+        for (const auto *part : {&c.actual, &c.insurer, &c.patient})
+            for (double amount : *part)
+                expected << QString::number(amount, 'f', 2);
+        expected << QStringLiteral("O");
+        StoredRows first;
+        for (int save = 1; save <= 3; ++save) {
+            support::MessageScript messages;
+            messages.answerQuestionsBeginning(QStringLiteral("Do you want to compute under "), ui::Answer::Yes);
+            screenstest::ScreenScript script;
+            script.on(c.screen.text(), [&](QDialog &f) {
+                auto *button = support::child<QPushButton>(f, QStringLiteral("cmdSave"));
+                ASSERT_TRUE(button && button->isEnabled()) << c.idNum << ": Save stands disabled";
+                support::click(button);
+            });
+            screenRequests::open({c.screen, {{QStringLiteral("IdNum"), idNum}}, true});
+            // asked once, at the opening's case-type load; afterwards the stored case is the one chosen
+            const QStringList asked = messages.texts().filter(QStringLiteral("Do you want to compute under "));
+            EXPECT_EQ(asked, save == 1 ? QStringList{QStringLiteral("Do you want to compute under Ordinary Case")}
+                                       : QStringList{})
+                << c.idNum << ", save " << save;
+            EXPECT_EQ(storedFigures(idNum), expected) << c.idNum << ", save " << save;
+            const StoredRows rows = rowsOfClaim(program, tables, idNum);
+            if (save == 1) {
+                first = rows;
+                continue;
+            }
+            const QStringList changed = differences(tables, first, rows);
+            EXPECT_TRUE(changed.isEmpty()) << c.idNum << ", save " << save << ":\n"
+                                           << changed.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, UntouchedSave, support::backends(), support::backendName);

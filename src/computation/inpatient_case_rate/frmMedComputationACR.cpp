@@ -428,6 +428,10 @@ void frmMedComputationACR::Form_Load()
     // 10. actual charges
     loadBill(id, id, m_erVisit, [this] { ComputeTotals(); });
     m_loading = false; // from here the handlers run as the user's changes would
+    // what the days box's and the membership type's handling do while loading: with a saved computation and
+    // no case chosen yet, the saved shares come back, so that the case preset below asks nothing and only
+    // the case-type load of step 14 asks about another case
+    ChangeCaseType(true);
 
     // 11. case preset
     if (!app::isClient(QStringLiteral("TWK")))
@@ -477,11 +481,16 @@ void frmMedComputationACR::Form_Load()
     cmdRecompute->setEnabled(modTemp::HasMenuRight(QStringLiteral("211")));
 
     // 19, 20. the case-rate split
+    const auto savedSplit = [this, &id] {
+        computation::savedSplitAtOpening(
+            m_slot[0].id != QLatin1String("1"), m_computedAfresh, [this, &id] { LoadSavedPackageSplit(id); },
+            [this] { inpatient::patientSharesFollowInsurer(*geCompute); });
+    };
     if (!app::isClient(QStringLiteral("TWZ"))) {
         ShowPackageEditBoxes();
-        LoadSavedPackageSplit(id);
+        savedSplit();
     } else {
-        LoadSavedPackageSplit(id);
+        savedSplit();
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
         cmdSave->setEnabled(false);

@@ -452,7 +452,9 @@ void frmMedComputationNew::Form_Load()
         SpreadPackageAmount();
     }
     if (client("TWZ")) {
-        m_packages.loadSavedSplit(app::cn(), m_idNum);
+        computation::savedSplitAtOpening(
+            m_packages.chosen(), m_computedAfresh, [this] { m_packages.loadSavedSplit(app::cn(), m_idNum); },
+            [this] { inpatient::patientSharesFollowInsurer(*geCompute); });
         cmdSlashing->setEnabled(packages::truth(m_packages.current().slashing));
         cmdManual->setEnabled(!packages::truth(m_packages.current().slashing));
         cmdSave->setEnabled(false);

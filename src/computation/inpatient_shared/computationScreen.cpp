@@ -116,6 +116,7 @@ void ComputationScreen::resetCommon()
     blnNoExitPrompt = false;
     blnCloseAfterSave = true;
     m_savedShown = false;
+    m_computedAfresh = false;
     blnRefreshSlashed = false;
     strSavedCaseType.clear();
     strHospNum.clear();
@@ -454,6 +455,7 @@ void ComputationScreen::changeCaseType(bool roomOnly, moneyRules::CaseBand band,
         computeAfresh(roomOnly);
         newComputation = true;
     }
+    m_computedAfresh = newComputation;
     if (newComputation)
         writePatientShares(*geCompute, QStringLiteral("#########0.00"));
     geCompute->totalColumn(1, 5, 1);

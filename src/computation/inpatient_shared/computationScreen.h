@@ -76,10 +76,10 @@ protected:
     // "Are you sure to exit this window?" unless a save or a refused check closes the screen.
     void done(int result) override;
 
-    // What every opening starts from: no save, no exit question answered, nothing saved shown, no refresh,
-    // no stored case or hospital number; one day, no case, the hospital claim "Yes", the boxes unticked, no
-    // relative value, and save, Part 3 and 4, slashing and distribution off (the last hidden). The caller
-    // holds the days box's and the refresh box's signals.
+    // What every opening starts from: no save, no exit question answered, nothing saved shown or computed
+    // afresh, no refresh, no stored case or hospital number; one day, no case, the hospital claim "Yes", the
+    // boxes unticked, no relative value, and save, Part 3 and 4, slashing and distribution off (the last
+    // hidden). The caller holds the days box's and the refresh box's signals.
     void resetCommon();
 
     // The computation grid's cells, rows 1 to 5 and columns 1 to 5; a cell read as an amount.
@@ -186,8 +186,9 @@ protected:
     bool blnRefreshSlashed = false;
     bool blnComputedInBilling = false;
     bool blnMaximize = false;
-    bool m_savedShown = false;    // a saved computation's shares show
-    bool m_savedReloaded = false; // they came back once on a case that is not the saved one
+    bool m_savedShown = false;     // a saved computation's shares show
+    bool m_savedReloaded = false;  // they came back once on a case that is not the saved one
+    bool m_computedAfresh = false; // the last change of case computed the shares afresh
     QString strHospNum;
     QString strSavedCaseType;
     CaseButtons m_cases; // the four case boxes

@@ -117,6 +117,12 @@ void writePatientShares(ui::GridEntry &g, const QString &mask)
         g.setCellText(r, 3, values::formatMask(mr::patientShare(amountAt(g, r, 1), amountAt(g, r, 2)), mask));
 }
 
+void patientSharesFollowInsurer(ui::GridEntry &g)
+{
+    writePatientShares(g, F9);
+    g.totalColumn(2, 5, 4);
+}
+
 void recapAfterSlashing(ui::GridEntry &g, const mr::RateSet &rates, bool emptyStaysEmpty)
 {
     const Money ceilings[] = {rates.drugs, rates.others};

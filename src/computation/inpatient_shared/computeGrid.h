@@ -61,6 +61,9 @@ void zeroEmptyOperatingRoom(ui::GridEntry &g);
 
 // Patient = bill - insurer on rows 1 to 4, in `mask`.
 void writePatientShares(ui::GridEntry &g, const QString &mask);
+// The patient's shares of rows 1 to 4 worked again from the insurer's as a new computation works them
+// ("#########0.00"), and the TOTAL row of columns 2 to 4 summed again.
+void patientSharesFollowInsurer(ui::GridEntry &g);
 
 // After slashing: drugs and others take the claimable amount the ceiling covers, else the ceiling. With
 // `emptyStaysEmpty` an empty Actual cell leaves the insurer cell empty where the ceiling covers it.

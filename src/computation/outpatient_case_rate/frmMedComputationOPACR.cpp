@@ -249,15 +249,23 @@ void frmMedComputationOPACR::Form_Load()
 
     // 26 to 29
     showDistribute();
+    const auto savedSplit = [this, &id] {
+        computation::savedSplitAtOpening(
+            m_slot[0].id != QLatin1String("1"), m_computedAfresh, [this, &id] { LoadSavedPackageSplit(id); },
+            [this] {
+                outpatient::writePatientShares(*geCompute);
+                geCompute->totalColumn(3, outpatient::TotalRow, 3);
+            });
+    };
     if (client("TWZ")) {
-        LoadSavedPackageSplit(id);
+        savedSplit();
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
         cmdSave->setEnabled(false);
         cmdPrint34->setEnabled(lblCaseRates[0]->text() != QLatin1String("NONE"));
     } else {
         ShowPackageEditBoxes();
-        LoadSavedPackageSplit(id);
+        savedSplit();
     }
     finishOpening(id);
 }

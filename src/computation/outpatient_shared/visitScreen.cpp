@@ -202,7 +202,7 @@ void VisitScreen::connectCommon(QPushButton *medItems, QPushButton *diagnoses, Q
 void VisitScreen::resetValues()
 {
     m_firstActivation = m_loadingCreditMemo = m_closeAfterSave = m_firstCasePass = true;
-    m_noExitPrompt = m_savedEntry = m_recomputeTicked = m_storedFound = false;
+    m_noExitPrompt = m_savedEntry = m_recomputeTicked = m_storedFound = m_computedAfresh = false;
     m_computedInBilling = m_savedMaximize = m_savedCataract = false;
     m_storedCase.clear();
     m_visitNumber.clear();
@@ -400,6 +400,7 @@ void VisitScreen::ChangeCaseType(bool blnRoomOnly)
     const bool fresh = loadAmountsForCase(
         {m_idNum, GetCase(), caseName(), m_storedCase}, m_firstCasePass, m_storedFound,
         [this] { LoadTempActualAmount(); }, [this, blnRoomOnly] { LoadTempAmounts(blnRoomOnly); });
+    m_computedAfresh = fresh;
     if (fresh)
         writePatientShares(*geCompute);
     geCompute->totalColumn(1, TotalRow, 1);

@@ -204,6 +204,7 @@ protected:
     bool m_recomputeTicked = false;
     bool m_storedFound = false; // the stored computation is shown
     bool m_firstCasePass = true;
+    bool m_computedAfresh = false; // the last change of case computed the shares afresh
     bool m_computedInBilling = false;
     bool m_savedMaximize = false;
     bool m_savedCataract = false;

@@ -120,4 +120,17 @@ void recapUnlessCaseRate(const QString &firstPackageId, const std::function<void
         recap();
 }
 
+void savedSplitAtOpening(bool caseRateChosen, bool computedAfresh, const std::function<void()> &savedSplit,
+                         const std::function<void()> &patientShares)
+{
+    if (!computedAfresh) {
+        savedSplit();
+        return;
+    }
+    if (!caseRateChosen)
+        return;
+    savedSplit();
+    patientShares();
+}
+
 } // namespace computation

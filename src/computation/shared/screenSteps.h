@@ -75,5 +75,14 @@ void caseRatePicked(const CaseRateSteps &s, bool chosen);
 // case rate (`firstPackageId`, the first slot's package, other than "1", none) pays its own shares whatever
 // the bill's actual charges, so only a computation without one is re-capped.
 void recapUnlessCaseRate(const QString &firstPackageId, const std::function<void()> &recap);
+// The saved split a case-rate screen's opening puts back once its change of case has run. Over shares that
+// change showed from the stored computation it writes the same insurer amounts again. Over shares it
+// computed afresh (the clerk's Yes to "Do you want to compute under ...") only a chosen case rate's stored
+// split comes back, as the schedule does not give a case rate's shares, and the patient's shares then
+// follow it (`patientShares`); without a case rate the shares just computed stand, so that the opening
+// shows, and a save stores, one computation and not the insurer shares of one beside the patient shares
+// of another.
+void savedSplitAtOpening(bool caseRateChosen, bool computedAfresh, const std::function<void()> &savedSplit,
+                         const std::function<void()> &patientShares);
 
 } // namespace computation
