@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
+#include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 
 bool LateSubmission::IsLate(const QString &idNum) const
@@ -71,8 +72,9 @@ bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orN
         QString where = rows;
         db::Params params = rowParams;
         if (unchanged) {
-            // a row holding a payment (one that is not zero, as a purge keeps it) under another receipt
-            where += QStringLiteral(" AND NOT (COALESCE(Payment, 0) <> 0 AND COALESCE(TRIM(ORNumber), '') <> :shown)");
+            // a row holding a payment under another receipt
+            where += QStringLiteral(" AND NOT (%1 AND COALESCE(TRIM(ORNumber), '') <> :shown)")
+                         .arg(doctorFeeRowHoldsPayment());
             params.push_back({QStringLiteral(":shown"), orNumber.trimmed()});
         }
         params.insert(params.end(), {{QStringLiteral(":or"), orNumber},

@@ -1,6 +1,7 @@
 #include "database/schema.h"
 
 #include "database/migrations/migrations.h"
+#include "platform/components/claiminfo.h"
 
 namespace database {
 
@@ -53,17 +54,11 @@ const std::vector<PurgedTable> &purgedClaimTables()
               "tbMedRepLogBook", "tbMedRepDailySolvanta"})
             t.push_back({QStringLiteral("Solvanta.") + QLatin1String(name), QString()});
         // The doctors' fee rows that hold a payment are the receipts' posted money.
-        t.push_back({QStringLiteral("Solvanta.tbMedDoctors"), doctorRowHoldsPayment()});
+        t.push_back({QStringLiteral("Solvanta.tbMedDoctors"), doctorFeeRowHoldsPayment()});
         t.push_back({QStringLiteral("Solvanta.tbMedPatient"), QString()});
         return t;
     }();
     return tables;
-}
-
-const QString &doctorRowHoldsPayment()
-{
-    static const QString condition = QStringLiteral("COALESCE(Payment, 0) <> 0");
-    return condition;
 }
 
 const QStringList &keptClaimTables()

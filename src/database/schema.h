@@ -25,10 +25,6 @@ struct PurgedTable
 // The claim's own rows: a purge deletes them, all but those the table's condition keeps, the
 // claim record itself last.
 const std::vector<PurgedTable> &purgedClaimTables();
-// A doctor's fee row (tbMedDoctors) holds a payment when its payment is not zero: a receipt number
-// stamped on a row paid 0.00 holds none. As a condition on the table's columns: a purge keeps such
-// rows, and a computation's save (KWV's clearing included) never removes them.
-const QString &doctorRowHoldsPayment();
 // What a purge leaves: the hospital's books (the insurer's payments, the petty cash vouchers and
 // the doctors' fee payments posted), the purge log, and the records of the hospital's other
 // systems in the sibling databases (admission, billing, medical records, stations, inventory),

@@ -433,7 +433,7 @@ db::Recordset reSlashing(db::Connection &cn, const db::ProcArgs &a)
 }
 
 // (confinement[, row keys joined by "|"]): removes the rows named, of the confinement's doctors' fee
-// rows, that hold no payment (database::doctorRowHoldsPayment). A computation's save names, after its
+// rows, that hold no payment (doctorFeeRowHoldsPayment, the claim record's rule). A computation's save names, after its
 // last doctor line, the rows no line took (KWV's clearing every doctor's, elsewhere the grid's doctors'),
 // so a row a line takes keeps its order, and a paid row its payment. Called with the confinement alone,
 // where KWV's screens call it before the lines, it removes nothing.
@@ -448,7 +448,7 @@ db::Recordset deleteDoctor(db::Connection &cn, const db::ProcArgs &a)
     if (marks.isEmpty())
         return {};
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DoctorsID IN (%1) AND NOT (%2)")
-                   .arg(marks.join(QStringLiteral(", ")), database::doctorRowHoldsPayment()),
+                   .arg(marks.join(QStringLiteral(", ")), doctorFeeRowHoldsPayment()),
                values);
     return {};
 }

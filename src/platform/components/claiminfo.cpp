@@ -76,6 +76,12 @@ bool ClaimEmployer::Load(const QString &employerNumber)
     return true;
 }
 
+const QString &doctorFeeRowHoldsPayment()
+{
+    static const QString condition = QStringLiteral("COALESCE(Payment, 0) <> 0");
+    return condition;
+}
+
 void ClaimEmployer::clear()
 {
     EmployerNumber.clear();

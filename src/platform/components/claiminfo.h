@@ -106,6 +106,12 @@ struct DoctorItem
     QDateTime Extra() const { return DatePerformed; } // a surgeon's date performed
 };
 
+// A doctor's fee row (tbMedDoctors) holds a payment when its payment is not zero: a receipt number
+// stamped on a row paid 0.00 holds none. As a condition on the table's columns, the one rule of the
+// purge (which keeps such rows), the computation's save (which never removes them) and the doctors'
+// payment list (which leaves one of another receipt on its receipt).
+const QString &doctorFeeRowHoldsPayment();
+
 // One role's doctors. Position k is the role's line k of the claim.
 class DoctorList
 {
