@@ -156,8 +156,8 @@ TEST_P(KilledTentativeRun, the_next_start_gives_back_the_held_list_and_keeps_wha
     tq::tagTransmittal(third, QStringLiteral("1002"), QStringLiteral("EMP2"), yesterday.toString(DateFormat), false, 1,
                        QStringLiteral("O"));
     tq::writeNumber(third, QStringLiteral("1002"), false, QStringLiteral("W-77"));
-    third.Execute(
-        QStringLiteral("UPDATE Solvanta.tbMedPatient SET ForPurging = '1', UpdateUserID = 'EMP2' WHERE IDNum = '1001'"));
+    third.Execute(QStringLiteral(
+        "UPDATE Solvanta.tbMedPatient SET ForPurging = '1', UpdateUserID = 'EMP2' WHERE IDNum = '1001'"));
 
     // The program starts again: its main window gives the run back (PostgreSQL ends the killed
     // program's session shortly after).
@@ -263,8 +263,8 @@ TEST_P(AbandonedRun, gives_back_what_the_run_wrote_and_nothing_written_since)
 
     // Between the runs and their give-back: 1002 is marked for purging by EMP2, 1003 transmitted
     // by EMP2 under W-77, 1004 taken out of the transmittal.
-    cn().Execute(
-        QStringLiteral("UPDATE Solvanta.tbMedPatient SET ForPurging = '1', UpdateUserID = 'EMP2' WHERE IDNum = '1002'"));
+    cn().Execute(QStringLiteral(
+        "UPDATE Solvanta.tbMedPatient SET ForPurging = '1', UpdateUserID = 'EMP2' WHERE IDNum = '1002'"));
     tq::tagTransmittal(cn(), QStringLiteral("1003"), QStringLiteral("EMP2"), earlier.toString(DateFormat), false, 1,
                        QStringLiteral("O"));
     tq::writeNumber(cn(), QStringLiteral("1003"), false, QStringLiteral("W-77"));

@@ -47,10 +47,11 @@ struct DoctorRowPlan
 
 // Lines are matched to the rows of their doctor before anything is written, so that what one line
 // writes never moves another line to a different row. A line takes the earliest free row of its
-// doctor with its role and its fees, then one with its role, then one with its fees (a role changed on
-// the grid), then any; a doctor listed more than once keeps one row per line. `untaken` names the rows no line took: of
-// every doctor when `everyDoctor` (KWV's clearing), else of the doctors the grid lists (a doctor not in the grid keeps
-// his rows). Which of them hold a payment, and stay, is the store's to decide.
+// doctor with its role and its fees, then one with its role, then one with its fees (a role changed
+// on the grid), then any; a doctor listed more than once keeps one row per line. `untaken` names the
+// rows no line took: of every doctor when `everyDoctor` (KWV's clearing), else of the doctors the grid
+// lists (a doctor not in the grid keeps his rows). Which of them hold a payment, and stay, is the
+// store's to decide.
 DoctorRowPlan planDoctorRows(const std::vector<DoctorLine> &lines, const std::vector<StoredDoctorRow> &stored,
                              bool everyDoctor);
 
