@@ -16,10 +16,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -159,6 +161,12 @@ void frmDoctorListPatient::FormatGrid()
         QStringLiteral("<DoctorID |<Doctor                                                          |Amount            "
                        "|Payment           |W/Tax             |NET                    |"));
     gridDoctors->setColWidth(doctorRowKey::KeyCol, 0);
+    // The grid, and so the window, is wide enough for every column, NET included, without scrolling
+    // sideways.
+    const QHeaderView *rowHeader = gridDoctors->verticalHeader();
+    gridDoctors->setMinimumWidth(gridDoctors->horizontalHeader()->length() + 2 * gridDoctors->frameWidth() +
+                                 (rowHeader->isVisible() ? rowHeader->width() : 0) +
+                                 gridDoctors->verticalScrollBar()->sizeHint().width());
 }
 
 void frmDoctorListPatient::gridDoctors_EnterCell()
