@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 // The doctors' shares of an insurer payment, through the "Doctors List" screen on both databases:
 // each line writes the stored row it shows, and a line the clerk left as it was moves no payment
@@ -82,6 +83,7 @@ protected:
         EXPECT_EQ(grid->Cols(), 7);
         EXPECT_EQ(grid->ColWidth(6), 0) << "the row key stays out of sight";
         EXPECT_EQ(grid->TextMatrix(0, 6), QString()) << "the row key has no heading";
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "every column, NET included, shows without scrolling";
         QStringList out;
         for (int r = 1; r < grid->Rows(); ++r) {
             QStringList line{grid->TextMatrix(r, 0).trimmed()};
