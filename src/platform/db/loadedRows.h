@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+class Connection;
+
+// How a column's value as a screen loaded it is compared with its value at the save.
+enum class Compare {
+    Money,        // as an amount to the centavo; Null is 0
+    Date,         // as a day; Null is no date
+    Text,         // trimmed; Null is ""
+    Number,       // as a number; Null is 0
+    NullIsBilled, // as a number, but Null (the billed value) equals only Null
+};
+
+struct Column
+{
+    QString name;
+    Compare compare = Compare::Text;
+};
+
+// The rows of one table a save may write back: the table ("Solvanta.tbMedPayment"), the columns
+// of its key and the columns compared. Names are the program's own, never outside input.
+struct RowShape
+{
+    QString table;
+    QStringList key;
+    std::vector<Column> columns;
+};
+
+// What a screen loaded of the rows its save may write back, so that the save writes them only
+// while they still hold it: a change another workstation made after the screen loaded is never
+// undone unseen.
+//
+// As it loads, the screen records the rows (read() reads them as they stand, record() takes the
+// values it shows); a key without a row is recorded as absent, and a row there at the save then
+// counts as moved. Inside the save's transaction, before anything is written, moved() reads each
+// recorded row again, one per key, locked (PostgreSQL's row lock; SQLite's transaction already
+// holds the write lock), in key order, so two saves never wait for each other crosswise; a save
+// that finds a row moved or gone writes nothing and tells the clerk (staleSaveText). After the
+// writes, readAgain() makes what is stored what was loaded, so a second save of the same sitting
+// is not refused.
+class LoadedRows
+{
+public:
+    using Key = QVariantList;
+
+    // Forgets every row recorded, or those of one table.
+    void clear() { m_tables.clear(); }
+    void clear(const RowShape &shape) { m_tables.erase(shape.table); }
+
+    // Reads the rows of these keys as they stand and records them, in place of what was recorded
+    // of them before.
+    void read(Connection &cn, const RowShape &shape, const std::vector<Key> &keys);
+    // Reads and records every row the condition takes (a WHERE with bound values; the save's own).
+    void readWhere(Connection &cn, const RowShape &shape, const QString &where, const QVariantList &values);
+    // Records a row's values as the screen loaded them, in the order of the shape's columns.
+    void record(const RowShape &shape, const Key &key, const QVariantList &values);
+    void recordAbsent(const RowShape &shape, const Key &key);
+    void forget(const RowShape &shape, const Key &key);
+
+    bool isRecorded(const RowShape &shape, const Key &key) const;
+    // The row's values as loaded; nullopt when it was absent or never recorded.
+    std::optional<QVariantList> loaded(const RowShape &shape, const Key &key) const;
+    // The keys recorded of a table, in key order.
+    std::vector<Key> keys(const RowShape &shape) const;
+
+    struct Moved
+    {
+        QString table;
+        Key key;
+        bool gone = false; // loaded, and no longer there
+    };
+    // Inside the save's transaction: reads again, locked, every recorded row (or those of `keys`
+    // of one table) and answers those that no longer hold what was loaded, in key order.
+    std::vector<Moved> moved(Connection &cn) const;
+    std::vector<Moved> moved(Connection &cn, const RowShape &shape, const std::vector<Key> &keys) const;
+
+    // After the save's writes, inside its transaction: reads every recorded row again (or those
+    // of `keys`) as what was loaded.
+    void readAgain(Connection &cn);
+    void readAgain(Connection &cn, const RowShape &shape, const std::vector<Key> &keys);
+
+    // Whether two values of a column are the same under its comparison.
+    static bool same(Compare compare, const QVariant &loaded, const QVariant &now);
+
+private:
+    struct KeyLess
+    {
+        bool operator()(const Key &a, const Key &b) const;
+    };
+    struct Table
+    {
+        RowShape shape;
+        std::map<Key, std::optional<QVariantList>, KeyLess> rows;
+    };
+    Table &table(const RowShape &shape);
+    // The row of the key as stored now; nullopt when there is none.
+    static std::optional<QVariantList> readRow(Connection &cn, const RowShape &shape, const Key &key, bool locked);
+    static bool holds(const RowShape &shape, const std::optional<QVariantList> &loaded,
+                      const std::optional<QVariantList> &now);
+
+    std::map<QString, Table> m_tables;
+};
+
+// What the clerk is told when a save found what it loaded changed: "<what> was changed on another
+// workstation after you opened it. Nothing was saved." (`what` with its capital: "The payment").
+QString staleSaveText(const QString &what);
+
+} // namespace db

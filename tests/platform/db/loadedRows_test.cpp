@@ -1,0 +1,135 @@
+#include "support/database.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/loadedRows.h"
+
+#include <gtest/gtest.h>
+
+// What a screen loaded of the rows its save writes back, compared at the save on a second
+// connection's changes, as two workstations meet on one database.
+namespace {
+
+using support::DatabaseTest;
+
+const db::RowShape Payment{QStringLiteral("Solvanta.tbMedPayment"),
+                           {QStringLiteral("IDNum"), QStringLiteral("PaymentOrder")},
+                           {{QStringLiteral("Amount"), db::Compare::Money},
+                            {QStringLiteral("DatePaid"), db::Compare::Date},
+                            {QStringLiteral("ORNumber"), db::Compare::Text},
+                            {QStringLiteral("APVNum"), db::Compare::Text}}};
+
+class LoadedRows : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        pay(1, QStringLiteral("OR-1"), QStringLiteral("5000"));
+        pay(2, QStringLiteral("OR-2"), QStringLiteral("750.5"));
+    }
+
+    void pay(int order, const QString &receipt, const QString &amount)
+    {
+        cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, "
+                                    "DatePaid) VALUES ('C1', ?, ?, ?, '2024-05-06 00:00:00')"),
+                     QVariantList{order, receipt, amount});
+    }
+
+    // Another workstation's change, committed on its own connection.
+    void elsewhere(const QString &sql, const QVariantList &values = {})
+    {
+        db::Connection other(cn().procedures());
+        other.open(db().config());
+        other.Execute(sql, values);
+    }
+
+    std::vector<db::LoadedRows::Moved> moved(const db::LoadedRows &rows)
+    {
+        db::Transaction tx(cn());
+        return rows.moved(cn());
+    }
+};
+
+// The values a screen shows are not spelt as stored: an amount typed "5000" is 5000.00, a date is a
+// day whatever its time, a receipt is trimmed and an empty voucher is Null.
+TEST_P(LoadedRows, values_as_the_screen_shows_them_hold_what_is_stored)
+{
+    db::LoadedRows rows;
+    rows.record(Payment, {QStringLiteral("C1"), 1},
+                {QStringLiteral("5000"), QDate(2024, 5, 6), QStringLiteral(" OR-1 "), QString()});
+    rows.record(Payment, {QStringLiteral("C1 "), QStringLiteral("2")},
+                {750.50, QStringLiteral("2024-05-06 13:45:00"), QStringLiteral("OR-2"), QVariant()});
+    EXPECT_TRUE(moved(rows).empty());
+}
+
+TEST_P(LoadedRows, a_row_changed_removed_or_added_since_the_load_has_moved)
+{
+    db::LoadedRows rows;
+    rows.read(cn(), Payment, {{QStringLiteral("C1"), 1}, {QStringLiteral("C1"), 2}, {QStringLiteral("C1"), 3}});
+    EXPECT_EQ(rows.loaded(Payment, {QStringLiteral("C1"), 3}), std::nullopt);
+    EXPECT_TRUE(moved(rows).empty());
+
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 5000.01 WHERE PaymentOrder = 1"));
+    elsewhere(QStringLiteral("DELETE FROM Solvanta.tbMedPayment WHERE PaymentOrder = 2"));
+    pay(3, QStringLiteral("OR-3"), QStringLiteral("1"));
+    const auto found = moved(rows);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].key, (QVariantList{QStringLiteral("C1"), qint64(1)}));
+    EXPECT_FALSE(found[0].gone);
+    EXPECT_TRUE(found[1].gone);
+    EXPECT_FALSE(found[2].gone) << "added since the load";
+    EXPECT_EQ(found[2].key, (QVariantList{QStringLiteral("C1"), qint64(3)}));
+
+    // What is stored now becomes what was loaded: a second save of the sitting is not refused.
+    {
+        db::Transaction tx(cn());
+        rows.readAgain(cn());
+        tx.commit();
+    }
+    EXPECT_TRUE(moved(rows).empty());
+}
+
+// Only the columns recorded count, and only the rows asked for.
+TEST_P(LoadedRows, a_save_compares_the_recorded_columns_of_the_rows_it_writes)
+{
+    db::LoadedRows rows;
+    rows.read(cn(), Payment, {{QStringLiteral("C1"), 1}, {QStringLiteral("C1"), 2}});
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET RoomBoardAmt = 100 WHERE PaymentOrder = 1"));
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET APVNum = 'V-9' WHERE PaymentOrder = 2"));
+    db::Transaction tx(cn());
+    EXPECT_TRUE(rows.moved(cn(), Payment, {{QStringLiteral("C1"), 1}}).empty());
+    EXPECT_EQ(rows.moved(cn(), Payment, {{QStringLiteral("C1"), 2}}).size(), 1u);
+}
+
+TEST(LoadedRowsCompare, each_kind_reads_null_as_its_empty_value_but_the_billed_null)
+{
+    using db::Compare;
+    struct Case
+    {
+        Compare compare;
+        QVariant loaded, now;
+        bool same;
+    } cases[] = {
+        {Compare::Money, QVariant(), QStringLiteral("0.00"), true},
+        {Compare::Money, QStringLiteral("8000"), QStringLiteral("7500.00"), false},
+        {Compare::Money, 0.1 + 0.2, QStringLiteral("0.30"), true},
+        {Compare::Date, QVariant(), QString(), true},
+        {Compare::Date, QDate(2024, 3, 20), QStringLiteral("2024-03-21 00:00:00"), false},
+        {Compare::Text, QVariant(), QStringLiteral("  "), true},
+        {Compare::Text, QStringLiteral("DM-1"), QStringLiteral("DM-2"), false},
+        {Compare::Number, QVariant(), 0, true},
+        {Compare::Number, 1, QStringLiteral("1"), true},
+        {Compare::NullIsBilled, QVariant(), QVariant(), true},
+        {Compare::NullIsBilled, QVariant(), 0, false},
+        {Compare::NullIsBilled, QStringLiteral("2.5"), 2.5, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(db::LoadedRows::same(c.compare, c.loaded, c.now), c.same)
+            << int(c.compare) << " " << c.loaded.toString().toStdString() << " / " << c.now.toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, LoadedRows, support::backends(), support::backendName);
+
+} // namespace

@@ -1,0 +1,10 @@
+#include "staleSave.h"
+
+namespace stalesave {
+
+std::vector<Case> slashingCases()
+{
+    return {};
+}
+
+} // namespace stalesave

@@ -1,0 +1,10 @@
+#include "staleSave.h"
+
+namespace stalesave {
+
+std::vector<Case> transmittalCases()
+{
+    return {};
+}
+
+} // namespace stalesave
