@@ -61,6 +61,20 @@ QVariantList keyOf(const QVariantList &key)
     return out;
 }
 
+// A day as stored ("yyyy-MM-dd ...") or as some tables keep it in text ("MM/dd/yyyy"); no date when
+// neither reads.
+QDate dayOf(const QVariant &v)
+{
+    const QDate stored = toDate(v);
+    if (stored.isValid())
+        return stored;
+    const QString text = Recordset::toText(v).trimmed();
+    for (const char *format : {"MM/dd/yyyy", "M/d/yyyy"})
+        if (const QDate d = QDate::fromString(text, QLatin1String(format)); d.isValid())
+            return d;
+    return {};
+}
+
 } // namespace
 
 bool LoadedRows::KeyLess::operator()(const Key &a, const Key &b) const
@@ -87,8 +101,12 @@ bool LoadedRows::same(Compare compare, const QVariant &loaded, const QVariant &n
     switch (compare) {
     case Compare::Money:
         return values::Money::fromVariant(loaded) == values::Money::fromVariant(now);
-    case Compare::Date:
-        return toDate(loaded) == toDate(now);
+    case Compare::Date: {
+        const QDate a = dayOf(loaded), b = dayOf(now);
+        if (a.isValid() || b.isValid())
+            return a == b;
+        return Recordset::toText(loaded).trimmed() == Recordset::toText(now).trimmed();
+    }
     case Compare::Text:
         return Recordset::toText(loaded).trimmed() == Recordset::toText(now).trimmed();
     case Compare::Number:

@@ -15,7 +15,7 @@ class Connection;
 // How a column's value as a screen loaded it is compared with its value at the save.
 enum class Compare {
     Money,        // as an amount to the centavo; Null is 0
-    Date,         // as a day; Null is no date
+    Date,         // as a day, stored or kept as MM/dd/yyyy text; Null is no date
     Text,         // trimmed; Null is ""
     Number,       // as a number; Null is 0
     NullIsBilled, // as a number, but Null (the billed value) equals only Null

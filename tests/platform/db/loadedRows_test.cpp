@@ -117,6 +117,8 @@ TEST(LoadedRowsCompare, each_kind_reads_null_as_its_empty_value_but_the_billed_n
         {Compare::Money, 0.1 + 0.2, QStringLiteral("0.30"), true},
         {Compare::Date, QVariant(), QString(), true},
         {Compare::Date, QDate(2024, 3, 20), QStringLiteral("2024-03-21 00:00:00"), false},
+        {Compare::Date, QStringLiteral("05/06/2024"), QStringLiteral("2024-05-06 00:00:00"), true},
+        {Compare::Date, QStringLiteral("05/06/2024"), QStringLiteral("05/07/2024"), false},
         {Compare::Text, QVariant(), QStringLiteral("  "), true},
         {Compare::Text, QStringLiteral("DM-1"), QStringLiteral("DM-2"), false},
         {Compare::Number, QVariant(), 0, true},
