@@ -8,6 +8,7 @@
 #include "confinement/doctorRowKey.h"
 #include "confinement/doctorRules.h"
 #include "confinement/overlayEditor.h"
+#include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
@@ -25,6 +26,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 namespace doctorlist_impl {
 
 constexpr int PaymentCol = 3;
@@ -39,6 +43,59 @@ QString amountText(const QString &typed)
 values::Money cellAmount(const ui::FlexGrid &grid, int row, int col)
 {
     return values::Money::fromDouble(doctorRules::leadingNumber(grid.TextMatrix(row, col)));
+}
+
+// A line's fee row as the list loaded it: its amounts, then the receipt and the date they were paid
+// under (the grid shows neither). DatePaid holds the date as the list wrote it, "MM/dd/yyyy".
+const db::RowShape &feeRow()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedDoctors"),
+                                    {QStringLiteral("DoctorsID")},
+                                    {{QStringLiteral("Payment"), db::Compare::Money},
+                                     {QStringLiteral("WTax"), db::Compare::Money},
+                                     {QStringLiteral("Net"), db::Compare::Money},
+                                     {QStringLiteral("ORNumber"), db::Compare::Text},
+                                     {QStringLiteral("DatePaid"), db::Compare::Text}}};
+    return shape;
+}
+constexpr int ReceiptField = 3;
+constexpr int DateField = 4;
+
+// The same row held to its amounts alone (the first columns recorded): a row that held no payment
+// may take another receipt's number and date meanwhile without a change of this line being refused.
+const db::RowShape &feeAmounts()
+{
+    static const db::RowShape shape{feeRow().table, feeRow().key,
+                                    std::vector<db::Column>(feeRow().columns.begin(), feeRow().columns.begin() + 3)};
+    return shape;
+}
+
+db::LoadedRows::Key rowKey(const ui::FlexGrid &grid, int row)
+{
+    return {doctorRowKey::of(grid, row).toLongLong()};
+}
+
+// Whether the row holds a payment as it stands, the row locked until the save ends; nullopt when it is
+// gone.
+std::optional<bool> holdsPaymentNow(db::Connection &cn, const db::LoadedRows::Key &key)
+{
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END FROM %2 WHERE DoctorsID = ? "
+                                                   "{FOR UPDATE}")
+                                        .arg(doctorFeeRowHoldsPayment(), feeRow().table),
+                                    key);
+    if (r.Eof())
+        return std::nullopt;
+    return db::toInt(r.Fields(0)) != 0;
+}
+
+// "D002 SALVADOR, MIGUEL C.: paid under receipt OR-0240320 on 03/20/2024"
+QString paidUnder(const QString &doctor, const QVariantList &loaded)
+{
+    const QString receipt = db::Recordset::toText(loaded.value(ReceiptField)).trimmed();
+    const QString date = db::Recordset::toText(loaded.value(DateField)).trimmed();
+    return QStringLiteral("Payment Not Saved for %1: paid under %2%3.")
+        .arg(doctor, receipt.isEmpty() ? QStringLiteral("no receipt") : QStringLiteral("receipt ") + receipt,
+             date.isEmpty() ? QString() : QStringLiteral(" on ") + date);
 }
 
 } // namespace doctorlist_impl
@@ -143,10 +200,28 @@ void frmDoctorListPatient::LoadDoctors()
     } else {
         gridDoctors->setRows(1);
     }
-    // what each line showed, so that a save tells the lines the clerk changed
+    // what each line showed, so that a save tells the lines the clerk changed, and its row as stored
     m_loaded.clear();
-    for (int r = 1; r < gridDoctors->Rows(); ++r)
+    m_rows.clear();
+    std::vector<db::LoadedRows::Key> keys;
+    for (int r = 1; r < gridDoctors->Rows(); ++r) {
         m_loaded.push_back(lineAmounts(r));
+        keys.push_back(rowKey(*gridDoctors, r));
+    }
+    m_rows.read(app::cn(), feeRow(), keys);
+}
+
+QString frmDoctorListPatient::doctorOf(int row) const
+{
+    return gridDoctors->TextMatrix(row, 0).trimmed() + QLatin1Char(' ') + gridDoctors->TextMatrix(row, 1).trimmed();
+}
+
+void frmDoctorListPatient::viewing()
+{
+    Frame2->setEnabled(false);
+    cmdAddPayment->setEnabled(true);
+    cmdSave->setEnabled(false);
+    txtDocAmount->hide();
 }
 
 std::array<values::Money, 3> frmDoctorListPatient::lineAmounts(int row) const
@@ -239,26 +314,92 @@ void frmDoctorListPatient::cmdSave_Click()
         ui::msgBox(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), ui::Information);
         return;
     }
+    const QString receipt = txtORNumber->text();
     const QString employee = app::session().EmployeeCode();
-    for (int r = 1; r < gridDoctors->Rows(); ++r) {
-        // a line whose payment, W/Tax and NET show what the list loaded is one the clerk left as it was
-        const bool unchanged = size_t(r - 1) < m_loaded.size() && lineAmounts(r) == m_loaded[size_t(r - 1)];
-        const bool saved = additionalClass().SavePaymentDoctor(
-            m_idNumber, txtORNumber->text(), gridDoctors->TextMatrix(r, 0).trimmed(),
-            doctorRules::leadingNumber(gridDoctors->TextMatrix(r, PaymentCol)),
-            dtdate->date().toString(QStringLiteral("MM/dd/yyyy")),
-            doctorRules::leadingNumber(gridDoctors->TextMatrix(r, TaxCol)),
-            doctorRules::leadingNumber(gridDoctors->TextMatrix(r, NetCol)), employee, doctorRowKey::of(*gridDoctors, r),
-            unchanged);
-        if (saved) {
-            Frame2->setEnabled(false);
-            cmdAddPayment->setEnabled(true);
-            cmdSave->setEnabled(false);
-            txtDocAmount->hide();
-        } else {
-            ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::OKOnly);
+    // the lines in the order of their rows' keys, the order in which the save locks the rows
+    std::vector<int> lines;
+    for (int r = 1; r < gridDoctors->Rows(); ++r)
+        lines.push_back(r);
+    std::stable_sort(lines.begin(), lines.end(), [this](int a, int b) {
+        return doctorRowKey::of(*gridDoctors, a).toLongLong() < doctorRowKey::of(*gridDoctors, b).toLongLong();
+    });
+    QStringList moved;         // doctors whose changed line's row another workstation changed
+    QStringList paidElsewhere; // changed lines of rows paid under another receipt: left as they are
+    bool notSaved = false;     // a line whose row is gone, or whose write failed
+    {
+        db::Connection &cn = app::cn();
+        db::Transaction tx(cn);
+        struct Write
+        {
+            int row;
+            bool unchanged;
+        };
+        std::vector<Write> writes;
+        for (const int r : lines) {
+            // a line whose payment, W/Tax and NET show what the list loaded is one the clerk left as it was
+            const bool unchanged = size_t(r - 1) < m_loaded.size() && lineAmounts(r) == m_loaded[size_t(r - 1)];
+            const db::LoadedRows::Key key = rowKey(*gridDoctors, r);
+            const std::optional<QVariantList> loaded = m_rows.loaded(feeRow(), key);
+            if (!loaded) {
+                notSaved = true;
+                continue;
+            }
+            if (unchanged) {
+                // it labels its row with this receipt only while the row holds no payment
+                const std::optional<bool> holds = holdsPaymentNow(cn, key);
+                if (!holds)
+                    notSaved = true;
+                else if (!*holds)
+                    writes.push_back({r, true});
+                continue;
+            }
+            const bool heldPayment = values::Money::fromVariant(loaded->value(0)) != values::Money{};
+            if (heldPayment && db::Recordset::toText(loaded->value(ReceiptField)).trimmed() != receipt.trimmed()) {
+                paidElsewhere << paidUnder(doctorOf(r), *loaded);
+                continue;
+            }
+            const std::vector<db::LoadedRows::Moved> changed =
+                m_rows.moved(cn, heldPayment ? feeRow() : feeAmounts(), {key});
+            if (changed.empty())
+                writes.push_back({r, false});
+            else if (changed.front().gone)
+                notSaved = true;
+            else if (!moved.contains(doctorOf(r)))
+                moved << doctorOf(r);
+        }
+        if (moved.isEmpty()) {
+            for (const Write &w : writes) {
+                const auto amount = [&](int col) {
+                    return w.unchanged ? 0.0 : doctorRules::leadingNumber(gridDoctors->TextMatrix(w.row, col));
+                };
+                notSaved = !additionalClass().SavePaymentDoctor(
+                               m_idNumber, receipt, gridDoctors->TextMatrix(w.row, 0).trimmed(), amount(PaymentCol),
+                               dtdate->date().toString(QStringLiteral("MM/dd/yyyy")), amount(TaxCol), amount(NetCol),
+                               employee, doctorRowKey::of(*gridDoctors, w.row), w.unchanged) ||
+                           notSaved;
+            }
+            // what is stored now is what the list loaded: a second save of this sitting starts from it
+            LoadDoctors();
+            FormatGrid();
+            tx.commit();
         }
     }
-    if (app::isClient(QStringLiteral("KWV")))
+    const bool closes = app::isClient(QStringLiteral("KWV"));
+    if (!moved.isEmpty()) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The doctors' list (%1)").arg(moved.join(QStringLiteral("; ")))),
+                   ui::Exclamation);
+        if (!closes) {
+            LoadDoctors();
+            FormatGrid();
+        }
+    } else {
+        if (!paidElsewhere.isEmpty())
+            ui::msgBox(paidElsewhere.join(QLatin1Char('\n')), ui::Exclamation);
+        if (notSaved)
+            ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::OKOnly);
+    }
+    if (closes)
         close();
+    else
+        viewing();
 }

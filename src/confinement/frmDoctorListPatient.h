@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 #include "platform/values/money.h"
 
@@ -45,6 +46,8 @@ private:
     void txtDocAmount_KeyDown(int key);
     void cmdAddPayment_Click();
     void cmdSave_Click();
+    QString doctorOf(int row) const; // "code name" as the line shows the doctor
+    void viewing();
 
     QLineEdit *txtORNumber = nullptr;
     QLabel *lblHospPayment = nullptr;
@@ -61,4 +64,5 @@ private:
     QDate m_datePaid;
     bool m_placing = false;
     std::vector<std::array<values::Money, 3>> m_loaded; // each line's amounts as the list loaded them
+    db::LoadedRows m_rows;                              // each line's row as the list loaded it
 };

@@ -10,6 +10,7 @@
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/msgbox.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -25,6 +26,25 @@ QString patientName(const PatientLib::PatientPerson &p)
 {
     return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') +
            p.MiddleName.trimmed();
+}
+
+// A doctor's row as the screen loaded its role and order.
+const db::RowShape &roleRow()
+{
+    static const db::RowShape shape{
+        QStringLiteral("Solvanta.tbMedDoctors"),
+        {QStringLiteral("DoctorsID")},
+        {{QStringLiteral("DocType"), db::Compare::Text}, {QStringLiteral("OrderNum"), db::Compare::Text}}};
+    return shape;
+}
+
+// The rows of a doctor of the confinement: for one listed with an actual fee only, none at load, so a
+// row another workstation gave him meanwhile counts as changed.
+const db::RowShape &doctorRows()
+{
+    static const db::RowShape shape{
+        roleRow().table, {QStringLiteral("IDNum"), QStringLiteral("DocCode")}, roleRow().columns};
+    return shape;
 }
 
 } // namespace doctortype_impl
@@ -128,6 +148,21 @@ void frmDoctorType::Load_Grid()
     } else {
         grdOrder->setRows(1);
     }
+    // what each line loaded, so that UPDATE writes only the orders the clerk changed, each only while
+    // its row still holds the role and order loaded
+    m_orders.clear();
+    m_rows.clear();
+    m_rowless.clear();
+    std::vector<db::LoadedRows::Key> keys;
+    for (int r = 1; r < grdOrder->Rows(); ++r) {
+        m_orders.push_back(grdOrder->TextMatrix(r, OrderCol).trimmed());
+        const QString key = doctorRowKey::of(*grdOrder, r);
+        if (key.isEmpty())
+            m_rowless.recordAbsent(doctorRows(), {m_idNum.trimmed(), grdOrder->TextMatrix(r, 1).trimmed()});
+        else
+            keys.push_back({key.toLongLong()});
+    }
+    m_rows.read(app::cn(), roleRow(), keys);
 }
 
 void frmDoctorType::Grid_Init()
@@ -207,14 +242,40 @@ void frmDoctorType::cmdUpdate_Click()
     if (!app::validateUser(remarks::UpdateDoctorType))
         return;
     db::Connection &cn = app::cn();
-    // All the doctors' orders or none: a failure leaves the stored roles as they were.
-    db::Transaction tx(cn);
-    for (int r = 1; r < grdOrder->Rows(); ++r) {
-        const QString order = grdOrder->TextMatrix(r, OrderCol);
-        cn.Call(QStringLiteral("Medic_UpdateDoctorType"),
-                {m_idNum, grdOrder->TextMatrix(r, 1).trimmed(), doctorRules::roleSlot(order), order.trimmed(),
-                 doctorRowKey::of(*grdOrder, r)});
+    bool moved = false;
+    {
+        // The orders the clerk changed, all or none: a failure leaves the stored roles as they were.
+        db::Transaction tx(cn);
+        std::vector<int> changed;
+        std::vector<db::LoadedRows::Key> keys, rowless;
+        for (int r = 1; r < grdOrder->Rows(); ++r) {
+            if (size_t(r - 1) < m_orders.size() &&
+                grdOrder->TextMatrix(r, OrderCol).trimmed() == m_orders[size_t(r - 1)])
+                continue;
+            changed.push_back(r);
+            const QString key = doctorRowKey::of(*grdOrder, r);
+            if (key.isEmpty())
+                rowless.push_back({m_idNum.trimmed(), grdOrder->TextMatrix(r, 1).trimmed()});
+            else
+                keys.push_back({key.toLongLong()});
+        }
+        moved = !m_rows.moved(cn, roleRow(), keys).empty() || !m_rowless.moved(cn, doctorRows(), rowless).empty();
+        if (!moved) {
+            for (const int r : changed) {
+                const QString order = grdOrder->TextMatrix(r, OrderCol);
+                cn.Call(QStringLiteral("Medic_UpdateDoctorType"),
+                        {m_idNum, grdOrder->TextMatrix(r, 1).trimmed(), doctorRules::roleSlot(order), order.trimmed(),
+                         doctorRowKey::of(*grdOrder, r)});
+            }
+            tx.commit();
+        }
     }
-    tx.commit();
+    if (moved) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The doctors' order")), ui::Exclamation);
+        txtEntry->hide();
+        Load_Grid();
+        Grid_Init();
+        return;
+    }
     close();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <array>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -44,4 +46,7 @@ private:
 
     QString m_idNum;
     std::array<bool, 11> m_readOnly{}; // columns 0 to 10
+    std::vector<QString> m_orders;     // each line's order as the list loaded it
+    db::LoadedRows m_rows;             // the role and order of each line's row as loaded
+    db::LoadedRows m_rowless;          // the doctors listed without a row (an actual fee only)
 };

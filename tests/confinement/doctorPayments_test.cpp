@@ -9,6 +9,7 @@
 #include "platform/values/money.h"
 #include "support/rows.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -54,11 +55,23 @@ protected:
               const std::vector<std::pair<int, QString>> &typed)
     {
         frmDoctorListPatient form;
+        open(form, idNum, receipt, paid);
+        type(form, typed);
+        save(form);
+    }
+    void open(frmDoctorListPatient &form, const QString &idNum, const QString &receipt, const QDate &paid)
+    {
         form.setIDNumber(idNum);
         form.setORNumber(receipt);
         form.setDatePaid(paid);
         support::open(form);
-        support::click(support::child<QPushButton>(form, QStringLiteral("cmdAddPayment")));
+    }
+    // Presses Add Payment when it is enabled and types each amount on its line with Enter.
+    void type(frmDoctorListPatient &form, const std::vector<std::pair<int, QString>> &typed)
+    {
+        auto *add = support::child<QPushButton>(form, QStringLiteral("cmdAddPayment"));
+        if (add->isEnabled())
+            support::click(add);
         auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("gridDoctors"));
         auto *editor = support::child<QLineEdit>(form, QStringLiteral("txtDocAmount"));
         for (const auto &[row, amount] : typed) {
@@ -68,7 +81,18 @@ protected:
             editor->setText(amount);
             support::pressEnter(editor);
         }
+    }
+    void save(frmDoctorListPatient &form)
+    {
         support::click(support::child<QPushButton>(form, QStringLiteral("cmdSave")));
+    }
+
+    // Another workstation's statement on the same database.
+    void onOtherWorkstation(const QString &sql, const QVariantList &values)
+    {
+        db::Connection other(&database::procedures());
+        other.open(db().config());
+        other.Execute(sql, values);
     }
 
     // "code payment tax net" of each line of the list at a new opening
@@ -241,5 +265,195 @@ TEST_P(DoctorPayments, a_second_receipt_leaves_the_rows_of_the_first_as_they_wer
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DoctorPayments, support::backends(), support::backendName);
+
+// The demo appendectomy 2024000302, whose surgeon D002 is listed twice (his fee row, paid nothing, and
+// the row of his 6,000.00 under OR-0240320 of 03/20/2024) with the anaesthetist D006 (paid nothing),
+// under OR2024-0101 of 05/06/2024. Every doctor withholds at the rate 10.
+class DemoDoctorPayments : public DoctorPayments
+{
+protected:
+    void SetUp() override
+    {
+        DoctorPayments::SetUp();
+        if (IsSkipped())
+            return;
+        support::rows::addDemoData(cn());
+        before = stored(Demo);
+        const auto rowOf = [this](const char *code, int from) {
+            for (int i = from; i < before.size(); ++i)
+                if (before[i].startsWith(QString::fromLatin1(code) + QLatin1Char(' ')))
+                    return i;
+            return -1;
+        };
+        fee = rowOf("D002", 0);
+        paid = rowOf("D002", fee + 1);
+        d006 = rowOf("D006", 0);
+        ASSERT_GE(fee, 0);
+        ASSERT_GT(paid, fee);
+        ASSERT_GE(d006, 0);
+        ASSERT_TRUE(before[paid].startsWith(QStringLiteral("D002 S | OR-0240320 6000.00 03/20/2024 ")));
+        ASSERT_TRUE(before[fee].startsWith(QStringLiteral("D002 S |  0.00  "))) << before[fee].toStdString();
+        ASSERT_TRUE(before[d006].startsWith(QStringLiteral("D006 A |  0.00  "))) << before[d006].toStdString();
+    }
+    // the key of the stored row at this place of stored()
+    QVariant keyAt(int index)
+    {
+        return db().scalar(
+            QStringLiteral("SELECT DoctorsID FROM Solvanta.tbMedDoctors WHERE IDNum = ? ORDER BY DoctorsID LIMIT 1 "
+                           "OFFSET %1")
+                .arg(index),
+            {Demo});
+    }
+    // another workstation's save of one line under OR2024-0101 of 05/06/2024
+    void paidOnOtherWorkstation(int index, const char *payment, const char *net)
+    {
+        onOtherWorkstation(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ORNumber = 'OR2024-0101', Payment = ?, "
+                                          "DatePaid = '05/06/2024', WTax = 10, Net = ? WHERE DoctorsID = ?"),
+                           {QString::fromLatin1(payment), QString::fromLatin1(net), keyAt(index)});
+    }
+    // "doctor amount receipt" of each doctor's fee payment sent at ZURKA
+    std::string sentAtZurka()
+    {
+        QStringList out;
+        const db::Recordset r = cn().Open(QStringLiteral("SELECT DocCode, Amount, ORNumber FROM "
+                                                         "tbMedDoctorPFPaymentLog ORDER BY DocCode"));
+        for (int i = 0; i < r.rowCount(); ++i)
+            out << db::Recordset::toText(r.value(i, 0)) + QLatin1Char(' ') +
+                       Money::fromVariant(r.value(i, 1)).toText() + QLatin1Char(' ') +
+                       db::Recordset::toText(r.value(i, 2));
+        return out.join(QStringLiteral(", ")).toStdString();
+    }
+
+    // stored() as the test began, but for the rows given (place, text)
+    std::string beforeWith(const std::vector<std::pair<int, QString>> &changed) const
+    {
+        QStringList rows = before;
+        for (const auto &[place, row] : changed)
+            rows[place] = row;
+        return text(rows);
+    }
+
+    const QString Demo = QStringLiteral("2024000302");
+    const QString First = QStringLiteral("OR2024-0101");
+    QStringList before;
+    int fee = -1, paid = -1, d006 = -1; // places in stored(); a line of the list is its place + 1
+};
+
+// The list is open under OR2024-0101 when another workstation pays D002's fee row 5,000.00 (net
+// 4553.57). 1,500.00 typed on D006 alone (net |1500 / 112 x 10 - 1500| = 1366.07) is saved; D002's
+// fee line, left as it was, no longer labels a row that holds a payment, so the 5,000.00 stands. At
+// ZURKA only D006's payment is sent.
+TEST_P(DemoDoctorPayments, a_line_left_as_it_was_labels_only_a_row_that_holds_no_payment)
+{
+    app::run().ClientCode = QStringLiteral("ZURKA");
+    frmDoctorListPatient form;
+    open(form, Demo, First, QDate(2024, 5, 6));
+    paidOnOtherWorkstation(fee, "5000", "4553.57");
+    type(form, {{d006 + 1, QStringLiteral("1500")}});
+    save(form);
+    EXPECT_EQ(text(messages.texts()), "");
+    EXPECT_EQ(text(stored(Demo)),
+              beforeWith({{fee, QStringLiteral("D002 S | OR2024-0101 5000.00 05/06/2024 10.00 4553.57")},
+                          {d006, QStringLiteral("D006 A | OR2024-0101 1500.00 05/06/2024 10.00 1366.07")}}));
+    EXPECT_EQ(sentAtZurka(), "D006 1500.00 OR2024-0101");
+}
+
+// The list is open under OR2024-0101 when another workstation pays D002's fee row; 3,000.00 is then
+// typed on that line and 2,500.00 on D006's. Nothing is saved, and the clerk is told whose payment
+// changed. Elsewhere the list loads again (the line shows the other payment) and stays open; at KWV it
+// closes. At ZURKA nothing is sent. In the last meeting D006's row was paid too (1,000.00, net
+// 910.71): each doctor is named, in the list's order.
+TEST_P(DemoDoctorPayments, a_changed_line_whose_row_another_workstation_paid_saves_nothing)
+{
+    struct Case
+    {
+        const char *client;
+        const char *payment, *net; // the other workstation's on D002's fee row
+        bool d006Too;
+    };
+    const Case cases[] = {
+        {"", "7000", "6375.00", false},
+        {"KWV", "6500", "5919.64", false},
+        {"ZURKA", "6000", "5464.29", true},
+    };
+    QStringList expected = before;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.client);
+        messages.clear();
+        app::run().ClientCode = QString::fromLatin1(c.client);
+        frmDoctorListPatient form;
+        open(form, Demo, First, QDate(2024, 5, 6));
+        paidOnOtherWorkstation(fee, c.payment, c.net);
+        expected[fee] = QStringLiteral("D002 S | OR2024-0101 %1.00 05/06/2024 10.00 %2")
+                            .arg(QString::fromLatin1(c.payment), QString::fromLatin1(c.net));
+        QStringList doctors{QStringLiteral("D002 SALVADOR, MIGUEL C.")};
+        if (c.d006Too) {
+            paidOnOtherWorkstation(d006, "1000", "910.71");
+            expected[d006] = QStringLiteral("D006 A | OR2024-0101 1000.00 05/06/2024 10.00 910.71");
+            doctors.insert(d006 < fee ? 0 : 1, QStringLiteral("D006 MARCOS, ISABEL R."));
+        }
+        type(form, {{fee + 1, QStringLiteral("3000")}, {d006 + 1, QStringLiteral("2500")}});
+        save(form);
+        EXPECT_EQ(text(messages.texts()),
+                  text({QStringLiteral("The doctors' list (") + doctors.join(QStringLiteral("; ")) +
+                        QStringLiteral(") was changed on another workstation after you "
+                                       "opened it. Nothing was saved.")}));
+        EXPECT_EQ(text(stored(Demo)), text(expected));
+        EXPECT_EQ(sentAtZurka(), "");
+        const bool kwv = QString::fromLatin1(c.client) == QStringLiteral("KWV");
+        EXPECT_EQ(form.isVisible(), !kwv);
+        if (!kwv) {
+            EXPECT_EQ(Money::fromVariant(
+                          support::child<ui::FlexGrid>(form, QStringLiteral("gridDoctors"))->TextMatrix(fee + 1, 3)),
+                      Money::fromVariant(QString::fromLatin1(c.payment)));
+        }
+    }
+}
+
+// A changed line whose row the list loaded paid under another receipt, an empty one included, is not
+// written from OR2024-0101's list: the clerk is told the receipt and date it was paid under, and the
+// other lines are saved (1,500.00 on D006, net 1366.07; D002's fee line, left as it was and paid
+// nothing, takes the receipt and date with 0.00).
+TEST_P(DemoDoctorPayments, a_line_paid_under_another_receipt_is_left_as_it_was_and_its_receipt_named)
+{
+    // D002's fee row paid 800.00 (net |800 / 112 x 10 - 800| = 728.57) under no receipt, and no date
+    const QString noReceipt = QStringLiteral("D002 S |  800.00  10.00 728.57");
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ORNumber = NULL, Payment = 800, DatePaid = NULL, "
+                                "WTax = 10, Net = 728.57 WHERE DoctorsID = ?"),
+                 {keyAt(fee)});
+    frmDoctorListPatient form;
+    open(form, Demo, First, QDate(2024, 5, 6));
+    type(form,
+         {{paid + 1, QStringLiteral("2000")}, {fee + 1, QStringLiteral("900")}, {d006 + 1, QStringLiteral("1500")}});
+    save(form);
+    EXPECT_EQ(text(messages.texts()),
+              "Payment Not Saved for D002 SALVADOR, MIGUEL C.: paid under no receipt.\n"
+              "Payment Not Saved for D002 SALVADOR, MIGUEL C.: paid under receipt OR-0240320 on 03/20/2024.");
+    EXPECT_EQ(text(stored(Demo)),
+              beforeWith(
+                  {{fee, noReceipt}, {d006, QStringLiteral("D006 A | OR2024-0101 1500.00 05/06/2024 10.00 1366.07")}}));
+}
+
+// One sitting: 4,000.00 on D002's fee line saved under OR2024-0101 of 05/06/2024 (net 3642.86); the
+// receipt then changed to OR2024-0102 of 05/20/2024 and 2,500.00 saved on D006 (net |2500 / 112 x 10 -
+// 2500| = 2276.79). D002's payment stays under the first receipt.
+TEST_P(DemoDoctorPayments, two_receipts_in_one_sitting_each_keep_their_own_lines)
+{
+    frmDoctorListPatient form;
+    open(form, Demo, First, QDate(2024, 5, 6));
+    type(form, {{fee + 1, QStringLiteral("4000")}});
+    save(form);
+    support::child<QLineEdit>(form, QStringLiteral("txtORNumber"))->setText(QStringLiteral("OR2024-0102"));
+    type(form, {});
+    support::child<QDateEdit>(form, QStringLiteral("dtdate"))->setDate(QDate(2024, 5, 20));
+    type(form, {{d006 + 1, QStringLiteral("2500")}});
+    save(form);
+    EXPECT_EQ(text(messages.texts()), "");
+    EXPECT_EQ(text(stored(Demo)),
+              beforeWith({{fee, QStringLiteral("D002 S | OR2024-0101 4000.00 05/06/2024 10.00 3642.86")},
+                          {d006, QStringLiteral("D006 A | OR2024-0102 2500.00 05/20/2024 10.00 2276.79")}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DemoDoctorPayments, support::backends(), support::backendName);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "confinement/frmDoctorListPatient.h"
 #include "confinement/frmDoctorServices.h"
 #include "confinement/frmDoctorType.h"
+#include "database/procedures.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/gridentry.h"
@@ -155,6 +156,12 @@ protected:
         frmDoctorType form;
         form.setIdNum(idNum);
         support::open(form);
+        type(form, typed);
+        support::click(support::child<QPushButton>(form, QStringLiteral("cmdUpdate")));
+        EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    }
+    void type(frmDoctorType &form, const std::vector<std::pair<int, QString>> &typed)
+    {
         auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("grdOrder"));
         for (const auto &[row, order] : typed) {
             grid->setRow(row);
@@ -164,30 +171,91 @@ protected:
             editor->setText(order);
             support::pressEnter(editor);
         }
-        support::click(support::child<QPushButton>(form, QStringLiteral("cmdUpdate")));
-        EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    }
+    // D1 is the claim's attending physician (order 1) and its surgeon (order 2), D2 its anaesthetist
+    // (order 3); D3 has an actual fee only.
+    void fourDoctors()
+    {
+        for (const char *row : {"'D1', 'P', '1'", "'D1', 'S', '2'", "'D2', 'A', '3'"})
+            cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, "
+                                        "ActualPF, SolvantaPF) VALUES ('7001', %1, 1000, 600)")
+                             .arg(QLatin1String(row)));
+        cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES "
+                                    "('7001', 'D3', 0, 'EMP1')"));
     }
 };
 
-// D1 is the claim's attending physician (order 1) and its surgeon (order 2), D2 its anaesthetist
-// (order 3); D3 has an actual fee only. UPDATE with nothing typed gives every row back its role and
-// order; typing 4 on D1's surgeon row makes that row the second physician and leaves the other; an
-// order for D3 gives him a row (order 5: the second surgeon).
+// UPDATE with nothing typed writes nothing; typing 4 on D1's surgeon row makes that row the second
+// physician and leaves the other; an order for D3 gives him a row (order 5: the second surgeon).
 TEST_P(DoctorOrder, each_row_of_a_doctor_listed_twice_keeps_its_own_role_and_order)
 {
-    for (const char *row : {"'D1', 'P', '1'", "'D1', 'S', '2'", "'D2', 'A', '3'"})
-        cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, OrderNum, ActualPF, "
-                                    "SolvantaPF) VALUES ('7001', %1, 1000, 600)")
-                         .arg(QLatin1String(row)));
-    cn().Execute(QStringLiteral(
-        "INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) VALUES ('7001', 'D3', 0, 'EMP1')"));
+    fourDoctors();
 
     update(QStringLiteral("7001"));
-    EXPECT_EQ(stored(QStringLiteral("7001")), "D1 P 1, D1 S 2, D2 A 3, D3  ");
+    EXPECT_EQ(stored(QStringLiteral("7001")), "D1 P 1, D1 S 2, D2 A 3");
 
     // the list shows the orders 1, 2, 3 and then D3 without one
     update(QStringLiteral("7001"), {{2, QStringLiteral("4")}, {4, QStringLiteral("5")}});
     EXPECT_EQ(stored(QStringLiteral("7001")), "D1 P 1, D1 P2 4, D2 A 3, D3 S2 5");
+}
+
+// The screen is open on the claim when another workstation's UPDATE gives a doctor's line an order;
+// then 4 is typed on D1's surgeon line (row 2) and UPDATE pressed. Where the other workstation changed
+// another row, both orders stand. Where it changed that row, or gave D3, listed without a row, a row,
+// nothing is written: the clerk is told and the list loads again, and the 4 typed again on the line
+// the list now shows is saved by a second UPDATE.
+TEST_P(DoctorOrder, an_update_writes_only_the_orders_typed_each_while_its_row_holds_what_was_loaded)
+{
+    struct Case
+    {
+        const char *what;
+        const char *doctor, *slot, *order; // the other workstation's UPDATE of one doctor's line
+        int line;                          // that line's row of the list
+        int typed;                         // where 4 is typed (and the line of the first UPDATE)
+        bool refused;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"another row", "D2", "A2", "6", 3, 2, false, "D1 P 1, D1 P2 4, D2 A2 6"},
+        {"the same row", "D1", "A", "3", 2, 2, true, "D1 P 1, D1 P2 4, D2 A 3"},
+        {"a row given to a doctor listed without one", "D3", "S2", "5", 4, 4, true, "D1 P 1, D1 S 2, D2 A 3, D3 P2 4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors"));
+        cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedActualDoctor"));
+        fourDoctors();
+        messages.clear();
+        frmDoctorType form;
+        form.setIdNum(QStringLiteral("7001"));
+        support::open(form);
+        {
+            db::Connection other(&database::procedures());
+            other.open(db().config());
+            const QString key = db().scalar(QStringLiteral("SELECT DoctorsID FROM Solvanta.tbMedDoctors WHERE "
+                                                           "DocCode = ? ORDER BY DoctorsID DESC LIMIT 1"),
+                                            {QString::fromLatin1(c.doctor)})
+                                    .toString();
+            other.Call(QStringLiteral("Medic_UpdateDoctorType"),
+                       {QStringLiteral("7001"), QString::fromLatin1(c.doctor), QString::fromLatin1(c.slot),
+                        QString::fromLatin1(c.order), key});
+        }
+        type(form, {{c.typed, QStringLiteral("4")}});
+        support::click(support::child<QPushButton>(form, QStringLiteral("cmdUpdate")));
+        if (c.refused) {
+            EXPECT_EQ(messages.texts().join(QLatin1Char('\n')).toStdString(),
+                      "The doctors' order was changed on another workstation after you opened it. Nothing was saved.");
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(support::child<ui::FlexGrid>(form, QStringLiteral("grdOrder"))->TextMatrix(c.line, 5).trimmed(),
+                      QString::fromLatin1(c.order));
+            messages.clear();
+            type(form, {{c.typed, QStringLiteral("4")}});
+            support::click(support::child<QPushButton>(form, QStringLiteral("cmdUpdate")));
+        }
+        EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(stored(QStringLiteral("7001")), c.after);
+    }
 }
 
 // The demo appendectomy 2024000302 lists its surgeon D002 with order 2 and its anaesthetist D006

@@ -1,10 +1,201 @@
 #include "staleSave.h"
 
+#include "confinement/frmDoctorListPatient.h"
+#include "confinement/frmDoctorType.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/values/money.h"
+#include "support/screens.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+// The confinement's doctors on the demo appendectomy 2024000302: its surgeon D002, listed twice (his fee
+// row and his share of OR-0240320), and its anaesthetist D006, every doctor withholding at the rate 10.
 namespace stalesave {
+
+namespace {
+
+using values::Money;
+
+const QString Claim = QStringLiteral("2024000302");
+
+// "code receipt payment date tax net role order" of each of the claim's doctor rows, by key
+std::map<qint64, QString> doctorRows(db::Connection &cn)
+{
+    std::map<qint64, QString> out;
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT DoctorsID, DocCode, ORNumber, Payment, DatePaid, WTax, Net, DocType, OrderNum "
+                               "FROM Solvanta.tbMedDoctors WHERE IDNum = ?"),
+                QVariantList{Claim});
+    for (int i = 0; i < r.rowCount(); ++i) {
+        QStringList line;
+        for (int c = 1; c < 9; ++c)
+            line << (c == 3 || c == 5 || c == 6 ? Money::fromVariant(r.value(i, c)).toText()
+                                                : db::Recordset::toText(r.value(i, c)).trimmed());
+        out[db::toInt(r.value(i, 0))] = line.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+// A meeting on the claim's doctor lines: the grid B's screen shows, D002's first line and D006's, and
+// the doctor rows as stored when B opened the screen.
+class DoctorLines : public Meeting
+{
+protected:
+    // after B's screen opened: finds the lines in its grid, whose column `codeCol` holds the codes
+    void find(Desk &desk, ui::FlexGrid *grid, int codeCol)
+    {
+        m_grid = grid;
+        m_d002 = lineOf(codeCol, "D002");
+        m_d006 = lineOf(codeCol, "D006");
+        ASSERT_GT(m_d002, 0);
+        ASSERT_GT(m_d006, 0);
+        m_before = doctorRows(desk.b);
+    }
+    qint64 key(int line) const { return m_grid->TextMatrix(line, 6).trimmed().toLongLong(); }
+    // the rows as B opened the screen but for the rows given, by the key of their line
+    void expectStored(Desk &desk, const std::vector<std::pair<int, QString>> &changed)
+    {
+        std::map<qint64, QString> expected = m_before;
+        for (const auto &[line, row] : changed)
+            expected[key(line)] = row;
+        const std::map<qint64, QString> after = doctorRows(desk.b);
+        for (const auto &[k, row] : expected)
+            EXPECT_EQ(after.count(k) ? after.at(k).toStdString() : std::string(), row.toStdString()) << k;
+    }
+    // "role order" of the line's row as B opened the screen
+    QString roleBefore(int line) { return m_before[key(line)].section(QLatin1Char(' '), -2); }
+
+    ui::FlexGrid *m_grid = nullptr;
+    int m_d002 = -1, m_d006 = -1;
+    std::map<qint64, QString> m_before;
+
+private:
+    int lineOf(int codeCol, const char *doctor) const
+    {
+        for (int r = 1; r < m_grid->Rows(); ++r)
+            if (m_grid->TextMatrix(r, codeCol).trimmed() == QLatin1String(doctor))
+                return r;
+        return -1;
+    }
+};
+
+// B's doctors' list under OR2024-0101 of 05/06/2024; A pays D002's fee line (the first) under the same
+// receipt. B then pays D006's line (`sameLine` false: stored beside A's payment), or D002's fee line
+// (B is told, and nothing of B's is written).
+class DoctorsList final : public DoctorLines
+{
+public:
+    DoctorsList(bool sameLine, const char *payment, const char *net)
+        : m_sameLine(sameLine), m_payment(payment), m_net(net)
+    {}
+
+    void openOnB(Desk &desk) override
+    {
+        m_form.setIDNumber(Claim);
+        m_form.setORNumber(QStringLiteral("OR2024-0101"));
+        m_form.setDatePaid(QDate(2024, 5, 6));
+        support::open(m_form);
+        find(desk, support::child<ui::FlexGrid>(m_form, QStringLiteral("gridDoctors")), 0);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ORNumber = 'OR2024-0101', Payment = ?, "
+                                      "DatePaid = '05/06/2024', WTax = 10, Net = ? WHERE DoctorsID = ?"),
+                       {QString::fromLatin1(m_payment), QString::fromLatin1(m_net), key(m_d002)});
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdAddPayment")));
+        m_grid->setRow(m_sameLine ? m_d002 : m_d006);
+        m_grid->setCol(3);
+        auto *editor = support::child<QLineEdit>(m_form, QStringLiteral("txtDocAmount"));
+        ASSERT_TRUE(editor->isVisible());
+        editor->setText(QStringLiteral("1500"));
+        support::pressEnter(editor);
+        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdSave")));
+    }
+    void check(Desk &desk) override
+    {
+        std::vector<std::pair<int, QString>> changed{
+            {m_d002, QStringLiteral("D002 OR2024-0101 %1 05/06/2024 10.00 %2 %3")
+                         .arg(Money::fromVariant(QString::fromLatin1(m_payment)).toText(),
+                              Money::fromVariant(QString::fromLatin1(m_net)).toText(), roleBefore(m_d002))}};
+        if (m_sameLine) {
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('\n')).toStdString(),
+                      "The doctors' list (D002 SALVADOR, MIGUEL C.) was changed on another workstation after you "
+                      "opened it. Nothing was saved.");
+        } else {
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+            // |1500 / 112 x 10 - 1500| = 1366.07
+            changed.push_back(
+                {m_d006, QStringLiteral("D006 OR2024-0101 1500.00 05/06/2024 10.00 1366.07 ") + roleBefore(m_d006)});
+        }
+        expectStored(desk, changed);
+        m_form.close();
+    }
+
+private:
+    bool m_sameLine;
+    const char *m_payment, *m_net;
+    frmDoctorListPatient m_form;
+};
+
+// B's doctors' order; A's UPDATE gives D006 the order 6 (the second anaesthetist), then B types 1 (the
+// attending physician) on D002's first line. Each order stands.
+class DoctorOrder final : public DoctorLines
+{
+public:
+    void openOnB(Desk &desk) override
+    {
+        m_form.setIdNum(Claim);
+        support::open(m_form);
+        find(desk, support::child<ui::FlexGrid>(m_form, QStringLiteral("grdOrder")), 1);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Call(QStringLiteral("Medic_UpdateDoctorType"), {Claim, QStringLiteral("D006"), QStringLiteral("A2"),
+                                                               QStringLiteral("6"), QString::number(key(m_d006))});
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        m_grid->setRow(m_d002);
+        m_grid->setCol(5);
+        auto *editor = support::child<QLineEdit>(m_form, QStringLiteral("txtEntry"));
+        ASSERT_TRUE(editor->isVisible());
+        editor->setText(QStringLiteral("1"));
+        support::pressEnter(editor);
+        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdUpdate")));
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+        const auto withRole = [this](int line, const char *role) {
+            return m_before[key(line)].section(QLatin1Char(' '), 0, -3) + QLatin1Char(' ') + QLatin1String(role);
+        };
+        expectStored(desk, {{m_d006, withRole(m_d006, "A2 6")}, {m_d002, withRole(m_d002, "P 1")}});
+        m_form.close();
+    }
+
+private:
+    frmDoctorType m_form;
+};
+
+} // namespace
 
 std::vector<Case> confinementCases()
 {
-    return {};
+    return {
+        // A pays 5,000.00 (net 4553.57) on D002's fee line; B pays D006's
+        {"doctors' list, another line", [] { return std::make_unique<DoctorsList>(false, "5000", "4553.57"); }},
+        // A pays 7,000.00 (net 6375.00) on D002's fee line; B types 1,500.00 on it
+        {"doctors' list, the same line", [] { return std::make_unique<DoctorsList>(true, "7000", "6375.00"); }},
+        {"doctors' order", [] { return std::make_unique<DoctorOrder>(); }},
+    };
 }
 
 } // namespace stalesave

@@ -80,7 +80,8 @@ public:
         bool gone = false; // loaded, and no longer there
     };
     // Inside the save's transaction: reads again, locked, every recorded row (or those of `keys`
-    // of one table) and answers those that no longer hold what was loaded, in key order.
+    // of one table) and answers those that no longer hold what was loaded, in key order. The shape
+    // given with `keys` may hold only the first of the columns recorded: those alone are compared.
     std::vector<Moved> moved(Connection &cn) const;
     std::vector<Moved> moved(Connection &cn, const RowShape &shape, const std::vector<Key> &keys) const;
 
