@@ -405,21 +405,26 @@ QString heldColumnList(const QString &prefix = {})
     return cols.join(QStringLiteral(", "));
 }
 
-// Puts every recorded column back and holds every claim again, whatever happened since: how a
-// run recorded without what it wrote is given back.
-void giveBackRecorded(db::Connection &cn, qint64 id)
+// Puts every recorded column back and holds every claim again, whatever happened since, except
+// on a claim that carries a number of the run's kind (numbered meanwhile): how a run recorded
+// without what it wrote is given back.
+void giveBackRecorded(db::Connection &cn, qint64 id, bool refiled)
 {
     const QVariantList run{id};
+    const QString unnumbered = QStringLiteral("COALESCE(TRIM(p.%1), '') = ''").arg(numberColumn(refiled));
     cn.Execute(
         QStringLiteral("UPDATE Solvanta.tbMedPatient AS p SET TransDate = c.TransDate, TransBatch = c.TransBatch, "
                        "TagTransmittal = c.TagTransmittal, RefiledDate = c.RefiledDate, RefiledBatch = "
                        "c.RefiledBatch, TagRefiled = c.TagRefiled, BatchType = c.BatchType, UpdateUserID = "
                        "c.UpdateUserID FROM Solvanta.tbMedTentativeClaim AS c "
-                       "WHERE c.RunID = ? AND c.IDNum = p.IDNum"),
+                       "WHERE c.RunID = ? AND c.IDNum = p.IDNum AND %1")
+            .arg(unnumbered),
         run);
     cn.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpTransmittal (%1) SELECT %1 FROM "
-                              "Solvanta.tbMedTentativeHeld WHERE RunID = ? ON CONFLICT (IdNum) DO NOTHING")
-                   .arg(heldColumnList()),
+                              "Solvanta.tbMedTentativeHeld h WHERE RunID = ? AND NOT EXISTS (SELECT 1 FROM "
+                              "Solvanta.tbMedPatient p WHERE p.IDNum = h.IdNum AND NOT %2) "
+                              "ON CONFLICT (IdNum) DO NOTHING")
+                   .arg(heldColumnList(), unnumbered),
                run);
 }
 
@@ -440,21 +445,30 @@ void giveBackWritten(db::Connection &cn, qint64 id, const db::Recordset &run)
                                     : QStringLiteral("TransDate = c.TransDate, TransBatch = c.TransBatch, "
                                                      "TagTransmittal = c.TagTransmittal");
     const db::Recordset claims =
-        cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedTentativeClaim WHERE RunID = ? ORDER BY IDNum"),
+        cn.Open(QStringLiteral("SELECT IDNum, TransmittalNum, RefiledNum, COALESCE(NumbersRead, 0) FROM "
+                               "Solvanta.tbMedTentativeClaim WHERE RunID = ? ORDER BY IDNum"),
                 QVariantList{id});
     for (int i = 0; i < claims.rowCount(); ++i) {
         const QString idNum = db::Recordset::toText(claims.value(i, 0));
         const QVariantList claim{id, idNum};
         const db::Recordset now =
-            cn.Open(QStringLiteral("SELECT %1, COALESCE(BatchType, ''), COALESCE(UpdateUserID, '') "
-                                   "FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}")
+            cn.Open(QStringLiteral("SELECT %1, COALESCE(BatchType, ''), COALESCE(UpdateUserID, ''), TransmittalNum, "
+                                   "RefiledNum FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}")
                         .arg(tagCols),
                     QVariantList{idNum});
+        // A claim numbered since the run found it (or, of a run that did not record its numbers,
+        // carrying a number of the run's kind) was transmitted meanwhile, and keeps its tags.
+        const auto numbersHold = [&] {
+            if (db::toInt(claims.value(i, 3)) == 0)
+                return db::Recordset::toText(now.value(0, refiled ? 6 : 5)).trimmed().isEmpty();
+            return db::LoadedRows::same(db::Compare::Text, claims.value(i, 1), now.value(0, 5)) &&
+                   db::LoadedRows::same(db::Compare::Text, claims.value(i, 2), now.value(0, 6));
+        };
         // A claim without a row carries no tag to give back: it is only held again.
         const bool tagsHold =
             now.Eof() || (db::toInt(now.value(0, 0)) == 1 && db::toDateTime(now.value(0, 1)) == date &&
                           db::Recordset::toText(now.value(0, 2)) == patientType &&
-                          db::Recordset::toText(now.value(0, 3)) == batchLetter);
+                          db::Recordset::toText(now.value(0, 3)) == batchLetter && numbersHold());
         if (tagsHold) {
             cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient AS p SET %1, BatchType = c.BatchType "
                                       "FROM Solvanta.tbMedTentativeClaim AS c "
@@ -490,7 +504,7 @@ void giveBackRun(db::Connection &cn, qint64 id)
                run);
     if (!recorded.Eof()) {
         if (recorded.isNull(QStringLiteral("TagDate")))
-            giveBackRecorded(cn, id);
+            giveBackRecorded(cn, id, db::toInt(recorded.value(0, QStringLiteral("Refiled"))) != 0);
         else
             giveBackWritten(cn, id, recorded);
     }
@@ -541,13 +555,18 @@ void TentativeRun::begin(const TentativeTags &tags, const QStringList &ids)
     if (!m_cn.tryRunLock(LockKind, m_id))
         throw db::Error(QStringLiteral("The tentative run %1 is held by another workstation.").arg(m_id));
     m_locked = true;
-    // The WHERE clause lets SQLite read ON CONFLICT as the insert's, not as a join's.
+    // Each claim is recorded with its row locked, so that what is recorded is what the run's
+    // tags replace. The WHERE clause lets SQLite read ON CONFLICT as the insert's, not as a join's.
     for (const QString &id : ids) {
         const QVariantList claim{m_id, id.trimmed()};
+        m_cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}"),
+                  QVariantList{id.trimmed()});
         m_cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeClaim (RunID, IDNum, TransDate, TransBatch, "
-                                    "TagTransmittal, RefiledDate, RefiledBatch, TagRefiled, BatchType, UpdateUserID) "
+                                    "TagTransmittal, RefiledDate, RefiledBatch, TagRefiled, BatchType, UpdateUserID, "
+                                    "TransmittalNum, RefiledNum, NumbersRead) "
                                     "SELECT ?, k.IDNum, p.TransDate, p.TransBatch, p.TagTransmittal, p.RefiledDate, "
-                                    "p.RefiledBatch, p.TagRefiled, p.BatchType, p.UpdateUserID "
+                                    "p.RefiledBatch, p.TagRefiled, p.BatchType, p.UpdateUserID, p.TransmittalNum, "
+                                    "p.RefiledNum, 1 "
                                     "FROM (SELECT CAST(? AS TEXT) AS IDNum) k "
                                     "LEFT JOIN Solvanta.tbMedPatient p ON p.IDNum = k.IDNum WHERE 1 = 1 "
                                     "ON CONFLICT (RunID, IDNum) DO NOTHING"),

@@ -2,6 +2,7 @@
 
 #include "transmittal/transmittalRules.h"
 
+#include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
 
 #include <QDate>
