@@ -709,10 +709,21 @@ void frmTransmittalReport::cmdDelete_Click()
     if (row >= flexMSHEntry->Rows() - 1 || idNum.isEmpty())
         return;
     const bool refiled = chkRefiled->isChecked();
-    db::Transaction tx(cn());
-    tq::untagTransmittal(cn(), idNum, refiled);
-    tq::deleteLogRows(cn(), idNum, userCode(), refiled);
-    tx.commit();
+    bool untagged = false;
+    {
+        // Only while the claim's transmittal is still as listed: another workstation's stands.
+        db::Transaction tx(cn());
+        untagged = m_listed.untag(cn(), idNum, refiled);
+        if (untagged) {
+            tq::deleteLogRows(cn(), idNum, userCode(), refiled);
+            tx.commit();
+        }
+    }
+    if (!untagged) {
+        ui::msgBox(untagRefusedMessage(idNum), ui::Information, Message);
+        optTransType_Click(m_listMode);
+        return;
+    }
     heldGrid::removeRow(flexMSHEntry, row);
 }
 
@@ -906,6 +917,8 @@ void frmTransmittalReport::cmdGenerate_Click()
             letterNumber = runNumber;
             tq::logTransmittal(cn(), id, user, date, refiled, type);
         }
+        // What the run stored is what the grid lists: a Delete in the same sitting is not refused.
+        m_listed.read(cn(), ids);
         tx.commit();
     }
     if (!leftOut.isEmpty())

@@ -38,24 +38,27 @@ QString numberColumn(bool refiled)
     return refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
 }
 
-// A claim's columns of both kinds of run, the row key first: Null tags read as 0, Null texts as
-// empty, so that an empty value reads the same however it was stored.
-const char *const TagColumnList =
-    "IDNum, COALESCE(TagTransmittal, 0), TransDate, COALESCE(TransBatch, ''), COALESCE(TransmittalNum, ''), "
-    "COALESCE(TagRefiled, 0), RefiledDate, COALESCE(RefiledBatch, ''), COALESCE(RefiledNum, ''), "
-    "COALESCE(BatchType, '')";
-
-TagColumns tagColumns(const db::Recordset &r, int row, bool refiled)
+// A claim's columns of one kind of run: tag, date, patient type and number, and the batch type
+// both kinds share.
+db::RowShape tagShapeOf(const QString &tag, const QString &date, const QString &batch, const QString &number)
 {
-    const int first = refiled ? 5 : 1;
-    TagColumns t;
-    t.found = true;
-    t.tag = db::toInt(r.value(row, first));
-    t.date = db::toDateTime(r.value(row, first + 1));
-    t.patientType = db::Recordset::toText(r.value(row, first + 2));
-    t.number = db::Recordset::toText(r.value(row, first + 3));
-    t.batchType = db::Recordset::toText(r.value(row, 9));
-    return t;
+    using db::Compare;
+    return {QStringLiteral("Solvanta.tbMedPatient"),
+            {QStringLiteral("IDNum")},
+            {{tag, Compare::Number},
+             {date, Compare::Date},
+             {batch, Compare::Text},
+             {number, Compare::Text},
+             {QStringLiteral("BatchType"), Compare::Text}}};
+}
+
+const db::RowShape &tagShape(bool refiled)
+{
+    static const db::RowShape transmittal = tagShapeOf(QStringLiteral("TagTransmittal"), QStringLiteral("TransDate"),
+                                                       QStringLiteral("TransBatch"), QStringLiteral("TransmittalNum"));
+    static const db::RowShape refiling = tagShapeOf(QStringLiteral("TagRefiled"), QStringLiteral("RefiledDate"),
+                                                    QStringLiteral("RefiledBatch"), QStringLiteral("RefiledNum"));
+    return refiled ? refiling : transmittal;
 }
 
 // Claims read per statement: one statement text, prepared once, whatever the list's length.
@@ -183,6 +186,12 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
     return r.Eof() ? QString() : db::Recordset::toText(r.value(0, 0));
 }
 
+void ListedClaims::clear()
+{
+    m_transmittal.clear();
+    m_refiled.clear();
+}
+
 void ListedClaims::read(db::Connection &cn, const QStringList &ids)
 {
     QStringList keys;
@@ -192,40 +201,48 @@ void ListedClaims::read(db::Connection &cn, const QStringList &ids)
     QStringList marks;
     for (int i = 0; i < ClaimsPerRead; ++i)
         marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum IN (%2)")
-                            .arg(QLatin1String(TagColumnList), marks.join(QStringLiteral(", ")));
+    const QString where = QStringLiteral("IDNum IN (%1)").arg(marks.join(QStringLiteral(", ")));
     for (qsizetype from = 0; from < keys.size(); from += ClaimsPerRead) {
         QVariantList v;
         for (int i = 0; i < ClaimsPerRead; ++i)
             v << keys.value(std::min(from + i, keys.size() - 1));
-        for (qsizetype i = from; i < std::min(from + ClaimsPerRead, keys.size()); ++i)
-            m_listed[keys[i]] = Listed{};
-        const db::Recordset r = cn.Open(sql, v);
-        for (int row = 0; row < r.rowCount(); ++row)
-            m_listed[db::Recordset::toText(r.value(row, 0))] =
-                Listed{tagColumns(r, row, false), tagColumns(r, row, true)};
+        for (const bool refiled : {false, true}) {
+            db::LoadedRows &rows = refiled ? m_refiled : m_transmittal;
+            // A claim without a row is listed as absent.
+            for (qsizetype i = from; i < std::min(from + ClaimsPerRead, keys.size()); ++i)
+                rows.recordAbsent(tagShape(refiled), {keys[i]});
+            rows.readWhere(cn, tagShape(refiled), where, v);
+        }
     }
 }
 
 ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled) const
 {
-    std::set<QString> keys;
-    for (const QString &id : ids)
-        keys.insert(id.trimmed());
-    std::set<QString> kept;
-    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}")
-                            .arg(QLatin1String(TagColumnList));
-    for (const QString &key : keys) {
-        const db::Recordset r = cn.Open(sql, QVariantList{key});
-        const TagColumns now = r.Eof() ? TagColumns{} : tagColumns(r, 0, refiled);
-        const auto listed = m_listed.find(key);
-        if (listed != m_listed.end() && (refiled ? listed->second.refiled : listed->second.transmittal) == now)
-            kept.insert(key);
+    const db::LoadedRows &rows = refiled ? m_refiled : m_transmittal;
+    const db::RowShape &shape = tagShape(refiled);
+    std::vector<db::LoadedRows::Key> keys;
+    std::set<QString> changed;
+    for (const QString &id : ids) {
+        keys.push_back({id.trimmed()});
+        if (!rows.isRecorded(shape, {id.trimmed()}))
+            changed.insert(id.trimmed());
     }
+    for (const db::LoadedRows::Moved &m : rows.moved(cn, shape, keys))
+        changed.insert(m.key.value(0).toString());
     Locked out;
     for (const QString &id : ids)
-        (kept.count(id.trimmed()) ? out.unchanged : out.changed) << id;
+        (changed.count(id.trimmed()) ? out.changed : out.unchanged) << id;
     return out;
+}
+
+bool ListedClaims::untag(db::Connection &cn, const QString &idNum, bool refiled)
+{
+    if (!lock(cn, {idNum}, refiled).changed.isEmpty())
+        return false;
+    untagTransmittal(cn, idNum, refiled);
+    for (const bool kind : {false, true})
+        (kind ? m_refiled : m_transmittal).forget(tagShape(kind), {idNum.trimmed()});
+    return true;
 }
 
 db::Recordset caseTypes(db::Connection &cn)

@@ -77,23 +77,14 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
 
 // ---- what a screen listed
 
-// The columns of a claim that a run tagging it writes: its tag, date, patient type and batch
-// type, and its number; those of the transmittal, or of the refiling for a refiled run.
-struct TagColumns
-{
-    bool found = false; // the claim has a row
-    qint64 tag = 0;
-    QDateTime date;
-    QString patientType, batchType, number;
-    bool operator==(const TagColumns &) const = default;
-};
-
-// What those columns held when a screen listed or admitted its claims, so that a run tags only
-// the claims that no other workstation has transmitted, numbered or taken back since.
+// What the tag columns of the claims held when a screen listed or admitted them, so that a run
+// tags, and a Delete takes off, only the claims that no other workstation has transmitted,
+// numbered or taken back since. The columns of a run are its tag, date, patient type and batch
+// type, and its number: those of the transmittal, or of the refiling for a refiled run.
 class ListedClaims
 {
 public:
-    void clear() { m_listed.clear(); }
+    void clear();
     // Reads the claims' columns as they stand now, in place of what was read of them before.
     void read(db::Connection &cn, const QStringList &ids);
     // Inside the run's transaction: locks the claims' rows (in key order, so that two runs
@@ -105,13 +96,14 @@ public:
         QStringList unchanged, changed;
     };
     Locked lock(db::Connection &cn, const QStringList &ids, bool refiled) const;
+    // Inside the caller's transaction: takes a listed claim off its transmittal (its tag, or its
+    // refiled tag) only while its columns of that run still hold what was listed, and forgets
+    // it. Answers false, having written nothing, when they do not.
+    bool untag(db::Connection &cn, const QString &idNum, bool refiled);
 
 private:
-    struct Listed
-    {
-        TagColumns transmittal, refiled;
-    };
-    std::map<QString, Listed> m_listed;
+    // The transmittal's columns, and the refiling's.
+    db::LoadedRows m_transmittal, m_refiled;
 };
 
 // ---- case types

@@ -5,6 +5,7 @@
 
 #include "app/hospitalsettings.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/screenRequests.h"
 
@@ -462,6 +463,62 @@ TEST_P(TransmittalScreen, a_transmitted_batch_shown_again_generates_again)
     EXPECT_EQ(letters.front().value(QStringLiteral("TransmittalNum")).toString(), QStringLiteral("7"));
     EXPECT_EQ(letters.front().value(QStringLiteral("StartCount")).toString(), QStringLiteral("2"));
     EXPECT_EQ(logRows("EMP1"), 2);
+}
+
+// A claim the screen lists is taken off the transmittal only while its tags are as listed. One
+// that another workstation has changed since keeps that workstation's transmittal, and the clerk
+// is told which claim; one this screen's own run has just tagged, with the grid still showing
+// it, is taken off in the same sitting.
+TEST_P(TransmittalScreen, delete_takes_off_only_a_claim_still_as_listed_or_as_this_run_left_it)
+{
+    app::hospital().IsAllowDeleteTransmittal = true;
+    const QDate today = QDate::currentDate();
+    for (const char *id : {"2026001001", "2026001002"})
+        transmittalTest::add(
+            cn(), Claim{.idNum = QString::fromLatin1(id), .transmittalNum = QStringLiteral("7"), .transmitted = today});
+    frmTransmittalReport &f = openScreen();
+    ASSERT_EQ(gridIds(f).size(), 3);
+    auto remove = [&](const char *id) {
+        f.grid()->setRow(f.SearchFromList(QString::fromLatin1(id)));
+        c<QPushButton>(f, "cmdDelete")->setEnabled(true);
+        c<QPushButton>(f, "cmdDelete")->click();
+    };
+    // Another workstation's batch screen gives 2026001001 the number 8.
+    {
+        db::Connection other(cn().procedures());
+        other.open(db().config());
+        tq::writeNumber(other, QStringLiteral("2026001001"), false, QStringLiteral("8"));
+    }
+    script.clear();
+    remove("2026001001");
+    EXPECT_EQ(script.lastText(), QStringLiteral("The transmittal of claim 2026001001 was changed on another "
+                                                "workstation after you opened it. Nothing was saved."));
+    EXPECT_EQ(column(QStringLiteral("2026001001"), "TagTransmittal"), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("2026001001"), "TransmittalNum"), QStringLiteral("8"));
+    EXPECT_TRUE(column(QStringLiteral("2026001001"), "TransDate").startsWith(today.toString(Qt::ISODate)));
+
+    // The list loaded again: 2026001001 is taken off now, as it stands.
+    remove("2026001001");
+    EXPECT_EQ(column(QStringLiteral("2026001001"), "TagTransmittal"), QStringLiteral("0"));
+
+    // This screen's run tags 2026001003; its letter fails, so the grid still shows the claim as
+    // the run left it.
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2026001003")});
+    hold(QStringLiteral("2026001003"));
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    ASSERT_EQ(gridIds(f), (QStringList{QStringLiteral("2026001003"), QString()}));
+    screenRequests::registerScreen(screens::frmView, [](const screenRequests::Request &) -> screenRequests::Result {
+        throw db::Error(QStringLiteral("The report file cannot be read."));
+    });
+    c<QPushButton>(f, "cmdGenerate")->click();
+    ASSERT_EQ(column(QStringLiteral("2026001003"), "TagTransmittal"), QStringLiteral("1"));
+    ASSERT_EQ(gridIds(f), (QStringList{QStringLiteral("2026001003"), QString()}));
+    script.clear();
+    remove("2026001003");
+    EXPECT_FALSE(script.texts().join(QLatin1Char('|')).contains(QStringLiteral("another workstation")))
+        << script.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(column(QStringLiteral("2026001003"), "TagTransmittal"), QStringLiteral("0"));
+    EXPECT_EQ(logRows("EMP1"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, TransmittalScreen, support::backends(), support::backendName);
