@@ -853,16 +853,11 @@ void frmTransmittalReport::cmdGenerate_Click()
         return;
     m_lastFoundTransmittalNum.clear();
     QString runNumber;
-    if (m_batchStatus == QLatin1String("NEW"))
-        runNumber = TransNumber(); // commits on its own: a drawn number stays used up
     const bool severalNumbers = CheckTransmittalNum() > 1;
     bool numberingAgreed = false;
-    if (m_batchStatus.isEmpty() && !CheckRow()) {
-        if (ui::msgBox(QStringLiteral("Do you want to create Transmittal Number?"), ui::YesNo) == ui::Answer::Yes) {
-            numberingAgreed = true;
-            runNumber = TransNumber();
-        }
-    }
+    if (m_batchStatus.isEmpty() && !CheckRow())
+        numberingAgreed =
+            ui::msgBox(QStringLiteral("Do you want to create Transmittal Number?"), ui::YesNo) == ui::Answer::Yes;
     if (!ThereAreEntries()) {
         ui::msgBox(QStringLiteral("There are not entries."), ui::Information, Message);
         txtAdmNum->setFocus();
@@ -885,6 +880,11 @@ void frmTransmittalReport::cmdGenerate_Click()
         const tq::ListedClaims::Locked locked = m_listed.lock(cn(), heldRows(), refiled);
         ids = locked.unchanged;
         leftOut = locked.changed;
+        // A number is drawn only for a run that writes it on a claim, so no number is used up
+        // by a run that numbers nothing; the draw commits with the run.
+        const bool numbersClaims = m_batchStatus == QLatin1String("NEW") || (numberingAgreed && !handOver);
+        if (numbersClaims && !ids.isEmpty())
+            runNumber = TransNumber();
         if (app::hospital().IsAllowIndexNumber && m_batchIndexNumber.isEmpty() && !ids.isEmpty())
             m_batchIndexNumber = GetNewIndexNumber();
         const bool fromShownBatch = m_batchStatus.isEmpty() && CheckRow();

@@ -115,7 +115,8 @@ bool isClaimInGroup(db::Connection &cn, const QString &group, const QString &idN
 
 transmittal::Counters readCounters(db::Connection &cn);
 // Draws one number in one step: the counter row is written before it is read, so a second
-// workstation waits until the first has committed. Commits on its own.
+// workstation waits until the first has committed. Inside a run's transaction the draw is part of
+// the run: the counter stays locked until the run ends, and a run that fails uses up no number.
 QString drawTransmittalNumber(db::Connection &cn, const QString &client, int listMode, bool refiled);
 
 // The distinct transmittal numbers given on the date for the choices.
