@@ -572,12 +572,17 @@ void TentativeRun::begin(const TentativeTags &tags, const QStringList &ids)
     if (!m_cn.tryRunLock(LockKind, m_id))
         throw db::Error(QStringLiteral("The tentative run %1 is held by another workstation.").arg(m_id));
     m_locked = true;
-    // Each claim is recorded with its row locked, so that what is recorded is what the run's
-    // tags replace. The WHERE clause lets SQLite read ON CONFLICT as the insert's, not as a join's.
+    // The claims' rows are locked first, in key order (so that two runs never wait for each
+    // other crosswise), so that what is recorded of each is what the run's tags replace.
+    std::set<QString> keys;
+    for (const QString &id : ids)
+        keys.insert(id.trimmed());
+    for (const QString &key : keys)
+        m_cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}"),
+                  QVariantList{key});
+    // The WHERE clause lets SQLite read ON CONFLICT as the insert's, not as a join's.
     for (const QString &id : ids) {
         const QVariantList claim{m_id, id.trimmed()};
-        m_cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}"),
-                  QVariantList{id.trimmed()});
         m_cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeClaim (RunID, IDNum, TransDate, TransBatch, "
                                     "TagTransmittal, RefiledDate, RefiledBatch, TagRefiled, BatchType, UpdateUserID, "
                                     "TransmittalNum, RefiledNum, NumbersRead) "
