@@ -281,9 +281,11 @@ void frmTransmittalByBatch::LoadTransmittalList()
     const QString procedure = usesCaseTypes(client) ? QStringLiteral("Medic_TransmittalListByBatch_New")
                                                     : QStringLiteral("Medic_TransmittalListByBatch");
     const db::Recordset r = cn().Call(procedure, args);
+    m_listed.clear();
     if (r.rowCount() == 0)
         return;
     grdTransmittalList->setDataSource(r);
+    m_listed.read(cn(), heldGrid::ids(grdTransmittalList));
     grdTransmittalList->setEnabled(true);
     if (client != TWZ) {
         if (grdTransmittalList->TextMatrix(1, 6) != QLatin1String("1")) {
@@ -378,7 +380,20 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row)
         mark(grdTransmittalList, row, ListMark, true);
         return;
     }
-    tq::untagTransmittal(cn(), idNum, m_refiled != 0);
+    bool untagged = false;
+    {
+        // Only while the claim's transmittal is still as listed: another workstation's stands.
+        db::Transaction tx(cn());
+        untagged = m_listed.untag(cn(), idNum, m_refiled != 0);
+        if (untagged)
+            tx.commit();
+    }
+    if (!untagged) {
+        ui::msgBox(untagRefusedMessage(idNum), ui::Information, QStringLiteral("MESSAGE"));
+        LoadTransmittalList();
+        Grid_InitTransmittal();
+        return;
+    }
     if (row == 1) {
         for (int c = 1; c < grdTransmittalList->Cols(); ++c)
             grdTransmittalList->setTextMatrix(row, c, QString());

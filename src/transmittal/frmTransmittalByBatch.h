@@ -92,6 +92,8 @@ private:
     QString m_transMemType;
     bool m_directFile = false;
     bool m_outRightDeduction = false;
+    // The claims of the chosen batch, as they stood when its list showed them.
+    transmittalQueries::ListedClaims m_listed;
     // The claims without a number, as they stood when the allocation list showed them.
     transmittalQueries::ListedClaims m_unnumbered;
 };

@@ -709,10 +709,21 @@ void frmTransmittalReport::cmdDelete_Click()
     if (row >= flexMSHEntry->Rows() - 1 || idNum.isEmpty())
         return;
     const bool refiled = chkRefiled->isChecked();
-    db::Transaction tx(cn());
-    tq::untagTransmittal(cn(), idNum, refiled);
-    tq::deleteLogRows(cn(), idNum, userCode(), refiled);
-    tx.commit();
+    bool untagged = false;
+    {
+        // Only while the claim's transmittal is still as listed: another workstation's stands.
+        db::Transaction tx(cn());
+        untagged = m_listed.untag(cn(), idNum, refiled);
+        if (untagged) {
+            tq::deleteLogRows(cn(), idNum, userCode(), refiled);
+            tx.commit();
+        }
+    }
+    if (!untagged) {
+        ui::msgBox(untagRefusedMessage(idNum), ui::Information, Message);
+        optTransType_Click(m_listMode);
+        return;
+    }
     heldGrid::removeRow(flexMSHEntry, row);
 }
 
@@ -842,16 +853,11 @@ void frmTransmittalReport::cmdGenerate_Click()
         return;
     m_lastFoundTransmittalNum.clear();
     QString runNumber;
-    if (m_batchStatus == QLatin1String("NEW"))
-        runNumber = TransNumber(); // commits on its own: a drawn number stays used up
     const bool severalNumbers = CheckTransmittalNum() > 1;
     bool numberingAgreed = false;
-    if (m_batchStatus.isEmpty() && !CheckRow()) {
-        if (ui::msgBox(QStringLiteral("Do you want to create Transmittal Number?"), ui::YesNo) == ui::Answer::Yes) {
-            numberingAgreed = true;
-            runNumber = TransNumber();
-        }
-    }
+    if (m_batchStatus.isEmpty() && !CheckRow())
+        numberingAgreed =
+            ui::msgBox(QStringLiteral("Do you want to create Transmittal Number?"), ui::YesNo) == ui::Answer::Yes;
     if (!ThereAreEntries()) {
         ui::msgBox(QStringLiteral("There are not entries."), ui::Information, Message);
         txtAdmNum->setFocus();
@@ -874,6 +880,11 @@ void frmTransmittalReport::cmdGenerate_Click()
         const tq::ListedClaims::Locked locked = m_listed.lock(cn(), heldRows(), refiled);
         ids = locked.unchanged;
         leftOut = locked.changed;
+        // A number is drawn only for a run that writes it on a claim, so no number is used up
+        // by a run that numbers nothing; the draw commits with the run.
+        const bool numbersClaims = m_batchStatus == QLatin1String("NEW") || (numberingAgreed && !handOver);
+        if (numbersClaims && !ids.isEmpty())
+            runNumber = TransNumber();
         if (app::hospital().IsAllowIndexNumber && m_batchIndexNumber.isEmpty() && !ids.isEmpty())
             m_batchIndexNumber = GetNewIndexNumber();
         const bool fromShownBatch = m_batchStatus.isEmpty() && CheckRow();
@@ -906,6 +917,8 @@ void frmTransmittalReport::cmdGenerate_Click()
             letterNumber = runNumber;
             tq::logTransmittal(cn(), id, user, date, refiled, type);
         }
+        // What the run stored is what the grid lists: a Delete in the same sitting is not refused.
+        m_listed.read(cn(), ids);
         tx.commit();
     }
     if (!leftOut.isEmpty())

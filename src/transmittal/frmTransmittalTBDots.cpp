@@ -165,7 +165,19 @@ void frmTransmittalTBDots::cmdDelete_Click()
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to delete?"), ui::YesNo | ui::Question, Message) != ui::Answer::Yes)
         return;
-    transmittalQueries::untagTransmittal(app::cn(), idNum, false);
+    bool untagged = false;
+    {
+        // Only while the claim's transmittal is still as listed: another workstation's stands.
+        db::Transaction tx(app::cn());
+        untagged = m_listed.untag(app::cn(), idNum, false);
+        if (untagged)
+            tx.commit();
+    }
+    if (!untagged) {
+        ui::msgBox(transmittal::untagRefusedMessage(idNum), ui::Information, Message);
+        LoadList(dpTransDate->date());
+        return;
+    }
     heldGrid::removeRow(flexMSHEntry, row);
 }
 

@@ -38,24 +38,27 @@ QString numberColumn(bool refiled)
     return refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
 }
 
-// A claim's columns of both kinds of run, the row key first: Null tags read as 0, Null texts as
-// empty, so that an empty value reads the same however it was stored.
-const char *const TagColumnList =
-    "IDNum, COALESCE(TagTransmittal, 0), TransDate, COALESCE(TransBatch, ''), COALESCE(TransmittalNum, ''), "
-    "COALESCE(TagRefiled, 0), RefiledDate, COALESCE(RefiledBatch, ''), COALESCE(RefiledNum, ''), "
-    "COALESCE(BatchType, '')";
-
-TagColumns tagColumns(const db::Recordset &r, int row, bool refiled)
+// A claim's columns of one kind of run: tag, date, patient type and number, and the batch type
+// both kinds share.
+db::RowShape tagShapeOf(const QString &tag, const QString &date, const QString &batch, const QString &number)
 {
-    const int first = refiled ? 5 : 1;
-    TagColumns t;
-    t.found = true;
-    t.tag = db::toInt(r.value(row, first));
-    t.date = db::toDateTime(r.value(row, first + 1));
-    t.patientType = db::Recordset::toText(r.value(row, first + 2));
-    t.number = db::Recordset::toText(r.value(row, first + 3));
-    t.batchType = db::Recordset::toText(r.value(row, 9));
-    return t;
+    using db::Compare;
+    return {QStringLiteral("Solvanta.tbMedPatient"),
+            {QStringLiteral("IDNum")},
+            {{tag, Compare::Number},
+             {date, Compare::Date},
+             {batch, Compare::Text},
+             {number, Compare::Text},
+             {QStringLiteral("BatchType"), Compare::Text}}};
+}
+
+const db::RowShape &tagShape(bool refiled)
+{
+    static const db::RowShape transmittal = tagShapeOf(QStringLiteral("TagTransmittal"), QStringLiteral("TransDate"),
+                                                       QStringLiteral("TransBatch"), QStringLiteral("TransmittalNum"));
+    static const db::RowShape refiling = tagShapeOf(QStringLiteral("TagRefiled"), QStringLiteral("RefiledDate"),
+                                                    QStringLiteral("RefiledBatch"), QStringLiteral("RefiledNum"));
+    return refiled ? refiling : transmittal;
 }
 
 // Claims read per statement: one statement text, prepared once, whatever the list's length.
@@ -183,6 +186,12 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
     return r.Eof() ? QString() : db::Recordset::toText(r.value(0, 0));
 }
 
+void ListedClaims::clear()
+{
+    m_transmittal.clear();
+    m_refiled.clear();
+}
+
 void ListedClaims::read(db::Connection &cn, const QStringList &ids)
 {
     QStringList keys;
@@ -192,40 +201,48 @@ void ListedClaims::read(db::Connection &cn, const QStringList &ids)
     QStringList marks;
     for (int i = 0; i < ClaimsPerRead; ++i)
         marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum IN (%2)")
-                            .arg(QLatin1String(TagColumnList), marks.join(QStringLiteral(", ")));
+    const QString where = QStringLiteral("IDNum IN (%1)").arg(marks.join(QStringLiteral(", ")));
     for (qsizetype from = 0; from < keys.size(); from += ClaimsPerRead) {
         QVariantList v;
         for (int i = 0; i < ClaimsPerRead; ++i)
             v << keys.value(std::min(from + i, keys.size() - 1));
-        for (qsizetype i = from; i < std::min(from + ClaimsPerRead, keys.size()); ++i)
-            m_listed[keys[i]] = Listed{};
-        const db::Recordset r = cn.Open(sql, v);
-        for (int row = 0; row < r.rowCount(); ++row)
-            m_listed[db::Recordset::toText(r.value(row, 0))] =
-                Listed{tagColumns(r, row, false), tagColumns(r, row, true)};
+        for (const bool refiled : {false, true}) {
+            db::LoadedRows &rows = refiled ? m_refiled : m_transmittal;
+            // A claim without a row is listed as absent.
+            for (qsizetype i = from; i < std::min(from + ClaimsPerRead, keys.size()); ++i)
+                rows.recordAbsent(tagShape(refiled), {keys[i]});
+            rows.readWhere(cn, tagShape(refiled), where, v);
+        }
     }
 }
 
 ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled) const
 {
-    std::set<QString> keys;
-    for (const QString &id : ids)
-        keys.insert(id.trimmed());
-    std::set<QString> kept;
-    const QString sql = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}")
-                            .arg(QLatin1String(TagColumnList));
-    for (const QString &key : keys) {
-        const db::Recordset r = cn.Open(sql, QVariantList{key});
-        const TagColumns now = r.Eof() ? TagColumns{} : tagColumns(r, 0, refiled);
-        const auto listed = m_listed.find(key);
-        if (listed != m_listed.end() && (refiled ? listed->second.refiled : listed->second.transmittal) == now)
-            kept.insert(key);
+    const db::LoadedRows &rows = refiled ? m_refiled : m_transmittal;
+    const db::RowShape &shape = tagShape(refiled);
+    std::vector<db::LoadedRows::Key> keys;
+    std::set<QString> changed;
+    for (const QString &id : ids) {
+        keys.push_back({id.trimmed()});
+        if (!rows.isRecorded(shape, {id.trimmed()}))
+            changed.insert(id.trimmed());
     }
+    for (const db::LoadedRows::Moved &m : rows.moved(cn, shape, keys))
+        changed.insert(m.key.value(0).toString());
     Locked out;
     for (const QString &id : ids)
-        (kept.count(id.trimmed()) ? out.unchanged : out.changed) << id;
+        (changed.count(id.trimmed()) ? out.changed : out.unchanged) << id;
     return out;
+}
+
+bool ListedClaims::untag(db::Connection &cn, const QString &idNum, bool refiled)
+{
+    if (!lock(cn, {idNum}, refiled).changed.isEmpty())
+        return false;
+    untagTransmittal(cn, idNum, refiled);
+    for (const bool kind : {false, true})
+        (kind ? m_refiled : m_transmittal).forget(tagShape(kind), {idNum.trimmed()});
+    return true;
 }
 
 db::Recordset caseTypes(db::Connection &cn)
@@ -405,21 +422,26 @@ QString heldColumnList(const QString &prefix = {})
     return cols.join(QStringLiteral(", "));
 }
 
-// Puts every recorded column back and holds every claim again, whatever happened since: how a
-// run recorded without what it wrote is given back.
-void giveBackRecorded(db::Connection &cn, qint64 id)
+// Puts every recorded column back and holds every claim again, whatever happened since, except
+// on a claim that carries a number of the run's kind (numbered meanwhile): how a run recorded
+// without what it wrote is given back.
+void giveBackRecorded(db::Connection &cn, qint64 id, bool refiled)
 {
     const QVariantList run{id};
+    const QString unnumbered = QStringLiteral("COALESCE(TRIM(p.%1), '') = ''").arg(numberColumn(refiled));
     cn.Execute(
         QStringLiteral("UPDATE Solvanta.tbMedPatient AS p SET TransDate = c.TransDate, TransBatch = c.TransBatch, "
                        "TagTransmittal = c.TagTransmittal, RefiledDate = c.RefiledDate, RefiledBatch = "
                        "c.RefiledBatch, TagRefiled = c.TagRefiled, BatchType = c.BatchType, UpdateUserID = "
                        "c.UpdateUserID FROM Solvanta.tbMedTentativeClaim AS c "
-                       "WHERE c.RunID = ? AND c.IDNum = p.IDNum"),
+                       "WHERE c.RunID = ? AND c.IDNum = p.IDNum AND %1")
+            .arg(unnumbered),
         run);
     cn.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpTransmittal (%1) SELECT %1 FROM "
-                              "Solvanta.tbMedTentativeHeld WHERE RunID = ? ON CONFLICT (IdNum) DO NOTHING")
-                   .arg(heldColumnList()),
+                              "Solvanta.tbMedTentativeHeld h WHERE RunID = ? AND NOT EXISTS (SELECT 1 FROM "
+                              "Solvanta.tbMedPatient p WHERE p.IDNum = h.IdNum AND NOT %2) "
+                              "ON CONFLICT (IdNum) DO NOTHING")
+                   .arg(heldColumnList(), unnumbered),
                run);
 }
 
@@ -440,21 +462,30 @@ void giveBackWritten(db::Connection &cn, qint64 id, const db::Recordset &run)
                                     : QStringLiteral("TransDate = c.TransDate, TransBatch = c.TransBatch, "
                                                      "TagTransmittal = c.TagTransmittal");
     const db::Recordset claims =
-        cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedTentativeClaim WHERE RunID = ? ORDER BY IDNum"),
+        cn.Open(QStringLiteral("SELECT IDNum, TransmittalNum, RefiledNum, COALESCE(NumbersRead, 0) FROM "
+                               "Solvanta.tbMedTentativeClaim WHERE RunID = ? ORDER BY IDNum"),
                 QVariantList{id});
     for (int i = 0; i < claims.rowCount(); ++i) {
         const QString idNum = db::Recordset::toText(claims.value(i, 0));
         const QVariantList claim{id, idNum};
         const db::Recordset now =
-            cn.Open(QStringLiteral("SELECT %1, COALESCE(BatchType, ''), COALESCE(UpdateUserID, '') "
-                                   "FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}")
+            cn.Open(QStringLiteral("SELECT %1, COALESCE(BatchType, ''), COALESCE(UpdateUserID, ''), TransmittalNum, "
+                                   "RefiledNum FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}")
                         .arg(tagCols),
                     QVariantList{idNum});
+        // A claim numbered since the run found it (or, of a run that did not record its numbers,
+        // carrying a number of the run's kind) was transmitted meanwhile, and keeps its tags.
+        const auto numbersHold = [&] {
+            if (db::toInt(claims.value(i, 3)) == 0)
+                return db::Recordset::toText(now.value(0, refiled ? 6 : 5)).trimmed().isEmpty();
+            return db::LoadedRows::same(db::Compare::Text, claims.value(i, 1), now.value(0, 5)) &&
+                   db::LoadedRows::same(db::Compare::Text, claims.value(i, 2), now.value(0, 6));
+        };
         // A claim without a row carries no tag to give back: it is only held again.
         const bool tagsHold =
             now.Eof() || (db::toInt(now.value(0, 0)) == 1 && db::toDateTime(now.value(0, 1)) == date &&
                           db::Recordset::toText(now.value(0, 2)) == patientType &&
-                          db::Recordset::toText(now.value(0, 3)) == batchLetter);
+                          db::Recordset::toText(now.value(0, 3)) == batchLetter && numbersHold());
         if (tagsHold) {
             cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient AS p SET %1, BatchType = c.BatchType "
                                       "FROM Solvanta.tbMedTentativeClaim AS c "
@@ -490,7 +521,7 @@ void giveBackRun(db::Connection &cn, qint64 id)
                run);
     if (!recorded.Eof()) {
         if (recorded.isNull(QStringLiteral("TagDate")))
-            giveBackRecorded(cn, id);
+            giveBackRecorded(cn, id, db::toInt(recorded.value(0, QStringLiteral("Refiled"))) != 0);
         else
             giveBackWritten(cn, id, recorded);
     }
@@ -541,13 +572,23 @@ void TentativeRun::begin(const TentativeTags &tags, const QStringList &ids)
     if (!m_cn.tryRunLock(LockKind, m_id))
         throw db::Error(QStringLiteral("The tentative run %1 is held by another workstation.").arg(m_id));
     m_locked = true;
+    // The claims' rows are locked first, in key order (so that two runs never wait for each
+    // other crosswise), so that what is recorded of each is what the run's tags replace.
+    std::set<QString> keys;
+    for (const QString &id : ids)
+        keys.insert(id.trimmed());
+    for (const QString &key : keys)
+        m_cn.Open(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedPatient WHERE IDNum = ? {FOR UPDATE}"),
+                  QVariantList{key});
     // The WHERE clause lets SQLite read ON CONFLICT as the insert's, not as a join's.
     for (const QString &id : ids) {
         const QVariantList claim{m_id, id.trimmed()};
         m_cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedTentativeClaim (RunID, IDNum, TransDate, TransBatch, "
-                                    "TagTransmittal, RefiledDate, RefiledBatch, TagRefiled, BatchType, UpdateUserID) "
+                                    "TagTransmittal, RefiledDate, RefiledBatch, TagRefiled, BatchType, UpdateUserID, "
+                                    "TransmittalNum, RefiledNum, NumbersRead) "
                                     "SELECT ?, k.IDNum, p.TransDate, p.TransBatch, p.TagTransmittal, p.RefiledDate, "
-                                    "p.RefiledBatch, p.TagRefiled, p.BatchType, p.UpdateUserID "
+                                    "p.RefiledBatch, p.TagRefiled, p.BatchType, p.UpdateUserID, p.TransmittalNum, "
+                                    "p.RefiledNum, 1 "
                                     "FROM (SELECT CAST(? AS TEXT) AS IDNum) k "
                                     "LEFT JOIN Solvanta.tbMedPatient p ON p.IDNum = k.IDNum WHERE 1 = 1 "
                                     "ON CONFLICT (RunID, IDNum) DO NOTHING"),

@@ -2,6 +2,7 @@
 
 #include "transmittal/transmittalRules.h"
 
+#include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
 
 #include <QDate>
@@ -76,23 +77,14 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
 
 // ---- what a screen listed
 
-// The columns of a claim that a run tagging it writes: its tag, date, patient type and batch
-// type, and its number; those of the transmittal, or of the refiling for a refiled run.
-struct TagColumns
-{
-    bool found = false; // the claim has a row
-    qint64 tag = 0;
-    QDateTime date;
-    QString patientType, batchType, number;
-    bool operator==(const TagColumns &) const = default;
-};
-
-// What those columns held when a screen listed or admitted its claims, so that a run tags only
-// the claims that no other workstation has transmitted, numbered or taken back since.
+// What the tag columns of the claims held when a screen listed or admitted them, so that a run
+// tags, and a Delete takes off, only the claims that no other workstation has transmitted,
+// numbered or taken back since. The columns of a run are its tag, date, patient type and batch
+// type, and its number: those of the transmittal, or of the refiling for a refiled run.
 class ListedClaims
 {
 public:
-    void clear() { m_listed.clear(); }
+    void clear();
     // Reads the claims' columns as they stand now, in place of what was read of them before.
     void read(db::Connection &cn, const QStringList &ids);
     // Inside the run's transaction: locks the claims' rows (in key order, so that two runs
@@ -104,13 +96,14 @@ public:
         QStringList unchanged, changed;
     };
     Locked lock(db::Connection &cn, const QStringList &ids, bool refiled) const;
+    // Inside the caller's transaction: takes a listed claim off its transmittal (its tag, or its
+    // refiled tag) only while its columns of that run still hold what was listed, and forgets
+    // it. Answers false, having written nothing, when they do not.
+    bool untag(db::Connection &cn, const QString &idNum, bool refiled);
 
 private:
-    struct Listed
-    {
-        TagColumns transmittal, refiled;
-    };
-    std::map<QString, Listed> m_listed;
+    // The transmittal's columns, and the refiling's.
+    db::LoadedRows m_transmittal, m_refiled;
 };
 
 // ---- case types
@@ -122,7 +115,8 @@ bool isClaimInGroup(db::Connection &cn, const QString &group, const QString &idN
 
 transmittal::Counters readCounters(db::Connection &cn);
 // Draws one number in one step: the counter row is written before it is read, so a second
-// workstation waits until the first has committed. Commits on its own.
+// workstation waits until the first has committed. Inside a run's transaction the draw is part of
+// the run: the counter stays locked until the run ends, and a run that fails uses up no number.
 QString drawTransmittalNumber(db::Connection &cn, const QString &client, int listMode, bool refiled);
 
 // The distinct transmittal numbers given on the date for the choices.

@@ -1,5 +1,7 @@
 #include "transmittal/transmittalRules.h"
 
+#include "platform/db/loadedRows.h"
+
 #include <QRegularExpression>
 
 namespace transmittal {
@@ -135,6 +137,11 @@ QString leftOutMessage(const QStringList &ids)
 QString notNumberedMessage(const QStringList &ids)
 {
     return transmittalRules_impl::changedMeanwhile(QStringLiteral("These claims get no number"), ids);
+}
+
+QString untagRefusedMessage(const QString &idNum)
+{
+    return db::staleSaveText(QStringLiteral("The transmittal of claim %1").arg(idNum.trimmed()));
 }
 
 Draw drawNumber(const Counters &before, const QString &client, int listMode, bool refiled, int serverYear)

@@ -58,6 +58,9 @@ int patientCount(const QStringList &ids, int patientOption);
 // number, because another workstation changed their transmittal since they were listed.
 QString leftOutMessage(const QStringList &ids);
 QString notNumberedMessage(const QStringList &ids);
+// What the clerk is told when a Delete finds that another workstation changed the claim's
+// transmittal since it was listed: nothing was taken off.
+QString untagRefusedMessage(const QString &idNum);
 
 // The counter row of tbMedIndexNumber as text, the way it is stored.
 struct Counters

@@ -5,6 +5,7 @@
 
 #include "app/hospitalsettings.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/screenRequests.h"
 
@@ -462,6 +463,161 @@ TEST_P(TransmittalScreen, a_transmitted_batch_shown_again_generates_again)
     EXPECT_EQ(letters.front().value(QStringLiteral("TransmittalNum")).toString(), QStringLiteral("7"));
     EXPECT_EQ(letters.front().value(QStringLiteral("StartCount")).toString(), QStringLiteral("2"));
     EXPECT_EQ(logRows("EMP1"), 2);
+}
+
+// A run that writes its number on no claim draws none, whichever way it ends: every claim
+// transmitted elsewhere meanwhile, "There are not entries." on a new batch or after "Do you want
+// to create Transmittal Number?", and that question answered Yes before the batch screen takes
+// over. The counters stay as they were, TransNum at 9.
+TEST_P(TransmittalScreen, a_run_that_numbers_no_claim_uses_up_no_number)
+{
+    app::hospital().IsAllowDeleteTransmittal = true;
+    const QDate today = QDate::currentDate();
+    const QDate yesterday = today.addDays(-1);
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedIndexNumber SET TransNum = '9', RefiledNum = '4'"));
+    const transmittal::Counters before = tq::readCounters(cn());
+    for (const char *id : {"2026001001", "202601005B"}) {
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id)});
+        hold(QString::fromLatin1(id));
+    }
+    // Transmitted yesterday without a number; and refiled yesterday, numbered 7 and 8 when first
+    // transmitted, not yet as refiled.
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("3001"), .transmitted = yesterday});
+    for (const auto &[id, number] : {std::pair{"3002", "7"}, std::pair{"3003", "8"}}) {
+        transmittalTest::add(cn(),
+                             Claim{.idNum = QString::fromLatin1(id), .transmittalNum = QString::fromLatin1(number)});
+        cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET RefiledDate = ?, RefiledBatch = '1', "
+                                    "TagRefiled = 1, BatchType = 'O' WHERE IDNum = ?"),
+                     {QDateTime(yesterday, QTime(0, 0)), QString::fromLatin1(id)});
+    }
+    const QString question = QStringLiteral("Do you want to create Transmittal Number?");
+    const QString noEntries = QStringLiteral("There are not entries.");
+    frmTransmittalReport &f = openScreen();
+
+    {
+        SCOPED_TRACE("every claim transmitted elsewhere meanwhile");
+        c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+        const QStringList listed = gridIds(f).mid(0, 2); // in the held list's order
+        ASSERT_EQ(listed.size(), 2);
+        transmitElsewhere(QStringLiteral("2026001001"), today);
+        transmitElsewhere(QStringLiteral("202601005B"), today);
+        script.clear();
+        c<QPushButton>(f, "cmdGenerate")->click();
+        EXPECT_EQ(script.texts(), QStringList{LeftOut + listed.join(QStringLiteral(", "))});
+        EXPECT_TRUE(tq::readCounters(cn()) == before);
+    }
+    {
+        SCOPED_TRACE("a new batch without entries");
+        ASSERT_EQ(gridIds(f), QStringList{QString()});
+        script.clear();
+        c<QPushButton>(f, "cmdGenerate")->click();
+        EXPECT_EQ(script.texts(), QStringList{noEntries});
+        EXPECT_TRUE(tq::readCounters(cn()) == before);
+    }
+    {
+        SCOPED_TRACE("Yes to the number, then no entries");
+        c<QRadioButton>(f, "optTransType(5)")->setChecked(true);
+        c<QDateEdit>(f, "dpTransDate")->setDate(yesterday);
+        ASSERT_EQ(gridIds(f), (QStringList{QStringLiteral("3001"), QString()}));
+        f.grid()->setRow(1);
+        c<QPushButton>(f, "cmdDelete")->setEnabled(true);
+        c<QPushButton>(f, "cmdDelete")->click();
+        ASSERT_EQ(gridIds(f), QStringList{QString()});
+        script.clear();
+        c<QPushButton>(f, "cmdGenerate")->click();
+        EXPECT_EQ(script.texts(), (QStringList{question, noEntries}));
+        EXPECT_TRUE(tq::readCounters(cn()) == before);
+    }
+    {
+        SCOPED_TRACE("Yes to the number, then the batch screen");
+        c<QCheckBox>(f, "chkRefiled")->setChecked(true);
+        ASSERT_EQ(gridIds(f), (QStringList{QStringLiteral("3002"), QStringLiteral("3003"), QString()}));
+        script.clear();
+        c<QPushButton>(f, "cmdGenerate")->click();
+        EXPECT_EQ(script.texts(), QStringList{question});
+        EXPECT_EQ(handOffs.size(), 1u);
+        EXPECT_TRUE(tq::readCounters(cn()) == before);
+        EXPECT_EQ(column(QStringLiteral("3002"), "RefiledNum"), QString());
+    }
+}
+
+// A final run that fails after its number was drawn writes nothing, and the number is not used
+// up: the next run gets it.
+TEST_P(TransmittalScreen, a_run_that_fails_uses_up_no_number)
+{
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedIndexNumber SET TransNum = '9'"));
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2026001001")});
+    hold(QStringLiteral("2026001001"));
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    cn().Execute(QStringLiteral("ALTER TABLE Solvanta.tbMedTransmittalLog RENAME TO tbMedTransmittalLogAway"));
+    script.clear();
+    c<QPushButton>(f, "cmdGenerate")->click();
+    ASSERT_EQ(script.shownCount(), 1); // the failure, told
+    EXPECT_EQ(tq::readCounters(cn()).TransNum, QStringLiteral("9"));
+    EXPECT_EQ(column(QStringLiteral("2026001001"), "TagTransmittal"), QStringLiteral("0"));
+    EXPECT_EQ(column(QStringLiteral("2026001001"), "TransmittalNum"), QString());
+
+    cn().Execute(QStringLiteral("ALTER TABLE Solvanta.tbMedTransmittalLogAway RENAME TO tbMedTransmittalLog"));
+    c<QPushButton>(f, "cmdGenerate")->click();
+    EXPECT_EQ(column(QStringLiteral("2026001001"), "TransmittalNum"), QStringLiteral("9"));
+    EXPECT_EQ(tq::readCounters(cn()).TransNum, QStringLiteral("10"));
+}
+
+// A claim the screen lists is taken off the transmittal only while its tags are as listed. One
+// that another workstation has changed since keeps that workstation's transmittal, and the clerk
+// is told which claim; one this screen's own run has just tagged, with the grid still showing
+// it, is taken off in the same sitting.
+TEST_P(TransmittalScreen, delete_takes_off_only_a_claim_still_as_listed_or_as_this_run_left_it)
+{
+    app::hospital().IsAllowDeleteTransmittal = true;
+    const QDate today = QDate::currentDate();
+    for (const char *id : {"2026001001", "2026001002"})
+        transmittalTest::add(
+            cn(), Claim{.idNum = QString::fromLatin1(id), .transmittalNum = QStringLiteral("7"), .transmitted = today});
+    frmTransmittalReport &f = openScreen();
+    ASSERT_EQ(gridIds(f).size(), 3);
+    auto remove = [&](const char *id) {
+        f.grid()->setRow(f.SearchFromList(QString::fromLatin1(id)));
+        c<QPushButton>(f, "cmdDelete")->setEnabled(true);
+        c<QPushButton>(f, "cmdDelete")->click();
+    };
+    // Another workstation's batch screen gives 2026001001 the number 8.
+    {
+        db::Connection other(cn().procedures());
+        other.open(db().config());
+        tq::writeNumber(other, QStringLiteral("2026001001"), false, QStringLiteral("8"));
+    }
+    script.clear();
+    remove("2026001001");
+    EXPECT_EQ(script.lastText(), QStringLiteral("The transmittal of claim 2026001001 was changed on another "
+                                                "workstation after you opened it. Nothing was saved."));
+    EXPECT_EQ(column(QStringLiteral("2026001001"), "TagTransmittal"), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("2026001001"), "TransmittalNum"), QStringLiteral("8"));
+    EXPECT_TRUE(column(QStringLiteral("2026001001"), "TransDate").startsWith(today.toString(Qt::ISODate)));
+
+    // The list loaded again: 2026001001 is taken off now, as it stands.
+    remove("2026001001");
+    EXPECT_EQ(column(QStringLiteral("2026001001"), "TagTransmittal"), QStringLiteral("0"));
+
+    // This screen's run tags 2026001003; its letter fails, so the grid still shows the claim as
+    // the run left it.
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2026001003")});
+    hold(QStringLiteral("2026001003"));
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    ASSERT_EQ(gridIds(f), (QStringList{QStringLiteral("2026001003"), QString()}));
+    screenRequests::registerScreen(screens::frmView, [](const screenRequests::Request &) -> screenRequests::Result {
+        throw db::Error(QStringLiteral("The report file cannot be read."));
+    });
+    c<QPushButton>(f, "cmdGenerate")->click();
+    ASSERT_EQ(column(QStringLiteral("2026001003"), "TagTransmittal"), QStringLiteral("1"));
+    ASSERT_EQ(gridIds(f), (QStringList{QStringLiteral("2026001003"), QString()}));
+    script.clear();
+    remove("2026001003");
+    EXPECT_FALSE(script.texts().join(QLatin1Char('|')).contains(QStringLiteral("another workstation")))
+        << script.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(column(QStringLiteral("2026001003"), "TagTransmittal"), QStringLiteral("0"));
+    EXPECT_EQ(logRows("EMP1"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, TransmittalScreen, support::backends(), support::backendName);

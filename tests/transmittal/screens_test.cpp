@@ -286,6 +286,63 @@ TEST_P(TransmittalScreens, batch_screen_numbers_only_claims_still_as_listed)
               QStringList{QStringLiteral("These claims get no number") + Meanwhile + QStringLiteral("2003, 2004")});
 }
 
+// The TB-DOTS screen's Delete and the batch screen's exclude take a claim off the transmittal
+// only while its tags are as the screen listed them: one another workstation has changed since
+// keeps that workstation's transmittal, and the clerk is told which claim; the other is taken off.
+TEST_P(TransmittalScreens, tb_dots_delete_and_batch_exclude_take_off_only_claims_still_as_listed)
+{
+    app::hospital().IsAllowDeleteTransmittal = true;
+    const QDate today = QDate::currentDate();
+    const QString day = today.toString(QStringLiteral("MM/dd/yyyy"));
+    for (const char *id : {"4001B", "4005B"})
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id), .transmitted = today, .tbDots = true});
+    frmTransmittalTBDots &tbDots = ui::single<frmTransmittalTBDots>();
+    support::open(tbDots);
+    frmTransmittalByBatch &batch = batchScreenOfToday({});
+    transmittalTest::add(cn(), Claim{.idNum = QStringLiteral("2005"),
+                                     .packageId = QStringLiteral("1"),
+                                     .transmittalNum = QStringLiteral("7"),
+                                     .transmitted = today});
+    batch.grdBatch_Click(1); // number 7: 2001 and 2005
+    ui::FlexGrid *tbGrid = support::child<ui::FlexGrid>(tbDots, QStringLiteral("flexMSHEntry"));
+    ui::FlexGrid *chosen = support::child<ui::FlexGrid>(batch, QStringLiteral("grdTransmittalList"));
+    ASSERT_NE(rowOf(tbGrid, QStringLiteral("4005B")), 0);
+    ASSERT_NE(rowOf(chosen, QStringLiteral("2005")), 0);
+
+    // Another workstation tags 4005B again as an out-patient "T" batch and gives 2005 the number 8.
+    const auto other = otherWorkstation();
+    transmittalQueries::tagTransmittal(*other, QStringLiteral("4005B"), QStringLiteral("EMP2"), day, false, 3,
+                                       QStringLiteral("T"));
+    transmittalQueries::writeNumber(*other, QStringLiteral("2005"), false, QStringLiteral("8"));
+
+    const auto refused = [](const char *id) {
+        return QStringLiteral("The transmittal of claim %1 was changed on another workstation after you opened it. "
+                              "Nothing was saved.")
+            .arg(QString::fromLatin1(id));
+    };
+    const auto tbDelete = [&](const char *id) {
+        tbGrid->setRow(rowOf(tbGrid, QString::fromLatin1(id)));
+        support::child<QPushButton>(tbDots, QStringLiteral("cmdDelete"))->setEnabled(true);
+        support::child<QPushButton>(tbDots, QStringLiteral("cmdDelete"))->click();
+    };
+    script.clear();
+    tbDelete("4005B");
+    EXPECT_EQ(script.lastText(), refused("4005B"));
+    EXPECT_EQ(column(QStringLiteral("4005B"), "TagTransmittal"), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("4005B"), "BatchType"), QStringLiteral("T"));
+    EXPECT_EQ(column(QStringLiteral("4005B"), "TransBatch"), QStringLiteral("3"));
+    tbDelete("4001B");
+    EXPECT_EQ(column(QStringLiteral("4001B"), "TagTransmittal"), QStringLiteral("0"));
+
+    script.clear();
+    batch.grdTransmittalList_Click(rowOf(chosen, QStringLiteral("2005")));
+    EXPECT_EQ(script.lastText(), refused("2005"));
+    EXPECT_EQ(column(QStringLiteral("2005"), "TagTransmittal"), QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("2005"), "TransmittalNum"), QStringLiteral("8"));
+    batch.grdTransmittalList_Click(rowOf(chosen, QStringLiteral("2001")));
+    EXPECT_EQ(column(QStringLiteral("2001"), "TagTransmittal"), QStringLiteral("0"));
+}
+
 TEST(QualityObjectiveMonths, run_across_years_and_none_when_the_end_is_earlier)
 {
     const auto months = frmGenerateQO::months(QDate(2025, 11, 20), QDate(2026, 2, 3));

@@ -210,6 +210,11 @@ protected:
     void abandon(const tq::TentativeTags &tags, const QStringList &ids)
     {
         tq::TentativeRun run(*other);
+        tagAndLog(run, tags, ids);
+    }
+    // The run's tags and log rows, written as the tentative report writes them.
+    void tagAndLog(tq::TentativeRun &run, const tq::TentativeTags &tags, const QStringList &ids)
+    {
         db::Transaction tx(*other);
         run.begin(tags, ids);
         for (const QString &id : ids) {
@@ -219,6 +224,57 @@ protected:
             run.logged(id, tags.user);
         }
         tx.commit();
+    }
+    // A's tentative run (on the other connection) tags 2026001001 and 202601005B; while its
+    // letter is open, this workstation's batch screen gives both the day's number 7. Then the
+    // run is given back, as its letter closes or at the next start. Both keep the tags and the
+    // number, and neither is held again.
+    void numberedWhileTheLetterIsOpen(bool letterCloses)
+    {
+        const QStringList claims{QStringLiteral("2026001001"), QStringLiteral("202601005B")};
+        for (const char *id : {"2026002001", "2026002003"})
+            transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id),
+                                             .packageId = QStringLiteral("1"),
+                                             .transmittalNum = QString::fromLatin1(id).endsWith(QLatin1Char('1'))
+                                                                   ? QStringLiteral("7")
+                                                                   : QStringLiteral("8"),
+                                             .transmitted = today});
+        for (const QString &id : claims) {
+            transmittalTest::add(cn(), Claim{.idNum = id, .packageId = QStringLiteral("1")});
+            hold(id);
+        }
+        {
+            tq::TentativeRun run(*other);
+            tagAndLog(run, {QStringLiteral("EMP1"), false, today, 1, QStringLiteral("O")}, claims);
+
+            frmTransmittalByBatch &f = ui::single<frmTransmittalByBatch>();
+            f.setTransDate(today);
+            f.setBatchType(QStringLiteral("O"));
+            support::open(f);
+            ui::FlexGrid *numbers = support::child<ui::FlexGrid>(f, QStringLiteral("grdBatch2"));
+            ui::FlexGrid *open = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList2"));
+            ASSERT_EQ(numbers->TextMatrix(1, 1), QStringLiteral("7"));
+            f.grdBatch2_Click(1);
+            for (int r = 1; r < open->Rows(); ++r)
+                f.grdTransmittalList2_Click(r);
+            f.cmdUpdate_Click();
+            for (const QString &id : claims)
+                ASSERT_EQ(column(id, "TransmittalNum"), QStringLiteral("7")) << id.toStdString();
+
+            if (letterCloses)
+                run.giveBack();
+        }
+        if (!letterCloses)
+            tq::giveBackAbandonedRuns(cn());
+        for (const QString &id : claims) {
+            EXPECT_EQ(column(id, "TagTransmittal"), QStringLiteral("1")) << id.toStdString();
+            EXPECT_TRUE(column(id, "TransDate").startsWith(today.toString(Qt::ISODate))) << id.toStdString();
+            EXPECT_EQ(column(id, "TransBatch"), QStringLiteral("1")) << id.toStdString();
+            EXPECT_EQ(column(id, "BatchType"), QStringLiteral("O")) << id.toStdString();
+            EXPECT_EQ(column(id, "TransmittalNum"), QStringLiteral("7")) << id.toStdString();
+            EXPECT_FALSE(held(id)) << id.toStdString();
+        }
+        EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTentativeRun")), 0);
     }
     void hold(const QString &idNum, bool refiled = false)
     {
@@ -324,6 +380,53 @@ TEST_P(AbandonedRun, a_run_recorded_without_what_it_wrote_is_given_back_whole)
     EXPECT_EQ(column(QStringLiteral("1001"), "TransDate"), QString());
     EXPECT_EQ(column(QStringLiteral("1001"), "UpdateUserID"), QStringLiteral("EMP0"));
     EXPECT_TRUE(held(QStringLiteral("1001")));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTentativeRun")), 0);
+}
+
+TEST_P(AbandonedRun, claims_numbered_while_the_letter_is_open_keep_their_transmittal_when_it_closes)
+{
+    numberedWhileTheLetterIsOpen(true);
+}
+
+TEST_P(AbandonedRun, claims_numbered_while_the_letter_is_open_keep_their_transmittal_at_the_next_start)
+{
+    numberedWhileTheLetterIsOpen(false);
+}
+
+// Runs recorded by the program as it was before runs recorded the numbers they found, with and
+// without what they wrote: a claim that now carries a number of the run's kind was numbered
+// meanwhile and keeps its transmittal; the others are given back and held again.
+TEST_P(AbandonedRun, a_run_recorded_without_the_numbers_gives_back_only_claims_without_a_number)
+{
+    for (const char *id : {"1001", "1002", "1003", "1004"}) {
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id)});
+        hold(QString::fromLatin1(id));
+    }
+    abandon({QStringLiteral("EMP1"), false, today, 1, QStringLiteral("O")},
+            {QStringLiteral("1001"), QStringLiteral("1002")});
+    abandon({QStringLiteral("EMP1"), false, today, 1, QStringLiteral("O")},
+            {QStringLiteral("1003"), QStringLiteral("1004")});
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedTentativeClaim SET TransmittalNum = NULL, RefiledNum = NULL, "
+                                "NumbersRead = 0"));
+    // The second run is older still: recorded without its tags.
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedTentativeRun SET TagDate = NULL, PatientType = NULL, "
+                                "BatchType = NULL WHERE RunID = (SELECT MAX(RunID) FROM Solvanta.tbMedTentativeRun)"));
+    for (const char *id : {"1002", "1004"})
+        tq::writeNumber(cn(), QString::fromLatin1(id), false, QStringLiteral("7"));
+
+    tq::giveBackAbandonedRuns(cn());
+
+    for (const char *id : {"1001", "1003"}) {
+        EXPECT_EQ(column(QString::fromLatin1(id), "TagTransmittal"), QStringLiteral("0")) << id;
+        EXPECT_EQ(column(QString::fromLatin1(id), "TransDate"), QString()) << id;
+        EXPECT_TRUE(held(QString::fromLatin1(id))) << id;
+    }
+    for (const char *id : {"1002", "1004"}) {
+        EXPECT_EQ(column(QString::fromLatin1(id), "TagTransmittal"), QStringLiteral("1")) << id;
+        EXPECT_TRUE(column(QString::fromLatin1(id), "TransDate").startsWith(today.toString(Qt::ISODate))) << id;
+        EXPECT_EQ(column(QString::fromLatin1(id), "TransmittalNum"), QStringLiteral("7")) << id;
+        EXPECT_FALSE(held(QString::fromLatin1(id))) << id;
+    }
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTentativeRun")), 0);
 }
 

@@ -104,6 +104,17 @@ void tentativeRunTags(db::Connection &cn)
              "ALTER TABLE Solvanta.tbMedTentativeRun ADD COLUMN BatchType TEXT"});
 }
 
+void tentativeRunNumbers(db::Connection &cn)
+{
+    // A claim's transmittal and refiled numbers as a tentative run found them: a give-back puts
+    // its tags back only while its numbers are still these, so that a claim numbered meanwhile
+    // stays transmitted. NumbersRead is 1 on the claims of the runs that record them; a claim of
+    // a run recorded before is given back only while it carries no number of the run's kind.
+    run(cn, {"ALTER TABLE Solvanta.tbMedTentativeClaim ADD COLUMN TransmittalNum TEXT",
+             "ALTER TABLE Solvanta.tbMedTentativeClaim ADD COLUMN RefiledNum TEXT",
+             "ALTER TABLE Solvanta.tbMedTentativeClaim ADD COLUMN NumbersRead INTEGER DEFAULT 0"});
+}
+
 } // namespace transmittal_steps
 
 void addTransmittal(std::vector<db::Migration> &out)
@@ -116,6 +127,8 @@ void addTransmittal(std::vector<db::Migration> &out)
     add(out, "Solvanta", 1202, "tentative runs in progress, the tags and held rows they took",
         transmittal_steps::tentativeRuns);
     add(out, "Solvanta", 1203, "what a tentative run writes on its claims", transmittal_steps::tentativeRunTags);
+    add(out, "Solvanta", 1204, "the numbers a tentative run found on its claims",
+        transmittal_steps::tentativeRunNumbers);
 }
 
 } // namespace database::steps
