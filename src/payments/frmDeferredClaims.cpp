@@ -17,11 +17,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 QString deferredDateText(const QDateTime &d)
 {
     return d.isValid() && d.date() > QDate(1899, 12, 30) ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+// The claim's returned-to-hospital tag: the flag, the day returned and the remarks.
+const db::RowShape &returnedTag()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("isTagRTH"), db::Compare::Number},
+                                     {QStringLiteral("RTHDate"), db::Compare::Date},
+                                     {QStringLiteral("RTHRemarks"), db::Compare::Text}}};
+    return shape;
 }
 
 QString deferredPersonName(const PatientLib::PatientPerson &p)
@@ -71,10 +84,15 @@ frmDeferredClaims::frmDeferredClaims(QWidget *parent) : ui::Form(parent)
 
 void frmDeferredClaims::Form_Load()
 {
+    LoadInfo();
+    showStoredTag();
+}
+
+void frmDeferredClaims::showStoredTag()
+{
     dtpRTH->setDate(QDate::currentDate());
     txtRTHRemarks->clear();
     cmdSave->setText(QStringLiteral("&Save"));
-    LoadInfo();
     CheckRTH();
 }
 
@@ -108,10 +126,18 @@ void frmDeferredClaims::LoadInfo()
 
 bool frmDeferredClaims::CheckRTH()
 {
-    const db::Recordset r =
-        app::cn().Open(QStringLiteral("SELECT RTHDate, RTHRemarks FROM tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
-                       QVariantList{m_idNum.trimmed()});
-    if (r.Eof())
+    const QString id = m_idNum.trimmed();
+    const db::Recordset r = app::cn().Open(
+        QStringLiteral("SELECT isTagRTH, RTHDate, RTHRemarks FROM tbMedPatient WHERE IDNum = ?"), QVariantList{id});
+    m_loaded.clear();
+    if (r.Eof()) {
+        m_loaded.recordAbsent(returnedTag(), {id});
+        return false;
+    }
+    m_loaded.record(returnedTag(), {id},
+                    {r.Fields(QStringLiteral("isTagRTH")), r.Fields(QStringLiteral("RTHDate")),
+                     r.Fields(QStringLiteral("RTHRemarks"))});
+    if (db::toInt(r.Fields(QStringLiteral("isTagRTH"))) != 1)
         return false;
     const QDate returned = db::toDate(r.Fields(QStringLiteral("RTHDate")));
     if (returned.isValid())
@@ -121,19 +147,36 @@ bool frmDeferredClaims::CheckRTH()
     return true;
 }
 
-void frmDeferredClaims::UpdateRTH()
+bool frmDeferredClaims::UpdateRTH()
 {
     if (!app::validateUser(remarks::SaveDeferredClaims))
-        return;
-    const int changed = app::cn().Execute(
-        QStringLiteral("UPDATE tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
-        QVariantList{QDateTime(dtpRTH->date(), QTime(0, 0)), txtRTHRemarks->text().trimmed(), m_idNum.trimmed()});
-    if (changed == 0)
+        return true;
+    db::Connection &cn = app::cn();
+    std::optional<int> changed;
+    {
+        db::Transaction tx(cn);
+        if (m_loaded.moved(cn).empty()) {
+            changed = cn.Execute(
+                QStringLiteral("UPDATE tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
+                QVariantList{QDateTime(dtpRTH->date(), QTime(0, 0)), txtRTHRemarks->text().trimmed(),
+                             m_idNum.trimmed()});
+            m_loaded.readAgain(cn);
+            tx.commit();
+        }
+    }
+    if (!changed) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The claim's return to the hospital")),
+                   ui::Exclamation | ui::OKOnly);
+        showStoredTag();
+        return false;
+    }
+    if (*changed == 0)
         ui::msgBox(QStringLiteral("No claim record to update."), ui::Information, QStringLiteral("Message"));
+    return true;
 }
 
 void frmDeferredClaims::cmdSave_Click()
 {
-    UpdateRTH();
-    accept();
+    if (UpdateRTH())
+        accept();
 }

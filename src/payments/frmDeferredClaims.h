@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 class QDateEdit;
@@ -21,8 +22,12 @@ public:
 private:
     void Form_Load() override;
     void LoadInfo();
+    // The tag as stored, or today's date and no remarks for an untagged claim.
+    void showStoredTag();
     bool CheckRTH();
-    void UpdateRTH();
+    // Validates the clerk and writes the tag while it stands as loaded. False when it was changed
+    // meanwhile: the clerk is told and the screen shows the tag again as stored.
+    bool UpdateRTH();
     void cmdSave_Click();
 
     QLabel *lblName = nullptr;
@@ -35,4 +40,5 @@ private:
     QPushButton *cmdClose = nullptr;
 
     QString m_idNum;
+    db::LoadedRows m_loaded; // the claim's tag as the screen opened or last saved
 };

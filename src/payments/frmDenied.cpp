@@ -20,8 +20,24 @@
 #include <QVBoxLayout>
 
 namespace {
+
 const QString DeniedDateMask = QStringLiteral("99/99/9999");
+
+// The claim's denial details as the screen shows and stores them, in the order of the boxes.
+const db::RowShape &deniedDetails()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedDenied"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("DateDenied"), db::Compare::Date},
+                                     {QStringLiteral("ReasonDenied"), db::Compare::Text},
+                                     {QStringLiteral("DateAppealMain"), db::Compare::Date},
+                                     {QStringLiteral("DateApproved"), db::Compare::Date},
+                                     {QStringLiteral("DateDeniedMain"), db::Compare::Date},
+                                     {QStringLiteral("ReasonDeniedMain"), db::Compare::Text}}};
+    return shape;
 }
+
+} // namespace
 
 frmDenied::frmDenied(QWidget *parent) : ui::Form(parent)
 {
@@ -112,9 +128,13 @@ void frmDenied::ClearAll()
 
 void frmDenied::LoadInfo()
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_DeniedInfo"), {lblPatInfo[1]->text().trimmed()});
-    if (r.Eof())
+    const QString id = lblPatInfo[1]->text().trimmed();
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_DeniedInfo"), {id});
+    m_loaded.clear();
+    if (r.Eof()) {
+        m_loaded.recordAbsent(deniedDetails(), {id});
         return;
+    }
     auto date = [&](QLineEdit *box, const char *column) {
         const QDate d = db::toDate(r.Fields(QString::fromLatin1(column)));
         box->setText(d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString());
@@ -125,6 +145,33 @@ void frmDenied::LoadInfo()
     date(dtDeniedMan, "DateDeniedMain");
     txtReasonForDenial->setText(r.text(QStringLiteral("ReasonDenied")));
     txtReasonDenied->setText(r.text(QStringLiteral("ReasonDeniedMain")));
+    QVariantList loaded;
+    for (const db::Column &c : deniedDetails().columns)
+        loaded << r.Fields(c.name);
+    m_loaded.record(deniedDetails(), {id}, loaded);
+}
+
+QVariantList frmDenied::shownDetails() const
+{
+    auto date = [](const QLineEdit *box) {
+        return paymentRules::dateBoxEmpty(box->text())
+                   ? QVariant()
+                   : QVariant(QDate::fromString(box->text().trimmed(), QStringLiteral("MM/dd/yyyy")));
+    };
+    return {date(dtDenied),   txtReasonForDenial->text(), date(dtAppeal),
+            date(dtApproved), date(dtDeniedMan),          txtReasonDenied->text()};
+}
+
+bool frmDenied::unchanged() const
+{
+    const db::RowShape &shape = deniedDetails();
+    const std::optional<QVariantList> loaded = m_loaded.loaded(shape, {lblPatInfo[1]->text().trimmed()});
+    const QVariantList shown = shownDetails();
+    for (qsizetype i = 0; i < qsizetype(shape.columns.size()); ++i)
+        if (!db::LoadedRows::same(shape.columns[size_t(i)].compare, loaded ? loaded->value(i) : QVariant(),
+                                  shown.value(i)))
+            return false;
+    return true;
 }
 
 bool frmDenied::ValidDate(const QString &text)
@@ -140,7 +187,7 @@ QString frmDenied::letterType() const
     return optLetter[1]->isChecked() ? QStringLiteral("Denied") : QStringLiteral("RTH");
 }
 
-bool frmDenied::save()
+bool frmDenied::mayWrite()
 {
     if (!app::validateUser(remarks::printLetter(letterType())))
         return false;
@@ -150,12 +197,34 @@ bool frmDenied::save()
             d->setFocus();
             valid = false;
         }
-    if (!valid)
-        return false;
+    return valid;
+}
+
+bool frmDenied::write()
+{
+    db::Connection &cn = app::cn();
     auto date = [](QLineEdit *box) { return paymentRules::dateBoxEmpty(box->text()) ? QString() : box->text(); };
-    app::cn().Call(QStringLiteral("Medic_UpdateINFODenied"),
-                   {lblPatInfo[1]->text().trimmed(), date(dtDenied), txtReasonForDenial->text(), date(dtAppeal),
-                    date(dtApproved), date(dtDeniedMan), txtReasonDenied->text(), app::session().EmployeeCode()});
+    {
+        db::Transaction tx(cn);
+        if (m_loaded.moved(cn).empty()) {
+            cn.Call(QStringLiteral("Medic_UpdateINFODenied"),
+                    {lblPatInfo[1]->text().trimmed(), date(dtDenied), txtReasonForDenial->text(), date(dtAppeal),
+                     date(dtApproved), date(dtDeniedMan), txtReasonDenied->text(), app::session().EmployeeCode()});
+            m_loaded.readAgain(cn);
+            tx.commit();
+            return true;
+        }
+    }
+    ui::msgBox(db::staleSaveText(QStringLiteral("The claim's denial")), ui::Exclamation | ui::OKOnly);
+    ClearAll();
+    LoadInfo();
+    return false;
+}
+
+bool frmDenied::save()
+{
+    if (!mayWrite() || !write())
+        return false;
     accept();
     return true;
 }
@@ -169,8 +238,12 @@ void frmDenied::Command1_Click()
 {
     ui::BusyCursor busy;
     const QString type = letterType();
-    if (!save())
+    if (!mayWrite())
         return;
+    // Details the clerk left as they were are not written again: the letter prints what is stored.
+    if (!unchanged() && !write())
+        return;
+    accept();
     const bool rth = type == QLatin1String("RTH");
     app::cn().Execute(QStringLiteral("UPDATE tbMedPatient SET %1 = 1 WHERE IDNum = ?")
                           .arg(rth ? QStringLiteral("isLetterPrintedRTH") : QStringLiteral("isLetterPrinted")),

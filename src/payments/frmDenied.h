@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -29,6 +30,16 @@ public:
 
 private:
     void Form_Load() override;
+    // The details as the boxes show them, in the order of the stored columns (a date box without a
+    // date as no date).
+    QVariantList shownDetails() const;
+    // Whether the boxes still show the details as loaded.
+    bool unchanged() const;
+    // The clerk's validation and the date rule; false when the save or print stops there.
+    bool mayWrite();
+    // Stores the details while they still stand as loaded; otherwise tells the clerk, shows them
+    // again as stored and answers false.
+    bool write();
     bool save();
     void cmdSave_Click();
     void Command1_Click();
@@ -47,4 +58,5 @@ private:
     QPushButton *Command1 = nullptr;
 
     QString m_idNum, m_patientName;
+    db::LoadedRows m_loaded; // the claim's denial details as the boxes were filled
 };

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -255,6 +257,38 @@ TEST_P(DatedOutPatientComputation, totals_add_up_their_rows_after_a_slashing_cha
     frmMedComputationOPNew &f = openOn(Fresh);
     computation_checks::SlashingStandIn slashing(cn(), Fresh, QStringLiteral("2"), 1240.75); // 1625.75 - 385.00
     computation_checks::expectTotalsAfterSlashing(f, 4, 6693.25, 7078.25);
+}
+
+// At TWZ the opening shows the stored package split again. 2009020006B stored without its case, its split
+// set to 500.00 / 300.00 / 1,000.00, asks "Do you want to compute under ..."; on Yes, with no package
+// chosen, the computation made afresh stands with its own insurer shares beside its patient shares of
+// 0.00 / 0.00 / 942.50: drugs and X-ray/laboratory/others take their bills of 1,625.75 and 910.00, the
+// O.R. the 3,600.00 of its 60 units, so that every line adds up to its bill of 1,625.75 / 910.00 /
+// 4,542.50 (6,135.75 and 942.50 in all).
+TEST_P(DatedOutPatientComputation, at_twz_a_computation_made_afresh_at_the_opening_keeps_its_own_shares)
+{
+    const QString stored = QStringLiteral("2009020006B");
+    support::MessageScript boxes;
+    boxes.answerQuestionsBeginning(QStringLiteral("Do you want to compute under "), ui::Answer::Yes);
+    app::run().ClientCode = QStringLiteral("TWZ");
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET CaseType = NULL, MedDrug = 500, MedOthers = 300, "
+                                "MedOR = 1000 WHERE IDNum = ?"),
+                 {stored});
+    frmMedComputationOPNew &f = openOn(stored);
+    const QStringList asked = boxes.texts();
+    ASSERT_TRUE(std::any_of(asked.begin(), asked.end(), [](const QString &t) {
+        return t.startsWith(QLatin1String("Do you want to compute under"));
+    })) << asked.join(QLatin1Char('/')).toStdString();
+    ui::GridEntry &g = grid(f);
+    const char *expected[][3] = {{"1625.75", "1625.75", "0.00"},
+                                 {"910.00", "910.00", "0.00"},
+                                 {"4542.50", "3600.00", "942.50"},
+                                 {"7078.25", "6135.75", "942.50"}};
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(g.cellText(r, c).remove(QLatin1Char(',')), QString::fromLatin1(expected[r - 1][c - 1]))
+                << "row " << r << " col " << c;
+    f.reject();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DatedOutPatientComputation, support::backends(), support::backendName);

@@ -137,6 +137,85 @@ TEST_P(Denials, denial_details_are_stored_and_a_printed_letter_flags_only_its_ki
     EXPECT_TRUE(c<QRadioButton>(f, "optLetter(0)")->isChecked());
 }
 
+// Claim 1001 denied on 03/04/2024 for a confinement below 24 hours; another workstation then enters
+// the appeal of 05/20/2024 and its approval of 06/03/2024 while the denial details are open here.
+class DenialsMeanwhile : public Denials
+{
+protected:
+    void SetUp() override
+    {
+        Denials::SetUp();
+        if (IsSkipped())
+            return;
+        cn().Call(QStringLiteral("Medic_UpdateINFODenied"),
+                  {QStringLiteral("1001"), QStringLiteral("03/04/2024"), QStringLiteral("Confinement below 24 hours"),
+                   QString(), QString(), QString(), QString(), QStringLiteral("CLERK")});
+        frmDenied &form = ui::single<frmDenied>();
+        form.setIdNum(QStringLiteral("1001"));
+        form.setPatientName(QStringLiteral("DELA CRUZ, JUAN"));
+        support::open(form);
+        db::Connection other(cn().procedures());
+        other.open(db().config());
+        other.Call(QStringLiteral("Medic_UpdateINFODenied"),
+                   {QStringLiteral("1001"), QStringLiteral("03/04/2024"), QStringLiteral("Confinement below 24 hours"),
+                    QStringLiteral("05/20/2024"), QStringLiteral("06/03/2024"), QString(), QString(),
+                    QStringLiteral("ADMIN")});
+    }
+    QVariant stored(const char *column)
+    {
+        return db().scalar(
+            QStringLiteral("SELECT %1 FROM tbMedDenied WHERE IDNum = '1001'").arg(QString::fromLatin1(column)));
+    }
+    void expectTheOtherWorkstationsDates()
+    {
+        EXPECT_EQ(db::toDate(stored("DateAppealMain")), QDate(2024, 5, 20));
+        EXPECT_EQ(db::toDate(stored("DateApproved")), QDate(2024, 6, 3));
+    }
+};
+
+// The clerk only prints the denial letter: nothing is written back, the letter is flagged and
+// printed from the details as stored.
+TEST_P(DenialsMeanwhile, a_letter_printed_without_a_change_leaves_the_details_entered_meanwhile)
+{
+    frmDenied &form = ui::single<frmDenied>();
+    support::click(c<QRadioButton>(form, "optLetter(1)"));
+    support::click(c<QPushButton>(form, "Command1"));
+    EXPECT_FALSE(form.isVisible());
+    expectTheOtherWorkstationsDates();
+    EXPECT_EQ(text(QStringLiteral("SELECT isLetterPrinted FROM tbMedPatient WHERE IDNum = '1001'")),
+              QStringLiteral("1"));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].properties.value(QStringLiteral("ReportType")).toInt(), 2);
+    EXPECT_EQ(script.shownCount(), 0) << script.lastText().toStdString();
+}
+
+// The clerk types the main office's reason and prints the returned-to-hospital letter: nothing is
+// written, flagged or printed, the clerk is told and the screen stays open on the details as stored.
+// The reason typed again is saved by the next Save of the same sitting, beside the appeal and approval.
+TEST_P(DenialsMeanwhile, a_print_over_details_changed_meanwhile_prints_nothing_and_the_next_save_stands)
+{
+    frmDenied &form = ui::single<frmDenied>();
+    auto *reason = c<QLineEdit>(form, "txtReasonDenied");
+    reason->setText(QStringLiteral("No operative record"));
+    support::click(c<QPushButton>(form, "Command1"));
+    EXPECT_EQ(script.lastText(), QStringLiteral("The claim's denial was changed on another workstation after you "
+                                                "opened it. Nothing was saved."));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(text(QStringLiteral("SELECT isLetterPrintedRTH FROM tbMedPatient WHERE IDNum = '1001'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(db::Recordset::toText(stored("ReasonDeniedMain")), QString());
+    EXPECT_EQ(c<QLineEdit>(form, "dtApproved")->text(), QStringLiteral("06/03/2024"));
+    EXPECT_EQ(reason->text(), QString());
+
+    reason->setText(QStringLiteral("No operative record"));
+    support::click(c<QPushButton>(form, "cmdSave"));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(script.shownCount(), 1);
+    EXPECT_EQ(db::Recordset::toText(stored("ReasonDeniedMain")), QStringLiteral("No operative record"));
+    expectTheOtherWorkstationsDates();
+}
+
 TEST_P(Denials, batch_denial_lists_old_claims_by_kind_and_denies_the_marked_ones_together)
 {
     claim(QStringLiteral("3001"), QStringLiteral("ABAD"), 1200, 5000); // unpaid
@@ -309,5 +388,6 @@ TEST_P(Denials, payment_status_lists_the_users_prepared_rows_and_prints_the_tick
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, Denials, support::backends(), support::backendName);
+INSTANTIATE_TEST_SUITE_P(Db, DenialsMeanwhile, support::backends(), support::backendName);
 
 } // namespace

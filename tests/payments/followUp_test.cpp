@@ -153,6 +153,44 @@ TEST_P(FollowUp, returning_a_claim_tags_it_and_a_second_save_updates_it)
               QStringLiteral("lacks member's MDR"));
 }
 
+// 1001 came back on 06/03/2024 lacking the member's MDR. While the clerk has its return open and changes
+// the day to 06/10/2024, another workstation adds the operative record to the remarks. The clerk's save
+// writes nothing and says so, and the screen stays open on the return as stored; the day changed again
+// is saved by the next Save of the same sitting, beside the other workstation's remarks.
+TEST_P(FollowUp, a_return_changed_on_another_workstation_is_not_undone)
+{
+    cn().Execute(QStringLiteral("UPDATE tbMedPatient SET TransDate = ?, isTagRTH = 1, RTHDate = ?, "
+                                "RTHRemarks = 'lacks MDR' WHERE IDNum = '1001'"),
+                 QVariantList{QDateTime(QDate(2024, 1, 5), QTime(0, 0)), QDateTime(QDate(2024, 6, 3), QTime(0, 0))});
+    frmDeferredClaims &f = ui::single<frmDeferredClaims>();
+    f.setIdNum(QStringLiteral("1001"));
+    support::open(f);
+    {
+        db::Connection other(cn().procedures());
+        other.open(db().config());
+        other.Execute(QStringLiteral("UPDATE tbMedPatient SET RTHRemarks = 'lacks MDR and operative record' "
+                                     "WHERE IDNum = '1001'"));
+    }
+    auto *day = support::child<QDateEdit>(f, QStringLiteral("dtpRTH"));
+    auto *remarks = support::child<QLineEdit>(f, QStringLiteral("txtRTHRemarks"));
+    day->setDate(QDate(2024, 6, 10));
+    press(f, "cmdSave");
+    EXPECT_EQ(script.lastText(), QStringLiteral("The claim's return to the hospital was changed on another "
+                                                "workstation after you opened it. Nothing was saved."));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dateOf(QStringLiteral("RTHDate")), QDate(2024, 6, 3));
+    EXPECT_EQ(day->date(), QDate(2024, 6, 3));
+    EXPECT_EQ(remarks->text(), QStringLiteral("lacks MDR and operative record"));
+
+    day->setDate(QDate(2024, 6, 10));
+    press(f, "cmdSave");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(script.shownCount(), 1);
+    EXPECT_EQ(dateOf(QStringLiteral("RTHDate")), QDate(2024, 6, 10));
+    EXPECT_EQ(text(QStringLiteral("SELECT RTHRemarks FROM tbMedPatient WHERE IDNum = '1001'")),
+              QStringLiteral("lacks MDR and operative record"));
+}
+
 TEST_P(FollowUp, the_returned_claims_list_numbers_its_rows_and_drops_refiled_claims)
 {
     dischargedClaim(QStringLiteral("2001"), 80);

@@ -252,10 +252,7 @@ void frmMedComputationOPACR::Form_Load()
     const auto savedSplit = [this, &id] {
         computation::savedSplitAtOpening(
             m_slot[0].id != QLatin1String("1"), m_computedAfresh, [this, &id] { LoadSavedPackageSplit(id); },
-            [this] {
-                outpatient::writePatientShares(*geCompute);
-                geCompute->totalColumn(3, outpatient::TotalRow, 3);
-            });
+            [this] { outpatient::patientSharesFollowInsurer(*geCompute); });
     };
     if (client("TWZ")) {
         savedSplit();

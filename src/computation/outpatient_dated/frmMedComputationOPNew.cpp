@@ -9,6 +9,7 @@
 #include "computation/outpatient_shared/outpatientQueries.h"
 #include "computation/outpatient_shared/saveComputation.h"
 #include "computation/outpatient_shared/screenSteps.h"
+#include "computation/shared/screenSteps.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
 #include "platform/ui/gridentry.h"
@@ -202,7 +203,9 @@ void frmMedComputationOPNew::Form_Load()
         SpreadPackageAmount();
     }
     if (client("TWZ")) {
-        LoadSavedPackageSplit(id);
+        computation::savedSplitAtOpening(
+            m_packages.chosen(), m_computedAfresh, [this, &id] { LoadSavedPackageSplit(id); },
+            [this] { outpatient::patientSharesFollowInsurer(*geCompute); });
         const bool slashing = packages::truth(m_packages.current().slashing);
         cmdSlashing->setEnabled(slashing);
         cmdManual->setEnabled(!slashing);

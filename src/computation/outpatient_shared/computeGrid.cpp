@@ -80,6 +80,12 @@ void writePatientShares(ui::GridEntry &g)
             r, 3, values::formatMask(mr::patientShare(cellMoney(g.cellText(r, 1)), cellMoney(g.cellText(r, 2))), F9));
 }
 
+void patientSharesFollowInsurer(ui::GridEntry &g)
+{
+    writePatientShares(g);
+    g.totalColumn(3, TotalRow, 3);
+}
+
 void writeCeilings(ui::GridEntry &g, const std::array<mr::CellChange, 5> &ceilings, bool emptyActualEmptiesInsurer)
 {
     // each row reads only its own cells, so row by row gives what column by column would

@@ -30,6 +30,8 @@ void writeShares(ui::GridEntry &g, const std::vector<values::Money> &shares);
 void fillClaimable(ui::GridEntry &g, const QString &idNum);
 // Patient of rows 1 to 3: the bill less the insurer share, "#########0.00".
 void writePatientShares(ui::GridEntry &g);
+// The patient shares of rows 1 to 3 after the insurer shares just written, and their TOTAL.
+void patientSharesFollowInsurer(ui::GridEntry &g);
 
 // The ceilings of a fresh computation into Solvanta (index 2 to 4 of `ceilings` for rows 1 to 3), then
 // each row capped by its Actual cell, then the patient shares. With `emptyActualEmptiesInsurer` a row

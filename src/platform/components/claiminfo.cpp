@@ -5,6 +5,8 @@
 #include "platform/db/error.h"
 #include "platform/values/dates.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace claiminfo_impl {
@@ -723,6 +725,7 @@ void ClaimInfo::Save()
             } else {
                 IdNum = requested;
                 saveHeader(cn, false);
+                loadPaymentDeskMarks(cn);
             }
             saveRelationship(cn);
             saveDiagnoses(cn);
@@ -813,11 +816,17 @@ bool ClaimInfo::saveHeader(db::Connection &cn, bool createOnly)
                                           "isDenied",
                                           "isRefunded",
                                           "RefundDate"};
+    // The payment desk's denial and refund marks are its own: a new claim starts with the record's,
+    // a stored claim keeps what is stored, so a save of the claim never undoes a denial or refund
+    // marked on another workstation after the record was loaded.
+    static const char *const paymentDesk[] = {"isDenied", "isRefunded", "RefundDate"};
     QStringList names, placeholders, changes;
     for (const char *c : columns) {
         names << QLatin1String(c);
         placeholders << QStringLiteral("?");
-        changes << QStringLiteral("%1 = excluded.%1").arg(QLatin1String(c));
+        if (std::none_of(std::begin(paymentDesk), std::end(paymentDesk),
+                         [c](const char *desk) { return qstrcmp(c, desk) == 0; }))
+            changes << QStringLiteral("%1 = excluded.%1").arg(QLatin1String(c));
     }
     changes << QStringLiteral("DateEncoded = excluded.DateEncoded");
     QString sql = QStringLiteral("INSERT INTO Solvanta.tbMedPatient (%1, IDNum, DateEncoded) VALUES (%2, ?, {NOW}) ")
@@ -825,6 +834,18 @@ bool ClaimInfo::saveHeader(db::Connection &cn, bool createOnly)
     sql += createOnly ? QStringLiteral("ON CONFLICT (IDNum) DO NOTHING")
                       : QStringLiteral("ON CONFLICT (IDNum) DO UPDATE SET ") + changes.join(QStringLiteral(", "));
     return cn.Execute(sql, values) > 0;
+}
+
+void ClaimInfo::loadPaymentDeskMarks(db::Connection &cn)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT isDenied, isRefunded, RefundDate FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
+                QVariantList{IdNum});
+    if (r.Eof())
+        return;
+    Denied = db::toBool(r.Fields(QStringLiteral("isDenied")));
+    Refunded = db::toBool(r.Fields(QStringLiteral("isRefunded")));
+    RefundDate = db::toDate(r.Fields(QStringLiteral("RefundDate")));
 }
 
 void ClaimInfo::saveRelationship(db::Connection &cn)

@@ -352,7 +352,9 @@ public:
     // Stores the record as last set, creating it when absent (a direct filing without a number,
     // or "NEW", takes the next "D" number and only ever creates a claim). All its tables change in
     // one transaction: a failure leaves the stored claim as it was and throws db::Error, a refused
-    // statement told in the desk's words.
+    // statement told in the desk's words. The payment desk's marks (Denied, Refunded, RefundDate)
+    // are written for a new claim only; a stored claim keeps them as stored, and the record takes
+    // them back from it.
     void Save();
     // After a Claim Form 2 print: records the print.
     void AfterSave(const QString &idNum, const QString &employeeCode);
@@ -400,6 +402,8 @@ private:
     // Writes the claim's row: createOnly stores a new claim and answers false, changing nothing,
     // when the number is already taken; otherwise the row is created or changed.
     bool saveHeader(db::Connection &cn, bool createOnly);
+    // The payment desk's marks as stored, after the header's save.
+    void loadPaymentDeskMarks(db::Connection &cn);
     void saveRelationship(db::Connection &cn);
     void saveDiagnoses(db::Connection &cn);
     void saveDoctors(db::Connection &cn);

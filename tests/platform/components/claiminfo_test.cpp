@@ -3,6 +3,7 @@
 
 #include "database/demo/demo.h"
 #include "platform/components/claiminfo.h"
+#include "platform/db/connection.h"
 #include "platform/db/error.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,44 @@ TEST_P(ClaimRecord, a_claim_saved_without_a_date_of_claim_is_dated_the_day_it_is
     claim.Save();
     ASSERT_TRUE(claim.Load(QStringLiteral("2024000303")));
     EXPECT_EQ(claim.ClaimDate, QDate(2024, 3, 20));
+}
+
+// The payment desk marks a claim denied and refunded, or takes both marks off, on another workstation
+// while an entry clerk has the claim record open. The clerk's save of a new street stores the street
+// and leaves the desk's marks as the desk left them, and the record then holds them.
+TEST_P(ClaimRecord, a_save_keeps_the_payment_desks_marks_as_another_workstation_left_them)
+{
+    const QString id = QStringLiteral("2024000303");
+    const QDate refunded(2024, 5, 20);
+    fill(claim);
+    claim.Save();
+    db::Connection desk(cn().procedures());
+    desk.open(db().config());
+    const auto mark = [&](db::Connection &on, bool marked) {
+        on.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isDenied = ?, isRefunded = ?, RefundDate = ? "
+                                  "WHERE IDNum = ?"),
+                   QVariantList{marked ? 1 : 0, marked ? 1 : 0, marked ? QVariant(refunded) : QVariant(), id});
+    };
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "marked meanwhile" : "unmarked meanwhile");
+        mark(cn(), !marked);
+        ClaimInfo entry;
+        ASSERT_TRUE(entry.Connect(cn()));
+        ASSERT_TRUE(entry.Load(id));
+        mark(desk, marked);
+        entry.Street = marked ? QStringLiteral("12 RIZAL ST.") : QStringLiteral("14 RIZAL ST.");
+        entry.Save();
+        const db::Recordset r =
+            cn().Open(QStringLiteral(
+                          "SELECT Street, isDenied, isRefunded, RefundDate FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
+                      QVariantList{id});
+        EXPECT_EQ(r.text(QStringLiteral("Street")), entry.Street);
+        EXPECT_EQ(db::toInt(r.Fields(QStringLiteral("isDenied"))), marked ? 1 : 0);
+        EXPECT_EQ(db::toInt(r.Fields(QStringLiteral("isRefunded"))), marked ? 1 : 0);
+        EXPECT_EQ(db::toDate(r.Fields(QStringLiteral("RefundDate"))), marked ? refunded : QDate());
+        EXPECT_EQ(entry.Denied, marked);
+        EXPECT_EQ(entry.Refunded, marked);
+    }
 }
 
 TEST_P(ClaimRecord, diagnoses_are_one_row_per_line_keyed_by_line_number)
