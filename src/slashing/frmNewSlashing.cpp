@@ -221,6 +221,39 @@ void frmNewSlashing::InitLateGrid()
 void frmNewSlashing::showItems(const db::Recordset &rows)
 {
     slashing::items::showItems(grdCompensable, rows, Widths, false);
+    recordLoaded();
+}
+
+void frmNewSlashing::recordLoaded()
+{
+    db::Connection &cn = app::cn();
+    const db::RowShape shape = slashing::work::workRowShape(true, false);
+    const QString employee = app::session().EmployeeCode();
+    m_loaded.clear();
+    m_lines.assign(size_t(grdCompensable->Rows()), LoadedLine{});
+    for (int row = 1; row < grdCompensable->Rows(); ++row) {
+        const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c).trimmed(); };
+        if (cell(Code).isEmpty() && cell(RevenueID).isEmpty())
+            continue;
+        // Save's own rows of the line: the session user's.
+        LoadedLine &line = m_lines[size_t(row)];
+        line.slashed = grdCompensable->TextMatrix(row, Slashed) != QLatin1String("0");
+        line.rows = {QStringLiteral("IDNum = ? AND UserID = ? AND Code = ? AND RevenueID = ? "
+                                    "AND COALESCE(RefNum, '') = ?"),
+                     {m_idNum, employee, cell(Code), cell(RevenueID), cell(RefNum)},
+                     slashing::work::itemText(cell(Description), cell(Code)),
+                     {}};
+        slashing::work::recordLine(cn, m_loaded, shape, line.rows);
+    }
+}
+
+void frmNewSlashing::reloadShown()
+{
+    int index = 0;
+    for (int i = 0; i < 5; ++i)
+        if (OptSearch[i]->isChecked())
+            index = i;
+    SearchItems(index, workingUser());
 }
 
 void frmNewSlashing::LoadItems()
@@ -318,6 +351,7 @@ void frmNewSlashing::cmdActivate_Click()
     picButton->setEnabled(true);
     fraLateCharges->setEnabled(true);
     DumpItems();
+    recordLoaded();
     pb1->setVisible(false);
     m_searchBlocked = false;
 }
@@ -362,6 +396,7 @@ void frmNewSlashing::SearchItems(int index, const QString &user)
         grdCompensable->Clear();
         grdCompensable->setRows(2);
         InitGrid();
+        recordLoaded();
     } else {
         showItems(rows);
     }
@@ -373,21 +408,47 @@ void frmNewSlashing::cmdSave_Click()
 {
     if (!app::validateUser(QStringLiteral("Save Slashed Items")))
         return;
+    QStringList moved;
     {
         const ui::BusyCursor busy;
         db::Connection &cn = app::cn();
         const QString employee = app::session().EmployeeCode();
-        db::Transaction tx(cn);
-        for (int row = 1; row < grdCompensable->Rows(); ++row) {
+        const db::RowShape shape = slashing::work::workRowShape(true, false);
+        // The lines whose slashed flag the clerk changed; the others are not written.
+        std::vector<int> rows;
+        std::vector<const slashing::work::LineRows *> lines;
+        for (int row = 1; row < grdCompensable->Rows() && size_t(row) < m_lines.size(); ++row) {
             const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
             if (cell(Code).isEmpty() && cell(RevenueID).isEmpty())
                 continue;
-            const bool slashed = cell(Slashed) != QLatin1String("0");
-            slashing::work::tag(cn, m_idNum, cell(Code), cell(RevenueID), cell(RefNum), slashed,
-                                values::val(cell(Quantity)), Money::fromDouble(values::val(cell(Amount))), employee);
+            if ((cell(Slashed) != QLatin1String("0")) == m_lines[size_t(row)].slashed)
+                continue;
+            rows.push_back(row);
+            lines.push_back(&m_lines[size_t(row)].rows);
         }
-        tx.commit();
-        slashing::work::refreshChargeFill(cn, m_idNum, employee);
+        db::Transaction tx(cn);
+        moved = slashing::work::movedItems(cn, m_loaded, shape, lines);
+        if (moved.isEmpty()) {
+            for (const int row : rows) {
+                const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
+                const bool slashed = cell(Slashed) != QLatin1String("0");
+                slashing::work::tag(cn, m_idNum, cell(Code), cell(RevenueID), cell(RefNum), slashed,
+                                    values::val(cell(Quantity)), Money::fromDouble(values::val(cell(Amount))),
+                                    employee);
+            }
+            m_loaded.readAgain(cn, shape, slashing::work::keysOf(lines));
+            tx.commit();
+            for (const int row : rows)
+                m_lines[size_t(row)].slashed = grdCompensable->TextMatrix(row, Slashed) != QLatin1String("0");
+            slashing::work::refreshChargeFill(cn, m_idNum, employee);
+        }
+    }
+    if (!moved.isEmpty()) {
+        ui::msgBox(slashing::work::changedItemsText(QStringLiteral("The slashing"), moved), ui::Exclamation,
+                   QStringLiteral("MESSAGE"));
+        reloadShown();
+        m_saved = true;
+        return;
     }
     ui::msgBox(QStringLiteral("Data saved successfully!"), ui::OKOnly, QStringLiteral("MESSAGE"));
     m_saved = true;

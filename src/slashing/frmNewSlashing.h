@@ -3,6 +3,9 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/form.h"
 #include "slashing/handBack.h"
+#include "slashing/slashingWork.h"
+
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -68,6 +71,11 @@ private:
     void cmdDx_Click();
     void handBack();
     QString workingUser() const;
+    // Records the grid's lines as loaded: each slashed flag, and the work rows Save writes with their
+    // values. Run after every load of the grid and after ACTIVATE, which makes the work rows.
+    void recordLoaded();
+    // Loads again what the grid shows: the items of the chosen search option.
+    void reloadShown();
 
     ui::FlexGrid *grdCompensable = nullptr;
     ui::FlexGrid *grdLateCharges = nullptr;
@@ -96,4 +104,12 @@ private:
     QString m_slashedDate;
     QString m_owner;
     slashing::OpenerLink m_opener;
+    // Each grid line as loaded (by grid row): whether slashed, and the work rows Save writes.
+    struct LoadedLine
+    {
+        bool slashed = false;
+        slashing::work::LineRows rows;
+    };
+    std::vector<LoadedLine> m_lines;
+    db::LoadedRows m_loaded;
 };

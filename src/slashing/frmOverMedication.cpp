@@ -5,6 +5,7 @@
 #include "computation/core/allowedAmount.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/msgbox.h"
 #include "platform/values/format.h"
 #include "platform/values/number.h"
 #include "slashing/patientHeader.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -168,11 +171,61 @@ void OverMedicationForm::Load_Grid()
     if (rows.rowCount() > 0)
         grdMedication->fillRecordset(rows, 1);
     grdMedication->setEnabled(rows.rowCount() > 0);
-    m_loadedHmo.assign(size_t(grdMedication->Rows()), QString());
-    if (!byUser())
-        for (int row = 1; row < grdMedication->Rows(); ++row)
-            m_loadedHmo[size_t(row)] = grdMedication->TextMatrix(row, Hmo);
+    recordLoaded();
     grdMedication->setRedraw(true);
+}
+
+slashing::work::LineRows OverMedicationForm::lineRows(int row) const
+{
+    const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c).trimmed(); };
+    // By user: that user's rows of the item; by department: every user's rows of the item and place.
+    if (byUser())
+        return {QStringLiteral("IDNum = ? AND Code = ? AND RevenueID = ? AND UserID = ?"),
+                {m_idNum, cell(ItemID), cell(Revenue), m_userId},
+                slashing::work::itemText(cell(Description), cell(ItemID)),
+                {}};
+    return {QStringLiteral("IDNum = ? AND Code = ? AND RevenueID = ? AND COALESCE(LocationID, '') = ?"),
+            {m_idNum, cell(ItemID), cell(Revenue), cell(Location)},
+            slashing::work::itemText(cell(Description), cell(ItemID)),
+            {}};
+}
+
+void OverMedicationForm::recordLoaded()
+{
+    db::Connection &cn = app::cn();
+    const db::RowShape shape = slashing::work::workRowShape(false, !byUser());
+    m_loaded.clear();
+    m_lines.assign(size_t(grdMedication->Rows()), LoadedLine{});
+    for (int row = 1; row < grdMedication->Rows(); ++row) {
+        if (grdMedication->TextMatrix(row, ItemID).isEmpty())
+            continue;
+        LoadedLine &line = m_lines[size_t(row)];
+        line.quantity = values::val(grdMedication->TextMatrix(row, MedQty));
+        line.amount = values::Money::fromDouble(values::val(grdMedication->TextMatrix(row, MedAmount)));
+        line.hmo = byUser() ? QString() : grdMedication->TextMatrix(row, Hmo);
+        line.rows = lineRows(row);
+        slashing::work::recordLine(cn, m_loaded, shape, line.rows);
+    }
+}
+
+bool OverMedicationForm::lineChanged(int row) const
+{
+    if (grdMedication->TextMatrix(row, ItemID).isEmpty() || size_t(row) >= m_lines.size())
+        return false;
+    // Its numbers, not their texts.
+    const LoadedLine &line = m_lines[size_t(row)];
+    const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c); };
+    return std::abs(values::val(cell(MedQty)) - line.quantity) > 1e-9 ||
+           values::Money::fromDouble(values::val(cell(MedAmount))) != line.amount ||
+           (!byUser() && cell(Hmo) != line.hmo);
+}
+
+void OverMedicationForm::reload()
+{
+    Load_Grid();
+    Grid_Init();
+    if (!byUser())
+        HideItems();
 }
 
 void OverMedicationForm::Grid_Init()
@@ -327,57 +380,69 @@ void OverMedicationForm::toggleHmo()
                                                                                            : QStringLiteral("Y"));
 }
 
-bool OverMedicationForm::writeRows(bool everyRow)
+bool OverMedicationForm::writeRows()
 {
     if (!app::validateUser(byUser() ? QStringLiteral("Updated Over Medication")
                                     : QStringLiteral("Update Over Medication")))
         return false;
+    std::vector<int> rows;
+    std::vector<const slashing::work::LineRows *> lines;
+    for (int row = 1; row < grdMedication->Rows(); ++row)
+        if (lineChanged(row)) {
+            rows.push_back(row);
+            lines.push_back(&m_lines[size_t(row)].rows);
+        }
+    if (rows.empty())
+        return true;
+    const db::RowShape shape = slashing::work::workRowShape(false, !byUser());
     db::Connection &cn = app::cn();
-    db::Transaction tx(cn);
-    for (int row = 1; row < grdMedication->Rows(); ++row) {
-        const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c); };
-        if (cell(ItemID).isEmpty())
-            continue;
-        const bool changed = cell(MedQty) != cell(Quantity) || cell(MedAmount) != cell(Amount) ||
-                             (!byUser() && cell(Hmo) != m_loadedHmo.at(size_t(row)));
-        if (!everyRow && !changed)
-            continue;
-        db::Params p{{QStringLiteral(":qty"), values::val(cell(MedQty))},
-                     {QStringLiteral(":amount"), values::Money::fromDouble(values::val(cell(MedAmount))).toVariant()},
-                     {QStringLiteral(":idNum"), m_idNum},
-                     {QStringLiteral(":code"), cell(ItemID).trimmed()},
-                     {QStringLiteral(":revenue"), cell(Revenue).trimmed()}};
-        if (byUser()) {
-            p.emplace_back(QStringLiteral(":user"), m_userId);
-            cn.Execute(
-                QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = :qty, AmountAllowed = :amount "
-                               "WHERE IDNum = :idNum AND Code = :code AND RevenueID = :revenue AND UserID = :user"),
-                p);
-        } else {
-            p.emplace_back(QStringLiteral(":hmo"), cell(Hmo) == QLatin1String("Y") ? 1 : 0);
-            p.emplace_back(QStringLiteral(":location"), cell(Location).trimmed());
-            cn.Execute(
-                QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = :qty, AmountAllowed = :amount, "
-                               "isHMO = :hmo WHERE IDNum = :idNum AND Code = :code AND RevenueID = :revenue "
-                               "AND COALESCE(LocationID, '') = :location"),
-                p);
+    QStringList moved;
+    {
+        db::Transaction tx(cn);
+        moved = slashing::work::movedItems(cn, m_loaded, shape, lines);
+        if (moved.isEmpty()) {
+            for (const int row : rows) {
+                const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c); };
+                QVariantList allowed{values::val(cell(MedQty)),
+                                     values::Money::fromDouble(values::val(cell(MedAmount))).toVariant()};
+                if (!byUser())
+                    allowed << (cell(Hmo) == QLatin1String("Y") ? 1 : 0);
+                for (const db::LoadedRows::Key &key : m_lines[size_t(row)].rows.keys)
+                    cn.Execute(byUser() ? QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = ?, "
+                                                         "AmountAllowed = ? WHERE DumpID = ?")
+                                        : QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = ?, "
+                                                         "AmountAllowed = ?, isHMO = ? WHERE DumpID = ?"),
+                               QVariantList(allowed) << key.value(0));
+            }
+            m_loaded.readAgain(cn, shape, slashing::work::keysOf(lines));
+            tx.commit();
         }
     }
-    tx.commit();
-    if (!byUser())
-        for (int row = 1; row < grdMedication->Rows(); ++row)
-            m_loadedHmo[size_t(row)] = grdMedication->TextMatrix(row, Hmo);
+    if (!moved.isEmpty()) {
+        ui::msgBox(slashing::work::changedItemsText(QStringLiteral("The over-medication"), moved), ui::Exclamation,
+                   QStringLiteral("MESSAGE"));
+        reload();
+        return false;
+    }
+    // What was stored is what is loaded now.
+    for (const int row : rows) {
+        LoadedLine &line = m_lines[size_t(row)];
+        line.quantity = values::val(grdMedication->TextMatrix(row, MedQty));
+        line.amount = values::Money::fromDouble(values::val(grdMedication->TextMatrix(row, MedAmount)));
+        if (!byUser())
+            line.hmo = grdMedication->TextMatrix(row, Hmo);
+    }
     return true;
 }
 
 void OverMedicationForm::cmdUpdate_Click()
 {
-    // Update (by department): the changed rows; Update/Exit (by user): every row.
-    if (writeRows(byUser()))
+    // Every writing button writes the lines the clerk changed.
+    if (writeRows())
         accept();
 }
 
 void OverMedicationForm::cmdSave_Click()
 {
-    writeRows(false);
+    writeRows();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "slashing/slashingWork.h"
 
 #include <vector>
 
@@ -53,8 +54,14 @@ private:
     void toggleHmo();
     bool txtEntry_KeyDown(int key);
     void storeEntry();
-    // Writes the rows that `changed` picks; one transaction. Answers false when validation refused.
-    bool writeRows(bool everyRow);
+    // Records each line as loaded: its numbers, and the work rows its save writes with their values.
+    void recordLoaded();
+    void reload();
+    slashing::work::LineRows lineRows(int row) const;
+    bool lineChanged(int row) const;
+    // Writes the lines the clerk changed, in one transaction, while their work rows hold what was
+    // loaded. Answers false when validation refused or the rows had changed.
+    bool writeRows();
     bool byUser() const { return m_variant == Variant::ByUser; }
     bool locked(int col) const { return col < 0 || col >= int(m_locked.size()) || m_locked[size_t(col)]; }
     QString category() const;
@@ -74,7 +81,17 @@ private:
 
     QString m_idNum, m_department, m_userId;
     std::vector<bool> m_locked;
-    std::vector<QString> m_loadedHmo; // the HMO flag of each row as loaded
+    // Each grid line as loaded (by grid row): its allowed quantity and amount, its HMO flag and the
+    // work rows its save writes. A line shows the least allowance over several rows.
+    struct LoadedLine
+    {
+        double quantity = 0;
+        values::Money amount;
+        QString hmo;
+        slashing::work::LineRows rows;
+    };
+    std::vector<LoadedLine> m_lines;
+    db::LoadedRows m_loaded;
 };
 
 class frmOverMedication final : public OverMedicationForm

@@ -2,6 +2,9 @@
 
 #include "platform/db/connection.h"
 
+#include <algorithm>
+#include <set>
+
 namespace slashing::work {
 
 using values::Money;
@@ -93,6 +96,73 @@ QString computationOwner(db::Connection &cn, const QString &idNum, bool *stored)
     if (stored)
         *stored = !r.Eof();
     return r.Eof() ? QString() : r.text(QStringLiteral("UserID"));
+}
+
+db::RowShape workRowShape(bool flag, bool hmo)
+{
+    db::RowShape shape{QStringLiteral("Solvanta.Medic_DumpCompensable"), {QStringLiteral("DumpID")}, {}};
+    if (flag)
+        shape.columns.push_back({QStringLiteral("isCompensable"), db::Compare::Number});
+    shape.columns.push_back({QStringLiteral("QtyAllowed"), db::Compare::NullIsBilled});
+    shape.columns.push_back({QStringLiteral("AmountAllowed"), db::Compare::NullIsBilled});
+    if (hmo)
+        shape.columns.push_back({QStringLiteral("isHMO"), db::Compare::Number});
+    return shape;
+}
+
+void recordLine(db::Connection &cn, db::LoadedRows &loaded, const db::RowShape &shape, LineRows &line)
+{
+    db::LoadedRows read;
+    read.readWhere(cn, shape, line.where, line.values);
+    line.keys = read.keys(shape);
+    for (const db::LoadedRows::Key &key : line.keys)
+        loaded.record(shape, key, read.loaded(shape, key).value_or(QVariantList{}));
+}
+
+std::vector<db::LoadedRows::Key> keysOf(const std::vector<const LineRows *> &lines)
+{
+    std::vector<db::LoadedRows::Key> keys;
+    for (const LineRows *line : lines)
+        keys.insert(keys.end(), line->keys.begin(), line->keys.end());
+    return keys;
+}
+
+QStringList movedItems(db::Connection &cn, const db::LoadedRows &loaded, const db::RowShape &shape,
+                       const std::vector<const LineRows *> &lines)
+{
+    const auto idsOf = [](const std::vector<db::LoadedRows::Key> &keys) {
+        std::set<qint64> ids;
+        for (const db::LoadedRows::Key &key : keys)
+            ids.insert(key.value(0).toLongLong());
+        return ids;
+    };
+    std::vector<db::LoadedRows::Key> movedKeys;
+    for (const db::LoadedRows::Moved &m : loaded.moved(cn, shape, keysOf(lines)))
+        movedKeys.push_back(m.key);
+    const std::set<qint64> moved = idsOf(movedKeys);
+    QStringList out;
+    for (const LineRows *line : lines) {
+        const std::set<qint64> ids = idsOf(line->keys);
+        db::LoadedRows now;
+        now.readWhere(cn, shape, line->where, line->values);
+        const std::set<qint64> nowIds = idsOf(now.keys(shape));
+        const bool changed = std::any_of(ids.begin(), ids.end(), [&](qint64 id) { return moved.count(id) > 0; });
+        const bool added = !std::includes(ids.begin(), ids.end(), nowIds.begin(), nowIds.end());
+        if (changed || added)
+            out << line->item;
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+QString itemText(const QString &description, const QString &code)
+{
+    return QStringLiteral("%1 (%2)").arg(description.trimmed(), code.trimmed());
+}
+
+QString changedItemsText(const QString &what, const QStringList &items)
+{
+    return db::staleSaveText(QStringLiteral("%1 of %2").arg(what, items.join(QStringLiteral(", "))));
 }
 
 } // namespace slashing::work

@@ -1,12 +1,16 @@
 #include "slashing/frmOverMedication.h"
 
+#include "database/procedures.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/flexgrid.h"
 #include "slashingFixture.h"
+#include "support/messages.h"
 #include "support/screens.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -44,7 +48,149 @@ protected:
                 return r;
         return -1;
     }
+    // B's screen: the department's lines (BILLING), or those of user E1.
+    OverMedicationForm &open(bool byUser)
+    {
+        OverMedicationForm *f = nullptr;
+        if (byUser) {
+            frmOverMedicationNew &n = ui::single<frmOverMedicationNew>();
+            n.setUserID(QStringLiteral("E1"));
+            f = &n;
+        } else {
+            frmOverMedication &d = ui::single<frmOverMedication>();
+            d.setDepartment(QStringLiteral("BILLING"));
+            f = &d;
+        }
+        f->setIdNum(Adm);
+        support::open(*f);
+        return *f;
+    }
+    // B's screen over work rows without limits, but for the laboratory line at 1 of 2 when `labLimited`.
+    OverMedicationForm &openAfresh(bool byUser, bool labLimited = false)
+    {
+        exec("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = Quantity, AmountAllowed = Amount, isHMO = 0");
+        if (labLimited)
+            exec("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = 1, AmountAllowed = 400 WHERE Code = 'LB01'");
+        return open(byUser);
+    }
+    // Types into a line's cell through the entry box the screen lays over it, and presses Enter.
+    void typeInto(OverMedicationForm &f, const char *code, int col, const QString &text)
+    {
+        ui::FlexGrid *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdMedication"));
+        g->setRow(rowOf(g, code));
+        g->setCol(col);
+        auto *entry = support::child<QLineEdit>(f, QStringLiteral("txtEntry"));
+        support::type(entry, text);
+        support::pressEnter(entry);
+    }
+    // Another workstation on the same database.
+    std::unique_ptr<db::Connection> otherWorkstation()
+    {
+        auto other = std::make_unique<db::Connection>(&database::procedures());
+        other->open(db().config());
+        return other;
+    }
+    QVariant allowed(const char *column, const char *code, const char *user = "E1")
+    {
+        return db().scalar(QStringLiteral("SELECT %1 FROM Medic_DumpCompensable WHERE Code = ? AND UserID = ?")
+                               .arg(QLatin1String(column)),
+                           {QString::fromLatin1(code), QString::fromLatin1(user)});
+    }
 };
+
+// A pharmacist's save of one item does not put back another item that billing cut meanwhile: every
+// writing button writes only the lines the clerk changed, whatever the line showed at load.
+TEST_P(OverMedication, ASaveLeavesTheLinesTheClerkDidNotChange)
+{
+    const struct
+    {
+        const char *name;
+        bool byUser;
+        const char *button;
+        bool cutAtLoad; // the laboratory line already limited to 1 of 2 when B opens
+    } cases[] = {{"by user, Update/Exit", true, "cmdUpdate", false},
+                 {"by user, Update", true, "cmdSave", true},
+                 {"by department, Update", false, "cmdUpdate", true}};
+    const std::unique_ptr<db::Connection> a = otherWorkstation();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        support::MessageScript boxes;
+        OverMedicationForm &f = openAfresh(c.byUser, c.cutAtLoad);
+        // A limits the laboratory test to half its quantity: 0.5 of 2 billed at 800.00 is 200.00.
+        a->Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = 0.5, AmountAllowed = 200 "
+                                  "WHERE IDNum = ? AND Code = 'LB01'"),
+                   QVariantList{Adm});
+        typeInto(f, "MS01", 8, QStringLiteral("40"));
+        support::click(support::child<QPushButton>(f, QLatin1String(c.button)));
+        EXPECT_EQ(boxes.shownCount(), 0);
+        EXPECT_DOUBLE_EQ(allowed("QtyAllowed", "LB01").toDouble(), 0.5);
+        EXPECT_DOUBLE_EQ(allowed("AmountAllowed", "LB01").toDouble(), 200.0);
+        EXPECT_DOUBLE_EQ(allowed("AmountAllowed", "MS01").toDouble(), 40.0);
+        f.close();
+    }
+}
+
+// The save compares the work rows of each changed line, one by one, as loaded: every user's rows of
+// the item and place by department, with their HMO flag; the user's rows by user, without it. An
+// allowance set back to Null (the billed value) is a change even where the amount is the same.
+TEST_P(OverMedication, ALineWhoseRowsChangedMeanwhileStopsTheSaveAndIsNamed)
+{
+    const struct
+    {
+        const char *name;
+        bool byUser;
+        const char *change; // A's, on the kit's rows
+        bool refused;
+    } cases[] = {{"another user's HMO flag, by department", false, "isHMO = 1 WHERE UserID = 'E2'", true},
+                 {"the allowed amount set to the billed one", true, "AmountAllowed = NULL WHERE UserID = 'E1'", true},
+                 {"the HMO flag, by user", true, "isHMO = 1 WHERE UserID = 'E1'", false}};
+    const std::unique_ptr<db::Connection> a = otherWorkstation();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        support::MessageScript boxes;
+        OverMedicationForm &f = openAfresh(c.byUser);
+        ui::FlexGrid *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdMedication"));
+        a->Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET %1 AND Code = 'MS01'")
+                       .arg(QLatin1String(c.change)));
+        typeInto(f, "LB01", 7, QStringLiteral("1"));
+        typeInto(f, "MS01", 8, QStringLiteral("40"));
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdUpdate")));
+        if (c.refused) {
+            EXPECT_EQ(boxes.lastText(), db::staleSaveText(QStringLiteral("The over-medication of ITEM (MS01)")));
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_DOUBLE_EQ(allowed("AmountAllowed", "LB01").toDouble(), 800.0); // nothing written
+            EXPECT_EQ(g->TextMatrix(rowOf(g, "LB01"), 7), QStringLiteral("2"));   // loaded again
+            f.close();
+        } else {
+            EXPECT_EQ(boxes.shownCount(), 0);
+            EXPECT_DOUBLE_EQ(allowed("AmountAllowed", "LB01").toDouble(), 400.0);
+            EXPECT_DOUBLE_EQ(allowed("AmountAllowed", "MS01").toDouble(), 40.0);
+            EXPECT_EQ(allowed("isHMO", "MS01").toInt(), 1);
+        }
+    }
+}
+
+// "Update" keeps the screen open: a second save of the sitting is not refused, and a line
+// whose number stands as last saved is not written again.
+TEST_P(OverMedication, UpdateSavesAgainInOneSittingAndWritesOnlyNewNumbers)
+{
+    support::MessageScript boxes;
+    OverMedicationForm &f = open(true);
+    auto *update = support::child<QPushButton>(f, QStringLiteral("cmdSave"));
+    typeInto(f, "MS01", 8, QStringLiteral("40"));
+    support::click(update);
+    typeInto(f, "MS01", 8, QStringLiteral("30"));
+    support::click(update);
+    EXPECT_EQ(boxes.shownCount(), 0);
+    EXPECT_DOUBLE_EQ(allowed("AmountAllowed", "MS01").toDouble(), 30.0);
+
+    otherWorkstation()->Execute(
+        QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET AmountAllowed = 35 WHERE Code = 'MS01'"));
+    typeInto(f, "MS01", 8, QStringLiteral("30.000"));
+    support::click(update);
+    EXPECT_EQ(boxes.shownCount(), 0);
+    EXPECT_DOUBLE_EQ(allowed("AmountAllowed", "MS01").toDouble(), 35.0);
+}
 
 TEST_P(OverMedication, TypedLimitsFollowTheRuleAndUpdateEveryUsersRows)
 {

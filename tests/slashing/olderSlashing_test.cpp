@@ -2,6 +2,8 @@
 #include "slashing/frmSlashing.h"
 
 #include "app/modTemp.h"
+#include "database/procedures.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/flexgrid.h"
 #include "slashingFixture.h"
 #include "support/messages.h"
@@ -9,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -33,16 +37,52 @@ protected:
     }
     int rowOf(QWidget &f, const char *code)
     {
-        auto *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdCompensable"));
-        for (int row = 1; row < g->Rows(); ++row)
-            if (g->TextMatrix(row, 1) == QLatin1String(code))
-                return row;
-        return -1;
+        return rowOf(support::child<ui::FlexGrid>(f, QStringLiteral("grdCompensable")), 1, code);
     }
     int slashedRows(const char *user)
     {
         return db().count(QStringLiteral("Medic_DumpCompensable"), QStringLiteral("isCompensable = 1 AND UserID = ?"),
                           {QString::fromLatin1(user)});
+    }
+    static int rowOf(ui::FlexGrid *g, int col, const char *code)
+    {
+        for (int row = 1; row < g->Rows(); ++row)
+            if (g->TextMatrix(row, col) == QLatin1String(code))
+                return row;
+        return -1;
+    }
+    void press(QWidget &f, const char *button)
+    {
+        support::click(support::child<QPushButton>(f, QLatin1String(button)));
+    }
+    // The space bar on the item's row, as the clerk tags it.
+    void tag(QWidget &f, const char *code)
+    {
+        auto *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdCompensable"));
+        g->setRow(rowOf(g, 1, code));
+        support::pressKey(g, Qt::Key_Space);
+    }
+    // Update Charges, limiting the item to `quantity` on the over-medication screen, then Update/Exit.
+    void limit(QWidget &f, const char *code, const char *quantity)
+    {
+        support::ModalScript modal;
+        modal.then([&](QDialog &d) {
+            auto *g = support::child<ui::FlexGrid>(d, QStringLiteral("grdMedication"));
+            g->setRow(rowOf(g, 2, code));
+            g->setCol(7);
+            auto *entry = support::child<QLineEdit>(d, QStringLiteral("txtEntry"));
+            support::type(entry, QLatin1String(quantity));
+            support::pressEnter(entry);
+            press(d, "cmdUpdate");
+        });
+        press(f, "cmdUpdate");
+        EXPECT_EQ(modal.shownCount(), 1);
+    }
+    QVariant stored(const char *column, const char *code)
+    {
+        return db().scalar(
+            QStringLiteral("SELECT %1 FROM Medic_DumpCompensable WHERE Code = ? AND UserID = 'E1'").arg(column),
+            {QString::fromLatin1(code)});
     }
 };
 
@@ -130,6 +170,71 @@ TEST_P(OlderSlashing, LateChargesAreTheLinesBilledAfterTheSlashedDate)
     EXPECT_EQ(boxes.last().title, QStringLiteral("WARNING"));
     EXPECT_EQ(db().count(QStringLiteral("Medic_DumpCompensable"), QStringLiteral("UserID = 'E1'")), 0);
     EXPECT_TRUE(support::child<QPushButton>(f, QStringLiteral("cmdActivate"))->isVisibleTo(&f));
+}
+
+// Save writes the lines whose slashed flag the clerk changed and leaves the allowances of the others:
+// the limits set by Update Charges stand.
+TEST_P(OlderSlashing, LateChargeScreenSaveKeepsTheLimitsOfUpdateChargesAndSavesAgain)
+{
+    Opener opener;
+    support::MessageScript boxes;
+    frmNewSlashing &f = open<frmNewSlashing>(opener.widget.get());
+    press(f, "cmdActivate");
+    limit(f, "LB01", "1"); // 1 of 2 billed at 800.00
+    EXPECT_DOUBLE_EQ(stored("AmountAllowed", "LB01").toDouble(), 400.0);
+    tag(f, "MS01");
+    press(f, "cmdSave");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Data saved successfully!"));
+    EXPECT_EQ(stored("isCompensable", "MS01").toInt(), 1);
+    EXPECT_DOUBLE_EQ(stored("AmountAllowed", "MS01").toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(stored("QtyAllowed", "LB01").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(stored("AmountAllowed", "LB01").toDouble(), 400.0);
+
+    // Limited, then slashed: the grid loaded again after Update Charges, so the screen's own limit
+    // is what it loaded, and the second save of the sitting goes through.
+    limit(f, "PH01", "1");
+    tag(f, "PH01");
+    boxes.clear();
+    press(f, "cmdSave");
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Data saved successfully!")});
+    EXPECT_EQ(stored("isCompensable", "PH01").toInt(), 1);
+    EXPECT_EQ(stored("isCompensable", "MS01").toInt(), 1);
+    EXPECT_DOUBLE_EQ(stored("AmountAllowed", "LB01").toDouble(), 400.0);
+}
+
+// On two workstations: B's save leaves A's limit of an item B did not tag, and refuses a tag of an
+// item whose work row A changed, writing nothing of it.
+TEST_P(OlderSlashing, LateChargeScreenLeavesAnotherWorkstationsLimitAndRefusesAFlagItChanged)
+{
+    db::Connection a(&database::procedures());
+    a.open(db().config());
+    Opener opener;
+    support::MessageScript boxes;
+    frmNewSlashing &f = open<frmNewSlashing>(opener.widget.get());
+    press(f, "cmdActivate");
+    // Billing limits the laboratory test on every user's rows.
+    a.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = 1, AmountAllowed = 400 "
+                             "WHERE IDNum = ? AND Code = 'LB01'"),
+              QVariantList{Adm});
+    tag(f, "MS01");
+    press(f, "cmdSave");
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Data saved successfully!"));
+    EXPECT_EQ(stored("isCompensable", "MS01").toInt(), 1);
+    EXPECT_DOUBLE_EQ(stored("AmountAllowed", "LB01").toDouble(), 400.0);
+
+    // The pharmacy slashes its line on every user's rows; B, who still shows it compensable, tags
+    // it and puts the kit back.
+    a.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET isCompensable = 1, QtyAllowed = 0, "
+                             "AmountAllowed = 0 WHERE IDNum = ? AND Code = 'PH01'"),
+              QVariantList{Adm});
+    tag(f, "PH01");
+    tag(f, "MS01");
+    press(f, "cmdSave");
+    EXPECT_EQ(boxes.lastText(), db::staleSaveText(QStringLiteral("The slashing of PHARMACY (PH01)")));
+    EXPECT_EQ(stored("isCompensable", "MS01").toInt(), 1); // nothing of the save written
+    auto *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdCompensable"));
+    EXPECT_EQ(g->TextMatrix(rowOf(g, 1, "PH01"), 7), QStringLiteral("1")); // loaded again
+    EXPECT_EQ(g->TextMatrix(rowOf(g, 1, "MS01"), 7), QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OlderSlashing, support::backends(), support::backendName);
