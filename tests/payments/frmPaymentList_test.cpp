@@ -246,6 +246,29 @@ TEST_P(PaymentList, a_second_refund_save_starts_from_what_the_first_stored)
     EXPECT_EQ(number(QStringLiteral("SELECT DoctorRefunded FROM tbMedPatient WHERE IDNum = '1001'")), 200.0);
 }
 
+// An edit refused because another workstation corrected the payment meanwhile closes, and the list
+// shows the payment as it now stands: A's 8,000.00, not B's 7,800.00.
+TEST_P(PaymentList, a_refused_edit_closes_and_the_list_shows_the_payment_as_it_now_stands)
+{
+    hospitalClaim(20000);
+    receipt(QStringLiteral("OR500"), 20000);
+    payment(QStringLiteral("OR500"), 1, 7500, 0, 7500);
+    openList();
+    bool entryOpen = true;
+    modal.then([&](QDialog &d) {
+        elsewhere(QStringLiteral("UPDATE tbMedPayment SET RoomBoardAmt = 8000, Amount = 8000"));
+        support::child<QLineEdit>(d, QStringLiteral("txtOthers"))->setText(QStringLiteral("300"));
+        support::child<QPushButton>(d, QStringLiteral("cmdSave"))->click();
+        entryOpen = d.isVisible();
+    });
+    button("cmdEdit")->click();
+    EXPECT_FALSE(entryOpen);
+    EXPECT_EQ(shown(), db::staleSaveText(QStringLiteral("The payment")));
+    ASSERT_EQ(rows()->topLevelItemCount(), 1);
+    EXPECT_EQ(rows()->topLevelItem(0)->text(2), QStringLiteral("8000.00"));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT OthersAmt FROM tbMedPayment")), 0.0);
+}
+
 // A payment is deleted only while it holds the receipt, date and amount the list showed.
 TEST_P(PaymentList, a_delete_takes_the_payment_only_as_the_list_showed_it)
 {
