@@ -666,9 +666,10 @@ void frmPaymentBatchEntry::cmdDelete_Click()
         });
         if (!deleted)
             ui::msgBox(db::staleSaveText(QStringLiteral("The payment")), ui::Information, QStringLiteral("MESSAGE"));
-    } else
+    } else {
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Information,
                    QStringLiteral("Message"));
+    }
     LoadORListPayments(txtPayment->text().trimmed());
     ComputeTotal();
     LoadORAmount();
