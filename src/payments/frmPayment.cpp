@@ -212,6 +212,12 @@ void frmPayment::Form_Load()
     cmdSearch->setEnabled(newMode());
     m_sameReceiptConfirmed = false;
 
+    // An edit writes the payment back only while it holds what this screen read and the receipt
+    // it opened with.
+    m_loaded.clear();
+    if (!newMode())
+        paymentQueries::recordEditedPayment(m_loaded, app::cn(), m_idNum, m_paymentOrder, m_orNumber);
+
     ClaimInfo &claim = ClaimInfo::instance();
     if (claim.Load(m_idNum)) {
         claimPanels::showPatient(lblPatInfo, claim, claim.HospitalNumber);
@@ -486,7 +492,7 @@ void frmPayment::cmdSave_Click()
     }
     const std::optional<Money> receipt = receiptAmount(orNumber);
 
-    enum class Outcome { Saved, Refused, OverReceipt };
+    enum class Outcome { Saved, Refused, OverReceipt, Stale };
     const Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
         // The payment and its split are one: a split that fails leaves no payment row or change.
         db::Transaction tx(cn);
@@ -495,6 +501,10 @@ void frmPayment::cmdSave_Click()
         if (receipt && amount > paymentQueries::receiptLeft(cn, orNumber, *receipt, newMode() ? QString() : m_idNum,
                                                             newMode() ? QString() : m_paymentOrder, true))
             return Outcome::OverReceipt;
+        // Then the payment itself, locked: a change saved elsewhere since it opened is never undone.
+        if (!newMode() &&
+            !paymentQueries::paymentAsLoaded(cn, m_loaded, paymentQueries::paymentShape(), m_idNum, m_paymentOrder))
+            return Outcome::Stale;
         QString order = m_paymentOrder;
         if (newMode()) {
             if (app::isClient(QStringLiteral("TJX"))) {
@@ -520,6 +530,9 @@ void frmPayment::cmdSave_Click()
                 value(txtOthers).toDouble(), value(txtORAmt).toDouble(), value(txtTax).toDouble(),
                 paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order, txtAPVNum->text().trimmed()))
             return Outcome::Refused; // rolled back; the boxes keep their values and the screen stays open
+        // What is stored is what a second save of this sitting starts from.
+        if (!newMode())
+            m_loaded.readAgain(cn);
         tx.commit();
         m_paymentOrder = order;
         return Outcome::Saved;
@@ -528,8 +541,19 @@ void frmPayment::cmdSave_Click()
         ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
         return;
     }
+    if (outcome == Outcome::Stale) {
+        // The payment list beneath reads the payment again when this screen closes.
+        ui::msgBox(db::staleSaveText(QStringLiteral("The payment")), ui::Information, QStringLiteral("MESSAGE"));
+        reject();
+        return;
+    }
     if (outcome != Outcome::Saved)
         return;
+    if (!newMode()) {
+        m_orNumber = orNumber.trimmed();
+        m_datePaid = paid;
+        m_payment = amount.toDouble();
+    }
 
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         box->clear();

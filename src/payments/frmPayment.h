@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 #include "platform/values/money.h"
 
@@ -104,4 +105,5 @@ private:
     std::pair<QString, values::Money> m_searchedReceipt; // the receipt search's number and amount
     bool m_sameReceiptConfirmed = false;
     bool m_filling = false;
+    db::LoadedRows m_loaded; // the payment being edited, as the screen opened on it
 };

@@ -46,7 +46,7 @@ namespace {
 const QString ListFormat = QStringLiteral(
     "    |<Adm #      |<Patient Name                         |<Confinement                    |<Date Paid        "
     "|Amount              |Claim                 |Status               |PaymentOrder");
-enum Column { AdmCol = 1, AmountCol = 5, OrderCol = 8 };
+enum Column { AdmCol = 1, DateCol = 4, AmountCol = 5, OrderCol = 8 };
 constexpr int FirstField = 1; // the list's first field shows in column 1, after the fixed column
 
 } // namespace
@@ -234,6 +234,7 @@ void frmPaymentBatchEntry::Form_Load()
     cmdSave->setText(QStringLiteral("&Save"));
     m_idNum.clear();
     m_paymentOrder = QStringLiteral("0");
+    m_picked.clear();
     emptyList();
     if (m_firstActivation) {
         m_firstActivation = false;
@@ -255,6 +256,7 @@ void frmPaymentBatchEntry::emptyList()
     flexMSHList->setColWidth(OrderCol, 0);
     flexMSHList->setColWidth(AdmCol, 1300); // twips: the whole admission number
     m_listedTotal = Money{};
+    m_listed.clear();
 }
 
 void frmPaymentBatchEntry::clearClaimLabels()
@@ -326,11 +328,22 @@ bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
     flexMSHList->setColWidth(OrderCol, 0);
     flexMSHList->setColWidth(AdmCol, 1300); // twips: the whole admission number
     flexMSHList->setRedraw(true);
-    // The listed total from the same rows, read once here rather than cell by cell.
+    // The listed total from the same rows, read once here rather than cell by cell; each line is
+    // recorded as shown, so that a delete takes it only while it is still that payment.
     Money total;
-    for (const QVariantList &row : r.rows())
-        if (!db::Recordset::toText(row.value(AdmCol - FirstField)).trimmed().isEmpty())
-            total += Money::fromDouble(values::leadingAmount(db::Recordset::toText(row.value(AmountCol - FirstField))));
+    m_listed.clear();
+    for (const QVariantList &row : r.rows()) {
+        const QString adm = db::Recordset::toText(row.value(AdmCol - FirstField)).trimmed();
+        if (adm.isEmpty())
+            continue;
+        const Money amount =
+            Money::fromDouble(values::leadingAmount(db::Recordset::toText(row.value(AmountCol - FirstField))));
+        total += amount;
+        paymentQueries::recordListedPayment(
+            m_listed, adm, db::Recordset::toText(row.value(OrderCol - FirstField)), orNumber,
+            QDate::fromString(db::Recordset::toText(row.value(DateCol - FirstField)), QStringLiteral("MM/dd/yyyy")),
+            amount);
+    }
     m_listedTotal = total;
     return true;
 }
@@ -503,6 +516,14 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
     // The picked payment's own order, so that two payments of one amount are never mixed up.
     m_paymentOrder = order.isEmpty() ? GetPaymentOrder(paymentRules::typedAmount(amount)) : order;
     LoadPaymentDetails(m_idNum, txtPayment->text().trimmed());
+    // The update writes the payment back only while it holds the list's amount and date and the
+    // split just shown.
+    m_picked.clear();
+    paymentQueries::recordEditedPayment(
+        m_picked, app::cn(), m_idNum, m_paymentOrder, txtPayment->text(),
+        paymentQueries::ListedPayment{
+            QDate::fromString(flexMSHList->TextMatrix(row, DateCol).trimmed(), QStringLiteral("MM/dd/yyyy")),
+            paymentRules::typedAmount(amount)});
     if (flexMSHList->Rows() == 2) {
         for (int col = 1; col < flexMSHList->Cols(); ++col)
             flexMSHList->setTextMatrix(1, col, QString());
@@ -553,7 +574,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     const QString employee = app::session().EmployeeCode();
     const QDate paid = dtPayment->date();
     const bool update = cmdSave->text() == QLatin1String("Update");
-    enum class Outcome { Saved, Refused, OrExists, OverReceipt };
+    enum class Outcome { Saved, Refused, OrExists, OverReceipt, Stale };
     const Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
         // The payment and its split are one: a split that fails leaves no payment row or change.
         db::Transaction tx(cn);
@@ -562,6 +583,10 @@ void frmPaymentBatchEntry::cmdSave_Click()
         if (payment > paymentQueries::receiptLeft(cn, orNumber, receipt, update ? m_idNum : QString(),
                                                   update ? m_paymentOrder : QString(), false))
             return Outcome::OverReceipt;
+        // Then the payment updated, locked: a change saved elsewhere since it was picked stands.
+        if (update &&
+            !paymentQueries::paymentAsLoaded(cn, m_picked, paymentQueries::paymentShape(), m_idNum, m_paymentOrder))
+            return Outcome::Stale;
         QString order = m_paymentOrder;
         if (!update) {
             if (paymentQueries::orExists(cn, m_idNum, orNumber))
@@ -591,10 +616,24 @@ void frmPaymentBatchEntry::cmdSave_Click()
     if (outcome == Outcome::OrExists)
         ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."), ui::Information,
                    QStringLiteral("MESSAGE"));
+    if (outcome == Outcome::Stale) {
+        // As after a save: the list shows the payment as it now stands, to be picked again.
+        ui::msgBox(db::staleSaveText(QStringLiteral("The payment")), ui::Information, QStringLiteral("MESSAGE"));
+        letClaimGo(orNumber);
+        return;
+    }
     if (outcome != Outcome::Saved)
         return;
-    if (update)
+    letClaimGo(orNumber);
+}
+
+// The state after a save: the caption "Save" (the next save adds a payment), the claim and its
+// boxes emptied, the receipt's list, total and remainder read again.
+void frmPaymentBatchEntry::letClaimGo(const QString &orNumber)
+{
+    if (cmdSave->text() == QLatin1String("Update"))
         cmdSave->setText(QStringLiteral("Save"));
+    m_picked.clear();
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         box->clear();
     if (LoadORListPayments(orNumber.trimmed()))
@@ -620,14 +659,17 @@ void frmPaymentBatchEntry::cmdDelete_Click()
     }
     frmDeletePassword &password = ui::single<frmDeletePassword>();
     ui::showModal(password);
-    if (password.OKCharge())
-        db::operation(QStringLiteral("Removing the payment"), [&] {
-            app::cn().Call(QStringLiteral("Medic_DeletePayments"),
-                           {adm, txtPayment->text().trimmed(), flexMSHList->TextMatrix(row, OrderCol).trimmed()});
+    if (password.OKCharge()) {
+        const bool deleted = db::operation(QStringLiteral("Removing the payment"), [&] {
+            return paymentQueries::deleteListedPayment(app::cn(), m_listed, adm, txtPayment->text().trimmed(),
+                                                       flexMSHList->TextMatrix(row, OrderCol).trimmed());
         });
-    else
+        if (!deleted)
+            ui::msgBox(db::staleSaveText(QStringLiteral("The payment")), ui::Information, QStringLiteral("MESSAGE"));
+    } else {
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Information,
                    QStringLiteral("Message"));
+    }
     LoadORListPayments(txtPayment->text().trimmed());
     ComputeTotal();
     LoadORAmount();

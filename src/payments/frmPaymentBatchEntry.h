@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 #include "platform/values/money.h"
 
@@ -55,6 +56,7 @@ private:
     void searchClaim();
     void clearClaimLabels();
     void emptyList();
+    void letClaimGo(const QString &orNumber);
     // The sum of the listed amounts, counted once each time the list changes.
     values::Money listedTotal() const { return m_listedTotal; }
     void countListed();
@@ -89,4 +91,6 @@ private:
     QString m_paymentOrder = QStringLiteral("0");
     bool m_firstActivation = true;
     values::Money m_listedTotal;
+    db::LoadedRows m_listed; // the receipt's payments as the list shows them, which a delete takes
+    db::LoadedRows m_picked; // the listed payment picked for an update, as it was picked
 };

@@ -210,6 +210,9 @@ void frmPaymentList::Form_Load()
     for (QRadioButton *o : {m_details.under, m_details.full, m_details.over})
         o->setChecked(false);
     m_billingSolvantaAmount = m_solvantaPaymentAmount = Money{};
+    // The refund panel writes the claim's refund back only while it holds what was read here.
+    m_refund.clear();
+    m_refund.read(app::cn(), paymentQueries::refundShape(), {{m_idNum.trimmed()}});
 
     ClaimInfo &claim = ClaimInfo::instance();
     if (claim.Load(m_idNum)) {
@@ -263,6 +266,7 @@ void frmPaymentList::readTotals()
 void frmPaymentList::LoadList()
 {
     lvPayment->clear();
+    m_listed.clear();
     for (QLabel *l : lblDetails)
         l->clear();
     ClaimInfo &claim = ClaimInfo::instance();
@@ -270,6 +274,8 @@ void frmPaymentList::LoadList()
         PaymentList &items = claim.Payments().Items();
         for (int i = 1; i <= items.Count(); ++i) {
             const PaymentItem &p = items.Item(i);
+            paymentQueries::recordListedPayment(m_listed, m_idNum, QString::number(p.PaymentOrder), p.ORNumber,
+                                                p.DatePaid, p.Amount);
             auto *row = new QTreeWidgetItem(lvPayment);
             row->setText(0, p.ORNumber);
             row->setText(1, values::dateText(p.DatePaid));
@@ -411,7 +417,11 @@ void frmPaymentList::cmdDelete_Click()
                    QStringLiteral("Message"));
         return;
     }
-    app::cn().Call(QStringLiteral("Medic_DeletePayments"), {m_idNum.trimmed(), orNumber, order});
+    const bool deleted = db::operation(QStringLiteral("Removing the payment"), [&] {
+        return paymentQueries::deleteListedPayment(app::cn(), m_listed, m_idNum, orNumber, order);
+    });
+    if (!deleted)
+        ui::msgBox(db::staleSaveText(QStringLiteral("The payment")), ui::Information, QStringLiteral("MESSAGE"));
     readTotals();
     LoadList();
 }
@@ -488,10 +498,25 @@ void frmPaymentList::cmdSaveRefunded_Click()
         return;
     }
     const bool ticked = chkRefund->isChecked();
-    app::cn().Call(QStringLiteral("Medic_UpdatePaymentRefund"),
-                   {claimNumber(lblPatInfo[1]), ticked ? 1 : 0, dpRefund->date().toString(QStringLiteral("MM/dd/yyyy")),
-                    refunded->toText(), txtVoucherNum->text().trimmed(), txtDebitMemo->text().trimmed(),
-                    doctor->toText()});
+    db::Connection &cn = app::cn();
+    const bool saved = db::operation(QStringLiteral("Saving the refund"), [&] {
+        db::Transaction tx(cn);
+        // A refund corrected elsewhere since the list opened is never written over.
+        if (!m_refund.moved(cn).empty())
+            return false;
+        cn.Call(QStringLiteral("Medic_UpdatePaymentRefund"),
+                {claimNumber(lblPatInfo[1]), ticked ? 1 : 0, dpRefund->date().toString(QStringLiteral("MM/dd/yyyy")),
+                 refunded->toText(), txtVoucherNum->text().trimmed(), txtDebitMemo->text().trimmed(),
+                 doctor->toText()});
+        m_refund.readAgain(cn);
+        tx.commit();
+        return true;
+    });
+    if (!saved) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The refund")), ui::Information, QStringLiteral("Message"));
+        Form_Load(); // the claim, its refund and its payments as they now stand
+        return;
+    }
     fraRefund->setEnabled(false);
     chkRefund->setEnabled(false);
     picRefunded->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "payments/claimPanels.h"
 #include "payments/paymentRules.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -99,4 +100,6 @@ private:
     bool m_refundedNotice = false;
     bool m_refundPanelHold = true;
     std::optional<paymentRules::PaymentStatus> m_status;
+    db::LoadedRows m_listed; // the payments as listed, which a delete takes
+    db::LoadedRows m_refund; // the claim's refund as read when the list opened
 };

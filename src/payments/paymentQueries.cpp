@@ -200,4 +200,92 @@ std::optional<QString> savedLetter(db::Connection &cn, const QString &idNum)
     return r.text(QStringLiteral("Document"));
 }
 
+// ---- The rows the payment screens write back, as they loaded them
+
+namespace {
+db::LoadedRows::Key paymentKey(const QString &idNum, const QString &order)
+{
+    return {idNum.trimmed(), order.trimmed().toLongLong()};
+}
+// The receipt, date and amount lead both payment shapes, in this order.
+QVariantList shown(const QString &orNumber, const QDate &datePaid, Money amount)
+{
+    return {orNumber.trimmed(), datePaid.isValid() ? QVariant(datePaid) : QVariant(), amount.toVariant()};
+}
+} // namespace
+
+const db::RowShape &listedPaymentShape()
+{
+    using db::Compare;
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPayment"),
+                                    {QStringLiteral("IDNum"), QStringLiteral("PaymentOrder")},
+                                    {{QStringLiteral("ORNumber"), Compare::Text},
+                                     {QStringLiteral("DatePaid"), Compare::Date},
+                                     {QStringLiteral("Amount"), Compare::Money}}};
+    return shape;
+}
+
+const db::RowShape &paymentShape()
+{
+    static const db::RowShape shape = [] {
+        db::RowShape s = listedPaymentShape();
+        for (const char *money : {"Tax", "RoomBoardAmt", "DrugAmt", "OthersAmt", "ORAmt"})
+            s.columns.push_back({QString::fromLatin1(money), db::Compare::Money});
+        s.columns.push_back({QStringLiteral("APVNum"), db::Compare::Text});
+        return s;
+    }();
+    return shape;
+}
+
+const db::RowShape &refundShape()
+{
+    using db::Compare;
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("isRefunded"), Compare::Number},
+                                     {QStringLiteral("RefundDate"), Compare::Date},
+                                     {QStringLiteral("TotalRefunded"), Compare::Money},
+                                     {QStringLiteral("VoucherNum"), Compare::Text},
+                                     {QStringLiteral("DebitMemo"), Compare::Text},
+                                     {QStringLiteral("DoctorRefunded"), Compare::Money}}};
+    return shape;
+}
+
+void recordEditedPayment(db::LoadedRows &loaded, db::Connection &cn, const QString &idNum, const QString &order,
+                         const QString &orNumber, const std::optional<ListedPayment> &listed)
+{
+    const db::RowShape &shape = paymentShape();
+    const db::LoadedRows::Key key = paymentKey(idNum, order);
+    loaded.read(cn, shape, {key});
+    const std::optional<QVariantList> stored = loaded.loaded(shape, key);
+    QVariantList values = stored.value_or(QVariantList(qsizetype(shape.columns.size())));
+    const QVariantList screen = shown(orNumber, listed ? listed->datePaid : QDate(), listed ? listed->amount : Money{});
+    const qsizetype taken = listed || !stored ? screen.size() : 1; // the receipt alone, or with the list's
+    for (qsizetype i = 0; i < taken; ++i)
+        values[i] = screen[i];
+    loaded.record(shape, key, values);
+}
+
+void recordListedPayment(db::LoadedRows &listed, const QString &idNum, const QString &order, const QString &orNumber,
+                         const QDate &datePaid, Money amount)
+{
+    listed.record(listedPaymentShape(), paymentKey(idNum, order), shown(orNumber, datePaid, amount));
+}
+
+bool paymentAsLoaded(db::Connection &cn, const db::LoadedRows &loaded, const db::RowShape &shape, const QString &idNum,
+                     const QString &order)
+{
+    return loaded.moved(cn, shape, {paymentKey(idNum, order)}).empty();
+}
+
+bool deleteListedPayment(db::Connection &cn, const db::LoadedRows &listed, const QString &idNum,
+                         const QString &orNumber, const QString &order)
+{
+    db::Transaction tx(cn);
+    if (!paymentAsLoaded(cn, listed, listedPaymentShape(), idNum, order))
+        return false;
+    cn.Call(QStringLiteral("Medic_DeletePayments"), {idNum.trimmed(), orNumber, order});
+    tx.commit();
+    return true;
+}
 } // namespace paymentQueries

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/values/money.h"
 
 #include <QDate>
@@ -87,5 +88,38 @@ std::optional<QString> letterFormat(db::Connection &cn, const QString &code);
 int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &document);
 // The claim's saved letter; nullopt when none was saved.
 std::optional<QString> savedLetter(db::Connection &cn, const QString &idNum);
+
+// ---- The rows the payment screens write back, as they loaded them
+
+// A payment as its edit writes it back (the individual entry and the batch screen's Update): by
+// claim and order, its amount, tax, receipt, date, split and voucher.
+const db::RowShape &paymentShape();
+// A listed payment as its delete takes it (the payment list and the batch screen): by claim and
+// order, the receipt, date and amount the list showed. Its split is not compared.
+const db::RowShape &listedPaymentShape();
+// The claim's refund as the payment list's refund panel writes it back, by claim.
+const db::RowShape &refundShape();
+
+// Records the payment an edit screen opened on (claim and order) as stored now, but for the receipt
+// the screen opened with and, when it was picked from a list that showed them, the list's date and
+// amount. A payment no longer stored is recorded so that its save finds it gone.
+struct ListedPayment
+{
+    QDate datePaid;
+    Money amount;
+};
+void recordEditedPayment(db::LoadedRows &loaded, db::Connection &cn, const QString &idNum, const QString &order,
+                         const QString &orNumber, const std::optional<ListedPayment> &listed = std::nullopt);
+// Records one payment line of a list as the list shows it.
+void recordListedPayment(db::LoadedRows &listed, const QString &idNum, const QString &order, const QString &orNumber,
+                         const QDate &datePaid, Money amount);
+// Inside the save's transaction, after the receipt is locked: whether the payment (claim and
+// order) still holds what the screen recorded of it, read with its row locked.
+bool paymentAsLoaded(db::Connection &cn, const db::LoadedRows &loaded, const db::RowShape &shape, const QString &idNum,
+                     const QString &order);
+// Deletes the listed payment, in one transaction, only while its row holds the receipt, date and
+// amount its list showed; answers false, deleting nothing, when it does not.
+bool deleteListedPayment(db::Connection &cn, const db::LoadedRows &listed, const QString &idNum,
+                         const QString &orNumber, const QString &order);
 
 } // namespace paymentQueries

@@ -47,7 +47,6 @@ protected:
         box("txtTax")->setText(QString::fromLatin1(tax));
         support::pressEnter(box("txtTax"));
     }
-    double number(const QString &sql) { return db::toDouble(db().scalar(sql)); }
 };
 
 TEST_P(BatchEntry, a_receipt_without_payments_lists_one_empty_row_and_its_whole_amount)
@@ -186,6 +185,90 @@ TEST_P(BatchEntry, a_no_deductions_look_up_that_finds_nothing_lets_the_claim_go)
     box("txtSearch")->setText(QStringLiteral("9999"));
     support::click(support::child<QWidget>(form(), QStringLiteral("chkRefunded")));
     EXPECT_EQ(form().IdNum(), QString()) << script.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A payment of 500.00 (room and board 500.00) under OR700 is picked for an update; another
+// workstation then corrects it to 800.00 and B types 100.00 in X-ray/Lab/Others. B is told, nothing
+// of B's is written, and the screen is as after a save: "Save", no claim, empty boxes, the list read
+// again. The line picked again shows the correction, and B's update of it is stored, as is a second
+// update of the sitting.
+TEST_P(BatchEntry, an_update_never_undoes_a_change_saved_elsewhere_after_the_line_was_picked)
+{
+    payment(QStringLiteral("OR700"), 1, 500, 0, 500);
+    acceptReceipt();
+    const auto pick = [this] {
+        list()->setRow(1);
+        emit list()->DblClick();
+    };
+    const auto others = [this](const char *amount) {
+        box("txtOthers")->setText(QString::fromLatin1(amount));
+        support::pressEnter(box("txtOthers"));
+    };
+    pick();
+    elsewhere(QStringLiteral("UPDATE tbMedPayment SET RoomBoardAmt = 800, Amount = 800 WHERE IDNum = '1001'"));
+    others("100");
+    ASSERT_EQ(box("txtEntry")->text(), QStringLiteral("600.00"));
+    script.clear();
+    button("cmdSave")->click();
+    EXPECT_EQ(script.lastText(), db::staleSaveText(QStringLiteral("The payment")));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment")), 800.0);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT OthersAmt FROM tbMedPayment")), 0.0);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT Amount FROM tbMedPayment")), 800.0);
+    EXPECT_EQ(button("cmdSave")->text(), QStringLiteral("Save"));
+    EXPECT_EQ(form().IdNum(), QString());
+    EXPECT_EQ(box("txtRoomBoard")->text(), QString());
+    EXPECT_EQ(list()->TextMatrix(1, 5), QStringLiteral("800.00"));
+
+    for (const char *amount : {"100", "150"}) {
+        SCOPED_TRACE(amount);
+        pick();
+        EXPECT_EQ(box("txtRoomBoard")->text(), QStringLiteral("800.00"));
+        others(amount);
+        script.clear();
+        button("cmdSave")->click();
+        EXPECT_EQ(shown(), QStringLiteral("Are you sure?"));
+        EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT OthersAmt FROM tbMedPayment")),
+                         QString::fromLatin1(amount).toDouble());
+    }
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT Amount FROM tbMedPayment")), 950.0);
+}
+
+// Both refusals apply to the update: 1,500.00 is more than the 1,000.00 the receipt has left after
+// another claim's 4,000.00, and the payment was corrected elsewhere (500.00 to 600.00). The receipt
+// is told first; within it, the correction. Nothing of B's is written.
+TEST_P(BatchEntry, the_receipt_limit_is_told_before_a_change_saved_elsewhere)
+{
+    payment(QStringLiteral("OR700"), 1, 4000, 0, 0, QStringLiteral("1002"));
+    payment(QStringLiteral("OR700"), 1, 500, 0, 500);
+    acceptReceipt();
+    ASSERT_EQ(list()->TextMatrix(2, 1), QStringLiteral("1001"));
+    list()->setRow(2);
+    emit list()->DblClick();
+    elsewhere(QStringLiteral("UPDATE tbMedPayment SET RoomBoardAmt = 600, Amount = 600 WHERE IDNum = '1001'"));
+    split("1500", "0");
+    script.clear();
+    button("cmdSave")->click();
+    EXPECT_EQ(shown(), QStringLiteral("You have already reached the maximum OR Amount!"));
+    split("900", "0");
+    button("cmdSave")->click();
+    EXPECT_EQ(script.lastText(), db::staleSaveText(QStringLiteral("The payment")));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE IDNum = '1001'")), 600.0);
+}
+
+// A delete takes the listed payment only while it holds the receipt, date and amount the list
+// showed.
+TEST_P(BatchEntry, a_delete_takes_the_payment_only_as_the_list_showed_it)
+{
+    deleteAfterEachCorrection(
+        QStringLiteral("OR700"),
+        [this] {
+            acceptReceipt();
+            list()->setRow(1);
+        },
+        [this] {
+            button("cmdDelete")->click();
+            form().reject();
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, BatchEntry, support::backends(), support::backendName);

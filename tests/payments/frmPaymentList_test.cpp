@@ -195,6 +195,92 @@ TEST_P(PaymentList, a_refused_supervisor_password_deletes_nothing)
     EXPECT_EQ(rows()->topLevelItemCount(), 1);
 }
 
+// The refund panel writes the claim's refund back only while it holds what was read when the list
+// opened. A corrects the refunded total from 5,000.00 to 5,800.00; B, open before, types only a
+// debit memo number and saves. B is told, nothing of B's is written, and the list shows the refund
+// as it now stands.
+TEST_P(PaymentList, a_refund_corrected_elsewhere_after_the_list_opened_is_not_written_over)
+{
+    hospitalClaim(1000);
+    payment(QStringLiteral("OR1"), 1, 7000);
+    cn().Execute(QStringLiteral("UPDATE tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 5000, "
+                                "VoucherNum = 'CV-1' WHERE IDNum = '1001'"),
+                 {QDate(2024, 6, 10)});
+    frmPaymentList &f = openList();
+    elsewhere(QStringLiteral("UPDATE tbMedPatient SET TotalRefunded = 5800 WHERE IDNum = '1001'"));
+    button("cmdActivate")->click();
+    support::child<QLineEdit>(f, QStringLiteral("txtDebitMemo"))->setText(QStringLiteral("DM-1"));
+    button("cmdSaveRefunded")->click();
+    EXPECT_EQ(shown(), db::staleSaveText(QStringLiteral("The refund")));
+    EXPECT_EQ(number(QStringLiteral("SELECT TotalRefunded FROM tbMedPatient WHERE IDNum = '1001'")), 5800.0);
+    EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(DebitMemo, '') FROM tbMedPatient WHERE IDNum = '1001'")), QString());
+    EXPECT_EQ(support::child<QLineEdit>(f, QStringLiteral("txtRefund"))->text(), QStringLiteral("5800.00"));
+    EXPECT_EQ(support::child<QLineEdit>(f, QStringLiteral("txtDebitMemo"))->text(), QString());
+}
+
+// Two refund saves of one sitting: the second starts from what the first stored; a correction
+// saved elsewhere after them is not written over.
+TEST_P(PaymentList, a_second_refund_save_starts_from_what_the_first_stored)
+{
+    hospitalClaim(1000);
+    payment(QStringLiteral("OR1"), 1, 2500);
+    frmPaymentList &f = openList();
+    const auto save = [&](const char *refund, const char *voucher) {
+        button("cmdActivate")->click();
+        if (!box("chkRefund")->isChecked())
+            support::click(box("chkRefund"));
+        support::child<QLineEdit>(f, QStringLiteral("txtRefund"))->setText(QString::fromLatin1(refund));
+        support::child<QLineEdit>(f, QStringLiteral("txtVoucherNum"))->setText(QString::fromLatin1(voucher));
+        button("cmdSaveRefunded")->click();
+    };
+    const QString stored = QStringLiteral("SELECT TotalRefunded FROM tbMedPatient WHERE IDNum = '1001'");
+    save("1000", "CV-1");
+    save("1500", "CV-2");
+    EXPECT_EQ(script.shownCount(), 0) << script.lastText().toStdString();
+    EXPECT_EQ(number(stored), 1500.0);
+    EXPECT_EQ(text(QStringLiteral("SELECT VoucherNum FROM tbMedPatient WHERE IDNum = '1001'")), QStringLiteral("CV-2"));
+    elsewhere(QStringLiteral("UPDATE tbMedPatient SET DoctorRefunded = 200 WHERE IDNum = '1001'"));
+    save("1500", "CV-3");
+    EXPECT_EQ(script.lastText(), db::staleSaveText(QStringLiteral("The refund")));
+    EXPECT_EQ(text(QStringLiteral("SELECT VoucherNum FROM tbMedPatient WHERE IDNum = '1001'")), QStringLiteral("CV-2"));
+    EXPECT_EQ(number(QStringLiteral("SELECT DoctorRefunded FROM tbMedPatient WHERE IDNum = '1001'")), 200.0);
+}
+
+// An edit refused because another workstation corrected the payment meanwhile closes, and the list
+// shows the payment as it now stands: A's 8,000.00, not B's 7,800.00.
+TEST_P(PaymentList, a_refused_edit_closes_and_the_list_shows_the_payment_as_it_now_stands)
+{
+    hospitalClaim(20000);
+    receipt(QStringLiteral("OR500"), 20000);
+    payment(QStringLiteral("OR500"), 1, 7500, 0, 7500);
+    openList();
+    bool entryOpen = true;
+    modal.then([&](QDialog &d) {
+        elsewhere(QStringLiteral("UPDATE tbMedPayment SET RoomBoardAmt = 8000, Amount = 8000"));
+        support::child<QLineEdit>(d, QStringLiteral("txtOthers"))->setText(QStringLiteral("300"));
+        support::child<QPushButton>(d, QStringLiteral("cmdSave"))->click();
+        entryOpen = d.isVisible();
+    });
+    button("cmdEdit")->click();
+    EXPECT_FALSE(entryOpen);
+    EXPECT_EQ(shown(), db::staleSaveText(QStringLiteral("The payment")));
+    ASSERT_EQ(rows()->topLevelItemCount(), 1);
+    EXPECT_EQ(rows()->topLevelItem(0)->text(2), QStringLiteral("8000.00"));
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT OthersAmt FROM tbMedPayment")), 0.0);
+}
+
+// A payment is deleted only while it holds the receipt, date and amount the list showed.
+TEST_P(PaymentList, a_delete_takes_the_payment_only_as_the_list_showed_it)
+{
+    deleteAfterEachCorrection(
+        QStringLiteral("OR1"), [this] { openList(); },
+        [this] {
+            button("cmdDelete")->click();
+            EXPECT_EQ(rows()->topLevelItemCount(), db().count(QStringLiteral("tbMedPayment")));
+            ui::single<frmPaymentList>().reject();
+        });
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PaymentList, support::backends(), support::backendName);
 
 } // namespace

@@ -350,6 +350,81 @@ TEST_P(PaymentEntry, allocation_fills_the_computed_shares_and_their_tax)
     EXPECT_EQ(box("txtEntry")->text(), QStringLiteral("1699.81"));
 }
 
+// Two workstations edit one payment: room and board 7,500.00 of a payment of 7,500.00 under OR500.
+// A corrects room and board to 8,000.00 (the payment 8,000.00) and saves; B, whose edit opened
+// before, types 500.00 in X-ray/Lab/Others and saves. B is told, nothing of B's is written, and the
+// screen closes so that the payment list reads the payment again, at KWV too.
+TEST_P(PaymentEntry, an_edit_never_undoes_a_change_saved_elsewhere_after_it_opened)
+{
+    receipt(QStringLiteral("OR500"), 20000);
+    for (const char *client : {"", "KWV"}) {
+        SCOPED_TRACE(client);
+        app::run().ClientCode = QString::fromLatin1(client);
+        script.clear();
+        cn().Execute(QStringLiteral("DELETE FROM tbMedPayment"));
+        payment(QStringLiteral("OR500"), 1, 7500, 0, 7500);
+        frmPayment &f = openEntry(2, QStringLiteral("OR500"), 7500, QStringLiteral("1"));
+        elsewhere(QStringLiteral("UPDATE tbMedPayment SET RoomBoardAmt = 8000, Amount = 8000 WHERE IDNum = '1001' "
+                                 "AND PaymentOrder = 1"));
+        box("txtOthers")->setText(QStringLiteral("500"));
+        ASSERT_EQ(box("txtEntry")->text(), QStringLiteral("8000.00")); // 7,500.00 + 500.00 as B sees it
+        button("cmdSave")->click();
+        EXPECT_EQ(shown(), db::staleSaveText(QStringLiteral("The payment")));
+        EXPECT_FALSE(f.isVisible());
+        const QString row = QStringLiteral("SELECT %1 FROM tbMedPayment WHERE IDNum = '1001' AND PaymentOrder = 1");
+        EXPECT_DOUBLE_EQ(number(row.arg(QLatin1String("RoomBoardAmt"))), 8000.0);
+        EXPECT_DOUBLE_EQ(number(row.arg(QLatin1String("OthersAmt"))), 0.0);
+        EXPECT_DOUBLE_EQ(number(row.arg(QLatin1String("Amount"))), 8000.0);
+    }
+}
+
+// Both refusals apply: the payment would take more than its receipt has left (1,000.00 of 5,000.00,
+// another claim holding 4,000.00), and another workstation corrected it meanwhile (room and board
+// 500.00 to 600.00). The receipt is told first and the screen stays; within the receipt, the
+// correction is told and the screen closes. Nothing of B's is written.
+TEST_P(PaymentEntry, the_receipt_limit_is_told_before_a_change_saved_elsewhere)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    payment(QStringLiteral("OR500"), 1, 4000, 0, 0, QStringLiteral("2002"));
+    payment(QStringLiteral("OR500"), 1, 500, 0, 500);
+    frmPayment &f = openEntry(2, QStringLiteral("OR500"), 500, QStringLiteral("1"));
+    elsewhere(QStringLiteral("UPDATE tbMedPayment SET RoomBoardAmt = 600, Amount = 600 WHERE IDNum = '1001'"));
+    box("txtRoomBoard")->setText(QStringLiteral("1500"));
+    button("cmdSave")->click();
+    EXPECT_EQ(shown(), QStringLiteral("You have already reached the maximum OR Amount!"));
+    EXPECT_TRUE(f.isVisible());
+    box("txtRoomBoard")->setText(QStringLiteral("900"));
+    button("cmdSave")->click();
+    EXPECT_EQ(script.lastText(), db::staleSaveText(QStringLiteral("The payment")));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE IDNum = '1001'")), 600.0);
+}
+
+// At KWV the edit stays open after a save: a second save of the sitting starts from what the first
+// stored and is not refused; a correction saved elsewhere after it is not written over.
+TEST_P(PaymentEntry, a_second_save_at_kwv_starts_from_what_the_first_stored)
+{
+    app::run().ClientCode = QStringLiteral("KWV");
+    receipt(QStringLiteral("OR500"), 5000);
+    payment(QStringLiteral("OR500"), 1, 1000, 0, 1000);
+    frmPayment &f = openEntry(2, QStringLiteral("OR500"), 1000, QStringLiteral("1"));
+    const QString row = QStringLiteral("SELECT %1 FROM tbMedPayment WHERE IDNum = '1001' AND PaymentOrder = 1");
+    for (const char *roomBoard : {"1200", "1300"}) {
+        box("txtRoomBoard")->setText(QString::fromLatin1(roomBoard));
+        button("cmdSave")->click();
+        EXPECT_EQ(script.shownCount(), 0) << script.lastText().toStdString();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_DOUBLE_EQ(number(row.arg(QLatin1String("RoomBoardAmt"))), QString::fromLatin1(roomBoard).toDouble());
+    }
+    elsewhere(QStringLiteral("UPDATE tbMedPayment SET DrugAmt = 50, Amount = 1350 WHERE IDNum = '1001'"));
+    box("txtRoomBoard")->setText(QStringLiteral("1400"));
+    button("cmdSave")->click();
+    EXPECT_EQ(script.lastText(), db::staleSaveText(QStringLiteral("The payment")));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_DOUBLE_EQ(number(row.arg(QLatin1String("RoomBoardAmt"))), 1300.0);
+    EXPECT_DOUBLE_EQ(number(row.arg(QLatin1String("DrugAmt"))), 50.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PaymentEntry, support::backends(), support::backendName);
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "app/clsSessionUser.h"
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
+#include "database/procedures.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 #include "support/database.h"
 #include "support/messages.h"
@@ -14,6 +16,10 @@
 #include "support/screens.h"
 
 #include <QDate>
+#include <QDialog>
+#include <QLineEdit>
+
+#include <functional>
 
 namespace paymenttest {
 
@@ -74,6 +80,61 @@ protected:
     QString text(const QString &sql, const QVariantList &args = {})
     {
         return db::Recordset::toText(db().scalar(sql, args));
+    }
+    double number(const QString &sql, const QVariantList &args = {}) { return db::toDouble(db().scalar(sql, args)); }
+    // The texts of the boxes shown, one a line.
+    QString shown() const { return script.texts().join(QLatin1Char('\n')); }
+    // Another workstation's change, saved on a connection of its own to the same database.
+    void elsewhere(const QString &sql, const QVariantList &args = {})
+    {
+        db::Connection other(&database::procedures());
+        other.open(db().config());
+        other.Execute(sql, args);
+    }
+    // The next supervisor password asked is answered by a supervisor of department 8.
+    void supervisorAnswers()
+    {
+        if (db().count(QStringLiteral("Password.tbPasswordMain"), QStringLiteral("EmployeeID = 'SUP8'")) == 0)
+            cn().Execute(QStringLiteral("INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, "
+                                        "Right_Code1, Right_Code2) VALUES ('SUP8', ?, '8', 'A', 'S')"),
+                         {app::encipherPassword(QStringLiteral("pass8"))});
+        modal.then([](QDialog &d) {
+            support::child<QLineEdit>(d, QStringLiteral("txtUserID"))->setText(QStringLiteral("SUP8"));
+            auto *password = support::child<QLineEdit>(d, QStringLiteral("txtPassword"));
+            password->setText(QStringLiteral("pass8"));
+            support::pressEnter(password);
+        });
+    }
+
+    // A delete of the claim's payment of 500.00 (room and board 500.00) under the receipt, after
+    // another workstation corrected it: `open` lists it, `remove` deletes it. The delete takes it only
+    // while it holds the receipt, date and amount listed; a corrected split does not stop it. A
+    // delete that takes nothing is told.
+    void deleteAfterEachCorrection(const QString &receipt, const std::function<void()> &open,
+                                   const std::function<void()> &remove)
+    {
+        const struct
+        {
+            const char *what, *correction;
+            bool deleted;
+        } cases[] = {
+            {"amount corrected", "UPDATE tbMedPayment SET Amount = 450, Tax = 50", false},
+            {"date corrected", "UPDATE tbMedPayment SET DatePaid = '2024-05-07 00:00:00'", false},
+            {"receipt corrected", "UPDATE tbMedPayment SET ORNumber = 'OR2'", false},
+            {"split corrected", "UPDATE tbMedPayment SET RoomBoardAmt = 300, DrugAmt = 200", true},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            cn().Execute(QStringLiteral("DELETE FROM tbMedPayment"));
+            payment(receipt, 1, 500, 0, 500);
+            open();
+            elsewhere(QString::fromLatin1(c.correction));
+            script.clear();
+            supervisorAnswers();
+            remove();
+            EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), c.deleted ? 0 : 1);
+            EXPECT_EQ(shown(), c.deleted ? QString() : db::staleSaveText(QStringLiteral("The payment")));
+        }
     }
 
     support::MessageScript script;

@@ -1,10 +1,211 @@
 #include "staleSave.h"
 
+#include "payments/frmPayment.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmPaymentList.h"
+#include "platform/db/loadedRows.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/flexgrid.h"
+#include "support/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+// The payment desk's meetings, on demo payments of their own: the edit of 2024007002's payment under
+// OR-2024-7002, the batch screen's update of 2024013006's under OR-2024-13006, the refund of
+// 2024008009 and the delete of 2024013003's payment under OR-2024-13003.
 namespace stalesave {
+
+namespace {
+
+QVariant stored(db::Connection &cn, const QString &sql)
+{
+    const db::Recordset r = cn.Open(sql);
+    return r.Eof() ? QVariant() : r.value(0, 0);
+}
+
+double amount(db::Connection &cn, const QString &sql)
+{
+    return db::toDouble(stored(cn, sql));
+}
+
+template<class T> T *control(QWidget &form, const char *name)
+{
+    return support::child<T>(form, QString::fromLatin1(name));
+}
+
+// A opens the payment's split and corrects room and board (3,000.00 to 3,500.00); B, whose edit
+// opened before, lowers X-ray/Lab/Others (1,000.00 to 900.00) and saves.
+class PaymentEdit final : public Meeting
+{
+    frmPayment &form() { return ui::single<frmPayment>(); }
+
+public:
+    void openOnB(Desk &) override
+    {
+        form().setEntryMode(2);
+        form().setIdNum(QStringLiteral("2024007002"));
+        form().setPayment(8700);
+        form().setORNumber(QStringLiteral("OR-2024-7002"));
+        form().setDatePaid(QDate(2024, 6, 14));
+        form().setPaymentOrder(QStringLiteral("1"));
+        support::open(form());
+    }
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPayment SET RoomBoardAmt = 3500, Amount = 9200 "
+                                      "WHERE IDNum = '2024007002' AND PaymentOrder = 1"));
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        control<QLineEdit>(form(), "txtOthers")->setText(QStringLiteral("900"));
+        control<QPushButton>(form(), "cmdSave")->click();
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The payment"))));
+        EXPECT_FALSE(form().isVisible());
+        const QString row =
+            QStringLiteral("SELECT %1 FROM Solvanta.tbMedPayment WHERE IDNum = '2024007002' AND PaymentOrder = 1");
+        EXPECT_DOUBLE_EQ(amount(desk.b, row.arg(QLatin1String("RoomBoardAmt"))), 3500.0);
+        EXPECT_DOUBLE_EQ(amount(desk.b, row.arg(QLatin1String("OthersAmt"))), 1000.0);
+        EXPECT_DOUBLE_EQ(amount(desk.b, row.arg(QLatin1String("Amount"))), 9200.0);
+        form().reject();
+    }
+};
+
+// B picks the payment on the batch screen for an update; A enters its split (room and board 8,000.00,
+// drugs 6,000.00); B types an APV number and updates.
+class BatchUpdate final : public Meeting
+{
+    frmPaymentBatchEntry &form() { return ui::single<frmPaymentBatchEntry>(); }
+
+public:
+    void openOnB(Desk &) override
+    {
+        support::open(form());
+        control<QLineEdit>(form(), "txtPayment")->setText(QStringLiteral("OR-2024-13006"));
+        control<QPushButton>(form(), "cmdOK")->click();
+        auto *list = control<ui::FlexGrid>(form(), "flexMSHList");
+        ASSERT_EQ(list->TextMatrix(1, 1).trimmed(), QStringLiteral("2024013006"));
+        list->setRow(1);
+        emit list->DblClick();
+    }
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPayment SET RoomBoardAmt = 8000, DrugAmt = 6000 "
+                                      "WHERE IDNum = '2024013006' AND PaymentOrder = 1"));
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        ASSERT_EQ(control<QPushButton>(form(), "cmdSave")->text(), QStringLiteral("Update"));
+        control<QLineEdit>(form(), "txtAPVNum")->setText(QStringLiteral("APV-2024-13006"));
+        control<QPushButton>(form(), "cmdSave")->click();
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The payment"))));
+        EXPECT_EQ(control<QPushButton>(form(), "cmdSave")->text(), QStringLiteral("Save"));
+        EXPECT_DOUBLE_EQ(
+            amount(desk.b, QStringLiteral("SELECT RoomBoardAmt FROM Solvanta.tbMedPayment WHERE IDNum = '2024013006'")),
+            8000.0);
+        EXPECT_EQ(db::Recordset::toText(stored(
+                      desk.b, QStringLiteral("SELECT APVNum FROM Solvanta.tbMedPayment WHERE IDNum = '2024013006'"))),
+                  QString());
+        form().reject();
+    }
+};
+
+// B's payment list of a claim.
+class OnPaymentList : public Meeting
+{
+    const char *m_claim;
+
+protected:
+    explicit OnPaymentList(const char *claim) : m_claim(claim) {}
+    frmPaymentList &form() { return ui::single<frmPaymentList>(); }
+
+public:
+    void openOnB(Desk &) override
+    {
+        form().setIdNum(QString::fromLatin1(m_claim));
+        support::open(form());
+    }
+};
+
+// A corrects the refunded total (500.00 to 580.00); B, whose payment list opened before, types only
+// a debit memo number and saves the refund.
+class RefundPanel final : public OnPaymentList
+{
+public:
+    RefundPanel() : OnPaymentList("2024008009") {}
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(
+            QStringLiteral("UPDATE Solvanta.tbMedPatient SET TotalRefunded = 580 WHERE IDNum = '2024008009'"));
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        control<QPushButton>(form(), "cmdActivate")->click();
+        control<QLineEdit>(form(), "txtDebitMemo")->setText(QStringLiteral("DM-0901"));
+        control<QPushButton>(form(), "cmdSaveRefunded")->click();
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The refund"))));
+        const QString refund = QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = '2024008009'");
+        EXPECT_DOUBLE_EQ(amount(desk.b, refund.arg(QLatin1String("TotalRefunded"))), 580.0);
+        EXPECT_EQ(db::Recordset::toText(stored(desk.b, refund.arg(QLatin1String("DebitMemo")))), QString());
+        form().reject();
+    }
+};
+
+// A corrects the payment (6,762.00 net of 138.00 to 6,700.00 net of 200.00); B, whose payment list
+// showed it before, deletes it under the supervisor's password.
+class PaymentDelete final : public OnPaymentList
+{
+public:
+    PaymentDelete() : OnPaymentList("2024013003") {}
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 6700, Tax = 200 "
+                                      "WHERE IDNum = '2024013003' AND PaymentOrder = 1"));
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        support::ModalScript supervisor;
+        supervisor.then([](QDialog &d) {
+            control<QLineEdit>(d, "txtUserID")->setText(QStringLiteral("ADMIN"));
+            auto *password = control<QLineEdit>(d, "txtPassword");
+            password->setText(QStringLiteral("admin123"));
+            support::pressEnter(password);
+        });
+        control<QPushButton>(form(), "cmdDelete")->click();
+        EXPECT_EQ(supervisor.shownCount(), 1);
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The payment"))));
+        EXPECT_DOUBLE_EQ(
+            amount(desk.b, QStringLiteral("SELECT Amount FROM Solvanta.tbMedPayment WHERE IDNum = '2024013003'")),
+            6700.0);
+        form().reject();
+    }
+};
+
+template<class M> Case meeting(const char *name)
+{
+    return Case{name, [] { return std::unique_ptr<Meeting>(new M); }};
+}
+
+} // namespace
 
 std::vector<Case> paymentCases()
 {
-    return {};
+    return {meeting<PaymentEdit>("payment edit"), meeting<BatchUpdate>("batch payment update"),
+            meeting<RefundPanel>("refund panel"), meeting<PaymentDelete>("payment delete")};
 }
 
 } // namespace stalesave
