@@ -269,9 +269,10 @@ TEST_P(Computation, a_stored_case_rate_split_shows_totals_of_its_rows_at_each_op
 
 // A doctor's payment posted through the doctors-list screen stays with its row through every later
 // save of the computation, also at KWV, which clears the doctors' rows before writing them again.
-// 2024007002 lists its surgeon D002 (given order 2); D006 is added as attending physician (order 1)
-// and anaesthetist (order 3). The clerk posts 1,000.00 for D002 under receipt OR-2024-7099 on
-// 07/01/2024, then saves the computation with D002's insurer fee changed to 3,500.00.
+// 2024007002 lists its surgeon D002 (given order 2), paid 4,000.00 under OR-2024-7002 on 06/14/2024;
+// D006 is added as attending physician (order 1) and anaesthetist (order 3). The clerk posts 1,000.00
+// for D006 as attending physician under receipt OR-2024-7099 on 07/01/2024, then saves the
+// computation with D002's insurer fee changed to 3,500.00.
 TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
 {
     support::MessageScript boxes;
@@ -294,16 +295,21 @@ TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
     auto *amount = support::child<QLineEdit>(list, QStringLiteral("txtDocAmount"));
     ASSERT_EQ(support::child<ui::FlexGrid>(list, QStringLiteral("gridDoctors"))->TextMatrix(1, 0),
               QStringLiteral("D002"));
+    auto *grid = support::child<ui::FlexGrid>(list, QStringLiteral("gridDoctors"));
+    ASSERT_EQ(grid->TextMatrix(2, 0), QStringLiteral("D006"));
+    grid->setRow(2);
+    grid->setCol(3);
     amount->setText(QStringLiteral("1000"));
     support::pressEnter(amount);
     support::click(support::child<QPushButton>(list, QStringLiteral("cmdSave")));
     list.close();
     const QStringList posted = doctorRows(claim);
     ASSERT_EQ(posted.size(), 3);
-    EXPECT_TRUE(posted[0].startsWith(QStringLiteral("D002 S | OR-2024-7099 1000.00 07/01/2024 ")))
+    EXPECT_TRUE(posted[0].startsWith(QStringLiteral("D002 S | OR-2024-7002 4000.00 06/14/2024 ")))
         << posted[0].toStdString();
     EXPECT_TRUE(posted[0].endsWith(QStringLiteral(" | 2"))) << posted[0].toStdString();
-    EXPECT_TRUE(posted[1].startsWith(QStringLiteral("D006 P | OR-2024-7099 0.00 "))) << posted[1].toStdString();
+    EXPECT_TRUE(posted[1].startsWith(QStringLiteral("D006 P | OR-2024-7099 1000.00 07/01/2024 ")))
+        << posted[1].toStdString();
     EXPECT_TRUE(posted[2].startsWith(QStringLiteral("D006 A | OR-2024-7099 0.00 "))) << posted[2].toStdString();
     EXPECT_EQ(mdlMembers::GetORPaymentTotal(receipt, QString()), 1000.00);
 
