@@ -55,20 +55,14 @@ const db::RowShape &feeRow()
                                      {QStringLiteral("WTax"), db::Compare::Money},
                                      {QStringLiteral("Net"), db::Compare::Money},
                                      {QStringLiteral("ORNumber"), db::Compare::Text},
-                                     {QStringLiteral("DatePaid"), db::Compare::Text}}};
+                                     {QStringLiteral("DatePaid"), db::Compare::Date}}};
     return shape;
 }
 constexpr int ReceiptField = 3;
 constexpr int DateField = 4;
-
-// The same row held to its amounts alone (the first columns recorded): a row that held no payment
-// may take another receipt's number and date meanwhile without a change of this line being refused.
-const db::RowShape &feeAmounts()
-{
-    static const db::RowShape shape{feeRow().table, feeRow().key,
-                                    std::vector<db::Column>(feeRow().columns.begin(), feeRow().columns.begin() + 3)};
-    return shape;
-}
+// A row that held no payment is held to its amounts alone (the first columns): it may take another
+// receipt's number and date meanwhile without a change of this line being refused.
+constexpr int AmountFields = 3;
 
 db::LoadedRows::Key rowKey(const ui::FlexGrid &grid, int row)
 {
@@ -359,7 +353,7 @@ void frmDoctorListPatient::cmdSave_Click()
                 continue;
             }
             const std::vector<db::LoadedRows::Moved> changed =
-                m_rows.moved(cn, heldPayment ? feeRow() : feeAmounts(), {key});
+                m_rows.moved(cn, feeRow(), {key}, heldPayment ? -1 : AmountFields);
             if (changed.empty())
                 writes.push_back({r, false});
             else if (changed.front().gone)

@@ -152,13 +152,12 @@ void frmDoctorType::Load_Grid()
     // its row still holds the role and order loaded
     m_orders.clear();
     m_rows.clear();
-    m_rowless.clear();
     std::vector<db::LoadedRows::Key> keys;
     for (int r = 1; r < grdOrder->Rows(); ++r) {
         m_orders.push_back(grdOrder->TextMatrix(r, OrderCol).trimmed());
         const QString key = doctorRowKey::of(*grdOrder, r);
         if (key.isEmpty())
-            m_rowless.recordAbsent(doctorRows(), {m_idNum.trimmed(), grdOrder->TextMatrix(r, 1).trimmed()});
+            m_rows.recordAbsent(doctorRows(), {m_idNum.trimmed(), grdOrder->TextMatrix(r, 1).trimmed()});
         else
             keys.push_back({key.toLongLong()});
     }
@@ -259,7 +258,7 @@ void frmDoctorType::cmdUpdate_Click()
             else
                 keys.push_back({key.toLongLong()});
         }
-        moved = !m_rows.moved(cn, roleRow(), keys).empty() || !m_rowless.moved(cn, doctorRows(), rowless).empty();
+        moved = !m_rows.moved(cn, roleRow(), keys).empty() || !m_rows.moved(cn, doctorRows(), rowless).empty();
         if (!moved) {
             for (const int r : changed) {
                 const QString order = grdOrder->TextMatrix(r, OrderCol);

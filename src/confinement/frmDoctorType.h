@@ -47,6 +47,7 @@ private:
     QString m_idNum;
     std::array<bool, 11> m_readOnly{}; // columns 0 to 10
     std::vector<QString> m_orders;     // each line's order as the list loaded it
-    db::LoadedRows m_rows;             // the role and order of each line's row as loaded
-    db::LoadedRows m_rowless;          // the doctors listed without a row (an actual fee only)
+    // the role and order of each line's row as loaded; a doctor listed without a row (an actual
+    // fee only) is recorded by claim and code as absent
+    db::LoadedRows m_rows;
 };

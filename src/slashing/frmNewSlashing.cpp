@@ -31,6 +31,12 @@ namespace {
 
 const int Widths[LoadedCols] = {250, 800, 4750, 1200, 900, 1000, 1000, 0, 0, 0, 0, 0, 0};
 
+// Whether the grid's line shows its item slashed, as Save writes it.
+bool slashedLine(const ui::FlexGrid &grid, int row)
+{
+    return grid.TextMatrix(row, Slashed) != QLatin1String("0");
+}
+
 } // namespace
 
 frmNewSlashing::frmNewSlashing(QWidget *parent) : ui::Form(parent)
@@ -237,7 +243,7 @@ void frmNewSlashing::recordLoaded()
             continue;
         // Save's own rows of the line: the session user's.
         LoadedLine &line = m_lines[size_t(row)];
-        line.slashed = grdCompensable->TextMatrix(row, Slashed) != QLatin1String("0");
+        line.slashed = slashedLine(*grdCompensable, row);
         line.rows = {QStringLiteral("IDNum = ? AND UserID = ? AND Code = ? AND RevenueID = ? "
                                     "AND COALESCE(RefNum, '') = ?"),
                      {m_idNum, employee, cell(Code), cell(RevenueID), cell(RefNum)},
@@ -421,7 +427,7 @@ void frmNewSlashing::cmdSave_Click()
             const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
             if (cell(Code).isEmpty() && cell(RevenueID).isEmpty())
                 continue;
-            if ((cell(Slashed) != QLatin1String("0")) == m_lines[size_t(row)].slashed)
+            if (slashedLine(*grdCompensable, row) == m_lines[size_t(row)].slashed)
                 continue;
             rows.push_back(row);
             lines.push_back(&m_lines[size_t(row)].rows);
@@ -431,15 +437,14 @@ void frmNewSlashing::cmdSave_Click()
         if (moved.isEmpty()) {
             for (const int row : rows) {
                 const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
-                const bool slashed = cell(Slashed) != QLatin1String("0");
-                slashing::work::tag(cn, m_idNum, cell(Code), cell(RevenueID), cell(RefNum), slashed,
-                                    values::val(cell(Quantity)), Money::fromDouble(values::val(cell(Amount))),
-                                    employee);
+                slashing::work::tag(cn, m_idNum, cell(Code), cell(RevenueID), cell(RefNum),
+                                    slashedLine(*grdCompensable, row), values::val(cell(Quantity)),
+                                    Money::fromDouble(values::val(cell(Amount))), employee);
             }
             m_loaded.readAgain(cn, shape, slashing::work::keysOf(lines));
             tx.commit();
             for (const int row : rows)
-                m_lines[size_t(row)].slashed = grdCompensable->TextMatrix(row, Slashed) != QLatin1String("0");
+                m_lines[size_t(row)].slashed = slashedLine(*grdCompensable, row);
             slashing::work::refreshChargeFill(cn, m_idNum, employee);
         }
     }

@@ -21,8 +21,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 enum Col { Number = 0, Revenue, ItemID, Description, Quantity, Amount, MedType, MedQty, MedAmount, Location, Hmo };
@@ -200,24 +198,24 @@ void OverMedicationForm::recordLoaded()
         if (grdMedication->TextMatrix(row, ItemID).isEmpty())
             continue;
         LoadedLine &line = m_lines[size_t(row)];
-        line.quantity = values::val(grdMedication->TextMatrix(row, MedQty));
-        line.amount = values::Money::fromDouble(values::val(grdMedication->TextMatrix(row, MedAmount)));
-        line.hmo = byUser() ? QString() : grdMedication->TextMatrix(row, Hmo);
+        line.numbers = shownNumbers(row);
         line.rows = lineRows(row);
         slashing::work::recordLine(cn, m_loaded, shape, line.rows);
     }
+}
+
+OverMedicationForm::LineNumbers OverMedicationForm::shownNumbers(int row) const
+{
+    const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c); };
+    return {values::val(cell(MedQty)), values::Money::fromDouble(values::val(cell(MedAmount))),
+            byUser() ? QString() : cell(Hmo)};
 }
 
 bool OverMedicationForm::lineChanged(int row) const
 {
     if (grdMedication->TextMatrix(row, ItemID).isEmpty() || size_t(row) >= m_lines.size())
         return false;
-    // Its numbers, not their texts.
-    const LoadedLine &line = m_lines[size_t(row)];
-    const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c); };
-    return std::abs(values::val(cell(MedQty)) - line.quantity) > 1e-9 ||
-           values::Money::fromDouble(values::val(cell(MedAmount))) != line.amount ||
-           (!byUser() && cell(Hmo) != line.hmo);
+    return shownNumbers(row) != m_lines[size_t(row)].numbers;
 }
 
 void OverMedicationForm::reload()
@@ -402,11 +400,10 @@ bool OverMedicationForm::writeRows()
         moved = slashing::work::movedItems(cn, m_loaded, shape, lines);
         if (moved.isEmpty()) {
             for (const int row : rows) {
-                const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c); };
-                QVariantList allowed{values::val(cell(MedQty)),
-                                     values::Money::fromDouble(values::val(cell(MedAmount))).toVariant()};
+                const LineNumbers shown = shownNumbers(row);
+                QVariantList allowed{shown.quantity, shown.amount.toVariant()};
                 if (!byUser())
-                    allowed << (cell(Hmo) == QLatin1String("Y") ? 1 : 0);
+                    allowed << (shown.hmo == QLatin1String("Y") ? 1 : 0);
                 for (const db::LoadedRows::Key &key : m_lines[size_t(row)].rows.keys)
                     cn.Execute(byUser() ? QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = ?, "
                                                          "AmountAllowed = ? WHERE DumpID = ?")
@@ -425,13 +422,8 @@ bool OverMedicationForm::writeRows()
         return false;
     }
     // What was stored is what is loaded now.
-    for (const int row : rows) {
-        LoadedLine &line = m_lines[size_t(row)];
-        line.quantity = values::val(grdMedication->TextMatrix(row, MedQty));
-        line.amount = values::Money::fromDouble(values::val(grdMedication->TextMatrix(row, MedAmount)));
-        if (!byUser())
-            line.hmo = grdMedication->TextMatrix(row, Hmo);
-    }
+    for (const int row : rows)
+        m_lines[size_t(row)].numbers = shownNumbers(row);
     return true;
 }
 

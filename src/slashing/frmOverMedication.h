@@ -58,6 +58,7 @@ private:
     void recordLoaded();
     void reload();
     slashing::work::LineRows lineRows(int row) const;
+    // Whether the line's numbers (not their texts) differ from what was loaded.
     bool lineChanged(int row) const;
     // Writes the lines the clerk changed, in one transaction, while their work rows hold what was
     // loaded. Answers false when validation refused or the rows had changed.
@@ -83,13 +84,20 @@ private:
     std::vector<bool> m_locked;
     // Each grid line as loaded (by grid row): its allowed quantity and amount, its HMO flag and the
     // work rows its save writes. A line shows the least allowance over several rows.
-    struct LoadedLine
+    struct LineNumbers
     {
         double quantity = 0;
         values::Money amount;
-        QString hmo;
+        QString hmo; // by department only
+        bool operator==(const LineNumbers &) const = default;
+    };
+    struct LoadedLine
+    {
+        LineNumbers numbers;
         slashing::work::LineRows rows;
     };
+    // The numbers the line shows.
+    LineNumbers shownNumbers(int row) const;
     std::vector<LoadedLine> m_lines;
     db::LoadedRows m_loaded;
 };

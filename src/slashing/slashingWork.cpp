@@ -112,11 +112,7 @@ db::RowShape workRowShape(bool flag, bool hmo)
 
 void recordLine(db::Connection &cn, db::LoadedRows &loaded, const db::RowShape &shape, LineRows &line)
 {
-    db::LoadedRows read;
-    read.readWhere(cn, shape, line.where, line.values);
-    line.keys = read.keys(shape);
-    for (const db::LoadedRows::Key &key : line.keys)
-        loaded.record(shape, key, read.loaded(shape, key).value_or(QVariantList{}));
+    line.keys = loaded.readWhere(cn, shape, line.where, line.values);
 }
 
 std::vector<db::LoadedRows::Key> keysOf(const std::vector<const LineRows *> &lines)
@@ -143,9 +139,7 @@ QStringList movedItems(db::Connection &cn, const db::LoadedRows &loaded, const d
     QStringList out;
     for (const LineRows *line : lines) {
         const std::set<qint64> ids = idsOf(line->keys);
-        db::LoadedRows now;
-        now.readWhere(cn, shape, line->where, line->values);
-        const std::set<qint64> nowIds = idsOf(now.keys(shape));
+        const std::set<qint64> nowIds = idsOf(db::LoadedRows().readWhere(cn, shape, line->where, line->values));
         const bool changed = std::any_of(ids.begin(), ids.end(), [&](qint64 id) { return moved.count(id) > 0; });
         const bool added = !std::includes(ids.begin(), ids.end(), nowIds.begin(), nowIds.end());
         if (changed || added)

@@ -380,15 +380,8 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row)
         mark(grdTransmittalList, row, ListMark, true);
         return;
     }
-    bool untagged = false;
-    {
-        // Only while the claim's transmittal is still as listed: another workstation's stands.
-        db::Transaction tx(cn());
-        untagged = m_listed.untag(cn(), idNum, m_refiled != 0);
-        if (untagged)
-            tx.commit();
-    }
-    if (!untagged) {
+    // Only while the claim's transmittal is still as listed: another workstation's stands.
+    if (!m_listed.untag(cn(), idNum, m_refiled != 0)) {
         ui::msgBox(untagRefusedMessage(idNum), ui::Information, QStringLiteral("MESSAGE"));
         LoadTransmittalList();
         Grid_InitTransmittal();

@@ -709,17 +709,8 @@ void frmTransmittalReport::cmdDelete_Click()
     if (row >= flexMSHEntry->Rows() - 1 || idNum.isEmpty())
         return;
     const bool refiled = chkRefiled->isChecked();
-    bool untagged = false;
-    {
-        // Only while the claim's transmittal is still as listed: another workstation's stands.
-        db::Transaction tx(cn());
-        untagged = m_listed.untag(cn(), idNum, refiled);
-        if (untagged) {
-            tq::deleteLogRows(cn(), idNum, userCode(), refiled);
-            tx.commit();
-        }
-    }
-    if (!untagged) {
+    // Only while the claim's transmittal is still as listed: another workstation's stands.
+    if (!m_listed.untag(cn(), idNum, refiled, userCode())) {
         ui::msgBox(untagRefusedMessage(idNum), ui::Information, Message);
         optTransType_Click(m_listMode);
         return;

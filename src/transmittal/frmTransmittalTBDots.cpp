@@ -165,15 +165,8 @@ void frmTransmittalTBDots::cmdDelete_Click()
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to delete?"), ui::YesNo | ui::Question, Message) != ui::Answer::Yes)
         return;
-    bool untagged = false;
-    {
-        // Only while the claim's transmittal is still as listed: another workstation's stands.
-        db::Transaction tx(app::cn());
-        untagged = m_listed.untag(app::cn(), idNum, false);
-        if (untagged)
-            tx.commit();
-    }
-    if (!untagged) {
+    // Only while the claim's transmittal is still as listed: another workstation's stands.
+    if (!m_listed.untag(app::cn(), idNum, false)) {
         ui::msgBox(transmittal::untagRefusedMessage(idNum), ui::Information, Message);
         LoadList(dpTransDate->date());
         return;

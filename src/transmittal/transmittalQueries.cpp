@@ -186,12 +186,6 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
     return r.Eof() ? QString() : db::Recordset::toText(r.value(0, 0));
 }
 
-void ListedClaims::clear()
-{
-    m_transmittal.clear();
-    m_refiled.clear();
-}
-
 void ListedClaims::read(db::Connection &cn, const QStringList &ids)
 {
     QStringList keys;
@@ -207,27 +201,25 @@ void ListedClaims::read(db::Connection &cn, const QStringList &ids)
         for (int i = 0; i < ClaimsPerRead; ++i)
             v << keys.value(std::min(from + i, keys.size() - 1));
         for (const bool refiled : {false, true}) {
-            db::LoadedRows &rows = refiled ? m_refiled : m_transmittal;
             // A claim without a row is listed as absent.
             for (qsizetype i = from; i < std::min(from + ClaimsPerRead, keys.size()); ++i)
-                rows.recordAbsent(tagShape(refiled), {keys[i]});
-            rows.readWhere(cn, tagShape(refiled), where, v);
+                m_rows.recordAbsent(tagShape(refiled), {keys[i]});
+            m_rows.readWhere(cn, tagShape(refiled), where, v);
         }
     }
 }
 
 ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled) const
 {
-    const db::LoadedRows &rows = refiled ? m_refiled : m_transmittal;
     const db::RowShape &shape = tagShape(refiled);
     std::vector<db::LoadedRows::Key> keys;
     std::set<QString> changed;
     for (const QString &id : ids) {
         keys.push_back({id.trimmed()});
-        if (!rows.isRecorded(shape, {id.trimmed()}))
+        if (!m_rows.isRecorded(shape, {id.trimmed()}))
             changed.insert(id.trimmed());
     }
-    for (const db::LoadedRows::Moved &m : rows.moved(cn, shape, keys))
+    for (const db::LoadedRows::Moved &m : m_rows.moved(cn, shape, keys))
         changed.insert(m.key.value(0).toString());
     Locked out;
     for (const QString &id : ids)
@@ -235,13 +227,17 @@ ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &i
     return out;
 }
 
-bool ListedClaims::untag(db::Connection &cn, const QString &idNum, bool refiled)
+bool ListedClaims::untag(db::Connection &cn, const QString &idNum, bool refiled, const QString &logUser)
 {
+    db::Transaction tx(cn);
     if (!lock(cn, {idNum}, refiled).changed.isEmpty())
         return false;
     untagTransmittal(cn, idNum, refiled);
+    if (!logUser.isEmpty())
+        deleteLogRows(cn, idNum, logUser, refiled);
+    tx.commit();
     for (const bool kind : {false, true})
-        (kind ? m_refiled : m_transmittal).forget(tagShape(kind), {idNum.trimmed()});
+        m_rows.forget(tagShape(kind), {idNum.trimmed()});
     return true;
 }
 

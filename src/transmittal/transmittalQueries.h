@@ -84,7 +84,7 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
 class ListedClaims
 {
 public:
-    void clear();
+    void clear() { m_rows.clear(); }
     // Reads the claims' columns as they stand now, in place of what was read of them before.
     void read(db::Connection &cn, const QStringList &ids);
     // Inside the run's transaction: locks the claims' rows (in key order, so that two runs
@@ -96,14 +96,14 @@ public:
         QStringList unchanged, changed;
     };
     Locked lock(db::Connection &cn, const QStringList &ids, bool refiled) const;
-    // Inside the caller's transaction: takes a listed claim off its transmittal (its tag, or its
-    // refiled tag) only while its columns of that run still hold what was listed, and forgets
-    // it. Answers false, having written nothing, when they do not.
-    bool untag(db::Connection &cn, const QString &idNum, bool refiled);
+    // Takes a listed claim off its transmittal (its tag, or its refiled tag), with `logUser`'s log
+    // rows of it when named, in one transaction and only while its columns of that run still hold
+    // what was listed, and forgets it. Answers false, having written nothing, when they do not.
+    bool untag(db::Connection &cn, const QString &idNum, bool refiled, const QString &logUser = {});
 
 private:
     // The transmittal's columns, and the refiling's.
-    db::LoadedRows m_transmittal, m_refiled;
+    db::LoadedRows m_rows;
 };
 
 // ---- case types

@@ -3,7 +3,9 @@
 #include "platform/db/connection.h"
 #include "platform/values/money.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace db {
 
@@ -122,11 +124,26 @@ bool LoadedRows::same(Compare compare, const QVariant &loaded, const QVariant &n
     return false;
 }
 
-LoadedRows::Table &LoadedRows::table(const RowShape &shape)
+QString LoadedRows::signature(const RowShape &shape)
 {
-    Table &t = m_tables[shape.table];
-    t.shape = shape;
-    return t;
+    QStringList columns;
+    for (const Column &c : shape.columns)
+        columns << c.name;
+    return shape.table + QLatin1Char('|') + shape.key.join(QLatin1Char(',')) + QLatin1Char('|') +
+           columns.join(QLatin1Char(','));
+}
+
+LoadedRows::Recorded &LoadedRows::recorded(const RowShape &shape)
+{
+    Recorded &r = m_shapes[signature(shape)];
+    r.shape = shape;
+    return r;
+}
+
+const LoadedRows::Recorded *LoadedRows::find(const RowShape &shape) const
+{
+    const auto r = m_shapes.find(signature(shape));
+    return r == m_shapes.end() ? nullptr : &r->second;
 }
 
 std::optional<QVariantList> LoadedRows::readRow(Connection &cn, const RowShape &shape, const Key &key, bool locked)
@@ -143,12 +160,13 @@ std::optional<QVariantList> LoadedRows::readRow(Connection &cn, const RowShape &
     return values;
 }
 
-bool LoadedRows::holds(const RowShape &shape, const std::optional<QVariantList> &loaded,
+bool LoadedRows::holds(const RowShape &shape, int compared, const std::optional<QVariantList> &loaded,
                        const std::optional<QVariantList> &now)
 {
     if (!loaded || !now)
         return !loaded && !now;
-    for (size_t i = 0; i < shape.columns.size(); ++i)
+    const size_t count = compared < 0 ? shape.columns.size() : std::min(size_t(compared), shape.columns.size());
+    for (size_t i = 0; i < count; ++i)
         if (!same(shape.columns[i].compare, loaded->value(qsizetype(i)), now->value(qsizetype(i))))
             return false;
     return true;
@@ -156,17 +174,19 @@ bool LoadedRows::holds(const RowShape &shape, const std::optional<QVariantList> 
 
 void LoadedRows::read(Connection &cn, const RowShape &shape, const std::vector<Key> &keys)
 {
-    Table &t = table(shape);
+    Recorded &r = recorded(shape);
     for (const Key &key : keys)
-        t.rows[keyOf(key)] = readRow(cn, shape, key, false);
+        r.rows[keyOf(key)] = readRow(cn, shape, key, false);
 }
 
-void LoadedRows::readWhere(Connection &cn, const RowShape &shape, const QString &where, const QVariantList &values)
+std::vector<LoadedRows::Key> LoadedRows::readWhere(Connection &cn, const RowShape &shape, const QString &where,
+                                                   const QVariantList &values)
 {
-    Table &t = table(shape);
+    Recorded &recordedRows = recorded(shape);
     const Recordset r =
         cn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(shape), shape.table, where), values);
     const int keyCount = int(shape.key.size());
+    std::set<Key, KeyLess> read;
     for (int row = 0; row < r.rowCount(); ++row) {
         Key key;
         for (int i = 0; i < keyCount; ++i)
@@ -174,48 +194,50 @@ void LoadedRows::readWhere(Connection &cn, const RowShape &shape, const QString 
         QVariantList loaded;
         for (int i = 0; i < int(shape.columns.size()); ++i)
             loaded << r.value(row, keyCount + i);
-        t.rows[keyOf(key)] = loaded;
+        key = keyOf(key);
+        recordedRows.rows[key] = loaded;
+        read.insert(key);
     }
+    return {read.begin(), read.end()};
 }
 
 void LoadedRows::record(const RowShape &shape, const Key &key, const QVariantList &values)
 {
-    table(shape).rows[keyOf(key)] = values;
+    recorded(shape).rows[keyOf(key)] = values;
 }
 
 void LoadedRows::recordAbsent(const RowShape &shape, const Key &key)
 {
-    table(shape).rows[keyOf(key)] = std::nullopt;
+    recorded(shape).rows[keyOf(key)] = std::nullopt;
 }
 
 void LoadedRows::forget(const RowShape &shape, const Key &key)
 {
-    const auto t = m_tables.find(shape.table);
-    if (t != m_tables.end())
-        t->second.rows.erase(keyOf(key));
+    const auto r = m_shapes.find(signature(shape));
+    if (r != m_shapes.end())
+        r->second.rows.erase(keyOf(key));
 }
 
 bool LoadedRows::isRecorded(const RowShape &shape, const Key &key) const
 {
-    const auto t = m_tables.find(shape.table);
-    return t != m_tables.end() && t->second.rows.count(keyOf(key)) > 0;
+    const Recorded *r = find(shape);
+    return r && r->rows.count(keyOf(key)) > 0;
 }
 
 std::optional<QVariantList> LoadedRows::loaded(const RowShape &shape, const Key &key) const
 {
-    const auto t = m_tables.find(shape.table);
-    if (t == m_tables.end())
+    const Recorded *r = find(shape);
+    if (!r)
         return std::nullopt;
-    const auto row = t->second.rows.find(keyOf(key));
-    return row == t->second.rows.end() ? std::nullopt : row->second;
+    const auto row = r->rows.find(keyOf(key));
+    return row == r->rows.end() ? std::nullopt : row->second;
 }
 
 std::vector<LoadedRows::Key> LoadedRows::keys(const RowShape &shape) const
 {
     std::vector<Key> out;
-    const auto t = m_tables.find(shape.table);
-    if (t != m_tables.end())
-        for (const auto &[key, row] : t->second.rows)
+    if (const Recorded *r = find(shape))
+        for (const auto &[key, row] : r->rows)
             out.push_back(key);
     return out;
 }
@@ -223,34 +245,25 @@ std::vector<LoadedRows::Key> LoadedRows::keys(const RowShape &shape) const
 std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn) const
 {
     std::vector<Moved> out;
-    for (const auto &[name, t] : m_tables)
-        for (const auto &[key, row] : t.rows) {
-            const std::optional<QVariantList> now = readRow(cn, t.shape, key, true);
-            if (!holds(t.shape, row, now))
-                out.push_back(Moved{name, key, row.has_value() && !now.has_value()});
+    for (const auto &[name, r] : m_shapes)
+        for (const auto &[key, row] : r.rows) {
+            const std::optional<QVariantList> now = readRow(cn, r.shape, key, true);
+            if (!holds(r.shape, -1, row, now))
+                out.push_back(Moved{r.shape.table, key, row.has_value() && !now.has_value()});
         }
     return out;
 }
 
-std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn, const RowShape &shape,
-                                                 const std::vector<Key> &keys) const
+std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn, const RowShape &shape, const std::vector<Key> &keys,
+                                                 int compared) const
 {
     std::map<Key, std::optional<QVariantList>, KeyLess> wanted;
-    const auto t = m_tables.find(shape.table);
-    for (const Key &key : keys) {
-        const Key k = keyOf(key);
-        std::optional<QVariantList> row;
-        if (t != m_tables.end()) {
-            const auto found = t->second.rows.find(k);
-            if (found != t->second.rows.end())
-                row = found->second;
-        }
-        wanted[k] = row;
-    }
+    for (const Key &key : keys)
+        wanted[keyOf(key)] = loaded(shape, key);
     std::vector<Moved> out;
     for (const auto &[key, row] : wanted) {
         const std::optional<QVariantList> now = readRow(cn, shape, key, true);
-        if (!holds(shape, row, now))
+        if (!holds(shape, compared, row, now))
             out.push_back(Moved{shape.table, key, row.has_value() && !now.has_value()});
     }
     return out;
@@ -258,9 +271,9 @@ std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn, const RowShape 
 
 void LoadedRows::readAgain(Connection &cn)
 {
-    for (auto &[name, t] : m_tables)
-        for (auto &[key, row] : t.rows)
-            row = readRow(cn, t.shape, key, false);
+    for (auto &[name, r] : m_shapes)
+        for (auto &[key, row] : r.rows)
+            row = readRow(cn, r.shape, key, false);
 }
 
 void LoadedRows::readAgain(Connection &cn, const RowShape &shape, const std::vector<Key> &keys)

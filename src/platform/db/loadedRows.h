@@ -47,21 +47,23 @@ struct RowShape
 // holds the write lock), in key order, so two saves never wait for each other crosswise; a save
 // that finds a row moved or gone writes nothing and tells the clerk (staleSaveText). After the
 // writes, readAgain() makes what is stored what was loaded, so a second save of the same sitting
-// is not refused.
+// is not refused. Rows are recorded by their shape: two shapes of one table (another key, other
+// columns) are recorded side by side.
 class LoadedRows
 {
 public:
     using Key = QVariantList;
 
-    // Forgets every row recorded, or those of one table.
-    void clear() { m_tables.clear(); }
-    void clear(const RowShape &shape) { m_tables.erase(shape.table); }
+    // Forgets every row recorded, or those of one shape.
+    void clear() { m_shapes.clear(); }
+    void clear(const RowShape &shape) { m_shapes.erase(signature(shape)); }
 
     // Reads the rows of these keys as they stand and records them, in place of what was recorded
     // of them before.
     void read(Connection &cn, const RowShape &shape, const std::vector<Key> &keys);
-    // Reads and records every row the condition takes (a WHERE with bound values; the save's own).
-    void readWhere(Connection &cn, const RowShape &shape, const QString &where, const QVariantList &values);
+    // Reads and records every row the condition takes (a WHERE with bound values; the save's own),
+    // and answers their keys in key order.
+    std::vector<Key> readWhere(Connection &cn, const RowShape &shape, const QString &where, const QVariantList &values);
     // Records a row's values as the screen loaded them, in the order of the shape's columns.
     void record(const RowShape &shape, const Key &key, const QVariantList &values);
     void recordAbsent(const RowShape &shape, const Key &key);
@@ -70,7 +72,7 @@ public:
     bool isRecorded(const RowShape &shape, const Key &key) const;
     // The row's values as loaded; nullopt when it was absent or never recorded.
     std::optional<QVariantList> loaded(const RowShape &shape, const Key &key) const;
-    // The keys recorded of a table, in key order.
+    // The keys recorded of a shape, in key order.
     std::vector<Key> keys(const RowShape &shape) const;
 
     struct Moved
@@ -80,10 +82,11 @@ public:
         bool gone = false; // loaded, and no longer there
     };
     // Inside the save's transaction: reads again, locked, every recorded row (or those of `keys`
-    // of one table) and answers those that no longer hold what was loaded, in key order. The shape
-    // given with `keys` may hold only the first of the columns recorded: those alone are compared.
+    // of one shape) and answers those that no longer hold what was loaded, in key order. With
+    // `compared`, only the shape's first `compared` columns count.
     std::vector<Moved> moved(Connection &cn) const;
-    std::vector<Moved> moved(Connection &cn, const RowShape &shape, const std::vector<Key> &keys) const;
+    std::vector<Moved> moved(Connection &cn, const RowShape &shape, const std::vector<Key> &keys,
+                             int compared = -1) const;
 
     // After the save's writes, inside its transaction: reads every recorded row again (or those
     // of `keys`) as what was loaded.
@@ -98,18 +101,21 @@ private:
     {
         bool operator()(const Key &a, const Key &b) const;
     };
-    struct Table
+    struct Recorded
     {
         RowShape shape;
         std::map<Key, std::optional<QVariantList>, KeyLess> rows;
     };
-    Table &table(const RowShape &shape);
+    // The shape as one text: its table, key and columns.
+    static QString signature(const RowShape &shape);
+    Recorded &recorded(const RowShape &shape);
+    const Recorded *find(const RowShape &shape) const;
     // The row of the key as stored now; nullopt when there is none.
     static std::optional<QVariantList> readRow(Connection &cn, const RowShape &shape, const Key &key, bool locked);
-    static bool holds(const RowShape &shape, const std::optional<QVariantList> &loaded,
+    static bool holds(const RowShape &shape, int compared, const std::optional<QVariantList> &loaded,
                       const std::optional<QVariantList> &now);
 
-    std::map<QString, Table> m_tables;
+    std::map<QString, Recorded> m_shapes; // by signature
 };
 
 // What the clerk is told when a save found what it loaded changed: "<what> was changed on another

@@ -103,6 +103,22 @@ TEST_P(LoadedRows, a_save_compares_the_recorded_columns_of_the_rows_it_writes)
     EXPECT_EQ(rows.moved(cn(), Payment, {{QStringLiteral("C1"), 2}}).size(), 1u);
 }
 
+// Two shapes of one table stand side by side, each compared on its own columns; a save may hold a
+// row to the first of them only.
+TEST_P(LoadedRows, two_shapes_of_one_table_are_recorded_apart)
+{
+    const db::RowShape split{Payment.table, Payment.key, {{QStringLiteral("RoomBoardAmt"), db::Compare::Money}}};
+    db::LoadedRows rows;
+    rows.read(cn(), Payment, {{QStringLiteral("C1"), 1}});
+    rows.read(cn(), split, {{QStringLiteral("C1"), 1}});
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET RoomBoardAmt = 100, APVNum = 'V-9' "
+                             "WHERE PaymentOrder = 1"));
+    db::Transaction tx(cn());
+    EXPECT_EQ(rows.moved(cn()).size(), 2u) << "the payment by its voucher, the split by its room and board";
+    EXPECT_EQ(rows.moved(cn(), split, {{QStringLiteral("C1"), 1}}).size(), 1u);
+    EXPECT_TRUE(rows.moved(cn(), Payment, {{QStringLiteral("C1"), 1}}, 3).empty()) << "amount, date and receipt";
+}
+
 TEST(LoadedRowsCompare, each_kind_reads_null_as_its_empty_value_but_the_billed_null)
 {
     using db::Compare;
