@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <set>
 
 namespace db {
@@ -17,14 +18,6 @@ QString selectList(const RowShape &shape)
     for (const Column &c : shape.columns)
         names << c.name;
     return names.join(QStringLiteral(", "));
-}
-
-QString keyCondition(const RowShape &shape)
-{
-    QStringList parts;
-    for (const QString &k : shape.key)
-        parts << k + QStringLiteral(" = ?");
-    return parts.join(QStringLiteral(" AND "));
 }
 
 bool isWholeNumber(const QVariant &v)
@@ -75,6 +68,69 @@ QDate dayOf(const QVariant &v)
         if (const QDate d = QDate::fromString(text, QLatin1String(format)); d.isValid())
             return d;
     return {};
+}
+
+// A key as text, column by column, to find a row read back among the keys asked for whatever
+// type the caller held a value in (the number 7 and the text "7" are one key).
+QStringList looseKey(const QVariantList &key)
+{
+    QStringList out;
+    for (const QVariant &v : key)
+        out << Recordset::toText(keyValue(v)).trimmed();
+    return out;
+}
+
+// Whether the key column holds text, told by the database once per column and kept: texts are
+// ordered by code point, the order the key order of LoadedRows gives them. On SQLite every column
+// orders so by itself.
+bool isTextColumn(Connection &cn, const QString &table, const QString &column)
+{
+    if (cn.driver() == Driver::SQLite)
+        return false;
+    static std::mutex guard;
+    static std::map<QString, bool> known;
+    const QString name = table.toLower() + QLatin1Char('.') + column.toLower();
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (const auto k = known.find(name); k != known.end())
+            return k->second;
+    }
+    const Recordset r = cn.Open(QStringLiteral("SELECT t.typcategory FROM pg_attribute a JOIN pg_type t "
+                                               "ON t.oid = a.atttypid WHERE a.attrelid = CAST(? AS regclass) "
+                                               "AND a.attname = ?"),
+                                QVariantList{table, column.toLower()});
+    const bool text = !r.Eof() && Recordset::toText(r.value(0, 0)) == QLatin1String("S");
+    const std::lock_guard<std::mutex> lock(guard);
+    known[name] = text;
+    return text;
+}
+
+// " ORDER BY" the shape's key: numbers as numbers, texts by code point.
+QString keyOrder(Connection &cn, const RowShape &shape)
+{
+    QStringList parts;
+    for (const QString &k : shape.key)
+        parts << (isTextColumn(cn, shape.table, k) ? k + QStringLiteral(" COLLATE \"C\"") : k);
+    return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+}
+
+// The condition that takes `count` keys: "k IN (?, ...)", or for a key of several columns
+// "(k1 = ? AND k2 = ?) OR ...".
+QString keysIn(const RowShape &shape, qsizetype count)
+{
+    QStringList each;
+    if (shape.key.size() == 1) {
+        for (qsizetype i = 0; i < count; ++i)
+            each << QStringLiteral("?");
+        return shape.key.first() + QStringLiteral(" IN (") + each.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    QStringList one;
+    for (const QString &k : shape.key)
+        one << k + QStringLiteral(" = ?");
+    const QString row = QLatin1Char('(') + one.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    for (qsizetype i = 0; i < count; ++i)
+        each << row;
+    return QLatin1Char('(') + each.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 } // namespace
@@ -146,18 +202,69 @@ const LoadedRows::Recorded *LoadedRows::find(const RowShape &shape) const
     return r == m_shapes.end() ? nullptr : &r->second;
 }
 
-std::optional<QVariantList> LoadedRows::readRow(Connection &cn, const RowShape &shape, const Key &key, bool locked)
+LoadedRows::Rows LoadedRows::readRows(Connection &cn, const RowShape &shape, const std::vector<Key> &keys, bool locked)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(shape), shape.table, keyCondition(shape));
-    if (locked)
-        sql += QStringLiteral(" {FOR UPDATE}");
-    const Recordset r = cn.Open(sql, key);
-    if (r.Eof())
-        return std::nullopt;
-    QVariantList values;
-    for (qsizetype i = 0; i < qsizetype(shape.columns.size()); ++i)
-        values << r.value(0, int(shape.key.size() + i));
-    return values;
+    std::set<Key, KeyLess> sorted;
+    for (const Key &key : keys)
+        sorted.insert(keyOf(key));
+    const std::vector<Key> wanted(sorted.begin(), sorted.end());
+    std::map<QStringList, Key> byText;
+    for (const Key &key : wanted)
+        byText[looseKey(key)] = key;
+
+    const qsizetype keyCount = std::max<qsizetype>(1, shape.key.size());
+    const qsizetype perStatement = std::min<qsizetype>(KeysPerStatement, BoundValuesPerStatement / keyCount);
+    const QString order = keyOrder(cn, shape) + (locked ? QStringLiteral(" {FOR UPDATE}") : QString());
+    Rows out;
+    for (qsizetype from = 0; from < qsizetype(wanted.size()); from += perStatement) {
+        const qsizetype count = std::min<qsizetype>(perStatement, qsizetype(wanted.size()) - from);
+        QVariantList values;
+        for (qsizetype i = from; i < from + count; ++i)
+            values << wanted[size_t(i)];
+        const Recordset r = cn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                            .arg(selectList(shape), shape.table, keysIn(shape, count)) +
+                                        order,
+                                    values);
+        for (int row = 0; row < r.rowCount(); ++row) {
+            Key read;
+            for (int i = 0; i < int(keyCount); ++i)
+                read << r.value(row, i);
+            const auto asked = byText.find(looseKey(read));
+            if (asked == byText.end())
+                continue;
+            QVariantList now;
+            for (int i = 0; i < int(shape.columns.size()); ++i)
+                now << r.value(row, int(keyCount) + i);
+            out[asked->second] = now;
+        }
+    }
+    return out;
+}
+
+LoadedRows::Rows LoadedRows::readCondition(Connection &cn, const RowShape &shape, const QString &where,
+                                           const QVariantList &values, const std::vector<Key> &loadedKeys, bool locked)
+{
+    std::map<QStringList, Key> byText;
+    for (const Key &key : loadedKeys)
+        byText[looseKey(key)] = key;
+    const Recordset r = cn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(shape), shape.table, where) +
+                                    keyOrder(cn, shape) + (locked ? QStringLiteral(" {FOR UPDATE}") : QString()),
+                                values);
+    const int keyCount = int(shape.key.size());
+    Rows out;
+    for (int row = 0; row < r.rowCount(); ++row) {
+        Key key;
+        for (int i = 0; i < keyCount; ++i)
+            key << r.value(row, i);
+        // a key loaded before keeps the type it was held in
+        const auto known = byText.find(looseKey(key));
+        key = known == byText.end() ? keyOf(key) : known->second;
+        QVariantList now;
+        for (int i = 0; i < int(shape.columns.size()); ++i)
+            now << r.value(row, keyCount + i);
+        out[key] = now;
+    }
+    return out;
 }
 
 bool LoadedRows::holds(const RowShape &shape, int compared, const std::optional<QVariantList> &loaded,
@@ -175,30 +282,33 @@ bool LoadedRows::holds(const RowShape &shape, int compared, const std::optional<
 void LoadedRows::read(Connection &cn, const RowShape &shape, const std::vector<Key> &keys)
 {
     Recorded &r = recorded(shape);
-    for (const Key &key : keys)
-        r.rows[keyOf(key)] = readRow(cn, shape, key, false);
+    Rows now = readRows(cn, shape, keys, false);
+    for (const Key &key : keys) {
+        const auto found = now.find(keyOf(key));
+        r.rows[keyOf(key)] = found == now.end() ? std::nullopt : std::optional<QVariantList>(found->second);
+    }
 }
 
 std::vector<LoadedRows::Key> LoadedRows::readWhere(Connection &cn, const RowShape &shape, const QString &where,
                                                    const QVariantList &values)
 {
-    Recorded &recordedRows = recorded(shape);
-    const Recordset r =
-        cn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(shape), shape.table, where), values);
-    const int keyCount = int(shape.key.size());
-    std::set<Key, KeyLess> read;
-    for (int row = 0; row < r.rowCount(); ++row) {
-        Key key;
-        for (int i = 0; i < keyCount; ++i)
-            key << r.value(row, i);
-        QVariantList loaded;
-        for (int i = 0; i < int(shape.columns.size()); ++i)
-            loaded << r.value(row, keyCount + i);
-        key = keyOf(key);
-        recordedRows.rows[key] = loaded;
-        read.insert(key);
+    Recorded &r = recorded(shape);
+    auto condition = std::find_if(r.conditions.begin(), r.conditions.end(),
+                                  [&](const Condition &c) { return c.where == where && c.values == values; });
+    if (condition == r.conditions.end()) {
+        r.conditions.push_back(Condition{where, values, {}});
+        condition = std::prev(r.conditions.end());
     }
-    return {read.begin(), read.end()};
+    // What the condition took before and takes no longer is no longer recorded.
+    for (const Key &key : condition->keys)
+        r.rows.erase(key);
+    const Rows now = readCondition(cn, shape, where, values, condition->keys, false);
+    condition->keys.clear();
+    for (const auto &[key, row] : now) {
+        r.rows[key] = row;
+        condition->keys.push_back(key);
+    }
+    return condition->keys;
 }
 
 void LoadedRows::record(const RowShape &shape, const Key &key, const QVariantList &values)
@@ -214,8 +324,11 @@ void LoadedRows::recordAbsent(const RowShape &shape, const Key &key)
 void LoadedRows::forget(const RowShape &shape, const Key &key)
 {
     const auto r = m_shapes.find(signature(shape));
-    if (r != m_shapes.end())
-        r->second.rows.erase(keyOf(key));
+    if (r == m_shapes.end())
+        return;
+    r->second.rows.erase(keyOf(key));
+    for (Condition &c : r->second.conditions)
+        c.keys.erase(std::remove(c.keys.begin(), c.keys.end(), keyOf(key)), c.keys.end());
 }
 
 bool LoadedRows::isRecorded(const RowShape &shape, const Key &key) const
@@ -245,12 +358,41 @@ std::vector<LoadedRows::Key> LoadedRows::keys(const RowShape &shape) const
 std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn) const
 {
     std::vector<Moved> out;
-    for (const auto &[name, r] : m_shapes)
-        for (const auto &[key, row] : r.rows) {
-            const std::optional<QVariantList> now = readRow(cn, r.shape, key, true);
-            if (!holds(r.shape, -1, row, now))
-                out.push_back(Moved{r.shape.table, key, row.has_value() && !now.has_value()});
+    for (const auto &[name, r] : m_shapes) {
+        // Every key a condition took is read by the condition; the others by key.
+        std::map<Key, std::optional<QVariantList>, KeyLess> found;
+        std::set<Key, KeyLess> byCondition;
+        for (const Condition &c : r.conditions) {
+            const Rows now = readCondition(cn, r.shape, c.where, c.values, c.keys, true);
+            for (const Key &key : c.keys) {
+                byCondition.insert(key);
+                if (!now.count(key))
+                    found.emplace(key, std::nullopt);
+            }
+            for (const auto &[key, row] : now) {
+                byCondition.insert(key);
+                found[key] = row;
+            }
         }
+        std::vector<Key> byKey;
+        for (const auto &[key, row] : r.rows)
+            if (!byCondition.count(key))
+                byKey.push_back(key);
+        for (const auto &[key, row] : readRows(cn, r.shape, byKey, true))
+            found[key] = row;
+        for (const Key &key : byKey)
+            found.emplace(key, std::nullopt);
+
+        for (const auto &[key, now] : found) {
+            const auto loadedRow = r.rows.find(key);
+            const std::optional<QVariantList> was =
+                loadedRow == r.rows.end() ? std::nullopt : std::optional<QVariantList>(loadedRow->second);
+            if (loadedRow == r.rows.end() && now)
+                out.push_back(Moved{r.shape.table, key, false}); // taken now under a key not loaded
+            else if (!holds(r.shape, -1, was, now))
+                out.push_back(Moved{r.shape.table, key, was.has_value() && !now.has_value()});
+        }
+    }
     return out;
 }
 
@@ -260,20 +402,47 @@ std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn, const RowShape 
     std::map<Key, std::optional<QVariantList>, KeyLess> wanted;
     for (const Key &key : keys)
         wanted[keyOf(key)] = loaded(shape, key);
+    const Rows now = readRows(cn, shape, keys, true);
     std::vector<Moved> out;
     for (const auto &[key, row] : wanted) {
-        const std::optional<QVariantList> now = readRow(cn, shape, key, true);
-        if (!holds(shape, compared, row, now))
-            out.push_back(Moved{shape.table, key, row.has_value() && !now.has_value()});
+        const auto found = now.find(key);
+        const std::optional<QVariantList> stored =
+            found == now.end() ? std::nullopt : std::optional<QVariantList>(found->second);
+        if (!holds(shape, compared, row, stored))
+            out.push_back(Moved{shape.table, key, row.has_value() && !stored.has_value()});
     }
     return out;
+}
+
+void LoadedRows::readAgain(Connection &cn, Recorded &r)
+{
+    std::set<Key, KeyLess> byCondition;
+    for (Condition &c : r.conditions) {
+        for (const Key &key : c.keys)
+            r.rows.erase(key);
+        const Rows now = readCondition(cn, r.shape, c.where, c.values, c.keys, false);
+        c.keys.clear();
+        for (const auto &[key, row] : now) {
+            r.rows[key] = row;
+            c.keys.push_back(key);
+            byCondition.insert(key);
+        }
+    }
+    std::vector<Key> byKey;
+    for (const auto &[key, row] : r.rows)
+        if (!byCondition.count(key))
+            byKey.push_back(key);
+    const Rows now = readRows(cn, r.shape, byKey, false);
+    for (const Key &key : byKey) {
+        const auto found = now.find(key);
+        r.rows[key] = found == now.end() ? std::nullopt : std::optional<QVariantList>(found->second);
+    }
 }
 
 void LoadedRows::readAgain(Connection &cn)
 {
     for (auto &[name, r] : m_shapes)
-        for (auto &[key, row] : r.rows)
-            row = readRow(cn, r.shape, key, false);
+        readAgain(cn, r);
 }
 
 void LoadedRows::readAgain(Connection &cn, const RowShape &shape, const std::vector<Key> &keys)

@@ -40,21 +40,32 @@ struct RowShape
 // while they still hold it: a change another workstation made after the screen loaded is never
 // undone unseen.
 //
-// As it loads, the screen records the rows (read() reads them as they stand, record() takes the
-// values it shows); a key without a row is recorded as absent, and a row there at the save then
-// counts as moved. Inside the save's transaction, before anything is written, moved() reads each
-// recorded row again, one per key, locked (PostgreSQL's row lock; SQLite's transaction already
-// holds the write lock), in key order, so two saves never wait for each other crosswise; a save
-// that finds a row moved or gone writes nothing and tells the clerk (staleSaveText). After the
-// writes, readAgain() makes what is stored what was loaded, so a second save of the same sitting
-// is not refused. Rows are recorded by their shape: two shapes of one table (another key, other
-// columns) are recorded side by side.
+// As it loads, the screen records the rows: by key (read() reads them as they stand, record() takes
+// the values it shows; a key without a row is recorded as absent, and a row there at the save then
+// counts as moved) or by condition (readWhere(): every row the save's own condition takes, such as a
+// claim's lines; the condition is kept, so a row that appears under it later, under a key not
+// loaded, counts as moved too).
+//
+// Inside the save's transaction, before anything is written, moved() reads the recorded rows again,
+// locked (PostgreSQL's row lock; SQLite's transaction already holds the write lock): each condition
+// by one statement, the other keys by sets of at most KeysPerStatement keys, each statement in key
+// order (numbers as numbers, texts by code point), shapes one after the other in the order of their
+// tables, so two saves never wait for each other crosswise. A save that finds a row moved or gone
+// writes nothing and tells the clerk (staleSaveText). After the writes, still inside the
+// transaction, readAgain() makes what is stored what was loaded, conditions read afresh, so rows the
+// save itself deleted and inserted count as loaded and a second save of the same sitting is not
+// refused. Rows are recorded by their shape: two shapes of one table (another key, other columns)
+// are recorded side by side.
 class LoadedRows
 {
 public:
     using Key = QVariantList;
 
-    // Forgets every row recorded, or those of one shape.
+    // The most keys one statement reads: within SQLite's lowest limit of 999 bound values.
+    static constexpr int KeysPerStatement = 500;
+    static constexpr int BoundValuesPerStatement = 999;
+
+    // Forgets every row and condition recorded, or those of one shape.
     void clear() { m_shapes.clear(); }
     void clear(const RowShape &shape) { m_shapes.erase(signature(shape)); }
 
@@ -62,7 +73,9 @@ public:
     // of them before.
     void read(Connection &cn, const RowShape &shape, const std::vector<Key> &keys);
     // Reads and records every row the condition takes (a WHERE with bound values; the save's own),
-    // and answers their keys in key order.
+    // and answers their keys in key order. The condition is kept with the keys it took, in place of
+    // what the same condition took before: moved() reads it again, and readAgain() takes what it
+    // takes then.
     std::vector<Key> readWhere(Connection &cn, const RowShape &shape, const QString &where, const QVariantList &values);
     // Records a row's values as the screen loaded them, in the order of the shape's columns.
     void record(const RowShape &shape, const Key &key, const QVariantList &values);
@@ -81,15 +94,16 @@ public:
         Key key;
         bool gone = false; // loaded, and no longer there
     };
-    // Inside the save's transaction: reads again, locked, every recorded row (or those of `keys`
-    // of one shape) and answers those that no longer hold what was loaded, in key order. With
+    // Inside the save's transaction: reads again, locked, every recorded row and condition (or the
+    // rows of `keys` of one shape) and answers those that no longer hold what was loaded, gone, or
+    // taken now by a kept condition under a key not loaded, shape by shape in key order. With
     // `compared`, only the shape's first `compared` columns count.
     std::vector<Moved> moved(Connection &cn) const;
     std::vector<Moved> moved(Connection &cn, const RowShape &shape, const std::vector<Key> &keys,
                              int compared = -1) const;
 
-    // After the save's writes, inside its transaction: reads every recorded row again (or those
-    // of `keys`) as what was loaded.
+    // After the save's writes, inside its transaction: reads every recorded row and condition
+    // again (or the rows of `keys`) as what was loaded.
     void readAgain(Connection &cn);
     void readAgain(Connection &cn, const RowShape &shape, const std::vector<Key> &keys);
 
@@ -101,17 +115,30 @@ private:
     {
         bool operator()(const Key &a, const Key &b) const;
     };
+    using Rows = std::map<Key, std::optional<QVariantList>, KeyLess>;
+    // A condition a screen read its rows by, and the keys it took then.
+    struct Condition
+    {
+        QString where;
+        QVariantList values;
+        std::vector<Key> keys;
+    };
     struct Recorded
     {
         RowShape shape;
-        std::map<Key, std::optional<QVariantList>, KeyLess> rows;
+        Rows rows;
+        std::vector<Condition> conditions;
     };
     // The shape as one text: its table, key and columns.
     static QString signature(const RowShape &shape);
     Recorded &recorded(const RowShape &shape);
     const Recorded *find(const RowShape &shape) const;
-    // The row of the key as stored now; nullopt when there is none.
-    static std::optional<QVariantList> readRow(Connection &cn, const RowShape &shape, const Key &key, bool locked);
+    // The rows of these keys as stored now (a key without a row is left out), in sets, in key order.
+    static Rows readRows(Connection &cn, const RowShape &shape, const std::vector<Key> &keys, bool locked);
+    // The rows the condition takes now, in key order.
+    static Rows readCondition(Connection &cn, const RowShape &shape, const QString &where, const QVariantList &values,
+                              const std::vector<Key> &loadedKeys, bool locked);
+    static void readAgain(Connection &cn, Recorded &r);
     static bool holds(const RowShape &shape, int compared, const std::optional<QVariantList> &loaded,
                       const std::optional<QVariantList> &now);
 

@@ -119,6 +119,78 @@ TEST_P(LoadedRows, two_shapes_of_one_table_are_recorded_apart)
     EXPECT_TRUE(rows.moved(cn(), Payment, {{QStringLiteral("C1"), 1}}, 3).empty()) << "amount, date and receipt";
 }
 
+// A save's check reads its keys in sets, as many a statement as the bound values allow (499 keys of
+// two columns): a row gone or changed in each set is found, in key order, and the others hold.
+TEST_P(LoadedRows, keys_read_in_sets_find_what_moved_in_each_set)
+{
+    {
+        db::Transaction tx(cn());
+        for (int order = 1; order <= 1100; ++order)
+            cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount) "
+                                        "VALUES ('C2', ?, 'OR', 1)"),
+                         QVariantList{order});
+        tx.commit();
+    }
+    std::vector<db::LoadedRows::Key> keys;
+    for (int order = 1; order <= 1101; ++order) // the last has no row
+        keys.push_back({QStringLiteral("C2"), order});
+    db::LoadedRows rows;
+    rows.read(cn(), Payment, keys);
+    EXPECT_EQ(rows.loaded(Payment, {QStringLiteral("C2"), 1101}), std::nullopt);
+    ASSERT_TRUE(rows.loaded(Payment, {QStringLiteral("C2"), 1100}).has_value());
+    EXPECT_TRUE(moved(rows).empty());
+
+    elsewhere(QStringLiteral("DELETE FROM Solvanta.tbMedPayment WHERE IDNum = 'C2' AND PaymentOrder IN (7, 600, 1100)"));
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 2 WHERE IDNum = 'C2' AND PaymentOrder = 999"));
+    const auto found = moved(rows);
+    ASSERT_EQ(found.size(), 4u);
+    const qint64 orders[] = {7, 600, 999, 1100};
+    const bool gone[] = {true, true, false, true};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(found[i].key, (QVariantList{QStringLiteral("C2"), orders[i]}));
+        EXPECT_EQ(found[i].gone, gone[i]) << orders[i];
+    }
+    db::Transaction tx(cn());
+    EXPECT_EQ(rows.moved(cn(), Payment, {{QStringLiteral("C2"), 600}, {QStringLiteral("C2"), 601}}).size(), 1u);
+}
+
+// Rows recorded by the save's own condition (a claim's payments): a row another workstation adds
+// under a new key has moved, one of another claim has not; the save's own delete and re-insert, read
+// again before it commits, count as loaded, so a second save of the sitting is not refused.
+TEST_P(LoadedRows, a_condition_finds_a_row_added_under_a_new_key_and_takes_the_saves_own_rows)
+{
+    const QString byClaim = QStringLiteral("IDNum = ?");
+    db::LoadedRows rows;
+    EXPECT_EQ(rows.readWhere(cn(), Payment, byClaim, {QStringLiteral("C1")}).size(), 2u);
+    EXPECT_TRUE(moved(rows).empty());
+
+    pay(3, QStringLiteral("OR-3"), QStringLiteral("10"));
+    elsewhere(QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, PaymentOrder, Amount) VALUES ('C9', 1, 1)"));
+    const auto found = moved(rows);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].key, (QVariantList{QStringLiteral("C1"), qint64(3)}));
+    EXPECT_FALSE(found[0].gone);
+
+    db::LoadedRows mine;
+    mine.readWhere(cn(), Payment, byClaim, {QStringLiteral("C1")});
+    {
+        db::Transaction tx(cn());
+        ASSERT_TRUE(mine.moved(cn()).empty());
+        cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedPayment WHERE IDNum = 'C1'"));
+        pay(5, QStringLiteral("OR-5"), QStringLiteral("20"));
+        pay(6, QStringLiteral("OR-6"), QStringLiteral("30"));
+        mine.readAgain(cn());
+        tx.commit();
+    }
+    EXPECT_TRUE(moved(mine).empty()) << "the save's own rows";
+    EXPECT_EQ(mine.keys(Payment).size(), 2u) << "the rows it deleted are no longer recorded";
+
+    elsewhere(QStringLiteral("DELETE FROM Solvanta.tbMedPayment WHERE PaymentOrder = 5"));
+    const auto gone = moved(mine);
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_TRUE(gone[0].gone);
+}
+
 TEST(LoadedRowsCompare, each_kind_reads_null_as_its_empty_value_but_the_billed_null)
 {
     using db::Compare;
