@@ -271,7 +271,7 @@ void frmTransmittalByBatch::formatList(ui::FlexGrid *grid, const QString &lastHe
         grid->setColWidth(c, widths[c]);
 }
 
-void frmTransmittalByBatch::LoadTransmittalList()
+void frmTransmittalByBatch::LoadTransmittalList(bool emptyShowsEmpty)
 {
     const QString client = app::clientCode();
     QVariantList args{
@@ -282,9 +282,11 @@ void frmTransmittalByBatch::LoadTransmittalList()
                                                     : QStringLiteral("Medic_TransmittalListByBatch");
     const db::Recordset r = cn().Call(procedure, args);
     m_listed.clear();
-    if (r.rowCount() == 0)
+    if (r.rowCount() == 0 && !emptyShowsEmpty)
         return;
     grdTransmittalList->setDataSource(r);
+    if (r.rowCount() == 0)
+        return;
     m_listed.read(cn(), heldGrid::ids(grdTransmittalList));
     grdTransmittalList->setEnabled(true);
     if (client != TWZ) {
@@ -305,8 +307,12 @@ void frmTransmittalByBatch::LoadTransmittalList()
 void frmTransmittalByBatch::Grid_InitTransmittal()
 {
     formatList(grdTransmittalList, QStringLiteral("<Tracking Number"));
-    for (int r = 1; r < grdTransmittalList->Rows(); ++r)
-        mark(grdTransmittalList, r, ListMark, true);
+    for (int r = 1; r < grdTransmittalList->Rows(); ++r) {
+        if (grdTransmittalList->TextMatrix(r, 1).trimmed().isEmpty())
+            grdTransmittalList->setCellPicture(r, 0, QPixmap()); // the blank row of an empty batch
+        else
+            mark(grdTransmittalList, r, ListMark, true);
+    }
     if (grdTransmittalList->Rows() > 1)
         grdTransmittalList->setRow(1);
 }
@@ -383,7 +389,8 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row)
     // Only while the claim's transmittal is still as listed: another workstation's stands.
     if (!m_listed.untag(cn(), idNum, m_refiled != 0)) {
         ui::msgBox(untagRefusedMessage(idNum), ui::Information, QStringLiteral("MESSAGE"));
-        LoadTransmittalList();
+        // The list shows what is stored, also a batch left empty.
+        LoadTransmittalList(true);
         Grid_InitTransmittal();
         return;
     }
@@ -440,30 +447,44 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     const QString date = dpTransDate->date().toString(DateFormat);
     const bool refiled = m_refiled != 0;
     const int type = patientTypeCode();
+    const QString batch = chosenBatch();
     if (!caseTypes)
         BenefitTypes::instance().Load(QString::number(cmbType->currentIndex() + 1));
     const QStringList ids = heldGrid::ids(grdTransmittalList);
+    tq::ListedClaims::Locked locked;
     {
+        // The log rows go only to claims still in the chosen batch as listed: one that another
+        // workstation took off or changed since keeps what it has.
         db::Transaction tx(cn());
         ClaimInfo::instance().TransmittalRun(user, date);
-        for (const QString &id : ids)
+        locked = m_listed.lockBatch(cn(), ids, refiled, batch);
+        for (const QString &id : locked.unchanged)
             tq::logTransmittal(cn(), id, user, date, refiled, type);
         tx.commit();
     }
+    const QStringList &kept = locked.unchanged;
     LetterChoices choices;
-    choices.count = patientCount(ids, grpAll->checkedId());
+    choices.count = patientCount(kept, grpAll->checkedId());
     choices.cancerChoice = transmittalFrames::letterBatchChoice(OptCancer);
     choices.caseTypeName = cmbType->currentText();
     choices.hemo = chkHemo->isChecked();
     choices.voluntary = chkVoluntary->isChecked();
     choices.outright = m_outRightDeduction;
-    choices.firstAdmission = grdTransmittalList->Rows() > 1 ? grdTransmittalList->TextMatrix(1, 1) : QString();
+    choices.firstAdmission = kept.value(0);
     choices.userID = user;
     choices.dateSigned = date;
     choices.direct = m_directFile;
     choices.refiled = m_refiled == 1;
-    choices.transmittalNum = chosenBatch();
-    choices.patientType = ids.isEmpty() ? QStringLiteral("0") : QString::number(type);
+    choices.transmittalNum = batch;
+    choices.patientType = kept.isEmpty() ? QStringLiteral("0") : QString::number(type);
     choices.trackingNumber = chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    printLetter(letterRequest(choices), user, date, ids, dpTransDate->date());
+    if (!locked.changed.isEmpty()) {
+        ui::msgBox(leftOutOfLetterMessage(locked.changed), ui::Information, QStringLiteral("MESSAGE"));
+        LoadTransmittalList();
+        Grid_InitTransmittal();
+        // With no claim left, no letter: a list that held none still gives its letter.
+        if (kept.isEmpty())
+            return;
+    }
+    printLetter(letterRequest(choices), user, date, kept, dpTransDate->date());
 }

@@ -52,7 +52,9 @@ private:
     void fullReload();
     void LoadGrid();
     void Init_Grid();
-    void LoadTransmittalList();
+    // A batch the list procedure finds empty leaves the list as it was, or with `emptyShowsEmpty`
+    // shows it empty.
+    void LoadTransmittalList(bool emptyShowsEmpty = false);
     void Grid_InitTransmittal();
     void LoadTransmittalList2();
     void Init_Grid2();

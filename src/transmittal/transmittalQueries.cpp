@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace transmittalQueries {
@@ -61,8 +62,12 @@ const db::RowShape &tagShape(bool refiled)
     return refiled ? refiling : transmittal;
 }
 
-// Claims read per statement: one statement text, prepared once, whatever the list's length.
-constexpr int ClaimsPerRead = 25;
+// Claims read per statement: one bound value each.
+constexpr size_t ClaimsPerRead =
+    size_t(std::min(db::LoadedRows::KeysPerStatement, db::LoadedRows::BoundValuesPerStatement));
+
+// Where a run's number stands among the columns of its shape.
+constexpr qsizetype NumberColumn = 3;
 
 } // namespace transmittalQueries_impl
 using namespace transmittalQueries_impl;
@@ -188,28 +193,74 @@ QString storedIndexNumber(db::Connection &cn, const QString &idNum, bool *found)
 
 void ListedClaims::read(db::Connection &cn, const QStringList &ids)
 {
-    QStringList keys;
+    std::set<QString> unique;
     for (const QString &id : ids)
         if (!id.trimmed().isEmpty())
-            keys << id.trimmed();
-    QStringList marks;
-    for (int i = 0; i < ClaimsPerRead; ++i)
-        marks << QStringLiteral("?");
-    const QString where = QStringLiteral("IDNum IN (%1)").arg(marks.join(QStringLiteral(", ")));
-    for (qsizetype from = 0; from < keys.size(); from += ClaimsPerRead) {
-        QVariantList v;
-        for (int i = 0; i < ClaimsPerRead; ++i)
-            v << keys.value(std::min(from + i, keys.size() - 1));
-        for (const bool refiled : {false, true}) {
-            // A claim without a row is listed as absent.
-            for (qsizetype i = from; i < std::min(from + ClaimsPerRead, keys.size()); ++i)
-                m_rows.recordAbsent(tagShape(refiled), {keys[i]});
-            m_rows.readWhere(cn, tagShape(refiled), where, v);
+            unique.insert(id.trimmed());
+    const std::vector<QString> keys(unique.begin(), unique.end());
+    // Both shapes from one statement: each column once, and where each shape finds its own.
+    const std::array<const db::RowShape *, 2> shapes{&tagShape(false), &tagShape(true)};
+    QStringList columns{QStringLiteral("IDNum")};
+    std::array<std::vector<int>, 2> at;
+    for (size_t s = 0; s < shapes.size(); ++s)
+        for (const db::Column &c : shapes[s]->columns) {
+            if (!columns.contains(c.name))
+                columns << c.name;
+            at[s].push_back(int(columns.indexOf(c.name)));
         }
+    const QString select =
+        QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum IN (").arg(columns.join(QStringLiteral(", ")));
+    for (size_t from = 0; from < keys.size(); from += ClaimsPerRead) {
+        const size_t count = std::min(ClaimsPerRead, keys.size() - from);
+        // Padded to a power of two with the last claim again, so that a few statement texts,
+        // each prepared once, serve lists of every length.
+        size_t marks = 1;
+        while (marks < count)
+            marks *= 2;
+        marks = std::min(marks, ClaimsPerRead);
+        QVariantList values;
+        QStringList places;
+        for (size_t i = 0; i < marks; ++i) {
+            values << keys[from + std::min(i, count - 1)];
+            places << QStringLiteral("?");
+        }
+        const db::Recordset r = cn.Open(select + places.join(QStringLiteral(", ")) + QLatin1Char(')'), values);
+        std::vector<bool> found(count, false);
+        const auto first = keys.begin() + qsizetype(from), last = first + qsizetype(count);
+        for (int row = 0; row < r.rowCount(); ++row) {
+            const QString id = db::Recordset::toText(r.value(row, 0)).trimmed();
+            const auto k = std::lower_bound(first, last, id);
+            if (k == last || *k != id)
+                continue;
+            found[size_t(k - first)] = true;
+            for (size_t s = 0; s < shapes.size(); ++s) {
+                QVariantList now;
+                for (const int c : at[s])
+                    now << r.value(row, c);
+                m_rows.record(*shapes[s], {id}, now);
+            }
+        }
+        // A claim without a row is listed as absent.
+        for (size_t i = 0; i < count; ++i)
+            if (!found[i])
+                for (const db::RowShape *shape : shapes)
+                    m_rows.recordAbsent(*shape, {keys[from + i]});
     }
 }
 
 ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled) const
+{
+    return lock(cn, ids, refiled, nullptr);
+}
+
+ListedClaims::Locked ListedClaims::lockBatch(db::Connection &cn, const QStringList &ids, bool refiled,
+                                             const QString &number) const
+{
+    return lock(cn, ids, refiled, &number);
+}
+
+ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled,
+                                        const QString *number) const
 {
     const db::RowShape &shape = tagShape(refiled);
     std::vector<db::LoadedRows::Key> keys;
@@ -217,6 +268,11 @@ ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &i
     for (const QString &id : ids) {
         keys.push_back({id.trimmed()});
         if (!m_rows.isRecorded(shape, {id.trimmed()}))
+            changed.insert(id.trimmed());
+        // The number as listed, which the locked read below finds unchanged or counts as changed.
+        else if (number && db::Recordset::toText(
+                               m_rows.loaded(shape, {id.trimmed()}).value_or(QVariantList()).value(NumberColumn))
+                                   .trimmed() != number->trimmed())
             changed.insert(id.trimmed());
     }
     for (const db::LoadedRows::Moved &m : m_rows.moved(cn, shape, keys))

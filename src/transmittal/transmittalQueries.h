@@ -85,7 +85,8 @@ class ListedClaims
 {
 public:
     void clear() { m_rows.clear(); }
-    // Reads the claims' columns as they stand now, in place of what was read of them before.
+    // Reads the claims' columns as they stand now, in place of what was read of them before: both
+    // kinds of run from one statement per 500 claims.
     void read(db::Connection &cn, const QStringList &ids);
     // Inside the run's transaction: locks the claims' rows (in key order, so that two runs
     // never wait for each other crosswise) and parts `ids`, keeping their order, into those
@@ -96,12 +97,17 @@ public:
         QStringList unchanged, changed;
     };
     Locked lock(db::Connection &cn, const QStringList &ids, bool refiled) const;
+    // As lock(), and a claim that was not listed under the batch `number` (its number of the
+    // run, trimmed) counts as changed too.
+    Locked lockBatch(db::Connection &cn, const QStringList &ids, bool refiled, const QString &number) const;
     // Takes a listed claim off its transmittal (its tag, or its refiled tag), with `logUser`'s log
     // rows of it when named, in one transaction and only while its columns of that run still hold
     // what was listed, and forgets it. Answers false, having written nothing, when they do not.
     bool untag(db::Connection &cn, const QString &idNum, bool refiled, const QString &logUser = {});
 
 private:
+    Locked lock(db::Connection &cn, const QStringList &ids, bool refiled, const QString *number) const;
+
     // The transmittal's columns, and the refiling's.
     db::LoadedRows m_rows;
 };

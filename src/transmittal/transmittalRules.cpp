@@ -1,7 +1,5 @@
 #include "transmittal/transmittalRules.h"
 
-#include "platform/db/loadedRows.h"
-
 #include <QRegularExpression>
 
 namespace transmittal {
@@ -139,9 +137,18 @@ QString notNumberedMessage(const QStringList &ids)
     return transmittalRules_impl::changedMeanwhile(QStringLiteral("These claims get no number"), ids);
 }
 
+QString leftOutOfLetterMessage(const QStringList &ids)
+{
+    return QStringLiteral("These claims are left out of this letter: another workstation took them off this batch "
+                          "or changed them since they were listed.\n\n") +
+           ids.join(QStringLiteral(", "));
+}
+
 QString untagRefusedMessage(const QString &idNum)
 {
-    return db::staleSaveText(QStringLiteral("The transmittal of claim %1").arg(idNum.trimmed()));
+    return QStringLiteral("The transmittal of claim %1 was changed or taken off on another workstation after you "
+                          "opened it. Nothing was taken off.")
+        .arg(idNum.trimmed());
 }
 
 Draw drawNumber(const Counters &before, const QString &client, int listMode, bool refiled, int serverYear)

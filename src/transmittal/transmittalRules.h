@@ -58,8 +58,11 @@ int patientCount(const QStringList &ids, int patientOption);
 // number, because another workstation changed their transmittal since they were listed.
 QString leftOutMessage(const QStringList &ids);
 QString notNumberedMessage(const QStringList &ids);
-// What the clerk is told when a Delete finds that another workstation changed the claim's
-// transmittal since it was listed: nothing was taken off.
+// What the clerk is told of the claims the batch screen's letter leaves out, because another
+// workstation took them off the batch or changed them since they were listed.
+QString leftOutOfLetterMessage(const QStringList &ids);
+// What the clerk is told when a Delete or an exclusion finds that another workstation changed the
+// claim's transmittal, or took it off, since it was listed: nothing was taken off.
 QString untagRefusedMessage(const QString &idNum);
 
 // The counter row of tbMedIndexNumber as text, the way it is stored.

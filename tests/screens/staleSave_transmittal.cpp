@@ -39,8 +39,10 @@ public:
     }
     void check(Desk &desk) override
     {
-        EXPECT_TRUE(desk.messages.contains(QStringLiteral("The transmittal of claim 2026002004 was changed on another "
-                                                          "workstation after you opened it. Nothing was saved.")))
+        EXPECT_TRUE(
+            desk.messages.contains(QStringLiteral("The transmittal of claim 2026002004 was changed or taken off on "
+                                                  "another workstation after you opened it. Nothing was "
+                                                  "taken off.")))
             << desk.messages.texts().join(QLatin1Char('|')).toStdString();
         const db::Recordset r = desk.a.Open(
             QStringLiteral(

@@ -590,8 +590,8 @@ TEST_P(TransmittalScreen, delete_takes_off_only_a_claim_still_as_listed_or_as_th
     }
     script.clear();
     remove("2026001001");
-    EXPECT_EQ(script.lastText(), QStringLiteral("The transmittal of claim 2026001001 was changed on another "
-                                                "workstation after you opened it. Nothing was saved."));
+    EXPECT_EQ(script.lastText(), QStringLiteral("The transmittal of claim 2026001001 was changed or taken off on "
+                                                "another workstation after you opened it. Nothing was taken off."));
     EXPECT_EQ(column(QStringLiteral("2026001001"), "TagTransmittal"), QStringLiteral("1"));
     EXPECT_EQ(column(QStringLiteral("2026001001"), "TransmittalNum"), QStringLiteral("8"));
     EXPECT_TRUE(column(QStringLiteral("2026001001"), "TransDate").startsWith(today.toString(Qt::ISODate)));

@@ -316,8 +316,8 @@ TEST_P(TransmittalScreens, tb_dots_delete_and_batch_exclude_take_off_only_claims
     transmittalQueries::writeNumber(*other, QStringLiteral("2005"), false, QStringLiteral("8"));
 
     const auto refused = [](const char *id) {
-        return QStringLiteral("The transmittal of claim %1 was changed on another workstation after you opened it. "
-                              "Nothing was saved.")
+        return QStringLiteral("The transmittal of claim %1 was changed or taken off on another workstation after "
+                              "you opened it. Nothing was taken off.")
             .arg(QString::fromLatin1(id));
     };
     const auto tbDelete = [&](const char *id) {
@@ -341,6 +341,99 @@ TEST_P(TransmittalScreens, tb_dots_delete_and_batch_exclude_take_off_only_claims
     EXPECT_EQ(column(QStringLiteral("2005"), "TransmittalNum"), QStringLiteral("8"));
     batch.grdTransmittalList_Click(rowOf(chosen, QStringLiteral("2001")));
     EXPECT_EQ(column(QStringLiteral("2001"), "TagTransmittal"), QStringLiteral("0"));
+}
+
+// Another workstation takes off the one claim both batch screens list. This screen's exclusion
+// of it is refused, and the list then shows the batch as stored: empty. Its letter is then the
+// letter of an empty batch, with no log row.
+TEST_P(TransmittalScreens, batch_exclusion_refused_shows_the_batch_as_stored_and_its_letter_counts_none)
+{
+    app::hospital().IsAllowDeleteTransmittal = true;
+    frmTransmittalByBatch &f = batchScreenOfToday({});
+    ui::FlexGrid *chosen = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList"));
+    ASSERT_NE(rowOf(chosen, QStringLiteral("2001")), 0); // number 7
+    const auto other = otherWorkstation();
+    transmittalQueries::untagTransmittal(*other, QStringLiteral("2001"), false);
+
+    script.clear();
+    f.grdTransmittalList_Click(rowOf(chosen, QStringLiteral("2001")));
+    EXPECT_EQ(script.lastText(), QStringLiteral("The transmittal of claim 2001 was changed or taken off on another "
+                                                "workstation after you opened it. Nothing was taken off."));
+    EXPECT_EQ(rowOf(chosen, QStringLiteral("2001")), 0);
+    EXPECT_EQ(chosen->Rows(), 2); // the heading and one blank row
+
+    script.clear();
+    f.cmdGenerate_Click();
+    EXPECT_EQ(script.texts(), QStringList());
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters.back().value(QStringLiteral("StartCount")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(letters.back().value(QStringLiteral("PatientType")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(letters.back().value(QStringLiteral("TransmittalNum")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 0);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalRun")), 2);
+}
+
+// The batch letter logs, counts and names only the listed claims still in the chosen batch as
+// listed; the clerk is told of the others before the letter, and the list is read again. When
+// no claim is left there is no letter and no second run row.
+TEST_P(TransmittalScreens, batch_letter_leaves_out_claims_taken_off_or_changed_elsewhere)
+{
+    frmTransmittalByBatch &f = batchScreenOfToday({});
+    const QDate today = QDate::currentDate();
+    for (const char *id : {"2005B", "2006"})
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id),
+                                         .packageId = QStringLiteral("1"),
+                                         .transmittalNum = QStringLiteral("7"),
+                                         .transmitted = today});
+    f.grdBatch_Click(1); // number 7: 2001, 2005B and 2006
+    ui::FlexGrid *chosen = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList"));
+    ASSERT_NE(rowOf(chosen, QStringLiteral("2005B")), 0);
+    std::vector<QStringList> toldBefore;
+    screenRequests::registerScreen(screens::frmView, [&](const screenRequests::Request &r) {
+        letters.push_back(r.properties);
+        toldBefore.push_back(script.texts());
+        return screenRequests::Result{true, {}};
+    });
+    // Another workstation takes 2001 off the transmittal and gives 2006 the number 8.
+    const auto other = otherWorkstation();
+    transmittalQueries::untagTransmittal(*other, QStringLiteral("2001"), false);
+    transmittalQueries::writeNumber(*other, QStringLiteral("2006"), false, QStringLiteral("8"));
+    const QString leftOut = QStringLiteral("These claims are left out of this letter: another workstation took them "
+                                           "off this batch or changed them since they were listed.\n\n");
+
+    script.clear();
+    support::child<QRadioButton>(f, QStringLiteral("optAll(1)"))->setChecked(true); // in-patients
+    f.cmdGenerate_Click();
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(toldBefore.front(), QStringList{leftOut + QStringLiteral("2001, 2006")});
+    EXPECT_EQ(letters.back().value(QStringLiteral("StartCount")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(letters.back().value(QStringLiteral("CaptionName")).toString(), QStringLiteral("OUTPATIENT"));
+    EXPECT_EQ(letters.back().value(QStringLiteral("PatientType")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedTransmittalLog")).toString(),
+              QStringLiteral("2005B"));
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 1);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalRun")), 2);
+    // Read again: only 2005B is still in batch 7.
+    EXPECT_EQ(rowOf(chosen, QStringLiteral("2001")), 0);
+    EXPECT_EQ(rowOf(chosen, QStringLiteral("2006")), 0);
+    EXPECT_EQ(rowOf(chosen, QStringLiteral("2005B")), 1);
+
+    // Generated again with nothing changed, nothing changes on the screen and no one is told.
+    script.clear();
+    f.cmdGenerate_Click();
+    EXPECT_EQ(script.texts(), QStringList());
+    EXPECT_EQ(letters.size(), 2u);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 2);
+    EXPECT_EQ(rowOf(chosen, QStringLiteral("2005B")), 1);
+
+    // The last claim is taken off too: no letter, no log row and no second run row.
+    transmittalQueries::untagTransmittal(*other, QStringLiteral("2005B"), false);
+    script.clear();
+    f.cmdGenerate_Click();
+    EXPECT_EQ(script.texts(), QStringList{leftOut + QStringLiteral("2005B")});
+    EXPECT_EQ(letters.size(), 2u);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 2);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalRun")), 5);
 }
 
 TEST(QualityObjectiveMonths, run_across_years_and_none_when_the_end_is_earlier)
