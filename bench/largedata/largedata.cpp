@@ -7,7 +7,10 @@
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
 
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -767,6 +770,36 @@ PaymentResult fillPayments(db::Connection &cn, const PaymentOptions &options, co
     }
     result.payments = next;
     return result;
+}
+
+} // namespace largedata
+
+namespace largedata {
+
+void onEachDatabase(const std::function<void(const char *name, const db::Config &config)> &bench)
+{
+    {
+        QTemporaryDir dir;
+        bench("SQLite", db::Config::sqlite(dir.path()));
+    }
+    const QString server = qEnvironmentVariable("SOLVANTA_TEST_PG").trimmed();
+    if (server.isEmpty()) {
+        std::printf("PostgreSQL: skipped (no server named in SOLVANTA_TEST_PG)\n");
+        return;
+    }
+    const db::Config admin = db::Config::postgresFromKeywords(server);
+    db::Config scratch = admin;
+    scratch.database = QStringLiteral("solvanta_bench_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
+    db::Connection cn;
+    cn.open(admin);
+    cn.Execute(QStringLiteral("CREATE DATABASE %1").arg(scratch.database));
+    try {
+        bench("PostgreSQL", scratch);
+    } catch (...) {
+        cn.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratch.database));
+        throw;
+    }
+    cn.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratch.database));
 }
 
 } // namespace largedata

@@ -9,7 +9,8 @@
 
 namespace db {
 class Connection;
-}
+struct Config;
+} // namespace db
 
 // Fills a database with many made-up patients and confinements for the benchmarks: the same
 // seed and counts always give the same rows. Rows go in batches, one transaction each, through
@@ -122,5 +123,11 @@ QString receiptNumber(const PaymentOptions &options, qint64 i);
 // split by category. Throws db::Error when a receipt number is taken or there are fewer
 // computed claims without a payment than the receipts pay.
 PaymentResult fillPayments(db::Connection &cn, const PaymentOptions &options, const Progress &progress = {});
+
+// Runs a benchmark on a fresh embedded database, then on the PostgreSQL server that
+// SOLVANTA_TEST_PG names as the tests name it ("host=... port=... user=... dbname=..."), in a
+// scratch database created for the run and dropped after it. Without a server named, says that
+// PostgreSQL is skipped.
+void onEachDatabase(const std::function<void(const char *name, const db::Config &config)> &bench);
 
 } // namespace largedata

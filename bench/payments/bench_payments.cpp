@@ -4,7 +4,9 @@
 // is left of the receipt; limit 300 ms), and the receipt's list of 5,000 loading as the receipt is
 // accepted (limit 0.5 s). Then a remittance of 5,000 claims posted without the screen, each payment
 // and its split in one transaction as the save writes them, what is left of the receipt read with
-// the receipt locked (limit 60 s), and the part of it spent committing.
+// the receipt locked (limit 60 s), and the part of it spent committing. Runs on the embedded
+// database, and on PostgreSQL too when SOLVANTA_TEST_PG names a server (a scratch database is
+// created there and dropped afterwards).
 //   bench_payments [payments]      (offscreen unless QT_QPA_PLATFORM is set)
 
 #include "largedata.h"
@@ -30,8 +32,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -128,19 +130,13 @@ std::vector<Split> unpaidClaims(db::Connection &cn, int count)
     return out;
 }
 
-} // namespace bench_payments
-
-int main(int argc, char **argv)
+// The benchmark on one database; answers 1 when a step was over its limit or the claims fell short.
+int run(const char *name, const db::Config &config, qint64 payments)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    using namespace bench_payments;
-    const qint64 payments = argc > 1 ? qMax<qint64>(2, QString::fromLocal8Bit(argv[1]).toLongLong()) : 5000;
-
-    QTemporaryDir dir;
+    slow = false;
+    std::printf("%s\n", name);
     db::Connection cn(&database::procedures());
-    cn.open(db::Config::sqlite(dir.path()));
+    cn.open(config);
     db::migrate(cn, database::migrations());
     QElapsedTimer t;
     t.start();
@@ -250,4 +246,19 @@ int main(int argc, char **argv)
     ui::setModalHandler({});
     app::setSession(nullptr);
     return slow ? 1 : 0;
+}
+
+} // namespace bench_payments
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    const qint64 payments = argc > 1 ? qMax<qint64>(2, QString::fromLocal8Bit(argv[1]).toLongLong()) : 5000;
+    int result = 0;
+    largedata::onEachDatabase([&](const char *name, const db::Config &config) {
+        result = std::max(result, bench_payments::run(name, config, payments));
+    });
+    return result;
 }

@@ -5,6 +5,8 @@
 // database is created there and dropped afterwards).
 //   bench_slashing [charges]      (offscreen unless QT_QPA_PLATFORM is set)
 
+#include "largedata.h"
+
 #include "app/clsSessionUser.h"
 #include "database/procedures.h"
 #include "database/schema.h"
@@ -18,8 +20,6 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QUuid>
 
 #include <cstdio>
 
@@ -100,25 +100,6 @@ int main(int argc, char **argv)
     QApplication qapp(argc, argv);
     const int charges = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
 
-    {
-        QTemporaryDir dir;
-        run("SQLite", db::Config::sqlite(dir.path()), charges);
-    }
-    const QString server = qEnvironmentVariable("SOLVANTA_TEST_PG").trimmed();
-    if (!server.isEmpty()) {
-        const db::Config admin = db::Config::postgresFromKeywords(server);
-        db::Config scratch = admin;
-        scratch.database = QStringLiteral("solvanta_bench_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
-        db::Connection cn;
-        cn.open(admin);
-        cn.Execute(QStringLiteral("CREATE DATABASE %1").arg(scratch.database));
-        try {
-            run("PostgreSQL", scratch, charges);
-        } catch (...) {
-            cn.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratch.database));
-            throw;
-        }
-        cn.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(scratch.database));
-    }
+    largedata::onEachDatabase([charges](const char *name, const db::Config &config) { run(name, config, charges); });
     return 0;
 }

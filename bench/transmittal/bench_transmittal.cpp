@@ -1,7 +1,8 @@
 // On the large-data tool's database with 1,000 claims held for transmittal: loads the held list,
 // runs a final generation (draw, tags, numbers, index numbers, log rows; the letter request is a
 // stand-in) and loads the transmitted list of the day, printing each step's time against its
-// limit (run 2 s, lists 0.5 s).
+// limit (run 2 s, lists 0.5 s). Runs on the embedded database, and on PostgreSQL too when
+// SOLVANTA_TEST_PG names a server (a scratch database is created there and dropped afterwards).
 //   bench_transmittal [claims]      (offscreen unless QT_QPA_PLATFORM is set)
 
 #include "largedata.h"
@@ -23,7 +24,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -56,6 +56,40 @@ void report(const char *step, qint64 ms, qint64 limit)
                 ms <= limit ? "ok" : "SLOW");
 }
 
+void run(const char *name, const db::Config &config, int claims)
+{
+    std::printf("%s\n", name);
+    db::Connection cn(&database::procedures());
+    cn.open(config);
+    db::migrate(cn, database::migrations());
+    largedata::Options options;
+    options.patients = 5000;
+    largedata::fill(cn, options);
+    generate(cn, claims);
+
+    app::setSession(UserSession::clsSessionUser::signedIn(cn, QStringLiteral("EMP1")));
+    ClaimInfo::instance().Connect(cn);
+    BenefitTypes::instance().Connect(cn);
+    {
+        frmTransmittalReport form;
+        form.resize(1200, 800);
+        form.load();
+        QElapsedTimer t;
+        t.start();
+        form.findChild<QRadioButton *>(QStringLiteral("optTransType(1)"))->setChecked(true);
+        report("held list", t.restart(), 500);
+        std::printf("  rows: %d\n", form.grid()->Rows() - 2);
+        form.findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
+        report("final run", t.restart(), 2000);
+        form.findChild<QRadioButton *>(QStringLiteral("optTransType(5)"))->setChecked(true);
+        report("transmitted list", t.restart(), 500);
+        std::printf("  rows: %d, log rows: %lld\n", form.grid()->Rows() - 2,
+                    static_cast<long long>(db::toInt(
+                        cn.Open(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedTransmittalLog")).value(0, 0))));
+    }
+    app::setSession(nullptr);
+}
+
 } // namespace bench_transmittal
 
 int main(int argc, char **argv)
@@ -64,40 +98,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     const int claims = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
-
-    QTemporaryDir dir;
-    db::Connection cn(&database::procedures());
-    cn.open(db::Config::sqlite(dir.path()));
-    db::migrate(cn, database::migrations());
-    largedata::Options options;
-    options.patients = 5000;
-    largedata::fill(cn, options);
-    bench_transmittal::generate(cn, claims);
-
-    app::setSession(UserSession::clsSessionUser::signedIn(cn, QStringLiteral("EMP1")));
     app::hospital().IsAllowIndexNumber = true;
-    ClaimInfo::instance().Connect(cn);
-    BenefitTypes::instance().Connect(cn);
     ui::setMessageHandler([](const ui::Message &) { return ui::Answer::Yes; });
     screenRequests::registerScreen(screens::frmView, [](const screenRequests::Request &) {
         return screenRequests::Result{true, {}};
     });
-
-    frmTransmittalReport form;
-    form.resize(1200, 800);
-    form.load();
-    QElapsedTimer t;
-    t.start();
-    form.findChild<QRadioButton *>(QStringLiteral("optTransType(1)"))->setChecked(true);
-    bench_transmittal::report("held list", t.restart(), 500);
-    std::printf("  rows: %d\n", form.grid()->Rows() - 2);
-    form.findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
-    bench_transmittal::report("final run", t.restart(), 2000);
-    form.findChild<QRadioButton *>(QStringLiteral("optTransType(5)"))->setChecked(true);
-    bench_transmittal::report("transmitted list", t.restart(), 500);
-    std::printf("  rows: %d, log rows: %lld\n", form.grid()->Rows() - 2,
-                static_cast<long long>(db::toInt(
-                    cn.Open(QStringLiteral("SELECT COUNT(*) FROM Solvanta.tbMedTransmittalLog")).value(0, 0))));
-    app::setSession(nullptr);
+    largedata::onEachDatabase(
+        [claims](const char *name, const db::Config &config) { bench_transmittal::run(name, config, claims); });
     return 0;
 }
