@@ -209,7 +209,7 @@ void ListedClaims::read(db::Connection &cn, const QStringList &ids)
             at[s].push_back(int(columns.indexOf(c.name)));
         }
     const QString select =
-        QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum IN (").arg(columns.join(QStringLiteral(", ")));
+        QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE ").arg(columns.join(QStringLiteral(", ")));
     for (size_t from = 0; from < keys.size(); from += ClaimsPerRead) {
         const size_t count = std::min(ClaimsPerRead, keys.size() - from);
         // Padded to a power of two with the last claim again, so that a few statement texts,
@@ -218,33 +218,38 @@ void ListedClaims::read(db::Connection &cn, const QStringList &ids)
         while (marks < count)
             marks *= 2;
         marks = std::min(marks, ClaimsPerRead);
+        QVariantList some;
+        for (size_t i = 0; i < marks; ++i)
+            some << keys[from + std::min(i, count - 1)];
         QVariantList values;
-        QStringList places;
-        for (size_t i = 0; i < marks; ++i) {
-            values << keys[from + std::min(i, count - 1)];
-            places << QStringLiteral("?");
-        }
-        const db::Recordset r = cn.Open(select + places.join(QStringLiteral(", ")) + QLatin1Char(')'), values);
-        std::vector<bool> found(count, false);
+        const QString in =
+            db::LoadedRows::keysIn(cn, QStringLiteral("Solvanta.tbMedPatient"), QStringLiteral("IDNum"), some, values);
+        const db::Recordset r = cn.Open(select + in, values);
+        std::array<std::vector<std::optional<QVariantList>>, 2> now;
+        for (auto &n : now)
+            n.resize(count);
         const auto first = keys.begin() + qsizetype(from), last = first + qsizetype(count);
         for (int row = 0; row < r.rowCount(); ++row) {
             const QString id = db::Recordset::toText(r.value(row, 0)).trimmed();
             const auto k = std::lower_bound(first, last, id);
             if (k == last || *k != id)
                 continue;
-            found[size_t(k - first)] = true;
             for (size_t s = 0; s < shapes.size(); ++s) {
-                QVariantList now;
+                QVariantList held;
+                held.reserve(qsizetype(at[s].size()));
                 for (const int c : at[s])
-                    now << r.value(row, c);
-                m_rows.record(*shapes[s], {id}, now);
+                    held << r.value(row, c);
+                now[s][size_t(k - first)] = std::move(held);
             }
         }
-        // A claim without a row is listed as absent.
-        for (size_t i = 0; i < count; ++i)
-            if (!found[i])
-                for (const db::RowShape *shape : shapes)
-                    m_rows.recordAbsent(*shape, {keys[from + i]});
+        // In key order, a claim without a row as absent.
+        for (size_t s = 0; s < shapes.size(); ++s) {
+            db::LoadedRows::Loaded rows;
+            rows.reserve(count);
+            for (size_t i = 0; i < count; ++i)
+                rows.emplace_back(db::LoadedRows::Key{keys[from + i]}, std::move(now[s][i]));
+            m_rows.record(*shapes[s], std::move(rows));
+        }
     }
 }
 

@@ -114,26 +114,60 @@ QString keyOrder(Connection &cn, const RowShape &shape)
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }
 
-// The condition that takes `count` keys: "k IN (?, ...)", or for a key of several columns
-// "(k1 = ? AND k2 = ?) OR ...".
-QString keysIn(const RowShape &shape, qsizetype count)
+// The condition that takes a set of keys of several columns: "(k1 = ? AND k2 = ?) OR ...", binding
+// `values`.
+QString rowsIn(const RowShape &shape, const std::vector<LoadedRows::Key> &keys, QVariantList &values)
 {
-    QStringList each;
-    if (shape.key.size() == 1) {
-        for (qsizetype i = 0; i < count; ++i)
-            each << QStringLiteral("?");
-        return shape.key.first() + QStringLiteral(" IN (") + each.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
     QStringList one;
     for (const QString &k : shape.key)
         one << k + QStringLiteral(" = ?");
     const QString row = QLatin1Char('(') + one.join(QStringLiteral(" AND ")) + QLatin1Char(')');
-    for (qsizetype i = 0; i < count; ++i)
+    QStringList each;
+    for (const LoadedRows::Key &key : keys) {
         each << row;
+        for (qsizetype i = 0; i < shape.key.size(); ++i)
+            values << key.value(i);
+    }
     return QLatin1Char('(') + each.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 } // namespace
+
+QString LoadedRows::keysIn(Connection &cn, const QString &table, const QString &column, const QVariantList &keys,
+                           QVariantList &values)
+{
+    if (cn.driver() == Driver::PostgreSQL && !keys.isEmpty()) {
+        // One array: the server plans "= ANY" once for any number of keys, where a list of
+        // hundreds of bound values is planned afresh at every run.
+        const bool text = isTextColumn(cn, table, column);
+        QStringList elements;
+        bool wholeNumbers = true;
+        for (const QVariant &key : keys) {
+            const QVariant k = keyValue(key);
+            if (text) {
+                QString e = Recordset::toText(k);
+                e.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+                elements << QLatin1Char('"') + e + QLatin1Char('"');
+            } else if (isWholeNumber(k)) {
+                elements << QString::number(k.toLongLong());
+            } else {
+                wholeNumbers = false;
+                break;
+            }
+        }
+        if (text || wholeNumbers) {
+            values << QVariant(QLatin1Char('{') + elements.join(QLatin1Char(',')) + QLatin1Char('}'));
+            return column +
+                   (text ? QStringLiteral(" = ANY(CAST(? AS TEXT[]))") : QStringLiteral(" = ANY(CAST(? AS BIGINT[]))"));
+        }
+    }
+    QStringList marks;
+    for (const QVariant &key : keys) {
+        marks << QStringLiteral("?");
+        values << key;
+    }
+    return column + QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
 
 bool LoadedRows::KeyLess::operator()(const Key &a, const Key &b) const
 {
@@ -147,7 +181,10 @@ bool LoadedRows::KeyLess::operator()(const Key &a, const Key &b) const
         }
         if (xn != yn)
             return xn; // numbers before texts
-        const int c = QString::compare(x.toString(), y.toString());
+        const int c = x.typeId() == QMetaType::QString && y.typeId() == QMetaType::QString
+                          ? QString::compare(*static_cast<const QString *>(x.constData()),
+                                             *static_cast<const QString *>(y.constData()))
+                          : QString::compare(x.toString(), y.toString());
         if (c != 0)
             return c < 0;
     }
@@ -191,9 +228,10 @@ QString LoadedRows::signature(const RowShape &shape)
 
 LoadedRows::Recorded &LoadedRows::recorded(const RowShape &shape)
 {
-    Recorded &r = m_shapes[signature(shape)];
-    r.shape = shape;
-    return r;
+    const auto [r, added] = m_shapes.try_emplace(signature(shape));
+    if (added)
+        r->second.shape = shape;
+    return r->second;
 }
 
 const LoadedRows::Recorded *LoadedRows::find(const RowShape &shape) const
@@ -218,13 +256,19 @@ LoadedRows::Rows LoadedRows::readRows(Connection &cn, const RowShape &shape, con
     Rows out;
     for (qsizetype from = 0; from < qsizetype(wanted.size()); from += perStatement) {
         const qsizetype count = std::min<qsizetype>(perStatement, qsizetype(wanted.size()) - from);
+        const std::vector<Key> part(wanted.begin() + from, wanted.begin() + from + count);
         QVariantList values;
-        for (qsizetype i = from; i < from + count; ++i)
-            values << wanted[size_t(i)];
-        const Recordset r = cn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                            .arg(selectList(shape), shape.table, keysIn(shape, count)) +
-                                        order,
-                                    values);
+        QString in;
+        if (keyCount == 1) {
+            QVariantList single;
+            for (const Key &key : part)
+                single << key.value(0);
+            in = keysIn(cn, shape.table, shape.key.first(), single, values);
+        } else {
+            in = rowsIn(shape, part, values);
+        }
+        const Recordset r = cn.Open(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(shape), shape.table, in) + order, values);
         for (int row = 0; row < r.rowCount(); ++row) {
             Key read;
             for (int i = 0; i < int(keyCount); ++i)
@@ -247,9 +291,10 @@ LoadedRows::Rows LoadedRows::readCondition(Connection &cn, const RowShape &shape
     std::map<QStringList, Key> byText;
     for (const Key &key : loadedKeys)
         byText[looseKey(key)] = key;
-    const Recordset r = cn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(shape), shape.table, where) +
-                                    keyOrder(cn, shape) + (locked ? QStringLiteral(" {FOR UPDATE}") : QString()),
-                                values);
+    const Recordset r =
+        cn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(shape), shape.table, where) +
+                    keyOrder(cn, shape) + (locked ? QStringLiteral(" {FOR UPDATE}") : QString()),
+                values);
     const int keyCount = int(shape.key.size());
     Rows out;
     for (int row = 0; row < r.rowCount(); ++row) {
@@ -319,6 +364,13 @@ void LoadedRows::record(const RowShape &shape, const Key &key, const QVariantLis
 void LoadedRows::recordAbsent(const RowShape &shape, const Key &key)
 {
     recorded(shape).rows[keyOf(key)] = std::nullopt;
+}
+
+void LoadedRows::record(const RowShape &shape, Loaded rows)
+{
+    Rows &r = recorded(shape).rows;
+    for (auto &[key, values] : rows)
+        r.insert_or_assign(r.end(), keyOf(key), std::move(values));
 }
 
 void LoadedRows::forget(const RowShape &shape, const Key &key)

@@ -65,6 +65,13 @@ public:
     static constexpr int KeysPerStatement = 500;
     static constexpr int BoundValuesPerStatement = 999;
 
+    // The condition that takes these keys of the one-column key `column` of `table` in one
+    // statement, appending what it binds to `values`: "column IN (?, ...)", or on PostgreSQL
+    // "column = ANY(?)" with the keys bound as one array, which the server plans once for any
+    // number of keys.
+    static QString keysIn(Connection &cn, const QString &table, const QString &column, const QVariantList &keys,
+                          QVariantList &values);
+
     // Forgets every row and condition recorded, or those of one shape.
     void clear() { m_shapes.clear(); }
     void clear(const RowShape &shape) { m_shapes.erase(signature(shape)); }
@@ -80,6 +87,10 @@ public:
     // Records a row's values as the screen loaded them, in the order of the shape's columns.
     void record(const RowShape &shape, const Key &key, const QVariantList &values);
     void recordAbsent(const RowShape &shape, const Key &key);
+    // Records many keys of one shape at once (a row's values, or nullopt for a key without a row);
+    // keys given in key order are recorded without searching.
+    using Loaded = std::vector<std::pair<Key, std::optional<QVariantList>>>;
+    void record(const RowShape &shape, Loaded rows);
     void forget(const RowShape &shape, const Key &key);
 
     bool isRecorded(const RowShape &shape, const Key &key) const;

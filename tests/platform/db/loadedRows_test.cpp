@@ -154,6 +154,35 @@ TEST_P(LoadedRows, keys_read_in_sets_find_what_moved_in_each_set)
     EXPECT_EQ(rows.moved(cn(), Payment, {{QStringLiteral("C2"), 600}, {QStringLiteral("C2"), 601}}).size(), 1u);
 }
 
+// Claim numbers are the clerks' text: a quote, a backslash, a comma or braces in a key are one key
+// like any other, read and locked in one set.
+TEST_P(LoadedRows, keys_of_one_text_column_hold_any_character)
+{
+    const db::RowShape patient{QStringLiteral("Solvanta.tbMedPatient"), {QStringLiteral("IDNum")},
+                               {{QStringLiteral("Street"), db::Compare::Text}}};
+    const QStringList ids{QStringLiteral("A\"1"), QStringLiteral("B\\2"), QStringLiteral("C,3"),
+                          QStringLiteral("{D}"), QStringLiteral("E NULL")};
+    for (const QString &id : ids)
+        cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, Street) VALUES (?, 'ST')"),
+                     QVariantList{id});
+    std::vector<db::LoadedRows::Key> keys;
+    for (const QString &id : ids)
+        keys.push_back({id});
+    keys.push_back({QStringLiteral("F")}); // no row
+    db::LoadedRows rows;
+    rows.read(cn(), patient, keys);
+    for (const QString &id : ids)
+        EXPECT_EQ(rows.loaded(patient, {id}), (QVariantList{QStringLiteral("ST")})) << id.toStdString();
+    EXPECT_EQ(rows.loaded(patient, {QStringLiteral("F")}), std::nullopt);
+    EXPECT_TRUE(moved(rows).empty());
+
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPatient SET Street = 'MOVED' WHERE IDNum = ?"),
+              QVariantList{QStringLiteral("B\\2")});
+    const auto found = moved(rows);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].key, (QVariantList{QStringLiteral("B\\2")}));
+}
+
 // Rows recorded by the save's own condition (a claim's payments): a row another workstation adds
 // under a new key has moved, one of another claim has not; the save's own delete and re-insert, read
 // again before it commits, count as loaded, so a second save of the sitting is not refused.
