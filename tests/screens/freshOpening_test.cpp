@@ -26,6 +26,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 // Every screen exists once and its controls outlive a closing, so each opening must start afresh: a
 // clerk who opens a screen on one record, overtypes its boxes, ticks its boxes and options and closes
@@ -36,13 +38,14 @@ namespace {
 struct Exempt
 {
     const char *screen;  // the screen's class; "*" every screen
-    const char *control; // the control's name
+    const char *control; // the control's name; "name*" every name that begins so
 };
 const Exempt exemptControls[] = {
     // grid cell editors: each showing over a cell fills them from the cell
     {"*", "editor"},                           // a ui::GridEntry's own
     {"frmDoctorType", "txtEntry"},             // over the doctors' order
     {"frmDoctorListPatient", "txtDocAmount"},  // over the doctors' amounts
+    {"frmDoctorServices", "txtDate(*"},        // over each doctor's dates of service
     {"frmManualComputation", "txtPHICAmount"}, // over the allocation
     {"frmPHICAmountNew", "txtEntry"},          // over the distribution
     {"frmPHICAmount", "txtEntry"},             // over the distribution
@@ -56,10 +59,13 @@ const Exempt exemptControls[] = {
 bool exempt(const QWidget &w)
 {
     const QString screen = QString::fromLatin1(w.window()->metaObject()->className());
-    for (const Exempt &e : exemptControls)
-        if ((qstrcmp(e.screen, "*") == 0 || screen == QLatin1String(e.screen)) &&
-            w.objectName() == QLatin1String(e.control))
+    for (const Exempt &e : exemptControls) {
+        const QString control = QString::fromLatin1(e.control);
+        const bool named = control.endsWith(QLatin1Char('*')) ? w.objectName().startsWith(control.chopped(1))
+                                                              : w.objectName() == control;
+        if ((qstrcmp(e.screen, "*") == 0 || screen == QLatin1String(e.screen)) && named)
             return true;
+    }
     // read-only mask boxes: the "0.00" boxes over the insurer cells, which nothing types into
     if (const auto *box = qobject_cast<const QLineEdit *>(&w); box && box->isReadOnly())
         return true;
@@ -192,7 +198,23 @@ QVariantMap claim(const char *idNum)
     return {{QStringLiteral("IdNum"), QString::fromLatin1(idNum)}};
 }
 
-QList<Case> cases()
+using Grids = std::vector<std::unique_ptr<ui::GridEntry>>;
+
+// A claim and the entry screen's doctors' grid as it hands it over (code and name of the first line),
+// kept in `grids` for the test's length.
+QVariantMap doctorsOf(Grids &grids, const char *idNum, const QStringList &firstLine)
+{
+    auto &grid = grids.emplace_back(std::make_unique<ui::GridEntry>());
+    grid->setCols(8);
+    grid->setRows(11);
+    for (int c = 0; c < firstLine.size(); ++c)
+        grid->setCellText(1, c + 1, firstLine[c]);
+    QVariantMap properties = claim(idNum);
+    properties.insert(QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject *>(grid.get()));
+    return properties;
+}
+
+QList<Case> cases(Grids &grids)
 {
     const QString inpatient = QStringLiteral("INPATIENT");
     return {
@@ -214,6 +236,12 @@ QList<Case> cases()
         {screens::frmDoctorType, claim("2024000302"), claim("2024013002")},
         {screens::frmMaternity, claim("2024000302"), claim("2024013002")},
         {screens::frmListOtherHospital, claim("2011011001"), claim("2011011002")},
+        {screens::frmPatientAccount,
+         {{QStringLiteral("HospNum"), QStringLiteral("100007")}},
+         {{QStringLiteral("HospNum"), QStringLiteral("213002")}}},
+        // the entry screen hands over its doctors' grid: the first claim's surgeon, the other's none
+        {screens::frmDoctorServices, doctorsOf(grids, "2024000302", {"D002", "SALVADOR, MIGUEL C."}),
+         doctorsOf(grids, "2024013002", {})},
         {screens::frmDoctorListPatient,
          {{QStringLiteral("IDNumber"), QStringLiteral("2024000302")},
           {QStringLiteral("ORNumber"), QStringLiteral("OR-0240320")},
@@ -297,7 +325,8 @@ protected:
 TEST_P(FreshOpening, a_screen_opened_on_another_record_shows_nothing_of_the_first)
 {
     QStringList kept;
-    for (const Case &c : cases()) {
+    Grids grids;
+    for (const Case &c : cases(grids)) {
         ui::releaseScreens(); // the screen as the program makes it, never opened
         Snapshot fresh, again;
         bool firstShown = false;
