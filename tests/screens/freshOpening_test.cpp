@@ -51,6 +51,8 @@ const Exempt exemptControls[] = {
     {"frmPHICAmount", "txtEntry"},             // over the distribution
     {"frmOverMedication", "txtEntry"},         // over the medication lines
     {"frmOverMedicationNew", "txtEntry"},      // over the medication lines
+    // the read-only "0.00" mask boxes over the insurer cells, which nothing types into
+    {"*", "txtHidePackage(*"},
     // hidden for good, and nothing reads it
     {"frmOverMedication", "chkAutoUpdate"},
     {"frmOverMedicationNew", "chkAutoUpdate"},
@@ -66,9 +68,6 @@ bool exempt(const QWidget &w)
         if ((qstrcmp(e.screen, "*") == 0 || screen == QLatin1String(e.screen)) && named)
             return true;
     }
-    // read-only mask boxes: the "0.00" boxes over the insurer cells, which nothing types into
-    if (const auto *box = qobject_cast<const QLineEdit *>(&w); box && box->isReadOnly())
-        return true;
     return false;
 }
 
@@ -152,6 +151,8 @@ void overtypeEverything(QWidget &form)
         if (!w || exempt(*w) || w->window() != &form) // gone with an earlier click, or a pop-up
             continue;
         if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            if (e->isReadOnly()) // shows what the screen writes: compared, never typed into
+                continue;
             if (reachable(e)) {
                 e->selectAll();
                 support::type(e, typed);
