@@ -210,6 +210,10 @@ void frmPaymentList::Form_Load()
     for (QRadioButton *o : {m_details.under, m_details.full, m_details.over})
         o->setChecked(false);
     m_billingSolvantaAmount = m_solvantaPaymentAmount = Money{};
+    // The refund boxes hold nothing of an earlier claim: a claim without a recorded refund shows them
+    // empty (and "Amount Refunded " 0.00).
+    for (QLineEdit *box : {txtRefund, txtVoucherNum, txtDebitMemo, txtDoctorRefunded})
+        box->clear();
     // The refund panel writes the claim's refund back only while it holds what was read here.
     m_refund.clear();
     m_refund.read(app::cn(), paymentQueries::refundShape(), {{m_idNum.trimmed()}});

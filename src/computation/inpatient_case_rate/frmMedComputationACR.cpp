@@ -336,8 +336,7 @@ void frmMedComputationACR::Form_Load()
     for (QLabel *l : lblPatInfo)
         l->clear();
     resetCommon();
-    inpatient::resetOptions(
-        {{optMinor, optMedium, optMajor}, optCataract[0], optCataract[1], chkCM, txtCM, fraCM, optFP, optMR});
+    resetOptions({{optMinor, optMedium, optMajor}, optCataract[0], optCataract[1], chkCM, txtCM, fraCM, optFP, optMR});
     geCompute->setEditable(true);
     geDoctor->setEditable(true);
     fraCompute[0]->setEnabled(true);

@@ -307,8 +307,7 @@ void frmMedComputationNew::Form_Load()
     for (QLabel *l : lblPatInfo)
         l->clear();
     resetCommon();
-    inpatient::resetOptions(
-        {{optMinor, optMedium, optMajor}, optCataract[0], optCataract[1], chkCM, txtCM, fraCM, optFP, optMR});
+    resetOptions({{optMinor, optMedium, optMajor}, optCataract[0], optCataract[1], chkCM, txtCM, fraCM, optFP, optMR});
     chkRecompute->setVisible(true);
     geCompute->setEditable(true);
     geDoctor->setEditable(true);

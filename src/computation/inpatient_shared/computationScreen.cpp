@@ -142,6 +142,12 @@ void ComputationScreen::resetCommon()
     cmdTentative->setVisible(true);
 }
 
+void ComputationScreen::resetOptions(inpatient::FreshOptions options)
+{
+    options.package = chkPackage;
+    inpatient::resetOptions(options);
+}
+
 QString ComputationScreen::cell(int row, int col) const
 {
     return geCompute->cellText(row, col);

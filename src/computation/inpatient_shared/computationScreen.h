@@ -32,6 +32,7 @@ class GridEntry;
 namespace inpatient {
 
 struct ComputationRecord;
+struct FreshOptions;
 struct SlashingRequest;
 
 // A screen's way of placing a control: left, top, width and height in the designed twips.
@@ -81,6 +82,8 @@ protected:
     // boxes unticked, no relative value, and save, Part 3 and 4, slashing and distribution off (the last
     // hidden). The caller holds the days box's and the refresh box's signals.
     void resetCommon();
+    // The case-rate and dated screens' options afresh (`inpatient::resetOptions`), the Package box with them.
+    void resetOptions(inpatient::FreshOptions options);
 
     // The computation grid's cells, rows 1 to 5 and columns 1 to 5; a cell read as an amount.
     QString cell(int row, int col) const;

@@ -18,6 +18,7 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
+#include "platform/ui/options.h"
 #include "platform/ui/screenRequests.h"
 #include "platform/values/format.h"
 
@@ -145,13 +146,7 @@ void OperationButtons::check(const QString &type) const
 
 void OperationButtons::clear() const
 {
-    // Exclusive radio buttons refuse to untick the ticked one: the group lets go for the moment.
-    for (QRadioButton *o : {minor, medium, major}) {
-        const QSignalBlocker b(o);
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    ui::clearOptions({minor, medium, major});
 }
 
 void resetOptions(const FreshOptions &o)
@@ -165,10 +160,10 @@ void resetOptions(const FreshOptions &o)
     o.memo->setChecked(false);
     o.memoNumber->clear();
     o.memoFrame->setEnabled(true);
-    for (QRadioButton *p : {o.forProcessing, o.forMR}) {
-        p->setAutoExclusive(false);
-        p->setChecked(false);
-        p->setAutoExclusive(true);
+    ui::clearOptions({o.forProcessing, o.forMR});
+    {
+        const QSignalBlocker b(o.package);
+        o.package->setChecked(false);
     }
 }
 

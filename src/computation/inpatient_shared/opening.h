@@ -74,7 +74,7 @@ struct OperationButtons
 };
 
 // A fresh opening of the case-rate and dated screens, without reactions: no operation size, cataract
-// "No", no credit memo (its frame open for one), and neither processing option ticked.
+// "No", no credit memo (its frame open for one), neither processing option ticked and Package unticked.
 struct FreshOptions
 {
     OperationButtons sizes;
@@ -83,6 +83,7 @@ struct FreshOptions
     QLineEdit *memoNumber = nullptr;
     QWidget *memoFrame = nullptr;
     QRadioButton *forProcessing = nullptr, *forMR = nullptr;
+    QCheckBox *package = nullptr;
 };
 void resetOptions(const FreshOptions &o);
 

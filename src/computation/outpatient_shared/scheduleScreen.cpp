@@ -16,6 +16,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/options.h"
 #include "platform/values/dates.h"
 
 #include <QCheckBox>
@@ -124,8 +125,7 @@ void ScheduleScreen::resetScheduleControls(std::initializer_list<QObject *> also
             l->clear();
         for (QRadioButton *o : m_caseType.buttons())
             o->setChecked(false);
-        for (QRadioButton *o : {m_header.forProcessing, m_header.receivable})
-            o->setChecked(false);
+        ui::clearOptions({m_header.forProcessing, m_header.receivable});
         optCataract[0]->setChecked(false);
         optCataract[1]->setChecked(true);
         if (optCataract[2])
