@@ -130,7 +130,7 @@ TEST_P(Computation, logs_whether_a_save_replaces_its_own_or_another_users_comput
                      QStringLiteral("Recompute from the last computation of ") + clerk + QStringLiteral("!")}));
 }
 
-TEST_P(Computation, refuses_an_endorsed_account_after_the_log_line)
+TEST_P(Computation, refuses_an_endorsed_account_and_writes_no_log_line)
 {
     support::MessageScript boxes;
     frmMedComputationACR &f = openOn(Endorsed);
@@ -138,7 +138,7 @@ TEST_P(Computation, refuses_an_endorsed_account_after_the_log_line)
     EXPECT_TRUE(boxes.contains(QStringLiteral(
         "You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission "
         "from TUGL to Adjust the Account.")));
-    EXPECT_EQ(remarks(Endorsed), QStringList{QStringLiteral("Computed!")});
+    EXPECT_EQ(remarks(Endorsed), QStringList{});
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Endorsed}), 0);
     EXPECT_FALSE(f.SavedEntry());
 }

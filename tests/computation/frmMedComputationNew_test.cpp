@@ -124,7 +124,7 @@ TEST_P(DatedComputation, asks_about_another_case_only_after_one_silent_reload)
     EXPECT_EQ(questions(boxes), 2);
 }
 
-TEST_P(DatedComputation, logs_each_save_and_refuses_an_unpaid_bill_after_the_log_line)
+TEST_P(DatedComputation, logs_each_save_and_refuses_an_unpaid_bill_without_a_log_line)
 {
     support::MessageScript boxes;
     ASSERT_TRUE(openOn(Fresh).Save());
@@ -134,14 +134,14 @@ TEST_P(DatedComputation, logs_each_save_and_refuses_an_unpaid_bill_after_the_log
     EXPECT_EQ(remarks(Fresh), (QStringList{QStringLiteral("Computed!"),
                                            QStringLiteral("Recompute with refreshing the Slashed Items!")}));
 
-    // Hosp Claim "No" on an all-digit account that still owes: only the log line is written
+    // Hosp Claim "No" on an all-digit account that still owes: nothing is written, not even the log line
     const QString other = QStringLiteral("2011011003");
     cn().Execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = '12345' WHERE IDNum = ?"), {other});
     frmMedComputationNew &g = openOn(other);
     support::child<QRadioButton>(g, QStringLiteral("optPTB(0)"))->setChecked(true);
     EXPECT_FALSE(g.Save());
     EXPECT_EQ(boxes.lastText(), QStringLiteral("This patient has an unpaid bill! "));
-    EXPECT_EQ(remarks(other), QStringList{QStringLiteral("Computed!")});
+    EXPECT_EQ(remarks(other), QStringList{});
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {other}), 0);
     EXPECT_FALSE(g.SavedEntry());
 }

@@ -186,7 +186,7 @@ TEST_P(OutPatientComputation, stores_the_claim_code_late_mark_and_remarks_as_the
                      QStringLiteral("Recompute from the last computation of ") + clerk + QStringLiteral("!")}));
 }
 
-TEST_P(OutPatientComputation, refuses_an_endorsed_visit_after_its_log_line)
+TEST_P(OutPatientComputation, refuses_an_endorsed_visit_and_writes_no_log_line)
 {
     support::MessageScript boxes;
     frmMedComputationOPACR &f = openOn(Endorsed);
@@ -194,7 +194,7 @@ TEST_P(OutPatientComputation, refuses_an_endorsed_visit_after_its_log_line)
     EXPECT_TRUE(boxes.contains(QStringLiteral(
         "You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission "
         "from TUGL to Adjust the Account.")));
-    EXPECT_EQ(remarks(Endorsed), QStringList{QStringLiteral("Computed!")});
+    EXPECT_EQ(remarks(Endorsed), QStringList{});
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Endorsed}), 0);
     EXPECT_FALSE(f.SavedEntry());
     EXPECT_TRUE(f.isVisible());
@@ -208,7 +208,7 @@ TEST_P(OutPatientComputation, a_failing_doctor_write_rolls_the_whole_save_back)
     EXPECT_ANY_THROW(f.Save());
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Fresh}), 0);
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedCM"), QStringLiteral("IdNum = ?"), {Fresh}), 0);
-    EXPECT_EQ(remarks(Fresh), QStringList{QStringLiteral("Computed!")}); // the log line is written on its own
+    EXPECT_EQ(remarks(Fresh), QStringList{}); // the log line goes back with the rest
     EXPECT_FALSE(f.SavedEntry());
     EXPECT_TRUE(f.isVisible());
 }

@@ -149,7 +149,7 @@ TEST_P(DatedOutPatientComputation, a_failing_doctor_write_rolls_the_save_back_an
     cn().Execute(QStringLiteral("DROP TABLE Solvanta.tbMedActualDoctor"));
     EXPECT_ANY_THROW(f.Save());
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Fresh}), 0);
-    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedComputedLog"), QStringLiteral("IDNum = ?"), {Fresh}), 1);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedComputedLog"), QStringLiteral("IDNum = ?"), {Fresh}), 0);
     EXPECT_FALSE(f.SavedEntry());
     EXPECT_TRUE(f.isVisible());
 }

@@ -240,7 +240,7 @@ TEST_P(EarliestOutPatientComputation, a_failing_doctor_write_rolls_the_save_back
     cn().Execute(QStringLiteral("DROP TABLE Solvanta.tbMedActualDoctor"));
     EXPECT_ANY_THROW(f.Save());
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Fresh}), 0);
-    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedComputedLog"), QStringLiteral("IDNum = ?"), {Fresh}), 1);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedComputedLog"), QStringLiteral("IDNum = ?"), {Fresh}), 0);
     EXPECT_FALSE(f.SavedEntry());
     EXPECT_TRUE(f.isVisible());
 }
@@ -269,7 +269,7 @@ TEST_P(EarliestOutPatientComputation, allocates_the_relative_value_to_the_first_
 }
 
 // The save goes through the out-patient screens' store: a cell that is no number stops it with a
-// message before anything but the log line is written, and the same grid corrected saves.
+// message before anything is written, the log line included, and the same grid corrected saves.
 TEST_P(EarliestOutPatientComputation, an_amount_that_is_no_number_is_not_stored)
 {
     support::MessageScript boxes;
@@ -280,6 +280,7 @@ TEST_P(EarliestOutPatientComputation, an_amount_that_is_no_number_is_not_stored)
     ASSERT_EQ(boxes.shownCount(), before + 1);
     EXPECT_TRUE(boxes.lastText().contains(QStringLiteral("not a number"))) << boxes.lastText().toStdString();
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {Fresh}), 0);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedComputedLog"), QStringLiteral("IDNum = ?"), {Fresh}), 0);
     EXPECT_TRUE(f.isVisible());
     grid(f)->setCellText(1, 2, QStringLiteral("1000.00"));
     ASSERT_TRUE(f.Save());

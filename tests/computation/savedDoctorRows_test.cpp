@@ -101,7 +101,9 @@ protected:
         f.close();
         Screen &again = openOn<Screen>(idNum);
         const QStringList shown = lines(*support::child<ui::GridEntry>(again, QStringLiteral("geDoctor")));
+        boxes.answer(ui::Answer::Yes); // "Are you sure to exit this window?": the next case opens afresh
         again.reject();
+        EXPECT_FALSE(again.isVisible());
         return shown;
     }
 

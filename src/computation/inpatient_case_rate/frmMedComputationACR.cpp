@@ -790,10 +790,7 @@ bool frmMedComputationACR::Save()
     r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(id));
-    if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
-        return false;
-    afterSave();
-    return true;
+    return afterSave(inpatient::saveComputation(r, m_record.rows(), *geCompute, blnRefreshSlashed));
 }
 
 // ---- prints, hand-offs, closing ------------------------------------------------------------------
@@ -810,7 +807,8 @@ void frmMedComputationACR::part34Request(int report)
 }
 
 // Part 3 and 4 of the stored computation: the user's validation, then the save (kept open), then the
-// print, whatever the save did (a refused save prints what was stored before).
+// print of what is stored, unless the save was refused as stale (an endorsed account's refused save
+// prints what was stored before).
 void frmMedComputationACR::cmdPrint34_Click()
 {
     m_inModal = true;
@@ -822,7 +820,8 @@ void frmMedComputationACR::cmdPrint34_Click()
         return;
     blnCloseAfterSave = false;
     Save();
-    part34Request(73);
+    if (!refusedAsStale())
+        part34Request(73);
 }
 
 // The grid as it stands, unsaved, into the user's tentative row of the admission.
@@ -891,12 +890,13 @@ void frmMedComputationACR::cmdSlashing_Click()
     activationChecks();
 }
 
-// Save (kept open), then the distribution of the insurer amount, whatever the save did.
+// Save (kept open), then the distribution of the insurer amount, unless the save was refused as stale.
 void frmMedComputationACR::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
     Save();
-    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
+    if (!refusedAsStale())
+        openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }
 
 void frmMedComputationACR::cmdRecompute_Click()

@@ -731,10 +731,7 @@ bool frmMedComputationNew::Save()
     r.operationType = inpatient::OperationButtons{optMinor, optMedium, optMajor}.type();
     r.memberType = cmbType->currentIndex() >= 0 ? QString::number(cmbType->currentIndex() + 1)
                                                 : QString::number(mdlMembers::GetMemberType(id));
-    if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed))
-        return false;
-    afterSave();
-    return true;
+    return afterSave(inpatient::saveComputation(r, m_record.rows(), *geCompute, blnRefreshSlashed));
 }
 
 // ---- prints, hand-offs, closing ------------------------------------------------------------------
@@ -764,7 +761,9 @@ void frmMedComputationNew::cmdPrint34_Click()
     if (!app::validateUser(QStringLiteral("IP Computation - Print Part 3 and 4")))
         return;
     blnCloseAfterSave = false;
-    Save(); // a refused save prints what was stored before
+    Save(); // an endorsed account's refused save prints what was stored before
+    if (refusedAsStale())
+        return;
     QVariantMap request = viewerRequest();
     const auto [report, type] = part34Report();
     if (type != 0)
@@ -796,5 +795,6 @@ void frmMedComputationNew::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
     Save();
-    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
+    if (!refusedAsStale())
+        openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }

@@ -735,10 +735,7 @@ bool frmMedComputation::Save()
     form.earliestStores = true;
     form.caseRateColumns = false;
     form.tqrwDeletedRevenue = QStringLiteral("MF");
-    if (!inpatient::saveComputation(r, *geCompute, blnRefreshSlashed, form))
-        return false;
-    afterSave();
-    return true;
+    return afterSave(inpatient::saveComputation(r, m_record.rows(), *geCompute, blnRefreshSlashed, form));
 }
 
 // ---- prints, hand-offs, closing ----------------------------------------------------------------------
@@ -760,8 +757,9 @@ int frmMedComputation::part34Report()
 void frmMedComputation::cmdPrint34_Click()
 {
     blnCloseAfterSave = false;
-    Save(); // a refused save prints what was stored before
-    openView(part34Report(), false, viewerRequest());
+    Save(); // an endorsed account's refused save prints what was stored before
+    if (!refusedAsStale())
+        openView(part34Report(), false, viewerRequest());
 }
 
 void frmMedComputation::DumpTentativeActual()
@@ -790,6 +788,7 @@ void frmMedComputation::cmdSlashing_Click()
 void frmMedComputation::cmdDistribute_Click()
 {
     blnCloseAfterSave = false;
-    Save(); // the distribution opens also when the save refused
-    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
+    Save(); // the distribution opens also when the account is endorsed
+    if (!refusedAsStale())
+        openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }

@@ -102,6 +102,11 @@ void ComputationScreen::closeEvent(QCloseEvent *event)
     reject();
 }
 
+void ComputationScreen::showEvent(QShowEvent *event)
+{
+    m_record.show(!loaded(), m_idNum, [&] { ui::Form::showEvent(event); });
+}
+
 void ComputationScreen::done(int result)
 {
     if (!blnNoExitPrompt &&
@@ -387,13 +392,22 @@ void ComputationScreen::dumpTentative(const QString &idNumber, const QString &ho
                                           QString::number(cmbType->currentIndex() + 1), chkMaximize->isChecked());
 }
 
-void ComputationScreen::afterSave()
+bool ComputationScreen::afterSave(computation::SaveOutcome outcome)
 {
+    if (outcome == computation::SaveOutcome::Stale) {
+        m_record.refuseAsStale();
+        blnNoExitPrompt = true;
+        reject();
+        return false;
+    }
+    if (outcome != computation::SaveOutcome::Saved)
+        return false;
     blnSavedEntry = true;
     blnNoExitPrompt = true;
     if (blnCloseAfterSave)
         accept();
     blnCloseAfterSave = true;
+    return true;
 }
 
 void ComputationScreen::loadBill(const QString &billId, const QString &claimableId, bool erVisit,

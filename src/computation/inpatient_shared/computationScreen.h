@@ -2,6 +2,7 @@
 
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_shared/caseButtons.h"
+#include "computation/shared/loadedComputation.h"
 #include "computation/shared/slashingOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenNames.h"
@@ -74,6 +75,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // The window's close box asks as Close does.
     void closeEvent(QCloseEvent *event) override;
+    // Each opening (Form_Load) starts from an empty record of what was loaded and takes it at its end.
+    void showEvent(QShowEvent *event) override;
     // "Are you sure to exit this window?" unless a save or a refused check closes the screen.
     void done(int result) override;
 
@@ -173,8 +176,15 @@ protected:
     // The grid as it stands, unsaved, into the user's tentative row under the admission's and hospital
     // numbers; TWZ marks the row with the membership type and the maximize box.
     void dumpTentative(const QString &idNumber, const QString &hospNum);
-    // After a stored save: no exit question, and the screen closes unless it was asked to stay open once.
-    void afterSave();
+    // After a save: a stored one asks no exit question and closes the screen unless it was asked to stay
+    // open once; one refused as stale closes the screen, without the question. Answers whether it stored.
+    bool afterSave(computation::SaveOutcome outcome);
+    // The last save was refused as stale and closed the screen: the print or distribution that started it
+    // goes no further.
+    bool refusedAsStale() const { return m_record.refusedAsStale(); }
+
+    // What the opening loaded of the rows the save writes back (computation::recordLoaded).
+    computation::LoadedComputation m_record;
 
     QString m_idNum;
     bool m_loading = false;

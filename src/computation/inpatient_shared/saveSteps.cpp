@@ -10,9 +10,11 @@
 #include "computation/inpatient_shared/computeGrid.h"
 #include "computation/inpatient_shared/tools.h"
 #include "computation/shared/computationQueries.h"
+#include "computation/shared/loadedComputation.h"
 #include "computation/shared/saveRules.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
@@ -38,21 +40,19 @@ void writeLogLine(db::Connection &cn, const QString &id, bool refreshedSlashed)
     cn.Call(QStringLiteral("Medic_SaveComputedLog"), {id, employee(), remark});
 }
 
-bool gridHoldsNumbers(const ui::GridEntry &g)
+// The first amount of rows 1 to 4 that is no number, as the clerk is told of it; empty when every one is.
+QString amountNotANumber(const ui::GridEntry &g)
 {
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 3; ++c) {
             bool ok = true;
             values::parseAmount(g.cellText(r, c), &ok);
-            if (!ok) {
-                ui::msgBox(QStringLiteral("The computation holds an amount that is not a number (%1, %2). Please "
-                                          "correct it before saving.")
-                               .arg(g.cellText(r, 0), g.cellText(0, c)),
-                           ui::OKOnly | ui::Exclamation, QStringLiteral("MESSAGE"));
-                return false;
-            }
+            if (!ok)
+                return QStringLiteral("The computation holds an amount that is not a number (%1, %2). Please "
+                                      "correct it before saving.")
+                    .arg(g.cellText(r, 0), g.cellText(0, c));
         }
-    return true;
+    return {};
 }
 
 // Steps after the refusals' checks, inside the caller's transaction. False on the unpaid-bill refusal.
@@ -180,29 +180,47 @@ void readDoctors(const ui::GridEntry &g, ComputationRecord &r)
             r.doctors.push_back({g.cellText(row, 0), g.cellText(row, 2), g.cellText(row, 3), g.cellText(row, 4)});
 }
 
-bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool refreshedSlashed, const SaveForm &form)
+computation::SaveOutcome saveComputation(const ComputationRecord &r, db::LoadedRows &loaded, const ui::GridEntry &grid,
+                                         bool refreshedSlashed, const SaveForm &form)
 {
+    using computation::SaveOutcome;
     db::Connection &cn = app::cn();
     if (form.validateUser && !app::validateUser(QStringLiteral("IP Computation - Save")))
-        return false;
-    writeLogLine(cn, r.idNum, refreshedSlashed);
-    if (!gridHoldsNumbers(grid))
-        return false;
-
-    db::Transaction tx(cn);
-    const auto e = computationQueries::endorsement(cn, r.admission);
-    if (!e.found)
-        throw db::Error(QStringLiteral("The confinement %1 has no patient record.").arg(r.admission), {});
-    if (e.endorsed) {
-        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
-        return false;
+        return SaveOutcome::Refused;
+    // A refusal is told once the transaction has let go of the rows it locked.
+    bool stale = false, endorsed = false;
+    QString notANumber;
+    {
+        db::Transaction tx(cn);
+        stale = computation::movedSinceOpening(cn, loaded);
+        if (!stale)
+            notANumber = amountNotANumber(grid);
+        if (!stale && notANumber.isEmpty()) {
+            const auto e = computationQueries::endorsement(cn, r.admission);
+            if (!e.found)
+                throw db::Error(QStringLiteral("The confinement %1 has no patient record.").arg(r.admission), {});
+            endorsed = e.endorsed;
+        }
+        if (!stale && notANumber.isEmpty() && !endorsed) {
+            writeLogLine(cn, r.idNum, refreshedSlashed);
+            status(QStringLiteral("Saving Solvanta Computations..."));
+            if (!store(cn, r, form))
+                return SaveOutcome::Refused;
+            loaded.readAgain(cn);
+            tx.commit();
+            status(QString());
+            return SaveOutcome::Saved;
+        }
     }
-    status(QStringLiteral("Saving Solvanta Computations..."));
-    if (!store(cn, r, form))
-        return false;
-    tx.commit();
-    status(QString());
-    return true;
+    if (stale) {
+        computation::showStaleRefusal(r.idNum);
+        return SaveOutcome::Stale;
+    }
+    if (!notANumber.isEmpty())
+        ui::msgBox(notANumber, ui::OKOnly | ui::Exclamation, QStringLiteral("MESSAGE"));
+    else
+        ui::msgBox(EndorsedText, ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+    return SaveOutcome::Refused;
 }
 
 } // namespace inpatient

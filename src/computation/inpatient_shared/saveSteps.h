@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computation/shared/loadedComputation.h"
 #include "computation/shared/saveRules.h"
 #include "platform/values/money.h"
 
@@ -9,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+namespace db {
+class LoadedRows;
+}
 namespace ui {
 class GridEntry;
 }
@@ -68,10 +72,12 @@ struct SaveForm
     QString tqrwDeletedRevenue = QStringLiteral("MD");
 };
 
-// The whole save: the user's validation, the log line on its own, the grid's numbers, then every other
-// write in one transaction (endorsement and unpaid-bill refusals leave none of them written). True once
-// committed. `remarks` of the validation dialog: "IP Computation - Save".
-bool saveComputation(const ComputationRecord &r, const ui::GridEntry &grid, bool refreshedSlashed,
-                     const SaveForm &form = {});
+// The whole save: the user's validation, then in one transaction the check of what the screen loaded
+// (`loaded`, computation::recordLoaded), the grid's numbers, the endorsement, the log line and every
+// other write, and what was loaded read again; a refusal (a moved row, an amount that is no number, an
+// endorsed account, an unpaid bill) leaves nothing written, not even the log line. `remarks` of the
+// validation dialog: "IP Computation - Save".
+computation::SaveOutcome saveComputation(const ComputationRecord &r, db::LoadedRows &loaded, const ui::GridEntry &grid,
+                                         bool refreshedSlashed, const SaveForm &form = {});
 
 } // namespace inpatient

@@ -12,6 +12,7 @@
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
@@ -45,51 +46,22 @@ void updateFlagsOnePackage(db::Connection &cn, const QString &shown, bool hospit
     cn.Execute(sql + QStringLiteral(" WHERE IDNum = :id"), params);
 }
 
-} // namespace
-
-std::vector<SaveRequest::Doctor> readDoctors(const ui::GridEntry &g)
-{
-    std::vector<SaveRequest::Doctor> out;
-    for (int r = 1; r < g.Rows(); ++r)
-        if (!g.cellText(r, 0).trimmed().isEmpty())
-            out.push_back({g.cellText(r, 0), g.cellText(r, 2), g.cellText(r, 3), g.cellText(r, 4)});
-    return out;
-}
-
-void writeSaveLog(const QString &idNum, bool recomputeTicked)
+// The save's log line: new, or saved again by the same or another user.
+void writeSaveLog(db::Connection &cn, const QString &idNum, bool recomputeTicked)
 {
     QString remark = saveRules::logRemark(false, true, false, {});
     if (modTemp::HasSavedComputation(idNum)) {
         const QString by = mdlMembers::GetComputationUser(idNum).trimmed();
         remark = saveRules::logRemark(true, by == employee().trimmed(), recomputeTicked, modTemp::GetUserName(by));
     }
-    app::cn().Call(QStringLiteral("Medic_SaveComputedLog"), {idNum, employee(), remark});
+    cn.Call(QStringLiteral("Medic_SaveComputedLog"), {idNum, employee(), remark});
 }
 
-bool refusedAsEndorsed(const QString &shown)
-{
-    const computationQueries::Endorsement e = computationQueries::endorsement(app::cn(), shown);
-    if (!e.found)
-        throw db::Error(QStringLiteral("The visit %1 has no patient record.").arg(shown));
-    if (!e.endorsed)
-        return false;
-    showEndorsedRefusal();
-    return true;
-}
-
-void showEndorsedRefusal()
-{
-    ui::msgBox(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. "
-                              "Kindly asked permission from TUGL to Adjust the Account."),
-               ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
-}
-
-void storeComputation(const SaveRequest &q)
+// The stored computation and everything it carries, inside the caller's transaction.
+void store(db::Connection &cn, const SaveRequest &q)
 {
     const app::HospitalSettings &h = app::hospital();
-    db::Connection &cn = app::cn();
     const QString &id = q.idNum;
-    db::Transaction tx(cn);
     const auto bill = [&q](int r) { return q.rows[size_t(r)].bill.toDouble(); };
     const auto insurer = [&q](int r) { return q.rows[size_t(r)].insurer.toDouble(); };
     const auto patient = [&q](int r) { return q.rows[size_t(r)].patient.toDouble(); };
@@ -148,7 +120,64 @@ void storeComputation(const SaveRequest &q)
     if (clearEveryDoctor)
         cn.Call(QStringLiteral("Medic_DeleteDoctor"), {id.trimmed()});
     computationQueries::saveDoctorFees(cn, id, q.doctors, employee(), clearEveryDoctor);
-    tx.commit();
+}
+
+} // namespace
+
+std::vector<SaveRequest::Doctor> readDoctors(const ui::GridEntry &g)
+{
+    std::vector<SaveRequest::Doctor> out;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.cellText(r, 0).trimmed().isEmpty())
+            out.push_back({g.cellText(r, 0), g.cellText(r, 2), g.cellText(r, 3), g.cellText(r, 4)});
+    return out;
+}
+
+void showEndorsedRefusal()
+{
+    ui::msgBox(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. "
+                              "Kindly asked permission from TUGL to Adjust the Account."),
+               ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+}
+
+computation::SaveOutcome saveComputation(const SaveRequest &q, const ui::GridEntry &grid, db::LoadedRows &loaded,
+                                         bool recomputeTicked)
+{
+    using computation::SaveOutcome;
+    db::Connection &cn = app::cn();
+    // A refusal is told once the transaction has let go of the rows it locked.
+    bool stale = false, endorsed = false;
+    QString notANumber;
+    {
+        db::Transaction tx(cn);
+        stale = computation::movedSinceOpening(cn, loaded);
+        if (!stale) {
+            const computationQueries::Endorsement e = computationQueries::endorsement(cn, q.shown);
+            if (!e.found)
+                throw db::Error(QStringLiteral("The visit %1 has no patient record.").arg(q.shown));
+            endorsed = e.endorsed;
+        }
+        if (!stale && !endorsed)
+            notANumber = amountNotANumber(grid);
+        if (!stale && !endorsed && notANumber.isEmpty()) {
+            status(QStringLiteral("Saving Solvanta Computations..."));
+            StatusReset clearStatus;
+            writeSaveLog(cn, q.idNum, recomputeTicked);
+            store(cn, q);
+            loaded.readAgain(cn);
+            tx.commit();
+            return SaveOutcome::Saved;
+        }
+    }
+    if (stale) {
+        computation::showStaleRefusal(q.idNum);
+        return SaveOutcome::Stale;
+    }
+    if (endorsed)
+        showEndorsedRefusal();
+    else
+        ui::msgBox(notANumber, ui::OKOnly | ui::Exclamation, QStringLiteral("MESSAGE"));
+    return SaveOutcome::Refused;
 }
 
 } // namespace outpatient

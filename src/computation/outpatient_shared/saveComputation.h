@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computation/core/outpatientRules.h"
+#include "computation/shared/loadedComputation.h"
 #include "computation/shared/saveRules.h"
 
 #include <QString>
@@ -9,13 +10,14 @@
 #include <optional>
 #include <vector>
 
+namespace db {
+class LoadedRows;
+}
 namespace ui {
 class GridEntry;
 }
 
-// The save of an out-patient computation, shared by the out-patient screens: the log line, the
-// endorsement check, and the stored computation with its flags, case and membership types, credit memo,
-// late flag, statement of account, non-compensable items and doctors in one transaction.
+// The save of an out-patient computation, shared by the out-patient screens.
 namespace outpatient {
 
 struct SaveRequest
@@ -50,16 +52,16 @@ struct SaveRequest
 // The doctors' rows with a code.
 std::vector<SaveRequest::Doctor> readDoctors(const ui::GridEntry &doctors);
 
-// The save's log line, written on its own: new, or saved again by the same or another user.
-void writeSaveLog(const QString &idNum, bool recomputeTicked);
-
-// An endorsed account is not adjusted: true (with the message) when the visit's invoice stands without
-// the adjustment permission. A visit without a patient record is an error.
-bool refusedAsEndorsed(const QString &shown);
 // The message that an endorsed account is not adjusted.
 void showEndorsedRefusal();
 
-// Steps from the stored computation to the doctors, in one transaction: an error rolls every one back.
-void storeComputation(const SaveRequest &request);
+// The save after the user's validation, in one transaction: the check of what the screen loaded
+// (`loaded`, computation::recordLoaded), the endorsement of the visit, the grid's numbers, the log line
+// (new, or saved again by the same or another user), then the stored computation with its flags, case
+// and membership types, credit memo, late flag, statement of account, non-compensable items and doctors,
+// and what was loaded read again. A refusal leaves nothing written, not even the log line; an error rolls
+// every step back. A visit without a patient record is an error.
+computation::SaveOutcome saveComputation(const SaveRequest &request, const ui::GridEntry &grid, db::LoadedRows &loaded,
+                                         bool recomputeTicked);
 
 } // namespace outpatient

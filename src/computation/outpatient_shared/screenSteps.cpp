@@ -214,22 +214,19 @@ void dumpTentativeActual(const ui::GridEntry &g, const QString &idNum, const QSt
     app::cn().Call(QStringLiteral("Medic_InsertDumpActual"), args);
 }
 
-bool gridAmountsValid(const ui::GridEntry &g)
+QString amountNotANumber(const ui::GridEntry &g)
 {
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) {
             bool ok = g.cellText(r, c).trimmed().isEmpty();
             if (!ok)
                 values::parseAmount(g.cellText(r, c), &ok);
-            if (!ok) {
-                ui::msgBox(QStringLiteral("The computation holds an amount that is not a number (%1, %2). Please "
-                                          "correct it before saving.")
-                               .arg(g.cellText(r, 0), g.cellText(0, c).trimmed()),
-                           ui::OKOnly | ui::Exclamation, QStringLiteral("MESSAGE"));
-                return false;
-            }
+            if (!ok)
+                return QStringLiteral("The computation holds an amount that is not a number (%1, %2). Please "
+                                      "correct it before saving.")
+                    .arg(g.cellText(r, 0), g.cellText(0, c).trimmed());
         }
-    return true;
+    return {};
 }
 
 void prepareSlashing(db::Connection &cn, const QString &idNum, QPushButton *slashing, QPushButton *distribute,

@@ -79,9 +79,9 @@ void gatherCharges(const QString &idNum);
 void dumpTentativeActual(const ui::GridEntry &g, const QString &idNum, const QString &hospNum, const QString &caseCode,
                          const QString &rvsCode, const QString &ruvText);
 
-// Whether every amount cell of rows 1 to 3 (columns 1 to 3) is empty or a number; else the message
-// naming the first that is not.
-bool gridAmountsValid(const ui::GridEntry &g);
+// What the clerk is told of the first amount cell of rows 1 to 3 (columns 1 to 3) that is neither empty
+// nor a number; empty when there is none.
+QString amountNotANumber(const ui::GridEntry &g);
 
 // The opening's slashing set-up: where the hospital slashes on form "1" or "3" the visit's work rows are
 // cleared while no computation is stored (form "1" with the compensable rows, form "3" without them, and

@@ -519,7 +519,9 @@ void VisitScreen::cmdPrint34_Click()
     if (m_traits.verifiesUser && !validated(QStringLiteral("OP Computation - Print Part 2 and 3")))
         return;
     m_closeAfterSave = false;
-    Save(); // a refused save still prints what is stored; an error stops here
+    Save(); // an endorsed account's refused save still prints what is stored; an error stops here
+    if (m_record.refusedAsStale())
+        return;
     const QVariantMap request = part34Request();
     status(QStringLiteral("Generating Report"));
     StatusReset clear;
@@ -565,8 +567,9 @@ void VisitScreen::cmdMedItems_Click()
 void VisitScreen::cmdDistribute_Click()
 {
     m_closeAfterSave = false;
-    Save(); // a refused save still distributes what is stored; an error stops here
-    openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
+    Save(); // an endorsed account's refused save still distributes what is stored; an error stops here
+    if (!m_record.refusedAsStale())
+        openModal(screens::frmPHICAmountNew, {{QStringLiteral("IdNum"), m_idNum}});
 }
 
 // ---- save --------------------------------------------------------------------------------------------
@@ -576,15 +579,6 @@ bool VisitScreen::Save()
     const app::HospitalSettings &h = app::hospital();
     if (m_traits.verifiesUser && !validated(QStringLiteral("OP Computation - Save")))
         return false;
-    // the log line, written on its own; an endorsed account is not adjusted, and an amount that is no
-    // number is not stored
-    writeSaveLog(m_idNum, m_recomputeTicked);
-    if (refusedAsEndorsed(endorsementNumber()) || !gridAmountsValid(*geCompute))
-        return false;
-
-    // the rest in one transaction: a failure anywhere leaves the stored computation as it was
-    status(QStringLiteral("Saving Solvanta Computations..."));
-    StatusReset clearStatus;
     SaveRequest q;
     q.idNum = m_idNum;
     q.shown = endorsementNumber();
@@ -604,7 +598,17 @@ bool VisitScreen::Save()
     q.late = chkLate->isChecked();
     q.doctors = readDoctors(*m_doctors.grid);
     completeSaveRequest(q);
-    storeComputation(q);
+    // one transaction: a refusal or a failure anywhere leaves the stored computation as it was
+    const computation::SaveOutcome outcome = saveComputation(q, *geCompute, m_record.rows(), m_recomputeTicked);
+    if (outcome == computation::SaveOutcome::Stale) {
+        // what another workstation saved stands: the screen closes, and opened again shows it
+        m_record.refuseAsStale();
+        m_noExitPrompt = true;
+        reject();
+        return false;
+    }
+    if (outcome != computation::SaveOutcome::Saved)
+        return false;
     m_savedEntry = true;
 
     m_noExitPrompt = true;
@@ -615,6 +619,11 @@ bool VisitScreen::Save()
 }
 
 // ---- keys and closing --------------------------------------------------------------------------------
+
+void VisitScreen::showEvent(QShowEvent *event)
+{
+    m_record.show(!loaded(), m_idNum, [&] { ui::Form::showEvent(event); });
+}
 
 void VisitScreen::done(int result)
 {

@@ -4,6 +4,7 @@
 #include "computation/outpatient_shared/caseType.h"
 #include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/shared/doctorRoles.h"
+#include "computation/shared/loadedComputation.h"
 #include "computation/shared/slashingOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -83,8 +84,8 @@ public:
     // The Part 3 and 4 report of the settings and the visit: 61 for a distributed visit where the
     // hospital distributes slashing, else 2.
     int part34Report();
-    // The save; false when it was refused (nothing of it is kept but the log line). An error inside it is
-    // rolled back and passed on.
+    // The save; false when it was refused (nothing of it is kept, not even the log line), and refused as
+    // stale it closes the screen. An error inside it is rolled back and passed on.
     bool Save();
 
 protected:
@@ -179,6 +180,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Each opening (Form_Load) starts from an empty record of what was loaded and takes it at its end.
+    void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
     // grid cells by row (1 drugs, 2 others, 3 O.R., 4 TOTAL) and column
@@ -210,6 +213,8 @@ protected:
     bool m_savedCataract = false;
     QString m_storedCase;
     QString m_visitNumber, m_visitHospNum;
+    // what the opening loaded of the rows the save writes back (computation::recordLoaded)
+    computation::LoadedComputation m_record;
 
     // controls
     QWidget *body = nullptr;
