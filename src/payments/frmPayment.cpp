@@ -203,20 +203,23 @@ void frmPayment::Form_Load()
     clearBoxes();
     m_available = Money{};
     m_searchedReceipt = {};
+    m_acceptedReceipt.clear();
     const QString admission = mdlMembers::GetAdmissionDate(m_idNum);
     dtPayment->setMaximumDate(QDate::currentDate());
     const bool noTax = app::isClient(QStringLiteral("VTKR"));
     lblTax->setVisible(!noTax);
     txtTax->setVisible(!noTax);
-    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    cmdSave->setEnabled(receiptAccepted());
     cmdSearch->setEnabled(newMode());
     m_sameReceiptConfirmed = false;
 
-    // An edit writes the payment back only while it holds what this screen read and the receipt
-    // it opened with.
+    // An edit writes the payment back only while it holds what this screen read and the receipt,
+    // date and amount it was handed: the list's, which the screen shows and writes back, so that a
+    // list read before another workstation's change never puts the old payment back.
     m_loaded.clear();
     if (!newMode())
-        paymentQueries::recordEditedPayment(m_loaded, app::cn(), m_idNum, m_paymentOrder, m_orNumber);
+        paymentQueries::recordEditedPayment(m_loaded, app::cn(), m_idNum, m_paymentOrder, m_orNumber,
+                                            paymentQueries::ListedPayment{m_datePaid, Money::fromDouble(m_payment)});
 
     ClaimInfo &claim = ClaimInfo::instance();
     if (claim.Load(m_idNum)) {
@@ -252,7 +255,7 @@ void frmPayment::Form_Load()
         lblPayment[1]->setText(QLatin1Char(' ') +
                                values::formatMask(Money::fromDouble(claim.Payments().Total()), LabelMask));
     }
-    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    cmdSave->setEnabled(receiptAccepted());
     cmdAutoAllocate->setEnabled(false);
 }
 
@@ -289,7 +292,20 @@ void frmPayment::SumORAmount()
     const Money amount = categoriesTotal() - value(txtTax);
     txtEntry->setText(values::formatMask(amount, BoxMask));
     txtORAmount->setText(values::formatMask(m_available - value(txtEntry), BoxMask));
-    cmdSave->setEnabled(value(txtEntry) > Money{} && !txtPayment->text().isEmpty());
+    cmdSave->setEnabled(value(txtEntry) > Money{} && receiptAccepted());
+}
+
+// Whether the OR box holds a receipt a payment may be saved under: one the last receipt check
+// found, the receipt search chose or the clerk confirmed as the claim's own. An edit also keeps the
+// receipt it opened with, whether the cashier's tables hold it or not (older payments may not).
+bool frmPayment::receiptAccepted() const
+{
+    const QString number = txtPayment->text().trimmed();
+    if (number.isEmpty())
+        return false;
+    if (!newMode() && number == m_orNumber.trimmed())
+        return true;
+    return number == m_acceptedReceipt;
 }
 
 void frmPayment::ComputeTax()
@@ -352,7 +368,7 @@ void frmPayment::GetPaymentAllocation(const QString &idNum)
                         ? QStringLiteral("0.00")
                         : values::formatMask(paymentRules::withholdingTax(total), BoxMask));
     txtEntry->setText(values::formatMask(categoriesTotal() - value(txtTax), BoxMask));
-    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    cmdSave->setEnabled(receiptAccepted());
 }
 
 void frmPayment::cmdAutoAllocate_Click()
@@ -414,15 +430,18 @@ void frmPayment::txtPayment_Enter()
         focusNextChild();
         LoadORAmount();
         m_sameReceiptConfirmed = true;
+        m_acceptedReceipt = txtPayment->text().trimmed();
         cmdSave->setEnabled(true);
         return;
     }
     if (mdlMembers::ValidateORNumber(QString(number))) {
+        m_acceptedReceipt = number;
         cmdAutoAllocate->setEnabled(!HasPayment(m_idNum, m_orNumber));
         focusNextChild();
         LoadORAmount();
         cmdSave->setEnabled(true);
     } else {
+        m_acceptedReceipt.clear();
         ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::OKOnly);
         txtPayment->setFocus();
         cmdSave->setEnabled(false);
@@ -440,6 +459,7 @@ void frmPayment::cmdSearch_Click()
         // allocated twice; the check's kept amount belongs to another receipt here.
         const Money receipt = Money::fromDouble(search.ORAmount());
         m_searchedReceipt = {number, receipt};
+        m_acceptedReceipt = number;
         const Money used = Money::fromDouble(mdlMembers::GetORPaymentTotal(number, QString()));
         m_available = receipt - used;
         txtORAmount->setText(values::formatMask(m_available, BoxMask));
@@ -449,13 +469,14 @@ void frmPayment::cmdSearch_Click()
     cmdAutoAllocate->setEnabled(!HasPayment(m_idNum, m_orNumber) && !txtRoomBoard->isReadOnly());
 }
 
-// The receipt's amount a save is limited by: the cashier's, read again, or the one the receipt
-// search chose; none when neither knows the receipt.
+// The receipt's amount a save is limited by, the receipt read again: the cashier's, or the one the
+// receipt search chose while the cashier's lines still hold it; none when neither knows the receipt.
 std::optional<Money> frmPayment::receiptAmount(const QString &orNumber) const
 {
     if (mdlMembers::ValidateORNumber(QString(orNumber.trimmed())))
         return paymentRules::typedAmount(mdlMembers::state().checkedReceiptAmount);
-    if (!m_searchedReceipt.first.isEmpty() && m_searchedReceipt.first == orNumber.trimmed())
+    if (!m_searchedReceipt.first.isEmpty() && m_searchedReceipt.first == orNumber.trimmed() &&
+        paymentQueries::searchedReceiptHeld(app::cn(), app::clientCode(), orNumber))
         return m_searchedReceipt.second;
     return std::nullopt;
 }
@@ -490,12 +511,17 @@ void frmPayment::cmdSave_Click()
             return;
         }
     }
-    const std::optional<Money> receipt = receiptAmount(orNumber);
+    // A new payment, or an edit moved to another receipt, is saved only under a receipt the cashier
+    // issued; an edit under the receipt it opened with keeps it, known or not.
+    const bool issuedReceiptOnly = newMode() || orNumber.trimmed() != m_orNumber.trimmed();
 
-    enum class Outcome { Saved, Refused, OverReceipt, Stale };
+    enum class Outcome { Saved, Refused, UnknownReceipt, OverReceipt, Stale };
     const Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
         // The payment and its split are one: a split that fails leaves no payment row or change.
         db::Transaction tx(cn);
+        const std::optional<Money> receipt = receiptAmount(orNumber);
+        if (issuedReceiptOnly && !receipt)
+            return Outcome::UnknownReceipt;
         // No payment takes more than is left of its receipt, counted with the receipt locked so
         // that two workstations posting to it at once cannot both take the same remainder.
         if (receipt && amount > paymentQueries::receiptLeft(cn, orNumber, *receipt, newMode() ? QString() : m_idNum,
@@ -537,6 +563,13 @@ void frmPayment::cmdSave_Click()
         m_paymentOrder = order;
         return Outcome::Saved;
     });
+    if (outcome == Outcome::UnknownReceipt) {
+        m_acceptedReceipt.clear();
+        ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::OKOnly);
+        cmdSave->setEnabled(false);
+        txtPayment->setFocus();
+        return;
+    }
     if (outcome == Outcome::OverReceipt) {
         ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
         return;

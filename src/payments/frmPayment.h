@@ -55,6 +55,7 @@ private:
     values::Money value(const QLineEdit *box) const;
     values::Money categoriesTotal() const;
     void lockAmounts();
+    bool receiptAccepted() const;
 
     void txtPayment_Enter();
     void txtPayment_Edited();
@@ -103,6 +104,9 @@ private:
     QString m_paymentOrder;
     values::Money m_available;
     std::pair<QString, values::Money> m_searchedReceipt; // the receipt search's number and amount
+    // The receipt number the last receipt check found, the search chose or the clerk confirmed as
+    // the claim's own: a new payment is saved under no other.
+    QString m_acceptedReceipt;
     bool m_sameReceiptConfirmed = false;
     bool m_filling = false;
     db::LoadedRows m_loaded; // the payment being edited, as the screen opened on it

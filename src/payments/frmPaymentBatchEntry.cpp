@@ -665,7 +665,7 @@ void frmPaymentBatchEntry::cmdDelete_Click()
                                                        flexMSHList->TextMatrix(row, OrderCol).trimmed());
         });
         if (!deleted)
-            ui::msgBox(db::staleSaveText(QStringLiteral("The payment")), ui::Information, QStringLiteral("MESSAGE"));
+            ui::msgBox(paymentQueries::deleteRefusedText(), ui::Information, QStringLiteral("MESSAGE"));
     } else {
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Information,
                    QStringLiteral("Message"));

@@ -425,7 +425,7 @@ void frmPaymentList::cmdDelete_Click()
         return paymentQueries::deleteListedPayment(app::cn(), m_listed, m_idNum, orNumber, order);
     });
     if (!deleted)
-        ui::msgBox(db::staleSaveText(QStringLiteral("The payment")), ui::Information, QStringLiteral("MESSAGE"));
+        ui::msgBox(paymentQueries::deleteRefusedText(), ui::Information, QStringLiteral("MESSAGE"));
     readTotals();
     LoadList();
 }

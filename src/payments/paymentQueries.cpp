@@ -135,21 +135,22 @@ std::optional<std::array<Money, 4>> computedShares(db::Connection &cn, const QSt
                                 money(r, "MedOR")};
 }
 
+namespace {
+// The account codes and revenue codes of the insurer's receipts on the out-patient cashier lines, by
+// client; fixed texts of this file, never input.
+std::pair<QString, QString> receiptLineCodes(const QString &clientCode)
+{
+    if (clientCode == QLatin1String("KWV"))
+        return {QStringLiteral("'CASH'"), QStringLiteral("'MU', 'PM'")};
+    if (clientCode == QLatin1String("QKRZWF"))
+        return {QStringLiteral("'P12'"), QStringLiteral("'CP'")};
+    return {QStringLiteral("'PHGS', 'PHIC', 'PHOW'"), QStringLiteral("'CP'")};
+}
+} // namespace
+
 std::vector<Receipt> searchReceipts(db::Connection &cn, const QString &clientCode, const QDate &start, const QDate &end)
 {
-    QString accounts;
-    QString revenues;
-    if (clientCode == QLatin1String("KWV")) {
-        accounts = QStringLiteral("'CASH'");
-        revenues = QStringLiteral("'MU', 'PM'");
-    } else if (clientCode == QLatin1String("QKRZWF")) {
-        accounts = QStringLiteral("'P12'");
-        revenues = QStringLiteral("'CP'");
-    } else {
-        accounts = QStringLiteral("'PHGS', 'PHIC', 'PHOW'");
-        revenues = QStringLiteral("'CP'");
-    }
-    // The codes are fixed texts of this function, never input.
+    const auto [accounts, revenues] = receiptLineCodes(clientCode);
     const db::Recordset r = cn.Open(QStringLiteral(R"(
         SELECT RefNum, MAX(TransDate) AS TransDate, SUM(Amount) AS Amount FROM Billing.tbBillOPDailyOut
         WHERE TransDate >= :start AND TransDate < :end AND IDNum IN (%1) AND RevenueID IN (%2)
@@ -164,6 +165,17 @@ std::vector<Receipt> searchReceipts(db::Connection &cn, const QString &clientCod
                        db::toDate(r.value(i, QStringLiteral("TransDate"))),
                        Money::fromVariant(r.value(i, QStringLiteral("Amount")))});
     return out;
+}
+
+bool searchedReceiptHeld(db::Connection &cn, const QString &clientCode, const QString &refNum)
+{
+    const auto [accounts, revenues] = receiptLineCodes(clientCode);
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT 1 AS Found FROM Billing.tbBillOPDailyOut WHERE RefNum = :ref "
+                               "AND IDNum IN (%1) AND RevenueID IN (%2)")
+                    .arg(accounts, revenues),
+                {{QStringLiteral(":ref"), refNum.trimmed()}});
+    return !r.Eof();
 }
 
 std::vector<LetterFormat> letterFormats(db::Connection &cn)
@@ -287,5 +299,11 @@ bool deleteListedPayment(db::Connection &cn, const db::LoadedRows &listed, const
     cn.Call(QStringLiteral("Medic_DeletePayments"), {idNum.trimmed(), orNumber, order});
     tx.commit();
     return true;
+}
+
+QString deleteRefusedText()
+{
+    return QStringLiteral("The payment was changed or deleted on another workstation after you opened it. "
+                          "Nothing was deleted.");
 }
 } // namespace paymentQueries

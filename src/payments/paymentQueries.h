@@ -74,6 +74,9 @@ struct Receipt
 // whole days included), one per account code and receipt number, by the client's variant.
 std::vector<Receipt> searchReceipts(db::Connection &cn, const QString &clientCode, const QDate &start,
                                     const QDate &end);
+// Whether the out-patient cashier lines still hold the receipt under the client's codes, on any day:
+// a receipt the search chose, looked up again at the save.
+bool searchedReceiptHeld(db::Connection &cn, const QString &clientCode, const QString &refNum);
 
 // The underpayment letter's formats, in the database's order.
 struct LetterFormat
@@ -121,5 +124,7 @@ bool paymentAsLoaded(db::Connection &cn, const db::LoadedRows &loaded, const db:
 // amount its list showed; answers false, deleting nothing, when it does not.
 bool deleteListedPayment(db::Connection &cn, const db::LoadedRows &listed, const QString &idNum,
                          const QString &orNumber, const QString &order);
+// What the clerk is told when a delete took nothing: the payment was changed or is gone.
+QString deleteRefusedText();
 
 } // namespace paymentQueries

@@ -163,7 +163,9 @@ TEST_P(PaymentList, a_payment_stored_while_the_entry_stays_open_is_listed_at_onc
 {
     app::run().ClientCode = QStringLiteral("KWV");
     hospitalClaim(5000);
-    receipt(QStringLiteral("OR500"), 5000);
+    // The insurer's receipt as KWV's cashier issues it: a cash receipt of revenue MU.
+    cn().Execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount) "
+                                "VALUES ('OR500', 'MU', 'CASH', 5000)"));
     openList();
     int listedAfterSave = -1;
     bool entryStillOpen = false;

@@ -3,6 +3,7 @@
 #include "paymentFixture.h"
 
 #include "platform/db/procedures.h"
+#include "platform/ui/flexgrid.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ namespace {
 class PaymentEntry : public paymenttest::PaymentTest
 {
 protected:
+    // As the payment list opens it: a new payment dated today, or the selected payment with its
+    // receipt, amount and date (the fixture's payments are dated 05/06/2024).
     frmPayment &openEntry(int mode = 1, const QString &orNumber = {}, double amount = 0, const QString &order = {})
     {
         frmPayment &f = ui::single<frmPayment>();
@@ -22,7 +25,7 @@ protected:
         f.setIdNum(QStringLiteral("1001"));
         f.setPayment(amount);
         f.setORNumber(orNumber);
-        f.setDatePaid(QDate::currentDate());
+        f.setDatePaid(mode == 1 ? QDate::currentDate() : QDate(2024, 5, 6));
         f.setPaymentOrder(order);
         support::open(f);
         return f;
@@ -334,6 +337,97 @@ TEST_P(PaymentEntry, an_unknown_receipt_is_refused)
     enterReceipt(QStringLiteral("OR404"));
     EXPECT_EQ(script.lastText(), QStringLiteral("OR Number does not exists!"));
     EXPECT_FALSE(button("cmdSave")->isEnabled());
+}
+
+// A payment is saved only under a receipt the cashier issued: one the receipt check found, the
+// receipt search chose or the clerk confirmed as the claim's own. The cashier holds OR600 (5,000.00)
+// and OR500 (5,000.00), its out-patient lines OR-S1 (3,000.00, today); the claim has a payment of
+// 100.00 under OR500 and one of 500.00 (room and board 500.00) under OR-OLD, which the cashier's
+// tables do not hold. The clerk enters the receipt, types 1,000.00 in room and board and saves,
+// pressing Save even when the screen left it disabled. A receipt the cashier took back before the
+// save is looked up again and refused as well.
+TEST_P(PaymentEntry, a_payment_is_saved_only_under_a_receipt_the_cashier_issued)
+{
+    enum class Receipt { Typed, Searched };
+    const struct
+    {
+        const char *what;
+        int mode;
+        Receipt how;
+        const char *number;
+        const char *takenBack; // the cashier's row removed before the save, or none
+        bool saveEnabled;      // after the amounts are typed
+        const char *storedUnder;
+    } cases[] = {
+        {"new: an unknown number", 1, Receipt::Typed, "OR404", nullptr, false, nullptr},
+        {"new: a number found", 1, Receipt::Typed, "OR600", nullptr, true, "OR600"},
+        {"new: a number chosen by the search", 1, Receipt::Searched, "OR-S1", nullptr, true, "OR-S1"},
+        {"new: the claim's own receipt confirmed", 1, Receipt::Typed, "OR500", nullptr, true, "OR500"},
+        {"new: a found number taken back before the save", 1, Receipt::Typed, "OR600",
+         "DELETE FROM Billing.tbCashORMaster WHERE RefNum = 'OR600'", true, nullptr},
+        {"new: a searched number taken back before the save", 1, Receipt::Searched, "OR-S1",
+         "DELETE FROM Billing.tbBillOPDailyOut WHERE RefNum = 'OR-S1'", true, nullptr},
+        {"edit: the unknown stored receipt", 2, Receipt::Typed, nullptr, nullptr, true, "OR-OLD"},
+        {"edit: moved to an unknown number", 2, Receipt::Typed, "OR404", nullptr, false, nullptr},
+        {"edit: moved to a number found", 2, Receipt::Typed, "OR600", nullptr, true, "OR600"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        cn().Execute(QStringLiteral("DELETE FROM tbMedPayment"));
+        cn().Execute(QStringLiteral("DELETE FROM Billing.tbCashORMaster"));
+        cn().Execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut"));
+        receipt(QStringLiteral("OR600"), 5000);
+        receipt(QStringLiteral("OR500"), 5000);
+        cn().Execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (RefNum, IDNum, RevenueID, TransDate, "
+                                    "Amount) VALUES ('OR-S1', 'PHIC', 'CP', ?, 3000)"),
+                     {QDateTime(QDate::currentDate(), QTime(8, 0))});
+        payment(QStringLiteral("OR500"), 1, 100);
+        payment(QStringLiteral("OR-OLD"), 2, 500, 0, 500);
+        script.clear();
+        script.answerQuestionsBeginning(QStringLiteral("Do you want to update all payments"), ui::Answer::No);
+
+        frmPayment &f = c.mode == 1 ? openEntry() : openEntry(2, QStringLiteral("OR-OLD"), 500, QStringLiteral("2"));
+        if (c.how == Receipt::Searched) {
+            modal.then([](QDialog &d) {
+                auto *grid = support::child<ui::FlexGrid>(d, QStringLiteral("grdOR"));
+                grid->setRow(1);
+                emit grid->DblClick();
+            });
+            button("cmdSearch")->click();
+        } else if (c.number) {
+            box("txtPayment")->selectAll();
+            support::type(box("txtPayment"), QString::fromLatin1(c.number));
+            support::pressEnter(box("txtPayment"));
+        }
+        ASSERT_EQ(box("txtPayment")->text(), QString::fromLatin1(c.number ? c.number : "OR-OLD"));
+        box("txtRoomBoard")->selectAll();
+        support::type(box("txtRoomBoard"), QStringLiteral("1000"));
+        ASSERT_EQ(box("txtEntry")->text(), QStringLiteral("1000.00"));
+        EXPECT_EQ(button("cmdSave")->isEnabled(), c.saveEnabled);
+        if (c.takenBack)
+            cn().Execute(QString::fromLatin1(c.takenBack));
+        script.clear();
+        button("cmdSave")->setEnabled(true);
+        button("cmdSave")->click();
+
+        const QString saved = QStringLiteral("RoomBoardAmt = 1000");
+        if (c.storedUnder) {
+            EXPECT_EQ(db().count(QStringLiteral("tbMedPayment"), saved), 1);
+            EXPECT_EQ(text(QStringLiteral("SELECT ORNumber FROM tbMedPayment WHERE RoomBoardAmt = 1000")),
+                      QString::fromLatin1(c.storedUnder));
+            EXPECT_FALSE(f.isVisible());
+        } else {
+            EXPECT_EQ(script.lastText(), QStringLiteral("OR Number does not exists!"));
+            EXPECT_EQ(db().count(QStringLiteral("tbMedPayment"), saved), 0);
+            EXPECT_EQ(db().count(QStringLiteral("tbMedPayment"), QStringLiteral("ORNumber = 'OR-OLD' AND "
+                                                                                "RoomBoardAmt = 500")),
+                      1);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_FALSE(button("cmdSave")->isEnabled());
+            f.reject();
+        }
+        EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), c.mode == 1 && c.storedUnder ? 3 : 2);
+    }
 }
 
 TEST_P(PaymentEntry, allocation_fills_the_computed_shares_and_their_tax)

@@ -106,22 +106,28 @@ protected:
         });
     }
 
+    // What a delete that took nothing tells the clerk, the payment changed or gone.
+    const QString deleteRefused = QStringLiteral("The payment was changed or deleted on another workstation after "
+                                                 "you opened it. Nothing was deleted.");
+
     // A delete of the claim's payment of 500.00 (room and board 500.00) under the receipt, after
-    // another workstation corrected it: `open` lists it, `remove` deletes it. The delete takes it only
-    // while it holds the receipt, date and amount listed; a corrected split does not stop it. A
-    // delete that takes nothing is told.
+    // another workstation corrected or deleted it: `open` lists it, `remove` deletes it. The delete
+    // takes it only while it holds the receipt, date and amount listed; a corrected split does not
+    // stop it. A delete that takes nothing is told, also when the payment was already deleted.
     void deleteAfterEachCorrection(const QString &receipt, const std::function<void()> &open,
                                    const std::function<void()> &remove)
     {
         const struct
         {
             const char *what, *correction;
-            bool deleted;
+            int left; // payments stored after the delete
+            bool told;
         } cases[] = {
-            {"amount corrected", "UPDATE tbMedPayment SET Amount = 450, Tax = 50", false},
-            {"date corrected", "UPDATE tbMedPayment SET DatePaid = '2024-05-07 00:00:00'", false},
-            {"receipt corrected", "UPDATE tbMedPayment SET ORNumber = 'OR2'", false},
-            {"split corrected", "UPDATE tbMedPayment SET RoomBoardAmt = 300, DrugAmt = 200", true},
+            {"amount corrected", "UPDATE tbMedPayment SET Amount = 450, Tax = 50", 1, true},
+            {"date corrected", "UPDATE tbMedPayment SET DatePaid = '2024-05-07 00:00:00'", 1, true},
+            {"receipt corrected", "UPDATE tbMedPayment SET ORNumber = 'OR2'", 1, true},
+            {"deleted elsewhere", "DELETE FROM tbMedPayment", 0, true},
+            {"split corrected", "UPDATE tbMedPayment SET RoomBoardAmt = 300, DrugAmt = 200", 0, false},
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(c.what);
@@ -132,8 +138,8 @@ protected:
             script.clear();
             supervisorAnswers();
             remove();
-            EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), c.deleted ? 0 : 1);
-            EXPECT_EQ(shown(), c.deleted ? QString() : db::staleSaveText(QStringLiteral("The payment")));
+            EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), c.left);
+            EXPECT_EQ(shown(), c.told ? deleteRefused : QString());
         }
     }
 

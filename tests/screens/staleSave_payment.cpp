@@ -12,10 +12,12 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 // The payment desk's meetings, on demo payments of their own: the edit of 2024007002's payment under
 // OR-2024-7002, the batch screen's update of 2024013006's under OR-2024-13006, the refund of
-// 2024008009 and the delete of 2024013003's payment under OR-2024-13003.
+// 2024008009, the delete of 2024013003's payment under OR-2024-13003 and the edit of 2024000302's
+// payment under OR2024-0101 from its payment list.
 namespace stalesave {
 
 namespace {
@@ -118,14 +120,22 @@ public:
     }
 };
 
-// B's payment list of a claim.
+// B's payment list of a claim, and A's correction of what it shows, one statement.
 class OnPaymentList : public Meeting
 {
     const char *m_claim;
+    const char *m_correction;
 
 protected:
-    explicit OnPaymentList(const char *claim) : m_claim(claim) {}
+    OnPaymentList(const char *claim, const char *correction) : m_claim(claim), m_correction(correction) {}
     frmPaymentList &form() { return ui::single<frmPaymentList>(); }
+    // The list's line of a receipt; none when the list does not show it once.
+    QTreeWidgetItem *listed(const char *receipt)
+    {
+        const QList<QTreeWidgetItem *> rows =
+            control<QTreeWidget>(form(), "lvPayment")->findItems(QString::fromLatin1(receipt), Qt::MatchExactly, 0);
+        return rows.size() == 1 ? rows.first() : nullptr;
+    }
 
 public:
     void openOnB(Desk &) override
@@ -133,6 +143,7 @@ public:
         form().setIdNum(QString::fromLatin1(m_claim));
         support::open(form());
     }
+    void saveOnA(Desk &desk) override { desk.a.Execute(QString::fromLatin1(m_correction)); }
 };
 
 // A corrects the refunded total (500.00 to 580.00); B, whose payment list opened before, types only
@@ -140,12 +151,9 @@ public:
 class RefundPanel final : public OnPaymentList
 {
 public:
-    RefundPanel() : OnPaymentList("2024008009") {}
-    void saveOnA(Desk &desk) override
-    {
-        desk.a.Execute(
-            QStringLiteral("UPDATE Solvanta.tbMedPatient SET TotalRefunded = 580 WHERE IDNum = '2024008009'"));
-    }
+    RefundPanel()
+        : OnPaymentList("2024008009", "UPDATE Solvanta.tbMedPatient SET TotalRefunded = 580 WHERE IDNum = '2024008009'")
+    {}
     void changeAndSaveOnB(Desk &) override
     {
         control<QPushButton>(form(), "cmdActivate")->click();
@@ -167,12 +175,10 @@ public:
 class PaymentDelete final : public OnPaymentList
 {
 public:
-    PaymentDelete() : OnPaymentList("2024013003") {}
-    void saveOnA(Desk &desk) override
-    {
-        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 6700, Tax = 200 "
-                                      "WHERE IDNum = '2024013003' AND PaymentOrder = 1"));
-    }
+    PaymentDelete()
+        : OnPaymentList("2024013003", "UPDATE Solvanta.tbMedPayment SET Amount = 6700, Tax = 200 "
+                                      "WHERE IDNum = '2024013003' AND PaymentOrder = 1")
+    {}
     void changeAndSaveOnB(Desk &) override
     {
         support::ModalScript supervisor;
@@ -187,12 +193,59 @@ public:
     }
     void check(Desk &desk) override
     {
-        EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The payment"))));
+        EXPECT_TRUE(desk.messages.contains(QStringLiteral("The payment was changed or deleted on another workstation "
+                                                          "after you opened it. Nothing was deleted.")));
         EXPECT_DOUBLE_EQ(
             amount(desk.b, QStringLiteral("SELECT Amount FROM Solvanta.tbMedPayment WHERE IDNum = '2024013003'")),
             6700.0);
         form().reject();
     }
+};
+
+// A and B have the payment list of 2024000302 open, showing 14,700.00 under OR2024-0101 (room and
+// board 7,500.00, drugs 7,500.00, tax 300.00). A edits the payment, room and board 8,000.00, and
+// saves: 15,200.00. B's list, not read again, still shows 14,700.00; B presses Edit, types an APV
+// number and saves. B is told, the edit closes, and the list shows A's 15,200.00.
+class EditFromStaleList final : public OnPaymentList
+{
+public:
+    EditFromStaleList()
+        : OnPaymentList("2024000302", "UPDATE Solvanta.tbMedPayment SET RoomBoardAmt = 8000, Amount = 15200 "
+                                      "WHERE IDNum = '2024000302' AND PaymentOrder = 1")
+    {}
+    void changeAndSaveOnB(Desk &) override
+    {
+        QTreeWidgetItem *line = listed("OR2024-0101");
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->text(2), QStringLiteral("14700.00"));
+        control<QTreeWidget>(form(), "lvPayment")->setCurrentItem(line);
+        support::ModalScript edit;
+        edit.then([this](QDialog &d) {
+            control<QLineEdit>(d, "txtAPVNum")->setText(QStringLiteral("APV-24-0999"));
+            control<QPushButton>(d, "cmdSave")->click();
+            m_editOpen = d.isVisible();
+        });
+        control<QPushButton>(form(), "cmdEdit")->click();
+        EXPECT_EQ(edit.shownCount(), 1);
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The payment"))));
+        EXPECT_FALSE(m_editOpen);
+        const QString row =
+            QStringLiteral("SELECT %1 FROM Solvanta.tbMedPayment WHERE IDNum = '2024000302' AND PaymentOrder = 1");
+        EXPECT_DOUBLE_EQ(amount(desk.b, row.arg(QLatin1String("Amount"))), 15200.0);
+        EXPECT_DOUBLE_EQ(amount(desk.b, row.arg(QLatin1String("RoomBoardAmt"))), 8000.0);
+        EXPECT_EQ(db::Recordset::toText(stored(desk.b, row.arg(QLatin1String("APVNum")))),
+                  QStringLiteral("APV-24-0512"));
+        QTreeWidgetItem *line = listed("OR2024-0101");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(2), QStringLiteral("15200.00"));
+        form().reject();
+    }
+
+private:
+    bool m_editOpen = true;
 };
 
 template<class M> Case meeting(const char *name)
@@ -205,7 +258,8 @@ template<class M> Case meeting(const char *name)
 std::vector<Case> paymentCases()
 {
     return {meeting<PaymentEdit>("payment edit"), meeting<BatchUpdate>("batch payment update"),
-            meeting<RefundPanel>("refund panel"), meeting<PaymentDelete>("payment delete")};
+            meeting<RefundPanel>("refund panel"), meeting<PaymentDelete>("payment delete"),
+            meeting<EditFromStaleList>("payment edit from a list that went stale")};
 }
 
 } // namespace stalesave
