@@ -580,7 +580,7 @@ void ClaimEntryForm::cmdSave_Click()
         return;
     const QString idNum = IdNum();
     const app::HospitalSettings &settings = app::hospital();
-    const bool stored = writeInOneTransaction(lblStatus, FailureShown::AsError, [&] {
+    const bool stored = saveClaim(lblStatus, FailureShown::AsError, [&] {
         LoadSaveInfo();
         ClaimInfo::instance().Save();
         writePendingClaimColumns();
@@ -634,7 +634,7 @@ void ClaimEntryForm::cmdPrint_Click()
     const QString payee =
         optPayee[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
     const QString pay = optPay[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
-    const bool stored = writeInOneTransaction(lblStatus, FailureShown::AsMessage, [&] {
+    const bool stored = saveClaim(lblStatus, FailureShown::AsMessage, [&] {
         LoadSaveInfo();
         ClaimInfo::instance().Save();
         writePendingClaimColumns();
@@ -710,6 +710,23 @@ void ClaimEntryForm::LoadSaveInfo()
                      [](const QString &cell) { return *entry::performedDateTime(cell); }, noDate(), zeroDateTime(),
                      true});
     entryQueries::setComputationCaseType(cn(), idNum, GetCase());
+}
+
+ClaimColumnsWritten ClaimEntryForm::claimColumnsWritten() const
+{
+    const app::HospitalSettings &settings = app::hospital();
+    ClaimColumnsWritten written;
+    if (settings.isAllowCashMeds)
+        written.patient.push_back({QStringLiteral("isCashMeds"), db::Compare::Number});
+    written.patient.push_back({QStringLiteral("IllnessCode"), db::Compare::Text});
+    written.patient.push_back({QStringLiteral("RVS"), db::Compare::Text});
+    if (settings.IsAllowEditPatientDays)
+        written.patient.push_back({QStringLiteral("PatientDays"), db::Compare::Number});
+    if (app::isClient(QStringLiteral("TWZ")))
+        written.patient.push_back({QStringLiteral("TransMemberType"), db::Compare::Text});
+    for (const char *column : {"CaseType", "PackageID", "PackageIDSecondary"})
+        written.actual.push_back({QString::fromLatin1(column), db::Compare::Text});
+    return written;
 }
 
 void ClaimEntryForm::SaveDiagnosis()
@@ -866,11 +883,13 @@ void ClaimEntryForm::geDoctors_EditKeyPress(int &key)
 
 void ClaimEntryForm::cmdOrder_Click()
 {
-    // The order dialog asks for the user's validation itself, when its change is stored.
+    // The order dialog asks for the user's validation itself, when its change is stored. What it
+    // wrote is shown afresh, and counts as loaded.
     screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
     geDoctors->clear();
     DoctorsGrid_Init();
     LoadDoctorInfo();
+    recordDoctorsAgain();
 }
 
 // ---- diagnoses ---------------------------------------------------------------------------

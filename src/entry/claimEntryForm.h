@@ -88,6 +88,8 @@ protected:
     virtual void saveConfinementDetails() {}
     virtual void saveCaseRateCodes() {}
     virtual void SaveDiagnosis();
+    // What the save writes of the claim beside the claim record, by its own statements.
+    ClaimColumnsWritten claimColumnsWritten() const override;
 
     // Builds the screen; the generation's constructor runs it once its own members are set.
     void buildLayout();
@@ -131,6 +133,7 @@ private:
 
     // Start-up and closing.
     void startUp() override;
+    QString claimNumber() const override { return IdNum(); }
 
     // Loading.
     void LoadInfo(const QString &idNum);

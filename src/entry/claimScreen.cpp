@@ -1,9 +1,12 @@
 #include "entry/claimScreen.h"
 
+#include "app/clsSessionUser.h"
 #include "app/mdlMembers.h"
 #include "entry/entryRules.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/patientlib.h"
+#include "platform/db/connection.h"
+#include "platform/ui/msgbox.h"
 #include "platform/values/dates.h"
 
 #include <QApplication>
@@ -24,7 +27,63 @@ ClaimScreen::ClaimScreen(QWidget *parent, const ClosingQuestion &question) : ui:
 
 void ClaimScreen::Form_Load()
 {
-    openOrClose(this, m_openFailed, m_closingWithoutQuestion, [this] { startUp(); });
+    m_loadedClaim.clear();
+    m_recordedClaim.clear();
+    openOrClose(this, m_openFailed, m_closingWithoutQuestion, [this] {
+        startUp();
+        recordClaim();
+    });
+}
+
+void ClaimScreen::recordClaim()
+{
+    const QString idNum = claimNumber().trimmed();
+    if (idNum.isEmpty() || idNum.compare(QLatin1String("NEW"), Qt::CaseInsensitive) == 0)
+        return; // a new claim: its first save writes unchecked and records it
+    ClaimInfo::instance().recordLoaded(m_loadedClaim, idNum, claimColumnsWritten());
+    m_recordedClaim = idNum;
+}
+
+void ClaimScreen::recordDoctorsAgain()
+{
+    if (!m_recordedClaim.isEmpty())
+        ClaimInfo::instance().recordDoctors(m_loadedClaim, m_recordedClaim);
+}
+
+bool ClaimScreen::saveClaim(QLabel *status, FailureShown shown, const std::function<void()> &writes)
+{
+    db::Connection &cn = app::cn();
+    ClaimInfo &claim = ClaimInfo::instance();
+    db::LoadedRows stored;
+    QString number = m_recordedClaim;
+    const Written written = writeInOneTransaction(status, shown, [&] {
+        if (!number.isEmpty() && !m_loadedClaim.moved(cn).empty())
+            return false;
+        writes();
+        // What the save stored counts as loaded for the sitting's next save: the claim read again
+        // by its condition, a new claim taken by the number its save drew.
+        if (number.isEmpty() || claim.IdNum.trimmed() != number) {
+            number = claim.IdNum.trimmed();
+            claim.recordLoaded(stored, number, claimColumnsWritten());
+        } else {
+            stored = m_loadedClaim;
+            stored.readAgain(cn);
+        }
+        return true;
+    });
+    if (written == Written::Stored) {
+        m_loadedClaim = std::move(stored);
+        m_recordedClaim = number;
+        return true;
+    }
+    if (written == Written::Refused) {
+        QApplication::restoreOverrideCursor();
+        ui::msgBox(db::staleSaveText(QStringLiteral("The claim %1").arg(number)), ui::OKOnly | ui::Exclamation,
+                   QStringLiteral("MESSAGE"));
+        m_closingWithoutQuestion = true;
+        reject();
+    }
+    return false;
 }
 
 bool ClaimScreen::Form_QueryUnload()

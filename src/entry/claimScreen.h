@@ -1,7 +1,10 @@
 #pragma once
 
+#include "entry/claimSteps.h"
 #include "entry/claimWidgets.h"
 #include "entry/entryScreen.h"
+#include "platform/components/claiminfo.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <functional>
@@ -17,6 +20,10 @@ namespace entry {
 // failed one closes the screen at once), asks its closing question unless the claim was stored,
 // and moves the focus to a page's first box when its tab is chosen (not on the first tab event
 // after opening).
+//
+// The screen keeps what it loaded of its claim, taken at the end of each opening: a save or print
+// writes only while that still stands, else it writes nothing, tells the clerk and the screen
+// closes. A new claim ("NEW") is recorded by the number its first save draws, inside that save.
 class ClaimScreen : public ui::Form, protected ClaimWidgets
 {
     Q_OBJECT
@@ -28,6 +35,18 @@ protected:
     ClaimScreen(QWidget *parent, const ClosingQuestion &question);
 
     virtual void startUp() = 0;
+    // The claim the screen opened on, or "NEW".
+    virtual QString claimNumber() const = 0;
+    // The columns the screen's own statements write of its claim beside the claim record's.
+    virtual ClaimColumnsWritten claimColumnsWritten() const = 0;
+
+    // Runs the writes of a save or print of the claim in one transaction (writeInOneTransaction),
+    // first checking that what the screen loaded of the claim still stands and, after the writes,
+    // taking what is stored as loaded for the sitting's next save. False when nothing was stored:
+    // a failure is told; a refusal is told and the screen closes.
+    bool saveClaim(QLabel *status, FailureShown shown, const std::function<void()> &writes);
+    // After the doctors' order closed (its grid shown afresh): the claim's doctor rows read again.
+    void recordDoctorsAgain();
 
     void Form_Load() override;
     void done(int result) override;
@@ -66,7 +85,12 @@ protected:
     bool m_firstTabEvent = true;
 
 private:
+    // What the screen loaded of its claim, from the end of the opening.
+    void recordClaim();
+
     ClosingQuestion m_question;
+    db::LoadedRows m_loadedClaim;
+    QString m_recordedClaim; // the claim recorded; empty when nothing is (a new claim before its save)
 };
 
 } // namespace entry

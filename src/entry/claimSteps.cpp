@@ -51,13 +51,16 @@ void prepareChargeTables(const QString &idNum, const QString &computingUser)
                    {idNum, computingUser});
 }
 
-bool writeInOneTransaction(QLabel *status, FailureShown shown, const std::function<void()> &writes)
+Written writeInOneTransaction(QLabel *status, FailureShown shown, const std::function<bool()> &writes)
 {
     ui::BusyCursor busy;
     status->setText(QStringLiteral("Saving Entries..."));
     try {
         db::Transaction tx(app::cn()); // the claim and every statement after it, or nothing
-        writes();
+        if (!writes()) {
+            status->clear();
+            return Written::Refused;
+        }
         tx.commit();
     } catch (const std::exception &e) {
         if (shown == FailureShown::AsMessage) {
@@ -67,9 +70,9 @@ bool writeInOneTransaction(QLabel *status, FailureShown shown, const std::functi
             QApplication::restoreOverrideCursor();
             ui::showError(e);
         }
-        return false;
+        return Written::Failed;
     }
-    return true;
+    return Written::Stored;
 }
 
 void tellFailure(QLabel *status, const std::exception &e)

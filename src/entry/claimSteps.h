@@ -56,9 +56,16 @@ enum class FailureShown {
     AsError,   // as an unexpected error
     AsMessage, // the reason alone, in a plain message box
 };
+// How a save or print of the claim ended.
+enum class Written {
+    Stored,
+    Failed,  // an error, told
+    Refused, // what the screen loaded was changed meanwhile: nothing stored, nothing told yet
+};
 // Runs the writes of one save or print in one transaction, "Saving Entries..." shown in `status`
-// with the busy cursor meanwhile. A failure stores nothing, empties the status and is told: false.
-bool writeInOneTransaction(QLabel *status, FailureShown shown, const std::function<void()> &writes);
+// with the busy cursor meanwhile. `writes` answers false when it wrote nothing and refuses the save:
+// Refused, the status emptied. A failure stores nothing, empties the status and is told: Failed.
+Written writeInOneTransaction(QLabel *status, FailureShown shown, const std::function<bool()> &writes);
 // A failure after the claim was stored (while printing): the status emptied, the reason told.
 void tellFailure(QLabel *status, const std::exception &e);
 

@@ -498,12 +498,24 @@ void frmDirect::LoadSaveInfo()
         entryQueries::setComputationCaseType(cn(), m_idNum, entry::caseOf(claimBoxes()));
 }
 
+ClaimColumnsWritten frmDirect::claimColumnsWritten() const
+{
+    ClaimColumnsWritten written;
+    written.patient.push_back({QStringLiteral("isTBDotsPatient"), db::Compare::Number});
+    if (app::hospital().IsAllowEditPatientDays)
+        written.patient.push_back({QStringLiteral("PatientDays"), db::Compare::Number});
+    if (app::isClient(QStringLiteral("TWZ")))
+        written.patient.push_back({QStringLiteral("TransMemberType"), db::Compare::Text});
+    written.actual.push_back({QStringLiteral("CaseType"), db::Compare::Text});
+    return written;
+}
+
 bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
 {
     ClaimInfo &claim = ClaimInfo::instance();
     const bool isNew = isNewFiling();
     QString idNum = m_idNum;
-    const bool stored = entry::writeInOneTransaction(lblStatus, entry::FailureShown::AsError, [&] {
+    const bool stored = saveClaim(lblStatus, entry::FailureShown::AsError, [&] {
         // A new filing starts from an empty record: nothing of the claim last loaded stays.
         if (isNew)
             claim.clear();

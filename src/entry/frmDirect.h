@@ -53,6 +53,8 @@ private:
 
     // Opening, tabs and closing.
     void startUp() override;
+    QString claimNumber() const override { return isNewFiling() ? QStringLiteral("NEW") : m_idNum; }
+    ClaimColumnsWritten claimColumnsWritten() const override;
     void setUpGrids();
     void cmbType_Click();
     void optRel_Click();

@@ -577,6 +577,66 @@ void frmEntryACR::SaveDiagnosis()
     }
 }
 
+ClaimColumnsWritten frmEntryACR::claimColumnsWritten() const
+{
+    ClaimColumnsWritten written = ClaimEntryForm::claimColumnsWritten();
+    for (const char *column : {"FirstICDRVS", "SecondICDRVS"})
+        written.patient.push_back({QString::fromLatin1(column), db::Compare::Text});
+    for (const char *column : {"RVSCode", "RelatedOperation", "DateOfOperation", "Laterality"})
+        written.diagnosis.push_back({QString::fromLatin1(column), db::Compare::Text});
+    written.actual.push_back({QStringLiteral("PaidBy"), db::Compare::Text});
+    for (const char *column : {"DrugsOutside", "LabOutside"})
+        written.actual.push_back({QString::fromLatin1(column), db::Compare::Money});
+    // Every column of the confinement details: the save replaces the row whole.
+    static const char *const details[] = {"isPatientReferred",
+                                          "NameOfReferralHCI",
+                                          "ReferralAddress",
+                                          "ReferralReason",
+                                          "PatientDisposition",
+                                          "AccomodationType",
+                                          "isHemoProcedure",
+                                          "isPDProcedure",
+                                          "isRLINACProcedure",
+                                          "isRCOBALTProcedure",
+                                          "isBTProcedure",
+                                          "isBrachyProcedure",
+                                          "isChemoProcedure",
+                                          "isSDProcedure",
+                                          "HemoProcedureDates",
+                                          "PDProcedureDates",
+                                          "RLINACProcedureDates",
+                                          "RCOBALTProcedureDates",
+                                          "BTProcedureDates",
+                                          "BrachyProcedureDates",
+                                          "ChemoProcedureDates",
+                                          "SDProcedureDates",
+                                          "ZBPCode",
+                                          "ABPackageDayZero",
+                                          "ABPackageDayThree",
+                                          "ABPackageDaySeven",
+                                          "ABPackageRIG",
+                                          "ABPackageOthers",
+                                          "MCPPackageFirst",
+                                          "MCPPackageSecond",
+                                          "MCPPackageThird",
+                                          "MCPPackageFourth",
+                                          "ENewbornCareIDON",
+                                          "ENewbornCareEStSC",
+                                          "ENewbornCareTCC",
+                                          "ENewbornCareEP",
+                                          "ENewbornCareWotN",
+                                          "ENewbornCareVkA",
+                                          "ENewbornCareBCGV",
+                                          "ENewbornCareNsoMBfEBFI",
+                                          "ENewbornCareHepaB",
+                                          "TBDotsPackge",
+                                          "NewbornCarePackge",
+                                          "LaboratoryNumber"};
+    for (const char *column : details)
+        written.confinement.push_back({QString::fromLatin1(column), db::Compare::Text});
+    return written;
+}
+
 void frmEntryACR::saveConfinementDetails()
 {
     const values::Money drugs = *entry::outsideAmount(txtTotalDrugs->text());

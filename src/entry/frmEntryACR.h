@@ -43,6 +43,7 @@ private:
     void saveConfinementDetails() override;
     void saveCaseRateCodes() override;
     void SaveDiagnosis() override;
+    ClaimColumnsWritten claimColumnsWritten() const override;
 
     // Packages and repetitive procedures.
     void cmbpackage_Click(int index);

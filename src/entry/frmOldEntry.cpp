@@ -738,6 +738,19 @@ bool frmOldEntry::checkDatesPerformed()
     return true;
 }
 
+ClaimColumnsWritten frmOldEntry::claimColumnsWritten() const
+{
+    ClaimColumnsWritten written;
+    if (app::hospital().isAllowCashMeds)
+        written.patient.push_back({QStringLiteral("isCashMeds"), db::Compare::Number});
+    written.patient.push_back({QStringLiteral("IllnessCode"), db::Compare::Text});
+    written.patient.push_back({QStringLiteral("RVS"), db::Compare::Text});
+    if (client("TWZ"))
+        written.patient.push_back({QStringLiteral("TransMemberType"), db::Compare::Text});
+    written.actual.push_back({QStringLiteral("CaseType"), db::Compare::Text});
+    return written;
+}
+
 void frmOldEntry::saveClaimColumns()
 {
     const QString idNum = IdNum();
@@ -751,7 +764,7 @@ void frmOldEntry::cmdSave_Click()
     if (!checkDatesPerformed())
         return;
     const QString idNum = IdNum();
-    const bool stored = entry::writeInOneTransaction(lblStatus, entry::FailureShown::AsMessage, [&] {
+    const bool stored = saveClaim(lblStatus, entry::FailureShown::AsMessage, [&] {
         LoadSaveInfo();
         ClaimInfo::instance().Save();
         SaveDiagnosis();
@@ -774,7 +787,7 @@ void frmOldEntry::cmdPrint_Click()
     if (!checkDatesPerformed())
         return;
     const QString idNum = IdNum();
-    const bool stored = entry::writeInOneTransaction(lblStatus, entry::FailureShown::AsMessage, [&] {
+    const bool stored = saveClaim(lblStatus, entry::FailureShown::AsMessage, [&] {
         LoadSaveInfo();
         ClaimInfo::instance().Save();
         SavePhysician();
@@ -922,10 +935,12 @@ void frmOldEntry::geDoctors_EditKeyPress(int &key)
 
 void frmOldEntry::cmdOrder_Click()
 {
+    // What the order dialog wrote is shown afresh, and counts as loaded.
     screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), IdNum()}}, true});
     geDoctors->clear();
     DoctorsGrid_Init();
     LoadDoctorInfo();
+    recordDoctorsAgain();
 }
 
 // ---- diagnoses -----------------------------------------------------------------------------

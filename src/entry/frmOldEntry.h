@@ -44,6 +44,8 @@ private:
 
     // Opening and closing.
     void startUp() override;
+    QString claimNumber() const override { return IdNum(); }
+    ClaimColumnsWritten claimColumnsWritten() const override;
     void chkFiled_Click();
     void cmdPrintClaim_Click();
     void Command3_Click();

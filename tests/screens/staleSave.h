@@ -45,5 +45,6 @@ std::vector<Case> slashingCases();
 std::vector<Case> transmittalCases();
 std::vector<Case> claimRecordCases();
 std::vector<Case> computationCases();
+std::vector<Case> entryCases();
 
 } // namespace stalesave

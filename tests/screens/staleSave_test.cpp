@@ -1,4 +1,4 @@
-#include "demoDesk.h"
+#include "claimSteps.h"
 #include "staleSave.h"
 
 #include "database/procedures.h"
@@ -8,7 +8,8 @@
 // Every screen that writes back rows it loaded, on two workstations: see staleSave.h.
 namespace {
 
-class StaleSave : public screenstest::DemoDesk
+// The program's screens registered, as its sub-screens and prints open them.
+class StaleSave : public screenstest::ClaimDesk
 {
 };
 
@@ -17,7 +18,7 @@ TEST_P(StaleSave, a_save_never_undoes_what_another_workstation_saved_after_the_s
     std::vector<stalesave::Case> cases;
     for (const auto &part : {stalesave::confinementCases(), stalesave::paymentCases(), stalesave::followUpCases(),
                              stalesave::slashingCases(), stalesave::transmittalCases(), stalesave::claimRecordCases(),
-                             stalesave::computationCases()})
+                             stalesave::computationCases(), stalesave::entryCases()})
         cases.insert(cases.end(), part.begin(), part.end());
     db::Connection other(&database::procedures());
     other.open(db().config());

@@ -781,8 +781,9 @@ bool ClaimInfo::saveHeader(db::Connection &cn, bool createOnly)
                               Refunded ? 1 : 0,
                               dateOrNull(RefundDate),
                               IdNum};
-    // One statement creates the row or, for a claim already stored, changes it: two workstations
-    // saving one claim at once wait for each other on its row, and the later save stands whole.
+    // One statement creates the row or, for a claim already stored, changes it. The record checks
+    // nothing itself: an entry screen's save first reads again, locked, what it loaded of the claim
+    // (recordLoaded) and writes nothing when another workstation changed it meanwhile.
     static const char *const columns[] = {"HospNum",
                                           "LastName",
                                           "FirstName",
@@ -954,6 +955,98 @@ void ClaimInfo::saveAmounts(db::Connection &cn)
                PatientOthers = excluded.PatientOthers, PatientOR = excluded.PatientOR,
                PatientOutside = excluded.PatientOutside)"),
                values);
+}
+
+namespace claiminfo_impl {
+
+std::vector<db::Column> columnsOf(std::initializer_list<const char *> names, db::Compare compare)
+{
+    std::vector<db::Column> out;
+    for (const char *name : names)
+        out.push_back({QString::fromLatin1(name), compare});
+    return out;
+}
+
+void append(std::vector<db::Column> &to, const std::vector<db::Column> &more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// Every row of the claim's table, by the claim.
+void recordByClaim(db::Connection &cn, db::LoadedRows &rows, const char *table, QStringList key,
+                   std::vector<db::Column> columns, const QString &idNum)
+{
+    if (columns.empty())
+        return;
+    const db::RowShape shape{QStringLiteral("Solvanta.") + QLatin1String(table), std::move(key), std::move(columns)};
+    rows.readWhere(cn, shape, QStringLiteral("IDNum = ?"), {idNum.trimmed()});
+}
+
+} // namespace claiminfo_impl
+
+void ClaimInfo::recordLoaded(db::LoadedRows &rows, const QString &idNum, const ClaimColumnsWritten &written) const
+{
+    using claiminfo_impl::append;
+    using claiminfo_impl::columnsOf;
+    using claiminfo_impl::recordByClaim;
+    using db::Compare;
+    db::Connection &cn = m_context.cn();
+    const QStringList byClaim{QStringLiteral("IDNum")};
+
+    // The claim's row: what saveHeader writes but the payment desk's marks and the encoder stamp.
+    std::vector<db::Column> patient =
+        columnsOf({"HospNum", "LastName", "FirstName", "MiddleName", "Street", "Barangay", "ZipCode", "Age", "Sex",
+                   "Relationship", "PatientCondition", "CaseType"},
+                  Compare::Text);
+    append(patient, columnsOf({"PTB"}, Compare::Number));
+    append(patient, columnsOf({"AdmDate", "DcrDate"}, Compare::Text)); // day and time
+    append(patient, columnsOf({"ClaimDate"}, Compare::Date));
+    append(patient, columnsOf({"MemberNumber", "MemberType", "MemberLastName", "MemberFirstName", "MemberMiddleName",
+                               "MemberStreet", "MemberBarangay", "MemberZipCode"},
+                              Compare::Text));
+    append(patient, columnsOf({"MemberBirthDate"}, Compare::Date));
+    append(patient, columnsOf({"EmployerNum", "EmployerName", "EmployerAddress", "AdmittingDiagnosis"}, Compare::Text));
+    append(patient, written.patient);
+    recordByClaim(cn, rows, "tbMedPatient", byClaim, patient, idNum);
+
+    recordByClaim(cn, rows, "tbMedRelationship", byClaim, columnsOf({"MemberNumber", "Relationship"}, Compare::Text),
+                  idNum);
+    recordByClaim(cn, rows, "tbMedClaim", byClaim,
+                  columnsOf({"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "ActualOutside",
+                             "HospitalRoomBoard", "HospitalDrug", "HospitalOthers", "HospitalOR", "HospitalOutside",
+                             "PatientRoomBoard", "PatientDrug", "PatientOthers", "PatientOR", "PatientOutside"},
+                            Compare::Money),
+                  idNum);
+    recordByClaim(cn, rows, "tbMedFooterRemarks", byClaim, columnsOf({"FooterRemarks"}, Compare::Text), idNum);
+    recordByClaim(cn, rows, "tbMedConfinementInfo", byClaim, written.confinement, idNum);
+
+    std::vector<db::Column> diagnosis = columnsOf({"Diagnosis", "ICDCode"}, Compare::Text);
+    append(diagnosis, written.diagnosis);
+    recordByClaim(cn, rows, "tbMedDiagnosis", {QStringLiteral("IDNum"), QStringLiteral("DiagID")}, diagnosis, idNum);
+
+    std::vector<db::Column> doctors = columnsOf({"DocCode", "DoctorName", "Services"}, Compare::Text);
+    append(doctors, columnsOf({"DatePerformed"}, Compare::Text));
+    append(doctors, columnsOf({"ActualPF", "SolvantaPF", "PatientPF"}, Compare::Money));
+    append(doctors, columnsOf({"DoctorText1", "DoctorText2"}, Compare::Text));
+    recordByClaim(cn, rows, "tbMedClaimDoctors",
+                  {QStringLiteral("IDNum"), QStringLiteral("DocType"), QStringLiteral("LineNo")}, doctors, idNum);
+
+    recordByClaim(cn, rows, "tbMedActual", byClaim, written.actual, idNum);
+    recordDoctors(rows, idNum);
+}
+
+void ClaimInfo::recordDoctors(db::LoadedRows &rows, const QString &idNum) const
+{
+    using claiminfo_impl::append;
+    using claiminfo_impl::columnsOf;
+    using db::Compare;
+    db::Connection &cn = m_context.cn();
+    std::vector<db::Column> doctors = columnsOf({"DocCode", "DocType", "OrderNum"}, Compare::Text);
+    append(doctors, columnsOf({"ActualPF", "SolvantaPF"}, Compare::Money));
+    claiminfo_impl::recordByClaim(cn, rows, "tbMedDoctors", {QStringLiteral("DoctorsID")}, doctors, idNum);
+    std::vector<db::Column> actual = columnsOf({"DoctorID"}, Compare::Text);
+    append(actual, columnsOf({"Actual"}, Compare::Money));
+    claiminfo_impl::recordByClaim(cn, rows, "tbMedActualDoctor", {QStringLiteral("ActualDoctorID")}, actual, idNum);
 }
 
 void ClaimInfo::AfterSave(const QString &idNum, const QString &employeeCode)

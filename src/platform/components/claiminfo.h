@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/values/money.h"
 
 #include <QDate>
@@ -333,6 +334,16 @@ private:
     double m_roomAndBoard = 0, m_drugs = 0, m_xrayLabOthers = 0, m_orFee = 0;
 };
 
+// The columns an entry screen's own statements write of its claim beside the claim record's, by
+// table: only where the screen writes them.
+struct ClaimColumnsWritten
+{
+    std::vector<db::Column> patient;     // tbMedPatient
+    std::vector<db::Column> diagnosis;   // the claim's tbMedDiagnosis lines
+    std::vector<db::Column> actual;      // its tbMedActual row
+    std::vector<db::Column> confinement; // its tbMedConfinementInfo row (none: not written)
+};
+
 class ClaimInfo
 {
 public:
@@ -354,8 +365,20 @@ public:
     // one transaction: a failure leaves the stored claim as it was and throws db::Error, a refused
     // statement told in the desk's words. The payment desk's marks (Denied, Refunded, RefundDate)
     // are written for a new claim only; a stored claim keeps them as stored, and the record takes
-    // them back from it.
+    // them back from it. Save checks nothing of what another workstation saved meanwhile: the entry
+    // screen's save does that first, in the same transaction (recordLoaded).
     void Save();
+    // Records in `rows`, as stored now, what an entry screen's save of the claim `idNum` writes
+    // back: the claim's row on the columns the record writes (not the payment desk's marks nor the
+    // encoder stamps) and those `written` names, its relationship, charges, footer remarks and
+    // confinement details, its diagnosis lines and its doctor lines of every role, the columns
+    // `written` names of its computation, and the doctor rows the entry derives its doctors from
+    // (recordDoctors). Each table by the claim's condition, one statement each; a save checks them
+    // with LoadedRows::moved.
+    void recordLoaded(db::LoadedRows &rows, const QString &idNum, const ClaimColumnsWritten &written) const;
+    // The claim's tbMedDoctors rows (code, role, order and the two fees, never the payment columns)
+    // and its tbMedActualDoctor rows, read into `rows` afresh by the claim.
+    void recordDoctors(db::LoadedRows &rows, const QString &idNum) const;
     // After a Claim Form 2 print: records the print.
     void AfterSave(const QString &idNum, const QString &employeeCode);
     // Records a transmittal run of the user on that date ("MM/dd/yyyy").
