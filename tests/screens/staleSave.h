@@ -44,5 +44,6 @@ std::vector<Case> followUpCases();
 std::vector<Case> slashingCases();
 std::vector<Case> transmittalCases();
 std::vector<Case> claimRecordCases();
+std::vector<Case> statementCases();
 
 } // namespace stalesave
