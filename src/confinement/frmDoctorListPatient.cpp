@@ -320,6 +320,7 @@ void frmDoctorListPatient::cmdSave_Click()
     QStringList moved;         // doctors whose changed line's row another workstation changed
     QStringList paidElsewhere; // changed lines of rows paid under another receipt: left as they are
     bool notSaved = false;     // a line whose row is gone, or whose write failed
+    bool wrote = false;        // a line written by this save
     {
         db::Connection &cn = app::cn();
         db::Transaction tx(cn);
@@ -366,11 +367,12 @@ void frmDoctorListPatient::cmdSave_Click()
                 const auto amount = [&](int col) {
                     return w.unchanged ? 0.0 : doctorRules::leadingNumber(gridDoctors->TextMatrix(w.row, col));
                 };
-                notSaved = !additionalClass().SavePaymentDoctor(
-                               m_idNumber, receipt, gridDoctors->TextMatrix(w.row, 0).trimmed(), amount(PaymentCol),
-                               dtdate->date().toString(QStringLiteral("MM/dd/yyyy")), amount(TaxCol), amount(NetCol),
-                               employee, doctorRowKey::of(*gridDoctors, w.row), w.unchanged) ||
-                           notSaved;
+                const bool saved = additionalClass().SavePaymentDoctor(
+                    m_idNumber, receipt, gridDoctors->TextMatrix(w.row, 0).trimmed(), amount(PaymentCol),
+                    dtdate->date().toString(QStringLiteral("MM/dd/yyyy")), amount(TaxCol), amount(NetCol), employee,
+                    doctorRowKey::of(*gridDoctors, w.row), w.unchanged);
+                wrote = wrote || saved;
+                notSaved = notSaved || !saved;
             }
             // what is stored now is what the list loaded: a second save of this sitting starts from it
             LoadDoctors();
@@ -387,8 +389,11 @@ void frmDoctorListPatient::cmdSave_Click()
             FormatGrid();
         }
     } else {
+        // the lines left as they were, and whether the rest of the list was saved with them
         if (!paidElsewhere.isEmpty())
-            ui::msgBox(paidElsewhere.join(QLatin1Char('\n')), ui::Exclamation);
+            ui::msgBox(paidElsewhere.join(QLatin1Char('\n')) +
+                           (wrote ? QStringLiteral(" The other lines were saved.") : QString()),
+                       ui::Exclamation);
         if (notSaved)
             ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::OKOnly);
     }

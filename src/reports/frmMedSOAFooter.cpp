@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "platform/db/connection.h"
+#include "platform/ui/msgbox.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -25,11 +26,30 @@ frmMedSOAFooter::frmMedSOAFooter(QWidget *parent) : ui::Form(parent)
     connect(cmdOK, &QPushButton::clicked, this, ui::slot(this, &frmMedSOAFooter::cmdOK_Click));
 }
 
+namespace {
+
+// The claim's footnote, the one column OK writes back.
+const db::RowShape &footnote()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("SOAFooter"), db::Compare::Text}}};
+    return shape;
+}
+
+} // namespace
+
 void frmMedSOAFooter::GetLastRemarks(const QString &idNum)
 {
     const db::Recordset rs =
         app::cn().Open(QStringLiteral("SELECT SOAFooter FROM tbMedPatient WHERE IDNum = ?"), QVariantList{idNum});
     m_footer = rs.Eof() ? QString() : rs.text(QStringLiteral("SOAFooter"));
+    // what OK may write over: the footnote as this dialog read it
+    m_loaded.clear();
+    if (rs.Eof())
+        m_loaded.recordAbsent(footnote(), {idNum});
+    else
+        m_loaded.record(footnote(), {idNum}, {rs.Fields(QStringLiteral("SOAFooter"))});
 }
 
 // Read when the dialog opens, not at each activation: coming back to it from another
@@ -48,17 +68,38 @@ void frmMedSOAFooter::Form_Load()
     txtFootNotes->setPlainText(m_footer);
 }
 
+// A footnote left as it was loaded writes nothing: the statement prints the footnote as stored now.
+// A changed one is written only while the stored footnote is still the one the dialog loaded;
+// otherwise the clerk is told, the box shows the stored footnote and the dialog stays open.
 void frmMedSOAFooter::cmdOK_Click()
 {
     const QString text = txtFootNotes->toPlainText();
+    bool stale = false;
     try {
-        app::cn().Execute(QStringLiteral("UPDATE tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
-                          QVariantList{text, m_idNum});
+        if (text == m_footer) {
+            GetLastRemarks(m_idNum);
+        } else {
+            db::Connection &cn = app::cn();
+            db::Transaction tx(cn);
+            stale = !m_loaded.moved(cn).empty();
+            if (!stale) {
+                cn.Execute(QStringLiteral("UPDATE tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
+                           QVariantList{text, m_idNum});
+                m_loaded.readAgain(cn);
+                tx.commit();
+                m_footer = text;
+            }
+        }
+        if (stale) {
+            ui::msgBox(db::staleSaveText(QStringLiteral("The statement's footnote")), ui::Exclamation | ui::OKOnly);
+            GetLastRemarks(m_idNum);
+            txtFootNotes->setPlainText(m_footer);
+            return;
+        }
     } catch (const std::exception &e) {
         m_error = QString::fromUtf8(e.what());
         reject();
         return;
     }
-    m_footer = text;
     accept();
 }

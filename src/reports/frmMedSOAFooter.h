@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <QString>
@@ -9,7 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // "Foot Notes": the footnote printed at the foot of a claim's statement of account. It
-// reads the stored footnote when it opens and stores the text only on "OK".
+// reads the stored footnote when it opens and stores the text only on "OK", only when the
+// clerk changed it and only while the stored footnote is still the one it read.
 class frmMedSOAFooter final : public ui::Form
 {
     Q_OBJECT
@@ -21,8 +23,9 @@ public:
     QVariant Footer() const { return m_footer; }
     void setFooter(const QVariant &footer) { m_footer = footer.toString(); }
 
-    // Reads the stored footnote of the claim into Footer; a claim without a row gives
-    // empty text (never the footnote of the claim shown before).
+    // Reads the stored footnote of the claim into Footer, and keeps it as what OK may write
+    // over; a claim without a row gives empty text (never the footnote of the claim shown
+    // before).
     void GetLastRemarks(const QString &idNum);
 
     // The database error that ended the dialog's last use, empty when none: the viewer
@@ -41,4 +44,5 @@ private:
     QString m_idNum;
     QString m_footer;
     QString m_error;
+    db::LoadedRows m_loaded; // the stored footnote as last read
 };

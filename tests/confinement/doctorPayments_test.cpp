@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <tuple>
+
 // The doctors' shares of an insurer payment, through the "Doctors List" screen on both databases:
 // each line writes the stored row it shows, and a line the clerk left as it was moves no payment
 // from one receipt to another.
@@ -428,10 +430,61 @@ TEST_P(DemoDoctorPayments, a_line_paid_under_another_receipt_is_left_as_it_was_a
     save(form);
     EXPECT_EQ(text(messages.texts()),
               "Payment Not Saved for D002 SALVADOR, MIGUEL C.: paid under no receipt.\n"
-              "Payment Not Saved for D002 SALVADOR, MIGUEL C.: paid under receipt OR-0240320 on 03/20/2024.");
+              "Payment Not Saved for D002 SALVADOR, MIGUEL C.: paid under receipt OR-0240320 on 03/20/2024. The "
+              "other lines were saved.");
     EXPECT_EQ(text(stored(Demo)),
               beforeWith(
                   {{fee, noReceipt}, {d006, QStringLiteral("D006 A | OR2024-0101 1500.00 05/06/2024 10.00 1366.07")}}));
+}
+
+// The clerk is told a line was left for another receipt, and that the other lines were saved only when
+// the save wrote another line. First 900.00 on D002's line paid under OR-0240320 and 1,500.00 on D006's
+// (net |1500 / 112 x 10 - 1500| = 1366.07): D006's line is saved, and D002's fee line, left as it was
+// and paid nothing, takes the receipt and date with 0.00. Then, with D002's fee row and D006's row each
+// already paid under OR-0240320 of 03/20/2024 (2,000.00, net 1821.43; 1,000.00, net 910.71), 900.00 on
+// the paid line alone: no other line is written, since a line left as it was labels only a row that
+// holds no payment.
+TEST_P(DemoDoctorPayments, a_line_left_for_another_receipt_says_whether_the_other_lines_were_saved)
+{
+    const QString leftAsItWas =
+        QStringLiteral("Payment Not Saved for D002 SALVADOR, MIGUEL C.: paid under receipt OR-0240320 on 03/20/2024.");
+    const QString feePaid = QStringLiteral("D002 S | OR-0240320 2000.00 03/20/2024 10.00 1821.43");
+    const QString d006Paid = QStringLiteral("D006 A | OR-0240320 1000.00 03/20/2024 10.00 910.71");
+    const struct
+    {
+        const char *name;
+        bool othersPaidBefore; // D002's fee row and D006's row paid under OR-0240320 before the list opens
+        std::vector<std::pair<int, QString>> typed;
+        QString told;
+        std::vector<std::pair<int, QString>> stored; // the rows changed since the test began
+    } cases[] = {
+        {"two lines, one left for another receipt",
+         false,
+         {{paid + 1, QStringLiteral("900")}, {d006 + 1, QStringLiteral("1500")}},
+         leftAsItWas + QStringLiteral(" The other lines were saved."),
+         {{fee, QStringLiteral("D002 S | OR2024-0101 0.00 05/06/2024 0.00 0.00")},
+          {d006, QStringLiteral("D006 A | OR2024-0101 1500.00 05/06/2024 10.00 1366.07")}}},
+        {"the line left for another receipt alone",
+         true,
+         {{paid + 1, QStringLiteral("900")}},
+         leftAsItWas,
+         {{fee, feePaid}, {d006, d006Paid}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.othersPaidBefore)
+            for (const auto &[index, payment, net] : {std::tuple{fee, 2000, 1821.43}, std::tuple{d006, 1000, 910.71}})
+                cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ORNumber = 'OR-0240320', Payment = ?, "
+                                            "DatePaid = '03/20/2024', WTax = 10, Net = ? WHERE DoctorsID = ?"),
+                             {payment, net, keyAt(index)});
+        messages.clear();
+        frmDoctorListPatient form;
+        open(form, Demo, First, QDate(2024, 5, 6));
+        type(form, c.typed);
+        save(form);
+        EXPECT_EQ(text(messages.texts()), text({c.told}));
+        EXPECT_EQ(text(stored(Demo)), beforeWith(c.stored));
+    }
 }
 
 // One sitting: 4,000.00 on D002's fee line saved under OR2024-0101 of 05/06/2024 (net 3642.86); the

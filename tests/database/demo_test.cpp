@@ -417,6 +417,35 @@ TEST_P(DemoRules, package_numbers_are_whole_numbers_of_the_package_file)
     EXPECT_EQ(package("2026001004", "isACR"), QStringLiteral("1"));
 }
 
+// A computation with no package stores the package "1", as every computation screen does: the held
+// list reads an empty package as a package claim, and the batch numbers are taken by "1".
+TEST_P(DemoRules, every_computation_stores_its_package_or_the_code_for_none)
+{
+    EXPECT_EQ(numbers(QStringLiteral("SELECT IDNum FROM Solvanta.tbMedActual WHERE PackageID IS NULL OR "
+                                     "TRIM(PackageID) = '' ORDER BY IDNum")),
+              std::string());
+}
+
+// The claim's date and the day a doctor performed a service are days: the entry stores them without a
+// time of day, so an untouched save of a demo claim changes neither.
+TEST_P(DemoRules, claim_dates_and_service_days_hold_no_time_of_day)
+{
+    const auto withTime = [&](const QString &sql) {
+        QStringList out;
+        for (db::Recordset r = cn().Open(sql); !r.Eof(); r.MoveNext()) {
+            const QDateTime at = db::toDateTime(r.Fields(1));
+            if (at.isValid() && at.time() != QTime(0, 0))
+                out << r.text(r.fieldName(0));
+        }
+        out.removeDuplicates();
+        return out.join(QStringLiteral(", ")).toStdString();
+    };
+    EXPECT_EQ(withTime(QStringLiteral("SELECT IDNum, ClaimDate FROM Solvanta.tbMedPatient ORDER BY IDNum")),
+              std::string());
+    EXPECT_EQ(withTime(QStringLiteral("SELECT IDNum, DatePerformed FROM Solvanta.tbMedClaimDoctors ORDER BY IDNum")),
+              std::string());
+}
+
 // The case-rate screens list and keep only case rates: a computation of a confinement admitted in
 // the case-rate era stores no other package.
 TEST_P(DemoRules, computations_of_the_case_rate_era_store_case_rates)

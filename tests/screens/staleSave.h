@@ -46,5 +46,6 @@ std::vector<Case> transmittalCases();
 std::vector<Case> claimRecordCases();
 std::vector<Case> computationCases();
 std::vector<Case> entryCases();
+std::vector<Case> statementCases();
 
 } // namespace stalesave

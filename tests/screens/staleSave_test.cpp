@@ -18,7 +18,7 @@ TEST_P(StaleSave, a_save_never_undoes_what_another_workstation_saved_after_the_s
     std::vector<stalesave::Case> cases;
     for (const auto &part : {stalesave::confinementCases(), stalesave::paymentCases(), stalesave::followUpCases(),
                              stalesave::slashingCases(), stalesave::transmittalCases(), stalesave::claimRecordCases(),
-                             stalesave::computationCases(), stalesave::entryCases()})
+                             stalesave::computationCases(), stalesave::entryCases(), stalesave::statementCases()})
         cases.insert(cases.end(), part.begin(), part.end());
     db::Connection other(&database::procedures());
     other.open(db().config());

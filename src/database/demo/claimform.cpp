@@ -58,7 +58,7 @@ void doctors(db::Connection &cn, const char *idNum, const char *date)
         exec(cn,
              "INSERT INTO Solvanta.tbMedClaimDoctors (IDNum, DocType, LineNo, DocCode, DoctorName, Services, "
              "DatePerformed, ActualPF, SolvantaPF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             {t(idNum), t(r.role), r.line, t(r.code), t(r.name), t(r.services), when(date), r.actual, r.insurer,
+             {t(idNum), t(r.role), r.line, t(r.code), t(r.name), t(r.services), dayOf(date), r.actual, r.insurer,
               r.patient});
         exec(cn,
              "INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, SolvantaPF, UserID) "
@@ -129,7 +129,7 @@ void deliveryClaim(db::Connection &cn)
          "('2024000301', '100006', 'VILLANUEVA', 'CARMELA', 'REYES', '12 RIZAL ST.', "
          "'SAN JOSE', '4000', '28', 'F', 'S', 'D', 'O', 0, ?, ?, ?, '0356789012', '1', 'G1P0 PREGNANCY UTERINE', "
          "'CLERK', ?, 1, 'O80')",
-         {when("2024-01-15T10:00:00"), when("2024-01-18T13:00:00"), when("2024-01-18T13:00:00"),
+         {when("2024-01-15T10:00:00"), when("2024-01-18T13:00:00"), dayOf("2024-01-18T13:00:00"),
           when("2024-01-18T13:00:00")});
     exec(cn, "INSERT INTO Solvanta.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('2024000301', 1, "
              "'NORMAL SPONTANEOUS DELIVERY', 'O80')");
@@ -148,7 +148,7 @@ void deliveryClaim(db::Connection &cn)
          "INSERT INTO Solvanta.tbMedClaimDoctors (IDNum, DocType, LineNo, DocCode, DoctorName, Services, "
          "DatePerformed, ActualPF, SolvantaPF, PatientPF) VALUES ('2024000301', 'P', 1, 'D004', "
          "'ESTRADA, GLORIA M.', 'NORMAL SPONTANEOUS DELIVERY', ?, 6000, 1950, 4050)",
-         {when("2024-01-15T18:00:00")});
+         {dayOf("2024-01-15T18:00:00")});
 }
 
 // Bill and stock-card lines for the dialysis, blood-bag and blood-component queries.

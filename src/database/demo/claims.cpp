@@ -537,7 +537,7 @@ void savedClaims(db::Connection &cn)
              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, 'CLERK', ?, 1)",
              {t(c.idNum),  t(c.hospNum), t(c.last),   t(c.first),      t(c.middle), t(c.street),   t(c.barangay),
               t(c.zip),    t(c.age),     t(c.sex),    t(c.rel),        t(c.cond),   t(c.caseType), when(c.adm),
-              when(c.dcr), when(c.dcr),  t(c.member), t(c.memberType), t(c.admDx),  when(c.dcr)});
+              when(c.dcr), dayOf(c.dcr), t(c.member), t(c.memberType), t(c.admDx),  when(c.dcr)});
         exec(cn, "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, ?, ?)",
              {t(c.idNum), t(c.member), t(c.rel)});
         int line = 0;
@@ -549,7 +549,7 @@ void savedClaims(db::Connection &cn)
              "INSERT INTO Solvanta.tbMedClaimDoctors (IDNum, DocType, LineNo, DocCode, DoctorName, Services, "
              "DatePerformed, ActualPF, SolvantaPF, PatientPF) VALUES (?, 'P', 1, ?, ?, 'DAILY VISIT', ?, 3000, 1500, "
              "1500)",
-             {t(c.idNum), t(c.doctor), QString(), when(c.dcr)});
+             {t(c.idNum), t(c.doctor), QString(), dayOf(c.dcr)});
         const QVariantList a{t(c.idNum),    c.amounts[0],  c.amounts[1],  c.amounts[2], c.amounts[3], c.amounts[4],
                              c.amounts[5],  c.amounts[6],  c.amounts[7],  c.amounts[8], c.amounts[9], c.amounts[10],
                              c.amounts[11], c.amounts[12], c.amounts[13], c.amounts[14]};
@@ -577,6 +577,11 @@ void savedClaims(db::Connection &cn)
 }
 
 } // namespace claims_demo
+
+QVariant dayOf(const char *iso)
+{
+    return QDate::fromString(QString::fromLatin1(iso).left(10), Qt::ISODate);
+}
 
 void fillClaims(db::Connection &cn)
 {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -36,5 +37,9 @@ void fillRecords(db::Connection &cn);      // last: bills, "SS" lines, birth dat
 // The cashier's receipt of an insurer's cheque, as the payment entry checks a receipt number: every
 // payment the demonstration posts stands under one, for at least what is posted under it.
 void insurerReceipt(db::Connection &cn, const QString &refNum, const QDateTime &received, double amount);
+
+// The day of an ISO date-time ("2024-04-15T12:00:00" or "2024-04-15 12:00:00"), with no time of day:
+// a claim's date and a doctor's service day are stored as days, as the entry screens store them.
+QVariant dayOf(const char *iso);
 
 } // namespace database::demo

@@ -129,10 +129,11 @@ void filings(db::Connection &cn)
              "PatientDays, TransMemberType) "
              "SELECT ?, ?, ?, ?, ?, HouseStreet, Barangay, ZipCode, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, 'CLERK', ?, "
              "0, ?, ?, ? FROM Patient_Data.tbMaster WHERE HospNum = ?",
-             {t(f.idNum),       t(f.hospNum),       t(f.last),          t(f.first),     t(f.middle),
-              t(f.age),         t(f.sex),           t(f.relationship),  t(f.condition), t(f.caseType),
-              when(f.admitted), when(f.discharged), when(f.discharged), t(f.member),    t(f.memberType),
-              t(f.admDx),       when(f.discharged), f.tbDots,           f.days,         t(f.transMemberType),
+             {t(f.idNum),          t(f.hospNum),  t(f.last),        t(f.first),
+              t(f.middle),         t(f.age),      t(f.sex),         t(f.relationship),
+              t(f.condition),      t(f.caseType), when(f.admitted), when(f.discharged),
+              dayOf(f.discharged), t(f.member),   t(f.memberType),  t(f.admDx),
+              when(f.discharged),  f.tbDots,      f.days,           t(f.transMemberType),
               t(f.hospNum)});
     }
 

@@ -91,7 +91,7 @@ void fillOldestEntries(db::Connection &cn)
          "MemberNumber, MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled, IllnessCode, RVS) VALUES "
          "(?, '212001', 'MANALO', 'CORAZON', 'DIZON', '14 MABINI ST.', 'SAN ROQUE', '4000', '53', 'F', 'S', 'D', "
          "'C', 0, ?, ?, ?, '0312012001', '1', 'ACUTE CHOLECYSTITIS', 'CLERK', ?, 0, 'K80', '47600')",
-         {stored, when("2008-11-03T09:00:00"), when("2008-11-10T14:00:00"), when("2008-11-10T14:00:00"),
+         {stored, when("2008-11-03T09:00:00"), when("2008-11-10T14:00:00"), dayOf("2008-11-10T14:00:00"),
           when("2008-11-11T09:00:00")});
     exec(cn, "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, '0312012001', 'S')",
          {stored});
@@ -201,7 +201,7 @@ void fillOlderEntries(db::Connection &cn)
          "PatientDays) VALUES (?, '206001', 'VILLANUEVA', 'ROSARIO', 'BAUTISTA', '8 BONIFACIO ST.', 'POBLACION', "
          "'4000', '48', 'F', 'S', 'D', 'C', 0, ?, ?, ?, '0323456789', '1', 'CHOLELITHIASIS', 'CLERK', ?, 0, "
          "'K80', '47562', 5)",
-         {stored, when("2010-06-01T08:00:00"), when("2010-06-06T10:30:00"), when("2010-06-06T10:30:00"),
+         {stored, when("2010-06-01T08:00:00"), when("2010-06-06T10:30:00"), dayOf("2010-06-06T10:30:00"),
           when("2010-06-07T09:00:00")});
     exec(cn, "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, '0323456789', 'S')",
          {stored});

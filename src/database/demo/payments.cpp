@@ -147,9 +147,9 @@ void followUpClaims(db::Connection &cn)
                    QVariantList{t(c.idNum), 2000.00, c.hospitalClaim - 3000.00, 1000.00});
         // The bill the insurer covers whole: the patient's share is nothing.
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, UserID, DateComputed, "
-                                  "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, "
-                                  "MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
-                                  "VALUES (?, ?, 'CLERK', ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, 0, 0, 0)"),
+                                  "PackageID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
+                                  "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR) "
+                                  "VALUES (?, ?, 'CLERK', ?, '1', ?, ?, ?, 0, ?, ?, ?, 0, 0, 0, 0, 0)"),
                    QVariantList{t(c.idNum), QStringLiteral("208") + t(c.idNum).right(3), day(c.dischargedDaysAgo),
                                 2000.00, c.hospitalClaim - 3000.00, 1000.00, 2000.00, c.hospitalClaim - 3000.00,
                                 1000.00});

@@ -326,7 +326,7 @@ void filedClaims(db::Connection &cn)
                      "DatePerformed, ActualPF, SolvantaPF, PatientPF) "
                      "SELECT ?, 'P', 1, ?, d.LastName || ', ' || d.FirstName || ' ' || d.MiddleName, 'DAILY VISIT', ?, "
                      "?, ?, ? FROM Build_File.tbcoDoctor d WHERE d.DoctorID = ?"),
-                   {idNum, doctor, r.Fields(t("DcrDate")), actual, insurer, actual - insurer, doctor});
+                   {idNum, doctor, db::toDate(r.Fields(t("DcrDate"))), actual, insurer, actual - insurer, doctor});
     }
     // The doctors' accreditation and tax numbers, as the entry screens copy them from the doctor master.
     cn.Execute(t("UPDATE Solvanta.tbMedClaimDoctors SET "

@@ -210,8 +210,8 @@ struct Claim
 {
     const char *idNum, *hospNum, *last, *first, *middle, *sex, *memberType, *adm, *dcr, *room;
     bool outPatient;
-    const char *package;
-    double share[4]; // the insurer's share: room and board, drugs, others, operating room
+    const char *package; // "1": no package
+    double share[4];     // the insurer's share: room and board, drugs, others, operating room
 };
 
 const Claim claims[] = {
@@ -269,7 +269,7 @@ const Claim claims[] = {
      "2024-07-05T09:00:00",
      "204",
      false,
-     "",
+     "1",
      {2500, 1800, 700, 0}},
     // A TB-DOTS claim transmitted by the demo user.
     {"2024007005",
@@ -283,7 +283,7 @@ const Claim claims[] = {
      "2024-07-20T10:00:00",
      "202",
      false,
-     "",
+     "1",
      {2000, 1500, 500, 0}},
     // A direct filer, not transmitted, with a waiver.
     {"2024007006",
@@ -297,7 +297,7 @@ const Claim claims[] = {
      "2024-08-10T15:00:00",
      "305",
      false,
-     "",
+     "1",
      {3500, 2200, 900, 0}},
     // An emergency-room visit, paid in full.
     {"2024007007B",
@@ -311,7 +311,7 @@ const Claim claims[] = {
      "2024-09-01T23:30:00",
      "",
      true,
-     "",
+     "1",
      {0, 800, 400, 0}},
     // A Z-benefit package, computed as its case rate.
     {"2024007008",
@@ -367,7 +367,7 @@ void claimsOfTheCatalogue(db::Connection &cn)
              "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, "
              "MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, ?, '12 RIZAL ST.', "
              "'SAN ROQUE', '4000', '44', ?, '', 'D', 'O', ?, ?, ?, ?, ?, 'FOR EVALUATION', ?, ?, 1)",
-             {idNum, t(c.hospNum), t(c.last), t(c.first), t(c.middle), t(c.sex), when(c.adm), when(c.dcr), when(c.dcr),
+             {idNum, t(c.hospNum), t(c.last), t(c.first), t(c.middle), t(c.sex), when(c.adm), when(c.dcr), dayOf(c.dcr),
               QStringLiteral("19-0000") + idNum.mid(6, 4), t(c.memberType), User, when(c.dcr)});
         const double *m = c.share;
         // 7002's operation is an appendectomy (60 units of the relative value scale); the
@@ -628,7 +628,7 @@ void claimsOfTheViewer(db::Connection &cn)
              "ZipCode, Age, Sex, Relationship, PatientCondition, CaseType, AdmDate, DcrDate, ClaimDate, MemberNumber, "
              "MemberType, AdmittingDiagnosis, EncoderID, DateEncoded, isFiled) VALUES (?, ?, ?, ?, 'SANTOS', "
              "'45 MABINI ST.', 'POBLACION', '4000', '55', ?, '', 'D', 'O', ?, ?, ?, ?, ?, ?, ?, ?, 1)",
-             {idNum, hospNum, t(c.last), t(c.first), t(c.sex), when(c.adm), when(c.dcr), when(c.dcr),
+             {idNum, hospNum, t(c.last), t(c.first), t(c.sex), when(c.adm), when(c.dcr), dayOf(c.dcr),
               QStringLiteral("13-0000") + idNum.mid(6, 4), t(c.memberType), t(c.diagnosis), User, when(c.dcr)});
         const double *m = c.share;
         // The patient's share: 1,000.00 of each category but the operating room; a visit has no room

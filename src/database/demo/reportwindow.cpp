@@ -131,9 +131,9 @@ void fillReportWindow(db::Connection &cn)
                    QVariantList{QStringLiteral("RB-") + QString::fromLatin1(d.idNum).right(4), d.idNum, admitted,
                                 d.hospitalShare});
         cn.Execute(
-            QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, ActualRoomBoard, ActualDrug, "
+            QStringLiteral("INSERT INTO Solvanta.tbMedActual (IDNum, HospNum, PackageID, ActualRoomBoard, ActualDrug, "
                            "ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, "
-                           "PatientDrug, PatientOthers, PatientOR) VALUES (?, ?, ?, 0, 0, 0, ?, 0, 0, 0, 0, 0, 0, "
+                           "PatientDrug, PatientOthers, PatientOR) VALUES (?, ?, '1', ?, 0, 0, 0, ?, 0, 0, 0, 0, 0, 0, "
                            "0)"),
             QVariantList{d.idNum, d.hospNum, d.hospitalShare, d.hospitalShare});
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, SolvantaPF) "

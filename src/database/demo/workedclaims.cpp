@@ -237,7 +237,7 @@ void directFiling(db::Connection &cn)
          "'SAN ROQUE', '4000', '32', 'F', '', 'D', 'O', 0, ?, ?, ?, '0323000107', '1', 'MORALES', 'JOANNA', 'DIAZ', "
          "'18 MABINI ST.', 'SAN ROQUE', '4000', ?, 'E002', 'PREGNANCY UTERINE, 39 WEEKS AOG, IN LABOR', 'CLERK', ?, "
          "0, 'O80', 3)",
-         {idNum, when("2026-11-02T21:00:00"), when("2026-11-05T10:00:00"), when("2026-11-05T10:00:00"),
+         {idNum, when("2026-11-02T21:00:00"), when("2026-11-05T10:00:00"), dayOf("2026-11-05T10:00:00"),
           when("1994-04-11T00:00:00"), when("2026-11-09T09:00:00")});
     exec(cn, "INSERT INTO Solvanta.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, '0323000107', '')",
          {idNum});
@@ -249,7 +249,7 @@ void directFiling(db::Connection &cn)
          "INSERT INTO Solvanta.tbMedClaimDoctors (IDNum, DocType, LineNo, DocCode, DoctorName, Services, "
          "DatePerformed, ActualPF, SolvantaPF, PatientPF) VALUES (?, 'P', 1, 'D004', 'ESTRADA, GLORIA M.', "
          "'NORMAL SPONTANEOUS DELIVERY', ?, 6000, 1950, 4050)",
-         {idNum, when("2026-11-03T04:30:00")});
+         {idNum, dayOf("2026-11-03T04:30:00")});
     exec(cn,
          "INSERT INTO Solvanta.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
          "ActualOutside, HospitalRoomBoard, HospitalDrug, HospitalOthers, HospitalOR, HospitalOutside, "
