@@ -140,7 +140,8 @@ TEST_P(LoadedRows, keys_read_in_sets_find_what_moved_in_each_set)
     ASSERT_TRUE(rows.loaded(Payment, {QStringLiteral("C2"), 1100}).has_value());
     EXPECT_TRUE(moved(rows).empty());
 
-    elsewhere(QStringLiteral("DELETE FROM Solvanta.tbMedPayment WHERE IDNum = 'C2' AND PaymentOrder IN (7, 600, 1100)"));
+    elsewhere(
+        QStringLiteral("DELETE FROM Solvanta.tbMedPayment WHERE IDNum = 'C2' AND PaymentOrder IN (7, 600, 1100)"));
     elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 2 WHERE IDNum = 'C2' AND PaymentOrder = 999"));
     const auto found = moved(rows);
     ASSERT_EQ(found.size(), 4u);
@@ -158,10 +159,11 @@ TEST_P(LoadedRows, keys_read_in_sets_find_what_moved_in_each_set)
 // like any other, read and locked in one set.
 TEST_P(LoadedRows, keys_of_one_text_column_hold_any_character)
 {
-    const db::RowShape patient{QStringLiteral("Solvanta.tbMedPatient"), {QStringLiteral("IDNum")},
+    const db::RowShape patient{QStringLiteral("Solvanta.tbMedPatient"),
+                               {QStringLiteral("IDNum")},
                                {{QStringLiteral("Street"), db::Compare::Text}}};
-    const QStringList ids{QStringLiteral("A\"1"), QStringLiteral("B\\2"), QStringLiteral("C,3"),
-                          QStringLiteral("{D}"), QStringLiteral("E NULL")};
+    const QStringList ids{QStringLiteral("A\"1"), QStringLiteral("B\\2"), QStringLiteral("C,3"), QStringLiteral("{D}"),
+                          QStringLiteral("E NULL")};
     for (const QString &id : ids)
         cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, Street) VALUES (?, 'ST')"),
                      QVariantList{id});
