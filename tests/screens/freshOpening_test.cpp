@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -336,11 +337,20 @@ TEST_P(FreshOpening, a_screen_opened_on_another_record_shows_nothing_of_the_firs
             firstShown = true;
             overtypeEverything(form);
         });
+        const QTime before = QTime::currentTime();
         open(c, c.other, [&](QDialog &form) { again = snapshot(form); });
+        const QTime after = QTime::currentTime();
+        // A time box each opening sets to the clock shows the time of this opening, which may be a
+        // minute past the first one's.
+        const auto clockTime = [&](const QString &value) {
+            const QTime t = QTime::fromString(value, QStringLiteral("HH:mm"));
+            return t.isValid() && t >= QTime(before.hour(), before.minute()) &&
+                   t <= QTime(after.hour(), after.minute());
+        };
         EXPECT_TRUE(firstShown && !fresh.empty()) << c.screen.latin1() << " did not open";
         for (const auto &[place, value] : again) {
             const auto it = fresh.find(place);
-            if (it != fresh.end() && it->second != value)
+            if (it != fresh.end() && it->second != value && !clockTime(value))
                 kept << c.screen.text() + QLatin1Char(' ') + place + QStringLiteral(": \"") + value +
                             QStringLiteral("\", afresh \"") + it->second + QLatin1Char('"');
         }
