@@ -57,9 +57,13 @@ bool ClaimScreen::saveClaim(QLabel *status, FailureShown shown, const std::funct
     db::LoadedRows stored;
     QString number = m_recordedClaim;
     const Written written = writeInOneTransaction(status, shown, [&] {
-        if (!number.isEmpty() && !m_loadedClaim.moved(cn).empty())
-            return false;
+        const std::vector<db::LoadedRows::Moved> moved =
+            number.isEmpty() ? std::vector<db::LoadedRows::Moved>() : m_loadedClaim.moved(cn);
         writes();
+        // What another workstation stored meanwhile stops the save where the save wrote over it; an
+        // untouched save there that filled in what this screen shows too changed nothing of it.
+        if (!moved.empty() && !m_loadedClaim.overwritten(cn, moved).empty())
+            return false;
         // What the save stored counts as loaded for the sitting's next save: the claim read again
         // by its condition, a new claim taken by the number its save drew.
         if (number.isEmpty() || claim.IdNum.trimmed() != number) {

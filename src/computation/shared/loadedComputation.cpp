@@ -60,10 +60,13 @@ const std::vector<db::RowShape> &recordedShapes()
          {{QStringLiteral("DocCode"), Compare::Text},
           {QStringLiteral("DocType"), Compare::Text},
           {QStringLiteral("ActualPF"), Compare::Money},
-          {QStringLiteral("SolvantaPF"), Compare::Money}}},
+          {QStringLiteral("SolvantaPF"), Compare::Money}},
+         true},
+        // written afresh by every computation's save, each row under a new number
         {QStringLiteral("Solvanta.tbMedActualDoctor"),
          {QStringLiteral("ActualDoctorID")},
-         {{QStringLiteral("DoctorID"), Compare::Text}, {QStringLiteral("Actual"), Compare::Money}}},
+         {{QStringLiteral("DoctorID"), Compare::Text}, {QStringLiteral("Actual"), Compare::Money}},
+         true},
     };
     return shapes;
 }

@@ -972,13 +972,15 @@ void append(std::vector<db::Column> &to, const std::vector<db::Column> &more)
     to.insert(to.end(), more.begin(), more.end());
 }
 
-// Every row of the claim's table, by the claim.
+// Every row of the claim's table, by the claim. The rows the entry derives its doctor lines from
+// (`derivedFrom`) are numbered by the database and matched by their values.
 void recordByClaim(db::Connection &cn, db::LoadedRows &rows, const char *table, QStringList key,
-                   std::vector<db::Column> columns, const QString &idNum)
+                   std::vector<db::Column> columns, const QString &idNum, bool derivedFrom = false)
 {
     if (columns.empty())
         return;
-    const db::RowShape shape{QStringLiteral("Solvanta.") + QLatin1String(table), std::move(key), std::move(columns)};
+    const db::RowShape shape{QStringLiteral("Solvanta.") + QLatin1String(table), std::move(key), std::move(columns),
+                             derivedFrom, derivedFrom};
     rows.readWhere(cn, shape, QStringLiteral("IDNum = ?"), {idNum.trimmed()});
 }
 
@@ -1043,10 +1045,11 @@ void ClaimInfo::recordDoctors(db::LoadedRows &rows, const QString &idNum) const
     db::Connection &cn = m_context.cn();
     std::vector<db::Column> doctors = columnsOf({"DocCode", "DocType", "OrderNum"}, Compare::Text);
     append(doctors, columnsOf({"ActualPF", "SolvantaPF"}, Compare::Money));
-    claiminfo_impl::recordByClaim(cn, rows, "tbMedDoctors", {QStringLiteral("DoctorsID")}, doctors, idNum);
+    claiminfo_impl::recordByClaim(cn, rows, "tbMedDoctors", {QStringLiteral("DoctorsID")}, doctors, idNum, true);
     std::vector<db::Column> actual = columnsOf({"DoctorID"}, Compare::Text);
     append(actual, columnsOf({"Actual"}, Compare::Money));
-    claiminfo_impl::recordByClaim(cn, rows, "tbMedActualDoctor", {QStringLiteral("ActualDoctorID")}, actual, idNum);
+    claiminfo_impl::recordByClaim(cn, rows, "tbMedActualDoctor", {QStringLiteral("ActualDoctorID")}, actual, idNum,
+                                  true);
 }
 
 void ClaimInfo::AfterSave(const QString &idNum, const QString &employeeCode)

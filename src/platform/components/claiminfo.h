@@ -373,8 +373,8 @@ public:
     // encoder stamps) and those `written` names, its relationship, charges, footer remarks and
     // confinement details, its diagnosis lines and its doctor lines of every role, the columns
     // `written` names of its computation, and the doctor rows the entry derives its doctors from
-    // (recordDoctors). Each table by the claim's condition, one statement each; a save checks them
-    // with LoadedRows::moved.
+    // (recordDoctors), matched by their values. Each table by the claim's condition, one statement
+    // each; a save checks them with LoadedRows::moved and, after its writes, overwritten.
     void recordLoaded(db::LoadedRows &rows, const QString &idNum, const ClaimColumnsWritten &written) const;
     // The claim's tbMedDoctors rows (code, role, order and the two fees, never the payment columns)
     // and its tbMedActualDoctor rows, read into `rows` afresh by the claim.

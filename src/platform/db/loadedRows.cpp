@@ -131,6 +131,29 @@ QString rowsIn(const RowShape &shape, const std::vector<LoadedRows::Key> &keys, 
     return QLatin1Char('(') + each.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
+// A value as one text under its column's comparison: two values are the same (LoadedRows::same)
+// when their texts are equal.
+QString comparedValue(Compare compare, const QVariant &v)
+{
+    const auto number = [](const QVariant &n) { return QString::number(std::llround(toDouble(n) * 1e6)); };
+    switch (compare) {
+    case Compare::Money:
+        return QString::number(values::Money::fromVariant(v).centavos);
+    case Compare::Date: {
+        const QDate day = dayOf(v);
+        return day.isValid() ? day.toString(Qt::ISODate) : QLatin1Char('\'') + Recordset::toText(v).trimmed();
+    }
+    case Compare::Text:
+        return Recordset::toText(v).trimmed();
+    case Compare::Number:
+        return number(v);
+    case Compare::NullIsBilled:
+        return Recordset::isNullValue(v) || Recordset::toText(v).trimmed().isEmpty() ? QStringLiteral("billed")
+                                                                                     : number(v);
+    }
+    return {};
+}
+
 } // namespace
 
 QString LoadedRows::keysIn(Connection &cn, const QString &table, const QString &column, const QVariantList &keys,
@@ -312,6 +335,14 @@ LoadedRows::Rows LoadedRows::readCondition(Connection &cn, const RowShape &shape
     return out;
 }
 
+QStringList LoadedRows::comparedValues(const RowShape &shape, const QVariantList &row)
+{
+    QStringList out;
+    for (size_t i = 0; i < shape.columns.size(); ++i)
+        out << comparedValue(shape.columns[i].compare, row.value(qsizetype(i)));
+    return out;
+}
+
 bool LoadedRows::holds(const RowShape &shape, int compared, const std::optional<QVariantList> &loaded,
                        const std::optional<QVariantList> &now)
 {
@@ -435,15 +466,35 @@ std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn) const
         for (const Key &key : byKey)
             found.emplace(key, std::nullopt);
 
+        // Under a handed-out key, a condition's rows are one set of values, loaded and now.
+        const bool byValues = r.shape.keyHandedOut && !byCondition.empty();
+        std::multimap<QStringList, Key> loadedByValues;
+        if (byValues)
+            for (const Key &key : byCondition)
+                if (const auto row = r.rows.find(key); row != r.rows.end() && row->second)
+                    loadedByValues.emplace(comparedValues(r.shape, *row->second), key);
+
         for (const auto &[key, now] : found) {
+            if (byValues && byCondition.count(key)) {
+                if (!now)
+                    continue; // a loaded row not taken now stays unmatched below
+                const auto match = loadedByValues.find(comparedValues(r.shape, *now));
+                if (match == loadedByValues.end())
+                    out.push_back(Moved{r.shape.table, key, false, now, name}); // values not loaded
+                else
+                    loadedByValues.erase(match);
+                continue;
+            }
             const auto loadedRow = r.rows.find(key);
             const std::optional<QVariantList> was =
                 loadedRow == r.rows.end() ? std::nullopt : std::optional<QVariantList>(loadedRow->second);
             if (loadedRow == r.rows.end() && now)
-                out.push_back(Moved{r.shape.table, key, false}); // taken now under a key not loaded
+                out.push_back(Moved{r.shape.table, key, false, now, name}); // taken now under a key not loaded
             else if (!holds(r.shape, -1, was, now))
-                out.push_back(Moved{r.shape.table, key, was.has_value() && !now.has_value()});
+                out.push_back(Moved{r.shape.table, key, was.has_value() && !now.has_value(), now, name});
         }
+        for (const auto &[values, key] : loadedByValues)
+            out.push_back(Moved{r.shape.table, key, true, std::nullopt, name}); // loaded values no row holds now
     }
     return out;
 }
@@ -461,7 +512,53 @@ std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn, const RowShape 
         const std::optional<QVariantList> stored =
             found == now.end() ? std::nullopt : std::optional<QVariantList>(found->second);
         if (!holds(shape, compared, row, stored))
-            out.push_back(Moved{shape.table, key, row.has_value() && !stored.has_value()});
+            out.push_back(Moved{shape.table, key, row.has_value() && !stored.has_value(), stored, signature(shape)});
+    }
+    return out;
+}
+
+std::vector<LoadedRows::Moved> LoadedRows::overwritten(Connection &cn, const std::vector<Moved> &moved) const
+{
+    std::map<QString, std::vector<const Moved *>> byShape;
+    for (const Moved &m : moved)
+        byShape[m.shape].push_back(&m);
+    std::vector<Moved> out;
+    for (const auto &[name, rows] : byShape) {
+        const auto r = m_shapes.find(name);
+        if (r == m_shapes.end() || r->second.shape.derivedFrom || r->second.shape.keyHandedOut) {
+            // not written by the save, or matched by values: their numbers tell nothing of what it wrote
+            for (const Moved *m : rows)
+                out.push_back(*m);
+            continue;
+        }
+        std::vector<Key> keys;
+        for (const Moved *m : rows)
+            keys.push_back(m->key);
+        const Rows after = readRows(cn, r->second.shape, keys, false);
+        const RowShape &shape = r->second.shape;
+        for (const Moved *m : rows) {
+            const auto found = after.find(keyOf(m->key));
+            const std::optional<QVariantList> written =
+                found == after.end() ? std::nullopt : std::optional<QVariantList>(found->second);
+            const auto loadedRow = r->second.rows.find(keyOf(m->key));
+            const std::optional<QVariantList> was =
+                loadedRow == r->second.rows.end() ? std::nullopt : loadedRow->second;
+            bool undone = false;
+            if (!was || !m->now || !written) {
+                // a row added or taken away elsewhere stands only as the save leaves it the same
+                undone = !holds(shape, -1, m->now, written);
+            } else {
+                // a column changed elsewhere stands only where the save wrote that value as well
+                for (size_t i = 0; i < shape.columns.size() && !undone; ++i) {
+                    const Compare compare = shape.columns[i].compare;
+                    const qsizetype c = qsizetype(i);
+                    undone = !same(compare, was->value(c), m->now->value(c)) &&
+                             !same(compare, m->now->value(c), written->value(c));
+                }
+            }
+            if (undone)
+                out.push_back(*m);
+        }
     }
     return out;
 }

@@ -34,6 +34,14 @@ struct RowShape
     QString table;
     QStringList key;
     std::vector<Column> columns;
+    // The key is a number the database hands out as it inserts a row ({ID}). The rows a condition
+    // takes are then matched by their compared columns alone, never by that number: a save that
+    // deletes a claim's rows and inserts them again with the same values changed nothing, and equal
+    // rows match by count (a doctor on two equal lines is two rows).
+    bool keyHandedOut = false;
+    // The save writes none of these rows but derives what it writes from them (the entry's doctor
+    // lines from the computation's fee rows): every move of them stops it (overwritten()).
+    bool derivedFrom = false;
 };
 
 // What a screen loaded of the rows its save may write back, so that the save writes them only
@@ -50,7 +58,9 @@ struct RowShape
 // locked (PostgreSQL's row lock; SQLite's transaction already holds the write lock): each condition
 // by one statement, the other keys by sets of at most KeysPerStatement keys, each statement in key
 // order (numbers as numbers, texts by code point), shapes one after the other in the order of their
-// tables, so two saves never wait for each other crosswise. A save that finds a row moved or gone
+// tables, so two saves never wait for each other crosswise. Rows are matched by key, but for a shape
+// whose key the database hands out (keyHandedOut): its conditions' rows are matched by their values,
+// as many rows of equal values now as were loaded. A save that finds a row moved or gone
 // writes nothing and tells the clerk (staleSaveText). After the writes, still inside the
 // transaction, readAgain() makes what is stored what was loaded, conditions read afresh, so rows the
 // save itself deleted and inserted count as loaded and a second save of the same sitting is not
@@ -103,7 +113,9 @@ public:
     {
         QString table;
         Key key;
-        bool gone = false; // loaded, and no longer there
+        bool gone = false;               // loaded, and no longer there
+        std::optional<QVariantList> now; // the row as found, nullopt when gone
+        QString shape;                   // the signature of the shape it was recorded by
     };
     // Inside the save's transaction: reads again, locked, every recorded row and condition (or the
     // rows of `keys` of one shape) and answers those that no longer hold what was loaded, gone, or
@@ -112,6 +124,15 @@ public:
     std::vector<Moved> moved(Connection &cn) const;
     std::vector<Moved> moved(Connection &cn, const RowShape &shape, const std::vector<Key> &keys,
                              int compared = -1) const;
+
+    // After the writes of a save that found rows moved (moved(), inside the same transaction): the
+    // moved rows whose change the writes undid: a column another workstation changed since the
+    // load that the save left other than that workstation stored it, or a row it added or took
+    // away that the save did not leave so. Empty when the save wrote over none of it: it wrote other
+    // columns, or the same values (an untouched save elsewhere that filled in what this screen shows
+    // as well). Every moved row of a shape the save derives from (derivedFrom) or matches by values
+    // (keyHandedOut) counts.
+    std::vector<Moved> overwritten(Connection &cn, const std::vector<Moved> &moved) const;
 
     // After the save's writes, inside its transaction: reads every recorded row and condition
     // again (or the rows of `keys`) as what was loaded.
@@ -152,6 +173,8 @@ private:
     static void readAgain(Connection &cn, Recorded &r);
     static bool holds(const RowShape &shape, int compared, const std::optional<QVariantList> &loaded,
                       const std::optional<QVariantList> &now);
+    // A row's compared columns, each as one text under its comparison: equal lists hold the same.
+    static QStringList comparedValues(const RowShape &shape, const QVariantList &row);
 
     std::map<QString, Recorded> m_shapes; // by signature
 };

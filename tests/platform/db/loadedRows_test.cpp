@@ -222,6 +222,91 @@ TEST_P(LoadedRows, a_condition_finds_a_row_added_under_a_new_key_and_takes_the_s
     EXPECT_TRUE(gone[0].gone);
 }
 
+// A claim's actual-fee rows, numbered by the database as they are inserted: another workstation's
+// save that deletes them and inserts the same values again under new numbers changed nothing; a value
+// changed, or one of two equal rows more or less, has moved.
+TEST_P(LoadedRows, rows_numbered_by_the_database_are_matched_by_their_values)
+{
+    const db::RowShape fees{
+        QStringLiteral("Solvanta.tbMedActualDoctor"),
+        {QStringLiteral("ActualDoctorID")},
+        {{QStringLiteral("DoctorID"), db::Compare::Text}, {QStringLiteral("Actual"), db::Compare::Money}},
+        true};
+    const auto write = [&](const QStringList &lines) {
+        QStringList statements{QStringLiteral("DELETE FROM Solvanta.tbMedActualDoctor WHERE IDNum = 'C1'")};
+        for (const QString &line : lines)
+            statements << QStringLiteral("INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual) "
+                                         "VALUES ('C1', '%1', %2)")
+                              .arg(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1, 1));
+        db::Connection other(cn().procedures());
+        other.open(db().config());
+        db::Transaction tx(other);
+        for (const QString &sql : statements)
+            other.Execute(sql);
+        tx.commit();
+    };
+    const QStringList loaded{QStringLiteral("D002 12000"), QStringLiteral("D006 3600"), QStringLiteral("D006 3600")};
+    struct Case
+    {
+        const char *name;
+        QStringList now;
+        size_t moved;
+    } cases[] = {
+        {"written again unchanged, in another order", {"D006 3600.00", "D002 12000.00", "D006 3600"}, 0},
+        {"a fee changed", {"D002 12000", "D006 3600", "D006 3500"}, 2},
+        {"one of two equal rows gone", {"D002 12000", "D006 3600"}, 1},
+        {"a third equal row", {"D002 12000", "D006 3600", "D006 3600", "D006 3600"}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(loaded);
+        db::LoadedRows rows;
+        rows.readWhere(cn(), fees, QStringLiteral("IDNum = ?"), {QStringLiteral("C1")});
+        write(c.now);
+        EXPECT_EQ(moved(rows).size(), c.moved);
+    }
+}
+
+// A save that went on although rows had moved undid another workstation's change only where it left
+// a column that workstation changed other than it stored it, or a row it added or took away.
+TEST_P(LoadedRows, a_save_undoes_another_workstations_change_only_where_it_wrote_over_it)
+{
+    struct Case
+    {
+        const char *name;
+        const char *elsewhere; // committed after the load
+        const char *save;      // the save's own writes, after moved()
+        size_t undone;
+    } cases[] = {
+        {"another column written", "UPDATE Solvanta.tbMedPayment SET Amount = 6000 WHERE PaymentOrder = 1",
+         "UPDATE Solvanta.tbMedPayment SET ORNumber = 'OR-9', Amount = 6000 WHERE PaymentOrder = 1", 0},
+        {"the same value written", "UPDATE Solvanta.tbMedPayment SET Amount = 6000 WHERE PaymentOrder = 1",
+         "UPDATE Solvanta.tbMedPayment SET Amount = 6000.00 WHERE PaymentOrder = 1", 0},
+        {"the loaded value written back", "UPDATE Solvanta.tbMedPayment SET Amount = 6000 WHERE PaymentOrder = 1",
+         "UPDATE Solvanta.tbMedPayment SET Amount = 5000 WHERE PaymentOrder = 1", 1},
+        {"an added row left", "INSERT INTO Solvanta.tbMedPayment (IDNum, PaymentOrder, Amount) VALUES ('C1', 3, 1)",
+         "UPDATE Solvanta.tbMedPayment SET ORNumber = 'OR-9' WHERE PaymentOrder = 1", 0},
+        {"an added row deleted", "INSERT INTO Solvanta.tbMedPayment (IDNum, PaymentOrder, Amount) VALUES ('C1', 3, 1)",
+         "DELETE FROM Solvanta.tbMedPayment WHERE PaymentOrder = 3", 1},
+        {"a deleted row written again", "DELETE FROM Solvanta.tbMedPayment WHERE PaymentOrder = 2",
+         "INSERT INTO Solvanta.tbMedPayment (IDNum, PaymentOrder, Amount) VALUES ('C1', 2, 750.5)", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedPayment"));
+        pay(1, QStringLiteral("OR-1"), QStringLiteral("5000"));
+        pay(2, QStringLiteral("OR-2"), QStringLiteral("750.5"));
+        db::LoadedRows rows;
+        rows.readWhere(cn(), Payment, QStringLiteral("IDNum = ?"), {QStringLiteral("C1")});
+        elsewhere(QString::fromLatin1(c.elsewhere));
+        db::Transaction tx(cn());
+        const auto found = rows.moved(cn());
+        EXPECT_EQ(found.size(), 1u);
+        cn().Execute(QString::fromLatin1(c.save));
+        EXPECT_EQ(rows.overwritten(cn(), found).size(), c.undone);
+    }
+}
+
 TEST(LoadedRowsCompare, each_kind_reads_null_as_its_empty_value_but_the_billed_null)
 {
     using db::Compare;
