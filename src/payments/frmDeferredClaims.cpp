@@ -160,8 +160,10 @@ bool frmDeferredClaims::UpdateRTH()
                 QStringLiteral("UPDATE tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
                 QVariantList{QDateTime(dtpRTH->date(), QTime(0, 0)), txtRTHRemarks->text().trimmed(),
                              m_idNum.trimmed()});
-            m_loaded.readAgain(cn);
+            db::LoadedRows stored = m_loaded; // kept once the commit went through
+            stored.readAgain(cn);
             tx.commit();
+            m_loaded = std::move(stored);
         }
     }
     if (!changed) {

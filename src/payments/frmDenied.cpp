@@ -210,8 +210,10 @@ bool frmDenied::write()
             cn.Call(QStringLiteral("Medic_UpdateINFODenied"),
                     {lblPatInfo[1]->text().trimmed(), date(dtDenied), txtReasonForDenial->text(), date(dtAppeal),
                      date(dtApproved), date(dtDeniedMan), txtReasonDenied->text(), app::session().EmployeeCode()});
-            m_loaded.readAgain(cn);
+            db::LoadedRows stored = m_loaded; // kept once the commit went through
+            stored.readAgain(cn);
             tx.commit();
+            m_loaded = std::move(stored);
             return true;
         }
     }

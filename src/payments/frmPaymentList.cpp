@@ -512,8 +512,10 @@ void frmPaymentList::cmdSaveRefunded_Click()
                 {claimNumber(lblPatInfo[1]), ticked ? 1 : 0, dpRefund->date().toString(QStringLiteral("MM/dd/yyyy")),
                  refunded->toText(), txtVoucherNum->text().trimmed(), txtDebitMemo->text().trimmed(),
                  doctor->toText()});
-        m_refund.readAgain(cn);
+        db::LoadedRows stored = m_refund; // kept once the commit went through
+        stored.readAgain(cn);
         tx.commit();
+        m_refund = std::move(stored);
         return true;
     });
     if (!saved) {

@@ -85,8 +85,11 @@ void frmMedSOAFooter::cmdOK_Click()
             if (!stale) {
                 cn.Execute(QStringLiteral("UPDATE tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
                            QVariantList{text, m_idNum});
-                m_loaded.readAgain(cn);
+                // the record takes what was written only once it is committed
+                db::LoadedRows written = m_loaded;
+                written.readAgain(cn);
                 tx.commit();
+                m_loaded = std::move(written);
                 m_footer = text;
             }
         }

@@ -441,8 +441,10 @@ void frmNewSlashing::cmdSave_Click()
                                     slashedLine(*grdCompensable, row), values::val(cell(Quantity)),
                                     Money::fromDouble(values::val(cell(Amount))), employee);
             }
-            m_loaded.readAgain(cn, shape, slashing::work::keysOf(lines));
+            db::LoadedRows stored = m_loaded; // kept once the commit went through
+            stored.readAgain(cn, shape, slashing::work::keysOf(lines));
             tx.commit();
+            m_loaded = std::move(stored);
             for (const int row : rows)
                 m_lines[size_t(row)].slashed = slashedLine(*grdCompensable, row);
             slashing::work::refreshChargeFill(cn, m_idNum, employee);

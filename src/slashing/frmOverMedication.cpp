@@ -411,8 +411,10 @@ bool OverMedicationForm::writeRows()
                                                          "AmountAllowed = ?, isHMO = ? WHERE DumpID = ?"),
                                QVariantList(allowed) << key.value(0));
             }
-            m_loaded.readAgain(cn, shape, slashing::work::keysOf(lines));
+            db::LoadedRows stored = m_loaded; // kept once the commit went through
+            stored.readAgain(cn, shape, slashing::work::keysOf(lines));
             tx.commit();
+            m_loaded = std::move(stored);
         }
     }
     if (!moved.isEmpty()) {

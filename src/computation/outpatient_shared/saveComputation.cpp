@@ -164,8 +164,11 @@ computation::SaveOutcome saveComputation(const SaveRequest &q, const ui::GridEnt
             StatusReset clearStatus;
             writeSaveLog(cn, q.idNum, recomputeTicked);
             store(cn, q);
-            loaded.readAgain(cn);
+            // what the save stored is what the sitting's next save checks, once it is committed
+            db::LoadedRows stored = loaded;
+            stored.readAgain(cn);
             tx.commit();
+            loaded = std::move(stored);
             return SaveOutcome::Saved;
         }
     }
