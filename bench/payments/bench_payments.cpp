@@ -231,7 +231,8 @@ int run(const char *name, const db::Config &config, qint64 payments)
         const int order = ClaimInfo::instance().Payments().Add(s.idNum, gross - s.tax, paid, remittanceOR, employee);
         if (!modTemp::UpdatePaymentRoomDrugOthers(s.idNum, remittanceOR, s.part[0], s.part[1], s.part[2], s.part[3],
                                                   s.tax, paid.toString(QStringLiteral("MM/dd/yyyy")), employee,
-                                                  QString::number(order), QString()))
+                                                  QString::number(order), QString())
+                 .isEmpty())
             continue;
         QElapsedTimer committing;
         committing.start();

@@ -352,19 +352,17 @@ double GetPaymentTotal(const QString &idNum)
     return r.Eof() ? 0.0 : db::toDouble(r.Fields(QStringLiteral("Total")));
 }
 
-bool UpdatePaymentRoomDrugOthers(const QString &idNum, const QString &orNumber, double roomAndBoard, double drugs,
-                                 double others, double operatingRoom, double tax, const QString &paymentDate,
-                                 const QString &employeeCode, const QString &paymentOrder, const QString &apvNumber)
+QString UpdatePaymentRoomDrugOthers(const QString &idNum, const QString &orNumber, double roomAndBoard, double drugs,
+                                    double others, double operatingRoom, double tax, const QString &paymentDate,
+                                    const QString &employeeCode, const QString &paymentOrder, const QString &apvNumber)
 {
     try {
         call(QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"),
              {idNum, orNumber, roomAndBoard, drugs, others, operatingRoom, tax, paymentDate, employeeCode, paymentOrder,
               apvNumber});
-        return true;
+        return {};
     } catch (const std::exception &e) {
-        ui::msgBox(db::deskText(e, QStringLiteral("Saving the payment's split")), ui::Critical,
-                   QStringLiteral("Error"));
-        return false;
+        return db::deskText(e, QStringLiteral("Saving the payment's split"));
     }
 }
 

@@ -100,9 +100,11 @@ QString GetOutsideCharges(const QString &idNum);
 QString GetSolvantaCategory(const QString &idNum);
 double GetDoctorFee(const QString &idNum, const QString &docCode, int kind); // four decimals
 double GetPaymentTotal(const QString &idNum);
-bool UpdatePaymentRoomDrugOthers(const QString &idNum, const QString &orNumber, double roomAndBoard, double drugs,
-                                 double others, double operatingRoom, double tax, const QString &paymentDate,
-                                 const QString &employeeCode, const QString &paymentOrder, const QString &apvNumber);
+// Stores a payment's split inside the caller's save; answers what the clerk is told once the save's
+// transaction is rolled back when it failed, empty when it was stored.
+QString UpdatePaymentRoomDrugOthers(const QString &idNum, const QString &orNumber, double roomAndBoard, double drugs,
+                                    double others, double operatingRoom, double tax, const QString &paymentDate,
+                                    const QString &employeeCode, const QString &paymentOrder, const QString &apvNumber);
 void DeleteOverComputedSOA(const QString &idNum, const QString &kind);
 
 // User names, menu rights, report texts, grid cells.

@@ -589,7 +589,7 @@ void ClaimEntryForm::cmdSave_Click()
         SaveCardiologist();
         saveConfinementDetails();
         lblStatus->clear();
-        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
+        storeFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
         noteQualityObjective(idNum, txtMemNumber->text().trimmed());
         if (settings.isAllowCashMeds)
             entryQueries::setCashMeds(cn(), idNum, chkCashMeds->isChecked());
@@ -647,7 +647,7 @@ void ClaimEntryForm::cmdPrint_Click()
         entryQueries::setIllnessAndRvs(cn(), idNum, txtIllnessCode->text().trimmed(), txtRVS->text().trimmed());
         saveCaseRateCodes();
         ClaimInfo::instance().AfterSave(idNum, employeeCode());
-        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
+        storeFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
         const auto [first, second] = chosenPackages();
         entryQueries::setPackages(cn(), idNum.trimmed(), first, second);
         if (settings.IsAllowEditPatientDays)

@@ -3,6 +3,7 @@
 #include "app/clsSessionUser.h"
 #include "app/mdlMembers.h"
 #include "entry/entryRules.h"
+#include "entry/entryShared.h"
 #include "platform/components/benefittypes.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
@@ -19,6 +20,8 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimeEdit>
+
+#include <utility>
 
 namespace entry {
 
@@ -56,6 +59,7 @@ bool ClaimScreen::saveClaim(QLabel *status, FailureShown shown, const std::funct
     ClaimInfo &claim = ClaimInfo::instance();
     db::LoadedRows stored;
     QString number = m_recordedClaim;
+    m_toldOnceStored.clear();
     const Written written = writeInOneTransaction(status, shown, [&] {
         const std::vector<db::LoadedRows::Moved> moved =
             number.isEmpty() ? std::vector<db::LoadedRows::Moved>() : m_loadedClaim.moved(cn);
@@ -78,6 +82,8 @@ bool ClaimScreen::saveClaim(QLabel *status, FailureShown shown, const std::funct
     if (written == Written::Stored) {
         m_loadedClaim = std::move(stored);
         m_recordedClaim = number;
+        for (const QString &failure : std::exchange(m_toldOnceStored, {}))
+            ui::msgBox(failure, ui::OKOnly | ui::Critical, QStringLiteral("Error"));
         return true;
     }
     if (written == Written::Refused) {
@@ -88,6 +94,12 @@ bool ClaimScreen::saveClaim(QLabel *status, FailureShown shown, const std::funct
         reject();
     }
     return false;
+}
+
+void ClaimScreen::storeFooterRemarks(const QString &idNum, const QString &remarks)
+{
+    if (const QString failure = saveFooterRemarksOrFailure(app::cn(), idNum, remarks); !failure.isEmpty())
+        m_toldOnceStored << failure;
 }
 
 bool ClaimScreen::Form_QueryUnload()

@@ -45,6 +45,9 @@ protected:
     // taking what is stored as loaded for the sitting's next save. False when nothing was stored:
     // a failure is told; a refusal is told and the screen closes.
     bool saveClaim(QLabel *status, FailureShown shown, const std::function<void()> &writes);
+    // Inside saveClaim's writes: the claim's footer remarks in a savepoint of their own; a failure
+    // is told once the claim is stored, and the save goes on.
+    void storeFooterRemarks(const QString &idNum, const QString &remarks);
     // After the doctors' order closed (its grid shown afresh): the claim's doctor rows read again.
     void recordDoctorsAgain();
 
@@ -90,7 +93,8 @@ private:
 
     ClosingQuestion m_question;
     db::LoadedRows m_loadedClaim;
-    QString m_recordedClaim; // the claim recorded; empty when nothing is (a new claim before its save)
+    QString m_recordedClaim;      // the claim recorded; empty when nothing is (a new claim before its save)
+    QStringList m_toldOnceStored; // failures the save went on after, told once it is stored
 };
 
 } // namespace entry

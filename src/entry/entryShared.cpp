@@ -49,7 +49,7 @@ void saveFooterRemarks(db::Connection &cn, const QString &idNum, const QString &
     cn.Call(QStringLiteral("Medic_SaveFooterRemarks"), {idNum.trimmed(), remarks.trimmed()});
 }
 
-void saveFooterRemarksOrTell(db::Connection &cn, const QString &idNum, const QString &remarks)
+QString saveFooterRemarksOrFailure(db::Connection &cn, const QString &idNum, const QString &remarks)
 {
     try {
         db::Transaction sp(cn);
@@ -58,9 +58,9 @@ void saveFooterRemarksOrTell(db::Connection &cn, const QString &idNum, const QSt
     } catch (const std::exception &e) {
         const QString text = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
                                                                  : QString::fromLocal8Bit(e.what());
-        ui::msgBox(QStringLiteral("Error occured while saving Footer remarks. ") + text, ui::OKOnly | ui::Critical,
-                   QStringLiteral("Error"));
+        return QStringLiteral("Error occured while saving Footer remarks. ") + text;
     }
+    return {};
 }
 
 AdmittingType admittingType(db::Connection &cn, const QString &idNum)

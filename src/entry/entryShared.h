@@ -48,9 +48,10 @@ namespace entry {
 QString footerRemarks(db::Connection &cn, const QString &idNum);
 // Stores the remarks (both trimmed); throws db::Error on failure.
 void saveFooterRemarks(db::Connection &cn, const QString &idNum, const QString &remarks);
-// Stores the remarks in a savepoint of their own inside the caller's save: a failure is told
-// ("Error occured while saving Footer remarks. " and the reason) and the save goes on.
-void saveFooterRemarksOrTell(db::Connection &cn, const QString &idNum, const QString &remarks);
+// Stores the remarks in a savepoint of their own inside the caller's save: on a failure the save
+// goes on, and the answer is what the clerk is told once the save's transaction is over
+// ("Error occured while saving Footer remarks. " and the reason); empty when they were stored.
+QString saveFooterRemarksOrFailure(db::Connection &cn, const QString &idNum, const QString &remarks);
 
 struct AdmittingType
 {

@@ -770,7 +770,7 @@ void frmOldEntry::cmdSave_Click()
         SaveDiagnosis();
         SavePhysician();
         lblStatus->clear();
-        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
+        storeFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
         entry::noteQualityObjective(idNum, txtMemNumber->text().trimmed());
         saveClaimColumns();
         if (client("TWZ"))
@@ -794,7 +794,7 @@ void frmOldEntry::cmdPrint_Click()
         SaveDiagnosis();
         saveClaimColumns();
         ClaimInfo::instance().AfterSave(idNum, employeeCode());
-        entry::saveFooterRemarksOrTell(cn(), idNum.trimmed(), txtFooter->text().trimmed());
+        storeFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
     });
     if (!stored)
         return;

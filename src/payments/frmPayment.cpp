@@ -516,6 +516,7 @@ void frmPayment::cmdSave_Click()
     const bool issuedReceiptOnly = newMode() || orNumber.trimmed() != m_orNumber.trimmed();
 
     enum class Outcome { Saved, Refused, UnknownReceipt, OverReceipt, Stale };
+    QString splitFailure; // told once the transaction is rolled back
     const Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
         // The payment and its split are one: a split that fails leaves no payment row or change.
         db::Transaction tx(cn);
@@ -551,18 +552,25 @@ void frmPayment::cmdSave_Click()
                 args.push_back(txtTax->text());
             cn.Call(QStringLiteral("Medic_EditPayment"), args);
         }
-        if (!modTemp::UpdatePaymentRoomDrugOthers(
-                m_idNum.trimmed(), orNumber.trimmed(), value(txtRoomBoard).toDouble(), value(txtDrugs).toDouble(),
-                value(txtOthers).toDouble(), value(txtORAmt).toDouble(), value(txtTax).toDouble(),
-                paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order, txtAPVNum->text().trimmed()))
+        splitFailure = modTemp::UpdatePaymentRoomDrugOthers(
+            m_idNum.trimmed(), orNumber.trimmed(), value(txtRoomBoard).toDouble(), value(txtDrugs).toDouble(),
+            value(txtOthers).toDouble(), value(txtORAmt).toDouble(), value(txtTax).toDouble(),
+            paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order, txtAPVNum->text().trimmed());
+        if (!splitFailure.isEmpty())
             return Outcome::Refused; // rolled back; the boxes keep their values and the screen stays open
         // What is stored is what a second save of this sitting starts from.
+        db::LoadedRows stored = m_loaded; // kept once the commit went through
         if (!newMode())
-            m_loaded.readAgain(cn);
+            stored.readAgain(cn);
         tx.commit();
+        m_loaded = std::move(stored);
         m_paymentOrder = order;
         return Outcome::Saved;
     });
+    if (!splitFailure.isEmpty()) {
+        ui::msgBox(splitFailure, ui::Critical, QStringLiteral("Error"));
+        return;
+    }
     if (outcome == Outcome::UnknownReceipt) {
         m_acceptedReceipt.clear();
         ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::OKOnly);

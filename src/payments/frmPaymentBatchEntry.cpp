@@ -575,6 +575,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     const QDate paid = dtPayment->date();
     const bool update = cmdSave->text() == QLatin1String("Update");
     enum class Outcome { Saved, Refused, OrExists, OverReceipt, Stale };
+    QString splitFailure; // told once the transaction is rolled back
     const Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
         // The payment and its split are one: a split that fails leaves no payment row or change.
         db::Transaction tx(cn);
@@ -597,15 +598,20 @@ void frmPaymentBatchEntry::cmdSave_Click()
             cn.Call(QStringLiteral("Medic_EditPayment"), {m_idNum, payment.toText(), paid, orNumber.trimmed(),
                                                           orNumber.trimmed(), employee, m_paymentOrder});
         }
-        if (!modTemp::UpdatePaymentRoomDrugOthers(m_idNum.trimmed(), orNumber.trimmed(), parts[0].toDouble(),
-                                                  parts[1].toDouble(), parts[2].toDouble(), parts[3].toDouble(),
-                                                  parts[4].toDouble(), paid.toString(QStringLiteral("MM/dd/yyyy")),
-                                                  employee, order, txtAPVNum->text().trimmed()))
+        splitFailure = modTemp::UpdatePaymentRoomDrugOthers(
+            m_idNum.trimmed(), orNumber.trimmed(), parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble(),
+            parts[3].toDouble(), parts[4].toDouble(), paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order,
+            txtAPVNum->text().trimmed());
+        if (!splitFailure.isEmpty())
             return Outcome::Refused; // rolled back; the boxes keep their values
         tx.commit();
         m_paymentOrder = order;
         return Outcome::Saved;
     });
+    if (!splitFailure.isEmpty()) {
+        ui::msgBox(splitFailure, ui::Critical, QStringLiteral("Error"));
+        return;
+    }
     if (outcome == Outcome::OverReceipt) {
         ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
         if (LoadORListPayments(orNumber.trimmed()))

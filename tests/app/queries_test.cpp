@@ -248,23 +248,24 @@ TEST_P(SharedQueries, doctor_fee_kind_1_is_the_actual_fee_and_any_other_the_insu
     EXPECT_EQ(modTemp::GetDoctorFee(QStringLiteral("1001"), QStringLiteral("D1"), 7), 1200.0);
 }
 
-TEST_P(SharedQueries, payment_split_is_recorded_and_a_failure_is_shown_and_answered_false)
+// A failure is answered for the caller to tell once its transaction is over, never shown inside it.
+TEST_P(SharedQueries, payment_split_is_recorded_and_a_failure_is_answered_to_be_told)
 {
     exec(QStringLiteral(
         "INSERT INTO tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount) VALUES ('1001', 'OR1', 1, 980)"));
-    EXPECT_TRUE(modTemp::UpdatePaymentRoomDrugOthers(QStringLiteral("1001"), QStringLiteral("OR1"), 500, 300, 0, 200,
-                                                     20, QStringLiteral("01/15/2024"), QStringLiteral("EMP1"),
-                                                     QStringLiteral("1"), QStringLiteral("APV-1")));
+    EXPECT_EQ(modTemp::UpdatePaymentRoomDrugOthers(QStringLiteral("1001"), QStringLiteral("OR1"), 500, 300, 0, 200, 20,
+                                                   QStringLiteral("01/15/2024"), QStringLiteral("EMP1"),
+                                                   QStringLiteral("1"), QStringLiteral("APV-1")),
+              QString());
     EXPECT_EQ(
         db().count(QStringLiteral("tbMedPayment"), QStringLiteral("RoomBoardAmt = 500 AND ORAmt = 200 AND Tax = 20 "
                                                                   "AND APVNum = 'APV-1'")),
         1);
-    EXPECT_FALSE(modTemp::UpdatePaymentRoomDrugOthers(QStringLiteral("1001"), QStringLiteral("OR9"), 0, 0, 0, 0, 0,
-                                                      QStringLiteral("01/15/2024"), QStringLiteral("EMP1"),
-                                                      QStringLiteral("1"), QString()));
-    ASSERT_EQ(messages.shownCount(), 1);
-    EXPECT_EQ(messages.last().title, QStringLiteral("Error"));
-    EXPECT_EQ(messages.last().icon(), ui::Critical);
+    EXPECT_TRUE(modTemp::UpdatePaymentRoomDrugOthers(QStringLiteral("1001"), QStringLiteral("OR9"), 0, 0, 0, 0, 0,
+                                                     QStringLiteral("01/15/2024"), QStringLiteral("EMP1"),
+                                                     QStringLiteral("1"), QString())
+                    .contains(QLatin1String("OR9")));
+    EXPECT_EQ(messages.shownCount(), 0);
 }
 
 TEST_P(SharedQueries, over_computed_statement_lines_of_every_user_are_deleted)

@@ -6,6 +6,7 @@
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ui/gridentry.h"
 #include "platform/values/number.h"
 #include "support/database.h"
@@ -144,6 +145,48 @@ TEST_P(DatedComputation, logs_each_save_and_refuses_an_unpaid_bill_without_a_log
     EXPECT_EQ(remarks(other), QStringList{});
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {other}), 0);
     EXPECT_FALSE(g.SavedEntry());
+}
+
+// While the clerk reads that the bill is unpaid, nothing of the claim is held: another workstation
+// writes the claim's row within a second, and the refused save still writes nothing.
+TEST_P(DatedComputation, the_unpaid_bill_is_told_with_nothing_of_the_claim_held)
+{
+    if (db().backend() != support::Backend::PostgreSQL)
+        GTEST_SKIP() << "a lock timeout of the server's";
+    const QString claim = QStringLiteral("2011011003");
+    app::hospital().isAllowSlashing = false;
+    cn().Execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = '12345' WHERE IDNum = ?"), {claim});
+    db::Connection other(cn().procedures());
+    other.open(db().config());
+    other.Execute(QStringLiteral("SET lock_timeout = '1s'"));
+
+    support::MessageScript boxes; // restores no handler when it goes
+    QStringList shown;
+    bool written = false;
+    ui::setMessageHandler([&](const ui::Message &m) {
+        shown << m.text;
+        if (m.text.startsWith(QLatin1String("This patient has an unpaid bill!"))) {
+            try {
+                written = other.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET Street = 'ELSEWHERE' "
+                                                       "WHERE IDNum = ?"),
+                                        {claim}) == 1;
+            } catch (const db::Error &) {
+                written = false;
+            }
+        }
+        return m.buttons() == ui::YesNo ? ui::Answer::No : ui::Answer::OK;
+    });
+    frmMedComputationNew &f = openOn(claim);
+    support::child<QRadioButton>(f, QStringLiteral("optPTB(0)"))->setChecked(true);
+    EXPECT_FALSE(f.Save());
+    EXPECT_TRUE(shown.contains(QStringLiteral("This patient has an unpaid bill! ")))
+        << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(written) << "the other workstation waited for the clerk";
+    EXPECT_EQ(remarks(claim), QStringList{});
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedActual"), QStringLiteral("IDNum = ?"), {claim}), 0);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT Street FROM Solvanta.tbMedPatient WHERE IDNum = ?"), {claim}).toString(),
+        QStringLiteral("ELSEWHERE"));
 }
 
 TEST_P(DatedComputation, a_failing_doctor_write_rolls_the_save_back_and_keeps_the_screen_open)

@@ -1,3 +1,7 @@
+#include "app/clsSessionUser.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/ui/msgbox.h"
 #include "registration.h"
 
 #include <QApplication>
@@ -37,5 +41,20 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("SOLVANTA"));
     program::installDatabaseParts(); // as the program: a session's database gets schema and demo
     testing::InitGoogleTest(&argc, argv);
+    // Nothing waits for the clerk while a save holds rows: another workstation's write to them would
+    // wait until the clerk answered.
+    ui::setShowingCheck([](const QString &what) {
+        // The main window's status text, opened not modal, keeps no clerk waiting; a test without
+        // the main window is told that nobody opens it.
+        if (!app::hasSession() || what == QLatin1String("Unable to open frmSolvanta.Status."))
+            return;
+        try {
+            if (app::cn().inTransaction())
+                ADD_FAILURE() << "shown while the program's connection holds an open transaction: "
+                              << what.toStdString();
+        } catch (const db::Error &) {
+            // a session without a connection holds no transaction
+        }
+    });
     return RUN_ALL_TESTS();
 }

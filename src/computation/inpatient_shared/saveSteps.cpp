@@ -55,7 +55,10 @@ QString amountNotANumber(const ui::GridEntry &g)
     return {};
 }
 
-// Steps after the refusals' checks, inside the caller's transaction. False on the unpaid-bill refusal.
+const QString UnpaidBillText = QStringLiteral("This patient has an unpaid bill! ");
+
+// Steps after the refusals' checks, inside the caller's transaction. False on the unpaid-bill refusal,
+// which the caller tells once the transaction is rolled back.
 bool store(db::Connection &cn, const ComputationRecord &r, const SaveForm &form)
 {
     const app::HospitalSettings &h = app::hospital();
@@ -86,10 +89,8 @@ bool store(db::Connection &cn, const ComputationRecord &r, const SaveForm &form)
         const QString account = acc.Eof() ? QString() : acc.text(QStringLiteral("AccountNum")).trimmed();
         const bool company = app::isClient(QStringLiteral("QWFT")) ? mdlMembers::IsCompanyAccount(account)
                                                                    : saveRules::isCompanyAccountNumber(account);
-        if (!saveRules::mayFileWithoutHospitalClaim(r.packageTicked, company, balance)) {
-            ui::msgBox(QStringLiteral("This patient has an unpaid bill! "), ui::OKOnly);
+        if (!saveRules::mayFileWithoutHospitalClaim(r.packageTicked, company, balance))
             return false;
-        }
         cn.Call(QStringLiteral("Medic_SaveActualComputationNew"), args);
     }
     QString update = QStringLiteral("UPDATE Solvanta.tbMedActual SET isPTB = :ptb");
@@ -188,7 +189,7 @@ computation::SaveOutcome saveComputation(const ComputationRecord &r, db::LoadedR
     if (form.validateUser && !app::validateUser(QStringLiteral("IP Computation - Save")))
         return SaveOutcome::Refused;
     // A refusal is told once the transaction has let go of the rows it locked.
-    bool stale = false, endorsed = false;
+    bool stale = false, endorsed = false, unpaid = false;
     QString notANumber;
     {
         db::Transaction tx(cn);
@@ -204,13 +205,22 @@ computation::SaveOutcome saveComputation(const ComputationRecord &r, db::LoadedR
         if (!stale && notANumber.isEmpty() && !endorsed) {
             writeLogLine(cn, r.idNum, refreshedSlashed);
             status(QStringLiteral("Saving Solvanta Computations..."));
-            if (!store(cn, r, form))
-                return SaveOutcome::Refused;
-            loaded.readAgain(cn);
-            tx.commit();
-            status(QString());
-            return SaveOutcome::Saved;
+            unpaid = !store(cn, r, form);
+            if (!unpaid) {
+                // what the save stored is what the sitting's next save checks, once it is committed
+                db::LoadedRows stored = loaded;
+                stored.readAgain(cn);
+                tx.commit();
+                loaded = std::move(stored);
+                status(QString());
+                return SaveOutcome::Saved;
+            }
         }
+    }
+    if (unpaid) {
+        status(QString());
+        ui::msgBox(UnpaidBillText, ui::OKOnly);
+        return SaveOutcome::Refused;
     }
     if (stale) {
         computation::showStaleRefusal(r.idNum);

@@ -2,6 +2,7 @@
 
 #include "platform/report/render.h"
 #include "platform/ui/form.h"
+#include "platform/ui/msgbox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,6 +29,7 @@ bool printWithDialog(Report &report, QWidget *parent)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(pageLayoutOf(report.definition()));
     QPrintDialog dialog(&printer, parent);
+    ui::checkShowing(QStringLiteral("the print dialog"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     print(report, printer);
@@ -126,7 +128,7 @@ bool CRViewer::PrintReport()
     if (!m_report)
         throw Error(QStringLiteral("There is no report to print."));
     const bool wentOut = crviewer_impl::printHandler() ? crviewer_impl::printHandler()(*m_report, this)
-                                                        : crviewer_impl::printWithDialog(*m_report, this);
+                                                       : crviewer_impl::printWithDialog(*m_report, this);
     ++m_printCount;
     return wentOut;
 }

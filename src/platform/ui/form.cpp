@@ -150,6 +150,7 @@ void setModalHandler(ModalHandler handler)
 
 int showModal(QDialog &form)
 {
+    checkShowing(QString::fromLatin1(form.metaObject()->className()));
     if (!modalHandler())
         return form.exec();
     form.setResult(0);

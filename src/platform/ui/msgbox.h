@@ -44,4 +44,12 @@ using InputHandler = std::function<QString(const QString &prompt, const QString 
 void setMessageHandler(MessageHandler handler);
 void setInputHandler(InputHandler handler);
 
+// Asked before a message, a question, an input box or a modal screen is shown (`what`: its text or
+// the screen's class name), whether a handler answers it or the clerk does. Nothing is shown while a
+// save holds rows locked: the test build installs a check that fails the test showing one while the
+// program's connection holds an open transaction. None is installed in the program.
+using ShowingCheck = std::function<void(const QString &what)>;
+void setShowingCheck(ShowingCheck check);
+void checkShowing(const QString &what);
+
 } // namespace ui
