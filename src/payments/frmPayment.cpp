@@ -430,8 +430,8 @@ void frmPayment::txtPayment_Enter()
             return;
         focusNextChild();
         // The receipt is looked up again: the amount the last check kept may be another receipt's,
-        // from this opening or an earlier one. One the cashier no longer holds counts as 0.00, and
-        // its save is refused.
+        // from this opening or an earlier one. One the cashier does not hold counts as 0.00 (a new
+        // payment under it is refused at the save).
         LoadORAmount(receiptAmount(txtPayment->text()).value_or(Money{}));
         m_sameReceiptConfirmed = true;
         m_acceptedReceipt = txtPayment->text().trimmed();
