@@ -320,7 +320,7 @@ void frmDoctorListPatient::cmdSave_Click()
     QStringList moved;         // doctors whose changed line's row another workstation changed
     QStringList paidElsewhere; // changed lines of rows paid under another receipt: left as they are
     bool notSaved = false;     // a line whose row is gone, or whose write failed
-    bool wrote = false;        // a line written by this save
+    bool wrote = false;        // a line the clerk changed, written by this save
     {
         db::Connection &cn = app::cn();
         db::Transaction tx(cn);
@@ -371,7 +371,8 @@ void frmDoctorListPatient::cmdSave_Click()
                     m_idNumber, receipt, gridDoctors->TextMatrix(w.row, 0).trimmed(), amount(PaymentCol),
                     dtdate->date().toString(QStringLiteral("MM/dd/yyyy")), amount(TaxCol), amount(NetCol), employee,
                     doctorRowKey::of(*gridDoctors, w.row), w.unchanged);
-                wrote = wrote || saved;
+                // a line left as it was that takes the receipt is no line the clerk saved
+                wrote = wrote || (saved && !w.unchanged);
                 notSaved = notSaved || !saved;
             }
             // what is stored now is what the list loaded: a second save of this sitting starts from it
@@ -389,7 +390,7 @@ void frmDoctorListPatient::cmdSave_Click()
             FormatGrid();
         }
     } else {
-        // the lines left as they were, and whether the rest of the list was saved with them
+        // the changed lines left as they were, and whether the clerk's other changes were saved with them
         if (!paidElsewhere.isEmpty())
             ui::msgBox(paidElsewhere.join(QLatin1Char('\n')) +
                            (wrote ? QStringLiteral(" The other lines were saved.") : QString()),

@@ -227,8 +227,8 @@ void frmPayment::Form_Load()
         txtPayment->setText(m_orNumber);
         if (m_payment > 0) {
             txtEntry->setText(values::formatMask(Money::fromDouble(m_payment), LabelMask));
-            if (mdlMembers::ValidateORNumber(QString(m_orNumber)))
-                LoadORAmount();
+            if (const auto receipt = receiptAmount(m_orNumber))
+                LoadORAmount(*receipt);
             // The stored payment keeps its own amount: its split may be empty (a payment posted
             // without one) or may not add up to it, and only the clerk's change of the split or the
             // tax recalculates. The receipt's balance is shown after this payment.
@@ -335,13 +335,14 @@ Money frmPayment::GetDoctorsPayment() const
     return paymentQueries::doctorsPayment(app::cn(), m_idNum);
 }
 
-void frmPayment::LoadORAmount()
+// The receipt's balance: its amount less what is paid under it (in an edit, but for this claim's own
+// payments), then shown less the payment typed.
+void frmPayment::LoadORAmount(const Money &receipt)
 {
     const Money used =
         Money::fromDouble(mdlMembers::GetORPaymentTotal(txtPayment->text(), newMode() ? QString() : m_idNum));
-    const Money receipt = paymentRules::typedAmount(mdlMembers::state().checkedReceiptAmount);
-    txtORAmount->setText(values::formatMask(receipt - used, BoxMask));
-    m_available = value(txtORAmount);
+    m_available = receipt - used;
+    txtORAmount->setText(values::formatMask(m_available - value(txtEntry), BoxMask));
     if (m_available == Money{} || txtPayment->text().trimmed().isEmpty())
         lockAmounts();
 }
@@ -428,7 +429,10 @@ void frmPayment::txtPayment_Enter()
                        ui::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes)
             return;
         focusNextChild();
-        LoadORAmount();
+        // The receipt is looked up again: the amount the last check kept may be another receipt's,
+        // from this opening or an earlier one. One the cashier does not hold counts as 0.00 (a new
+        // payment under it is refused at the save).
+        LoadORAmount(receiptAmount(txtPayment->text()).value_or(Money{}));
         m_sameReceiptConfirmed = true;
         m_acceptedReceipt = txtPayment->text().trimmed();
         cmdSave->setEnabled(true);
@@ -438,7 +442,7 @@ void frmPayment::txtPayment_Enter()
         m_acceptedReceipt = number;
         cmdAutoAllocate->setEnabled(!HasPayment(m_idNum, m_orNumber));
         focusNextChild();
-        LoadORAmount();
+        LoadORAmount(paymentRules::typedAmount(mdlMembers::state().checkedReceiptAmount));
         cmdSave->setEnabled(true);
     } else {
         m_acceptedReceipt.clear();

@@ -72,7 +72,7 @@ private:
     void LoadPackageAmount(const QString &packageId);
     void SumORAmount();
     void ComputeTax();
-    void LoadORAmount();
+    void LoadORAmount(const values::Money &receipt);
     void GetPaymentAllocation(const QString &idNum);
     values::Money GetDoctorsPayment() const;
     std::optional<values::Money> receiptAmount(const QString &orNumber) const;

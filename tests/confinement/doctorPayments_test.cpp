@@ -413,9 +413,8 @@ TEST_P(DemoDoctorPayments, a_changed_line_whose_row_another_workstation_paid_sav
 }
 
 // A changed line whose row the list loaded paid under another receipt, an empty one included, is not
-// written from OR2024-0101's list: the clerk is told the receipt and date it was paid under, and the
-// other lines are saved (1,500.00 on D006, net 1366.07; D002's fee line, left as it was and paid
-// nothing, takes the receipt and date with 0.00).
+// written from OR2024-0101's list: the clerk is told the receipt and date it was paid under, and that
+// the other lines were saved: the clerk's 1,500.00 on D006 (net 1366.07).
 TEST_P(DemoDoctorPayments, a_line_paid_under_another_receipt_is_left_as_it_was_and_its_receipt_named)
 {
     // D002's fee row paid 800.00 (net |800 / 112 x 10 - 800| = 728.57) under no receipt, and no date
@@ -438,12 +437,13 @@ TEST_P(DemoDoctorPayments, a_line_paid_under_another_receipt_is_left_as_it_was_a
 }
 
 // The clerk is told a line was left for another receipt, and that the other lines were saved only when
-// the save wrote another line. First 900.00 on D002's line paid under OR-0240320 and 1,500.00 on D006's
-// (net |1500 / 112 x 10 - 1500| = 1366.07): D006's line is saved, and D002's fee line, left as it was
-// and paid nothing, takes the receipt and date with 0.00. Then, with D002's fee row and D006's row each
-// already paid under OR-0240320 of 03/20/2024 (2,000.00, net 1821.43; 1,000.00, net 910.71), 900.00 on
-// the paid line alone: no other line is written, since a line left as it was labels only a row that
-// holds no payment.
+// another line the clerk changed was saved. First 900.00 on D002's line paid under OR-0240320 alone:
+// D002's fee line and D006's, left as they were and paid nothing, take the receipt and date with 0.00,
+// which is no line of the clerk's. Then 900.00 on that line and 1,500.00 on D006's (net |1500 / 112 x
+// 10 - 1500| = 1366.07): D006's line is saved. Then, with D002's fee row and D006's row each already
+// paid under OR-0240320 of 03/20/2024 (2,000.00, net 1821.43; 1,000.00, net 910.71), 900.00 on the
+// paid line alone: no other line is written, since a line left as it was labels only a row that holds
+// no payment.
 TEST_P(DemoDoctorPayments, a_line_left_for_another_receipt_says_whether_the_other_lines_were_saved)
 {
     const QString leftAsItWas =
@@ -458,13 +458,19 @@ TEST_P(DemoDoctorPayments, a_line_left_for_another_receipt_says_whether_the_othe
         QString told;
         std::vector<std::pair<int, QString>> stored; // the rows changed since the test began
     } cases[] = {
+        {"the line left for another receipt alone, the others paid nothing",
+         false,
+         {{paid + 1, QStringLiteral("900")}},
+         leftAsItWas,
+         {{fee, QStringLiteral("D002 S | OR2024-0101 0.00 05/06/2024 0.00 0.00")},
+          {d006, QStringLiteral("D006 A | OR2024-0101 0.00 05/06/2024 0.00 0.00")}}},
         {"two lines, one left for another receipt",
          false,
          {{paid + 1, QStringLiteral("900")}, {d006 + 1, QStringLiteral("1500")}},
          leftAsItWas + QStringLiteral(" The other lines were saved."),
          {{fee, QStringLiteral("D002 S | OR2024-0101 0.00 05/06/2024 0.00 0.00")},
           {d006, QStringLiteral("D006 A | OR2024-0101 1500.00 05/06/2024 10.00 1366.07")}}},
-        {"the line left for another receipt alone",
+        {"the line left for another receipt alone, the others paid before",
          true,
          {{paid + 1, QStringLiteral("900")}},
          leftAsItWas,

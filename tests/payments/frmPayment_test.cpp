@@ -176,6 +176,63 @@ TEST_P(PaymentEntry, a_payment_above_what_is_left_of_its_receipt_is_refused)
     EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 2);
 }
 
+// A new payment under a receipt the claim already has: after the clerk's Yes, "OR Amount" is that
+// receipt's balance less the payment typed, whatever receipt was checked before, in this opening or
+// an earlier one of the screen. The cashier holds OR500 (5,000.00) and OR600 (1,474.00); OR500 has
+// paid 1,000.00 (tax 20.00) to this claim and 1,500.00 to claim 2002, so 2,500.00 is left, and
+// 2,100.00 after a payment of 400.00.
+TEST_P(PaymentEntry, the_claims_own_receipt_confirmed_shows_its_own_balance)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    receipt(QStringLiteral("OR600"), 1474);
+    const QString sameReceipt = QStringLiteral("OR # already exists. Do you want to insert the new payment with the "
+                                               "same OR #");
+    script.answerQuestionsBeginning(QStringLiteral("Do you want to update all payments"), ui::Answer::No);
+    const struct
+    {
+        const char *what;
+        const char *checkedBefore; // a receipt checked in an earlier opening, or none
+        bool typedFirst;           // room and board 400 typed before the receipt
+        const char *balance;       // "OR Amount" after the Yes
+    } cases[] = {
+        {"on a freshly started program", nullptr, false, "2500.00"},
+        {"after another receipt was checked in an earlier opening", "OR600", false, "2500.00"},
+        {"with the payment typed before the receipt", nullptr, true, "2100.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::releaseScreens();
+        mdlMembers::resetState();
+        cn().Execute(QStringLiteral("DELETE FROM tbMedPayment"));
+        payment(QStringLiteral("OR500"), 1, 1000, 20);
+        payment(QStringLiteral("OR500"), 1, 1500, 0, 0, QStringLiteral("2002"));
+        if (c.checkedBefore) {
+            openEntry();
+            enterReceipt(QString::fromLatin1(c.checkedBefore));
+            ASSERT_EQ(box("txtORAmount")->text(), QStringLiteral("1474.00"));
+            button("cmdCancel")->click();
+        }
+        script.clear();
+        frmPayment &f = openEntry();
+        if (c.typedFirst)
+            categories("400", "", "", "");
+        enterReceipt(QStringLiteral("OR500"));
+        ASSERT_TRUE(script.contains(sameReceipt));
+        EXPECT_EQ(box("txtORAmount")->text(), QString::fromLatin1(c.balance));
+        categories("400", "", "", "");
+        EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("2100.00"));
+        button("cmdSave")->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(db().count(QStringLiteral("tbMedPayment"), QStringLiteral("IDNum = '1001' AND ORNumber = 'OR500'")),
+                  2);
+        // the next payment under it starts from what is left now
+        openEntry();
+        enterReceipt(QStringLiteral("OR500"));
+        EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("2100.00"));
+        f.reject();
+    }
+}
+
 TEST_P(PaymentEntry, a_statement_the_database_refuses_is_told_in_the_desks_words)
 {
     receipt(QStringLiteral("OR500"), 5000);
