@@ -271,7 +271,7 @@ void frmTransmittalByBatch::formatList(ui::FlexGrid *grid, const QString &lastHe
         grid->setColWidth(c, widths[c]);
 }
 
-void frmTransmittalByBatch::LoadTransmittalList(bool emptyShowsEmpty)
+void frmTransmittalByBatch::LoadTransmittalList()
 {
     const QString client = app::clientCode();
     QVariantList args{
@@ -282,8 +282,6 @@ void frmTransmittalByBatch::LoadTransmittalList(bool emptyShowsEmpty)
                                                     : QStringLiteral("Medic_TransmittalListByBatch");
     const db::Recordset r = cn().Call(procedure, args);
     m_listed.clear();
-    if (r.rowCount() == 0 && !emptyShowsEmpty)
-        return;
     grdTransmittalList->setDataSource(r);
     if (r.rowCount() == 0)
         return;
@@ -389,8 +387,7 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row)
     // Only while the claim's transmittal is still as listed: another workstation's stands.
     if (!m_listed.untag(cn(), idNum, m_refiled != 0)) {
         ui::msgBox(untagRefusedMessage(idNum), ui::Information, QStringLiteral("MESSAGE"));
-        // The list shows what is stored, also a batch left empty.
-        LoadTransmittalList(true);
+        LoadTransmittalList();
         Grid_InitTransmittal();
         return;
     }

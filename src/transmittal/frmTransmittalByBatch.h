@@ -52,9 +52,9 @@ private:
     void fullReload();
     void LoadGrid();
     void Init_Grid();
-    // A batch the list procedure finds empty leaves the list as it was, or with `emptyShowsEmpty`
-    // shows it empty.
-    void LoadTransmittalList(bool emptyShowsEmpty = false);
+    // Shows the chosen batch's claims as the list procedure finds them: a batch found empty shows
+    // an empty list, and stays the chosen batch.
+    void LoadTransmittalList();
     void Grid_InitTransmittal();
     void LoadTransmittalList2();
     void Init_Grid2();

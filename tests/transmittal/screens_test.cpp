@@ -14,11 +14,13 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/screenRequests.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -69,7 +71,41 @@ protected:
         other->open(db().config());
         return other;
     }
+    // The clerk clicks a batch number of the batch screen's first tab.
+    static void clickBatch(frmTransmittalByBatch &f, const QString &number)
+    {
+        ui::FlexGrid *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdBatch"));
+        int row = 0;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 1).trimmed() == number)
+                row = r;
+        ASSERT_GT(row, 0) << "batch " << number.toStdString() << " is not listed";
+        QApplication::processEvents();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->gridModel()->index(row - g->FixedRows(), 1)).center());
+    }
+    // The batch screen's list of the chosen batch shows no claim, and its letter, with no one told
+    // anything, is that batch's letter counting none, with no log row.
+    void expectEmptyListAndItsLetter(frmTransmittalByBatch &f, const QString &batch)
+    {
+        ui::FlexGrid *chosen = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList"));
+        ASSERT_EQ(chosen->Rows(), 2); // the heading and one blank row
+        EXPECT_EQ(chosen->TextMatrix(1, 1), QString());
+        script.clear();
+        letters.clear();
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdGenerate")));
+        EXPECT_EQ(script.texts(), QStringList());
+        ASSERT_EQ(letters.size(), 1u);
+        EXPECT_EQ(letters.back().value(QStringLiteral("TransmittalNum")).toString(), batch);
+        EXPECT_EQ(letters.back().value(QStringLiteral("StartCount")).toString(), QStringLiteral("0"));
+        EXPECT_EQ(letters.back().value(QStringLiteral("PatientType")).toString(), QStringLiteral("0"));
+        EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 0);
+    }
 };
+
+const QString LeftOutOfLetter =
+    QStringLiteral("These claims are left out of this letter: another workstation took them off this batch or "
+                   "changed them since they were listed.\n\n");
 
 const QString Meanwhile =
     QStringLiteral(": another workstation transmitted or changed them since they were listed, and "
@@ -398,14 +434,12 @@ TEST_P(TransmittalScreens, batch_letter_leaves_out_claims_taken_off_or_changed_e
     const auto other = otherWorkstation();
     transmittalQueries::untagTransmittal(*other, QStringLiteral("2001"), false);
     transmittalQueries::writeNumber(*other, QStringLiteral("2006"), false, QStringLiteral("8"));
-    const QString leftOut = QStringLiteral("These claims are left out of this letter: another workstation took them "
-                                           "off this batch or changed them since they were listed.\n\n");
 
     script.clear();
     support::child<QRadioButton>(f, QStringLiteral("optAll(1)"))->setChecked(true); // in-patients
     f.cmdGenerate_Click();
     ASSERT_EQ(letters.size(), 1u);
-    EXPECT_EQ(toldBefore.front(), QStringList{leftOut + QStringLiteral("2001, 2006")});
+    EXPECT_EQ(toldBefore.front(), QStringList{LeftOutOfLetter + QStringLiteral("2001, 2006")});
     EXPECT_EQ(letters.back().value(QStringLiteral("StartCount")).toString(), QStringLiteral("0"));
     EXPECT_EQ(letters.back().value(QStringLiteral("CaptionName")).toString(), QStringLiteral("OUTPATIENT"));
     EXPECT_EQ(letters.back().value(QStringLiteral("PatientType")).toString(), QStringLiteral("2"));
@@ -430,10 +464,40 @@ TEST_P(TransmittalScreens, batch_letter_leaves_out_claims_taken_off_or_changed_e
     transmittalQueries::untagTransmittal(*other, QStringLiteral("2005B"), false);
     script.clear();
     f.cmdGenerate_Click();
-    EXPECT_EQ(script.texts(), QStringList{leftOut + QStringLiteral("2005B")});
+    EXPECT_EQ(script.texts(), QStringList{LeftOutOfLetter + QStringLiteral("2005B")});
     EXPECT_EQ(letters.size(), 2u);
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalLog")), 2);
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedTransmittalRun")), 5);
+}
+
+// Batch 7 (2001) is shown; another workstation takes 2002, the only claim of batch 8, off the
+// transmittal. The clerk clicks batch 8: its list is empty, not batch 7's, and its letter counts
+// none, with no one told of a claim left out.
+TEST_P(TransmittalScreens, a_batch_emptied_elsewhere_shows_empty_when_clicked_and_its_letter_counts_none)
+{
+    frmTransmittalByBatch &f = batchScreenOfToday({});
+    ui::FlexGrid *chosen = support::child<ui::FlexGrid>(f, QStringLiteral("grdTransmittalList"));
+    ASSERT_EQ(rowOf(chosen, QStringLiteral("2001")), 1);
+    transmittalQueries::untagTransmittal(*otherWorkstation(), QStringLiteral("2002"), false);
+
+    clickBatch(f, QStringLiteral("8"));
+    EXPECT_EQ(rowOf(chosen, QStringLiteral("2001")), 0);
+    expectEmptyListAndItsLetter(f, QStringLiteral("8"));
+}
+
+// Another workstation takes 2001, the only claim of the shown batch 7, off the transmittal. The
+// letter leaves it out, tells the clerk once and prints nothing; the list read again is empty, and
+// the next letter is batch 7's counting none, with nothing told again.
+TEST_P(TransmittalScreens, a_letter_that_left_out_the_last_claim_shows_the_batch_empty)
+{
+    frmTransmittalByBatch &f = batchScreenOfToday({});
+    transmittalQueries::untagTransmittal(*otherWorkstation(), QStringLiteral("2001"), false);
+
+    script.clear();
+    support::click(support::child<QPushButton>(f, QStringLiteral("cmdGenerate")));
+    EXPECT_EQ(script.texts(), QStringList{LeftOutOfLetter + QStringLiteral("2001")});
+    EXPECT_TRUE(letters.empty());
+    expectEmptyListAndItsLetter(f, QStringLiteral("7"));
 }
 
 TEST(QualityObjectiveMonths, run_across_years_and_none_when_the_end_is_earlier)

@@ -59,12 +59,21 @@ void workTables(db::Connection &cn)
             GenericName TEXT))"});
 }
 
+// What stays claimable of a compensable item beside the insurer amount the distribution writes:
+// the amount over-medication allowed where it lowered the billed amount, Null for the billed amount.
+void compensableAllowedAmount(db::Connection &cn)
+{
+    cn.Execute(QStringLiteral("ALTER TABLE Solvanta.Medic_Compensable ADD COLUMN AmountAllowed NUMERIC(18,2)"));
+}
+
 } // namespace slashing_steps
 
 void addSlashing(std::vector<db::Migration> &out)
 {
     add(out, "Solvanta", 1100, "slashing work rows, charge lines, pharmacy case types and compensable medicines",
         slashing_steps::workTables);
+    add(out, "Solvanta", 1101, "the amount that stays claimable of a compensable item",
+        slashing_steps::compensableAllowedAmount);
 }
 
 } // namespace database::steps

@@ -221,7 +221,9 @@ db::Recordset getLoadRev(db::Connection &cn, const db::ProcArgs &a)
 }
 
 // The claim's items the insurer amount may go to (Medic_Compensable rows with isCompensable 0), in the
-// distribution grid's ten columns; the category filter is "2", "3" or "4", or empty for all three.
+// distribution grid's ten columns; the category filter is "2", "3" or "4", or empty for all three. An
+// item's amount, the distribution's ceiling, is what stays claimable of it: the amount over-medication
+// allowed where it lowered the billed amount, else the billed amount.
 db::Recordset getCompensablePHIC(db::Connection &cn, const db::ProcArgs &a)
 {
     const QString category = a.trimmed(1);
@@ -233,8 +235,9 @@ db::Recordset getCompensablePHIC(db::Connection &cn, const db::ProcArgs &a)
         where += QStringLiteral(" AND Position = ?");
         args << category;
     }
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT RevenueID, Code, Description, Quantity, Amount, "
-                                                   "CompensableID, Position, PHICAmount FROM Medic_Compensable "
+    const db::Recordset r = cn.Open(QStringLiteral("SELECT RevenueID, Code, Description, Quantity, "
+                                                   "COALESCE(AmountAllowed, Amount) AS Amount, CompensableID, "
+                                                   "Position, PHICAmount FROM Medic_Compensable "
                                                    "WHERE %1 ORDER BY Position, CompensableID")
                                         .arg(where),
                                     args);

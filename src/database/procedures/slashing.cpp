@@ -345,7 +345,9 @@ void insertWorkRows(db::Connection &cn, const db::ProcArgs &a)
 }
 
 // Builds the confinement's compensable items from its work rows: one per bill line, slashed flag
-// 1 for a slashed line, the insurer amount what slashing leaves claimable.
+// 1 for a slashed line, the insurer amount what slashing leaves claimable. The allowed amount is
+// kept apart where over-medication lowered the line (Null: the billed amount), since the
+// distribution overwrites the insurer amount and lists the allowed amount as the item's ceiling.
 void buildCompensable(db::Connection &cn, const QString &idNum, const QString &user = {})
 {
     const QString own = user.isEmpty() ? QString() : QStringLiteral(" AND UserID = :user");
@@ -354,17 +356,18 @@ void buildCompensable(db::Connection &cn, const QString &idNum, const QString &u
         params.emplace_back(QStringLiteral(":user"), user);
     cn.Execute(QStringLiteral(R"(
         INSERT INTO Solvanta.Medic_Compensable (IDNum, RevenueID, Code, Description, Quantity, Amount, isCompensable,
-                                                Position, isDistribute, PHICAmount)
-        SELECT :idNum, RevenueID, Code, MAX(Description), MAX(Quantity), MAX(COALESCE(Amount, 0)),
-               MAX(COALESCE(isCompensable, 0)), MAX(Position), 0,
-               CASE WHEN MAX(COALESCE(isCompensable, 0)) = 1 THEN 0
-                    WHEN MIN(COALESCE(AmountAllowed, Amount, 0)) < MAX(COALESCE(Amount, 0))
-                        THEN MIN(COALESCE(AmountAllowed, Amount, 0))
-                    ELSE MAX(COALESCE(Amount, 0)) END
-          FROM Solvanta.Medic_DumpCompensable
-         WHERE IDNum = :idNum%1
-         GROUP BY Code, RevenueID, COALESCE(RefNum, '')
-         ORDER BY MIN(DumpID))")
+                                                Position, isDistribute, PHICAmount, AmountAllowed)
+        SELECT :idNum, RevenueID, Code, Description, Quantity, Amount, Slashed, Position, 0,
+               CASE WHEN Slashed = 1 THEN 0 ELSE COALESCE(Allowed, Amount) END, Allowed
+          FROM (SELECT RevenueID, Code, MIN(DumpID) AS FirstID, MAX(Description) AS Description,
+                       MAX(Quantity) AS Quantity, MAX(COALESCE(Amount, 0)) AS Amount,
+                       MAX(COALESCE(isCompensable, 0)) AS Slashed, MAX(Position) AS Position,
+                       CASE WHEN MIN(COALESCE(AmountAllowed, Amount, 0)) < MAX(COALESCE(Amount, 0))
+                            THEN MIN(COALESCE(AmountAllowed, Amount, 0)) END AS Allowed
+                  FROM Solvanta.Medic_DumpCompensable
+                 WHERE IDNum = :idNum%1
+                 GROUP BY Code, RevenueID, COALESCE(RefNum, '')) l
+         ORDER BY FirstID)")
                    .arg(own),
                params);
 }
