@@ -45,8 +45,11 @@ protected:
     // taking what is stored as loaded for the sitting's next save. False when nothing was stored:
     // a failure is told; a refusal is told and the screen closes.
     bool saveClaim(QLabel *status, FailureShown shown, const std::function<void()> &writes);
-    // After the doctors' order closed (its grid shown afresh): the claim's doctor rows read again.
-    void recordDoctorsAgain();
+    // "Update Order": the doctors' order dialog on the confinement `idNum`. Only when it stored an
+    // order are the claim's doctor rows taken as loaded again (the dialog's own write is no other
+    // workstation's), then the doctors grid emptied and laid out afresh by `reload`. Closed without
+    // a change, or with UPDATE changing no order, it leaves the grid and the record as they were.
+    void updateDoctorsOrder(const QString &idNum, const std::function<void()> &reload);
 
     void Form_Load() override;
     void done(int result) override;
