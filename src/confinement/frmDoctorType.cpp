@@ -100,6 +100,7 @@ bool frmDoctorType::eventFilter(QObject *watched, QEvent *event)
 
 void frmDoctorType::Form_Load()
 {
+    m_orderSaved = false;
     txtEntry->hide();
     for (QLineEdit *box : {txtPatientName, txtIDNum, txtAdmDate, txtDcrDate})
         box->clear();
@@ -267,6 +268,7 @@ void frmDoctorType::cmdUpdate_Click()
                          doctorRowKey::of(*grdOrder, r)});
             }
             tx.commit();
+            m_orderSaved = m_orderSaved || !changed.empty();
         }
     }
     if (moved) {

@@ -13,7 +13,8 @@ class FlexGrid;
 }
 
 // "Update Doctor Type": the doctors of one confinement, each given an order 1 to 12 that
-// decides the role slot on the claim.
+// decides the role slot on the claim. OrderSaved tells the opener whether this opening stored an
+// order: a window closed without UPDATE, or UPDATE with no order changed, stores none.
 class frmDoctorType final : public ui::Form
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
     QString IdNum() const { return m_idNum; }
     void setIdNum(const QString &idNum) { m_idNum = idNum; }
+    bool OrderSaved() const { return m_orderSaved; }
 
 protected:
     void Form_Load() override;
@@ -45,6 +47,7 @@ private:
     QPushButton *cmdUpdate = nullptr;
 
     QString m_idNum;
+    bool m_orderSaved = false;
     std::array<bool, 11> m_readOnly{}; // columns 0 to 10
     std::vector<QString> m_orders;     // each line's order as the list loaded it
     // the role and order of each line's row as loaded; a doctor listed without a row (an actual

@@ -49,7 +49,9 @@ void registerScreens()
     registerScreen(screens::frmDoctorType, [](const Request &r) {
         frmDoctorType &f = ui::single<frmDoctorType>();
         f.setIdNum(text(r, "IdNum"));
-        return show(f, r);
+        Result result = show(f, r);
+        result.values.insert(QStringLiteral("OrderSaved"), f.OrderSaved());
+        return result;
     });
     registerScreen(screens::frmDoctorServices, [](const Request &r) {
         frmDoctorServices &f = ui::single<frmDoctorServices>();

@@ -883,13 +883,11 @@ void ClaimEntryForm::geDoctors_EditKeyPress(int &key)
 
 void ClaimEntryForm::cmdOrder_Click()
 {
-    // The order dialog asks for the user's validation itself, when its change is stored. What it
-    // wrote is shown afresh, and counts as loaded.
-    screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), txtPatInfo[0]->text()}}, true});
-    geDoctors->clear();
-    DoctorsGrid_Init();
-    LoadDoctorInfo();
-    recordDoctorsAgain();
+    // The order dialog asks for the user's validation itself, when its change is stored.
+    updateDoctorsOrder(txtPatInfo[0]->text(), [this] {
+        DoctorsGrid_Init();
+        LoadDoctorInfo();
+    });
 }
 
 // ---- diagnoses ---------------------------------------------------------------------------

@@ -7,7 +7,9 @@
 #include "platform/components/benefittypes.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
+#include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/screenRequests.h"
 #include "platform/values/dates.h"
 
 #include <QApplication>
@@ -47,10 +49,17 @@ void ClaimScreen::recordClaim()
     m_recordedClaim = idNum;
 }
 
-void ClaimScreen::recordDoctorsAgain()
+void ClaimScreen::updateDoctorsOrder(const QString &idNum, const std::function<void()> &reload)
 {
+    const screenRequests::Result shown =
+        screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), idNum}}, true});
+    if (!shown.values.value(QStringLiteral("OrderSaved")).toBool())
+        return;
+    // The record first: a change made after it, before the grid reads the doctors, is refused at the save.
     if (!m_recordedClaim.isEmpty())
         ClaimInfo::instance().recordDoctors(m_loadedClaim, m_recordedClaim);
+    geDoctors->clear();
+    reload();
 }
 
 bool ClaimScreen::saveClaim(QLabel *status, FailureShown shown, const std::function<void()> &writes)

@@ -48,8 +48,11 @@ protected:
     // Inside saveClaim's writes: the claim's footer remarks in a savepoint of their own; a failure
     // is told once the claim is stored, and the save goes on.
     void storeFooterRemarks(const QString &idNum, const QString &remarks);
-    // After the doctors' order closed (its grid shown afresh): the claim's doctor rows read again.
-    void recordDoctorsAgain();
+    // "Update Order": the doctors' order dialog on the confinement `idNum`. Only when it stored an
+    // order are the claim's doctor rows taken as loaded again (the dialog's own write is no other
+    // workstation's), then the doctors grid emptied and laid out afresh by `reload`. Closed without
+    // a change, or with UPDATE changing no order, it leaves the grid and the record as they were.
+    void updateDoctorsOrder(const QString &idNum, const std::function<void()> &reload);
 
     void Form_Load() override;
     void done(int result) override;

@@ -935,12 +935,10 @@ void frmOldEntry::geDoctors_EditKeyPress(int &key)
 
 void frmOldEntry::cmdOrder_Click()
 {
-    // What the order dialog wrote is shown afresh, and counts as loaded.
-    screenRequests::open({screens::frmDoctorType, {{QStringLiteral("IdNum"), IdNum()}}, true});
-    geDoctors->clear();
-    DoctorsGrid_Init();
-    LoadDoctorInfo();
-    recordDoctorsAgain();
+    updateDoctorsOrder(IdNum(), [this] {
+        DoctorsGrid_Init();
+        LoadDoctorInfo();
+    });
 }
 
 // ---- diagnoses -----------------------------------------------------------------------------

@@ -43,6 +43,7 @@ struct StandIns
     std::map<QString, QVariantList> confinementInfo;
     QString failOn; // a procedure that fails when called
     std::vector<screenRequests::Request> screens;
+    std::map<QString, QVariantMap> answers; // what a stand-in screen answers its opener, by the screen's name
 
     int count(const QString &name) const
     {
@@ -131,7 +132,7 @@ protected:
                                          screens::frmDoctorServices, screens::frmView, screens::frmMedType})
             screenRequests::registerIfFree(name, [this](const screenRequests::Request &r) {
                 standIns.screens.push_back(r);
-                return screenRequests::Result{true, {}};
+                return screenRequests::Result{true, standIns.answers[r.screen.text()]};
             });
     }
 

@@ -162,12 +162,13 @@ TEST_F(SinglePackageEntry, e_claims_stores_the_tracking_number_without_dashes)
     EXPECT_TRUE(print->isVisible());
 }
 
-// "Update Order" lets the doctor types be changed, then lays the grid out afresh from the listed
-// doctors: doctor n of a role (code "S", "S2", ...) in row 4 (n - 1) + k (k: 1 physician, 2 surgeon,
-// 4 anaesthetist).
+// "Update Order" lets the doctor types be changed; once the dialog stored an order, the grid is laid
+// out afresh from the listed doctors: doctor n of a role (code "S", "S2", ...) in row 4 (n - 1) + k
+// (k: 1 physician, 2 surgeon, 4 anaesthetist).
 TEST_F(SinglePackageEntry, update_order_reloads_the_listed_doctors_into_their_rows)
 {
     auto form = open(SavedClaim);
+    standIns.answers[QStringLiteral("frmDoctorType")] = {{QStringLiteral("OrderSaved"), true}};
     standIns.actualDoctors = {{QStringLiteral("S"), QStringLiteral("D006")},
                               {QStringLiteral("S2"), QStringLiteral("D002")},
                               {QStringLiteral("A"), QStringLiteral("D007")}};

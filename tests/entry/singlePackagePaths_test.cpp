@@ -302,10 +302,10 @@ TEST_F(SinglePackagePaths, an_icd10_search_without_a_pick_changes_nothing)
 
 // ---- Update Order ---------------------------------------------------------------------------
 
-// "Update Order" replaces the grid with the listed doctors, typed fees and all, even when the
-// dialog changed nothing: each known doctor gets his fee and the insurer's share, the patient the
-// rest; the physician's row says "DAILY VISIT" with the stay (06/01/2010 to 06/06/2010). A
-// listed doctor the master does not know leaves his row empty.
+// "Update Order" whose dialog stored an order replaces the grid with the listed doctors, typed fees
+// and all: each known doctor gets his fee and the insurer's share, the patient the rest; the
+// physician's row says "DAILY VISIT" with the stay (06/01/2010 to 06/06/2010). A listed doctor the
+// master does not know leaves his row empty.
 TEST_F(SinglePackagePaths, update_order_brings_the_fees_of_the_listed_doctors)
 {
     const std::map<QString, std::pair<double, double>> fees{{QStringLiteral("D001"), {3000, 1200}},
@@ -328,7 +328,8 @@ TEST_F(SinglePackagePaths, update_order_brings_the_fees_of_the_listed_doctors)
     ui::GridEntry *doctors = of<ui::GridEntry>(*form, "geDoctors");
     doctors->setCellText(9, 1, QStringLiteral("D003"));
     doctors->setCellText(9, 3, QStringLiteral("2000"));
-    of<QPushButton>(*form, "cmdOrder")->click(); // the dialog closed without a change
+    standIns.answers[QStringLiteral("frmDoctorType")] = {{QStringLiteral("OrderSaved"), true}};
+    of<QPushButton>(*form, "cmdOrder")->click(); // the dialog stored an order
     const struct
     {
         int row;

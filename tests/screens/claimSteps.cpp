@@ -34,6 +34,30 @@
 
 namespace screenstest {
 
+GridRows rowsOf(ui::GridEntry *g)
+{
+    GridRows out;
+    if (!g)
+        return out;
+    for (int r = 1; r < g->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g->Cols(); ++c)
+            cells << g->cellText(r, c);
+        out << cells;
+    }
+    return out;
+}
+
+void typeInCell(ui::GridEntry *g, int row, int col, const QString &text)
+{
+    ASSERT_NE(g, nullptr);
+    g->setFocus();
+    g->setRow(row);
+    g->setCol(col);
+    support::type(g, text);
+    support::pressEnter(g);
+}
+
 namespace claimsteps_impl {
 
 QString className(const QDialog &d)
@@ -49,31 +73,6 @@ template<class T> T *named(QObject &parent, const QString &name)
 QPushButton *button(QObject &parent, const QString &name)
 {
     return named<QPushButton>(parent, name);
-}
-
-GridRows rowsOf(ui::GridEntry *g)
-{
-    GridRows out;
-    if (!g)
-        return out;
-    for (int r = 1; r < g->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g->Cols(); ++c)
-            cells << g->cellText(r, c);
-        out << cells;
-    }
-    return out;
-}
-
-// Types a value into a grid cell as the clerk does: the cell chosen, the text typed, Enter.
-void typeInCell(ui::GridEntry *g, int row, int col, const QString &text)
-{
-    ASSERT_NE(g, nullptr);
-    g->setFocus();
-    g->setRow(row);
-    g->setCol(col);
-    support::type(g, text);
-    support::pressEnter(g);
 }
 
 void typeInBox(QLineEdit *box, const QString &text)

@@ -14,6 +14,9 @@
 #include <ostream>
 
 class QDialog;
+namespace ui {
+class GridEntry;
+}
 
 // A demo claim taken through the desk as a clerk takes it: computed, entered, printed on Claim Form 2,
 // transmitted, paid and followed up, each step through the real screens, opened by name as the main
@@ -30,6 +33,10 @@ protected:
 
 // Rows of a grid as shown, from row 1 (the header row left out), each row's cells from column 0.
 using GridRows = QList<QStringList>;
+GridRows rowsOf(ui::GridEntry *grid);
+
+// Types a value into a grid cell as the clerk does: the cell chosen, the text typed, Enter.
+void typeInCell(ui::GridEntry *grid, int row, int col, const QString &text);
 
 // An amount as a screen or a form shows it (" 16800.00", "40,681.00", "3000"), written plainly
 // with two decimals ("16800.00", "40681.00", "3000.00"); a text that is no amount stays as it is.

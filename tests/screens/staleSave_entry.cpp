@@ -179,6 +179,18 @@ const Refusal AddedDoctor{"INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, Do
                           "9 JACINTO ST.",
                           "SELECT Street FROM Solvanta.tbMedPatient WHERE IDNum = ?",
                           "cmdPrintClaim"};
+// A makes D006 the third anaesthetist; B opens "Update Order", which shows A's order, and closes it
+// without a change (B's doctors grid stays as it was), changes the street and saves.
+const Refusal OrderSeenNotStored{"UPDATE Solvanta.tbMedDoctors SET DocType = 'A3', OrderNum = '9' "
+                                 "WHERE IDNum = ? AND DocCode = 'D006'",
+                                 "SELECT DocType FROM Solvanta.tbMedDoctors WHERE IDNum = ? AND DocCode = 'D006'",
+                                 "A3",
+                                 "cmdOrder",
+                                 "frmDoctorType",
+                                 "txtPatInfo(3)",
+                                 "11 JACINTO ST.",
+                                 "SELECT Street FROM Solvanta.tbMedPatient WHERE IDNum = ?",
+                                 "cmdSave"};
 
 // B prints Claim Form 2 and then saves in the same sitting, while A marks the statement's footnote and
 // the claim's transmittal batch, which the entry does not write. Both saves stand.
@@ -380,6 +392,7 @@ std::vector<Case> entryCases()
         {"entry, the doctors' order", [] { return std::make_unique<OrderAgainstEntry>(); }},
         {"entry, the computation's case type", [] { return std::make_unique<Refused>(ComputedCaseType); }},
         {"entry, a doctor the computation added", [] { return std::make_unique<Refused>(AddedDoctor); }},
+        {"entry, the doctors' order seen and closed", [] { return std::make_unique<Refused>(OrderSeenNotStored); }},
         {"direct filing, a new claim's street", [] { return std::make_unique<NewFiling>(true); }},
         // not refused
         {"entry, Claim Form 2 then Save", [] { return std::make_unique<PrintThenSave>(); }},

@@ -3,6 +3,8 @@
 #include "app/hospitalsettings.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/gridentry.h"
 #include "platform/ui/screenRequests.h"
 #include "support/screens.h"
 
@@ -11,12 +13,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 // What the claim entry screens keep of a stored claim, as the clerk opens it, saves it without
 // touching anything and opens it again: the member and employer of a member who is not on the
-// member file, the PTB answer, and the doctors' numbers that Claim Form 2 prints.
+// member file, the PTB answer, the doctors across an "Update Order" that stored no order, and the
+// doctors' numbers that Claim Form 2 prints.
 namespace {
 
 using screenstest::Form2;
@@ -87,6 +94,24 @@ protected:
         screenRequests::open({c.screen, {{QStringLiteral("IdNum"), QString::fromLatin1(c.idNum)}}, true});
         EXPECT_TRUE(script.shown.contains(c.screen.text())) << script.shown.join(' ').toStdString();
         return script.shown;
+    }
+
+    // The claim's doctor lines as stored, every column as text: type, line, code, name, services, date
+    // performed, the three fees, text 1 (the tax number) and text 2 (the accreditation number).
+    QList<QStringList> doctorLines(const QString &idNum)
+    {
+        const QString lines =
+            QStringLiteral("SELECT DocType, LineNo, DocCode, DoctorName, Services, DatePerformed, "
+                           "ActualPF, SolvantaPF, PatientPF, DoctorText1, DoctorText2 "
+                           "FROM Solvanta.tbMedClaimDoctors WHERE IDNum = ? ORDER BY DocType, LineNo");
+        QList<QStringList> out;
+        for (db::Recordset r = cn().Open(lines, {idNum}); !r.Eof(); r.MoveNext()) {
+            QStringList line;
+            for (int i = 0; i < r.fieldCount(); ++i)
+                line << db::Recordset::toText(r.Fields(i));
+            out << line;
+        }
+        return out;
     }
 
     static QString box(QDialog &f, const char *name)
@@ -276,6 +301,165 @@ TEST_P(StoredEntries, update_order_leaves_the_validation_to_the_order_dialog)
     }
 }
 
+// ---- "Update Order" -------------------------------------------------------------------------------
+
+// A doctor's order typed in the order dialog.
+struct GivenOrder
+{
+    const char *doctor, *order;
+};
+
+// A doctors grid line after the order: its row, code, actual fee, insurer's and patient's shares, services.
+struct ReloadedLine
+{
+    int row;
+    const char *code, *actual, *insurer, *patient, *services;
+};
+
+enum class OrderDialog {
+    Closed,          // closed by its window
+    UpdateUnchanged, // UPDATE with no order changed
+    OrderGiven,      // the orders typed, then UPDATE
+};
+
+// The doctors page chosen, as the clerk does before "Update Order".
+void showDoctorsPage(QDialog &f)
+{
+    auto *tabs = support::child<QTabWidget>(f, QStringLiteral("stMed"));
+    auto *grid = support::child<ui::GridEntry>(f, QStringLiteral("geDoctors"));
+    for (int page = 0; page < tabs->count(); ++page)
+        if (tabs->widget(page)->isAncestorOf(grid))
+            tabs->setCurrentIndex(page);
+}
+
+// The order dialog as the clerk leaves it.
+std::function<void(QDialog &)> leaveOrder(OrderDialog how, const std::vector<GivenOrder> &orders)
+{
+    return [how, orders](QDialog &d) {
+        if (how == OrderDialog::Closed) {
+            d.close();
+            return;
+        }
+        auto *grid = support::child<ui::FlexGrid>(d, QStringLiteral("grdOrder"));
+        for (const GivenOrder &given : orders) {
+            int line = 0;
+            for (int r = 1; r < grid->Rows(); ++r)
+                if (grid->TextMatrix(r, 1).trimmed() == QLatin1String(given.doctor))
+                    line = r;
+            ASSERT_GT(line, 0) << given.doctor;
+            grid->setRow(line);
+            grid->setCol(5);
+            auto *editor = support::child<QLineEdit>(d, QStringLiteral("txtEntry"));
+            editor->setText(QString::fromLatin1(given.order));
+            support::pressEnter(editor);
+        }
+        support::click(support::child<QPushButton>(d, QStringLiteral("cmdUpdate")));
+    };
+}
+
+// "Update Order" on a dialog that stores no order, closed by its window or by UPDATE with no order
+// changed, leaves the doctors grid as it stood, what the clerk typed included: 2010006001 keeps its
+// physician, surgeon, cardiologist and anaesthetist (rows 1 to 4) although the dialog lists no doctor. The untouched
+// Save then keeps every doctor line the claim stored, and the next opening shows the grid as saved.
+// An order given reloads the grid from the listed doctors: 2007012002's D001 made first physician
+// (order 1) and D003 second (order 4) are listed first, then D007 "P3", D005 "P4", D002 "S" and D006
+// "A" as the computation gave them, so physicians 1 to 4 take rows 1, 4, 7 and 10, the surgeon row 2
+// and the anaesthetist row 3; each has his computed fee and insurer's share, the patient the rest, the
+// physicians the stay of 02/16/2009 to 02/20/2009; the services typed on the surgeon's row are gone.
+// The dialog's own order stops no Save.
+TEST_P(StoredEntries, update_order_keeps_the_doctors_grid_unless_an_order_was_stored)
+{
+    const char *stay = "02/16/2009-02/20/2009";
+    const std::string daily = std::string("DAILY VISIT ") + stay;
+    const struct
+    {
+        EntryClaim claim;
+        const char *firstRows;     // the codes of rows 1 to 4 as the claim opens; nullptr: not looked at
+        const char *typedServices; // typed in row 2's services before "Update Order"; nullptr: nothing
+        OrderDialog dialog;
+        std::vector<GivenOrder> orders;
+        std::vector<ReloadedLine> reloaded; // with an order given; every other row empty
+    } cases[] = {
+        {Claims[1], "D001 D002 D007 D006", nullptr, OrderDialog::UpdateUnchanged, {}, {}},
+        {{"case_rates", screens::frmEntryACR, "2024000302"}, nullptr, nullptr, OrderDialog::Closed, {}, {}},
+        {{"oldest", screens::frmOldEntry, "2007012002"}, nullptr, "ENDOSCOPY", OrderDialog::UpdateUnchanged, {}, {}},
+        {{"oldest", screens::frmOldEntry, "2007012002"},
+         nullptr,
+         "ENDOSCOPY",
+         OrderDialog::OrderGiven,
+         {{"D001", "1"}, {"D003", "4"}},
+         {{1, "D001", "1200.00", "800.00", "400.00", daily.c_str()},
+          {2, "D002", "3000.00", "1500.00", "1500.00", ""},
+          {3, "D006", "1500.00", "900.00", "600.00", ""},
+          {4, "D003", "2400.00", "1600.00", "800.00", stay},
+          {7, "D007", "900.00", "600.00", "300.00", stay},
+          {10, "D005", "900.00", "600.00", "300.00", stay}}},
+    };
+    // code, name, the three fees (written plainly: the oldest screen shows a stored fee as stored) and
+    // the services of each row
+    const auto doctorsShown = [](QDialog &f) {
+        screenstest::GridRows rows = screenstest::rowsOf(support::child<ui::GridEntry>(f, QStringLiteral("geDoctors")));
+        for (QStringList &row : rows) {
+            row = row.mid(1, 6);
+            for (int fee = 2; fee <= 4; ++fee)
+                row[fee] = screenstest::plain(row[fee]);
+        }
+        return rows;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.claim.screenName << " " << c.claim.idNum << " " << int(c.dialog));
+        const QString id = QString::fromLatin1(c.claim.idNum);
+        const QList<QStringList> linesBefore = doctorLines(id);
+        messages.clear();
+        screenstest::GridRows saved;
+        const QStringList shown = onScreen(
+            c.claim,
+            [&](QDialog &f) {
+                showDoctorsPage(f);
+                auto *doctors = support::child<ui::GridEntry>(f, QStringLiteral("geDoctors"));
+                if (c.firstRows) {
+                    QStringList codes;
+                    for (int row = 1; row <= 4; ++row)
+                        codes << doctors->cellText(row, 1);
+                    EXPECT_EQ(codes.join(QLatin1Char(' ')), QLatin1String(c.firstRows));
+                }
+                if (c.typedServices)
+                    screenstest::typeInCell(doctors, 2, 6, QString::fromLatin1(c.typedServices));
+                const screenstest::GridRows before = screenstest::rowsOf(doctors);
+                support::click(support::child<QPushButton>(f, QStringLiteral("cmdOrder")));
+                if (c.dialog != OrderDialog::OrderGiven) {
+                    EXPECT_EQ(screenstest::rowsOf(doctors), before);
+                } else {
+                    for (int row = 1; row < doctors->Rows(); ++row) {
+                        SCOPED_TRACE(row);
+                        const auto line = std::find_if(c.reloaded.begin(), c.reloaded.end(),
+                                                       [row](const ReloadedLine &l) { return l.row == row; });
+                        const ReloadedLine none{row, "", "", "", "", ""};
+                        const ReloadedLine &l = line == c.reloaded.end() ? none : *line;
+                        EXPECT_EQ(doctors->cellText(row, 1), QString::fromLatin1(l.code));
+                        EXPECT_EQ(doctors->cellText(row, 3), QString::fromLatin1(l.actual));
+                        EXPECT_EQ(doctors->cellText(row, 4), QString::fromLatin1(l.insurer));
+                        EXPECT_EQ(doctors->cellText(row, 5), QString::fromLatin1(l.patient));
+                        EXPECT_EQ(doctors->cellText(row, 6), QString::fromLatin1(l.services));
+                    }
+                }
+                saved = doctorsShown(f);
+                save(f);
+            },
+            [&](ScreenScript &script) { script.on(QStringLiteral("frmDoctorType"), leaveOrder(c.dialog, c.orders)); });
+        EXPECT_EQ(shown, QStringList({c.claim.screen.text(), QStringLiteral("frmDoctorType")}));
+        EXPECT_EQ(messages.texts(), QStringList());
+        if (!c.typedServices) {
+            EXPECT_FALSE(linesBefore.isEmpty());
+            EXPECT_EQ(doctorLines(id), linesBefore);
+        }
+        onScreen(c.claim, [&](QDialog &f) {
+            EXPECT_EQ(doctorsShown(f), saved);
+            support::pressEscape(&f);
+        });
+    }
+}
+
 // Claim Form 2 prints each doctor's accreditation number under "Accreditation No." (fields 54, 61,
 // 68) and the tax number under "TIN / Other" (55, 62, 69), as the doctor master holds them:
 // physician D001, surgeon D002, anaesthetist D006 entered on the case-rate screen. The claim keeps
@@ -296,20 +480,7 @@ TEST_P(StoredEntries, claim_form_2_prints_each_doctors_numbers_in_their_boxes)
                                      {9, QStringLiteral("D005"), QStringLiteral("1000")}}});
     ASSERT_TRUE(entered.closed) << messages.texts().join('\n').toStdString();
 
-    const QString lines = QStringLiteral("SELECT DocType, LineNo, DocCode, DoctorName, Services, DatePerformed, "
-                                         "ActualPF, SolvantaPF, PatientPF, DoctorText1, DoctorText2 "
-                                         "FROM Solvanta.tbMedClaimDoctors WHERE IDNum = ? ORDER BY DocType, LineNo");
-    auto rows = [&] {
-        QList<QStringList> out;
-        for (db::Recordset r = cn().Open(lines, {id}); !r.Eof(); r.MoveNext()) {
-            QStringList row;
-            for (int i = 0; i < r.fieldCount(); ++i)
-                row << db::Recordset::toText(r.Fields(i));
-            out << row;
-        }
-        return out;
-    };
-    const QList<QStringList> saved = rows();
+    const QList<QStringList> saved = doctorLines(id);
     // type, line, code, then text 1 (the tax number) and text 2 (the accreditation number)
     const QList<QStringList> numbers{screenstest::textsOf({"A", "1", "D006", "678-901-234", "1100-0067890-1"}),
                                      screenstest::textsOf({"C", "1", "D007", "789-012-345", "1100-0078901-2"}),
@@ -330,7 +501,7 @@ TEST_P(StoredEntries, claim_form_2_prints_each_doctors_numbers_in_their_boxes)
     EXPECT_EQ(form.field(67), QStringLiteral("MARCOS, ISABEL R."));
     EXPECT_EQ(form.field(68), QStringLiteral("1100-0067890-1"));
     EXPECT_EQ(form.field(69), QStringLiteral("678-901-234"));
-    EXPECT_EQ(rows(), saved);
+    EXPECT_EQ(doctorLines(id), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StoredEntries, support::backends(), support::backendName);
