@@ -18,7 +18,6 @@
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
-#include "platform/components/pickers.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/gridentry.h"
@@ -688,22 +687,16 @@ void frmMedComputation::allocateRvsFees()
 
 void frmMedComputation::cmdRUV_Click()
 {
-    lblRVS->clear();
-    setRuv(QString());
+    const bool oldScale = earliestQueries::beforeNewRelativeValues(mdlMembers::GetAdmissionDate(m_idNum));
     m_inModal = true;
-    if (earliestQueries::beforeNewRelativeValues(mdlMembers::GetAdmissionDate(m_idNum))) {
-        RvsLookup &rvs = RvsLookup::instance();
-        rvs.Connect(app::cn());
-        rvs.Pick(QString());
-        m_inModal = false;
-        lblRVS->setText(QStringLiteral(" ") + rvs.RVSCode());
-        setRuv(QStringLiteral(" ") + values::plainNumber(rvs.RUV()));
-    } else {
-        const screenRequests::Result r = screenRequests::open({screens::frmRVS, {}});
-        m_inModal = false;
-        lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-        setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
-    }
+    const std::optional<computation::RvsChoice> choice =
+        computation::pickRvs(rvsLabels(), oldScale ? computation::RvsScale::Old : computation::RvsScale::Current);
+    m_inModal = false;
+    if (!choice)
+        return;
+    // the old scale's code as the list gives it, the relative value scale's trimmed
+    lblRVS->setText(QStringLiteral(" ") + (oldScale ? choice->code : choice->code.trimmed()));
+    setRuv(QStringLiteral(" ") + values::plainNumber(choice->points));
     allocateRvsFees();
 }
 

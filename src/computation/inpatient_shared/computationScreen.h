@@ -3,6 +3,7 @@
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "computation/shared/loadedComputation.h"
+#include "computation/shared/rvsPicker.h"
 #include "computation/shared/slashingOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenNames.h"
@@ -123,6 +124,8 @@ protected:
     // The doctors' frame: the grid `gridWidth` wide, the RVS, RUV and amount labels, and the R&VS and A&dd
     // buttons from `buttonsLeft`.
     void buildDoctorFrame(Twips tw, QRect frame, int gridWidth, int buttonsLeft);
+    // The RVS, RUV and amount labels, once built.
+    computation::RvsLabels rvsLabels() const { return {lblRVS, lblRUV, lblAmt}; }
     // The late-submission, refresh, package and maximize boxes from `top`, `width` wide (maximize `maximizeWidth`).
     void buildOptionBoxes(Twips tw, int top, int width, int maximizeWidth);
     // The case boxes, the days box and the membership type run the screen's `changeCase` (true for the days

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "computation/shared/rvsPicker.h"
+
 #include <QString>
 
 class QFrame;
@@ -38,6 +40,8 @@ struct DoctorPanel
     // A click on the RVS label: "Are you sure to delete RUV?", and on yes the RVS, RUV and amount
     // labels are emptied.
     void askClearRvs();
+    // The RVS, RUV and amount labels.
+    computation::RvsLabels labels() const { return {rvs, ruv, amount}; }
 };
 
 } // namespace outpatient
