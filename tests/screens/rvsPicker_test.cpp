@@ -19,9 +19,9 @@
 // The RVS button of every computation screen: a picker closed without a choice leaves the procedure, its
 // amount and the doctors' fees as they were, also while the picker still holds a choice of an earlier
 // showing, and an untouched save then stores the procedure as loaded; a choice is taken and the surgeon's
-// and anaesthetist's fees are allocated from it. One stored computation with an RVS per screen. Their claim records are
-// made to name no procedure, so that no automatic RVS comes back at the screens' activations over what the clerk chose
-// or emptied.
+// and anaesthetist's fees are allocated from it; the RVS label empties the procedure on the clerk's Yes.
+// One stored computation with an RVS per screen. Their claim records are made to name no procedure, so
+// that no automatic RVS comes back at the screens' activations over what the clerk chose or emptied.
 namespace {
 
 struct Sitting
@@ -30,17 +30,18 @@ struct Sitting
     const char *idNum;
     const char *storedRvs; // the stored computation's procedure
     double storedRuv;
-    const char *picker; // the class of the list the RVS button shows
+    const char *picker;     // the class of the list the RVS button shows
+    bool doubleClickClears; // the RVS label asks on a double-click (in-patient), else on a click
 };
 
 // Admissions and visits before 1 April 2009 pick from the old scale's list (frmPicker).
 const Sitting sittings[] = {
-    {screens::frmMedComputationACR, "2024001002", "44950", 60, "frmRVS"},
-    {screens::frmMedComputationNew, "2011011002", "49505", 20, "frmRVS"},
-    {screens::frmMedComputation, "2008021003", "44950", 60, "frmPicker"},
-    {screens::frmMedComputationOPACR, "2024010002B", "44950", 60, "frmRVS"},
-    {screens::frmMedComputationOPNew, "2009020006B", "44950", 60, "frmRVS"},
-    {screens::frmMedComputationOP, "2008022004B", "66984", 55, "frmPicker"},
+    {screens::frmMedComputationACR, "2024001002", "44950", 60, "frmRVS", true},
+    {screens::frmMedComputationNew, "2011011002", "49505", 20, "frmRVS", true},
+    {screens::frmMedComputation, "2008021003", "44950", 60, "frmPicker", true},
+    {screens::frmMedComputationOPACR, "2024010002B", "44950", 60, "frmRVS", false},
+    {screens::frmMedComputationOPNew, "2009020006B", "44950", 60, "frmRVS", false},
+    {screens::frmMedComputationOP, "2008022004B", "66984", 55, "frmPicker", false},
 };
 
 // The procedure the clerk chooses, 90 units in both scales: at the PCF of 40.00 an amount of 3,600.00,
@@ -142,6 +143,14 @@ protected:
         support::click(support::child<QPushButton>(screen, QStringLiteral("cmdRUV")));
         EXPECT_EQ(m_script->shown.mid(before), QStringList{picker});
     }
+    static void clickRvsLabel(QDialog &screen, const Sitting &s)
+    {
+        auto *label = support::child<QLabel>(screen, QStringLiteral("lblRVS"));
+        if (s.doubleClickClears)
+            QTest::mouseDClick(label, Qt::LeftButton);
+        else
+            support::click(label);
+    }
     // The screen opened by name as "Automatic Computation" opens it, the clerk's `steps` on it.
     void sit(const Sitting &s, std::function<void(QDialog &)> steps)
     {
@@ -162,7 +171,7 @@ protected:
     screenstest::ScreenScript *m_script = nullptr;
 };
 
-TEST_P(RvsPicker, a_closed_picker_changes_nothing_and_a_choice_is_allocated)
+TEST_P(RvsPicker, a_closed_picker_changes_nothing_a_choice_is_allocated_and_the_label_empties_them)
 {
     for (const Sitting &s : sittings) {
         SCOPED_TRACE(std::string(s.screen.latin1()) + " on " + s.idNum);
@@ -197,9 +206,20 @@ TEST_P(RvsPicker, a_closed_picker_changes_nothing_and_a_choice_is_allocated)
             pressRvs(f, s, [](QDialog &picker) { showAndLeave(picker, Looked, LookedName, false); });
             EXPECT_EQ(frameOf(f), chosen);
 
-            // closed at once
-            pressRvs(f, s, closeAtOnce);
+            // the RVS label: No keeps the procedure, Yes empties it and keeps the fees
+            messages.answer(ui::Answer::No);
+            clickRvsLabel(f, s);
+            EXPECT_EQ(messages.lastText(), QStringLiteral("Are you sure to delete RUV?"));
             EXPECT_EQ(frameOf(f), chosen);
+            messages.answer(ui::Answer::Yes);
+            clickRvsLabel(f, s);
+            EXPECT_EQ(messages.lastText(), QStringLiteral("Are you sure to delete RUV?"));
+            const Frame emptied{QString(), QString(), QString(), chosen.fees};
+            EXPECT_EQ(frameOf(f), emptied);
+
+            // the picker, which still holds the earlier choice, closed at once: the procedure stays empty
+            pressRvs(f, s, closeAtOnce);
+            EXPECT_EQ(frameOf(f), emptied);
         });
     }
 }

@@ -37,10 +37,7 @@ struct DoctorPanel
 
     // The RUV label and its amount: the units times the hospital's PCF, empty for no units.
     void showRuv(const QString &text);
-    // A click on the RVS label: "Are you sure to delete RUV?", and on yes the RVS, RUV and amount
-    // labels are emptied.
-    void askClearRvs();
-    // The RVS, RUV and amount labels.
+    // The RVS, RUV and amount labels (a click on the RVS label asks to empty them, `computation::askClearRvs`).
     computation::RvsLabels labels() const { return {rvs, ruv, amount}; }
 };
 

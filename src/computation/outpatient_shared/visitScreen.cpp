@@ -647,7 +647,7 @@ bool VisitScreen::eventFilter(QObject *watched, QEvent *event)
                                   [this](QKeyEvent *e) { keyPressEvent(e); });
     }
     if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
-        ui::guard([this] { m_doctors.askClearRvs(); });
+        ui::guard([this] { computation::askClearRvs(m_doctors.labels()); });
         return true;
     }
     return ui::Form::eventFilter(watched, event);

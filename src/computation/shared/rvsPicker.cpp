@@ -2,6 +2,8 @@
 
 #include "app/clsSessionUser.h"
 #include "platform/components/pickers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/msgbox.h"
 
 #include <QLabel>
 
@@ -25,6 +27,28 @@ std::optional<RvsChoice> choose(RvsScale scale, const PickerOpening &open)
     return RvsChoice{r.values.value(QStringLiteral("RVSCode")).toString(),
                      r.values.value(QStringLiteral("RVSPoints")).toDouble()};
 }
+
+// Asks on the RVS label's trigger; lives as the label's child.
+class ClearingFilter final : public QObject
+{
+public:
+    ClearingFilter(const RvsLabels &labels, QEvent::Type trigger)
+        : QObject(labels.rvs), m_labels(labels), m_trigger(trigger)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != m_trigger)
+            return QObject::eventFilter(watched, event);
+        ui::guard([this] { askClearRvs(m_labels); });
+        return true;
+    }
+
+private:
+    RvsLabels m_labels;
+    QEvent::Type m_trigger;
+};
 
 } // namespace
 
@@ -51,6 +75,21 @@ std::optional<RvsChoice> pickRvs(const RvsLabels &labels, RvsScale scale, const 
     std::optional<RvsChoice> choice = choose(scale, open);
     shown.replaced = choice.has_value();
     return choice;
+}
+
+void askClearRvs(const RvsLabels &labels)
+{
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
+        ui::Answer::Yes)
+        return;
+    labels.ruv->clear();
+    labels.rvs->clear();
+    labels.amount->clear();
+}
+
+void offerRvsClearing(const RvsLabels &labels, QEvent::Type trigger)
+{
+    labels.rvs->installEventFilter(new ClearingFilter(labels, trigger));
 }
 
 } // namespace computation

@@ -2,6 +2,7 @@
 
 #include "platform/ui/screenRequests.h"
 
+#include <QEvent>
 #include <QString>
 
 #include <functional>
@@ -9,7 +10,7 @@
 
 class QLabel;
 
-// The RVS button of every computation screen's doctors' frame.
+// The RVS button and the RVS label of every computation screen's doctors' frame.
 namespace computation {
 
 // The doctors' frame's labels of the procedure: its RVS code, its RUV and the RUV's amount.
@@ -38,5 +39,10 @@ using PickerOpening = std::function<screenRequests::Result(screens::Name, const 
 // answers nothing, whatever an earlier showing chose, and puts the three labels back as they were.
 std::optional<RvsChoice> pickRvs(const RvsLabels &labels, RvsScale scale = RvsScale::Current,
                                  const PickerOpening &open = {});
+
+// "Are you sure to delete RUV?": Yes empties the RUV, RVS and amount labels; the doctors' fees stay.
+void askClearRvs(const RvsLabels &labels);
+// The RVS label asks so on the clerk's `trigger` (its click or its double-click) and takes that event.
+void offerRvsClearing(const RvsLabels &labels, QEvent::Type trigger);
 
 } // namespace computation
