@@ -117,6 +117,7 @@ protected:
                 if (r.screen == QLatin1String("frmRVS")) {
                     result.values.insert(QStringLiteral("RVSCode"), QStringLiteral("59400"));
                     result.values.insert(QStringLiteral("RVSPoints"), 45.0);
+                    result.values.insert(QStringLiteral("TheresSelection"), true);
                 }
                 if (r.screen == QLatin1String("frmView"))
                     reports << r.properties.value(QStringLiteral("WhatReport")).toInt();

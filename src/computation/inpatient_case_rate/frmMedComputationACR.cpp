@@ -746,11 +746,13 @@ void frmMedComputationACR::setRvs(const QString &text)
 
 void frmMedComputationACR::cmdRUV_Click()
 {
-    setRvs(QString());
-    setRuv(QString());
-    const screenRequests::Result r = openModal(screens::frmRVS, {});
-    setRvs(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-    setRuv((QStringLiteral(" ") + plain(r.values.value(QStringLiteral("RVSPoints")).toDouble())).trimmed());
+    const std::optional<computation::RvsChoice> choice =
+        computation::pickRvs(rvsLabels(), computation::RvsScale::Current,
+                             [this](screens::Name screen, const QVariantMap &p) { return openModal(screen, p); });
+    if (!choice)
+        return;
+    setRvs(QStringLiteral(" ") + choice->code.trimmed());
+    setRuv((QStringLiteral(" ") + plain(choice->points)).trimmed());
     AllocateRvsFees();
 }
 

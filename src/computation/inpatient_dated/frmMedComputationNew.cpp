@@ -692,15 +692,14 @@ void frmMedComputationNew::tagRole(int entry)
 
 void frmMedComputationNew::cmdRUV_Click()
 {
-    lblRVS->clear();
-    setRuv(QString());
     m_inModal = true;
-    const screenRequests::Result r = screenRequests::open({screens::frmRVS, {}});
+    const std::optional<computation::RvsChoice> choice = computation::pickRvs(rvsLabels());
     m_inModal = false;
-    lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-    const double points = r.values.value(QStringLiteral("RVSPoints")).toDouble();
-    setRuv(points != 0 ? QStringLiteral(" ") + values::plainNumber(points) : QString());
-    inpatient::allocateRvsFees(*geDoctor, lblRUV->text());
+    if (choice) {
+        lblRVS->setText(QStringLiteral(" ") + choice->code.trimmed());
+        setRuv(choice->points != 0 ? QStringLiteral(" ") + values::plainNumber(choice->points) : QString());
+        inpatient::allocateRvsFees(*geDoctor, lblRUV->text());
+    }
     activationChecks();
 }
 

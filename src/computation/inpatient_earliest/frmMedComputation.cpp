@@ -18,7 +18,6 @@
 #include "platform/components/benefittypes.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
-#include "platform/components/pickers.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/gridentry.h"
@@ -184,8 +183,6 @@ void frmMedComputation::buildControls()
         ->setGeometry(tw(90, 1320, 450, 285));
     lblRVS = ui::make<QLabel>(Frame3, QStringLiteral("lblRVS"));
     lblRVS->setGeometry(tw(540, 1320, 1000, 285));
-    lblRVS->installEventFilter(this);
-    lblRVS->setToolTip(QStringLiteral("Double-click to remove the RVS"));
     ui::make<QLabel>(Frame3, QStringLiteral("lblRUVCaption"), QStringLiteral("RUV:"))
         ->setGeometry(tw(1600, 1320, 450, 285));
     lblRUV = ui::make<QLabel>(Frame3, QStringLiteral("lblRUV"));
@@ -193,6 +190,7 @@ void frmMedComputation::buildControls()
     lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
     lblAmt->setGeometry(tw(2780, 1320, 1350, 285));
     lblAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    offerRvsClearing();
     cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS"));
     cmdRUV->setGeometry(tw(4300, 1290, 1100, 345));
     cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
@@ -294,17 +292,6 @@ bool frmMedComputation::eventFilter(QObject *watched, QEvent *e)
     // the membership combo changes only by picking an entry of its list
     if (watched == cmbType && (e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel))
         return true;
-    if (watched == lblRVS && e->type() == QEvent::MouseButtonDblClick) {
-        ui::guard([this] {
-            if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question) ==
-                ui::Answer::Yes) {
-                setRuv(QString());
-                lblRVS->clear();
-                lblAmt->clear();
-            }
-        });
-        return true;
-    }
     return ui::Form::eventFilter(watched, e);
 }
 
@@ -688,22 +675,16 @@ void frmMedComputation::allocateRvsFees()
 
 void frmMedComputation::cmdRUV_Click()
 {
-    lblRVS->clear();
-    setRuv(QString());
+    const bool oldScale = earliestQueries::beforeNewRelativeValues(mdlMembers::GetAdmissionDate(m_idNum));
     m_inModal = true;
-    if (earliestQueries::beforeNewRelativeValues(mdlMembers::GetAdmissionDate(m_idNum))) {
-        RvsLookup &rvs = RvsLookup::instance();
-        rvs.Connect(app::cn());
-        rvs.Pick(QString());
-        m_inModal = false;
-        lblRVS->setText(QStringLiteral(" ") + rvs.RVSCode());
-        setRuv(QStringLiteral(" ") + values::plainNumber(rvs.RUV()));
-    } else {
-        const screenRequests::Result r = screenRequests::open({screens::frmRVS, {}});
-        m_inModal = false;
-        lblRVS->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-        setRuv(QStringLiteral(" ") + values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
-    }
+    const std::optional<computation::RvsChoice> choice =
+        computation::pickRvs(rvsLabels(), oldScale ? computation::RvsScale::Old : computation::RvsScale::Current);
+    m_inModal = false;
+    if (!choice)
+        return;
+    // the old scale's code as the list gives it, the relative value scale's trimmed
+    lblRVS->setText(QStringLiteral(" ") + (oldScale ? choice->code : choice->code.trimmed()));
+    setRuv(QStringLiteral(" ") + values::plainNumber(choice->points));
     allocateRvsFees();
 }
 

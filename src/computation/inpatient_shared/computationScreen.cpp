@@ -288,10 +288,17 @@ void ComputationScreen::buildDoctorFrame(Twips tw, QRect frame, int gridWidth, i
     lblRUV->setGeometry(tw(2070, 1500, 700, 285));
     lblAmt = ui::make<QLabel>(Frame3, QStringLiteral("lblAmt"));
     lblAmt->setGeometry(tw(2800, 1500, 1200, 285));
+    offerRvsClearing();
     cmdRUV = ui::make<QPushButton>(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("R&VS"));
     cmdRUV->setGeometry(tw(buttonsLeft, 1470, 1000, 345));
     cmdAdd = ui::make<QPushButton>(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("A&dd"));
     cmdAdd->setGeometry(tw(buttonsLeft + 1150, 1470, 1000, 345));
+}
+
+void ComputationScreen::offerRvsClearing()
+{
+    lblRVS->setToolTip(QStringLiteral("Double-click to remove the RVS"));
+    computation::offerRvsClearing(rvsLabels(), QEvent::MouseButtonDblClick);
 }
 
 void ComputationScreen::buildOptionBoxes(Twips tw, int top, int width, int maximizeWidth)

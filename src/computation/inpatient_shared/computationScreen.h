@@ -3,6 +3,7 @@
 #include "computation/core/scheduleRules.h"
 #include "computation/inpatient_shared/caseButtons.h"
 #include "computation/shared/loadedComputation.h"
+#include "computation/shared/rvsPicker.h"
 #include "computation/shared/slashingOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenNames.h"
@@ -120,9 +121,14 @@ protected:
     void buildClaimAndDays(Twips tw, std::array<QGroupBox *, 6> &frames);
     // The four case boxes A to D in their frame.
     void buildCaseBoxes(Twips tw, QGroupBox *frame);
-    // The doctors' frame: the grid `gridWidth` wide, the RVS, RUV and amount labels, and the R&VS and A&dd
-    // buttons from `buttonsLeft`.
+    // The doctors' frame: the grid `gridWidth` wide, the RVS, RUV and amount labels (a double-click on the
+    // RVS label empties them, `offerRvsClearing`), and the R&VS and A&dd buttons from `buttonsLeft`.
     void buildDoctorFrame(Twips tw, QRect frame, int gridWidth, int buttonsLeft);
+    // The RVS, RUV and amount labels, once built.
+    computation::RvsLabels rvsLabels() const { return {lblRVS, lblRUV, lblAmt}; }
+    // A double-click on the RVS label asks to empty the three (the earliest screen builds its own labels
+    // and calls it itself).
+    void offerRvsClearing();
     // The late-submission, refresh, package and maximize boxes from `top`, `width` wide (maximize `maximizeWidth`).
     void buildOptionBoxes(Twips tw, int top, int width, int maximizeWidth);
     // The case boxes, the days box and the membership type run the screen's `changeCase` (true for the days

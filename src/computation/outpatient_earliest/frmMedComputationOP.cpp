@@ -14,7 +14,6 @@
 #include "platform/components/claiminfo.h"
 #include "platform/components/lookups.h"
 #include "platform/components/patientlib.h"
-#include "platform/components/pickers.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/gridentry.h"
@@ -404,23 +403,10 @@ void frmMedComputationOP::completeSaveRequest(outpatient::SaveRequest &q)
         claim.Connect(app::cn());
 }
 
-void frmMedComputationOP::cmdRUV_Click()
+computation::RvsScale frmMedComputationOP::rvsScale() const
 {
-    m_doctors.rvs->clear();
-    m_doctors.showRuv(QString());
     // a missing registration date counts as before the new scale
     const QDate registered = values::parseDate(mdlMembers::GetAdmissionDate(m_idNum));
-    if (!registered.isValid() || registered < QDate(2009, 4, 1)) {
-        RvsLookup &lookup = RvsLookup::instance();
-        lookup.Connect(app::cn());
-        lookup.Pick(QString());
-        m_doctors.rvs->setText(QStringLiteral(" ") + lookup.RVSCode());
-        m_doctors.showRuv(QStringLiteral(" ") + values::plainNumber(lookup.RUV()));
-    } else {
-        const screenRequests::Result r = openModal(screens::frmRVS, {});
-        m_doctors.rvs->setText(QStringLiteral(" ") + r.values.value(QStringLiteral("RVSCode")).toString().trimmed());
-        m_doctors.showRuv(QStringLiteral(" ") +
-                          values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
-    }
-    AllocateRvsFees();
+    return !registered.isValid() || registered < QDate(2009, 4, 1) ? computation::RvsScale::Old
+                                                                   : computation::RvsScale::Current;
 }

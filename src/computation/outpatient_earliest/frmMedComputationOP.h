@@ -44,7 +44,7 @@ protected:
     QString endorsementNumber() const override { return m_idNum; }
     QString tentativeNumber() const override { return m_visitNumber; }
     void optCataract_Click() override;
-    void cmdRUV_Click() override;
+    computation::RvsScale rvsScale() const override;
 
 private:
     void buildControls();

@@ -4,7 +4,6 @@
 #include "computation/outpatient_shared/twips.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
-#include "platform/ui/msgbox.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -50,16 +49,6 @@ void DoctorPanel::showRuv(const QString &text)
         amount->clear();
     else
         amount->setText(amountText);
-}
-
-void DoctorPanel::askClearRvs()
-{
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
-        ui::Answer::Yes)
-        return;
-    ruv->clear();
-    rvs->clear();
-    amount->clear();
 }
 
 } // namespace outpatient

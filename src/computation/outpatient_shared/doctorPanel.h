@@ -1,5 +1,7 @@
 #pragma once
 
+#include "computation/shared/rvsPicker.h"
+
 #include <QString>
 
 class QFrame;
@@ -35,9 +37,8 @@ struct DoctorPanel
 
     // The RUV label and its amount: the units times the hospital's PCF, empty for no units.
     void showRuv(const QString &text);
-    // A click on the RVS label: "Are you sure to delete RUV?", and on yes the RVS, RUV and amount
-    // labels are emptied.
-    void askClearRvs();
+    // The RVS, RUV and amount labels (a click on the RVS label asks to empty them, `computation::askClearRvs`).
+    computation::RvsLabels labels() const { return {rvs, ruv, amount}; }
 };
 
 } // namespace outpatient

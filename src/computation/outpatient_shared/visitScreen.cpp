@@ -484,11 +484,12 @@ void VisitScreen::showRvs(const QString &code, const QString &units)
 
 void VisitScreen::cmdRUV_Click()
 {
-    m_doctors.rvs->clear();
-    m_doctors.showRuv(QString());
-    const screenRequests::Result r = openModal(screens::frmRVS, {});
-    showRvs(r.values.value(QStringLiteral("RVSCode")).toString(),
-            values::plainNumber(r.values.value(QStringLiteral("RVSPoints")).toDouble()));
+    const std::optional<computation::RvsChoice> choice =
+        computation::pickRvs(m_doctors.labels(), rvsScale(),
+                             [this](screens::Name screen, const QVariantMap &p) { return openModal(screen, p); });
+    if (!choice)
+        return;
+    showRvs(choice->code, values::plainNumber(choice->points));
     AllocateRvsFees();
 }
 
@@ -646,7 +647,7 @@ bool VisitScreen::eventFilter(QObject *watched, QEvent *event)
                                   [this](QKeyEvent *e) { keyPressEvent(e); });
     }
     if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
-        ui::guard([this] { m_doctors.askClearRvs(); });
+        ui::guard([this] { computation::askClearRvs(m_doctors.labels()); });
         return true;
     }
     return ui::Form::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include "computation/outpatient_shared/doctorPanel.h"
 #include "computation/shared/doctorRoles.h"
 #include "computation/shared/loadedComputation.h"
+#include "computation/shared/rvsPicker.h"
 #include "computation/shared/slashingOpener.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screenRequests.h"
@@ -105,6 +106,8 @@ protected:
     virtual const std::vector<doctorRoles::RoleEntry> &roleMenu() const = 0;
     // The RVS code and RUV of the visit's automatic RUV row.
     virtual void showAutomaticRuv(const db::Recordset &r) = 0;
+    // The list the RVS button picks from.
+    virtual computation::RvsScale rvsScale() const { return computation::RvsScale::Current; }
     // The notice strips' places, once the screen shows.
     virtual void placeNotices() = 0;
     // The save's parts of the screen's own (packages, credit memo).
@@ -170,7 +173,7 @@ protected:
     void caseOption_Click();
     virtual void optCataract_Click();
     void cmdSlashing_Click();
-    virtual void cmdRUV_Click();
+    void cmdRUV_Click();
     // The RVS code and RUV with the screen's blank.
     void showRvs(const QString &code, const QString &units);
     bool validated(const QString &remarks);
