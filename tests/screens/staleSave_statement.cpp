@@ -19,7 +19,7 @@ namespace stalesave {
 
 namespace {
 
-const QString Claim = QStringLiteral("2024000302");
+const QString FootnotedClaim = QStringLiteral("2024000302");
 const QString SavedOnA = QStringLiteral("Balance covered by the insurer's payment of 05/06/2024.");
 
 std::string storedFootnote(Desk &desk)
@@ -27,7 +27,7 @@ std::string storedFootnote(Desk &desk)
     return db::Recordset::toText(
                desk.b
                    .Open(QStringLiteral("SELECT SOAFooter FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
-                         QVariantList{Claim})
+                         QVariantList{FootnotedClaim})
                    .value(0, 0))
         .toStdString();
 }
@@ -38,13 +38,13 @@ public:
     void openOnB(Desk &) override
     {
         frmMedSOAFooter &f = ui::single<frmMedSOAFooter>();
-        f.setIdNum(Claim);
+        f.setIdNum(FootnotedClaim);
         support::open(f);
     }
     void saveOnA(Desk &desk) override
     {
         desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
-                       QVariantList{SavedOnA, Claim});
+                       QVariantList{SavedOnA, FootnotedClaim});
     }
 
 protected:
