@@ -136,7 +136,7 @@ void frmMedComputationOPACR::buildControls()
         txtHidePackage[size_t(i)]->hide();
     }
 
-    m_doctors.build(body, 5460, 1940, this);
+    m_doctors.build(body, 5460, 1940);
     buildScheduleActions();
     m_notices.build(body);
     buildRoleMenu(QString());

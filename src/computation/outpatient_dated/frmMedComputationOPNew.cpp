@@ -106,7 +106,7 @@ void frmMedComputationOPNew::buildControls()
     m_packages.attach(geCompute, cmbPackage, lblCaseRates, lblZBenefits);
     m_packages.createEditBoxes(Frame2);
 
-    m_doctors.build(body, 5460, 1940, this);
+    m_doctors.build(body, 5460, 1940);
     buildScheduleActions();
     chkPTB = ui::make<QCheckBox>(body, QStringLiteral("chkPTB"), QStringLiteral("&PTB"));
     chkPTB->setGeometry(tw(1020, 7740, 900, 285));

@@ -114,7 +114,7 @@ void frmMedComputationOP::buildControls()
     geCompute = ui::make<ui::GridEntry>(Frame2, QStringLiteral("geCompute"));
     geCompute->setGeometry(tw(120, 270, 7440, 1620));
 
-    m_doctors.build(body, 4860, 1920, this);
+    m_doctors.build(body, 4860, 1920);
     buildActions({{0, 0},
                   {1980, 6840},
                   {3420, 6960},

@@ -12,7 +12,7 @@
 
 namespace outpatient {
 
-void DoctorPanel::build(QWidget *body, int top, int height, QObject *rvsClicks)
+void DoctorPanel::build(QWidget *body, int top, int height)
 {
     frame = ui::make<QGroupBox>(body, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
     frame->setGeometry(twipsRect(60, top, 7680, height));
@@ -22,12 +22,12 @@ void DoctorPanel::build(QWidget *body, int top, int height, QObject *rvsClicks)
     rvs = ui::make<QLabel>(frame, QStringLiteral("lblRVS"));
     rvs->setGeometry(twipsRect(570, 1470, 1000, 285));
     rvs->setCursor(Qt::PointingHandCursor);
-    rvs->installEventFilter(rvsClicks);
     (new QLabel(QStringLiteral("RUV:"), frame))->setGeometry(twipsRect(1620, 1470, 450, 285));
     ruv = ui::make<QLabel>(frame, QStringLiteral("lblRUV"));
     ruv->setGeometry(twipsRect(2070, 1470, 700, 285));
     amount = ui::make<QLabel>(frame, QStringLiteral("lblAmt"));
     amount->setGeometry(twipsRect(2800, 1470, 1500, 285));
+    computation::offerRvsClearing(labels(), QEvent::MouseButtonRelease);
     specialization = ui::make<QFrame>(frame, QStringLiteral("fraDocSpec"));
     specialization->setGeometry(twipsRect(120, 1380, 4300, 480));
     specialization->setFrameShape(QFrame::Box);

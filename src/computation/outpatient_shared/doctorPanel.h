@@ -31,13 +31,13 @@ struct DoctorPanel
     QPushButton *rvsButton = nullptr;     // "cmdRUV"
     QPushButton *addButton = nullptr;     // "cmdAdd"
 
-    // Builds the frame in `body` at `top` twips, `height` twips tall; `rvsClicks` filters the RVS
-    // label's events.
-    void build(QWidget *body, int top, int height, QObject *rvsClicks);
+    // Builds the frame in `body` at `top` twips, `height` twips tall; a click on the RVS label asks to
+    // empty the RVS, RUV and amount (`computation::offerRvsClearing`).
+    void build(QWidget *body, int top, int height);
 
     // The RUV label and its amount: the units times the hospital's PCF, empty for no units.
     void showRuv(const QString &text);
-    // The RVS, RUV and amount labels (a click on the RVS label asks to empty them, `computation::askClearRvs`).
+    // The RVS, RUV and amount labels.
     computation::RvsLabels labels() const { return {rvs, ruv, amount}; }
 };
 

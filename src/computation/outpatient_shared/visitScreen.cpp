@@ -646,10 +646,6 @@ bool VisitScreen::eventFilter(QObject *watched, QEvent *event)
         return membershipComboKey(static_cast<QKeyEvent *>(event), m_traits.functionKeys,
                                   [this](QKeyEvent *e) { keyPressEvent(e); });
     }
-    if (watched == m_doctors.rvs && event->type() == QEvent::MouseButtonRelease) {
-        ui::guard([this] { computation::askClearRvs(m_doctors.labels()); });
-        return true;
-    }
     return ui::Form::eventFilter(watched, event);
 }
 

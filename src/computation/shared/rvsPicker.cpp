@@ -28,6 +28,16 @@ std::optional<RvsChoice> choose(RvsScale scale, const PickerOpening &open)
                      r.values.value(QStringLiteral("RVSPoints")).toDouble()};
 }
 
+void askClearRvs(const RvsLabels &labels)
+{
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
+        ui::Answer::Yes)
+        return;
+    labels.ruv->clear();
+    labels.rvs->clear();
+    labels.amount->clear();
+}
+
 // Asks on the RVS label's trigger; lives as the label's child.
 class ClearingFilter final : public QObject
 {
@@ -75,16 +85,6 @@ std::optional<RvsChoice> pickRvs(const RvsLabels &labels, RvsScale scale, const 
     std::optional<RvsChoice> choice = choose(scale, open);
     shown.replaced = choice.has_value();
     return choice;
-}
-
-void askClearRvs(const RvsLabels &labels)
-{
-    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::YesNo | ui::Question, QString()) !=
-        ui::Answer::Yes)
-        return;
-    labels.ruv->clear();
-    labels.rvs->clear();
-    labels.amount->clear();
 }
 
 void offerRvsClearing(const RvsLabels &labels, QEvent::Type trigger)

@@ -40,9 +40,8 @@ using PickerOpening = std::function<screenRequests::Result(screens::Name, const 
 std::optional<RvsChoice> pickRvs(const RvsLabels &labels, RvsScale scale = RvsScale::Current,
                                  const PickerOpening &open = {});
 
-// "Are you sure to delete RUV?": Yes empties the RUV, RVS and amount labels; the doctors' fees stay.
-void askClearRvs(const RvsLabels &labels);
-// The RVS label asks so on the clerk's `trigger` (its click or its double-click) and takes that event.
+// The RVS label asks "Are you sure to delete RUV?" on the clerk's `trigger` (its click or its
+// double-click) and takes that event; Yes empties the RUV, RVS and amount labels, the doctors' fees stay.
 void offerRvsClearing(const RvsLabels &labels, QEvent::Type trigger);
 
 } // namespace computation

@@ -131,8 +131,10 @@ QString rowsIn(const RowShape &shape, const std::vector<LoadedRows::Key> &keys, 
     return QLatin1Char('(') + each.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
-// A value as one text under its column's comparison: two values are the same (LoadedRows::same)
-// when their texts are equal.
+// A value as one text under its column's comparison, two values being the same (LoadedRows::same)
+// when their texts are equal: money to the centavo (Null is 0), a date as its day (Null or text that
+// reads as none: the text trimmed), text trimmed (Null is ""), a number to a millionth (Null is 0), and
+// an allowed quantity or amount whose Null (the billed value) equals only Null.
 QString comparedValue(Compare compare, const QVariant &v)
 {
     const auto number = [](const QVariant &n) { return QString::number(std::llround(toDouble(n) * 1e6)); };
@@ -216,28 +218,7 @@ bool LoadedRows::KeyLess::operator()(const Key &a, const Key &b) const
 
 bool LoadedRows::same(Compare compare, const QVariant &loaded, const QVariant &now)
 {
-    switch (compare) {
-    case Compare::Money:
-        return values::Money::fromVariant(loaded) == values::Money::fromVariant(now);
-    case Compare::Date: {
-        const QDate a = dayOf(loaded), b = dayOf(now);
-        if (a.isValid() || b.isValid())
-            return a == b;
-        return Recordset::toText(loaded).trimmed() == Recordset::toText(now).trimmed();
-    }
-    case Compare::Text:
-        return Recordset::toText(loaded).trimmed() == Recordset::toText(now).trimmed();
-    case Compare::Number:
-        return std::abs(toDouble(loaded) - toDouble(now)) < 1e-9;
-    case Compare::NullIsBilled: {
-        const bool loadedNull = Recordset::isNullValue(loaded) || Recordset::toText(loaded).trimmed().isEmpty();
-        const bool nowNull = Recordset::isNullValue(now) || Recordset::toText(now).trimmed().isEmpty();
-        if (loadedNull || nowNull)
-            return loadedNull == nowNull;
-        return std::abs(toDouble(loaded) - toDouble(now)) < 1e-9;
-    }
-    }
-    return false;
+    return comparedValue(compare, loaded) == comparedValue(compare, now);
 }
 
 QString LoadedRows::signature(const RowShape &shape)
@@ -467,7 +448,7 @@ std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn) const
             found.emplace(key, std::nullopt);
 
         // Under a handed-out key, a condition's rows are one set of values, loaded and now.
-        const bool byValues = r.shape.keyHandedOut && !byCondition.empty();
+        const bool byValues = r.shape.keyHandedOut;
         std::multimap<QStringList, Key> loadedByValues;
         if (byValues)
             for (const Key &key : byCondition)
