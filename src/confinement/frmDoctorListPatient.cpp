@@ -10,6 +10,7 @@
 #include "confinement/overlayEditor.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
 
@@ -321,7 +322,8 @@ void frmDoctorListPatient::cmdSave_Click()
     QStringList paidElsewhere; // changed lines of rows paid under another receipt: left as they are
     bool notSaved = false;     // a line whose row is gone, or whose write failed
     bool wrote = false;        // a line the clerk changed, written by this save
-    {
+    bool committed = false;
+    db::operation(QStringLiteral("Saving the doctors' payments"), [&] {
         db::Connection &cn = app::cn();
         db::Transaction tx(cn);
         struct Write
@@ -375,11 +377,15 @@ void frmDoctorListPatient::cmdSave_Click()
                 wrote = wrote || (saved && !w.unchanged);
                 notSaved = notSaved || !saved;
             }
-            // what is stored now is what the list loaded: a second save of this sitting starts from it
-            LoadDoctors();
-            FormatGrid();
             tx.commit();
+            committed = true;
         }
+    });
+    if (committed) {
+        // what is stored now is what the list loaded: a second save of this sitting starts from it.
+        // A commit that failed leaves the lines as typed and as loaded, for the clerk to save again.
+        LoadDoctors();
+        FormatGrid();
     }
     const bool closes = app::isClient(QStringLiteral("KWV"));
     if (!moved.isEmpty()) {

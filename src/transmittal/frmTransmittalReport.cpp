@@ -862,6 +862,12 @@ void frmTransmittalReport::cmdGenerate_Click()
     const QString batchLetter = tagBatchLetter();
     QStringList ids, leftOut;
     QString letterNumber;
+    // What the run draws and reads inside its transaction is the screen's only once the commit went
+    // through: a run that fails leaves the index number, the number found and the listed claims as
+    // they were, so the next run draws again and finds the claims as listed.
+    QString indexNumber = m_batchIndexNumber;
+    QString lastFound;
+    tq::ListedClaims listed = m_listed;
     {
         // The claims' tags, numbers, index numbers and log rows are written together or not at all.
         db::Transaction tx(cn());
@@ -876,15 +882,15 @@ void frmTransmittalReport::cmdGenerate_Click()
         const bool numbersClaims = m_batchStatus == QLatin1String("NEW") || (numberingAgreed && !handOver);
         if (numbersClaims && !ids.isEmpty())
             runNumber = TransNumber();
-        if (app::hospital().IsAllowIndexNumber && m_batchIndexNumber.isEmpty() && !ids.isEmpty())
-            m_batchIndexNumber = GetNewIndexNumber();
+        if (app::hospital().IsAllowIndexNumber && indexNumber.isEmpty() && !ids.isEmpty())
+            indexNumber = GetNewIndexNumber();
         const bool fromShownBatch = m_batchStatus.isEmpty() && CheckRow();
         if (fromShownBatch) {
             // Claims above the first numbered one take the first number found further down.
             for (const QString &id : ids) {
                 const QString n = tq::storedNumber(cn(), id, false);
                 if (!n.isEmpty()) {
-                    m_lastFoundTransmittalNum = n;
+                    lastFound = n;
                     break;
                 }
             }
@@ -896,22 +902,27 @@ void frmTransmittalReport::cmdGenerate_Click()
             if (m_batchStatus == QLatin1String("NEW")) {
                 tq::writeNumber(cn(), id, refiled, runNumber);
             } else if (fromShownBatch) {
-                const QString own = GetTransmittalNum(id);
-                runNumber = m_lastFoundTransmittalNum;
+                const QString own = tq::storedNumber(cn(), id, false);
+                if (!own.isEmpty())
+                    lastFound = own;
+                runNumber = lastFound;
                 if (own.isEmpty())
                     tq::writeNumber(cn(), id, refiled, runNumber);
             } else if (numberingAgreed) {
                 tq::writeNumber(cn(), id, refiled, runNumber);
             }
             if (app::hospital().IsAllowIndexNumber)
-                tq::writeIndexNumber(cn(), id, m_batchIndexNumber);
+                tq::writeIndexNumber(cn(), id, indexNumber);
             letterNumber = runNumber;
             tq::logTransmittal(cn(), id, user, date, refiled, type);
         }
         // What the run stored is what the grid lists: a Delete in the same sitting is not refused.
-        m_listed.read(cn(), ids);
+        listed.read(cn(), ids);
         tx.commit();
     }
+    m_batchIndexNumber = indexNumber;
+    m_lastFoundTransmittalNum = lastFound;
+    m_listed = std::move(listed);
     if (!leftOut.isEmpty())
         ui::msgBox(leftOutMessage(leftOut), ui::Information, Message);
     if (ids.isEmpty()) {

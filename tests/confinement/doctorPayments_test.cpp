@@ -212,6 +212,35 @@ TEST_P(DoctorPayments, a_line_whose_row_is_gone_writes_nothing_and_says_so)
               "D1 P | OR-1 5000.00 05/06/2024 10.00 4553.57\nD2 A | OR-1 0.00 05/06/2024 0.00 0.00");
 }
 
+// 5,000.00 typed on D1's first line under OR-1 of 05/06/2024, and the server refuses the save's commit:
+// nothing is stored, the clerk is told in the desk's words, and the line still shows the 5,000.00
+// typed. Save again once the server takes it: the line is stored with 5,000.00 (net 4553.57), the
+// other two take the receipt and date with 0.00.
+TEST_P(DoctorPayments, a_save_after_a_commit_that_failed_stores_the_payment_typed)
+{
+    if (db().backend() != support::Backend::PostgreSQL)
+        GTEST_SKIP() << "a commit refused by a deferred trigger";
+    support::RefusedCommits doctorRows(db(), QStringLiteral("solvanta.tbMedDoctors"));
+    const QStringList before = stored(Claim);
+    frmDoctorListPatient form;
+    open(form, Claim, QStringLiteral("OR-1"), QDate(2024, 5, 6));
+    type(form, {{1, QStringLiteral("5000")}});
+    doctorRows.refuse(true);
+    save(form);
+    EXPECT_EQ(text(messages.texts()), "Saving the doctors' payments did not complete: the database refused it.");
+    EXPECT_EQ(text(stored(Claim)), text(before));
+    auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("gridDoctors"));
+    EXPECT_EQ(Money::fromVariant(grid->TextMatrix(1, 3)), Money::fromDouble(5000));
+    doctorRows.refuse(false);
+    messages.clear();
+    ASSERT_TRUE(support::child<QPushButton>(form, QStringLiteral("cmdSave"))->isEnabled());
+    save(form);
+    EXPECT_EQ(text(messages.texts()), "");
+    EXPECT_EQ(text(stored(Claim)), "D1 P | OR-1 5000.00 05/06/2024 10.00 4553.57\n"
+                                   "D1 S | OR-1 0.00 05/06/2024 0.00 0.00\n"
+                                   "D2 A | OR-1 0.00 05/06/2024 0.00 0.00");
+}
+
 // The demo appendectomy 2024000302 lists its surgeon D002 twice: his fee row and the row of his share
 // of receipt OR-0240320 (6,000.00 paid 03/20/2024). 4,000.00 typed on his first line under OR2024-0101
 // of 05/06/2024 pays that row (net |4000 / 112 x 10 - 4000| = 3642.86); his second line, left as it

@@ -161,27 +161,18 @@ TEST_P(ComputationSittings, a_save_after_a_commit_that_failed_is_not_refused)
     if (db().backend() != support::Backend::PostgreSQL)
         GTEST_SKIP() << "a commit refused by a deferred trigger";
     app::hospital().isAllowSlashing = false;
-    db::Connection other(&database::procedures());
-    other.open(db().config());
-    other.Execute(QStringLiteral("CREATE FUNCTION solvanta.refuse_at_commit() RETURNS trigger AS $$ BEGIN "
-                                 "RAISE EXCEPTION 'refused at commit'; END $$ LANGUAGE plpgsql"));
-    const auto refuseCommits = [&](bool on) {
-        other.Execute(on ? QStringLiteral("CREATE CONSTRAINT TRIGGER refuseAtCommit AFTER INSERT ON "
-                                          "solvanta.tbMedComputedLog DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
-                                          "EXECUTE FUNCTION solvanta.refuse_at_commit()")
-                         : QStringLiteral("DROP TRIGGER refuseAtCommit ON solvanta.tbMedComputedLog"));
-    };
+    support::RefusedCommits computedLog(db(), QStringLiteral("solvanta.tbMedComputedLog"));
     support::MessageScript messages;
     messages.answerQuestionsBeginning(QStringLiteral("Do you want to compute under "), ui::Answer::No);
     const auto sitting = [&](QWidget &screen, const QString &claim) {
         SCOPED_TRACE(claim.toStdString());
         const double before = insurerFee(claim, "D006");
-        refuseCommits(true);
+        computedLog.refuse(true);
         typeInsurerFee(screen, "D006", QStringLiteral("1234.00"));
         press(screen, "cmdSave");
         EXPECT_DOUBLE_EQ(insurerFee(claim, "D006"), before);
         EXPECT_TRUE(screen.isVisible());
-        refuseCommits(false);
+        computedLog.refuse(false);
         messages.clear();
         press(screen, "cmdSave");
         EXPECT_FALSE(toldStale(messages)) << messages.texts().join(QLatin1Char('\n')).toStdString();

@@ -194,6 +194,25 @@ QVariant TempDatabase::scalar(const QString &sql, const QVariantList &args)
     return m_cn->Open(sql, args).value(0, 0);
 }
 
+RefusedCommits::RefusedCommits(TempDatabase &db, const QString &table)
+    : m_other(db.cn().procedures()), m_table(table)
+{
+    if (db.backend() != Backend::PostgreSQL)
+        throw std::logic_error("a commit is refused by a deferred trigger on PostgreSQL only");
+    m_other.open(db.config());
+    m_other.Execute(QStringLiteral("CREATE OR REPLACE FUNCTION solvanta.refuse_at_commit() RETURNS trigger AS $$ "
+                                   "BEGIN RAISE EXCEPTION 'refused at commit'; END $$ LANGUAGE plpgsql"));
+}
+
+void RefusedCommits::refuse(bool on)
+{
+    m_other.Execute(on ? QStringLiteral("CREATE CONSTRAINT TRIGGER refuseAtCommit AFTER INSERT OR UPDATE ON %1 "
+                                        "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION "
+                                        "solvanta.refuse_at_commit()")
+                             .arg(m_table)
+                       : QStringLiteral("DROP TRIGGER refuseAtCommit ON %1").arg(m_table));
+}
+
 void DatabaseTest::SetUp()
 {
     if (GetParam() == Backend::PostgreSQL && postgresKeywords().isEmpty())

@@ -54,6 +54,20 @@ private:
     std::unique_ptr<db::Connection> m_cn;
 };
 
+// PostgreSQL only: while refusing, the server refuses at commit every transaction that inserts into
+// or updates `table` ("solvanta.tbMedDoctors"), through a deferred constraint trigger made from a
+// connection of its own. A save then meets a commit that fails after all its statements went through.
+class RefusedCommits
+{
+public:
+    RefusedCommits(TempDatabase &db, const QString &table);
+    void refuse(bool on);
+
+private:
+    db::Connection m_other;
+    QString m_table;
+};
+
 // A table as the database itself lists it: its name with its database ("Solvanta.tbMedPatient";
 // on PostgreSQL in lower case, as the server folds it) and its columns in their order.
 struct TableColumns

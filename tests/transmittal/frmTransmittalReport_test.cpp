@@ -564,6 +564,46 @@ TEST_P(TransmittalScreen, a_run_that_fails_uses_up_no_number)
     EXPECT_EQ(tq::readCounters(cn()).TransNum, QStringLiteral("10"));
 }
 
+// A final run whose commit the server refuses keeps nothing it read or drew inside: the claim stays
+// listed as it was, and the day's index number, whose draw was rolled back with the run, is not kept
+// for the batch. The next run tags and numbers the claim without calling it changed elsewhere, and
+// draws the index number again: the claim takes the day's first, and the counter hands out the second
+// next.
+TEST_P(TransmittalScreen, a_run_whose_commit_failed_keeps_neither_its_listed_claims_nor_its_index_number)
+{
+    if (db().backend() != support::Backend::PostgreSQL)
+        GTEST_SKIP() << "a commit refused by a deferred trigger";
+    app::hospital().IsAllowIndexNumber = true;
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedIndexNumber SET TransNum = '9'"));
+    const QString claim = QStringLiteral("2026001001");
+    transmittalTest::add(cn(), Claim{.idNum = claim});
+    hold(claim);
+    support::RefusedCommits logRows(db(), QStringLiteral("solvanta.tbMedTransmittalLog"));
+    frmTransmittalReport &f = openScreen();
+    c<QRadioButton>(f, "optTransType(1)")->setChecked(true);
+    logRows.refuse(true);
+    script.clear();
+    c<QPushButton>(f, "cmdGenerate")->click();
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Generating the transmittal did not complete: the database refused it.")});
+    EXPECT_TRUE(letters.empty());
+    EXPECT_EQ(column(claim, "TagTransmittal"), QStringLiteral("0"));
+    EXPECT_EQ(tq::readCounters(cn()).TransNum, QStringLiteral("9"));
+    EXPECT_EQ(f.BatchIndexNumber(), QString());
+    ASSERT_EQ(gridIds(f), (QStringList{claim, QString()}));
+
+    logRows.refuse(false);
+    script.clear();
+    c<QPushButton>(f, "cmdGenerate")->click();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(column(claim, "TagTransmittal"), QStringLiteral("1"));
+    EXPECT_EQ(column(claim, "TransmittalNum"), QStringLiteral("9"));
+    const QDate today = QDate::currentDate();
+    const QString day = today.toString(QStringLiteral("yyyyMMdd"));
+    EXPECT_EQ(column(claim, "IndexNumber"), day + QStringLiteral("-1"));
+    EXPECT_EQ(tq::newIndexNumber(cn(), today.toString(QStringLiteral("MM/dd/yyyy"))), day + QStringLiteral("-2"));
+}
+
 // A claim the screen lists is taken off the transmittal only while its tags are as listed. One
 // that another workstation has changed since keeps that workstation's transmittal, and the clerk
 // is told which claim; one this screen's own run has just tagged, with the grid still showing
