@@ -263,8 +263,35 @@ void frmDoctorServices::grdDoctor_EnterCell(int index)
 void frmDoctorServices::txtDate_Change(int index)
 {
     ui::FlexGrid *g = grdDoctor[size_t(index)];
-    if (txtDate[size_t(index)]->isVisible() && g->Row() >= 1 && g->Col() == 1)
+    if (txtDate[size_t(index)]->isVisible() && g->Row() >= 1 && g->Col() == 1) {
         g->setText(txtDate[size_t(index)]->text());
+        keepTwinsInStep(index);
+    }
+}
+
+// The other tabs of this tab's doctor code show its dates as they now stand, with the stored rows
+// they were loaded with; their edit boxes close, since the rows under them may have moved.
+void frmDoctorServices::keepTwinsInStep(int index)
+{
+    const QString &code = m_docCode[size_t(index)];
+    if (code.isEmpty())
+        return;
+    const ui::FlexGrid *from = grdDoctor[size_t(index)];
+    for (int k = 0; k < Tabs; ++k) {
+        if (k == index || m_docCode[size_t(k)] != code)
+            continue;
+        ui::FlexGrid *to = grdDoctor[size_t(k)];
+        const QSignalBlocker block(to);
+        txtDate[size_t(k)]->hide();
+        to->setRows(from->Rows());
+        for (int r = 1; r < from->Rows(); ++r) {
+            to->setTextMatrix(r, 0, from->TextMatrix(r, 0));
+            to->setTextMatrix(r, 1, from->TextMatrix(r, 1));
+        }
+        if (to->Row() >= to->Rows())
+            to->setRow(to->Rows() - 1);
+        m_orderNum[size_t(k)] = m_orderNum[size_t(index)];
+    }
 }
 
 void frmDoctorServices::RemoveRow(int index, int row)
@@ -315,6 +342,7 @@ void frmDoctorServices::txtDate_KeyDown(int index, int key)
     } else if (key == Qt::Key_Down && row < g->Rows() - 1) {
         moveDateRow(index, row + 1);
     }
+    keepTwinsInStep(index);
     g->setRedraw(true);
 }
 
@@ -340,10 +368,15 @@ void frmDoctorServices::cmdSave_Click()
     }
     const QString group = QString::number(cmbPatientType->currentIndex() + 1);
     db::Connection &cn = app::cn();
-    // Each doctor's stored list is replaced by the rows sent, all doctors or none.
+    // Each doctor's stored list is replaced by the rows sent, all doctors or none; the tabs of one
+    // code hold one list, written once.
     db::Transaction tx(cn);
+    QStringList written;
     for (int row = 1; row <= n; ++row) {
         const QString code = geDoctors1->cellText(row, 1).trimmed();
+        if (written.contains(code))
+            continue;
+        written << code;
         cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"),
                    QVariantList{m_idNum, code});
         ui::FlexGrid *g = grdDoctor[size_t(row - 1)];
@@ -381,11 +414,12 @@ void frmDoctorServices::cmdDelete_Click(int index)
         // The only row: an empty row stays for the next date.
         g->setTextMatrix(1, 1, QString());
         orders = {0};
-        return;
+    } else {
+        g->RemoveItem(row);
+        if (size_t(row - 1) < orders.size())
+            orders.erase(orders.begin() + (row - 1));
+        for (int r = 1; r < g->Rows(); ++r)
+            g->setTextMatrix(r, 0, QString::number(r));
     }
-    g->RemoveItem(row);
-    if (size_t(row - 1) < orders.size())
-        orders.erase(orders.begin() + (row - 1));
-    for (int r = 1; r < g->Rows(); ++r)
-        g->setTextMatrix(r, 0, QString::number(r));
+    keepTwinsInStep(index);
 }

@@ -19,7 +19,9 @@ class FlexGrid;
 }
 
 // The list of daily discharges: for each doctor of a confinement the dates on which the doctor
-// served the patient, and the confinement's patient group.
+// served the patient, and the confinement's patient group. The dates are kept per doctor code, so a
+// doctor on two lines of the entry (attending physician and surgeon) has two tabs over one list:
+// what is typed, added or deleted on either shows on both, and the save writes the list once.
 class frmDoctorServices final : public ui::Form
 {
     Q_OBJECT
@@ -53,6 +55,7 @@ private:
     void moveDateRow(int index, int row);
     void cmdSave_Click();
     void cmdDelete_Click(int index);
+    void keepTwinsInStep(int index);
     int doctorCount() const;
 
     QLabel *imgHeading = nullptr;

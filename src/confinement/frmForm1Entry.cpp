@@ -394,6 +394,8 @@ bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
 
 void frmForm1Entry::Form_Load()
 {
+    // Only the picked numbers remain between openings, not an earlier search's text.
+    TextSearch->clear();
     for (QLineEdit *b : txtPatInfo)
         b->clear();
     for (QLineEdit *b : {txtMember[3], txtMember[7], txtBirthdate, txtAge})
@@ -916,8 +918,10 @@ void frmForm1Entry::initGridMember()
 
 void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
 {
-    accountGrids::fill(grdMemberAccountList, app::cn().Call(QStringLiteral("Medic_GetMemberAccount"), {memberNumber}),
-                       form1Columns());
+    const db::Recordset rows = db::operation(QStringLiteral("Looking up the member's accounts"), [&] {
+        return app::cn().Call(QStringLiteral("Medic_GetMemberAccount"), {memberNumber});
+    });
+    accountGrids::fill(grdMemberAccountList, rows, form1Columns());
 }
 
 void frmForm1Entry::txtMemNumber_Change()
@@ -1023,6 +1027,17 @@ bool frmForm1Entry::SaveForm1()
     // A member number of blanks is no member number.
     if (txtMemNumber->text().trimmed().isEmpty()) {
         txtMemNumber->setFocus();
+        return false;
+    }
+    // The employer file is kept by employer number, and the member holds only the number: a name
+    // and address without one would be stored nowhere.
+    if (txtEmplrNumber->text().trimmed().isEmpty() &&
+        !(txtMember[14]->text().trimmed().isEmpty() && txtMember[13]->text().trimmed().isEmpty())) {
+        ui::msgBox(QStringLiteral("Please enter the employer number, or choose the employer from the list, to save "
+                                  "the employer's name and address."),
+                   ui::Information, QStringLiteral("MESSAGE"));
+        tabForm1->setCurrentIndex(0);
+        txtEmplrNumber->setFocus();
         return false;
     }
     const QString idNum = txtPatInfo[0]->text();

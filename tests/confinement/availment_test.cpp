@@ -5,6 +5,7 @@
 #include "platform/ui/flexgrid.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,5 +84,73 @@ TEST_F(Availment, patient_screen_opens_on_the_given_patient_from_the_first_of_ja
     EXPECT_EQ(list->ColWidth(5), 0);
     EXPECT_EQ(support::child<QLabel>(form, QStringLiteral("lblTotal"))->text(), QStringLiteral("TOTAL: 20"));
 }
+
+} // namespace
+
+namespace {
+
+using confinementTest::lines;
+
+// The demo patient 100007 (MENDOZA, RAMON), member 0345678901, has one confinement here: the
+// appendectomy 2024000302, admitted 02/05/2024 22:10 and discharged 02/10/2024 (5 days), final
+// diagnosis ACUTE APPENDICITIS, whose claim gives the hospital 7,500.00 room and board, 9,800.00
+// drugs, nothing for others, 6,700.00 operating room and nothing outside.
+class DemoAvailment : public confinementTest::DemoOnBackends
+{
+protected:
+    static QStringList rowsOf(const db::Recordset &rs)
+    {
+        QStringList rows;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                cells << db::Recordset::toText(rs.value(r, c));
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+};
+
+const QString PatientLine =
+    QStringLiteral("2024000302|100007|02/05/2024|02/10/2024|5|ACUTE APPENDICITIS|7500.00|9800.00|0.00|6700.00|0.00");
+
+// The account look-ups from a start date or without one (every confinement): the patient screen from
+// the start date the clerk picks, this year's first day leaving the 2024 stay out and the first of
+// 2024 listing it; the procedures with a start date and with none, which no screen sends but the
+// Form 1 tab's look-up of a member.
+TEST_P(DemoAvailment, the_account_look_ups_take_a_start_date_or_none)
+{
+    frmPatientAccount form;
+    form.setHospNum(QStringLiteral("100007"));
+    support::open(form);
+    auto *list = support::child<ui::FlexGrid>(form, QStringLiteral("grdPatientAccountList"));
+    EXPECT_EQ(lines(confinementTest::gridRows(list)), "");
+    support::child<QDateEdit>(form, QStringLiteral("dtpStart"))->setDate(QDate(2024, 1, 1));
+    support::click(support::child<QPushButton>(form, QStringLiteral("cmdSearch")));
+    EXPECT_EQ(lines(confinementTest::gridRows(list)), PatientLine.toStdString());
+    EXPECT_EQ(lines(messages.texts()), "");
+
+    const QString memberLine =
+        QStringLiteral("2024000302|100007|MENDOZA, RAMON|02/05/2024|02/10/2024|5|7500.00|9800.00|0.00|6700.00|0.00");
+    const struct
+    {
+        const char *procedure, *key, *start;
+        QStringList rows;
+    } cases[] = {
+        {"Medic_GetPatientAccount", "100007", "", {PatientLine}},
+        {"Medic_GetPatientAccount", "100007", "01/01/2024", {PatientLine}},
+        {"Medic_GetPatientAccount", "100007", "02/06/2024", {}},
+        {"Medic_GetMemberAccount", "0345678901", "", {memberLine}},
+        {"Medic_GetMemberAccount", "0345678901", "02/05/2024", {memberLine}},
+        {"Medic_GetMemberAccount", "0345678901", "02/06/2024", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.procedure << " \"" << c.start << '"');
+        const QVariantList args{QString::fromLatin1(c.key), QString::fromLatin1(c.start)};
+        EXPECT_EQ(lines(rowsOf(cn().Call(QString::fromLatin1(c.procedure), args))), lines(c.rows));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DemoAvailment, support::backends(), support::backendName);
 
 } // namespace

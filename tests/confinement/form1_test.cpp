@@ -9,11 +9,15 @@
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <map>
 
 namespace {
 
@@ -212,5 +216,307 @@ TEST_F(Form1, deleting_a_stored_row_renumbers_the_rest_and_the_save_sends_them_i
                   .toDouble(),
               1500.75);
 }
+
+} // namespace
+
+namespace {
+
+using confinementTest::lines;
+
+// Boxes and what they show, "box: value" a line.
+std::string lines(const std::map<QString, QString> &shown)
+{
+    QStringList out;
+    for (const auto &[box, value] : shown)
+        out << box + QStringLiteral(": ") + value;
+    return confinementTest::lines(out);
+}
+
+// Form 1 of the demonstration rows, opened as the main window's menu entry opens it: the picked
+// numbers set to the confinement of the selected row.
+class DemoForm1 : public confinementTest::DemoOnBackends
+{
+protected:
+    void TearDown() override
+    {
+        form.close();
+        pickedPatient::hospNum().clear();
+        pickedPatient::idNum().clear();
+        confinementTest::DemoOnBackends::TearDown();
+    }
+    void open(const char *idNum)
+    {
+        pickedPatient::hospNum() = QString::fromLatin1(idNum);
+        pickedPatient::idNum() = QString::fromLatin1(idNum);
+        support::open(form);
+    }
+    QLineEdit *text(const QString &name) { return support::child<QLineEdit>(form, name); }
+    // Types over what the box shows, a key at a time.
+    void typeOver(QLineEdit *box, const QString &typed)
+    {
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        support::type(box, typed);
+    }
+    void save() { support::click(support::child<QPushButton>(form, QStringLiteral("cmdCheckMDR"))); }
+    // The member accounts tab's rows.
+    QStringList accounts()
+    {
+        return confinementTest::gridRows(support::child<ui::FlexGrid>(form, QStringLiteral("grdMemberAccountList")));
+    }
+    int count(const char *table, const QString &where, const QVariantList &args)
+    {
+        return db().count(QString::fromLatin1(table), where, args);
+    }
+
+    frmForm1Entry form;
+};
+
+// Member 0345678901 (MENDOZA, RAMON) has one confinement here, the appendectomy 2024000302 of
+// 02/05/2024 to 02/10/2024, whose claim gives the hospital 7,500.00 room and board, 9,800.00 drugs,
+// nothing for others, 6,700.00 operating room and nothing outside.
+const QString AppendectomyAccount =
+    QStringLiteral("2024000302|MENDOZA, RAMON|02/05/2024|02/10/2024|7500.00|9800.00|0.00|6700.00|0.00");
+
+// The member accounts tab follows the member number box: filled by the opening of a stored Form 1, and
+// at each key of a number typed, with no message on either database.
+TEST_P(DemoForm1, the_member_accounts_are_listed_at_the_opening_and_at_each_key_of_a_member_number)
+{
+    open("2024000302");
+    EXPECT_EQ(lines(messages.texts()), "");
+    EXPECT_EQ(text(QStringLiteral("txtMemNumber"))->text(), QStringLiteral("0345678901"));
+    EXPECT_EQ(lines(accounts()), AppendectomyAccount.toStdString());
+    form.close();
+
+    open("2024014001"); // no Form 1 stored yet
+    EXPECT_EQ(lines(accounts()), "");
+    typeOver(text(QStringLiteral("txtMemNumber")), QStringLiteral("0345678901"));
+    EXPECT_EQ(lines(messages.texts()), "");
+    EXPECT_EQ(lines(accounts()), AppendectomyAccount.toStdString());
+}
+
+// An employer's name and address typed without the employer's number would be stored nowhere: the
+// save says so, puts the focus on the employer number and writes nothing. Without a name and address
+// the same Form 1 saves; so does one whose employer, E001, is on file.
+TEST_P(DemoForm1, an_employer_name_without_its_number_stops_the_save)
+{
+    const QString told = QStringLiteral("Please enter the employer number, or choose the employer from the list, to "
+                                        "save the employer's name and address.");
+    const QVariantList maternity{QStringLiteral("2024014001")};
+    const QVariantList member{QStringLiteral("0399999999")};
+    const int relationships = count("Solvanta.tbMedRelationship", QStringLiteral("IDNum = ?"), maternity);
+    const int employers = count("Solvanta.tbMedEmployer", QString(), {});
+    open("2024014001");
+    typeOver(text(QStringLiteral("txtMemNumber")), QStringLiteral("0399999999"));
+    typeOver(text(QStringLiteral("txtMember(14)")), QStringLiteral("CALAUAN RICE MILL"));
+    typeOver(text(QStringLiteral("txtMember(13)")), QStringLiteral("NATIONAL ROAD, CALAUAN, LAGUNA"));
+    save();
+    ASSERT_EQ(lines(messages.texts()), told.toStdString());
+    EXPECT_EQ(messages.last().title, QStringLiteral("MESSAGE"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(text(QStringLiteral("txtEmplrNumber"))->hasFocus());
+    EXPECT_EQ(count("Solvanta.tbMedForm1", QStringLiteral("IDNum = ?"), maternity), 0);
+    EXPECT_EQ(count("Solvanta.tbMedMember", QStringLiteral("MemberNumber = ?"), member), 0);
+    EXPECT_EQ(count("Solvanta.tbMedRelationship", QStringLiteral("IDNum = ?"), maternity), relationships);
+    EXPECT_EQ(count("Solvanta.tbMedEmployer", QString(), {}), employers);
+    // the clerk's typing stays for the number to be added
+    EXPECT_EQ(text(QStringLiteral("txtMember(14)"))->text(), QStringLiteral("CALAUAN RICE MILL"));
+
+    // without an employer the save goes through
+    for (const char *box : {"txtMember(14)", "txtMember(13)"}) {
+        QLineEdit *b = text(QString::fromLatin1(box));
+        b->setFocus();
+        b->selectAll();
+        support::pressKey(b, Qt::Key_Backspace);
+    }
+    save();
+    EXPECT_EQ(lines(messages.texts()), told.toStdString());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberNumber FROM Solvanta.tbMedForm1 WHERE IDNum = ?"), maternity)
+                  .toString(),
+              QStringLiteral("0399999999"));
+    EXPECT_EQ(count("Solvanta.tbMedEmployer", QString(), {}), employers);
+
+    // a member whose employer is on file
+    open("2024000302");
+    EXPECT_EQ(text(QStringLiteral("txtEmplrNumber"))->text(), QStringLiteral("E001"));
+    save();
+    EXPECT_EQ(lines(messages.texts()), told.toStdString());
+    EXPECT_FALSE(form.isVisible());
+    const db::Recordset e = cn().Open(
+        QStringLiteral("SELECT EmployerName, EmployerAddress FROM Solvanta.tbMedEmployer WHERE EmployerNum = 'E001'"));
+    EXPECT_EQ(e.text(QStringLiteral("EmployerName")), QStringLiteral("SAN PABLO MILLS CORPORATION"));
+    EXPECT_EQ(e.text(QStringLiteral("EmployerAddress")), QStringLiteral("KM 85 MAHARLIKA HIGHWAY, SAN PABLO CITY"));
+}
+
+// A clerk types over one box of Form 1 at a time: the value typed (for the birth date, the type list
+// and the relationship: the one picked; for the other-hospital grid: the row typed through its cell
+// editors, as the grid shows it), and, for a box whose value the next opening does not show, why.
+struct Overtyping
+{
+    const char *box;
+    const char *typed;
+    const char *notKept; // nullptr: the save keeps it
+};
+
+// Form 1 of the demo appendectomy 2024000302: member 0345678901 (MENDOZA, RAMON AQUINO, 5 JACINTO
+// ST., SAN ROQUE, 4004, born 12/01/1970, SSS) of employer E001, the patient himself.
+const Overtyping Sweep[] = {
+    {"txtMemNumber", "0399999998", nullptr},
+    {"txtMember(12)", "DELOS SANTOS", nullptr},
+    {"txtMember(5)", "RAMONCITO", nullptr},
+    {"txtMember(8)", "AQUINAS", nullptr},
+    {"txtMember(11)", "7 JACINTO ST.", nullptr},
+    {"txtMember(10)", "POBLACION", nullptr},
+    {"txtMember(9)", "4001", nullptr},
+    {"dtpBday", "03/04/1971", nullptr},
+    {"txtEmplrNumber", "E905", nullptr}, // not on file: the employer file takes it with the name and address shown
+    {"txtMember(14)", "CALAUAN RICE MILL", nullptr},
+    {"txtMember(13)", "NATIONAL ROAD, CALAUAN, LAGUNA", nullptr},
+    {"cmbType", "GSIS", nullptr},
+    {"optRelative", "SPOUSE", nullptr},
+    {"geList", "01/02/2023-01/05/2023|SAN PABLO DOCTORS HOSPITAL|2000.00|0.00|0.00|0.00|0.00|0.00|0.00", nullptr},
+    {"TextSearch", "MENDOZA", "the search box finds a patient to load; nothing of it is part of the Form 1"},
+    {"txtBirthdate", "01/01/1971", "the patient's birth date is shown from the patient's record at each opening"},
+    {"txtAge", "99", "the patient's age is shown from the patient's record at each opening"},
+    {"txtMedCode", "SE", "the admitting membership type is stored by its own Update button, not by the save"},
+    {"txtMemberNumber", "0312345678", "the member account tab's box only looks a member's accounts up"},
+};
+
+class Form1Sweep : public DemoForm1
+{
+protected:
+    // What the next opening shows of everything the save keeps.
+    std::map<QString, QString> kept()
+    {
+        std::map<QString, QString> shown;
+        for (const Overtyping &o : Sweep) {
+            const QString box = QString::fromLatin1(o.box);
+            if (o.notKept)
+                continue;
+            if (box == QLatin1String("dtpBday")) {
+                shown[box] = support::child<QDateEdit>(form, box)->date().toString(QStringLiteral("MM/dd/yyyy"));
+            } else if (box == QLatin1String("cmbType")) {
+                shown[box] = support::child<QComboBox>(form, box)->currentText();
+            } else if (box == QLatin1String("optRelative")) {
+                shown[box].clear();
+                for (int i = 0; i < 4; ++i)
+                    if (auto *o = support::child<QRadioButton>(form, QStringLiteral("optRelative(%1)").arg(i));
+                        o->isChecked())
+                        shown[box] = o->text();
+            } else if (box == QLatin1String("geList")) {
+                auto *grid = support::child<ui::FlexGrid>(form, box);
+                QStringList rows;
+                for (int r = 1; r < grid->Rows(); ++r) {
+                    QStringList cells;
+                    for (int c = 1; c <= 9; ++c)
+                        cells << grid->TextMatrix(r, c);
+                    if (!grid->TextMatrix(r, 2).isEmpty())
+                        rows << cells.join(QLatin1Char('|'));
+                }
+                shown[box] = rows.join(QLatin1Char('\n'));
+            } else {
+                shown[box] = text(box)->text();
+            }
+        }
+        return shown;
+    }
+
+    // The other-hospital grid's first row typed through its cell editors (a double click on the period
+    // cell opens the first): the period, Enter, the hospital, Enter, the room and board, Enter.
+    void typeOtherHospital()
+    {
+        support::child<QTabWidget>(form, QStringLiteral("tabForm1"))->setCurrentIndex(1);
+        auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
+        grid->setCol(1);
+        grid->setRow(1);
+        emit grid->DblClick();
+        QLineEdit *period = text(QStringLiteral("txtMBCondate"));
+        ASSERT_TRUE(period->isVisible());
+        period->selectAll();
+        support::type(period, QStringLiteral("0102202301052023"));
+        support::pressEnter(period);
+        QLineEdit *entry = text(QStringLiteral("txtEntry"));
+        ASSERT_TRUE(entry->isVisible());
+        ASSERT_EQ(grid->Col(), 2);
+        support::type(entry, QStringLiteral("SAN PABLO DOCTORS HOSPITAL"));
+        support::pressEnter(entry);
+        support::type(entry, QStringLiteral("2000"));
+        support::pressEnter(entry);
+    }
+
+    void overtype(const Overtyping &o)
+    {
+        const QString box = QString::fromLatin1(o.box);
+        const QString typed = QString::fromLatin1(o.typed);
+        if (box == QLatin1String("dtpBday"))
+            support::child<QDateEdit>(form, box)->setDate(QDate::fromString(typed, QStringLiteral("MM/dd/yyyy")));
+        else if (box == QLatin1String("cmbType"))
+            support::child<QComboBox>(form, box)->setCurrentText(typed);
+        else if (box == QLatin1String("optRelative"))
+            support::click(support::child<QRadioButton>(form, QStringLiteral("optRelative(1)")));
+        else if (box == QLatin1String("geList"))
+            typeOtherHospital();
+        else
+            typeOver(text(box), typed);
+    }
+};
+
+// Each box a clerk can type into, typed over alone and saved, shows at the next opening what was typed,
+// and every other value as it was; a box the save does not keep shows what every opening fills in.
+TEST_P(Form1Sweep, every_box_typed_over_and_saved_shows_what_was_typed_at_the_next_opening)
+{
+    open("2024000302");
+    ASSERT_EQ(text(QStringLiteral("txtMemNumber"))->text(), QStringLiteral("0345678901"));
+    ASSERT_EQ(text(QStringLiteral("txtEmplrNumber"))->text(), QStringLiteral("E001"));
+
+    // every box that takes typing is in the table (the grid's cell editors with the grid)
+    QStringList listed;
+    for (const Overtyping &o : Sweep)
+        listed << QString::fromLatin1(o.box);
+    for (QLineEdit *box : form.findChildren<QLineEdit *>()) {
+        const bool inPicker = qobject_cast<QAbstractSpinBox *>(box->parentWidget()) != nullptr;
+        const bool cellEditor =
+            box->objectName() == QLatin1String("txtEntry") || box->objectName() == QLatin1String("txtMBCondate");
+        if (box->isEnabled() && !box->isReadOnly() && !inPicker && !cellEditor) {
+            EXPECT_TRUE(listed.contains(box->objectName())) << box->objectName().toStdString();
+        }
+    }
+    for (QDateEdit *box : form.findChildren<QDateEdit *>()) {
+        if (!box->isReadOnly()) {
+            EXPECT_TRUE(listed.contains(box->objectName())) << box->objectName().toStdString();
+        }
+    }
+
+    std::map<QString, QString> expected = kept();
+    std::map<QString, QString> fresh;
+    for (const Overtyping &o : Sweep)
+        if (o.notKept)
+            fresh[QString::fromLatin1(o.box)] = text(QString::fromLatin1(o.box))->text();
+    form.close();
+
+    for (const Overtyping &o : Sweep) {
+        SCOPED_TRACE(o.box);
+        const QString box = QString::fromLatin1(o.box);
+        open("2024000302");
+        overtype(o);
+        save();
+        EXPECT_EQ(lines(messages.texts()), "");
+        EXPECT_FALSE(form.isVisible());
+        form.close();
+
+        open("2024000302");
+        if (o.notKept)
+            EXPECT_EQ(text(box)->text().toStdString(), fresh[box].toStdString()) << o.notKept;
+        else
+            expected[box] = QString::fromLatin1(o.typed);
+        EXPECT_EQ(lines(kept()), lines(expected));
+        form.close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DemoForm1, support::backends(), support::backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, Form1Sweep, support::backends(), support::backendName);
 
 } // namespace

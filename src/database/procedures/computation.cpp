@@ -77,6 +77,8 @@ db::Recordset getConfinedDaysDiffer(db::Connection &cn, const db::ProcArgs &a)
     if (cur.Eof())
         return {};
     const QDateTime admitted = db::toDateTime(cur.Fields(QStringLiteral("AdmDate")));
+    if (!admitted.isValid()) // no admission date: nothing comes before it
+        return {};
     const db::Recordset prev =
         cn.Open(QStringLiteral("SELECT MAX(COALESCE(DcrDate, AdmDate)) AS Last FROM Patient_Data.tbPatient "
                                "WHERE HospNum = ? AND IDNum <> ? AND AdmDate < ?"),

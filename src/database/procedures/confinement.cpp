@@ -568,8 +568,9 @@ db::Recordset employersList(db::Connection &cn, const db::ProcArgs &a)
 
 // ---- availment
 
-// The confinements of a member (tbMedPatient.MemberNumber) or a patient (HospNum) admitted in
-// the start date's year or later, with the insurer's amounts per category.
+// The confinements of a member (tbMedPatient.MemberNumber) or a patient (HospNum) admitted on the
+// start date ("MM/dd/yyyy") or later, every one without a start date, with the insurer's amounts
+// per category. No start date is bound as Null: an empty text is no date on every database.
 db::Recordset accountRows(db::Connection &cn, const QString &keyColumn, const QString &key, const QString &start)
 {
     const QDate from = QDate::fromString(start.trimmed(), QStringLiteral("MM/dd/yyyy"));
@@ -584,14 +585,13 @@ db::Recordset accountRows(db::Connection &cn, const QString &keyColumn, const QS
           LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum
           LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum
           LEFT JOIN Solvanta.tbMedClaim c ON c.IDNum = p.IDNum
-         WHERE %1 = :key AND (:from1 = '' OR p.AdmDate >= :from2)
+         WHERE %1 = :key AND (:from1 IS NULL OR p.AdmDate >= :from2)
          ORDER BY p.AdmDate)")
                             .arg(keyColumn);
-    const QString fromText =
-        from.isValid() ? QDateTime(from, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+    const QVariant fromValue = from.isValid() ? QVariant(QDateTime(from, QTime(0, 0))) : QVariant();
     return cn.Open(
         sql,
-        {{QStringLiteral(":key"), key}, {QStringLiteral(":from1"), fromText}, {QStringLiteral(":from2"), fromText}});
+        {{QStringLiteral(":key"), key}, {QStringLiteral(":from1"), fromValue}, {QStringLiteral(":from2"), fromValue}});
 }
 
 QString amount(const QVariant &v)

@@ -311,7 +311,7 @@ QVariant periodEnd(const QString &text, int addDays)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
-        return QVariant(QMetaType(QMetaType::QString));
+        return QVariant(); // bound as Null (a null text would be bound as "")
     const QDate d = QDate::fromString(t, QStringLiteral("MM/dd/yyyy"));
     if (!d.isValid())
         throw db::Error(QStringLiteral("The logbook period \"%1\" is not a date (mm/dd/yyyy).").arg(t));
