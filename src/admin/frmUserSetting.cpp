@@ -52,13 +52,6 @@ QString granted()
     return QStringLiteral("1");
 }
 
-QString description(const std::exception &e)
-{
-    if (const auto *dbe = dynamic_cast<const db::Error *>(&e))
-        return dbe->message();
-    return QString::fromLocal8Bit(e.what());
-}
-
 } // namespace usersetting_form
 
 frmUserSetting::frmUserSetting(QWidget *parent) : ui::Form(parent)
@@ -415,8 +408,7 @@ void frmUserSetting::cmdSave_Click()
         }
         tx.commit();
     } catch (const std::exception &e) {
-        ui::msgBox(QStringLiteral("ERROR : ") + usersetting_form::description(e), ui::Critical,
-                   QStringLiteral("ERROR"));
+        ui::msgBox(QStringLiteral("ERROR : ") + db::deskText(e), ui::Critical, QStringLiteral("ERROR"));
         return;
     }
     admin::userSetting().Load_UserSetting();

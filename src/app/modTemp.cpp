@@ -63,13 +63,6 @@ QString noLeadingZero(double v)
     return v < 0 ? QLatin1Char('-') + s : s;
 }
 
-QString description(const std::exception &e)
-{
-    if (const auto *dbe = dynamic_cast<const db::Error *>(&e))
-        return dbe->message();
-    return QString::fromLocal8Bit(e.what());
-}
-
 } // namespace temp_impl
 
 using temp_impl::call;
@@ -262,7 +255,7 @@ bool IsClaimFiled(const QString &idNum)
             open(QStringLiteral("SELECT isFiled FROM tbMedPatient WHERE IDNum = :idNum"), idParam(idNum));
         return !r.Eof() && db::toInt(r.Fields(QStringLiteral("isFiled"))) == 1;
     } catch (const std::exception &e) {
-        ui::msgBox(QStringLiteral("ERROR : ") + temp_impl::description(e), ui::OKOnly | ui::Information | ui::Critical,
+        ui::msgBox(QStringLiteral("ERROR : ") + db::deskText(e), ui::OKOnly | ui::Information | ui::Critical,
                    QStringLiteral("Message"));
         return false;
     }

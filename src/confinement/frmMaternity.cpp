@@ -8,6 +8,7 @@
 #include "app/remarks.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
@@ -401,7 +402,7 @@ void frmMaternity::Form_Load()
         loaded = LoadMaternityInfo();
     } catch (const std::exception &e) {
         failed = true;
-        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("ERROR"));
+        ui::msgBox(db::deskText(e), ui::Critical, QStringLiteral("ERROR"));
     }
     if (!loaded)
         setDefaults();
@@ -614,7 +615,7 @@ bool frmMaternity::SaveMaternityInfo()
             args << v;
         app::cn().Call(QStringLiteral("Medic_SaveMaternity"), args);
     } catch (const std::exception &e) {
-        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("ERROR"));
+        ui::msgBox(db::deskText(e), ui::Critical, QStringLiteral("ERROR"));
         return false;
     }
     return true;

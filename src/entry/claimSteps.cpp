@@ -79,8 +79,7 @@ void tellFailure(QLabel *status, const std::exception &e)
 {
     status->clear();
     QApplication::restoreOverrideCursor();
-    const auto *error = dynamic_cast<const db::Error *>(&e);
-    ui::msgBox(error ? error->message() : QString::fromLocal8Bit(e.what()), ui::OKOnly);
+    ui::msgBox(db::deskText(e, QStringLiteral("Saving the claim")), ui::OKOnly);
 }
 
 void noteQualityObjective(const QString &idNum, const QString &memberNumber)

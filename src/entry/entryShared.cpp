@@ -56,9 +56,7 @@ QString saveFooterRemarksOrFailure(db::Connection &cn, const QString &idNum, con
         saveFooterRemarks(cn, idNum, remarks);
         sp.commit();
     } catch (const std::exception &e) {
-        const QString text = dynamic_cast<const db::Error *>(&e) ? static_cast<const db::Error &>(e).message()
-                                                                 : QString::fromLocal8Bit(e.what());
-        return QStringLiteral("Error occured while saving Footer remarks. ") + text;
+        return QStringLiteral("Error occured while saving Footer remarks. ") + db::deskText(e);
     }
     return {};
 }

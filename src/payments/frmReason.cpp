@@ -7,6 +7,7 @@
 #include "platform/components/claiminfo.h"
 #include "platform/components/controls.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
 #include "platform/values/format.h"
@@ -96,7 +97,7 @@ void frmReason::showAmounts()
     const PaymentStatus status = paymentRules::paymentStatus(hospital, paid);
     claimPanels::showStatus(m_details, status);
     // The letter shows an overpayment as a positive figure.
-    lblDetails[2]->setText(status == PaymentStatus::FullyPaid   ? QStringLiteral(" 0.00 ")
+    lblDetails[2]->setText(status == PaymentStatus::FullyPaid  ? QStringLiteral(" 0.00 ")
                            : status == PaymentStatus::OverPaid ? paymentRules::amountLabel(paid - hospital)
                                                                : paymentRules::amountLabel(hospital - paid));
     cmdNew->setEnabled(paymentRules::newPaymentAllowed(hospital, status));
@@ -126,7 +127,7 @@ void frmReason::cmdNewFormat_Click()
     try {
         changed = paymentQueries::replaceLetterFormat(app::cn(), code, txtLetter->DocumentText());
     } catch (const std::exception &e) {
-        ui::msgBox(QStringLiteral("error : ") + QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Message"));
+        ui::msgBox(QStringLiteral("error : ") + db::deskText(e), ui::Critical, QStringLiteral("Message"));
         return;
     }
     // Only a format that exists takes the template; no format is added here.

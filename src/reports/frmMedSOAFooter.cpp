@@ -2,6 +2,7 @@
 
 #include "app/clsSessionUser.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/ui/msgbox.h"
 
 #include <QGroupBox>
@@ -60,7 +61,7 @@ void frmMedSOAFooter::Form_Load()
     try {
         GetLastRemarks(m_idNum);
     } catch (const std::exception &e) {
-        m_error = QString::fromUtf8(e.what());
+        m_error = db::deskText(e);
         m_footer.clear();
         reject();
         return;
@@ -100,7 +101,7 @@ void frmMedSOAFooter::cmdOK_Click()
             return;
         }
     } catch (const std::exception &e) {
-        m_error = QString::fromUtf8(e.what());
+        m_error = db::deskText(e);
         reject();
         return;
     }

@@ -92,7 +92,7 @@ TEST_F(Doctors, a_failed_update_leaves_every_stored_role_as_it_was)
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     support::click(support::child<QPushButton>(form, QStringLiteral("cmdUpdate")));
     ASSERT_EQ(messages.shownCount(), 1);
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("refused")));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("The request did not complete: the database refused it."));
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("D1=P"), QStringLiteral("D2=S")}));
     EXPECT_TRUE(form.isVisible());
 }

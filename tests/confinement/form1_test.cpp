@@ -102,7 +102,8 @@ TEST_F(Form1, a_failing_step_rolls_the_whole_save_back_and_shows_why)
                         "BEGIN SELECT RAISE(ABORT, 'relationship refused'); END"));
     saveButton();
     ASSERT_EQ(messages.shownCount(), 1);
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("relationship refused")));
+    // told in the desk's words, never the database's own text
+    EXPECT_EQ(messages.lastText(), QStringLiteral("The request did not complete: the database refused it."));
     EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedForm1")), 0);
     EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbQualityObjective")), 0);
     EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedMember"), QStringLiteral("MemberNumber = '12-345'")), 0);

@@ -166,7 +166,7 @@ TEST_P(Distribution, a_failing_row_update_leaves_no_item_and_no_statement_writte
     button(f, "cmdDistribute")->click();
     button(f, "cmdSave")->click();
     ASSERT_GE(messages.shownCount(), 1);
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("row refused")));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("The request did not complete: the database refused it."));
     EXPECT_EQ(db().count(QStringLiteral("Medic_Compensable"), QStringLiteral("isDistribute = 1")), 0);
     EXPECT_EQ(db().count(QStringLiteral("tbMedSOA")), 0);
 }

@@ -39,4 +39,9 @@ QString deskText(const std::exception &e, const QString &operation)
     return QString::fromLocal8Bit(e.what());
 }
 
+QString deskText(const std::exception &e)
+{
+    return deskText(e, QStringLiteral("The request"));
+}
+
 } // namespace db

@@ -63,5 +63,8 @@ template<class Work> decltype(auto) operation(const QString &name, Work &&work)
 // What a message box tells of a failure during an operation: a refused statement in the desk's
 // words (its driver's text to the log), any other error by its own description.
 QString deskText(const std::exception &e, const QString &operation);
+// The same where the operation has no name of its own (a screen's error guard): "The request did
+// not complete: ...".
+QString deskText(const std::exception &e);
 
 } // namespace db

@@ -27,10 +27,7 @@ void showError(const QString &description)
 
 void showError(const std::exception &e)
 {
-    if (const auto *dbe = dynamic_cast<const db::Error *>(&e))
-        showError(dbe->message());
-    else
-        showError(QString::fromLocal8Bit(e.what()));
+    showError(db::deskText(e));
 }
 
 void guard(const std::function<void()> &handler)
