@@ -335,16 +335,28 @@ Money frmPayment::GetDoctorsPayment() const
     return paymentQueries::doctorsPayment(app::cn(), m_idNum);
 }
 
-// The receipt's balance: its amount less what is paid under it (in an edit, but for this claim's own
-// payments), then shown less the payment typed.
+// The receipt's balance before this payment, as the save counts it, shown less the payment typed.
+// The amounts lock when nothing is left before this payment; an amount typed above what is left
+// shows a negative balance and can still be corrected.
 void frmPayment::LoadORAmount(const Money &receipt)
 {
-    const Money used =
-        Money::fromDouble(mdlMembers::GetORPaymentTotal(txtPayment->text(), newMode() ? QString() : m_idNum));
-    m_available = receipt - used;
+    m_available = receiptLeftBefore(app::cn(), txtPayment->text(), receipt, false);
     txtORAmount->setText(values::formatMask(m_available - value(txtEntry), BoxMask));
-    if (m_available == Money{} || txtPayment->text().trimmed().isEmpty())
+    if (m_available <= Money{} || txtPayment->text().trimmed().isEmpty())
         lockAmounts();
+}
+
+// What the receipt has left for this payment before it is counted: its amount less every other
+// payment under it (an edit leaves out only the payment being edited, not the claim's other
+// payments under the receipt) and less the doctors' payments under it. What the screen shows and
+// what the save allows are this one figure; the save reads it with the receipt locked.
+Money frmPayment::receiptLeftBefore(db::Connection &cn, const QString &orNumber, const Money &receipt,
+                                    bool locked) const
+{
+    const QString idNum = newMode() ? QString() : m_idNum;
+    const QString order = newMode() ? QString() : m_paymentOrder;
+    return locked ? paymentQueries::receiptLeft(cn, orNumber, receipt, idNum, order, true)
+                  : paymentQueries::receiptBalance(cn, orNumber, receipt, idNum, order, true);
 }
 
 void frmPayment::lockAmounts()
@@ -459,16 +471,12 @@ void frmPayment::cmdSearch_Click()
     if (search.OK()) {
         const QString number = search.ORNumber().trimmed();
         txtPayment->setText(number);
-        // The chosen receipt's amount less what it has already paid, so that no receipt is
-        // allocated twice; the check's kept amount belongs to another receipt here.
+        // The chosen receipt's balance as after a receipt check, so that no receipt is allocated
+        // twice; the check's kept amount belongs to another receipt here.
         const Money receipt = Money::fromDouble(search.ORAmount());
         m_searchedReceipt = {number, receipt};
         m_acceptedReceipt = number;
-        const Money used = Money::fromDouble(mdlMembers::GetORPaymentTotal(number, QString()));
-        m_available = receipt - used;
-        txtORAmount->setText(values::formatMask(m_available, BoxMask));
-        if (m_available == Money{} || number.isEmpty())
-            lockAmounts();
+        LoadORAmount(receipt);
     }
     cmdAutoAllocate->setEnabled(!HasPayment(m_idNum, m_orNumber) && !txtRoomBoard->isReadOnly());
 }
@@ -529,8 +537,7 @@ void frmPayment::cmdSave_Click()
             return Outcome::UnknownReceipt;
         // No payment takes more than is left of its receipt, counted with the receipt locked so
         // that two workstations posting to it at once cannot both take the same remainder.
-        if (receipt && amount > paymentQueries::receiptLeft(cn, orNumber, *receipt, newMode() ? QString() : m_idNum,
-                                                            newMode() ? QString() : m_paymentOrder, true))
+        if (receipt && amount > receiptLeftBefore(cn, orNumber, *receipt, true))
             return Outcome::OverReceipt;
         // Then the payment itself, locked: a change saved elsewhere since it opened is never undone.
         if (!newMode() &&
@@ -603,8 +610,14 @@ void frmPayment::cmdSave_Click()
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         box->clear();
     emit saved();
-    if (!app::isClient(QStringLiteral("KWV")))
+    if (!app::isClient(QStringLiteral("KWV"))) {
         accept();
+        return;
+    }
+    // The screen stays open for the next payment under the receipt: its balance now counts the
+    // payment just saved.
+    if (const auto receipt = receiptAmount(orNumber))
+        LoadORAmount(*receipt);
 }
 
 void frmPayment::cmdDoctorsPayment_Click()

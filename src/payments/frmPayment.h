@@ -10,6 +10,10 @@
 #include <optional>
 #include <utility>
 
+namespace db {
+class Connection;
+}
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -73,6 +77,8 @@ private:
     void SumORAmount();
     void ComputeTax();
     void LoadORAmount(const values::Money &receipt);
+    values::Money receiptLeftBefore(db::Connection &cn, const QString &orNumber, const values::Money &receipt,
+                                    bool locked) const;
     void GetPaymentAllocation(const QString &idNum);
     values::Money GetDoctorsPayment() const;
     std::optional<values::Money> receiptAmount(const QString &orNumber) const;

@@ -69,11 +69,10 @@ bool orExists(db::Connection &cn, const QString &idNum, const QString &orNumber)
     return !r.Eof();
 }
 
-Money receiptLeft(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
-                  const QString &changedOrder, bool withDoctors)
+Money receiptBalance(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
+                     const QString &changedOrder, bool withDoctors)
 {
     const QString number = orNumber.trimmed();
-    cn.holdLock(QStringLiteral("receipt"), number);
     const QString changed = changedOrder.trimmed();
     db::Params p{{QStringLiteral(":or"), number}};
     QString sql = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Used FROM tbMedPayment WHERE ORNumber = :or");
@@ -89,6 +88,13 @@ Money receiptLeft(db::Connection &cn, const QString &orNumber, Money receiptAmou
                               {{QStringLiteral(":or"), number}}),
                       "Used");
     return receiptAmount - used;
+}
+
+Money receiptLeft(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
+                  const QString &changedOrder, bool withDoctors)
+{
+    cn.holdLock(QStringLiteral("receipt"), orNumber.trimmed());
+    return receiptBalance(cn, orNumber, receiptAmount, changedIdNum, changedOrder, withDoctors);
 }
 
 std::optional<PaymentDetails> paymentDetails(db::Connection &cn, const QString &idNum, const QString &orNumber,

@@ -293,7 +293,8 @@ TEST_P(PaymentEntry, editing_one_of_two_equal_payments_changes_only_its_split)
     payment(QStringLiteral("OR500"), 2, 500, 0, 500);
     openEntry(2, QStringLiteral("OR500"), 500, QStringLiteral("2"));
     EXPECT_EQ(box("txtRoomBoard")->text(), QStringLiteral("500.00"));
-    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("4500.00")) << "the claim's own rows are left out";
+    // 5,000.00 less the other payment of 500.00 (only the payment being edited is left out), less 500.00
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("4000.00"));
     categories("300", "200", "", "");
     button("cmdSave")->click();
     EXPECT_DOUBLE_EQ(
