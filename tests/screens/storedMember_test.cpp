@@ -184,7 +184,8 @@ TEST_P(StoredMember, a_member_typed_over_on_a_stored_claim_stays_until_the_clerk
 // Two workstations on 2024000302's case-rate entry: B types the employer's address and saves; A,
 // whose entry opened after B's save, changes only the member's street and saves: both are stored.
 // A's entry opened before B's save still shows the address A read: its save would put that back,
-// so it is refused, A is told, and B's address stays.
+// so it is refused, A is told, and B's address stays. Claim Form 2, printed from the entry after,
+// prints the street the claim stores, and its untouched save keeps the address.
 TEST_P(StoredMember, an_employer_address_saved_on_one_workstation_stays_through_another_workstations_save)
 {
     const QString id = QStringLiteral("2024000302");
@@ -229,6 +230,11 @@ TEST_P(StoredMember, an_employer_address_saved_on_one_workstation_stays_through_
             support::pressEscape(&f);
         });
     }
+    // Claim Form 2 prints the member's street the claim stores (field 13), under the member's name.
+    const screenstest::Form2 form = screenstest::printForm2(screens::frmEntryACR, id);
+    EXPECT_EQ(form.field(9), QStringLiteral("MENDOZA"));
+    EXPECT_EQ(form.field(13), QStringLiteral("7 JACINTO ST."));
+    EXPECT_EQ(stored(id, QStringLiteral("EmployerAddress")), QStringLiteral("PUROK 4, SAN PABLO CITY"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StoredMember, support::backends(), support::backendName);
