@@ -164,7 +164,7 @@ TEST_P(StoredMember, a_member_typed_over_on_a_stored_claim_stays_until_the_clerk
         screenstest::onEntry(claim.screen, id, [&](QDialog &f) {
             auto *number = support::child<QLineEdit>(f, QStringLiteral("txtMemNumber"));
             screenstest::showPageOf(f, number);
-            support::type(number, QString());
+            number->setFocus(); // the clerk goes into the member number and leaves it unchanged
             support::pressKey(number, Qt::Key_Tab);
             for (const TypedBox &b : MemberPage)
                 EXPECT_EQ(shown(f, QString::fromLatin1(b.box)), QString::fromLatin1(b.typed)) << "left: " << b.box;
