@@ -152,14 +152,22 @@ void clearMember(const MemberBoxes &boxes, bool numbers)
 
 void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patientIsMember)
 {
+    // The claim shows the member and employer its last save stored, as Claim Form 2 prints them,
+    // so that saving it again keeps them: the member file comes in only when the clerk asks for
+    // it (Enter in the member number, a pick from a list, Enter in the employer number). A claim
+    // that stored no member name and no address (an older or imported row) shows the member on
+    // file under its number.
     const QString storedNumber = member.MemberNumber;
-    if (!storedNumber.trimmed().isEmpty() && member.Load(storedNumber)) {
+    const QString stored[] = {member.LastName, member.FirstName, member.MiddleName,
+                              member.Street,   member.Barangay,  member.ZipCode};
+    const bool nothingStored =
+        std::all_of(std::begin(stored), std::end(stored), [](const QString &v) { return v.trimmed().isEmpty(); });
+    if (nothingStored && !storedNumber.trimmed().isEmpty() && member.Load(storedNumber)) {
         showMember(boxes, member);
         return;
     }
-    // A member not on file: every member and employer value the claim stored stays in its box
-    // (a failed look-up leaves the claim's copy), so that saving the claim again keeps it. A
-    // patient who is the member keeps what the relationship copied where the claim holds none.
+    // Every member and employer value the claim stored stays in its box. A patient who is the
+    // member keeps what the relationship copied where the claim holds none.
     boxes.number->setText(storedNumber);
     const std::pair<int, QString> kept[] = {{0, member.LastName}, {7, member.FirstName}, {8, member.MiddleName},
                                             {1, member.Street},   {2, member.Barangay},  {3, member.ZipCode},

@@ -89,10 +89,10 @@ void showEmployer(const MemberBoxes &boxes, const ClaimEmployer &employer);
 // Empties the member's names, address and employer boxes (txtMember(0) to (6)); with
 // `numbers` also the member and employer numbers.
 void clearMember(const MemberBoxes &boxes, bool numbers);
-// The member step of a stored claim's load: the member on file under the claim's number fills
-// the member's and employer's boxes. Not found (or no number), the boxes show what the claim
-// stored: number, names, address, birth date and employer; a patient who is the member keeps
-// what the relationship copied from the patient where the claim holds no name or address.
+// The member step of a stored claim's load: the boxes show what the claim stored (number, names,
+// address, birth date and employer), not the member file; a patient who is the member keeps what
+// the relationship copied from the patient where the claim holds no name or address. A claim that
+// stored no member name and no address shows the member on file under its number instead.
 void showStoredMember(const MemberBoxes &boxes, ClaimMember &member, bool patientIsMember);
 // The member page's look-ups of the twin screens: the member number and list, the member's and
 // the patient's zip codes and lists, the employer number and list. The screen keeps its flags

@@ -339,6 +339,7 @@ void frmDirect::loadSavedClaim()
     if (entry::relationshipIndex(claim.Relationship) >= 0)
         optRel_Click();
     entry::showStoredMember(memberBoxes(), claim.Member(), optRel[0]->isChecked());
+    m_memberLookedUp = txtMemNumber->text(); // leaving the stored number unchanged looks nothing up
 
     const int stored = app::hospital().IsAllowEditPatientDays ? GetSavedPatientDays(m_idNum) : 0;
     txtDays->setText(QString::number(stored >= 1 ? stored : entry::calendarDays(dtpAdm->date(), dtpDcr->date())));

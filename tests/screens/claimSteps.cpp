@@ -15,6 +15,7 @@
 #include "registration.h"
 #include "support/screens.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,11 +24,13 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -264,6 +267,59 @@ void showPage(QDialog &f, int page)
 }
 
 } // namespace claimsteps_impl
+
+QString shownText(const QWidget &w)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(&w))
+        return e->text();
+    if (const auto *e = qobject_cast<const QTextEdit *>(&w))
+        return e->toPlainText();
+    if (const auto *e = qobject_cast<const QPlainTextEdit *>(&w))
+        return e->toPlainText();
+    if (const auto *b = qobject_cast<const QAbstractButton *>(&w))
+        return b->isCheckable() ? (b->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked")) : QString();
+    if (const auto *c = qobject_cast<const QComboBox *>(&w))
+        return c->currentText();
+    if (const auto *s = qobject_cast<const QAbstractSpinBox *>(&w))
+        return s->text();
+    if (const auto *l = qobject_cast<const QLabel *>(&w))
+        return l->text();
+    if (const auto *v = qobject_cast<const QAbstractItemView *>(&w)) {
+        const QAbstractItemModel *m = v->model();
+        if (!m)
+            return {};
+        QStringList rows;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < m->columnCount(); ++c)
+                cells << m->index(r, c).data().toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows.join(QLatin1Char('\n'));
+    }
+    return {};
+}
+
+void showPageOf(QDialog &f, const QWidget *control)
+{
+    auto *tabs = f.findChild<QTabWidget *>(QStringLiteral("stMed"));
+    if (!tabs || !control)
+        return;
+    for (int page = 0; page < tabs->count(); ++page)
+        if (tabs->widget(page)->isAncestorOf(control))
+            tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+}
+
+QStringList onEntry(screens::Name screen, const QString &idNum, std::function<void(QDialog &)> work,
+                    std::function<void(ScreenScript &)> more)
+{
+    ScreenScript script;
+    if (more)
+        more(script);
+    openEntry(screen, idNum, std::move(work), script);
+    return script.shown;
+}
 
 EntrySeen completeEntry(const Entry &e)
 {

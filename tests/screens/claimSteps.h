@@ -14,6 +14,7 @@
 #include <ostream>
 
 class QDialog;
+class QWidget;
 namespace ui {
 class GridEntry;
 }
@@ -77,7 +78,23 @@ struct Computation
 // screens shown.
 GridRows compute(const Computation &c, QStringList *shown = nullptr);
 
+// ---- a screen's controls ----------------------------------------------------------------------
+
+// What a control shows: a box's text, a tick ("ticked" or "unticked"; "" for a plain button), a
+// list's choice, a spin box's or a label's text, or a list's rows (cells joined by "|", rows by
+// new lines).
+QString shownText(const QWidget &control);
+
+// The page of the screen's tabs ("stMed") that holds the control comes to the front, as the clerk
+// clicks its tab; a control outside the tabs leaves them as they are.
+void showPageOf(QDialog &screen, const QWidget *control);
+
 // ---- entry screen -----------------------------------------------------------------------------
+
+// Opens the entry screen on the claim by name, as the main window does, and runs `work` on it;
+// `more` hands off the screens it opens meanwhile. Answers the class names of the screens shown.
+QStringList onEntry(screens::Name screen, const QString &idNum, std::function<void(QDialog &)> work,
+                    std::function<void(ScreenScript &)> more = {});
 
 struct DiagnosisLine
 {

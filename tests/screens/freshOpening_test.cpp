@@ -1,4 +1,4 @@
-#include "demoDesk.h"
+#include "claimSteps.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -8,12 +8,10 @@
 #include "support/messages.h"
 #include "support/screens.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -94,39 +92,6 @@ QString placeOf(const QWidget &w, const QWidget &form)
     return path.join(QLatin1Char('/'));
 }
 
-// What a control shows: text, tick, choice, or a list's rows.
-QString shown(const QWidget &w)
-{
-    if (const auto *e = qobject_cast<const QLineEdit *>(&w))
-        return e->text();
-    if (const auto *e = qobject_cast<const QTextEdit *>(&w))
-        return e->toPlainText();
-    if (const auto *e = qobject_cast<const QPlainTextEdit *>(&w))
-        return e->toPlainText();
-    if (const auto *b = qobject_cast<const QAbstractButton *>(&w))
-        return b->isCheckable() ? (b->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked")) : QString();
-    if (const auto *c = qobject_cast<const QComboBox *>(&w))
-        return c->currentText();
-    if (const auto *s = qobject_cast<const QAbstractSpinBox *>(&w))
-        return s->text();
-    if (const auto *l = qobject_cast<const QLabel *>(&w))
-        return l->text();
-    if (const auto *v = qobject_cast<const QAbstractItemView *>(&w)) {
-        const QAbstractItemModel *m = v->model();
-        if (!m)
-            return {};
-        QStringList rows;
-        for (int r = 0; r < m->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < m->columnCount(); ++c)
-                cells << m->index(r, c).data().toString();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows.join(QLatin1Char('\n'));
-    }
-    return {};
-}
-
 using Snapshot = std::map<QString, QString>;
 
 Snapshot snapshot(const QWidget &form)
@@ -134,7 +99,7 @@ Snapshot snapshot(const QWidget &form)
     Snapshot s;
     for (const QWidget *w : form.findChildren<QWidget *>())
         if (!exempt(*w) && w->window() == &form)
-            s[placeOf(*w, form)] = shown(*w);
+            s[placeOf(*w, form)] = screenstest::shownText(*w);
     return s;
 }
 

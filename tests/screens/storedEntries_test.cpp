@@ -5,7 +5,6 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/gridentry.h"
-#include "platform/ui/screenRequests.h"
 #include "support/screens.h"
 
 #include <QDateEdit>
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -84,16 +82,10 @@ class StoredEntries : public screenstest::ClaimDesk
 protected:
     // Opens the entry screen by name, as the main window does, and runs `work` on it; answers the
     // class names of the screens shown meanwhile.
-    QStringList onScreen(const EntryClaim &c, std::function<void(QDialog &)> work,
-                         std::function<void(ScreenScript &)> more = {})
+    static QStringList onScreen(const EntryClaim &c, std::function<void(QDialog &)> work,
+                                std::function<void(ScreenScript &)> more = {})
     {
-        ScreenScript script;
-        script.on(c.screen.text(), std::move(work));
-        if (more)
-            more(script);
-        screenRequests::open({c.screen, {{QStringLiteral("IdNum"), QString::fromLatin1(c.idNum)}}, true});
-        EXPECT_TRUE(script.shown.contains(c.screen.text())) << script.shown.join(' ').toStdString();
-        return script.shown;
+        return screenstest::onEntry(c.screen, QString::fromLatin1(c.idNum), std::move(work), std::move(more));
     }
 
     // The claim's doctor lines as stored, every column as text: type, line, code, name, services, date
@@ -133,8 +125,8 @@ protected:
                             "MemberZipCode = ?, MemberBirthDate = ?, EmployerNum = ?, EmployerName = ?, "
                             "EmployerAddress = ? WHERE IDNum = ?"),
              {relationship, number, m.last, m.first, m.middle, m.street, m.barangay, m.zip,
-              m.birth.toString(QStringLiteral("yyyy-MM-dd 00:00:00")), m.employerNumber, m.employerName,
-              m.employerAddress, idNum});
+              m.birth.isValid() ? QVariant(m.birth.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))) : QVariant(),
+              m.employerNumber, m.employerName, m.employerAddress, idNum});
     }
 
     // The member and employer the claim stores, the birth date read as a date.
@@ -196,12 +188,13 @@ protected:
     }
 };
 
-// A claim whose member is not on the member file opens with every member and employer value it
-// stored, birth date included, for a patient who is the member ("Self", stored empty; "None" on the
-// oldest screen) as for a spouse; an untouched Save stores them again, the next opening shows them,
-// and a birth date the clerk corrects is the one shown after. A member on the member file fills the
-// page from the file, with the employer the member record names, and the claim stores that.
-TEST_P(StoredEntries, a_member_keeps_what_the_claim_stored_unless_the_member_file_holds_the_member)
+// A claim opens with every member and employer value it stored, birth date included, for a patient
+// who is the member ("Self", stored empty; "None" on the oldest screen) as for a spouse, whether the
+// member file holds its member or not: an untouched Save stores them again, the next opening shows
+// them, and a birth date the clerk corrects is the one shown after. Only a claim that stored its
+// member's number and no name or address (an older or imported row) fills the page from the member
+// file, with the employer the member record names, and the claim stores that.
+TEST_P(StoredEntries, a_member_keeps_what_the_claim_stored_and_a_claim_without_one_takes_the_member_file)
 {
     exec(QStringLiteral("INSERT INTO Solvanta.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
                         "Street, Barangay, ZipCode, BirthDate, EmployerNum) "
@@ -211,19 +204,30 @@ TEST_P(StoredEntries, a_member_keeps_what_the_claim_stored_unless_the_member_fil
     exec(QStringLiteral(
              "INSERT INTO Solvanta.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES (?, ?, ?)"),
          {OnFile.employerNumber, OnFile.employerName, OnFile.employerAddress});
+    // The number alone, as an older claim stored it.
+    const MemberValues NumberOnly{OnFile.number, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
 
     const struct
     {
         const char *relationship, *option;
-        const MemberValues *onFile; // the member on file under the stored number; none: off file
-    } cases[] = {{"", "optRel(0)", nullptr}, {"S", "optRel(1)", nullptr}, {"S", "optRel(1)", &OnFile}};
+        const char *number;         // the number the claim stores, with the names and address of `copy`
+        const MemberValues *copy;   // the claim's copy
+        const MemberValues *opened; // what the next opening shows
+    } cases[] = {
+        {"", "optRel(0)", "0399900011", &OffFile, &OffFile},    // off file, the patient is the member
+        {"S", "optRel(1)", "0399900011", &OffFile, &OffFile},   // off file, a spouse
+        {"S", "optRel(1)", "0399900022", &OffFile, nullptr},    // on file: the claim's copy under its number
+        {"S", "optRel(1)", "0399900022", &NumberOnly, &OnFile}, // on file, no copy: the member file
+    };
     const QDate corrected(1961, 9, 20);
     for (const EntryClaim &claim : Claims) {
         for (const auto &c : cases) {
-            SCOPED_TRACE(testing::Message() << claim.screenName << " " << c.option << (c.onFile ? " on file" : ""));
+            SCOPED_TRACE(testing::Message() << claim.screenName << " " << c.option << " " << c.number
+                                            << (c.copy == &NumberOnly ? " number only" : ""));
             const QString id = QString::fromLatin1(claim.idNum);
-            storeMember(id, QString::fromLatin1(c.relationship), c.onFile ? c.onFile->number : OffFile.number, OffFile);
-            MemberValues shown = c.onFile ? *c.onFile : OffFile;
+            storeMember(id, QString::fromLatin1(c.relationship), QString::fromLatin1(c.number), *c.copy);
+            MemberValues shown = c.opened ? *c.opened : *c.copy;
+            shown.number = QString::fromLatin1(c.number);
 
             onScreen(claim, [&](QDialog &f) {
                 EXPECT_TRUE(support::child<QRadioButton>(f, QString::fromLatin1(c.option))->isChecked());
@@ -231,15 +235,6 @@ TEST_P(StoredEntries, a_member_keeps_what_the_claim_stored_unless_the_member_fil
                 save(f);
             });
             expectStored(id, shown);
-
-            if (c.onFile) {
-                onScreen(claim, [&](QDialog &f) {
-                    expectShown(f, shown);
-                    save(f);
-                });
-                expectStored(id, shown);
-                continue;
-            }
             onScreen(claim, [&](QDialog &f) {
                 expectShown(f, shown);
                 support::child<QDateEdit>(f, QStringLiteral("dtpBday"))->setDate(corrected);
@@ -321,16 +316,6 @@ enum class OrderDialog {
     UpdateUnchanged, // UPDATE with no order changed
     OrderGiven,      // the orders typed, then UPDATE
 };
-
-// The doctors page chosen, as the clerk does before "Update Order".
-void showDoctorsPage(QDialog &f)
-{
-    auto *tabs = support::child<QTabWidget>(f, QStringLiteral("stMed"));
-    auto *grid = support::child<ui::GridEntry>(f, QStringLiteral("geDoctors"));
-    for (int page = 0; page < tabs->count(); ++page)
-        if (tabs->widget(page)->isAncestorOf(grid))
-            tabs->setCurrentIndex(page);
-}
 
 // The order dialog as the clerk leaves it.
 std::function<void(QDialog &)> leaveOrder(OrderDialog how, const std::vector<GivenOrder> &orders)
@@ -415,8 +400,8 @@ TEST_P(StoredEntries, update_order_keeps_the_doctors_grid_unless_an_order_was_st
         const QStringList shown = onScreen(
             c.claim,
             [&](QDialog &f) {
-                showDoctorsPage(f);
                 auto *doctors = support::child<ui::GridEntry>(f, QStringLiteral("geDoctors"));
+                screenstest::showPageOf(f, doctors); // as the clerk does before "Update Order"
                 if (c.firstRows) {
                     QStringList codes;
                     for (int row = 1; row <= 4; ++row)
