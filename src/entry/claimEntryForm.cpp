@@ -726,6 +726,7 @@ ClaimColumnsWritten ClaimEntryForm::claimColumnsWritten() const
         written.patient.push_back({QStringLiteral("TransMemberType"), db::Compare::Text});
     for (const char *column : {"CaseType", "PackageID", "PackageIDSecondary"})
         written.actual.push_back({QString::fromLatin1(column), db::Compare::Text});
+    written.showsComputedShares = true;
     return written;
 }
 

@@ -86,6 +86,8 @@ bool ClaimScreen::saveClaim(QLabel *status, FailureShown shown, const std::funct
             stored = m_loadedClaim;
             stored.readAgain(cn);
         }
+        // The charges are the claim's own now: a later recomputation changes nothing the screen shows.
+        ClaimInfo::forgetComputedShares(stored);
         return true;
     });
     if (written == Written::Stored) {

@@ -748,6 +748,7 @@ ClaimColumnsWritten frmOldEntry::claimColumnsWritten() const
     if (client("TWZ"))
         written.patient.push_back({QStringLiteral("TransMemberType"), db::Compare::Text});
     written.actual.push_back({QStringLiteral("CaseType"), db::Compare::Text});
+    written.showsComputedShares = true;
     return written;
 }
 

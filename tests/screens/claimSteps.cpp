@@ -193,8 +193,13 @@ GridRows compute(const Computation &c, QStringList *shown)
     GridRows seen;
     ScreenScript script;
     script.on(c.screen.text(), [&](QDialog &f) {
+        const char *names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
+        if (c.caseUnticked)
+            for (const char *name : names)
+                if (auto *option = f.findChild<QRadioButton *>(QString::fromLatin1(name));
+                    option && option->isChecked())
+                    support::click(option);
         if (!c.caseType.isEmpty()) {
-            const char *names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
             const int k = c.caseType.at(0).unicode() - 'A';
             ASSERT_TRUE(k >= 0 && k < 4) << c.caseType.toStdString();
             // the case options tick and untick: the clerk leaves a ticked one as it is

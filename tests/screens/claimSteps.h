@@ -67,8 +67,9 @@ struct Computation
     screens::Name screen; // the computation screen of the claim's kind
     QString idNum;
     QString caseType = QStringLiteral("A"); // caption of the case option ("A" to "D"); empty: as it opens
-    QString caseRate;                       // picked through the first "..." by its name; empty: none
+    QString caseRate{};                     // picked through the first "..." by its name; empty: none
     bool caseRateFromList = false;          // the case rate chosen from the first slot's list instead
+    bool caseUnticked{};                    // the ticked case option clicked again, so that none is ticked
 };
 
 // Opens the computation screen as "Automatic Computation" does, chooses the case type and the case

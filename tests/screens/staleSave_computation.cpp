@@ -15,7 +15,8 @@
 
 // The demo's stored computations: the case-rate admission 2024001002 (D002 surgeon, insurer fee
 // 12,000.00; D006 anaesthetist, 3,600.00; membership type 1) and the visit 2024010002B (D002 2,400.00,
-// D006 720.00; membership type 1). A saves on another workstation while B's computation screen is open.
+// D006 720.00; membership type 1), and one claim not computed yet. A saves on another workstation
+// while B's computation screen is open.
 namespace stalesave {
 
 namespace {
@@ -179,13 +180,37 @@ private:
     QStringList m_printed;
 };
 
+// The admission 2024001001 has a claim record (case A) and no computation yet. A saves case C on its
+// entry, which writes the claim record alone; B, whose computation opened on case A, saves. B's save
+// would store case A over A's C: B is told and nothing is written.
+class CaseOnEntry : public OnComputation<frmMedComputationACR>
+{
+public:
+    CaseOnEntry() : OnComputation(QStringLiteral("2024001001")) {}
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET CaseType = 'C' WHERE IDNum = ?"), {m_claim});
+    }
+    void changeAndSaveOnB(Desk &) override { press("cmdSave"); }
+    void check(Desk &desk) override
+    {
+        const auto stored = [&](const char *sql) {
+            return desk.b.Open(QString::fromLatin1(sql), {m_claim}).value(0, 0).toString().trimmed();
+        };
+        EXPECT_EQ(stored("SELECT CaseType FROM Solvanta.tbMedPatient WHERE IDNum = ?"), QStringLiteral("C"));
+        EXPECT_EQ(stored("SELECT COUNT(*) FROM Solvanta.tbMedActual WHERE IDNum = ?"), QStringLiteral("0"));
+        expectRefused(desk, 0);
+    }
+};
+
 } // namespace
 
 std::vector<Case> computationCases()
 {
     return {{"the computation's doctors' fees", [] { return std::make_unique<DoctorsFees>(); }},
             {"the membership type under the computation", [] { return std::make_unique<MemberTypeOnEntry>(); }},
-            {"a print after the membership type changed", [] { return std::make_unique<PrintAfterMemberType>(); }}};
+            {"a print after the membership type changed", [] { return std::make_unique<PrintAfterMemberType>(); }},
+            {"the claim's case type saved on its entry", [] { return std::make_unique<CaseOnEntry>(); }}};
 }
 
 } // namespace stalesave

@@ -3,10 +3,12 @@
 #include "claimSteps.h"
 #include "entry/frmDirect.h"
 #include "entry/frmEntry.h"
+#include "entry/frmEntryACR.h"
 #include "entry/frmOldEntry.h"
 
 #include "platform/db/recordset.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/gridentry.h"
 #include "support/screens.h"
 
 #include <QDialog>
@@ -64,6 +66,14 @@ protected:
         return support::child<T>(*m_form, QString::fromLatin1(name));
     }
     void type(const char *name, const QString &text) { box(name)->setText(text); }
+    // B's screen opened on the claim, as the main window opens it.
+    void openEntry(const QString &idNum)
+    {
+        Screen::setIdNum(idNum);
+        m_form = std::make_unique<Screen>();
+        support::open(*m_form);
+        ASSERT_FALSE(m_form->openFailed());
+    }
     void press(const char *name) { support::click(box<QPushButton>(name)); }
     // B was told that the claim changed, and the screen closed.
     void expectRefused(Desk &desk, const QString &idNum)
@@ -80,17 +90,7 @@ protected:
     screenstest::ScreenScript m_screens;
 };
 
-class OnEntry : public EntryMeeting<frmEntry>
-{
-protected:
-    void openEntry(const QString &idNum)
-    {
-        frmEntry::setIdNum(idNum);
-        m_form = std::make_unique<frmEntry>();
-        support::open(*m_form);
-        ASSERT_FALSE(m_form->openFailed());
-    }
-};
+using OnEntry = EntryMeeting<frmEntry>;
 
 // A writes the claim on another workstation (`a`: a statement on the claim) after B opened the entry;
 // B opens and closes a sub-screen (`subScreen`, its button) or not, types into one box and presses Save or
@@ -270,13 +270,111 @@ public:
     }
 };
 
+// The charges of a case-rate claim as its entry shows them: B opens frmEntryACR, A (a recomputation on
+// another workstation) lowers the insurer's drugs share by 500.00 and raises the patient's by as much,
+// deleting the claim's actual-fee rows and inserting them again with their values, as every
+// computation's save does; B types the employer's address and saves.
+struct Recomputation
+{
+    const char *idNum;
+    const char *insurerDrugs; // A's drugs shares
+    const char *patientDrugs;
+    bool printedFirst; // B prints Claim Form 2 before A's recomputation, in the same sitting
+    bool refused;      // B is told and nothing of B's is stored
+    // the drugs row of the claim's charges (insurer and patient) stored after B's save, as the entry
+    // shows them when it opens again: B's (or, refused, the computation's) shares
+    const char *chargedInsurer;
+    const char *chargedPatient;
+};
+
+class SharesRecomputed final : public EntryMeeting<frmEntryACR>
+{
+public:
+    explicit SharesRecomputed(const Recomputation &r) : m_r(r), m_id(QString::fromLatin1(r.idNum)) {}
+
+    void openOnB(Desk &desk) override
+    {
+        m_address = stored(desk.b, "SELECT EmployerAddress FROM Solvanta.tbMedPatient WHERE IDNum = ?", m_id);
+        openEntry(m_id);
+        if (m_r.printedFirst) {
+            press("cmdPrintClaim");
+            EXPECT_TRUE(m_screens.shown.contains(QStringLiteral("frmViewForm2")));
+            expectStoredSilently(desk);
+        }
+    }
+    void saveOnA(Desk &desk) override
+    {
+        db::Transaction tx(desk.a);
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET MedDrug = ?, PatientDrug = ? WHERE IDNum = ?"),
+                       {QString::fromLatin1(m_r.insurerDrugs), QString::fromLatin1(m_r.patientDrugs), m_id});
+        const db::Recordset fees = desk.a.Open(
+            QStringLiteral("SELECT DoctorID, Actual, UserID FROM Solvanta.tbMedActualDoctor WHERE IDNum = ?"), {m_id});
+        desk.a.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedActualDoctor WHERE IDNum = ?"), {m_id});
+        for (const QVariantList &fee : fees.rows())
+            desk.a.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedActualDoctor (IDNum, DoctorID, Actual, UserID) "
+                                          "VALUES (?, ?, ?, ?)"),
+                           {m_id, fee.at(0), fee.at(1), fee.at(2)});
+        tx.commit();
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        type("txtMember(6)", QStringLiteral("12 RIZAL AVE., SAN PABLO"));
+        press("cmdSave");
+    }
+    void check(Desk &desk) override
+    {
+        const auto column = [&](const char *sql) { return stored(desk.b, sql, m_id); };
+        if (m_r.refused) {
+            expectRefused(desk, m_id);
+            EXPECT_EQ(column("SELECT COUNT(*) FROM Solvanta.tbMedClaim WHERE IDNum = ?"), QStringLiteral("0"));
+            EXPECT_EQ(column("SELECT EmployerAddress FROM Solvanta.tbMedPatient WHERE IDNum = ?"), m_address);
+        } else {
+            expectStoredSilently(desk);
+            EXPECT_FALSE(m_form->isVisible());
+            EXPECT_EQ(column("SELECT EmployerAddress FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
+                      QStringLiteral("12 RIZAL AVE., SAN PABLO"));
+        }
+        // A's recomputation stands; the claim's charges are B's, or none
+        const auto money = [&](const char *sql) { return QString::number(column(sql).toDouble(), 'f', 2); };
+        EXPECT_EQ(money("SELECT MedDrug FROM Solvanta.tbMedActual WHERE IDNum = ?"),
+                  QString::fromLatin1(m_r.insurerDrugs));
+        EXPECT_EQ(money("SELECT PatientDrug FROM Solvanta.tbMedActual WHERE IDNum = ?"),
+                  QString::fromLatin1(m_r.patientDrugs));
+        if (!m_r.refused) {
+            EXPECT_EQ(money("SELECT HospitalDrug FROM Solvanta.tbMedClaim WHERE IDNum = ?"),
+                      QString::fromLatin1(m_r.chargedInsurer));
+            EXPECT_EQ(money("SELECT PatientDrug FROM Solvanta.tbMedClaim WHERE IDNum = ?"),
+                      QString::fromLatin1(m_r.chargedPatient));
+        }
+        openEntry(m_id);
+        auto *charges = box<ui::GridEntry>("geCharges");
+        EXPECT_EQ(charges->cellText(2, 2).trimmed(), QString::fromLatin1(m_r.chargedInsurer));
+        EXPECT_EQ(charges->cellText(2, 3).trimmed(), QString::fromLatin1(m_r.chargedPatient));
+    }
+
+private:
+    Recomputation m_r;
+    QString m_id;
+    QString m_address;
+};
+
+// 2024001002 has no charges of its own: its entry shows the computation's drugs shares, 4,500.00 and
+// 1,130.75, which the recomputation makes 4,000.00 and 1,630.75. B's save would store the old ones.
+const Recomputation SharesShown{"2024001002", "4000.00", "1630.75", false, true, "4000.00", "1630.75"};
+// 2024000302 has charges of its own (drugs 9,800.00 and 0.00), which a recomputation (9,300.00 and
+// 500.00) leaves alone: B's save stores B's address and keeps them.
+const Recomputation OwnCharges{"2024000302", "9300.00", "500.00", false, false, "9800.00", "0.00"};
+// 2024001005 shows its computation's drugs shares, 3,600.00 and 2,030.75, which B's print stores as its
+// charges; then the recomputation (3,100.00 and 2,530.75) leaves them alone and refuses no save of B's.
+const Recomputation PrintedFirst{"2024001005", "3100.00", "2530.75", true, false, "3600.00", "2030.75"};
+
 // B opens the entry of 2007012002; A, on "Update Order", makes D007 the second surgeon (order 5) and
 // D005 the second anaesthetist (order 6); B saves untouched. B is told and no claim is written; opened
 // again and saved, the claim's doctors take the roles of the order.
 class OrderAgainstEntry final : public EntryMeeting<frmOldEntry>
 {
 public:
-    void openOnB(Desk &) override { openEntry(); }
+    void openOnB(Desk &) override { openEntry(Gastroenteritis); }
     void saveOnA(Desk &desk) override
     {
         for (const auto &[doctor, slot, order] : {std::tuple{"D007", "S2", "5"}, std::tuple{"D005", "A2", "6"}})
@@ -302,7 +400,7 @@ public:
         EXPECT_EQ(doctorRole(desk.b, Gastroenteritis, "D005"), QStringLiteral("A2 6"));
 
         desk.messages.clear();
-        openEntry();
+        openEntry(Gastroenteritis);
         press("cmdSave");
         expectStoredSilently(desk);
         const auto role = [&](const char *doctor) {
@@ -316,15 +414,6 @@ public:
         };
         EXPECT_EQ(role("D007"), QStringLiteral("S"));
         EXPECT_EQ(role("D005"), QStringLiteral("A"));
-    }
-
-private:
-    void openEntry()
-    {
-        frmOldEntry::setIdNum(Gastroenteritis);
-        m_form = std::make_unique<frmOldEntry>();
-        support::open(*m_form);
-        ASSERT_FALSE(m_form->openFailed());
     }
 };
 
@@ -394,10 +483,13 @@ std::vector<Case> entryCases()
         {"entry, a doctor the computation added", [] { return std::make_unique<Refused>(AddedDoctor); }},
         {"entry, the doctors' order seen and closed", [] { return std::make_unique<Refused>(OrderSeenNotStored); }},
         {"direct filing, a new claim's street", [] { return std::make_unique<NewFiling>(true); }},
+        {"entry, the computation's shares shown", [] { return std::make_unique<SharesRecomputed>(SharesShown); }},
         // not refused
         {"entry, Claim Form 2 then Save", [] { return std::make_unique<PrintThenSave>(); }},
         {"entry, the doctors' order gives a row", [] { return std::make_unique<OrderAddsRow>(); }},
         {"direct filing, printed then saved", [] { return std::make_unique<NewFiling>(false); }},
+        {"entry, the claim's own charges", [] { return std::make_unique<SharesRecomputed>(OwnCharges); }},
+        {"entry, the shares stored by a print", [] { return std::make_unique<SharesRecomputed>(PrintedFirst); }},
     };
 }
 

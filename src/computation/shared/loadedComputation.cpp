@@ -43,7 +43,7 @@ const std::vector<db::RowShape> &recordedShapes()
           {QStringLiteral("PatientOR"), Compare::Money}}},
         {QStringLiteral("Solvanta.tbMedPatient"),
          {QStringLiteral("IDNum")},
-         {{QStringLiteral("MemberType"), Compare::Text}}},
+         {{QStringLiteral("MemberType"), Compare::Text}, {QStringLiteral("CaseType"), Compare::Text}}},
         {QStringLiteral("Solvanta.tbMedCM"),
          {QStringLiteral("IdNum")},
          {{QStringLiteral("CMNumber"), Compare::Text},

@@ -25,9 +25,9 @@ enum class SaveOutcome {
 
 // Records, by the claim's number (one statement per table), the rows its computation save writes back:
 // the claim's computation row on every column the save writes but its stamps (who computed it and when),
-// the claim's membership type, its credit memo and late-submission mark, its doctors' fee rows on the
-// doctor, role and both fees, and its doctors' actual fee rows. Not the work rows of slashing and the
-// statement rebuilt from them: every opening writes those afresh.
+// the claim record's membership and case types, its credit memo and late-submission mark, its doctors'
+// fee rows on the doctor, role and both fees, and its doctors' actual fee rows. Not the work rows of
+// slashing and the statement rebuilt from them: every opening writes those afresh.
 void recordLoaded(db::LoadedRows &rows, db::Connection &cn, const QString &claim);
 
 // Inside the save's transaction, its first step: whether a recorded row changed, went or came since the

@@ -288,10 +288,17 @@ db::Recordset saveActualComputationDispatch(db::Connection &cn, const db::ProcAr
     throw db::Error(QStringLiteral("The computation store takes 17, 19, 21 or 23 values, not %1.").arg(a.size()));
 }
 
+// The case type of the computation. The claim has one case type: a case chosen is stored on the claim
+// record as well, where one exists, so that its entry shows it and saves it back; with none chosen the
+// claim record keeps its own.
 db::Recordset updateCaseType(db::Connection &cn, const db::ProcArgs &a)
 {
-    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
-               QVariantList{a.trimmed(1), a.trimmed(0)});
+    const QVariantList values{a.trimmed(1), a.trimmed(0)};
+    db::Transaction tx(cn);
+    cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedActual SET CaseType = ? WHERE IDNum = ?"), values);
+    if (!a.trimmed(1).isEmpty())
+        cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET CaseType = ? WHERE IDNum = ?"), values);
+    tx.commit();
     return {};
 }
 

@@ -972,16 +972,38 @@ void append(std::vector<db::Column> &to, const std::vector<db::Column> &more)
     to.insert(to.end(), more.begin(), more.end());
 }
 
-// Every row of the claim's table, by the claim. The rows the entry derives its doctor lines from
-// (`derivedFrom`) are numbered by the database and matched by their values.
-void recordByClaim(db::Connection &cn, db::LoadedRows &rows, const char *table, QStringList key,
+// Every row of the claim's table, by the claim, in the shape given; answers whether it has any.
+bool recordByClaim(db::Connection &cn, db::LoadedRows &rows, const db::RowShape &shape, const QString &idNum)
+{
+    if (shape.columns.empty())
+        return false;
+    return !rows.readWhere(cn, shape, QStringLiteral("IDNum = ?"), {idNum.trimmed()}).empty();
+}
+
+// The same for a table the save writes (or, `derivedFrom`, the doctor rows the entry derives its
+// doctor lines from, numbered by the database and matched by their values).
+bool recordByClaim(db::Connection &cn, db::LoadedRows &rows, const char *table, QStringList key,
                    std::vector<db::Column> columns, const QString &idNum, bool derivedFrom = false)
 {
-    if (columns.empty())
-        return;
-    const db::RowShape shape{QStringLiteral("Solvanta.") + QLatin1String(table), std::move(key), std::move(columns),
-                             derivedFrom, derivedFrom};
-    rows.readWhere(cn, shape, QStringLiteral("IDNum = ?"), {idNum.trimmed()});
+    return recordByClaim(cn, rows,
+                         {QStringLiteral("Solvanta.") + QLatin1String(table), std::move(key), std::move(columns),
+                          derivedFrom, derivedFrom},
+                         idNum);
+}
+
+// The computation's shares an entry shows as the charges of a claim without its own: the save does not
+// write them, but stores what it shows of them as the claim's charges.
+const db::RowShape &computedSharesShape()
+{
+    static const db::RowShape shape{
+        QStringLiteral("Solvanta.tbMedActual"),
+        {QStringLiteral("IDNum")},
+        columnsOf({"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "MedRoomBoard", "MedDrug", "MedOthers",
+                   "MedOR", "PatientRoomBoard", "PatientDrug", "PatientOthers", "PatientOR"},
+                  db::Compare::Money),
+        false,
+        true};
+    return shape;
 }
 
 } // namespace claiminfo_impl
@@ -1013,12 +1035,17 @@ void ClaimInfo::recordLoaded(db::LoadedRows &rows, const QString &idNum, const C
 
     recordByClaim(cn, rows, "tbMedRelationship", byClaim, columnsOf({"MemberNumber", "Relationship"}, Compare::Text),
                   idNum);
-    recordByClaim(cn, rows, "tbMedClaim", byClaim,
-                  columnsOf({"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "ActualOutside",
-                             "HospitalRoomBoard", "HospitalDrug", "HospitalOthers", "HospitalOR", "HospitalOutside",
-                             "PatientRoomBoard", "PatientDrug", "PatientOthers", "PatientOR", "PatientOutside"},
-                            Compare::Money),
-                  idNum);
+    const bool ownCharges =
+        recordByClaim(cn, rows, "tbMedClaim", byClaim,
+                      columnsOf({"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "ActualOutside",
+                                 "HospitalRoomBoard", "HospitalDrug", "HospitalOthers", "HospitalOR", "HospitalOutside",
+                                 "PatientRoomBoard", "PatientDrug", "PatientOthers", "PatientOR", "PatientOutside"},
+                                Compare::Money),
+                      idNum);
+    // Shown in place of charges the claim does not have, the computation's shares stop a save that
+    // would store them after a recomputation changed them (or computed a claim that had none).
+    if (!ownCharges && written.showsComputedShares)
+        recordByClaim(cn, rows, claiminfo_impl::computedSharesShape(), idNum);
     recordByClaim(cn, rows, "tbMedFooterRemarks", byClaim, columnsOf({"FooterRemarks"}, Compare::Text), idNum);
     recordByClaim(cn, rows, "tbMedConfinementInfo", byClaim, written.confinement, idNum);
 
@@ -1035,6 +1062,11 @@ void ClaimInfo::recordLoaded(db::LoadedRows &rows, const QString &idNum, const C
 
     recordByClaim(cn, rows, "tbMedActual", byClaim, written.actual, idNum);
     recordDoctors(rows, idNum);
+}
+
+void ClaimInfo::forgetComputedShares(db::LoadedRows &rows)
+{
+    rows.clear(claiminfo_impl::computedSharesShape());
 }
 
 void ClaimInfo::recordDoctors(db::LoadedRows &rows, const QString &idNum) const

@@ -342,6 +342,9 @@ struct ClaimColumnsWritten
     std::vector<db::Column> diagnosis;   // the claim's tbMedDiagnosis lines
     std::vector<db::Column> actual;      // its tbMedActual row
     std::vector<db::Column> confinement; // its tbMedConfinementInfo row (none: not written)
+    // A claim without charges of its own (no tbMedClaim row) shows its computation's shares, which
+    // the save then stores as the claim's charges.
+    bool showsComputedShares = false;
 };
 
 class ClaimInfo
@@ -373,9 +376,14 @@ public:
     // encoder stamps) and those `written` names, its relationship, charges, footer remarks and
     // confinement details, its diagnosis lines and its doctor lines of every role, the columns
     // `written` names of its computation, and the doctor rows the entry derives its doctors from
-    // (recordDoctors), matched by their values. Each table by the claim's condition, one statement
-    // each; a save checks them with LoadedRows::moved and, after its writes, overwritten.
+    // (recordDoctors), matched by their values; and, while the claim has no charges of its own and the
+    // screen shows the computation's shares in their place (`written.showsComputedShares`), those
+    // shares, as rows the save derives from. Each table by the claim's condition, one statement each;
+    // a save checks them with LoadedRows::moved and, after its writes, overwritten.
     void recordLoaded(db::LoadedRows &rows, const QString &idNum, const ClaimColumnsWritten &written) const;
+    // After a save stored the claim's charges: the computation's shares recorded by recordLoaded are
+    // forgotten, since what the screen shows is the claim's own charges now.
+    static void forgetComputedShares(db::LoadedRows &rows);
     // The claim's tbMedDoctors rows (code, role, order and the two fees, never the payment columns)
     // and its tbMedActualDoctor rows, read into `rows` afresh by the claim.
     void recordDoctors(db::LoadedRows &rows, const QString &idNum) const;
