@@ -501,14 +501,6 @@ QString frmTransmittalReport::GetNewIndexNumber()
     return tq::newIndexNumber(cn(), dpTransDate->date().toString(DateFormat));
 }
 
-QString frmTransmittalReport::GetTransmittalNum(const QString &idNum)
-{
-    const QString number = tq::storedNumber(cn(), idNum, false);
-    if (!number.isEmpty())
-        m_lastFoundTransmittalNum = number;
-    return number;
-}
-
 int frmTransmittalReport::CheckTransmittalNum()
 {
     tq::CountFilter f;
@@ -842,7 +834,6 @@ void frmTransmittalReport::cmdGenerate_Click()
     const bool refiled = chkRefiled->isChecked();
     if (!patientTypeCheck())
         return;
-    m_lastFoundTransmittalNum.clear();
     QString runNumber;
     const bool severalNumbers = CheckTransmittalNum() > 1;
     bool numberingAgreed = false;
@@ -863,8 +854,8 @@ void frmTransmittalReport::cmdGenerate_Click()
     QStringList ids, leftOut;
     QString letterNumber;
     // What the run draws and reads inside its transaction is the screen's only once the commit went
-    // through: a run that fails leaves the index number, the number found and the listed claims as
-    // they were, so the next run draws again and finds the claims as listed.
+    // through: a run that fails leaves the index number and the listed claims as they were, so the
+    // next run draws again and finds the claims as listed.
     QString indexNumber = m_batchIndexNumber;
     QString lastFound;
     tq::ListedClaims listed = m_listed;
@@ -921,7 +912,6 @@ void frmTransmittalReport::cmdGenerate_Click()
         tx.commit();
     }
     m_batchIndexNumber = indexNumber;
-    m_lastFoundTransmittalNum = lastFound;
     m_listed = std::move(listed);
     if (!leftOut.isEmpty())
         ui::msgBox(leftOutMessage(leftOut), ui::Information, Message);

@@ -35,7 +35,6 @@ public:
     bool HasInPatientRows() const { return m_hasInPatientRows; }
     bool HasOutPatientRows() const { return m_hasOutPatientRows; }
     QString BatchIndexNumber() const { return m_batchIndexNumber; }
-    QString LastFoundTransmittalNum() const { return m_lastFoundTransmittalNum; }
     bool blnAddForTransmittal() const { return m_blnAddForTransmittal; }
 
     // The ready list's call-backs.
@@ -57,7 +56,6 @@ public:
     bool HasTransmittalNumber(const QString &idNum);
     void GetStoredIndexNumber(const QString &idNum);
     QString GetNewIndexNumber();
-    QString GetTransmittalNum(const QString &idNum);
     int CheckTransmittalNum();
     QString TransNumber();
 
@@ -142,7 +140,6 @@ private:
     bool m_hasInPatientRows = false;
     bool m_hasOutPatientRows = false;
     QString m_batchIndexNumber;
-    QString m_lastFoundTransmittalNum;
     bool m_blnAddForTransmittal = false;
     bool m_loading = false;
     // The grid's claims as they stood when listed or admitted.
