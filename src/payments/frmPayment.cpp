@@ -263,7 +263,7 @@ void frmPayment::Form_Load()
 // not (a pasted "1,500.00" is 1500.00); any other text by the number it begins with.
 Money frmPayment::value(const QLineEdit *box) const
 {
-    if (const auto amount = paymentRules::groupedAmount(box->text()))
+    if (const auto amount = values::boxAmount(box->text()))
         return *amount;
     return paymentRules::typedAmount(box->text());
 }
@@ -500,7 +500,7 @@ void frmPayment::cmdSave_Click()
     // Text the key filter would have refused, pasted from another program, is saved only when it
     // is a number; a box that holds none is named and nothing is written.
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry}) {
-        if (!paymentRules::groupedAmount(box->text())) {
+        if (!values::boxAmount(box->text())) {
             ui::msgBox(QStringLiteral("Please enter a valid amount."), ui::Information, QStringLiteral("MESSAGE"));
             box->setFocus();
             return;

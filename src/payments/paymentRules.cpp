@@ -84,13 +84,6 @@ std::optional<Money> plainAmount(const QString &text)
     return amountOfForm(text, plain);
 }
 
-std::optional<Money> groupedAmount(const QString &text)
-{
-    static const QRegularExpression grouped(
-        QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d*)?$|^[+-]?\\.\\d+$"));
-    return amountOfForm(text, grouped);
-}
-
 bool PressedDecimal(const QString &text)
 {
     return text.trimmed().contains(QLatin1Char('.'));

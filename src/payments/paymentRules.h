@@ -38,11 +38,6 @@ Money typedAmount(const QString &text);
 // empty is 0): nullopt for any other text, so "1,500.00" is refused, never read as 1.
 std::optional<Money> plainAmount(const QString &text);
 
-// An amount box's text as a clerk means it, typed or pasted from another program: a plain number
-// or one grouped by thousands ("1,500.00" is 1500.00, "1,5" is no number); empty is 0; nullopt
-// for any other text.
-std::optional<Money> groupedAmount(const QString &text);
-
 // The payment box's key tests.
 bool PressedDecimal(const QString &text);           // the trimmed text holds "."
 int PosAfterDecimal(const QString &text);           // characters after the first "."; -1 without one

@@ -2,6 +2,8 @@
 
 #include "platform/values/decimal.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -74,6 +76,22 @@ QString Money::toText() const
 void PrintTo(const Money &money, std::ostream *os)
 {
     *os << money.toText().toStdString();
+}
+
+std::optional<Money> boxAmount(const QString &text)
+{
+    static const QRegularExpression amount(QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d*)?$|^[+-]?\\.\\d+$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Money{};
+    if (!amount.match(t).hasMatch())
+        return std::nullopt;
+    decimal::Digits digits;
+    qint64 centavos = 0;
+    if (!decimal::fromText(QString(t).remove(QLatin1Char(',')), false, &digits) ||
+        !decimal::toScaled(decimal::rounded(digits, 2, Rounding::HalfAwayFromZero), 2, &centavos))
+        return std::nullopt;
+    return Money{centavos};
 }
 
 } // namespace values

@@ -7,6 +7,7 @@
 
 #include <compare>
 #include <iosfwd>
+#include <optional>
 
 namespace values {
 
@@ -45,6 +46,12 @@ struct Money
     friend Money operator+(Money a, Money b) { return a += b; }
     friend Money operator-(Money a, Money b) { return a -= b; }
 };
+
+// The whole text of a box meant for an amount (surrounding blanks ignored): an optional sign, digits
+// grouped by thousands with "," or not, and one "."; the amount to the centavo, halves away from
+// zero. A blank box is 0. Any other text ("3O00", "1O", "2 WEEKS", "1,50") is no amount: nullopt,
+// never the number it begins with. Every save that stores a typed amount reads it so.
+std::optional<Money> boxAmount(const QString &text);
 
 // Test failures print 12.50, not bytes.
 void PrintTo(const Money &money, std::ostream *os);

@@ -2,6 +2,8 @@
 
 #include "platform/values/decimal.h"
 
+#include <QRegularExpression>
+
 namespace values {
 
 namespace number_impl {
@@ -77,6 +79,19 @@ bool isAllDigits(const QString &text)
         if (!number_impl::isDigit(c))
             return false;
     return true;
+}
+
+std::optional<qint64> boxCount(const QString &text)
+{
+    static const QRegularExpression count(QStringLiteral("^(\\d{1,3}(,\\d{3})+|\\d+)$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return qint64(0);
+    if (!count.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = QString(t).remove(QLatin1Char(',')).toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 } // namespace values

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Reading numbers out of typed text and grid cells. The screens use three readers:
 //   val           typed numbers: the number the text begins with ("2.50abc" is 2.5, "1,500" is 1);
 //   leadingAmount cells that may hold grouped amounts: the same, but "1,500.00" is 1500;
@@ -25,6 +27,12 @@ double parseAmount(const QString &text, bool *ok = nullptr);
 
 // True when the whole text (surrounding blanks ignored) is a number as parseAmount reads it; "" is not.
 bool isNumeric(const QString &text);
+
+// The whole text of a box meant for a count (surrounding blanks ignored): digits only, grouped by
+// thousands with "," or not; a blank box is 0. Any other text ("1O", "2 WEEKS", "1.5", "-3") is no
+// count: nullopt, never the number it begins with. Every save that stores a typed count or a number
+// of days reads it so.
+std::optional<qint64> boxCount(const QString &text);
 
 // True when the text is not empty and every character is a digit 0-9: the test for an in-patient
 // admission number. Blanks are not digits; trim first where the rule reads the trimmed number.

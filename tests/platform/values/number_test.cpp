@@ -1,3 +1,4 @@
+#include "platform/values/money.h"
 #include "platform/values/number.h"
 
 #include <gtest/gtest.h>
@@ -129,5 +130,41 @@ INSTANTIATE_TEST_SUITE_P(Numbers, IsAllDigits,
                                          DigitsCase{"exponent_numeric_elsewhere", "1E3", false},
                                          DigitsCase{"other_script_digits", "\u0661\u0662", false}),
                          caseName);
+
+// What a box meant for a number holds, read whole: the number the clerk meant, or none, never the
+// digits a text begins with. "" stands for no value (nullopt).
+struct BoxCase
+{
+    const char *name;
+    friend void PrintTo(const BoxCase &c, std::ostream *os) { *os << c.name; }
+    const char *text;
+    const char *amount; // in pesos, two decimals
+    const char *count;
+};
+
+class BoxNumber : public testing::TestWithParam<BoxCase>
+{
+};
+
+TEST_P(BoxNumber, is_the_whole_text_or_none)
+{
+    const BoxCase &c = GetParam();
+    const auto amount = values::boxAmount(QString::fromUtf8(c.text));
+    EXPECT_EQ(amount ? amount->toText().toStdString() : std::string(), c.amount);
+    const auto count = values::boxCount(QString::fromUtf8(c.text));
+    EXPECT_EQ(count ? std::to_string(*count) : std::string(), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, BoxNumber,
+    testing::Values(BoxCase{"whole", "9", "9.00", "9"}, BoxCase{"blank", "  ", "0.00", "0"},
+                    BoxCase{"grouped", " 1,500.00 ", "1500.00", ""},
+                    BoxCase{"grouped_count", "1,500", "1500.00", "1500"}, BoxCase{"letter_o_for_zero", "1O", "", ""},
+                    BoxCase{"letter_inside", "3O00", "", ""}, BoxCase{"words_after", "2 WEEKS", "", ""},
+                    BoxCase{"words", "ZQ TEST", "", ""}, BoxCase{"decimal", "1.5", "1.50", ""},
+                    BoxCase{"half_centavo_up", "0.005", "0.01", ""}, BoxCase{"negative", "-3", "-3.00", ""},
+                    BoxCase{"loose_grouping", "1,50", "", ""}, BoxCase{"two_points", "1.2.3", "", ""},
+                    BoxCase{"point_alone", ".", "", ""}),
+    caseName);
 
 } // namespace number_test
