@@ -309,7 +309,6 @@ bool deleteListedPayment(db::Connection &cn, const db::LoadedRows &listed, const
 
 QString deleteRefusedText()
 {
-    return QStringLiteral("The payment was changed or deleted on another workstation after you opened it. "
-                          "Nothing was deleted.");
+    return db::deleteRefusedText(QStringLiteral("The payment"));
 }
 } // namespace paymentQueries

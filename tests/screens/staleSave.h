@@ -47,5 +47,10 @@ std::vector<Case> claimRecordCases();
 std::vector<Case> computationCases();
 std::vector<Case> entryCases();
 std::vector<Case> statementCases();
+std::vector<Case> form1Cases();
+std::vector<Case> referenceCases();
+std::vector<Case> adminCases();
+std::vector<Case> mainListCases();
+std::vector<Case> reportCases();
 
 } // namespace stalesave

@@ -585,4 +585,10 @@ QString staleSaveText(const QString &what)
     return QStringLiteral("%1 was changed on another workstation after you opened it. Nothing was saved.").arg(what);
 }
 
+QString deleteRefusedText(const QString &what)
+{
+    return QStringLiteral("%1 was changed or deleted on another workstation after you opened it. Nothing was deleted.")
+        .arg(what);
+}
+
 } // namespace db

@@ -182,5 +182,8 @@ private:
 // What the clerk is told when a save found what it loaded changed: "<what> was changed on another
 // workstation after you opened it. Nothing was saved." (`what` with its capital: "The payment").
 QString staleSaveText(const QString &what);
+// What the clerk is told when a delete found the row changed or gone: "<what> was changed or deleted
+// on another workstation after you opened it. Nothing was deleted."
+QString deleteRefusedText(const QString &what);
 
 } // namespace db
