@@ -1,9 +1,15 @@
 #include "sessionfixture.h"
 
 #include "app/LateSubmission.h"
+#include "database/procedures.h"
+#include "platform/db/connection.h"
 #include "platform/values/money.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -60,6 +66,49 @@ TEST_P(SharedClasses, petty_cash_values_are_sent_trimmed_and_purge_records_the_s
     EXPECT_EQ(db().count(QStringLiteral("tbMedDoctors"), QStringLiteral("IDNum = '2001'")), 1);
     EXPECT_EQ(db().count(QStringLiteral("tbMedDoctors"), QStringLiteral("DocCode = 'D2' AND ORNumber = 'OR9'")), 1);
     EXPECT_EQ(db().count(QStringLiteral("tbMedPurgeLog"), QStringLiteral("IDNum = '2001' AND UserID = 'EMP1'")), 1);
+}
+
+// The purge screen lists the tagged claims; another workstation unticks one and commits while this
+// workstation's purge of it waits on the row. The purge reads the mark afresh, locked, and keeps it.
+TEST_P(SharedClasses, an_untag_committed_while_the_purge_waits_keeps_the_claim)
+{
+    if (GetParam() != support::Backend::PostgreSQL)
+        GTEST_SKIP() << "a wait on a row lock is seen on PostgreSQL";
+    exec(QStringLiteral("INSERT INTO tbMedPatient (IDNum, ForPurging) VALUES ('2001', '1')"));
+    exec(QStringLiteral("INSERT INTO tbMedActual (IDNum) VALUES ('2001')"));
+    db::Connection other(&database::procedures());
+    other.open(db().config());
+    std::optional<db::Transaction> untag(std::in_place, other);
+    other.Execute(QStringLiteral("UPDATE tbMedPatient SET ForPurging = '0' WHERE IDNum = '2001'"));
+
+    bool purged = true;
+    std::string failure;
+    std::thread purge([&] {
+        db::Connection mine(&database::procedures());
+        try {
+            mine.open(db().config());
+            const db::Recordset r = mine.Call(QStringLiteral("Medic_PurgeMarkedPermanently"),
+                                              {QStringLiteral("2001"), QStringLiteral("EMP1")});
+            purged = !r.Eof() && db::toBool(r.Fields(QStringLiteral("Purged")));
+        } catch (const std::exception &e) {
+            failure = e.what();
+        }
+    });
+    // the purge waits on the untick's row lock (at most a minute, then the test goes on and fails)
+    for (int tries = 0; tries < 600; ++tries) {
+        const QVariant waiting = db().scalar(QStringLiteral(
+            "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock'"));
+        if (db::toInt(waiting) > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    untag->commit();
+    purge.join();
+    EXPECT_TRUE(failure.empty()) << failure;
+    EXPECT_FALSE(purged);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPatient"), QStringLiteral("IDNum = '2001'")), 1);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedActual"), QStringLiteral("IDNum = '2001'")), 1);
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPurgeLog")), 0);
 }
 
 TEST_P(SharedClasses, doctor_payment_updates_every_row_of_the_doctor)

@@ -308,12 +308,14 @@ db::Recordset insertPettyCash(db::Connection &cn, const db::ProcArgs &a)
 db::Recordset purgeMarkedPermanently(db::Connection &cn, const db::ProcArgs &a)
 {
     const db::Params key{{QStringLiteral(":idNum"), a.text(0)}};
+    // The mark is read locked inside the purge's own transaction: an untag another workstation
+    // committed after the list was read keeps the claim.
+    db::Transaction tx(cn);
     const db::Recordset marked =
-        cn.Open(QStringLiteral("SELECT ForPurging FROM tbMedPatient WHERE IDNum = :idNum"), key);
+        cn.Open(QStringLiteral("SELECT ForPurging FROM tbMedPatient WHERE IDNum = :idNum {FOR UPDATE}"), key);
     const QString mark = marked.Eof() ? QString() : marked.text(QStringLiteral("ForPurging")).trimmed();
     if (mark.isEmpty() || mark == QLatin1String("0"))
         return one(QStringLiteral("Purged"), 0);
-    db::Transaction tx(cn);
     for (const database::PurgedTable &t : database::purgedClaimTables()) {
         QString sql = QStringLiteral("DELETE FROM %1 WHERE IDNum = :idNum").arg(t.table);
         if (!t.keeps.isEmpty())
