@@ -578,8 +578,14 @@ bool frmTransmittalReport::admit(const QString &idNum, Via via)
                    ui::Information, Message);
         return refuse(true);
     }
-    if (HasTransmittalNumber(idNum))
+    if (!onAdd && chkRefiled->isChecked()) {
+        if (!tq::clearForRefiling(cn(), idNum)) {
+            ui::msgBox(db::staleSaveText(QStringLiteral("The claim ") + idNum), ui::Exclamation, Message);
+            return refuse(true);
+        }
+    } else if (HasTransmittalNumber(idNum)) {
         tq::clearStoredNumber(cn(), idNum, chkRefiled->isChecked());
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/loadedRows.h"
 
 #include <QDateTime>
 
@@ -141,6 +142,22 @@ void clearStoredNumber(db::Connection &cn, const QString &idNum, bool refiled)
 {
     cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(numberColumn(refiled)),
                QVariantList{idNum.trimmed()});
+}
+
+bool clearForRefiling(db::Connection &cn, const QString &idNum)
+{
+    static const db::RowShape refiling{QStringLiteral("Solvanta.tbMedPatient"),
+                                       {QStringLiteral("IDNum")},
+                                       {{QStringLiteral("TagRefiled"), db::Compare::Number}}};
+    db::LoadedRows listed;
+    listed.record(refiling, {idNum.trimmed()}, {0}); // the ready list lists claims not yet re-filed
+    db::Transaction tx(cn);
+    if (!listed.moved(cn).empty())
+        return false;
+    if (!storedNumber(cn, idNum, true).trimmed().isEmpty())
+        clearStoredNumber(cn, idNum, true);
+    tx.commit();
+    return true;
 }
 
 void writeNumber(db::Connection &cn, const QString &idNum, bool refiled, const QString &number)

@@ -58,6 +58,10 @@ ClaimFacts claimFacts(db::Connection &cn, const QString &idNum);
 // TransmittalNum, or RefiledNum; empty when Null or no row.
 QString storedNumber(db::Connection &cn, const QString &idNum, bool refiled);
 void clearStoredNumber(db::Connection &cn, const QString &idNum, bool refiled);
+// A claim picked from the ready list of re-filings is taken into a new run only while it is still
+// not re-filed, as the list showed it: read locked with the clearing of its stored re-filing number,
+// in one transaction. False, and nothing cleared, when another workstation re-filed it since.
+bool clearForRefiling(db::Connection &cn, const QString &idNum);
 void writeNumber(db::Connection &cn, const QString &idNum, bool refiled, const QString &number);
 // Tags a claim transmitted by `user` on `date` (MM/dd/yyyy) with its patient type and batch letter.
 void tagTransmittal(db::Connection &cn, const QString &idNum, const QString &user, const QString &date, bool refiled,

@@ -10,6 +10,7 @@
 #include "transmittal/transmittalQueries.h"
 
 #include "app/hospitalsettings.h"
+#include "database/procedures.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/screenRequests.h"
@@ -151,6 +152,51 @@ TEST_P(TransmittalScreens, ready_list_picks_unpicks_and_holds_on_close)
         EXPECT_EQ(script.lastText(), QStringLiteral("Patient already selected!"));
     });
     support::child<QPushButton>(entry, QStringLiteral("cmdForTransmittal"))->click();
+}
+
+// The ready list of re-filings lists 1001 and 1002, returned to the hospital and not yet re-filed. Another
+// workstation then re-files 1001 under number R-0007. A pick of 1001 from the list is refused and
+// keeps that number; 1002 is picked as usual.
+TEST_P(TransmittalScreens, a_pick_of_a_claim_refiled_since_the_list_was_read_keeps_its_refiling)
+{
+    for (const char *id : {"1001", "1002"}) {
+        transmittalTest::add(cn(), Claim{.idNum = QString::fromLatin1(id),
+                                         .transmittalNum = QStringLiteral("3"),
+                                         .transmitted = QDate::currentDate().addDays(-30)});
+        cn().Execute(
+            QStringLiteral("UPDATE Solvanta.tbMedPatient SET isTagRTH = 1, TagRefiled = 0, RefiledNum = 'R-0001' "
+                           "WHERE IDNum = ?"),
+            {QString::fromLatin1(id)});
+    }
+    frmTransmittalReport &entry = ui::single<frmTransmittalReport>();
+    support::open(entry);
+    support::child<QCheckBox>(entry, QStringLiteral("chkRefiled"))->setChecked(true);
+    support::child<QRadioButton>(entry, QStringLiteral("optTransType(1)"))->setChecked(true);
+    db::Connection other(&database::procedures());
+    other.open(db().config());
+
+    support::ModalScript modal;
+    modal.then([&](QDialog &d) {
+        auto &list = static_cast<frmForTransmittal &>(d);
+        ui::FlexGrid *g = support::child<ui::FlexGrid>(list, QStringLiteral("grdForTransmittal"));
+        ASSERT_NE(rowOf(g, QStringLiteral("1001")), 0);
+        ASSERT_NE(rowOf(g, QStringLiteral("1002")), 0);
+        other.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TagRefiled = 1, RefiledNum = 'R-0007', "
+                                     "RefiledDate = '2026-03-04 00:00:00' WHERE IDNum = '1001'"));
+        list.grdForTransmittal_Click(rowOf(g, QStringLiteral("1001")));
+        EXPECT_EQ(script.lastText(), QStringLiteral("The claim 1001 was changed on another workstation after you "
+                                                    "opened it. Nothing was saved."));
+        EXPECT_EQ(rowOf(entry.grid(), QStringLiteral("1001")), 0);
+        list.grdForTransmittal_Click(rowOf(g, QStringLiteral("1002")));
+        EXPECT_NE(rowOf(entry.grid(), QStringLiteral("1002")), 0);
+        support::child<QPushButton>(list, QStringLiteral("cmdExit"))->click();
+    });
+    support::child<QPushButton>(entry, QStringLiteral("cmdForTransmittal"))->click();
+    EXPECT_EQ(column(QStringLiteral("1001"), "RefiledNum"), QStringLiteral("R-0007"));
+    EXPECT_EQ(column(QStringLiteral("1001"), "TagRefiled").toInt(), 1);
+    EXPECT_EQ(column(QStringLiteral("1002"), "RefiledNum"), QString()); // taken into the new run
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.Medic_DumpTransmittal"), QStringLiteral("IdNum = '1001'")), 0);
+    EXPECT_EQ(db().count(QStringLiteral("Solvanta.Medic_DumpTransmittal"), QStringLiteral("IdNum = '1002'")), 1);
 }
 
 TEST_P(TransmittalScreens, batch_screen_allocates_the_marked_number_to_the_marked_claims_only)
