@@ -1,6 +1,9 @@
 #include "admin/adminQueries.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/loadedRows.h"
+
+#include <set>
 
 namespace adminQueries {
 
@@ -41,19 +44,126 @@ void saveUserRight(db::Connection &cn, const QString &employeeId, const QString 
     cn.Call(QStringLiteral("Medic_SaveUserRights"), {employeeId.trimmed(), menuId, granted ? 1 : 0});
 }
 
-db::Recordset hospitalSettings(db::Connection &cn)
+namespace {
+
+const db::RowShape &rightShape()
 {
-    return cn.Open(QStringLiteral(R"(
-        SELECT PCF, AccountNum, NewBornPackageID, Administrator, AdminTitle, FormsImplementationDate,
-               BenefitsImplementationDate, ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD
-          FROM Solvanta.tbMedHospital
-         ORDER BY HospitalID
-         LIMIT 1)"));
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedUserSetting"),
+                                    {QStringLiteral("EmployeeID"), QStringLiteral("MenuID")},
+                                    {{QStringLiteral("Status"), db::Compare::Number}}};
+    return shape;
 }
 
-void updateHospitalInfo(db::Connection &cn, const QVariantList &values)
+// The settings rows: the save's UPDATE takes every row, so every row is recorded, and a row added
+// meanwhile counts as moved. The key is handed out by the database, so the rows are matched by
+// their values.
+const db::RowShape &hospitalShape()
 {
+    using db::Compare;
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedHospital"),
+                                    {QStringLiteral("HospitalID")},
+                                    {{QStringLiteral("HospitalName"), Compare::Text},
+                                     {QStringLiteral("HospitalAddress"), Compare::Text},
+                                     {QStringLiteral("AccreditationNo"), Compare::Text},
+                                     {QStringLiteral("Beds"), Compare::Text},
+                                     {QStringLiteral("Category"), Compare::Text},
+                                     {QStringLiteral("PCF"), Compare::Number},
+                                     {QStringLiteral("AccountNum"), Compare::Text},
+                                     {QStringLiteral("NewBornPackageID"), Compare::Text},
+                                     {QStringLiteral("Administrator"), Compare::Text},
+                                     {QStringLiteral("AdminTitle"), Compare::Text},
+                                     {QStringLiteral("FormsImplementationDate"), Compare::Date},
+                                     {QStringLiteral("BenefitsImplementationDate"), Compare::Date},
+                                     {QStringLiteral("ActivatePhase1"), Compare::Number},
+                                     {QStringLiteral("ActivatePhase1_2"), Compare::Number},
+                                     {QStringLiteral("isAllowShowReportDescription"), Compare::Number},
+                                     {QStringLiteral("MSSD"), Compare::Text}},
+                                    true};
+    return shape;
+}
+const QString everyRow = QStringLiteral("1 = 1");
+
+const db::RowShape &signatoryShape()
+{
+    static const db::RowShape shape{
+        QStringLiteral("Solvanta.tbMedSignatory"),
+        {QStringLiteral("SignatoryID")},
+        {{QStringLiteral("Name"), db::Compare::Text}, {QStringLiteral("Capacity"), db::Compare::Text}}};
+    return shape;
+}
+
+const db::RowShape &listedSignatoryShape()
+{
+    static const db::RowShape shape = [] {
+        db::RowShape s = signatoryShape();
+        s.columns.push_back({QStringLiteral("isActive"), db::Compare::Number});
+        return s;
+    }();
+    return shape;
+}
+
+// The list's code column as a key; nothing when it holds no whole number (the empty list's row).
+std::optional<db::LoadedRows::Key> signatoryKey(const QString &code)
+{
+    bool ok = false;
+    const qlonglong n = code.trimmed().toLongLong(&ok);
+    return ok ? std::optional<db::LoadedRows::Key>(db::LoadedRows::Key{n}) : std::nullopt;
+}
+
+} // namespace
+
+void recordStoredRights(db::LoadedRows &loaded, db::Connection &cn, const QString &employeeId)
+{
+    loaded.clear(rightShape());
+    loaded.readWhere(cn, rightShape(), QStringLiteral("EmployeeID = ?"), {employeeId.trimmed()});
+}
+
+bool holdsNoRights(const db::LoadedRows &loaded)
+{
+    for (const db::LoadedRows::Key &key : loaded.keys(rightShape()))
+        if (loaded.loaded(rightShape(), key))
+            return false;
+    return true;
+}
+
+bool saveRights(db::Connection &cn, const db::LoadedRows &loaded, const QString &employeeId,
+                const std::vector<RightWritten> &rights)
+{
+    const QString employee = employeeId.trimmed();
+    std::vector<db::LoadedRows::Key> keys;
+    for (const RightWritten &r : rights)
+        keys.push_back({employee, r.menuId});
+    db::Transaction tx(cn);
+    std::set<QString> moved;
+    for (const db::LoadedRows::Moved &m : loaded.moved(cn, rightShape(), keys))
+        moved.insert(m.key.value(1).toString());
+    for (const RightWritten &r : rights)
+        if (r.changed && moved.count(r.menuId.trimmed()))
+            return false;
+    for (const RightWritten &r : rights)
+        if (!moved.count(r.menuId.trimmed()))
+            saveUserRight(cn, employee, r.menuId, r.granted);
+    tx.commit();
+    return true;
+}
+
+std::optional<QVariantList> readHospitalInfo(db::LoadedRows &loaded, db::Connection &cn)
+{
+    loaded.clear(hospitalShape());
+    const std::vector<db::LoadedRows::Key> keys = loaded.readWhere(cn, hospitalShape(), everyRow, {});
+    if (keys.empty())
+        return std::nullopt;
+    return loaded.loaded(hospitalShape(), keys.front());
+}
+
+bool updateHospitalInfo(db::Connection &cn, const db::LoadedRows &loaded, const QVariantList &values)
+{
+    db::Transaction tx(cn);
+    if (!loaded.moved(cn).empty())
+        return false;
     cn.Call(QStringLiteral("Medic_UpdateHospitalInfo"), values);
+    tx.commit();
+    return true;
 }
 
 db::Recordset signatoryList(db::Connection &cn)
@@ -79,6 +189,45 @@ void deleteSignatory(db::Connection &cn, const QString &code)
 void activateSignatory(db::Connection &cn, const QString &code)
 {
     cn.Call(QStringLiteral("Medic_SignatoryUpdate"), {code});
+}
+
+void recordEditedSignatory(db::LoadedRows &loaded, int code, const QString &name, const QString &capacity)
+{
+    loaded.clear(signatoryShape());
+    // Code 0 is the empty list's blank row (the database hands out codes from 1): no signatory.
+    if (code == 0)
+        loaded.recordAbsent(signatoryShape(), {qlonglong(code)});
+    else
+        loaded.record(signatoryShape(), {qlonglong(code)}, {name, capacity});
+}
+
+void recordListedSignatory(db::LoadedRows &listed, const QString &code, const QString &name, const QString &capacity,
+                           const QString &active)
+{
+    listed.clear(listedSignatoryShape());
+    if (const auto key = signatoryKey(code))
+        listed.record(listedSignatoryShape(), *key, {name, capacity, active.trimmed().isEmpty() ? 0 : 1});
+}
+
+bool editRecordedSignatory(db::Connection &cn, const db::LoadedRows &loaded, const QString &name,
+                           const QString &capacity, int code)
+{
+    db::Transaction tx(cn);
+    if (!loaded.moved(cn, signatoryShape(), {{qlonglong(code)}}).empty())
+        return false;
+    editSignatory(cn, name, capacity, code);
+    tx.commit();
+    return true;
+}
+
+bool deleteListedSignatory(db::Connection &cn, const db::LoadedRows &listed, const QString &code)
+{
+    db::Transaction tx(cn);
+    if (const auto key = signatoryKey(code); key && !listed.moved(cn, listedSignatoryShape(), {*key}).empty())
+        return false;
+    deleteSignatory(cn, code.trimmed());
+    tx.commit();
+    return true;
 }
 
 } // namespace adminQueries

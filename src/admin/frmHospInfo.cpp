@@ -11,6 +11,7 @@
 #include "platform/components/pickers.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/msgbox.h"
 
 #include <QCheckBox>
@@ -185,31 +186,31 @@ void frmHospInfo::Form_Load()
     for (QCheckBox *c : {chkPhase1[0], chkPhase1[1], chkReportDescription})
         c->setChecked(false);
 
-    const ClaimHospital &h = ClaimInfo::instance().Hospital();
-    txtHospInfo[Name]->setText(h.Name);
-    txtHospInfo[Address]->setText(h.Address);
-    txtHospInfo[Accreditation]->setText(h.AccreditationNo);
-    txtHospInfo[Beds]->setText(h.Beds);
-    txtHospInfo[Category]->setText(h.Category);
-
-    const db::Recordset r = adminQueries::hospitalSettings(admin::connection());
-    if (!r.Eof()) {
-        txtHospInfo[Pcf]->setText(QString::number(db::toDouble(r.Fields(QStringLiteral("PCF"))), 'f', 2));
-        txtHospInfo[Account]->setText(r.text(QStringLiteral("AccountNum")));
-        txtHospInfo[Package]->setText(r.text(QStringLiteral("NewBornPackageID")));
-        txtHospInfo[Administrator]->setText(r.text(QStringLiteral("Administrator")));
-        txtHospInfo[AdminTitle]->setText(r.text(QStringLiteral("AdminTitle")));
+    // Every box from the settings row as stored now, the hospital header included: the program's
+    // copy of the header may be older than what another workstation saved since the start. The
+    // row is recorded as shown, for the save to check.
+    if (const std::optional<QVariantList> stored = adminQueries::readHospitalInfo(m_loaded, admin::connection())) {
+        namespace column = adminQueries::hospitalColumn;
+        const QVariantList &row = *stored;
+        const auto text = [&row](int c) { return db::Recordset::toText(row.value(c)); };
+        for (auto [box, c] :
+             {std::pair{Name, column::HospitalName}, std::pair{Address, column::HospitalAddress},
+              std::pair{Accreditation, column::AccreditationNo}, std::pair{Beds, column::Beds},
+              std::pair{Category, column::Category}, std::pair{Account, column::AccountNum},
+              std::pair{Package, column::NewBornPackageID}, std::pair{Administrator, column::Administrator},
+              std::pair{AdminTitle, column::AdminTitle}, std::pair{Mssd, column::MSSD}})
+            txtHospInfo[size_t(box)]->setText(text(c));
+        txtHospInfo[Pcf]->setText(QString::number(db::toDouble(row.value(column::PCF)), 'f', 2));
         // A date never set keeps the picker's own date.
-        for (auto [column, picker] : {std::pair{"FormsImplementationDate", dtpFormsDate},
-                                      std::pair{"BenefitsImplementationDate", dtpBenefitsDate}}) {
-            const QDate d = db::toDate(r.Fields(QLatin1String(column)));
+        for (auto [c, picker] : {std::pair{column::FormsImplementationDate, dtpFormsDate},
+                                 std::pair{column::BenefitsImplementationDate, dtpBenefitsDate}}) {
+            const QDate d = db::toDate(row.value(c));
             if (d.isValid())
                 picker->setDate(d);
         }
-        chkPhase1[0]->setChecked(db::toInt(r.Fields(QStringLiteral("ActivatePhase1"))) != 0);
-        chkPhase1[1]->setChecked(db::toInt(r.Fields(QStringLiteral("ActivatePhase1_2"))) != 0);
-        chkReportDescription->setChecked(db::toInt(r.Fields(QStringLiteral("isAllowShowReportDescription"))) != 0);
-        txtHospInfo[Mssd]->setText(r.text(QStringLiteral("MSSD")));
+        chkPhase1[0]->setChecked(db::toInt(row.value(column::ActivatePhase1)) != 0);
+        chkPhase1[1]->setChecked(db::toInt(row.value(column::ActivatePhase1_2)) != 0);
+        chkReportDescription->setChecked(db::toInt(row.value(column::isAllowShowReportDescription)) != 0);
     }
 
     // Show the company name and the package description; what they refuse does not stop the opening.
@@ -364,12 +365,21 @@ void frmHospInfo::cmdSave_Click()
         chkReportDescription->isChecked() ? 1 : 0,
         withGraveAccents(text(Mssd)),
     };
+    bool saved = false;
     try {
-        adminQueries::updateHospitalInfo(admin::connection(), values);
+        saved = adminQueries::updateHospitalInfo(admin::connection(), m_loaded, values);
     } catch (const db::Error &e) {
         // Passed on to the program's error box, naming where it arose; nothing of the running
         // settings has changed.
         throw db::Error(QStringLiteral("frmHospInfo.cmdSave_Click: ") + e.message(), e.statement());
+    }
+    if (!saved) {
+        // Another workstation saved after this screen read the settings: nothing is written, and
+        // the screen shows what is stored now.
+        ui::msgBox(db::staleSaveText(QStringLiteral("The hospital information")), ui::Information,
+                   QStringLiteral("MESSAGE"));
+        Form_Load();
+        return;
     }
 
     // This workstation takes the new values at once; the others at their next start.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -61,4 +62,5 @@ private:
 
     bool m_listAll = false;
     bool m_validating = false;
+    db::LoadedRows m_loaded; // the settings rows as the screen read them at its opening
 };

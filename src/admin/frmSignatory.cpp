@@ -5,6 +5,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
 
@@ -101,7 +102,7 @@ void frmSignatory::cdmEdit_Click()
     entry.setOfficialCapacity(flexMSHList->TextMatrix(r, CapacityCol));
     entry.setCode(flexMSHList->TextMatrix(r, CodeCol).trimmed().toInt());
     ui::showModal(entry);
-    if (entry.Updated())
+    if (entry.Updated() || entry.Refused())
         SignatoryList();
 }
 
@@ -109,10 +110,17 @@ void frmSignatory::cmdDelete_Click()
 {
     if (!app::validateUser(QStringLiteral("Delete Signatory")))
         return;
+    using namespace signatory_form;
+    const int r = flexMSHList->Row();
+    const QString code = flexMSHList->TextMatrix(r, CodeCol);
+    // The row as the list shows it: the delete takes the signatory only while it still holds that.
+    db::LoadedRows listed;
+    adminQueries::recordListedSignatory(listed, code, flexMSHList->TextMatrix(r, NameCol),
+                                        flexMSHList->TextMatrix(r, CapacityCol), flexMSHList->TextMatrix(r, ActiveCol));
     if (ui::msgBox(QStringLiteral("Are you sure to delete?"), ui::YesNo | ui::Question) != ui::Answer::Yes)
         return;
-    adminQueries::deleteSignatory(admin::connection(),
-                                  flexMSHList->TextMatrix(flexMSHList->Row(), signatory_form::CodeCol).trimmed());
+    if (!adminQueries::deleteListedSignatory(admin::connection(), listed, code))
+        ui::msgBox(db::deleteRefusedText(QStringLiteral("The signatory")), ui::Information, QStringLiteral("MESSAGE"));
     SignatoryList();
 }
 
@@ -171,10 +179,15 @@ frmEntrySignatory::frmEntrySignatory(QWidget *parent) : ui::Form(parent)
 void frmEntrySignatory::Form_Load()
 {
     m_updated = false;
+    m_refused = false;
     const bool adding = m_mode == 1;
     setWindowTitle(adding ? QStringLiteral("Add Signatory") : QStringLiteral("Edit Signatory"));
     txtSignatory[0]->setText(adding ? QString() : m_name);
     txtSignatory[1]->setText(adding ? QString() : m_capacity);
+    // An edit writes the signatory back only while it holds what the caller's list showed.
+    m_loaded.clear();
+    if (!adding)
+        adminQueries::recordEditedSignatory(m_loaded, m_code, m_name, m_capacity);
 }
 
 void frmEntrySignatory::cmdSave_Click()
@@ -183,10 +196,16 @@ void frmEntrySignatory::cmdSave_Click()
         return;
     const QString name = txtSignatory[0]->text().trimmed();
     const QString capacity = txtSignatory[1]->text().trimmed();
-    if (m_mode == 1)
+    if (m_mode == 1) {
         adminQueries::addSignatory(admin::connection(), name, capacity);
-    else
-        adminQueries::editSignatory(admin::connection(), name, capacity, m_code);
+    } else if (!adminQueries::editRecordedSignatory(admin::connection(), m_loaded, name, capacity, m_code)) {
+        // Changed or deleted elsewhere since the list showed it: nothing is written, and the caller
+        // shows the list as stored.
+        ui::msgBox(db::staleSaveText(QStringLiteral("The signatory")), ui::Information, QStringLiteral("MESSAGE"));
+        m_refused = true;
+        done(QDialog::Rejected);
+        return;
+    }
     m_updated = true;
     done(QDialog::Accepted);
 }

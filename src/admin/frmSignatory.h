@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -54,6 +55,9 @@ public:
     int code() const { return m_code; }
     void setCode(int code) { m_code = code; }
     bool Updated() const { return m_updated; }
+    // True when the save found the signatory changed or deleted elsewhere and wrote nothing: the
+    // caller loads its list again.
+    bool Refused() const { return m_refused; }
 
 protected:
     void Form_Load() override;
@@ -70,4 +74,6 @@ private:
     QString m_capacity;
     int m_code = 0; // the list's code; kept whole even beyond 16 bits
     bool m_updated = false;
+    bool m_refused = false;
+    db::LoadedRows m_loaded; // the signatory as the caller showed it, for an edit
 };

@@ -5,6 +5,7 @@
 #include "admin/adminSession.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
 
@@ -161,8 +162,10 @@ void frmUserSetting::Form_Load()
     }
     sstUserSetting->tabBar()->setTabEnabled(1, false);
     m_employeeId.clear();
+    m_loaded.clear();
     lblName->clear();
     for (int t = 0; t < RightsTabs; ++t) {
+        m_loadedStates[size_t(t)].clear();
         m_grids[size_t(t)]->setRows(1);
         layoutRightsGrid(t);
     }
@@ -325,6 +328,9 @@ void frmUserSetting::LoadMenus()
                                     &frmUserSetting::grdReports_Init,  &frmUserSetting::grdOptions_Init,
                                     &frmUserSetting::grdLogbooks_Init, &frmUserSetting::grdSpecialButtons_Init};
     db::Connection &cn = admin::connection();
+    // The record is read first: a right changed elsewhere meanwhile shows in the grid no older than
+    // in the record.
+    adminQueries::recordStoredRights(m_loaded, cn, m_employeeId);
     for (int t = 0; t < RightsTabs; ++t) {
         const usersetting_form::RightsTab &rights = usersetting_form::rightsTabs[t];
         const db::Recordset rs = adminQueries::userMenu(cn, m_employeeId, QString::fromLatin1(rights.group),
@@ -337,6 +343,10 @@ void frmUserSetting::LoadMenus()
             m_grids[size_t(t)]->setRows(1);
         const Init init = inits[t]; // taken first: GCC's bounds check misreads an indexed member call
         (this->*init)();
+        QStringList &loaded = m_loadedStates[size_t(t)];
+        loaded.clear();
+        for (int r = 1; r < m_grids[size_t(t)]->Rows(); ++r)
+            loaded << m_grids[size_t(t)]->TextMatrix(r, usersetting_form::StateCol);
     }
     LoadGridImage();
 }
@@ -392,23 +402,35 @@ void frmUserSetting::tabMenu_Click()
 
 void frmUserSetting::cmdSave_Click()
 {
-    // Every shown right of the employee in one transaction: a failure stores none of them.
-    try {
-        db::Connection &cn = admin::connection();
-        db::Transaction tx(cn);
-        for (ui::FlexGrid *grid : m_grids) {
-            for (int r = 1; r < grid->Rows(); ++r) {
-                const QString menuId = grid->TextMatrix(r, usersetting_form::CodeCol);
-                if (menuId.trimmed().isEmpty())
-                    continue;
-                adminQueries::saveUserRight(cn, m_employeeId, menuId,
-                                            grid->TextMatrix(r, usersetting_form::StateCol) ==
-                                                usersetting_form::granted());
-            }
+    using usersetting_form::granted;
+    // The rights the administrator changed, each written only while its row holds what the screen
+    // loaded; an employee without stored rights gets every shown right, a first setting.
+    const bool firstSetting = adminQueries::holdsNoRights(m_loaded);
+    std::vector<adminQueries::RightWritten> rights;
+    for (int t = 0; t < RightsTabs; ++t) {
+        const ui::FlexGrid *grid = m_grids[size_t(t)];
+        for (int r = 1; r < grid->Rows(); ++r) {
+            const QString menuId = grid->TextMatrix(r, usersetting_form::CodeCol);
+            if (menuId.trimmed().isEmpty())
+                continue;
+            const bool grant = grid->TextMatrix(r, usersetting_form::StateCol) == granted();
+            const bool changed = grant != (m_loadedStates[size_t(t)].value(r - 1) == granted());
+            if (changed || firstSetting)
+                rights.push_back({menuId, grant, changed});
         }
-        tx.commit();
+    }
+    // In one transaction: a failure stores none of them.
+    bool saved = false;
+    try {
+        saved = adminQueries::saveRights(admin::connection(), m_loaded, m_employeeId, rights);
     } catch (const std::exception &e) {
         ui::msgBox(QStringLiteral("ERROR : ") + db::deskText(e), ui::Critical, QStringLiteral("ERROR"));
+        return;
+    }
+    if (!saved) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("A right of ") + lblName->text()), ui::Information,
+                   QStringLiteral("MESSAGE"));
+        LoadMenus();
         return;
     }
     admin::userSetting().Load_UserSetting();

@@ -6,6 +6,8 @@
 #include "mainwindow/typing.h"
 #include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/msgbox.h"
@@ -531,9 +533,17 @@ void MainLists::listClick(int tab)
 void MainLists::listDblClick(int tab)
 {
     if (tab == 4 && optPT[2]->isChecked() && !cell(4, 4).isEmpty()) {
+        // The filing as its row shows it: the delete takes it only while its claim still holds that.
+        db::LoadedRows shown;
+        mainQueries::recordListedFiling(
+            shown, {cell(4, 4), cell(4, 0), cell(4, 1), cell(4, 2), cell(4, 3), cell(4, 5), cell(4, 6)});
         if (ui::msgBox(QStringLiteral("Are you sure you want to delete this record?"), ui::YesNo | ui::Information,
                        QStringLiteral("Message")) == ui::Answer::Yes) {
-            app::cn().Call(QStringLiteral("Medic_DeleteDirectFiling"), {cell(4, 4).trimmed()});
+            const bool deleted = db::operation(QStringLiteral("Deleting the direct filing"), [&] {
+                return mainQueries::deleteListedFiling(app::cn(), shown, cell(4, 4));
+            });
+            if (!deleted)
+                ui::msgBox(mainQueries::filingDeleteRefusedText(), ui::Information, QStringLiteral("Message"));
             cmdSearch_Click(4);
         }
     }

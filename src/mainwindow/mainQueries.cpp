@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/loadedRows.h"
 #include "platform/values/number.h"
 
 #include <algorithm>
@@ -277,6 +278,55 @@ QHash<QString, ClaimState> claimStates(db::Connection &cn, const QStringList &nu
                                                 "WHERE IDNum IN (%1) AND (TransDate IS NOT NULL OR isFiled = 1)"),
                                  numbers, take);
     return out;
+}
+
+} // namespace mainQueries
+
+namespace mainQueries {
+
+namespace {
+
+// The claim's columns list R shows. The patient's name is compared as the list joins it: "Last,
+// First Middle", the comma left out when there is neither a first nor a middle name.
+const db::RowShape &listedFilingShape()
+{
+    using db::Compare;
+    static const db::RowShape shape{
+        QStringLiteral("Solvanta.tbMedPatient"),
+        {QStringLiteral("IDNum")},
+        {{QStringLiteral("TRIM(COALESCE(LastName, '')) || CASE WHEN TRIM(COALESCE(FirstName, '')) || "
+                         "TRIM(COALESCE(MiddleName, '')) = '' THEN '' ELSE ', ' || TRIM(TRIM(COALESCE(FirstName, "
+                         "'')) || ' ' || TRIM(COALESCE(MiddleName, ''))) END"),
+          Compare::Text},
+         {QStringLiteral("MemberNumber"), Compare::Text},
+         {QStringLiteral("AdmDate"), Compare::Date},
+         {QStringLiteral("DcrDate"), Compare::Date},
+         {QStringLiteral("TransDate"), Compare::Date},
+         {QStringLiteral("RefiledDate"), Compare::Date}}};
+    return shape;
+}
+
+} // namespace
+
+void recordListedFiling(db::LoadedRows &shown, const ListedFiling &row)
+{
+    shown.record(listedFilingShape(), {row.idNum.trimmed()},
+                 {row.patientName, row.memberNumber, row.admitted, row.discharged, row.transmitted, row.refiled});
+}
+
+bool deleteListedFiling(db::Connection &cn, const db::LoadedRows &shown, const QString &idNum)
+{
+    db::Transaction tx(cn);
+    if (!shown.moved(cn, listedFilingShape(), {{idNum.trimmed()}}).empty())
+        return false;
+    cn.Call(QStringLiteral("Medic_DeleteDirectFiling"), {idNum.trimmed()});
+    tx.commit();
+    return true;
+}
+
+QString filingDeleteRefusedText()
+{
+    return db::deleteRefusedText(QStringLiteral("The direct filing"));
 }
 
 } // namespace mainQueries

@@ -11,7 +11,8 @@
 
 namespace db {
 class Connection;
-}
+class LoadedRows;
+} // namespace db
 
 // The main window's own queries: the facts it reads about one confinement and the therapy
 // flags it writes. Every value is bound.
@@ -85,5 +86,25 @@ struct ClaimState
     bool filed = false;       // isFiled
 };
 QHash<QString, ClaimState> claimStates(db::Connection &cn, const QStringList &numbers);
+
+} // namespace mainQueries
+
+namespace mainQueries {
+
+// A direct filing as list R shows it, by the positions of its row: the patient's name (0), member
+// number (1), admission (2) and discharge (3) dates, transmittal (5) and refiling (6) dates.
+struct ListedFiling
+{
+    QString idNum;
+    QString patientName, memberNumber, admitted, discharged, transmitted, refiled;
+};
+// Records the filing as its row shows it, for the delete to compare with what is stored.
+void recordListedFiling(db::LoadedRows &shown, const ListedFiling &row);
+// Deletes the direct filing with its claim rows only while its claim still holds what the list
+// showed (read again locked, in the delete's transaction); answers false, deleting nothing, when
+// it was changed or deleted since.
+bool deleteListedFiling(db::Connection &cn, const db::LoadedRows &shown, const QString &idNum);
+// What the clerk is told when the delete found the filing changed or gone.
+QString filingDeleteRefusedText();
 
 } // namespace mainQueries

@@ -112,6 +112,30 @@ TEST_P(HospitalInfoEditor, opening_shows_the_header_the_settings_the_company_and
     EXPECT_EQ(script.shownCount(), 0);
 }
 
+// The header saved (by another workstation) after this program read its copy at the start: the
+// screen shows the stored header, and a save of another box keeps it.
+TEST_P(HospitalInfoEditor, the_header_boxes_show_the_stored_row_not_the_copy_read_at_the_start)
+{
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedHospital SET HospitalName = 'Valley General Hospital', "
+                                "HospitalAddress = 'Rizal St', Beds = '150', Category = '3'"));
+    ASSERT_EQ(ClaimInfo::instance().Hospital().Name, QStringLiteral("General Hospital"));
+    support::open(*form);
+
+    EXPECT_EQ(box(0)->text(), QStringLiteral("Valley General Hospital"));
+    EXPECT_EQ(box(1)->text(), QStringLiteral("Rizal St"));
+    EXPECT_EQ(box(2)->text(), QStringLiteral("H-100"));
+    EXPECT_EQ(box(3)->text(), QStringLiteral("150"));
+    EXPECT_EQ(box(4)->text(), QStringLiteral("3"));
+    box(10)->setText(QStringLiteral("Dr. Reyes"));
+    save();
+
+    ASSERT_EQ(script.shownCount(), 0) << script.lastText().toStdString();
+    EXPECT_EQ(stored("HospitalName").toString(), QStringLiteral("Valley General Hospital"));
+    EXPECT_EQ(stored("Category").toString(), QStringLiteral("3"));
+    EXPECT_EQ(stored("Administrator").toString(), QStringLiteral("Dr. Reyes"));
+    EXPECT_EQ(ClaimInfo::instance().Hospital().Name, QStringLiteral("Valley General Hospital"));
+}
+
 TEST_P(HospitalInfoEditor, an_unknown_stored_account_is_reported_while_the_screen_opens)
 {
     cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedHospital SET AccountNum = 'ZZ9'"));

@@ -224,6 +224,34 @@ TEST_P(UserRightsEditor, save_stores_every_shown_right_and_closes)
     EXPECT_EQ(storedRights(QStringLiteral("E2"), "MenuID = '13' AND Status = 0"), 1);
 }
 
+// An employee with stored rights: only the right clicked is written. Right 13, stored without a
+// state (shown withdrawn), keeps it; the rights without a row get none.
+TEST_P(UserRightsEditor, save_writes_only_the_rights_clicked)
+{
+    admintest::rightRow(cn(), QStringLiteral("E2"), QStringLiteral("13"), QVariant());
+    admintest::rightRow(cn(), QStringLiteral("E2"), QStringLiteral("116"), 1);
+    choose(QStringLiteral("E2"));
+    const auto shown = [this](const char *menu) -> std::pair<ui::FlexGrid *, int> {
+        for (int t = 0; t < frmUserSetting::RightsTabs; ++t)
+            if (const int r = rowOfMenu(grid(t), QLatin1String(menu)); r > 0)
+                return {grid(t), r};
+        return {nullptr, -1};
+    };
+    const auto [withoutState, row13] = shown("13");
+    ASSERT_NE(withoutState, nullptr);
+    EXPECT_EQ(withoutState->TextMatrix(row13, 3), QStringLiteral("0"));
+    const auto [granted, row116] = shown("116");
+    ASSERT_NE(granted, nullptr);
+    clickCell(granted, row116, 0);
+    support::child<QPushButton>(*form, QStringLiteral("cmdSave"))->click();
+
+    EXPECT_EQ(script.shownCount(), 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(storedRights(QStringLiteral("E2")), 2);
+    EXPECT_EQ(storedRights(QStringLiteral("E2"), "MenuID = '13' AND Status IS NULL"), 1);
+    EXPECT_EQ(storedRights(QStringLiteral("E2"), "MenuID = '116' AND Status = 0"), 1);
+}
+
 TEST_P(UserRightsEditor, saving_ones_own_rights_applies_them_at_once)
 {
     cn().Execute(

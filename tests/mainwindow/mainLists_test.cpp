@@ -172,6 +172,50 @@ TEST_F(Lists, double_click_on_a_direct_filing_asks_before_deleting_it)
     EXPECT_EQ(messages.shownCount(), 0) << "only with Direct Filer chosen";
 }
 
+// The delete compares the claim's columns the row shows with what is stored, the patient's name as
+// the list joins it ("DELA CRUZ, JUAN MIGUEL SANTOS"; "ABAD, REYES" without a first name).
+TEST_F(Lists, a_direct_filing_is_deleted_only_while_its_claim_holds_what_the_row_shows)
+{
+    exec(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, FirstName, MiddleName, MemberNumber, "
+                        "AdmDate, DcrDate) VALUES ('8D', 'DELA CRUZ', 'JUAN MIGUEL', ' SANTOS', '19-0001', "
+                        "'2024-03-04 09:00:00', '2024-03-08 10:00:00')"));
+    exec(QStringLiteral(
+        "INSERT INTO Solvanta.tbMedPatient (IDNum, LastName, MiddleName) VALUES ('9D', 'ABAD', 'REYES')"));
+    tabs.setCurrentIndex(4);
+    lists->optPT[2]->setChecked(true);
+    lists->LoadLists(4);
+    const auto rowOf = [this](const char *idNum) {
+        for (int r = 1; r < lists->list(4)->Rows(); ++r)
+            if (lists->list(4)->TextMatrix(r, 4).trimmed() == QLatin1String(idNum))
+                return r;
+        return -1;
+    };
+    const auto deleteRow = [&](const char *idNum) {
+        lists->list(4)->setRow(rowOf(idNum));
+        messages.answer(ui::Answer::Yes);
+        emit lists->list(4)->DblClick();
+    };
+    ASSERT_EQ(lists->list(4)->TextMatrix(rowOf("8D"), 0), QStringLiteral("DELA CRUZ, JUAN MIGUEL SANTOS"));
+
+    // transmitted after the list showed the filing
+    exec(QStringLiteral("UPDATE Solvanta.tbMedPatient SET TransDate = '2024-04-01 00:00:00' WHERE IDNum = '8D'"));
+    deleteRow("8D");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{QStringLiteral("Are you sure you want to delete this record?"),
+                           QStringLiteral("The direct filing was changed or deleted on another workstation after you "
+                                          "opened it. Nothing was deleted.")}));
+    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedPatient"), QStringLiteral("IDNum = '8D'")), 1);
+    ASSERT_GT(rowOf("8D"), 0);
+    EXPECT_EQ(lists->list(4)->TextMatrix(rowOf("8D"), 5), QStringLiteral("04/01/2024")) << "the list reloads";
+
+    // the list now shows what is stored
+    messages.clear();
+    deleteRow("8D");
+    deleteRow("9D");
+    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("Are you sure you want to delete this record?")));
+    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbMedPatient")), 0);
+}
+
 TEST_F(Lists, therapy_boxes_show_and_write_the_flags_of_the_selected_visit)
 {
     exec(QStringLiteral("INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ABAD', 'A')"));
