@@ -134,6 +134,8 @@ bool saveRights(db::Connection &cn, const db::LoadedRows &loaded, const QString 
     for (const RightWritten &r : rights)
         keys.push_back({employee, r.menuId});
     db::Transaction tx(cn);
+    // Two first settings of one employee wait for each other: a right not stored yet has no row to lock.
+    cn.holdLock(QStringLiteral("userRights"), employee);
     std::set<QString> moved;
     for (const db::LoadedRows::Moved &m : loaded.moved(cn, rightShape(), keys))
         moved.insert(m.key.value(1).toString());

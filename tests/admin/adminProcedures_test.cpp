@@ -1,11 +1,17 @@
 #include "admin/adminQueries.h"
 #include "admin/menuTable.h"
+#include "database/procedures.h"
 #include "platform/db/error.h"
+#include "platform/db/loadedRows.h"
 #include "support/database.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -77,6 +83,46 @@ TEST_P(AdminProcedures, saving_a_right_adds_then_updates_one_row)
     adminQueries::saveUserRight(cn(), QStringLiteral("E100"), QStringLiteral("13"), false);
     EXPECT_EQ(db::toInt(status(QStringLiteral("E100"), QStringLiteral("13"))), 0);
     EXPECT_EQ(db().count(QStringLiteral("Solvanta.tbMedUserSetting")), 1);
+}
+
+// Two administrators set the rights of an employee who has none yet, at once: the second save waits
+// for the first and then finds the rows it loaded as absent stored. Its clicked right is refused in the
+// desk's words, never by a duplicate row.
+TEST_P(AdminProcedures, two_first_settings_of_one_employee_at_once_store_the_first)
+{
+    if (GetParam() != support::Backend::PostgreSQL)
+        GTEST_SKIP() << "SQLite's write lock already puts the saves one after the other";
+    const QString employee = QStringLiteral("E300");
+    db::Connection other(&database::procedures());
+    other.open(db().config());
+    db::LoadedRows loadedA, loadedB;
+    adminQueries::recordStoredRights(loadedA, other, employee);
+    adminQueries::recordStoredRights(loadedB, cn(), employee);
+
+    std::optional<db::Transaction> first(std::in_place, other); // A's save, not yet committed
+    ASSERT_TRUE(adminQueries::saveRights(other, loadedA, employee, {{QStringLiteral("1"), false, true}}));
+    std::optional<bool> second;
+    std::string failure;
+    std::thread b([&] {
+        db::Connection mine(&database::procedures());
+        try {
+            mine.open(db().config());
+            second = adminQueries::saveRights(mine, loadedB, employee, {{QStringLiteral("1"), true, true}});
+        } catch (const std::exception &e) {
+            failure = e.what();
+        }
+    });
+    for (int tries = 0; tries < 600; ++tries) {
+        if (db::toInt(db().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                                 "current_database() AND wait_event_type = 'Lock'"))) > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    first->commit();
+    b.join();
+    EXPECT_TRUE(failure.empty()) << failure;
+    EXPECT_EQ(second, std::optional<bool>(false));
+    EXPECT_EQ(db::toInt(status(employee, QStringLiteral("1"))), 0);
 }
 
 TEST_P(AdminProcedures, a_right_without_menu_number_is_refused)
