@@ -1,11 +1,236 @@
 #include "staleSave.h"
 
-// The saves and deletes of the benefit reference screens, on two workstations.
+#include "platform/db/loadedRows.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/values/money.h"
+#include "reference/frmBuildCaseRate.h"
+#include "reference/frmBuildFiles.h"
+#include "reference/frmManualComputation.h"
+#include "support/screens.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// The saves of the benefit reference screens, on two workstations: the charge classification.
 namespace stalesave {
+
+namespace {
+
+using values::Money;
+
+// Each row the query answers as one text, its columns joined by a blank, the columns `amounts` names
+// read as amounts ("700.00" on both databases).
+QStringList rowsAsText(Desk &desk, const QString &sql, const QVariantList &args,
+                       std::initializer_list<int> amounts = {})
+{
+    QStringList out;
+    const db::Recordset r = desk.b.Open(sql, args);
+    for (int i = 0; i < r.rowCount(); ++i) {
+        QStringList row;
+        for (int c = 0; c < r.fieldCount(); ++c)
+            row << (std::find(amounts.begin(), amounts.end(), c) != amounts.end()
+                        ? Money::fromVariant(r.value(i, c)).toText()
+                        : db::Recordset::toText(r.value(i, c)));
+        out << row.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+int rowOf(ui::FlexGrid *g, int col, const QString &text)
+{
+    for (int row = 1; row < g->Rows(); ++row)
+        if (g->TextMatrix(row, col).trimmed() == text)
+            return row;
+    return -1;
+}
+
+// ---- Charge classification ---------------------------------------------------------------------
+//
+// B lists a tab of the (older) classification screen; A's click stores the item's coverage and type
+// and logs under ADMIN; then B clicks a cell of the item's row. List columns: M 2, NM 3, RB 4, PH 5,
+// OT 6.
+
+struct ClassificationCase
+{
+    const char *name;
+    int tab;
+    const char *section, *code;
+    int coveredOnA;
+    const char *typeOnA, *logOnA;
+    int clickedOnB;
+    bool refused;          // B is told, nothing is written or logged for B, the row shows what is stored
+    const char *stored;    // "covered type category" after both
+    const char *marks;     // the item's row "M NM RB PH OT OR", "-" for an empty cell
+    QStringList clerkLog;  // B's change log rows of the item
+    const char *afterward; // after a refusal, B's click made again: what is stored
+    QStringList logAfterward;
+};
+
+const ClassificationCase classificationCases[] = {
+    // the ward room and board (revenue centres, M + RB): A clicks OT; B clicks NM
+    {"the charge classification's coverage",
+     10,
+     "RC",
+     "RB-WARD",
+     1,
+     "3",
+     "Solvanta Type was changed under Others",
+     3,
+     true,
+     "1 3 ",
+     "X - - - X -",
+     {},
+     "0 3 ",
+     {QStringLiteral("Non-Solvanta Type was changed under Others")}},
+    // amoxicillin (drugs, M + PH): A clicks NM; B clicks RB
+    {"the charge classification's type",
+     1,
+     "INV",
+     "PH-AMOX",
+     0,
+     "2",
+     "Non-Solvanta Type was changed under Drugs",
+     4,
+     true,
+     "0 2 ",
+     "- X - X - -",
+     {},
+     nullptr,
+     {}},
+    // ampicillin (M + PH): A clicks PH again, storing what was there; B clicks RB
+    {"the charge classification, the same values stored",
+     1,
+     "INV",
+     "PH-AMPI",
+     1,
+     "2",
+     "Solvanta Type was changed under Drugs",
+     4,
+     false,
+     "1 1 ",
+     "X - X - - -",
+     {QStringLiteral("Solvanta Type was changed under Room and Board")},
+     nullptr,
+     {}},
+    // cefalexin (M + PH): A clicks OT; B clicks the PH its row shows marked
+    {"the charge classification, its marked cell clicked",
+     1,
+     "INV",
+     "PH-CEFAL",
+     1,
+     "3",
+     "Solvanta Type was changed under Others",
+     5,
+     true,
+     "1 3 ",
+     "X - - - X -",
+     {},
+     nullptr,
+     {}},
+};
+
+class Classification final : public Meeting
+{
+public:
+    explicit Classification(const ClassificationCase &c) : m_case(c), m_code(QString::fromLatin1(c.code)) {}
+    void openOnB(Desk &) override
+    {
+        m_form.resize(1200, 700);
+        support::open(m_form);
+        support::child<QTabWidget>(m_form, QStringLiteral("sstabBF"))->setCurrentIndex(m_case.tab);
+        ASSERT_GT(rowOf(list(), 0, m_code), 0);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        const QString section = QString::fromLatin1(m_case.section);
+        desk.a.Execute(QStringLiteral("UPDATE Build_File.tbcoBuildFileItem SET isCovered = ?, SolvantaType = ? "
+                                      "WHERE SectionCode = ? AND ItemID = ?"),
+                       QVariantList{m_case.coveredOnA, QString::fromLatin1(m_case.typeOnA), section, m_code});
+        desk.a.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedBuildFileLog (Code, Section, EmployeeID, "
+                                      "Description, LogDate) VALUES (?, ?, 'ADMIN', ?, '2024-09-02 10:00:00')"),
+                       QVariantList{m_code, section, QString::fromLatin1(m_case.logOnA)});
+    }
+    void changeAndSaveOnB(Desk &) override { clickCell(m_case.clickedOnB); }
+    void check(Desk &desk) override
+    {
+        const QString refusal = db::staleSaveText(QStringLiteral("The classification of ") + m_code);
+        EXPECT_EQ(desk.messages.texts(), m_case.refused ? QStringList{refusal} : QStringList());
+        EXPECT_EQ(classification(desk), QString::fromLatin1(m_case.stored));
+        EXPECT_EQ(marks(), QString::fromLatin1(m_case.marks));
+        EXPECT_EQ(clerkLog(desk), m_case.clerkLog);
+        if (!m_case.afterward)
+            return;
+        desk.messages.clear();
+        clickCell(m_case.clickedOnB);
+        EXPECT_EQ(desk.messages.texts(), QStringList());
+        EXPECT_EQ(classification(desk), QString::fromLatin1(m_case.afterward));
+        EXPECT_EQ(clerkLog(desk), m_case.logAfterward);
+    }
+
+private:
+    ui::FlexGrid *list()
+    {
+        return support::child<ui::FlexGrid>(m_form, QStringLiteral("flexMSHList(%1)").arg(m_case.tab));
+    }
+    // A mouse click on the item's cell, as the clerk makes it.
+    void clickCell(int column)
+    {
+        ui::FlexGrid *g = list();
+        const int row = rowOf(g, 0, m_code);
+        ASSERT_GT(row, 0);
+        g->scrollTo(g->model()->index(row - 1, column));
+        const QRect cell = g->visualRect(g->model()->index(row - 1, column));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QString marks()
+    {
+        ui::FlexGrid *g = list();
+        const int row = rowOf(g, 0, m_code);
+        QStringList out;
+        for (int c = 2; c <= 7; ++c)
+            out << (g->TextMatrix(row, c).isEmpty() ? QStringLiteral("-") : g->TextMatrix(row, c));
+        return out.join(QLatin1Char(' '));
+    }
+    // "covered type category" of the item as stored
+    QString classification(Desk &desk)
+    {
+        return rowsAsText(desk,
+                          QStringLiteral("SELECT isCovered, SolvantaType, Category FROM Build_File.tbcoBuildFileItem "
+                                         "WHERE SectionCode = ? AND ItemID = ?"),
+                          {QString::fromLatin1(m_case.section), m_code})
+            .value(0);
+    }
+    // the item's change log rows by the signed-in desk (CLERK), oldest first
+    QStringList clerkLog(Desk &desk)
+    {
+        return rowsAsText(desk,
+                          QStringLiteral("SELECT Description FROM Solvanta.tbMedBuildFileLog WHERE Code = ? AND "
+                                         "EmployeeID = 'CLERK' ORDER BY LogID"),
+                          {m_code});
+    }
+
+    const ClassificationCase &m_case;
+    QString m_code;
+    frmBuildFiles m_form;
+};
+
+} // namespace
 
 std::vector<Case> referenceCases()
 {
-    return {};
+    std::vector<Case> out;
+    for (const ClassificationCase &c : classificationCases)
+        out.push_back({c.name, [&c] { return std::make_unique<Classification>(c); }});
+    return out;
 }
 
 } // namespace stalesave
