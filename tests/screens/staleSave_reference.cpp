@@ -19,7 +19,8 @@
 
 #include <algorithm>
 
-// The saves of the benefit reference screens, on two workstations: the charge classification.
+// The saves of the benefit reference screens, on two workstations: the case-rate package file and the
+// charge classification.
 namespace stalesave {
 
 namespace {
@@ -51,6 +52,107 @@ int rowOf(ui::FlexGrid *g, int col, const QString &text)
             return row;
     return -1;
 }
+
+// ---- Case-rate package file --------------------------------------------------------------------
+//
+// B picks a package of the demo file; A saves the package's name and amounts, its choices left as
+// they are; B renames it and saves, or saves it untouched.
+
+struct CaseRateCase
+{
+    const char *name;
+    const char *id;
+    const char *nameOnA;
+    int pfOnA, amountOnA;
+    const char *renamedOnB; // nullptr: B saves untouched
+    const char *told;       // on the result line
+    const char *stored;     // "name pf amount" after both
+    const char *shown;      // after a refusal: the entries' "name / hospital fee / PF", the package still picked
+    const char *afterward;  // after a refusal, B's rename saved again: what is stored
+};
+
+const CaseRateCase caseRateCases[] = {
+    // the caesarean package (HCI 13300, PF 5700): A raises PF to 6300 and the amount to 19600
+    {"the case-rate package", "6", "CESAREAN SECTION", 6300, 19600, "CESAREAN SECTION, PRIMARY",
+     "The case rate CESAREAN SECTION was changed on another workstation after you opened it. Nothing was saved.",
+     "CESAREAN SECTION 6300.00 19600.00", "CESAREAN SECTION / 13300 / 6300",
+     "CESAREAN SECTION, PRIMARY 6300.00 19600.00"},
+    // the cataract package saved by A as it was
+    {"the case-rate package, the same values stored", "7", "CATARACT SURGERY", 5600, 16000, "CATARACT SURGERY, PHACO",
+     "CATARACT SURGERY, PHACO has been updated.", "CATARACT SURGERY, PHACO 5600.00 16000.00", nullptr, nullptr},
+    // the hemodialysis package (HCI 2600, no PF): A adds a PF of 300
+    {"the case-rate package, saved untouched", "8", "HEMODIALYSIS", 300, 2900, nullptr,
+     "The case rate HEMODIALYSIS was changed on another workstation after you opened it. Nothing was saved.",
+     "HEMODIALYSIS 300.00 2900.00", "HEMODIALYSIS / 2600 / 300", nullptr},
+};
+
+class CaseRate final : public Meeting
+{
+public:
+    explicit CaseRate(const CaseRateCase &c) : m_case(c) {}
+    void openOnB(Desk &) override
+    {
+        support::open(m_form);
+        ui::FlexGrid *list = support::child<ui::FlexGrid>(m_form, QStringLiteral("flxPackage"));
+        const int row = rowOf(list, 0, QString::fromLatin1(m_case.id));
+        ASSERT_GT(row, 0);
+        list->setRow(row);
+        emit list->DblClick();
+        ASSERT_EQ(m_form.SelectedPackageID(), QString::fromLatin1(m_case.id));
+    }
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPackage SET Package = ?, PF = ?, Amount = ? WHERE "
+                                      "PackageID = ?"),
+                       QVariantList{QString::fromLatin1(m_case.nameOnA), m_case.pfOnA, m_case.amountOnA,
+                                    QString::fromLatin1(m_case.id)});
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        if (m_case.renamedOnB)
+            rename(m_case.renamedOnB);
+        save();
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_EQ(message(), QString::fromLatin1(m_case.told));
+        EXPECT_EQ(desk.messages.texts(), QStringList()); // the screen tells on its result line only
+        EXPECT_EQ(package(desk), QString::fromLatin1(m_case.stored));
+        if (!m_case.shown)
+            return;
+        EXPECT_EQ(m_form.SelectedPackageID(), QString::fromLatin1(m_case.id));
+        EXPECT_EQ(QStringList({box("txtCaseRate")->text(), box("txtHospital")->text(), box("txtPF")->text()})
+                      .join(QStringLiteral(" / ")),
+                  QString::fromLatin1(m_case.shown));
+        if (!m_case.afterward)
+            return;
+        rename(m_case.renamedOnB);
+        save();
+        EXPECT_EQ(message(), QString::fromLatin1(m_case.renamedOnB) + QStringLiteral(" has been updated."));
+        EXPECT_EQ(package(desk), QString::fromLatin1(m_case.afterward));
+    }
+
+private:
+    QLineEdit *box(const char *name) { return support::child<QLineEdit>(m_form, QString::fromLatin1(name)); }
+    QString message() { return support::child<QLabel>(m_form, QStringLiteral("lblMessage"))->text(); }
+    void save() { support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdAdd"))); }
+    void rename(const char *name)
+    {
+        box("txtCaseRate")->selectAll();
+        support::type(box("txtCaseRate"), QString::fromLatin1(name));
+    }
+    // "name pf amount" of the package as stored
+    QString package(Desk &desk)
+    {
+        return rowsAsText(desk,
+                          QStringLiteral("SELECT Package, PF, Amount FROM Solvanta.tbMedPackage WHERE PackageID = ?"),
+                          {QString::fromLatin1(m_case.id)}, {1, 2})
+            .value(0);
+    }
+
+    const CaseRateCase &m_case;
+    frmBuildCaseRate m_form;
+};
 
 // ---- Charge classification ---------------------------------------------------------------------
 //
@@ -228,6 +330,8 @@ private:
 std::vector<Case> referenceCases()
 {
     std::vector<Case> out;
+    for (const CaseRateCase &c : caseRateCases)
+        out.push_back({c.name, [&c] { return std::make_unique<CaseRate>(c); }});
     for (const ClassificationCase &c : classificationCases)
         out.push_back({c.name, [&c] { return std::make_unique<Classification>(c); }});
     return out;
