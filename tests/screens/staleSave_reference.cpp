@@ -19,8 +19,8 @@
 
 #include <algorithm>
 
-// The saves of the benefit reference screens, on two workstations: the case-rate package file and the
-// charge classification.
+// The saves of the benefit reference screens, on two workstations: the manual allocation of a case
+// rate, the case-rate package file and the charge classification.
 namespace stalesave {
 
 namespace {
@@ -52,6 +52,204 @@ int rowOf(ui::FlexGrid *g, int col, const QString &text)
             return row;
     return -1;
 }
+
+// ---- Manual allocation -------------------------------------------------------------------------
+//
+// Each case on a case-rate confinement of its own (2024001001 and on), whose bill charges PH-CEFTR
+// (4250.75) and PH-IVF (1380.00) under PHARMACY; an earlier sitting allocated 100.00 to PH-CEFTR.
+// The screen opens as a case-rate computation opens it without a package ("1"), its hospital
+// amount 10000.
+
+// What A's workstation stores meanwhile.
+enum class AllocationOnA {
+    Enter700, // A's Enter stores 700 on PH-CEFTR: the item's rows updated
+    Save700,  // A's Save stores 700 on PH-CEFTR: the item's row deleted and inserted again
+    Save100,  // A's Save stores PH-CEFTR's 100 as it was, in a row of a new number
+    Cleared,  // A's computation opens the confinement afresh and clears its allocation rows
+};
+// What B does then, on PH-IVF's row or PH-CEFTR's.
+enum class AllocationOnB {
+    TypeAndSave,  // types 300 on PH-IVF and presses Save
+    TypeAndEnter, // types 300 on PH-IVF and presses Enter
+    Save,         // presses Save with nothing typed
+    Exit,         // presses Exit on PH-CEFTR's row, untouched
+};
+
+struct AllocationCase
+{
+    const char *name;
+    const char *idNum;
+    AllocationOnA a;
+    AllocationOnB b;
+    bool refused;          // B is told and nothing of B's is written; the screen shows what is stored
+    QStringList stored;    // "code amount" of the allocation rows after both
+    QStringList afterward; // after a refusal, B's 300 typed on PH-IVF again and saved: what is stored
+};
+
+const AllocationCase allocationCases[] = {
+    {"the manual allocation's Save",
+     "2024001001",
+     AllocationOnA::Enter700,
+     AllocationOnB::TypeAndSave,
+     true,
+     {QStringLiteral("PH-CEFTR 700.00")},
+     {QStringLiteral("PH-CEFTR 700.00"), QStringLiteral("PH-IVF 300.00")}},
+    {"the manual allocation's Save, the same values stored",
+     "2024001003",
+     AllocationOnA::Save100,
+     AllocationOnB::TypeAndSave,
+     false,
+     {QStringLiteral("PH-CEFTR 100.00"), QStringLiteral("PH-IVF 300.00")},
+     {}},
+    {"the manual allocation's Exit, untouched",
+     "2024001004",
+     AllocationOnA::Enter700,
+     AllocationOnB::Exit,
+     false,
+     {QStringLiteral("PH-CEFTR 700.00")},
+     {}},
+    {"the manual allocation's Save, untouched",
+     "2024001006",
+     AllocationOnA::Enter700,
+     AllocationOnB::Save,
+     true,
+     {QStringLiteral("PH-CEFTR 700.00")},
+     {}},
+    {"the manual allocation's Enter",
+     "2024001007",
+     AllocationOnA::Save700,
+     AllocationOnB::TypeAndEnter,
+     true,
+     {QStringLiteral("PH-CEFTR 700.00")},
+     {}},
+    {"the manual allocation, its rows cleared",
+     "2024001005",
+     AllocationOnA::Cleared,
+     AllocationOnB::TypeAndSave,
+     true,
+     {},
+     {}},
+};
+
+class Allocation final : public Meeting
+{
+public:
+    explicit Allocation(const AllocationCase &c) : m_case(c), m_idNum(QString::fromLatin1(c.idNum)) {}
+
+    void openOnB(Desk &desk) override
+    {
+        desk.b.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, "
+                                      "LocationID, Quantity, UserID) VALUES ('PH', 100, ?, 'PH-CEFTR', 'PH', 0, "
+                                      "'CLERK')"),
+                       QVariantList{m_idNum});
+        m_form.setIdNum(m_idNum);
+        m_form.setPackageID(QStringLiteral("1"));
+        m_form.setPackage(QStringLiteral("APPENDECTOMY"));
+        m_form.setPackageAmount(10000);
+        m_form.resize(1100, 600);
+        support::open(m_form);
+        ASSERT_EQ(items()->TextMatrix(1, 1), QStringLiteral("PH-CEFTR"));
+        ASSERT_EQ(items()->TextMatrix(1, 3), QStringLiteral("100.00"));
+        ASSERT_EQ(items()->TextMatrix(2, 1), QStringLiteral("PH-IVF"));
+    }
+    void saveOnA(Desk &desk) override
+    {
+        switch (m_case.a) {
+        case AllocationOnA::Enter700:
+            desk.a.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET Amount = 700 WHERE IDNum = ? "
+                                          "AND Code = 'PH-CEFTR' AND COALESCE(LocationID, '') = 'PH'"),
+                           QVariantList{m_idNum});
+            break;
+        case AllocationOnA::Save700:
+        case AllocationOnA::Save100:
+            desk.a.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                          "RevenueID = 'PH' AND Code = 'PH-CEFTR'"),
+                           QVariantList{m_idNum});
+            desk.a.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (RevenueID, Amount, IDNum, "
+                                          "Code, LocationID, Quantity, UserID) VALUES ('PH', ?, ?, 'PH-CEFTR', 'PH', "
+                                          "0, 'ADMIN')"),
+                           QVariantList{m_case.a == AllocationOnA::Save700 ? 700 : 100, m_idNum});
+            break;
+        case AllocationOnA::Cleared:
+            desk.a.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"),
+                           QVariantList{m_idNum});
+            break;
+        }
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        switch (m_case.b) {
+        case AllocationOnB::TypeAndSave:
+            typeAmount(2, "300");
+            press("cmdSave");
+            break;
+        case AllocationOnB::TypeAndEnter:
+            typeAmount(2, "300");
+            support::pressEnter(amountBox());
+            break;
+        case AllocationOnB::Save:
+            press("cmdSave");
+            break;
+        case AllocationOnB::Exit:
+            items()->setRow(1);
+            items()->setCol(3);
+            emit items()->Click();
+            press("cmdExit");
+            break;
+        }
+    }
+    void check(Desk &desk) override
+    {
+        const QString refusal = db::staleSaveText(QStringLiteral("The allocation of PHARMACY"));
+        EXPECT_EQ(desk.messages.texts(), m_case.refused ? QStringList{refusal} : QStringList());
+        EXPECT_EQ(allocations(desk), m_case.stored);
+        if (m_case.b == AllocationOnB::Exit) {
+            EXPECT_FALSE(m_form.isVisible());
+            return;
+        }
+        if (!m_case.refused)
+            return;
+        // the centre shows what is stored
+        const QString ceftr =
+            m_case.stored.isEmpty() ? QStringLiteral("0.00") : m_case.stored.first().section(QLatin1Char(' '), 1);
+        EXPECT_EQ(items()->TextMatrix(1, 3), ceftr);
+        EXPECT_EQ(items()->TextMatrix(2, 3), QStringLiteral("0.00"));
+        if (m_case.afterward.isEmpty())
+            return;
+        desk.messages.clear();
+        typeAmount(2, "300");
+        press("cmdSave");
+        EXPECT_EQ(desk.messages.texts(), QStringList());
+        EXPECT_EQ(allocations(desk), m_case.afterward);
+    }
+
+private:
+    ui::FlexGrid *items() { return support::child<ui::FlexGrid>(m_form, QStringLiteral("grdManualAllocation")); }
+    QLineEdit *amountBox() { return support::child<QLineEdit>(m_form, QStringLiteral("txtPHICAmount")); }
+    // Clicks the item's PHIC Amount cell and types the amount into the box laid over it.
+    void typeAmount(int row, const char *amount)
+    {
+        items()->setRow(row);
+        items()->setCol(3);
+        emit items()->Click();
+        ASSERT_TRUE(amountBox()->isVisible());
+        amountBox()->selectAll();
+        support::type(amountBox(), QString::fromLatin1(amount));
+    }
+    void press(const char *button) { support::click(support::child<QPushButton>(m_form, QString::fromLatin1(button))); }
+    // "code amount" of each allocation row of the confinement, in code order
+    QStringList allocations(Desk &desk)
+    {
+        return rowsAsText(desk,
+                          QStringLiteral("SELECT Code, Amount FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? "
+                                         "ORDER BY Code, Amount"),
+                          {m_idNum}, {1});
+    }
+
+    const AllocationCase &m_case;
+    QString m_idNum;
+    frmManualComputation m_form;
+};
 
 // ---- Case-rate package file --------------------------------------------------------------------
 //
@@ -330,6 +528,8 @@ private:
 std::vector<Case> referenceCases()
 {
     std::vector<Case> out;
+    for (const AllocationCase &c : allocationCases)
+        out.push_back({c.name, [&c] { return std::make_unique<Allocation>(c); }});
     for (const CaseRateCase &c : caseRateCases)
         out.push_back({c.name, [&c] { return std::make_unique<CaseRate>(c); }});
     for (const ClassificationCase &c : classificationCases)
