@@ -4,8 +4,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/numberBoxes.h"
 #include "platform/values/format.h"
-#include "platform/values/number.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -48,6 +50,22 @@ bool amountKeyPasses(QChar key, const QString &boxText)
 namespace buildcaserate_impl {
 
 const QColor FoundColor(247, 216, 157);
+
+// The package row as Save writes it back: every column it writes.
+const db::RowShape &packageRow()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPackage"),
+                                    {QStringLiteral("PackageID")},
+                                    {{QStringLiteral("Package"), db::Compare::Text},
+                                     {QStringLiteral("PF"), db::Compare::Money},
+                                     {QStringLiteral("Amount"), db::Compare::Money},
+                                     {QStringLiteral("Status"), db::Compare::Number},
+                                     {QStringLiteral("Type"), db::Compare::Text},
+                                     {QStringLiteral("isAllowSlashing"), db::Compare::Number},
+                                     {QStringLiteral("isZBenefit"), db::Compare::Number},
+                                     {QStringLiteral("isAllowSecondCR"), db::Compare::Number}}};
+    return shape;
+}
 
 QGroupBox *pairFrame(QWidget *parent, const QString &caption, std::array<QRadioButton *, 2> &pair, const char *name,
                      const char *first, const char *second)
@@ -182,12 +200,18 @@ void frmBuildCaseRate::LoadCaseRate(const QString &packageId)
 {
     const db::Recordset r = app::cn().Open(QStringLiteral("SELECT * FROM tbMedPackage WHERE PackageID = :id"),
                                            {{QStringLiteral(":id"), packageId}});
+    m_loaded.clear();
     if (r.Eof()) {
+        m_loaded.recordAbsent(packageRow(), {packageId});
         txtCaseRate->clear();
         txtPF->clear();
         txtHospital->clear();
         return;
     }
+    QVariantList shown;
+    for (const db::Column &c : packageRow().columns)
+        shown << r.Fields(c.name);
+    m_loaded.record(packageRow(), {packageId}, shown);
     const values::Money pf = values::Money::fromVariant(r.Fields(QStringLiteral("PF")));
     const values::Money amount = values::Money::fromVariant(r.Fields(QStringLiteral("Amount")));
     txtCaseRate->setText(r.text(QStringLiteral("Package")));
@@ -248,11 +272,48 @@ bool frmBuildCaseRate::IsEntryComplete() const
            chosen(optAllowSlashing);
 }
 
-void frmBuildCaseRate::insertPackage()
+QVariantList frmBuildCaseRate::Entry::columns() const
+{
+    return {name, pf.toVariant(), amount.toVariant(), status, type, allowSlashing, zBenefit, allowSecondCR};
+}
+
+std::optional<values::Money> frmBuildCaseRate::boxAmount(QLineEdit *box, const QString &caption)
+{
+    // The box's whole text, never the digits it begins with: a pasted "3O00" is no fee. The key
+    // filter lets no sign in, so a pasted negative fee is refused as well.
+    const std::optional<values::Money> amount = values::boxAmount(box->text());
+    if (amount && *amount >= values::Money{})
+        return amount;
+    lblMessage->setText(ui::invalidAmountText(caption));
+    box->setFocus();
+    box->selectAll();
+    return std::nullopt;
+}
+
+std::optional<frmBuildCaseRate::Entry> frmBuildCaseRate::entry()
+{
+    const std::optional<values::Money> hospital =
+        boxAmount(txtHospital, QStringLiteral("Hospital Care Institution Fee"));
+    if (!hospital)
+        return std::nullopt;
+    const std::optional<values::Money> pf = boxAmount(txtPF, QStringLiteral("Professional Fee"));
+    if (!pf)
+        return std::nullopt;
+    Entry e;
+    e.name = txtCaseRate->text().trimmed();
+    e.pf = *pf;
+    e.amount = *hospital + *pf;
+    e.status = optActive[0]->isChecked() ? 1 : 0;
+    e.type = optSurgical[0]->isChecked() ? QStringLiteral("S") : QStringLiteral("M");
+    e.allowSlashing = optAllowSlashing[0]->isChecked() ? 1 : 0;
+    e.zBenefit = optZBenefit[0]->isChecked() ? 1 : 0;
+    e.allowSecondCR = optAllowSecondCR[0]->isChecked() ? 1 : 0;
+    return e;
+}
+
+void frmBuildCaseRate::insertPackage(const Entry &e)
 {
     db::Connection &cn = app::cn();
-    const values::Money pf = values::Money::fromDouble(values::val(txtPF->text()));
-    const values::Money amount = values::Money::fromDouble(values::val(txtHospital->text())) + pf;
     const auto insertOnce = [&] {
         // The next ID is read and taken in one transaction; a workstation that took the same ID first
         // makes the key refuse the insert.
@@ -266,11 +327,7 @@ void frmBuildCaseRate::insertPackage()
                                   "isAllowSlashing, isZBenefit, isAllowSecondCR, isACR, HCIPercentage, PFPercentage, "
                                   "canMultiple, MedRoomBoard, MedDrugs, MedOthers, MedOR) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0, 0, 0, 0, 0, 0, 0)"),
-                   QVariantList{id, txtCaseRate->text().trimmed(), pf.toVariant(), amount.toVariant(),
-                                optActive[0]->isChecked() ? 1 : 0,
-                                optSurgical[0]->isChecked() ? QStringLiteral("S") : QStringLiteral("M"),
-                                optAllowSlashing[0]->isChecked() ? 1 : 0, optZBenefit[0]->isChecked() ? 1 : 0,
-                                optAllowSecondCR[0]->isChecked() ? 1 : 0});
+                   QVariantList{id} + e.columns());
         tx.commit();
     };
     try {
@@ -280,27 +337,57 @@ void frmBuildCaseRate::insertPackage()
     }
 }
 
+// The package is written only while it holds what the entries were loaded from: a change another
+// workstation saved after the pick is never undone.
+frmBuildCaseRate::Update frmBuildCaseRate::updatePackage(const Entry &e)
+{
+    db::Connection &cn = app::cn();
+    db::Transaction tx(cn);
+    const std::vector<db::LoadedRows::Moved> moved = m_loaded.moved(cn);
+    if (!moved.empty())
+        return std::all_of(moved.begin(), moved.end(), [](const db::LoadedRows::Moved &m) { return m.gone; })
+                   ? Update::Gone
+                   : Update::Moved;
+    const int changed =
+        cn.Execute(QStringLiteral("UPDATE tbMedPackage SET Package = ?, PF = ?, Amount = ?, Status = ?, Type = ?, "
+                                  "isAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE PackageID = ?"),
+                   e.columns() + QVariantList{m_selected});
+    tx.commit();
+    return changed > 0 ? Update::Updated : Update::Gone;
+}
+
 void frmBuildCaseRate::cmdAdd_Click()
 {
     const QString typedName = txtCaseRate->text();
     if (!IsEntryComplete()) {
         lblMessage->setText(QStringLiteral("Fill up all necessary details."));
-    } else if (m_selected.isEmpty()) {
-        insertPackage();
-        lblMessage->setText(typedName + QStringLiteral(" has been added."));
     } else {
-        const values::Money pf = values::Money::fromDouble(values::val(txtPF->text()));
-        const values::Money amount = values::Money::fromDouble(values::val(txtHospital->text())) + pf;
-        const int changed = app::cn().Execute(
-            QStringLiteral("UPDATE tbMedPackage SET Package = ?, PF = ?, Amount = ?, Status = ?, Type = ?, "
-                           "isAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE PackageID = ?"),
-            QVariantList{txtCaseRate->text().trimmed(), pf.toVariant(), amount.toVariant(),
-                         optActive[0]->isChecked() ? 1 : 0,
-                         optSurgical[0]->isChecked() ? QStringLiteral("S") : QStringLiteral("M"),
-                         optAllowSlashing[0]->isChecked() ? 1 : 0, optZBenefit[0]->isChecked() ? 1 : 0,
-                         optAllowSecondCR[0]->isChecked() ? 1 : 0, m_selected});
-        lblMessage->setText(
-            typedName + (changed > 0 ? QStringLiteral(" has been updated.") : QStringLiteral(" no longer exists.")));
+        // An amount box that holds no amount keeps the entries, so the clerk mends the box named.
+        const std::optional<Entry> e = entry();
+        if (!e)
+            return;
+        if (m_selected.isEmpty()) {
+            insertPackage(*e);
+            lblMessage->setText(typedName + QStringLiteral(" has been added."));
+        } else {
+            const std::optional<QVariantList> loaded = m_loaded.loaded(packageRow(), {m_selected});
+            switch (updatePackage(*e)) {
+            case Update::Updated:
+                lblMessage->setText(typedName + QStringLiteral(" has been updated."));
+                break;
+            case Update::Gone:
+                lblMessage->setText(typedName + QStringLiteral(" no longer exists."));
+                break;
+            case Update::Moved:
+                // Nothing written: the entries show the package as stored now, still picked.
+                lblMessage->setText(
+                    db::staleSaveText(QStringLiteral("The case rate %1")
+                                          .arg(loaded ? loaded->value(0).toString().trimmed() : m_selected)));
+                LoadCaseRate(m_selected);
+                LoadCaseRateList();
+                return;
+            }
+        }
     }
     ClearEntry();
     LoadCaseRateList();
@@ -309,6 +396,7 @@ void frmBuildCaseRate::cmdAdd_Click()
 void frmBuildCaseRate::ClearEntry()
 {
     m_selected.clear();
+    m_loaded.clear();
     txtCaseRate->clear();
     txtPF->clear();
     txtHospital->clear();

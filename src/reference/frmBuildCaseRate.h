@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 #include "platform/values/money.h"
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -43,7 +45,22 @@ private:
     void txtSearch_Change();
     void flxPackage_DblClick();
     void cmdAdd_Click();
-    void insertPackage();
+    // The entries as Save stores them; nullopt after the clerk was told which amount box holds no
+    // amount.
+    struct Entry
+    {
+        QString name;
+        values::Money pf, amount;
+        int status = 0;
+        QString type;
+        int allowSlashing = 0, zBenefit = 0, allowSecondCR = 0;
+        QVariantList columns() const; // Package, PF, Amount, Status, Type and the three flags, in this order
+    };
+    std::optional<Entry> entry();
+    std::optional<values::Money> boxAmount(QLineEdit *box, const QString &caption);
+    void insertPackage(const Entry &e);
+    enum class Update { Updated, Gone, Moved };
+    Update updatePackage(const Entry &e);
     static void choose(const std::array<QRadioButton *, 2> &pair, bool first);
 
     QLineEdit *txtCaseRate = nullptr;
@@ -60,4 +77,5 @@ private:
     QPushButton *cmdNew = nullptr;
     QLabel *lblMessage = nullptr;
     QString m_selected;
+    db::LoadedRows m_loaded; // the package row as the entries show it, which Save writes back
 };

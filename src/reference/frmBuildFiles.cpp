@@ -5,7 +5,9 @@
 #include "app/modTemp.h"
 #include "platform/components/buildfile.h"
 #include "platform/db/connection.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/tabrows.h"
 
 #include <QApplication>
@@ -261,19 +263,46 @@ void BuildFilesScreen::flexMSHList_Click(int tabIndex)
     const ClickResult out = click(in);
     if (out.writeTo == WriteTo::Nothing)
         return;
+    // A click writes only while the item holds the classification its row shows: a change another
+    // workstation saved after the list was loaded is never undone. Decided inside, told after.
+    db::Connection &cn = app::cn();
+    bool moved = false;
+    {
+        db::Transaction tx(cn);
+        db::LoadedRows shown;
+        shown.record(shownClassification(m_variant), {section(tabIndex).sectionCode(), code},
+                     shownValues(m_variant, in.marks));
+        if (out.compensable)
+            shown.record(shownCompensable(), {code}, {in.marks.value(NC)});
+        moved = !shown.moved(cn).empty();
+        if (!moved) {
+            if (out.writeTo == WriteTo::SectionObject)
+                section(tabIndex).SetCategory(code, out.k);
+            else
+                cn.Call(QString::fromLatin1(tab(tabIndex).nonSolvantaProcedure), {code, out.k});
+            if (out.compensable)
+                cn.Execute(QStringLiteral("UPDATE Build_File.tbcoOtherRevenue SET NM_Compensable = :flag "
+                                          "WHERE OtherRevenueID = :code"),
+                           {{QStringLiteral(":flag"), *out.compensable}, {QStringLiteral(":code"), code}});
+            if (out.logText)
+                cn.Call(QStringLiteral("Medic_InsertBuildFileLog"),
+                        {code, logSection(tabIndex, code), app::session().EmployeeCode(), *out.logText});
+            tx.commit();
+        }
+    }
+    if (moved) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The classification of %1").arg(code.trimmed())), ui::Exclamation);
+        // the list shows what is stored, on the same item
+        LoadList(tabIndex);
+        for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, Code) == code) {
+                grid->setRow(r);
+                break;
+            }
+        return;
+    }
     for (int c = M; c < ColumnCount; ++c)
         grid->setTextMatrix(row, c, out.marks.at(c));
-    if (out.writeTo == WriteTo::SectionObject)
-        section(tabIndex).SetCategory(code, out.k);
-    else
-        app::cn().Call(QString::fromLatin1(tab(tabIndex).nonSolvantaProcedure), {code, out.k});
-    if (out.compensable)
-        app::cn().Execute(QStringLiteral("UPDATE Build_File.tbcoOtherRevenue SET NM_Compensable = :flag "
-                                         "WHERE OtherRevenueID = :code"),
-                          {{QStringLiteral(":flag"), *out.compensable}, {QStringLiteral(":code"), code}});
-    if (out.logText)
-        app::cn().Call(QStringLiteral("Medic_InsertBuildFileLog"),
-                       {code, logSection(tabIndex, code), app::session().EmployeeCode(), *out.logText});
 }
 
 bool BuildFilesScreen::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberBoxes.h"
 #include "platform/values/format.h"
 #include "platform/values/number.h"
 #include "reference/referenceQueries.h"
@@ -50,9 +51,33 @@ QPixmap emptyPicture()
     return p;
 }
 
+// The amounts the listing gives an item (its amount, the base of the senior discount).
 Money cellMoney(const QString &text, values::Rounding rounding = values::Rounding::HalfAwayFromZero)
 {
     return Money::fromDouble(values::val(text), rounding);
+}
+
+const QString AmountCaption = QStringLiteral("PHIC Amount");
+
+// The allocation rows the screen writes over, matched by their values: the database hands out the
+// key, and a Save deletes an item's rows and inserts them again.
+const db::RowShape &allocationRows()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.Medic_DumpCompensable"),
+                                    {QStringLiteral("DumpID")},
+                                    {{QStringLiteral("RevenueID"), db::Compare::Text},
+                                     {QStringLiteral("Code"), db::Compare::Text},
+                                     {QStringLiteral("LocationID"), db::Compare::Text},
+                                     {QStringLiteral("Amount"), db::Compare::Money}},
+                                    true};
+    return shape;
+}
+
+// Two stores of one admission's allocations run one after the other, so that each tests the
+// package amount against what the other stored.
+void holdAllocations(db::Connection &cn, const QString &idNum)
+{
+    cn.holdLock(QStringLiteral("manual allocation"), idNum.trimmed());
 }
 
 } // namespace manualcomputation_impl
@@ -264,13 +289,86 @@ void frmManualComputation::LoadItems(const QString &revenueId)
     }
     InitGrids();
     grdManualAllocation->setRedraw(true);
+    recordAllocations(revenueId);
+}
+
+void frmManualComputation::recordAllocations(const QString &revenueId)
+{
+    // Save writes the centre's rows of the listed items; the single-item store finds an item's rows
+    // by its code and location: the centre's rows and those of the listed locations are recorded.
+    QString where = QStringLiteral("IDNum = ? AND (RevenueID = ?");
+    QVariantList values{m_idNum, revenueId};
+    QStringList locations;
+    m_loadedAmounts.clear();
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
+        const bool item = hasItemRow(r) && !grdManualAllocation->TextMatrix(r, Code).isEmpty();
+        m_loadedAmounts << (item ? grdManualAllocation->TextMatrix(r, PHIC) : QString());
+        const QString location = item ? grdManualAllocation->TextMatrix(r, Location) : QString();
+        if (item && !locations.contains(location))
+            locations << location;
+    }
+    if (!locations.isEmpty()) {
+        where += QStringLiteral(" OR COALESCE(LocationID, '') IN (") +
+                 QStringList(locations.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        for (const QString &l : locations)
+            values << l;
+    }
+    where += QLatin1Char(')');
+    m_loaded.clear();
+    m_loaded.readWhere(app::cn(), allocationRows(), where, values);
+}
+
+std::optional<Money> frmManualComputation::cellAmount(int row) const
+{
+    // The cell's whole text: a pasted "3O00" is no amount, nor is a negative one, which no key types.
+    const std::optional<Money> amount = values::boxAmount(grdManualAllocation->TextMatrix(row, PHIC));
+    if (amount && *amount >= Money{})
+        return amount;
+    return std::nullopt;
+}
+
+bool frmManualComputation::refuseCell(int row)
+{
+    ui::msgBox(ui::invalidAmountText(AmountCaption), ui::Information, QStringLiteral("MESSAGE"));
+    grdManualAllocation->setRow(row);
+    grdManualAllocation->setCol(PHIC);
+    ShowAmountBox();
+    return false;
+}
+
+bool frmManualComputation::rowChanged(int row) const
+{
+    if (!hasItemRow(row) || grdManualAllocation->TextMatrix(row, Code).isEmpty())
+        return false;
+    const std::optional<Money> now = values::boxAmount(grdManualAllocation->TextMatrix(row, PHIC));
+    return !now || now != values::boxAmount(m_loadedAmounts.value(row - 1));
+}
+
+QString frmManualComputation::allocationName() const
+{
+    const int row = grdRevenueCenters->Row();
+    QString name =
+        row >= 1 && row < grdRevenueCenters->Rows() ? grdRevenueCenters->TextMatrix(row, 1).trimmed() : QString();
+    if (name.isEmpty())
+        name = currentCentre();
+    return QStringLiteral("The allocation of %1").arg(name);
+}
+
+void frmManualComputation::showStored()
+{
+    hideBox();
+    LoadItems(currentCentre());
+    refreshTotal();
+    ShowAllocatableAmount();
 }
 
 double frmManualComputation::GetGridTotal() const
 {
+    // each cell read whole, as the stores read it ("1,500" is 1500.00); one that holds no amount
+    // counts nothing, and no store takes it
     std::vector<double> cells;
     for (int r = 1; r < grdManualAllocation->Rows(); ++r)
-        cells.push_back(values::val(grdManualAllocation->TextMatrix(r, PHIC)));
+        cells.push_back(values::boxAmount(grdManualAllocation->TextMatrix(r, PHIC)).value_or(Money{}).toDouble());
     return moneyRules::gridTotal(cells).toDouble();
 }
 
@@ -359,16 +457,27 @@ void frmManualComputation::txtPHICAmount_Change()
         grdManualAllocation->setText(txtPHICAmount->text());
 }
 
+void frmManualComputation::fitToItem(int row)
+{
+    // an item takes at most its own amount; an empty cell is 0.00
+    const QString typed = grdManualAllocation->TextMatrix(row, PHIC);
+    const QString item = grdManualAllocation->TextMatrix(row, ItemAmount);
+    const std::optional<Money> amount = values::boxAmount(typed);
+    if (amount && cellMoney(item) < *amount)
+        grdManualAllocation->setTextMatrix(row, PHIC, item);
+    else if (typed.isEmpty())
+        grdManualAllocation->setTextMatrix(row, PHIC, QStringLiteral("0.00"));
+}
+
 void frmManualComputation::txtPHICAmount_Enter()
 {
     const int row = grdManualAllocation->Row();
     if (hasItemRow(row)) {
-        const QString typed = grdManualAllocation->TextMatrix(row, PHIC);
-        const QString item = grdManualAllocation->TextMatrix(row, ItemAmount);
-        if (values::val(item) < values::val(typed))
-            grdManualAllocation->setTextMatrix(row, PHIC, item);
-        else if (typed.isEmpty())
-            grdManualAllocation->setTextMatrix(row, PHIC, QStringLiteral("0.00"));
+        if (!cellAmount(row)) {
+            refuseCell(row); // the box stays over the cell
+            return;
+        }
+        fitToItem(row);
         SaveCurrentItem();
     }
     hideBox();
@@ -376,76 +485,127 @@ void frmManualComputation::txtPHICAmount_Enter()
     grdManualAllocation->setFocus();
 }
 
-void frmManualComputation::SaveCurrentItem()
+// Stores the current row only while the centre's allocations hold what the screen loaded: a change
+// another workstation stored meanwhile is never undone. Decided inside the transaction, told after.
+bool frmManualComputation::SaveCurrentItem()
 {
     const int row = grdManualAllocation->Row();
     if (!hasItemRow(row) || grdManualAllocation->TextMatrix(row, Code).isEmpty())
-        return; // no item listed: nothing to store
+        return true; // no item listed: nothing to store
+    const std::optional<Money> typed = cellAmount(row);
+    if (!typed)
+        return refuseCell(row);
     db::Connection &cn = app::cn();
-    const Money typed = cellMoney(grdManualAllocation->TextMatrix(row, PHIC));
-    const Money others = Money::fromDouble(GetAllocatedAmount(QStringLiteral("1")));
-    if (!moneyRules::itemFitsPackage(packageLabelAmount(), others, typed)) {
-        ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Information, QStringLiteral("MESSAGE"));
-        grdManualAllocation->setTextMatrix(row, PHIC, values::plainNumber(GetAllocatedAmount(QStringLiteral("3"))));
-        return;
-    }
     const QString code = grdManualAllocation->TextMatrix(row, Code);
     const QString location = grdManualAllocation->TextMatrix(row, Location);
-    const db::Params key{
-        {QStringLiteral(":idNum"), m_idNum}, {QStringLiteral(":code"), code}, {QStringLiteral(":location"), location}};
-    if (typed == Money{}) {
-        cn.Execute(QStringLiteral("DELETE FROM Medic_DumpCompensable WHERE IDNum = :idNum AND Code = :code AND "
-                                  "COALESCE(LocationID, '') = :location"),
-                   key);
-    } else if (typed > Money{}) {
+    enum class Outcome { Stored, Insufficient, Moved } outcome = Outcome::Stored;
+    {
         db::Transaction tx(cn);
-        db::Params update = key;
-        update.push_back({QStringLiteral(":amount"), typed.toVariant()});
-        const int changed =
-            cn.Execute(QStringLiteral("UPDATE Medic_DumpCompensable SET Amount = :amount WHERE IDNum = "
-                                      ":idNum AND Code = :code AND COALESCE(LocationID, '') = :location"),
-                       update);
-        if (changed == 0)
-            cn.Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, LocationID, "
-                                      "Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
-                       QVariantList{currentCentre(), typed.toVariant(), m_idNum, code, location,
-                                    app::session().EmployeeCode()});
-        tx.commit();
+        holdAllocations(cn, m_idNum);
+        if (!m_loaded.moved(cn).empty()) {
+            outcome = Outcome::Moved;
+        } else if (!moneyRules::itemFitsPackage(packageLabelAmount(),
+                                                Money::fromDouble(GetAllocatedAmount(QStringLiteral("1"))), *typed)) {
+            outcome = Outcome::Insufficient;
+        } else {
+            const db::Params key{{QStringLiteral(":idNum"), m_idNum},
+                                 {QStringLiteral(":code"), code},
+                                 {QStringLiteral(":location"), location}};
+            if (*typed == Money{}) {
+                cn.Execute(QStringLiteral("DELETE FROM Medic_DumpCompensable WHERE IDNum = :idNum AND Code = :code AND "
+                                          "COALESCE(LocationID, '') = :location"),
+                           key);
+            } else {
+                db::Params update = key;
+                update.push_back({QStringLiteral(":amount"), typed->toVariant()});
+                const int changed =
+                    cn.Execute(QStringLiteral("UPDATE Medic_DumpCompensable SET Amount = :amount WHERE IDNum = "
+                                              ":idNum AND Code = :code AND COALESCE(LocationID, '') = :location"),
+                               update);
+                if (changed == 0)
+                    cn.Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, "
+                                              "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
+                               QVariantList{currentCentre(), typed->toVariant(), m_idNum, code, location,
+                                            app::session().EmployeeCode()});
+            }
+            // the record takes what was written only once it is committed
+            db::LoadedRows written = m_loaded;
+            written.readAgain(cn);
+            tx.commit();
+            m_loaded = std::move(written);
+            if (row - 1 < m_loadedAmounts.size())
+                m_loadedAmounts[row - 1] = grdManualAllocation->TextMatrix(row, PHIC);
+        }
+    }
+    if (outcome == Outcome::Moved) {
+        ui::msgBox(db::staleSaveText(allocationName()), ui::Exclamation);
+        showStored();
+        return false;
+    }
+    if (outcome == Outcome::Insufficient) {
+        ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Information, QStringLiteral("MESSAGE"));
+        grdManualAllocation->setTextMatrix(row, PHIC, values::plainNumber(GetAllocatedAmount(QStringLiteral("3"))));
+        return true;
     }
     alert(QStringLiteral("Successfully updated an item.."));
     ShowAllocatableAmount();
+    return true;
 }
 
+// Stores the centre's amounts only while its allocations hold what the screen loaded; otherwise
+// nothing is written, the clerk is told and the centre shows what is stored.
 void frmManualComputation::cmdSave_Click()
 {
-    const Money total = Money::fromDouble(GetGridTotal());
-    const Money otherCentres = Money::fromDouble(GetAllocatedAmount(QStringLiteral("2")));
-    if (!moneyRules::centreFitsPackage(packageLabelAmount(), total, otherCentres)) {
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r)
+        if (hasItemRow(r) && !grdManualAllocation->TextMatrix(r, Code).isEmpty() && !cellAmount(r)) {
+            refuseCell(r);
+            return;
+        }
+    db::Connection &cn = app::cn();
+    const QString centre = currentCentre();
+    enum class Outcome { Saved, Insufficient, Moved } outcome = Outcome::Saved;
+    {
+        db::Transaction tx(cn);
+        holdAllocations(cn, m_idNum);
+        if (!m_loaded.moved(cn).empty()) {
+            outcome = Outcome::Moved;
+        } else if (!moneyRules::centreFitsPackage(packageLabelAmount(), Money::fromDouble(GetGridTotal()),
+                                                  Money::fromDouble(GetAllocatedAmount(QStringLiteral("2"))))) {
+            outcome = Outcome::Insufficient;
+        } else {
+            for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
+                fitToItem(r);
+                const QString code = grdManualAllocation->TextMatrix(r, Code);
+                if (code.isEmpty())
+                    continue;
+                const Money amount = cellAmount(r).value_or(Money{});
+                if (amount == Money{})
+                    continue;
+                cn.Execute(
+                    QStringLiteral("DELETE FROM Medic_DumpCompensable WHERE IDNum = ? AND RevenueID = ? AND Code = ?"),
+                    QVariantList{m_idNum, centre, code});
+                cn.Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, "
+                                          "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
+                           QVariantList{centre, amount.toVariant(), m_idNum, code,
+                                        grdManualAllocation->TextMatrix(r, Location), app::session().EmployeeCode()});
+            }
+            db::LoadedRows written = m_loaded;
+            written.readAgain(cn);
+            tx.commit();
+            m_loaded = std::move(written);
+            for (int r = 1; r < grdManualAllocation->Rows() && r - 1 < m_loadedAmounts.size(); ++r)
+                m_loadedAmounts[r - 1] = grdManualAllocation->TextMatrix(r, PHIC);
+        }
+    }
+    if (outcome == Outcome::Moved) {
+        ui::msgBox(db::staleSaveText(allocationName()), ui::Exclamation);
+        showStored();
+        return;
+    }
+    if (outcome == Outcome::Insufficient) {
         ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Information, QStringLiteral("MESSAGE"));
         return;
     }
-    db::Connection &cn = app::cn();
-    const QString centre = currentCentre();
-    db::Transaction tx(cn);
-    for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
-        const QString typed = grdManualAllocation->TextMatrix(r, PHIC);
-        const QString item = grdManualAllocation->TextMatrix(r, ItemAmount);
-        if (values::val(item) < values::val(typed))
-            grdManualAllocation->setTextMatrix(r, PHIC, item);
-        else if (typed.isEmpty())
-            grdManualAllocation->setTextMatrix(r, PHIC, QStringLiteral("0.00"));
-        const Money amount = cellMoney(grdManualAllocation->TextMatrix(r, PHIC));
-        const QString code = grdManualAllocation->TextMatrix(r, Code);
-        if (amount == Money{} || code.isEmpty())
-            continue;
-        cn.Execute(QStringLiteral("DELETE FROM Medic_DumpCompensable WHERE IDNum = ? AND RevenueID = ? AND Code = ?"),
-                   QVariantList{m_idNum, centre, code});
-        cn.Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, LocationID, "
-                                  "Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
-                   QVariantList{centre, amount.toVariant(), m_idNum, code, grdManualAllocation->TextMatrix(r, Location),
-                                app::session().EmployeeCode()});
-    }
-    tx.commit();
     alert(QStringLiteral("Successfully saved items.."));
     ShowAllocatableAmount();
 }
@@ -471,9 +631,12 @@ void frmManualComputation::cmdRecompute_Click()
     accept();
 }
 
+// Only a row the clerk changed is stored on the way out; one refused keeps the screen open on what
+// is stored.
 void frmManualComputation::cmdExit_Click()
 {
-    SaveCurrentItem();
+    if (rowChanged(grdManualAllocation->Row()) && !SaveCurrentItem())
+        return;
     accept();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 #include "platform/values/money.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -40,7 +43,9 @@ public:
     double GetAllocatedAmount(const QString &kind) const;
     void ShowAllocatableAmount();
     void ShowAmountBox();
-    void SaveCurrentItem();
+    // Stores the current row; false when nothing was stored and the clerk is to look again (the
+    // cell holds no amount, or the centre's allocations changed on another workstation).
+    bool SaveCurrentItem();
 
 protected:
     void Form_Load() override;
@@ -66,6 +71,13 @@ private:
     QString currentCentre() const;
     bool hasItemRow(int row) const;
     values::Money packageLabelAmount() const;
+    void recordAllocations(const QString &revenueId);
+    void fitToItem(int row);
+    std::optional<values::Money> cellAmount(int row) const;
+    bool refuseCell(int row);
+    bool rowChanged(int row) const;
+    void showStored();
+    QString allocationName() const;
 
     ui::FlexGrid *grdRevenueCenters = nullptr;
     ui::FlexGrid *grdManualAllocation = nullptr;
@@ -87,4 +99,8 @@ private:
     QString m_packageIdSecondary;
     QString m_package;
     double m_packageAmount = 0;
+    // The allocation rows of the centre shown, which Save and the single-item store write over,
+    // and the amount cells as loaded.
+    db::LoadedRows m_loaded;
+    QStringList m_loadedAmounts;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/flexgrid.h"
 #include "referenceFixture.h"
+#include "support/messages.h"
 #include "support/screens.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,97 @@ TEST_P(CaseRates, the_search_paints_the_first_match_of_each_keystroke)
     EXPECT_EQ(list(f)->Row(), 3);
     search->clear();
     EXPECT_NE(list(f)->cellBackColor(2, 1), found);
+}
+
+// An amount box is read whole at Save, on a new package and on a picked one. Text that is no
+// amount (a letter O for a zero, pasted; a lone point; a sign) is refused on the result line naming
+// the box: nothing is stored and the entries stay for the clerk to mend. Typed, a letter never gets
+// into the box; a plain amount is stored as the clerk meant it.
+TEST_P(CaseRates, an_amount_box_is_read_whole_and_text_that_is_no_amount_is_refused)
+{
+    const QString pfRefused = QStringLiteral("Please enter a valid amount in Professional Fee.");
+    const QString hospitalRefused = QStringLiteral("Please enter a valid amount in Hospital Care Institution Fee.");
+    const struct
+    {
+        const char *box;
+        bool typed; // key by key; otherwise pasted over the box's text
+        const char *text;
+        bool picked; // PNEUMONIA (HCI 10500, PF 4500) picked; otherwise a new HERNIA REPAIR (HCI 10000, PF 3000)
+        QString told;
+        const char *stored; // the package saved: "name PF pf Amount amount"
+        const char *shown;  // its hospital fee and PF as the next opening shows them
+    } cases[] = {
+        {"txtPF", false, "3O00", false, pfRefused, nullptr, nullptr},
+        {"txtPF", false, "3O00", true, pfRefused, nullptr, nullptr},
+        {"txtHospital", false, "1OOOO", false, hospitalRefused, nullptr, nullptr},
+        {"txtHospital", false, "10500 PESOS", true, hospitalRefused, nullptr, nullptr},
+        {"txtPF", false, ".", false, pfRefused, nullptr, nullptr},
+        {"txtPF", false, "-3000", true, pfRefused, nullptr, nullptr},
+        {"txtPF", true, "3O00", false, QStringLiteral("HERNIA REPAIR has been added."),
+         "HERNIA REPAIR PF 300.00 Amount 10300.00", "10000 300"},
+        {"txtPF", false, "3000", false, QStringLiteral("HERNIA REPAIR has been added."),
+         "HERNIA REPAIR PF 3000.00 Amount 13000.00", "10000 3000"},
+        {"txtHospital", false, "11000", true, QStringLiteral("PNEUMONIA has been updated."),
+         "PNEUMONIA PF 4500.00 Amount 15500.00", "11000 4500"},
+    };
+    const auto storedPackage = [this](const char *name) {
+        const db::Recordset r = cn().Open(QStringLiteral("SELECT Package, PF, Amount FROM Solvanta.tbMedPackage "
+                                                         "WHERE Package = ?"),
+                                          {QString::fromLatin1(name)});
+        return r.Eof() ? QString()
+                       : QStringLiteral("%1 PF %2 Amount %3")
+                             .arg(r.text(QStringLiteral("Package")),
+                                  values::Money::fromVariant(r.Fields(QStringLiteral("PF"))).toText(),
+                                  values::Money::fromVariant(r.Fields(QStringLiteral("Amount"))).toText());
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text + (c.picked ? " picked" : " new"));
+        exec("DELETE FROM Solvanta.tbMedPackage");
+        package("1", "NONE", 0, 0);
+        package("2", "PNEUMONIA", 15000, 4500);
+        support::MessageScript messages;
+        {
+            frmBuildCaseRate f;
+            support::open(f);
+            if (c.picked) {
+                list(f)->setRow(2);
+                emit list(f)->DblClick();
+                ASSERT_EQ(f.SelectedPackageID(), QStringLiteral("2"));
+            } else {
+                fill(f, "HERNIA REPAIR", "10000", "3000");
+                choose(f, "optActive(0)");
+                choose(f, "optSurgical(0)");
+                choose(f, "optAllowSlashing(0)");
+            }
+            QLineEdit *b = box(f, c.box);
+            b->selectAll();
+            if (c.typed)
+                support::type(b, QString::fromLatin1(c.text));
+            else
+                b->insert(QString::fromLatin1(c.text)); // as a paste inserts
+            save(f);
+            EXPECT_EQ(message(f), c.told);
+            EXPECT_EQ(messages.shownCount(), 0); // the screen tells on its result line only
+            if (!c.stored) {
+                EXPECT_EQ(b->text(), QString::fromLatin1(c.text));
+                EXPECT_EQ(f.SelectedPackageID(), c.picked ? QStringLiteral("2") : QString());
+            }
+        }
+        EXPECT_EQ(db().count(QStringLiteral("tbMedPackage")), c.stored && !c.picked ? 3 : 2);
+        if (!c.stored) {
+            EXPECT_EQ(storedPackage("PNEUMONIA"), QStringLiteral("PNEUMONIA PF 4500.00 Amount 15000.00"));
+            continue;
+        }
+        EXPECT_EQ(storedPackage(c.picked ? "PNEUMONIA" : "HERNIA REPAIR"), QString::fromLatin1(c.stored));
+        frmBuildCaseRate again;
+        support::open(again);
+        for (int r = 1; r < list(again)->Rows(); ++r)
+            if (list(again)->TextMatrix(r, 1) == QLatin1String(c.picked ? "PNEUMONIA" : "HERNIA REPAIR"))
+                list(again)->setRow(r);
+        emit list(again)->DblClick();
+        EXPECT_EQ(box(again, "txtHospital")->text() + QLatin1Char(' ') + box(again, "txtPF")->text(),
+                  QString::fromLatin1(c.shown));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, CaseRates, support::backends(), support::backendName);

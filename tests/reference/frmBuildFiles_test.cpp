@@ -5,6 +5,7 @@
 #include "platform/components/buildfile.h"
 #include "platform/ui/flexgrid.h"
 #include "referenceFixture.h"
+#include "support/messages.h"
 #include "support/screens.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,38 @@ TEST_P(BuildFiles, the_older_screen_toggles_nc_of_an_equipment_item_at_twk)
     clickCell(others, QStringLiteral("OT01"), buildFileRules::NC);
     EXPECT_EQ(others->TextMatrix(rowOf(others, QStringLiteral("OT01")), buildFileRules::NC), QStringLiteral("N"));
     EXPECT_EQ(db().count(QStringLiteral("tbMedBuildFileLog")), 0);
+}
+
+// A click writes only while the item holds the classification its row shows, compared as the list
+// marks it: the older screen shows no category D, so a D taken away elsewhere refuses nothing, while
+// an A put in its place does.
+TEST_P(BuildFiles, a_click_writes_only_while_the_item_shows_what_is_stored)
+{
+    support::MessageScript messages;
+    item("CT", "CT03", "CT SCAN, SPINE", 1, "3", "D");
+    frmBuildFiles f;
+    f.resize(1200, 700);
+    support::open(f);
+    ui::FlexGrid *ct = list(f, 0);
+    clickCell(ct, QStringLiteral("CT03"), Column::RB);
+    EXPECT_EQ(stored("SolvantaType", "CT", "CT03").toString(), QStringLiteral("1"));
+    EXPECT_EQ(stored("Category", "CT", "CT03").toString(), QStringLiteral("D"));
+
+    exec("UPDATE Build_File.tbcoBuildFileItem SET Category = NULL WHERE ItemID = 'CT03'");
+    clickCell(ct, QStringLiteral("CT03"), Column::PH);
+    EXPECT_EQ(stored("SolvantaType", "CT", "CT03").toString(), QStringLiteral("2"));
+    EXPECT_EQ(messages.shownCount(), 0);
+
+    exec("UPDATE Build_File.tbcoBuildFileItem SET Category = 'A' WHERE ItemID = 'CT03'");
+    clickCell(ct, QStringLiteral("CT03"), Column::OT);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The classification of CT03 was changed on another "
+                                                           "workstation after you opened it. Nothing was saved.")});
+    EXPECT_EQ(stored("SolvantaType", "CT", "CT03").toString(), QStringLiteral("2"));
+    const int row = rowOf(ct, QStringLiteral("CT03"));
+    EXPECT_EQ(ct->Row(), row);
+    EXPECT_EQ(ct->TextMatrix(row, Column::A), QStringLiteral("X"));
+    EXPECT_EQ(ct->TextMatrix(row, Column::PH), QStringLiteral("X"));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedBuildFileLog"), QStringLiteral("Code = 'CT03'")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, BuildFiles, support::backends(), support::backendName);

@@ -218,6 +218,73 @@ TEST_P(ManualAllocation, recompute_after_validation_deletes_every_users_rows)
     EXPECT_FALSE(f.isVisible());
 }
 
+// An amount cell is read whole at every store (Enter, Save, Exit): text that is no amount (a letter O
+// for a zero, pasted; a sign) is refused naming the column, nothing is stored and the screen stays
+// open. Typed, a letter never gets into the box; a plain or grouped amount is stored as the clerk
+// meant it.
+TEST_P(ManualAllocation, an_amount_cell_is_read_whole_and_text_that_is_no_amount_is_refused)
+{
+    const QString refused = QStringLiteral("Please enter a valid amount in PHIC Amount.");
+    const struct
+    {
+        const char *store; // the button or key that stores PH02's amount
+        bool typed;        // key by key; otherwise pasted over the box's text
+        const char *text;
+        const char *ph02; // PH02's allocation stored after it, or nothing
+    } cases[] = {
+        {"Enter", false, "3O0", nullptr},
+        {"Enter", false, "-300", nullptr},
+        {"Save", false, "3O0", nullptr},
+        {"Save", false, "-300", nullptr},
+        {"Exit", false, "12OO", nullptr},
+        {"Enter", true, "3O0", "30.00"},
+        {"Enter", false, "300", "300.00"},
+        {"Save", false, "300", "300.00"},
+        {"Exit", false, "300", "300.00"},
+        // a grouped amount is the amount, lowered to the item's 1200 where it passes it
+        {"Save", false, "1,000", "1000.00"},
+        {"Enter", false, "1,300", "1200.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.store) + (c.typed ? " typed " : " pasted ") + c.text);
+        exec("DELETE FROM Solvanta.Medic_DumpCompensable");
+        allocation("PH", "PH01", "100");
+        messages.clear();
+        frmManualComputation f;
+        open(f, "1", 10000);
+        ASSERT_EQ(items(f)->TextMatrix(2, 1), QStringLiteral("PH02"));
+        items(f)->setRow(2);
+        items(f)->setCol(3);
+        f.ShowAmountBox();
+        auto *box = support::child<QLineEdit>(f, QStringLiteral("txtPHICAmount"));
+        box->selectAll();
+        if (c.typed)
+            support::type(box, QString::fromLatin1(c.text));
+        else
+            box->insert(QString::fromLatin1(c.text)); // as a paste inserts
+        if (QLatin1String(c.store) == QLatin1String("Enter"))
+            support::pressEnter(box);
+        else
+            support::child<QPushButton>(f, QString::fromLatin1(std::string(c.store) == "Save" ? "cmdSave" : "cmdExit"))
+                ->click();
+        EXPECT_EQ(values::Money::fromVariant(stored("PH01")), values::Money{10000});
+        if (c.ph02) {
+            EXPECT_EQ(messages.shownCount(), 0) << messages.texts().join(QLatin1Char('/')).toStdString();
+            EXPECT_EQ(values::Money::fromVariant(stored("PH02")).toText(), QString::fromLatin1(c.ph02));
+            frmManualComputation again;
+            open(again, "1", 10000);
+            EXPECT_EQ(items(again)->TextMatrix(2, 3), QString::fromLatin1(c.ph02));
+            continue;
+        }
+        EXPECT_EQ(messages.texts(), QStringList{refused});
+        EXPECT_TRUE(db::Recordset::isNullValue(stored("PH02")));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(items(f)->Row(), 2);
+        EXPECT_EQ(items(f)->TextMatrix(2, 3), QString::fromLatin1(c.text));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, ManualAllocation, support::backends(), support::backendName);
 
 } // namespace
