@@ -4,6 +4,7 @@
 #include "app/mdlMembers.h"
 #include "platform/components/benefittypes.h"
 #include "platform/db/connection.h"
+#include "platform/ui/msgbox.h"
 #include "platform/values/number.h"
 #include "slashing/frmSlashingNew.h"
 #include "slashing/patientHeader.h"
@@ -96,9 +97,27 @@ void frmSlashingInfo::LoadInfo()
     lblPatInfo[4]->setText(h.account);
 }
 
+namespace {
+
+// The case type recorded for a confinement, the one column SLASHING writes.
+const db::RowShape &recordedCase()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedSlashingCase"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("CaseType"), db::Compare::Text}}};
+    return shape;
+}
+
+} // namespace
+
 void frmSlashingInfo::LoadCaseType()
 {
     const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetPatientCaseType"), {m_idNum});
+    m_loaded.clear();
+    if (r.Eof())
+        m_loaded.recordAbsent(recordedCase(), {m_idNum.trimmed()});
+    else
+        m_loaded.record(recordedCase(), {m_idNum.trimmed()}, {r.Fields(QStringLiteral("CaseType"))});
     const QString c = r.Eof() ? QStringLiteral("O") : r.text(QStringLiteral("CaseType")).trimmed();
     if (c == QLatin1String("I"))
         optIntensive->setChecked(true);
@@ -108,6 +127,7 @@ void frmSlashingInfo::LoadCaseType()
         optD->setChecked(true);
     else
         optOrdinary->setChecked(true);
+    m_shownCaseType = caseType();
 }
 
 QString frmSlashingInfo::caseType() const
@@ -123,10 +143,36 @@ QString frmSlashingInfo::caseType() const
     return QStringLiteral("O");
 }
 
+bool frmSlashingInfo::recordCaseType(const QString &code)
+{
+    db::Connection &cn = app::cn();
+    db::Transaction t(cn);
+    if (!m_loaded.moved(cn).empty())
+        return false;
+    cn.Call(QStringLiteral("Medic_InsertUpdatePatientCase"), {m_idNum, code});
+    db::LoadedRows written = m_loaded; // kept once the commit went through
+    written.readAgain(cn);
+    t.commit();
+    m_loaded = std::move(written);
+    m_shownCaseType = code;
+    return true;
+}
+
+// A case type chosen on the screen is recorded only while the recorded one is what the screen
+// showed; otherwise the clerk is told, nothing is written or opened, and the screen shows the
+// recorded case type. Options left as loaded write nothing: the slashing goes on with the case
+// type recorded now.
 void frmSlashingInfo::cmdSlashing_Click()
 {
+    if (caseType() == m_shownCaseType) {
+        LoadCaseType();
+    } else if (!recordCaseType(caseType())) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The case type of %1").arg(m_idNum.trimmed())), ui::Exclamation,
+                   QStringLiteral("MESSAGE"));
+        LoadCaseType();
+        return;
+    }
     const QString code = caseType();
-    app::cn().Call(QStringLiteral("Medic_InsertUpdatePatientCase"), {m_idNum, code});
     const QString idNumber = lblPatInfo[3]->text().trimmed();
     if (ChkRecompute->isChecked())
         app::cn().Execute(

@@ -3,11 +3,13 @@
 #include "transmittal/abandonedRuns.h"
 #include "transmittal/transmittalFrames.h"
 #include "transmittal/transmittalQueries.h"
+#include "transmittal/transmittalRules.h"
 
 #include "app/clsSessionUser.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/gridmodel.h"
+#include "platform/ui/msgbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,7 +167,7 @@ void frmViewTransmittal::Form_Load()
     } else {
         txtSearch3->setFocus();
         cmbMedType3->setCurrentIndex(0);
-        load(grdPHICReceived, dtpDate3->date(), dtpDate3->date(), QStringLiteral("5"), QStringLiteral("1"));
+        loadReceived();
     }
     Grid_Init();
 }
@@ -251,10 +253,19 @@ void frmViewTransmittal::cmdSearch2_Click()
     Grid_Init();
 }
 
-void frmViewTransmittal::cmdSearch3_Click()
+void frmViewTransmittal::loadReceived()
 {
     load(grdPHICReceived, dtpDate3->date(), dtpDate3->date(), QStringLiteral("5"),
          QString::number(cmbMedType3->currentIndex() + 1));
+    QStringList ids;
+    for (int r = 1; r < grdPHICReceived->Rows(); ++r)
+        ids << grdPHICReceived->TextMatrix(r, 1);
+    m_listed.read(app::cn(), ids);
+}
+
+void frmViewTransmittal::cmdSearch3_Click()
+{
+    loadReceived();
     prepareReceived();
 }
 
@@ -308,17 +319,26 @@ bool frmViewTransmittal::IsRefiledTagged(const QString &idNum)
     return tq::isRefiledTagged(app::cn(), idNum);
 }
 
+// A selected claim is dated only while its received dates and refiled tag still hold what the list
+// showed; the clerk is told of the others, which keep what another workstation stored.
 void frmViewTransmittal::cmdSave_Click()
 {
+    QStringList selected;
+    for (int r = 1; r < grdPHICReceived->Rows(); ++r)
+        if (grdPHICReceived->TextMatrix(r, SelectedFlag) == QLatin1String("1") && rowInView(r))
+            selected << grdPHICReceived->TextMatrix(r, 1);
     db::Connection &cn = app::cn();
-    db::Transaction tx(cn);
-    for (int r = 1; r < grdPHICReceived->Rows(); ++r) {
-        if (grdPHICReceived->TextMatrix(r, SelectedFlag) != QLatin1String("1") || !rowInView(r))
-            continue;
-        const QString idNum = grdPHICReceived->TextMatrix(r, 1);
-        tq::setReceived(cn, idNum, IsRefiledTagged(idNum), dtpReceived->date());
+    QStringList changed;
+    {
+        db::Transaction tx(cn);
+        const tq::ListedClaims::Locked locked = m_listed.lock(cn, selected);
+        for (const QString &idNum : locked.unchanged)
+            tq::setReceived(cn, idNum, IsRefiledTagged(idNum), dtpReceived->date());
+        tx.commit();
+        changed = locked.changed;
     }
-    tx.commit();
+    if (!changed.isEmpty())
+        ui::msgBox(transmittal::notDatedMessage(changed), ui::Information, QStringLiteral("MESSAGE"));
     cmdSearch3_Click();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "transmittal/transmittalQueries.h"
 
 class QCheckBox;
 class QComboBox;
@@ -42,6 +43,8 @@ private:
     bool rowInView(int row) const;
     void search(ui::FlexGrid *grid, int col, const QString &text);
     void load(ui::FlexGrid *grid, const QDate &from, const QDate &to, const QString &code, const QString &type);
+    // The received list of the tab's date and type, and what it showed of each claim.
+    void loadReceived();
 
     QTabWidget *tabTransmittal = nullptr;
     QComboBox *cmbMedType = nullptr;
@@ -67,4 +70,5 @@ private:
     QCheckBox *chkShow = nullptr;
 
     QString m_viewType;
+    transmittalQueries::ListedReceived m_listed; // the received list's claims as listed
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 
 namespace transmittalQueries {
@@ -281,28 +282,40 @@ ListedClaims::Locked ListedClaims::lockBatch(db::Connection &cn, const QStringLi
     return lock(cn, ids, refiled, &number);
 }
 
-ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled,
-                                        const QString *number) const
+namespace transmittalQueries_impl {
+
+// Parts `ids`, keeping their order, into the claims whose recorded rows of `shape` still hold what
+// was read, locked, and the others: a claim never read, or one `alsoChanged` names, among them.
+ListedClaims::Locked partListed(db::Connection &cn, const db::LoadedRows &rows, const db::RowShape &shape,
+                                const QStringList &ids, const std::function<bool(const QString &)> &alsoChanged)
 {
-    const db::RowShape &shape = tagShape(refiled);
     std::vector<db::LoadedRows::Key> keys;
     std::set<QString> changed;
     for (const QString &id : ids) {
         keys.push_back({id.trimmed()});
-        if (!m_rows.isRecorded(shape, {id.trimmed()}))
-            changed.insert(id.trimmed());
-        // The number as listed, which the locked read below finds unchanged or counts as changed.
-        else if (number && db::Recordset::toText(
-                               m_rows.loaded(shape, {id.trimmed()}).value_or(QVariantList()).value(NumberColumn))
-                                   .trimmed() != number->trimmed())
+        if (!rows.isRecorded(shape, {id.trimmed()}) || (alsoChanged && alsoChanged(id.trimmed())))
             changed.insert(id.trimmed());
     }
-    for (const db::LoadedRows::Moved &m : m_rows.moved(cn, shape, keys))
+    for (const db::LoadedRows::Moved &m : rows.moved(cn, shape, keys))
         changed.insert(m.key.value(0).toString());
-    Locked out;
+    ListedClaims::Locked out;
     for (const QString &id : ids)
         (changed.count(id.trimmed()) ? out.changed : out.unchanged) << id;
     return out;
+}
+
+} // namespace transmittalQueries_impl
+
+ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled,
+                                        const QString *number) const
+{
+    const db::RowShape &shape = tagShape(refiled);
+    // The number as listed, which the locked read finds unchanged or counts as changed.
+    const auto notListedUnder = [&](const QString &id) {
+        return number && db::Recordset::toText(m_rows.loaded(shape, {id}).value_or(QVariantList()).value(NumberColumn))
+                                 .trimmed() != number->trimmed();
+    };
+    return partListed(cn, m_rows, shape, ids, notListedUnder);
 }
 
 bool ListedClaims::untag(db::Connection &cn, const QString &idNum, bool refiled, const QString &logUser)
@@ -458,6 +471,36 @@ void setReceived(db::Connection &cn, const QString &idNum, bool refiled, const Q
     cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET %1 = ? WHERE IDNum = ?")
                    .arg(refiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
                QVariantList{dayStart(received), idNum.trimmed()});
+}
+
+namespace transmittalQueries_impl {
+
+// A claim's received dates and the tag that says which of them Save writes.
+const db::RowShape &receivedShape()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("TagRefiled"), db::Compare::Number},
+                                     {QStringLiteral("PHICReceived"), db::Compare::Date},
+                                     {QStringLiteral("PHICRefiledReceived"), db::Compare::Date}}};
+    return shape;
+}
+
+} // namespace transmittalQueries_impl
+
+void ListedReceived::read(db::Connection &cn, const QStringList &ids)
+{
+    m_rows.clear();
+    std::vector<db::LoadedRows::Key> keys;
+    for (const QString &id : ids)
+        if (!id.trimmed().isEmpty())
+            keys.push_back({id.trimmed()});
+    m_rows.read(cn, receivedShape(), keys);
+}
+
+ListedClaims::Locked ListedReceived::lock(db::Connection &cn, const QStringList &ids) const
+{
+    return partListed(cn, m_rows, receivedShape(), ids, {});
 }
 
 db::Recordset membershipTypes(db::Connection &cn)

@@ -161,6 +161,23 @@ db::Recordset batchNumbers(db::Connection &cn, const BatchFilter &f);
 
 bool isRefiledTagged(db::Connection &cn, const QString &idNum);
 void setReceived(db::Connection &cn, const QString &idNum, bool refiled, const QDate &received);
+
+// What the received list showed of each claim (its received dates and refiled tag), so that its
+// Save dates a claim only while no other workstation has dated it, taken its date away or
+// refiled it since.
+class ListedReceived
+{
+public:
+    void clear() { m_rows.clear(); }
+    // Reads the claims' columns as they stand now, in place of what was read before.
+    void read(db::Connection &cn, const QStringList &ids);
+    // Inside the save's transaction: locks the claims' rows and parts `ids`, keeping their order,
+    // into those that still hold what was listed and the others (a claim never read among them).
+    ListedClaims::Locked lock(db::Connection &cn, const QStringList &ids) const;
+
+private:
+    db::LoadedRows m_rows;
+};
 db::Recordset membershipTypes(db::Connection &cn);
 
 // ---- TB-DOTS

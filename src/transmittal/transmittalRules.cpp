@@ -144,6 +144,13 @@ QString leftOutOfLetterMessage(const QStringList &ids)
            ids.join(QStringLiteral(", "));
 }
 
+QString notDatedMessage(const QStringList &ids)
+{
+    return QStringLiteral("These claims are not dated: another workstation changed their received date since they "
+                          "were listed, and they keep what it stored.\n\n") +
+           ids.join(QStringLiteral(", "));
+}
+
 QString untagRefusedMessage(const QString &idNum)
 {
     return QStringLiteral("The transmittal of claim %1 was changed or taken off on another workstation after you "

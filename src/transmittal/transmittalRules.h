@@ -64,6 +64,9 @@ QString leftOutOfLetterMessage(const QStringList &ids);
 // What the clerk is told when a Delete or an exclusion finds that another workstation changed the
 // claim's transmittal, or took it off, since it was listed: nothing was taken off.
 QString untagRefusedMessage(const QString &idNum);
+// What the clerk is told of the claims the received list's Save leaves undated, because another
+// workstation dated them, took their date away or refiled them since they were listed.
+QString notDatedMessage(const QStringList &ids);
 
 // The counter row of tbMedIndexNumber as text, the way it is stored.
 struct Counters

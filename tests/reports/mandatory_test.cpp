@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,14 @@ protected:
     {
         return db().count(QStringLiteral("Solvanta.tbMedStatisticsReport"),
                           QStringLiteral("StartDate = ? AND EndDate = ?"), {start, end});
+    }
+
+    // What the screen told the clerk, the viewer's own message left out (no report files here).
+    QStringList told() const
+    {
+        QStringList texts = script.texts();
+        texts.removeAll(QStringLiteral("Unable to open the report! Please contact EDP personell for assistance."));
+        return texts;
     }
 
     support::MessageScript script;
@@ -380,13 +389,12 @@ TEST_P(MandatoryTest, a_saved_period_loads_back_as_it_was_typed)
     f.cmdSearch_Click();
     EXPECT_EQ(rowText(grid(f, "geNewborn"), 1), QStringLiteral("Total # of Newborn|1|0"));
     grid(f, "geSurgical")->setCellText(1, 1, QStringLiteral("MOTHER'S CAESAREAN"));
-    grid(f, "geSurgical")->setCellText(1, 2, QStringLiteral("12 cases"));
+    grid(f, "geSurgical")->setCellText(1, 2, QStringLiteral("12"));
     grid(f, "geSterilization")->setCellText(2, 1, QStringLiteral("NO SCALPEL VASECTOMY"));
     grid(f, "geSterilization")->setCellText(2, 3, QStringLiteral(" 2"));
     grid(f, "geReferrals")->setCellText(5, 1, QStringLiteral("LAST REASON"));
-    grid(f, "geReferrals")->setCellText(5, 3, QStringLiteral("x"));
-    f.SaveStatisticsReport();
-    f.SaveStatisticsReport(); // again: the same record, not a second one
+    EXPECT_TRUE(f.SaveStatisticsReport());
+    EXPECT_TRUE(f.SaveStatisticsReport()); // again: the same record, not a second one
     EXPECT_EQ(recordRows(), 39);
     EXPECT_EQ(db::Recordset::toText(db().scalar(QStringLiteral(
                   "SELECT Description FROM Solvanta.tbMedStatisticsReport WHERE TransType = 'B' AND RowNumber = 1"))),
@@ -403,6 +411,128 @@ TEST_P(MandatoryTest, a_saved_period_loads_back_as_it_was_typed)
               QStringLiteral("NO SCALPEL VASECTOMY"));
     EXPECT_EQ(rowText(grid(f, "geReferrals"), 5), QStringLiteral("LAST REASON||"));
     EXPECT_EQ(rowText(grid(f, "geNewborn"), 1), QStringLiteral("Total # of Newborn|1|0")); // never saved
+}
+
+// A count is read whole, as a whole number. The grid's count cells take digits only, typed or
+// pasted; a cell holding anything else (a fraction saved in an earlier record, a text another
+// step wrote) stops Generate before anything is stored or printed, naming the cell. An empty
+// cell is 0.
+TEST_P(MandatoryTest, a_count_that_is_no_whole_number_is_refused_naming_its_cell_and_nothing_is_stored)
+{
+    saveRow(QStringLiteral("G"), 1, QStringLiteral("NO ICU BED"), 2.5, 1); // an earlier record's fraction
+    frmMandatory &f = openScreen();
+    setPeriod(f, QDate(2023, 3, 1), QDate(2023, 3, 31));
+    f.cmdSearch_Click();
+    ui::GridEntry *referrals = grid(f, "geReferrals");
+    ASSERT_EQ(rowText(referrals, 1), QStringLiteral("NO ICU BED|2.5|1"));
+
+    enum How { Typed, Pasted, Held };
+    const struct
+    {
+        How how;
+        int row;
+        const char *text;
+        const char *refused; // the cell named, "" when it is stored
+        double nhip;         // stored in the row after Generate
+    } cases[] = {
+        {Held, 1, nullptr, "7. Referrals, row 1, NHIP", 2.5}, // the fraction as loaded
+        {Held, 1, "1O", "7. Referrals, row 1, NHIP", 2.5},
+        {Held, 1, "2 WEEKS", "7. Referrals, row 1, NHIP", 2.5},
+        {Held, 1, "ZQ TEST", "7. Referrals, row 1, NHIP", 2.5},
+        {Held, 1, "1.5", "7. Referrals, row 1, NHIP", 2.5},
+        {Held, 1, "12 cases", "7. Referrals, row 1, NHIP", 2.5},
+        {Held, 1, "-3", "7. Referrals, row 1, NHIP", 2.5},
+        {Held, 1, "9", "", 9},
+        {Typed, 1, "1O", "", 1},       // the letter is not taken
+        {Pasted, 1, "2 WEEKS", "", 7}, // the paste is not taken: the 7 typed stays
+        {Held, 1, " 1,000 ", "", 1000},
+        {Held, 1, "", "", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "as loaded");
+        switch (c.how) {
+        case Held:
+            if (c.text)
+                referrals->setCellText(c.row, 2, QString::fromLatin1(c.text));
+            break;
+        case Typed:
+            referrals->setFocus();
+            referrals->setRow(c.row);
+            referrals->setCol(2);
+            support::type(referrals, QString::fromLatin1(c.text));
+            support::pressEnter(referrals);
+            break;
+        case Pasted:
+            referrals->setFocus();
+            referrals->setRow(c.row);
+            referrals->setCol(2);
+            support::type(referrals, QStringLiteral("7"));
+            referrals->editor()->selectAll();
+            referrals->editor()->insert(QString::fromLatin1(c.text)); // as a paste inserts
+            support::pressEnter(referrals);
+            break;
+        }
+        script.clear();
+        support::ModalScript viewer;
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdFront")));
+        if (*c.refused) {
+            EXPECT_EQ(script.texts(),
+                      QStringList{QStringLiteral("Please enter a valid number in %1.").arg(QLatin1String(c.refused))});
+            EXPECT_EQ(viewer.shownCount(), 0);
+            EXPECT_TRUE(referrals->hasFocus() || !f.isActiveWindow());
+            EXPECT_EQ(referrals->Row(), c.row);
+            EXPECT_EQ(referrals->Col(), 2);
+        } else {
+            EXPECT_EQ(told(), QStringList());
+            EXPECT_EQ(viewer.shownNames(), QStringList{QStringLiteral("frmView")});
+        }
+        EXPECT_DOUBLE_EQ(db::toDouble(db().scalar(QStringLiteral("SELECT NHIP FROM Solvanta.tbMedStatisticsReport "
+                                                                 "WHERE StartDate = '03/01/2023' AND TransType = 'G' "
+                                                                 "AND RowNumber = ?"),
+                                                  {c.row})),
+                         c.nhip);
+        EXPECT_EQ(recordRows(), *c.refused ? 1 : 39);
+    }
+}
+
+// Dates changed without Search: the sections on the screen are saved under the new dates while
+// that period has no record; over a record of it, which the screen never showed, nothing is
+// saved or printed, and the screen shows that record.
+TEST_P(MandatoryTest, generate_under_new_dates_writes_no_record_the_screen_never_showed)
+{
+    saveRow(QStringLiteral("G"), 1, QStringLiteral("NO ICU BED"), 0, 1);
+    saveRow(QStringLiteral("B"), 1, QStringLiteral("APPENDECTOMY"), 2, 0);
+    frmMandatory &f = openScreen(); // today's period
+    grid(f, "geReferrals")->setCellText(1, 1, QStringLiteral("TYPED FOR TODAY"));
+    setPeriod(f, QDate(2023, 3, 1), QDate(2023, 3, 31));
+    support::ModalScript viewer;
+    script.clear();
+    support::click(support::child<QPushButton>(f, QStringLiteral("cmdBack")));
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("A mandatory report of 03/01/2023 - 03/31/2023 is already "
+                                                         "saved. Nothing was saved: the screen now shows the saved "
+                                                         "report.")});
+    EXPECT_EQ(viewer.shownCount(), 0);
+    EXPECT_EQ(recordRows(), 2);
+    EXPECT_EQ(rowText(grid(f, "geReferrals"), 1), QStringLiteral("NO ICU BED||1"));
+    EXPECT_EQ(rowText(grid(f, "geSurgical"), 1), QStringLiteral("APPENDECTOMY|2|"));
+
+    // Shown now: the next Generate saves it, and prints.
+    grid(f, "geReferrals")->setCellText(1, 2, QStringLiteral("3"));
+    script.clear();
+    support::click(support::child<QPushButton>(f, QStringLiteral("cmdBack")));
+    EXPECT_EQ(told(), QStringList());
+    EXPECT_EQ(viewer.shownNames(), QStringList{QStringLiteral("frmView")});
+    EXPECT_EQ(recordRows(), 39);
+    EXPECT_EQ(db::toInt(db().scalar(QStringLiteral("SELECT NHIP FROM Solvanta.tbMedStatisticsReport WHERE "
+                                                   "StartDate = '03/01/2023' AND TransType = 'G' AND RowNumber = 1"))),
+              3);
+
+    // A period without a record takes the sections as they stand.
+    setPeriod(f, QDate(2023, 4, 1), QDate(2023, 4, 30));
+    script.clear();
+    support::click(support::child<QPushButton>(f, QStringLiteral("cmdBack")));
+    EXPECT_EQ(told(), QStringList());
+    EXPECT_EQ(recordRows(QStringLiteral("04/01/2023"), QStringLiteral("04/30/2023")), 39);
 }
 
 TEST_P(MandatoryTest, a_save_failing_half_way_keeps_the_earlier_record_and_prints_nothing)

@@ -400,6 +400,27 @@ Form2 printForm2(screens::Name entryScreen, const QString &idNum)
     return form;
 }
 
+// ---- Claim Form 3 -----------------------------------------------------------------------------
+
+ClaimForm3 printClaimForm3(const QString &idNum)
+{
+    ClaimForm3 form;
+    ScreenScript script;
+    const auto into = [](QStringList &printed) { return [&printed](QDialog &v) { printed = printedTexts(v); }; };
+    script.on(QStringLiteral("frmClaimForm3"), [](QDialog &d) {
+        support::click(button(d, QStringLiteral("cmdPrint(0)")));
+        support::click(button(d, QStringLiteral("cmdPrint(1)")));
+    });
+    script.on(QStringLiteral("frmView"), into(form.front)).on(QStringLiteral("frmView"), into(form.back));
+    openByName(screens::frmClaimForm3, {{QStringLiteral("IdNum"), idNum}});
+    script.on(QStringLiteral("frmView"), into(form.maternity)).on(QStringLiteral("frmView"), into(form.nonMaternity));
+    for (int reportType : {3, 4})
+        openByName(screens::frmView, {{QStringLiteral("WhatReport"), 64},
+                                      {QStringLiteral("ReportType"), reportType},
+                                      {QStringLiteral("IdNum"), idNum}});
+    return form;
+}
+
 // ---- transmittal ------------------------------------------------------------------------------
 
 Letter transmit(const QString &idNum, bool caseRate)

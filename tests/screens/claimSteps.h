@@ -151,6 +151,18 @@ struct Form2
 // screen asks for the format first, "Printed" and "Print"); answers the form the preview shows.
 Form2 printForm2(screens::Name entryScreen, const QString &idNum);
 
+// ---- Claim Form 3 -----------------------------------------------------------------------------
+
+// Every text Claim Form 3 of the claim prints, each of its four definitions as the clerk reaches it:
+// the front and the back through the Claim Form 3 dialog's two buttons, the maternity and the
+// non-maternity care package through the main window's menu entries (report 64 of the main viewer,
+// `ReportType` 3 and 4, sent straight to it).
+struct ClaimForm3
+{
+    QStringList front, back, maternity, nonMaternity;
+};
+ClaimForm3 printClaimForm3(const QString &idNum);
+
 // The texts the form prints in its case-type box, between "19. Case Type" and "20. RVS Code": the
 // letters of the boxes with an "X" before the ticked one.
 QStringList caseTypeBoxes(const Form2 &form);

@@ -237,6 +237,37 @@ TEST_P(StoredMember, an_employer_address_saved_on_one_workstation_stays_through_
     EXPECT_EQ(stored(id, QStringLiteral("EmployerAddress")), QStringLiteral("PUROK 4, SAN PABLO CITY"));
 }
 
+// The member's last name of 2024000302 (the patient, MENDOZA, RAMON, on the member file as well)
+// corrected on the case-rate entry and saved: Claim Form 2 and each of the four Claim Form 3
+// definitions print the corrected name, the claim's own, and the patient's name stays his.
+TEST_P(StoredMember, a_member_name_corrected_on_the_entry_prints_on_claim_forms_2_and_3)
+{
+    const QString id = QStringLiteral("2024000302");
+    screenstest::onEntry(screens::frmEntryACR, id, [&](QDialog &f) {
+        typeOver(f, QStringLiteral("txtMember(0)"), QStringLiteral("DELA CRUZ"));
+        save(f);
+    });
+    EXPECT_EQ(screenstest::printForm2(screens::frmEntryACR, id).field(9), QStringLiteral("DELA CRUZ"));
+
+    // The text printed right after a caption.
+    const auto after = [](const QStringList &printed, const char *caption) {
+        const qsizetype at = printed.indexOf(QString::fromLatin1(caption));
+        return at < 0 || at + 1 >= printed.size() ? QStringLiteral("<no %1>").arg(QLatin1String(caption))
+                                                  : printed.at(at + 1);
+    };
+    const screenstest::ClaimForm3 form3 = screenstest::printClaimForm3(id);
+    const std::pair<const char *, const QStringList *> definitions[] = {{"front", &form3.front},
+                                                                        {"back", &form3.back},
+                                                                        {"maternity", &form3.maternity},
+                                                                        {"non-maternity", &form3.nonMaternity}};
+    for (const auto &[name, printed] : definitions) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(after(*printed, "Member:"), QStringLiteral("DELA CRUZ, RAMON"));
+        EXPECT_EQ(after(*printed, "Member No.:"), QStringLiteral("0345678901"));
+        EXPECT_EQ(after(*printed, "Patient:").trimmed(), QStringLiteral("MENDOZA, RAMON AQUINO"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, StoredMember, support::backends(), support::backendName);
 
 } // namespace stored_member_test

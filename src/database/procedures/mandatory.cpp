@@ -142,15 +142,18 @@ db::Recordset surgicalOutput(db::Connection &cn, const db::ProcArgs &a)
     return ranked(cn, QStringLiteral("SurgicalDesc"), inner, {dayStart(start), dayStart(end.addDays(1))}, 10);
 }
 
+// The saved record of the period, by code in row order, each row with its number (the screen
+// keeps what it loaded by it, so that its save writes only over the record it showed).
 db::Recordset savedRecord(db::Connection &cn, const db::ProcArgs &a)
 {
-    db::Recordset r =
-        cn.Open(QStringLiteral("SELECT TransType, Description, NHIP, NONNHIP FROM Solvanta.tbMedStatisticsReport "
-                               "WHERE StartDate = ? AND EndDate = ? ORDER BY TransType, RowNumber"),
-                {a.trimmed(0), a.trimmed(1)});
+    db::Recordset r = cn.Open(QStringLiteral("SELECT TransType, Description, NHIP, NONNHIP, RowNumber "
+                                             "FROM Solvanta.tbMedStatisticsReport "
+                                             "WHERE StartDate = ? AND EndDate = ? ORDER BY TransType, RowNumber"),
+                              {a.trimmed(0), a.trimmed(1)});
     std::vector<QVariantList> rows;
     for (int i = 0; i < r.rowCount(); ++i)
-        rows.push_back({r.value(i, 0), r.value(i, 1), db::toDouble(r.value(i, 2)), db::toDouble(r.value(i, 3))});
+        rows.push_back({r.value(i, 0), r.value(i, 1), db::toDouble(r.value(i, 2)), db::toDouble(r.value(i, 3)),
+                        db::toInt(r.value(i, 4))});
     return db::Recordset(r.fieldNames(), std::move(rows));
 }
 

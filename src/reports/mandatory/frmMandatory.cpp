@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/gridentry.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberBoxes.h"
 #include "platform/values/number.h"
 #include "reports/viewers/frmView.h"
 
@@ -54,6 +55,28 @@ QString savedText(const QVariant &v)
 {
     const double n = db::toDouble(v);
     return n == 0 ? QString() : QString::number(n, 'g', 15);
+}
+
+// A row of the saved record, by the period and its code and row number: the columns a save
+// writes back.
+const db::RowShape &recordRow()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedStatisticsReport"),
+                                    {QStringLiteral("StartDate"), QStringLiteral("EndDate"),
+                                     QStringLiteral("TransType"), QStringLiteral("RowNumber")},
+                                    {{QStringLiteral("Description"), db::Compare::Text},
+                                     {QStringLiteral("NHIP"), db::Compare::Number},
+                                     {QStringLiteral("NONNHIP"), db::Compare::Number}}};
+    return shape;
+}
+
+// Every row a save of the period writes, as not there: what the screen knows of a period
+// without a record.
+void recordNoRecord(db::LoadedRows &record, const QString &start, const QString &end)
+{
+    for (const Saved &s : SavedSections)
+        for (int row = 1; row <= s.rows; ++row)
+            record.recordAbsent(recordRow(), {start, end, QString::fromLatin1(s.code), row});
 }
 
 QGroupBox *section(QWidget *parent, const QString &name, const QString &caption, ui::GridEntry *&grid,
@@ -320,6 +343,20 @@ void frmMandatory::writeNewborn()
     geNewborn->setCellText(1, 3, r.Eof() ? QString() : countedText(r.Fields(QStringLiteral("NONNHIP"))));
 }
 
+void frmMandatory::recordLoaded(const db::Recordset &saved)
+{
+    m_loaded.clear();
+    m_loadedStart = startText();
+    m_loadedEnd = endText();
+    recordNoRecord(m_loaded, m_loadedStart, m_loadedEnd);
+    for (int i = 0; i < saved.rowCount(); ++i)
+        m_loaded.record(recordRow(),
+                        {m_loadedStart, m_loadedEnd, saved.value(i, QStringLiteral("TransType")),
+                         saved.value(i, QStringLiteral("RowNumber"))},
+                        {saved.value(i, QStringLiteral("Description")), saved.value(i, QStringLiteral("NHIP")),
+                         saved.value(i, QStringLiteral("NONNHIP"))});
+}
+
 void frmMandatory::LoadMandatoryData()
 {
     ui::BusyCursor busy;
@@ -332,6 +369,7 @@ void frmMandatory::LoadMandatoryData()
     writeCounted(geMortality, cn.Call(QStringLiteral("Medic_GetMortalityCensus"), period),
                  QStringLiteral("ICDDiagnosis"));
     const db::Recordset saved = cn.Call(QStringLiteral("Medic_GetMandatoryReportData"), period);
+    recordLoaded(saved);
     blankSection(geSterilization, 2, false);
     blankSection(geObstetrical, 2, false);
     blankSection(geCeasarian, 5, true);
@@ -353,6 +391,7 @@ void frmMandatory::LoadMandatoryData_Exists()
     writeCounted(geMortality, cn.Call(QStringLiteral("Medic_GetMortalityCensus"), period),
                  QStringLiteral("ICDDiagnosis"));
     const db::Recordset saved = cn.Call(QStringLiteral("Medic_GetMandatoryReportData"), period);
+    recordLoaded(saved);
     blankSection(geSurgical, 10, true);
     blankSection(geSterilization, 2, false);
     blankSection(geObstetrical, 2, false);
@@ -369,15 +408,21 @@ void frmMandatory::LoadMandatoryData_Exists()
     writeNewborn();
 }
 
+bool frmMandatory::recordKept()
+{
+    return !app::session()
+                .SQLConnection()
+                .Open(QStringLiteral("SELECT TransType FROM Solvanta.tbMedStatisticsReport "
+                                     "WHERE StartDate = ? AND EndDate = ? AND TransType = 'B'"),
+                      {startText(), endText()})
+                .Eof();
+}
+
 void frmMandatory::cmdSearch_Click()
 {
     if (!periodAccepted())
         return;
-    db::Connection &cn = app::session().SQLConnection();
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT TransType FROM Solvanta.tbMedStatisticsReport "
-                                                   "WHERE StartDate = ? AND EndDate = ? AND TransType = 'B'"),
-                                    {startText(), endText()});
-    if (r.Eof()) {
+    if (!recordKept()) {
         LoadMandatoryData();
         return;
     }
@@ -393,29 +438,98 @@ void frmMandatory::cmdSearch_Click()
 
 // ---- saving and printing --------------------------------------------------------------
 
-void frmMandatory::SaveStatisticsReport()
+std::array<ui::GridEntry *, 7> frmMandatory::savedGrids() const
 {
-    ui::BusyCursor busy;
+    static_assert(std::size(SavedSections) == 7);
+    return {geConfinement, geSurgical, geSterilization, geObstetrical, geCeasarian, geMortality, geReferrals};
+}
+
+std::optional<std::vector<qint64>> frmMandatory::savedCounts()
+{
+    const auto grids = savedGrids();
+    std::vector<qint64> counts;
+    for (size_t s = 0; s < std::size(SavedSections); ++s) {
+        ui::GridEntry *g = grids[s];
+        for (int row = 1; row <= SavedSections[s].rows; ++row)
+            for (int col = 2; col <= 3; ++col) {
+                const std::optional<qint64> count = values::boxCount(g->cellText(row, col));
+                if (!count) {
+                    QString section = static_cast<QGroupBox *>(g->parentWidget())->title();
+                    section.remove(QLatin1Char('&'));
+                    ui::msgBox(
+                        ui::invalidCountText(QStringLiteral("%1, row %2, %3")
+                                                 .arg(section)
+                                                 .arg(row)
+                                                 .arg(col == 2 ? QStringLiteral("NHIP") : QStringLiteral("NONNHIP"))),
+                        ui::Information, QStringLiteral("MESSAGE"));
+                    g->setRow(row);
+                    g->setCol(col);
+                    g->setFocus();
+                    return std::nullopt;
+                }
+                counts.push_back(*count);
+            }
+    }
+    return counts;
+}
+
+bool frmMandatory::SaveStatisticsReport()
+{
+    const std::optional<std::vector<qint64>> counts = savedCounts();
+    if (!counts)
+        return false;
     db::Connection &cn = app::session().SQLConnection();
     const QString start = startText();
     const QString end = endText();
-    ui::GridEntry *grids[] = {geConfinement, geSurgical,  geSterilization, geObstetrical,
-                              geCeasarian,   geMortality, geReferrals};
-    // The deletion and the rows of the record go in together: a failure keeps the earlier record.
-    db::Transaction t(cn);
-    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
-               {start, end});
-    for (size_t s = 0; s < std::size(SavedSections); ++s) {
-        ui::GridEntry *g = grids[s];
-        for (int row = 1; row <= SavedSections[s].rows; ++row) {
-            QString description = g->cellText(row, 1);
-            description.replace(QLatin1Char('\''), QLatin1Char('`'));
-            cn.Call(QStringLiteral("Medic_SaveMandatoryData"),
-                    {start, end, QString::fromLatin1(SavedSections[s].code), description,
-                     values::val(g->cellText(row, 2)), values::val(g->cellText(row, 3)), row});
+    // What the save writes over: the record the screen loaded, or, for a period the screen never
+    // showed, no record at all.
+    const bool shown = start == m_loadedStart && end == m_loadedEnd;
+    db::LoadedRows record = shown ? m_loaded : db::LoadedRows();
+    if (!shown)
+        recordNoRecord(record, start, end);
+    const auto grids = savedGrids();
+    bool moved = false;
+    {
+        ui::BusyCursor busy;
+        // The deletion and the rows of the record go in together: a failure keeps the earlier record.
+        db::Transaction t(cn);
+        moved = !record.moved(cn).empty();
+        if (!moved) {
+            cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
+                       {start, end});
+            auto count = counts->begin();
+            for (size_t s = 0; s < std::size(SavedSections); ++s) {
+                ui::GridEntry *g = grids[s];
+                for (int row = 1; row <= SavedSections[s].rows; ++row) {
+                    QString description = g->cellText(row, 1);
+                    description.replace(QLatin1Char('\''), QLatin1Char('`'));
+                    const qint64 nhip = *count++;
+                    const qint64 nonNhip = *count++;
+                    cn.Call(QStringLiteral("Medic_SaveMandatoryData"),
+                            {start, end, QString::fromLatin1(SavedSections[s].code), description, nhip, nonNhip, row});
+                }
+            }
+            // kept once the commit went through
+            record.readAgain(cn);
+            t.commit();
+            m_loaded = std::move(record);
+            m_loadedStart = start;
+            m_loadedEnd = end;
         }
     }
-    t.commit();
+    if (!moved)
+        return true;
+    const QString period = QStringLiteral("%1 - %2").arg(start, end);
+    ui::msgBox(shown ? db::staleSaveText(QStringLiteral("The mandatory report of ") + period)
+                     : QStringLiteral("A mandatory report of %1 is already saved. Nothing was saved: the screen "
+                                      "now shows the saved report.")
+                           .arg(period),
+               ui::Exclamation, QStringLiteral("MESSAGE"));
+    if (recordKept())
+        LoadMandatoryData_Exists();
+    else
+        LoadMandatoryData();
+    return false;
 }
 
 void frmMandatory::printPart(bool front)
@@ -424,7 +538,8 @@ void frmMandatory::printPart(bool front)
         return;
     if (!app::validateUser(front ? remarks::MandatoryFront : remarks::MandatoryBack))
         return;
-    SaveStatisticsReport();
+    if (!SaveStatisticsReport())
+        return;
     ui::BusyCursor busy;
     frmView &v = ui::single<frmView>();
     if (front) {
