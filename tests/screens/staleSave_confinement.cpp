@@ -1,13 +1,19 @@
 #include "staleSave.h"
 
 #include "confinement/frmDoctorListPatient.h"
+#include "confinement/frmDoctorServices.h"
 #include "confinement/frmDoctorType.h"
+#include "platform/db/loadedRows.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/flexgrid.h"
+#include "platform/ui/gridentry.h"
 #include "platform/values/money.h"
 #include "support/screens.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +21,7 @@
 
 // The confinement's doctors on the demo appendectomy 2024000302: its surgeon D002, listed twice (his fee
 // row and his share of OR-0240320), and its anaesthetist D006, every doctor withholding at the rate 10.
+// Then the doctors' service dates.
 namespace stalesave {
 
 namespace {
@@ -185,6 +192,118 @@ private:
     frmDoctorType m_form;
 };
 
+// ---- service dates
+
+// "code place MM/dd/yyyy" of each stored date of the claim's doctors, by code and place.
+QStringList storedDates(db::Connection &cn, const QString &claim)
+{
+    QStringList out;
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT DocID, OrderNum, DateDischarges FROM Solvanta.tbMedicOutDischarges "
+                               "WHERE IDNum = ? ORDER BY DocID, OrderNum"),
+                QVariantList{claim});
+    for (int i = 0; i < r.rowCount(); ++i)
+        out << QStringLiteral("%1 %2 %3")
+                   .arg(db::Recordset::toText(r.value(i, 0)).trimmed(), db::Recordset::toText(r.value(i, 1)),
+                        db::toDate(r.value(i, 2)).toString(QStringLiteral("MM/dd/yyyy")));
+    return out;
+}
+
+// What B does on the services screen: types a date over a row, deletes a row, or saves it untouched.
+struct DateEdit
+{
+    enum Kind { TypeOver, Delete, Untouched } kind;
+    int tab = 0, row = 1;
+    const char *date = "";
+};
+
+// B opens "Serv ices" of a claim whose entry lists `codes`; A stores dates as A's screen does
+// (Medic_SaveOPServices: confinement, date, place, code, group); B then edits and saves or deletes.
+// `told` is what B is told (empty: nothing), `stored` the claim's dates afterwards ("code place date").
+// Where B is told, B's screen stays open on the dates as stored.
+class ServiceDates final : public Meeting
+{
+public:
+    ServiceDates(const char *claim, QStringList codes, QList<QStringList> aStores, DateEdit edit, QString told,
+                 QStringList stored)
+        : m_claim(QString::fromLatin1(claim)), m_codes(std::move(codes)), m_aStores(std::move(aStores)), m_edit(edit),
+          m_told(std::move(told)), m_stored(std::move(stored))
+    {}
+
+    void openOnB(Desk &) override
+    {
+        m_opener.setCols(8);
+        m_opener.setRows(11);
+        for (int r = 0; r < m_codes.size(); ++r)
+            m_opener.setCellText(r + 1, 1, m_codes[r]);
+        m_form.setIdNum(m_claim);
+        m_form.setGrdDoctors(&m_opener);
+        support::open(m_form);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        for (const QStringList &date : m_aStores)
+            desk.a.Call(QStringLiteral("Medic_SaveOPServices"),
+                        {m_claim, date.value(0), date.value(1), date.value(2), QStringLiteral("1")});
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        if (m_edit.kind == DateEdit::Untouched) {
+            support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdSave")));
+            return;
+        }
+        support::child<QTabWidget>(m_form, QStringLiteral("SSTab"))->setCurrentIndex(m_edit.tab);
+        ui::FlexGrid *g = grid();
+        g->setCol(1);
+        g->setRow(m_edit.row);
+        emit g->Click();
+        if (m_edit.kind == DateEdit::Delete) {
+            support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdDelete(%1)").arg(m_edit.tab)));
+            return;
+        }
+        auto *box = support::child<QLineEdit>(m_form, QStringLiteral("txtDate(%1)").arg(m_edit.tab));
+        ASSERT_TRUE(box->isVisible());
+        box->selectAll();
+        support::type(box, QString::fromLatin1(m_edit.date));
+        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdSave")));
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_EQ(desk.messages.texts().join(QLatin1Char('\n')), m_told);
+        EXPECT_EQ(storedDates(desk.b, m_claim), m_stored);
+        if (!m_told.isEmpty()) {
+            // still open, the tab showing its doctor's dates as stored
+            EXPECT_TRUE(m_form.isVisible());
+            const QString code = m_codes.value(m_edit.tab);
+            QStringList shown;
+            for (int r = 1; r < grid()->Rows(); ++r)
+                shown << QStringLiteral("%1 %2 %3").arg(code).arg(r).arg(grid()->TextMatrix(r, 1));
+            QStringList stored = m_stored.filter(QRegularExpression(QLatin1Char('^') + code + QLatin1Char(' ')));
+            for (int i = 0; i < stored.size(); ++i)
+                stored[i] = QStringLiteral("%1 %2 %3").arg(code).arg(i + 1).arg(stored[i].section(QLatin1Char(' '), 2));
+            EXPECT_EQ(shown, stored);
+        } else if (m_edit.kind != DateEdit::Delete) {
+            EXPECT_FALSE(m_form.isVisible());
+        }
+        m_form.close();
+    }
+
+private:
+    ui::FlexGrid *grid()
+    {
+        return support::child<ui::FlexGrid>(m_form, QStringLiteral("grdDoctor(%1)").arg(m_edit.tab));
+    }
+
+    QString m_claim;
+    QStringList m_codes;
+    QList<QStringList> m_aStores;
+    DateEdit m_edit;
+    QString m_told;
+    QStringList m_stored;
+    ui::GridEntry m_opener;
+    frmDoctorServices m_form;
+};
+
 } // namespace
 
 std::vector<Case> confinementCases()
@@ -195,6 +314,58 @@ std::vector<Case> confinementCases()
         // A pays 7,000.00 (net 6375.00) on D002's fee line; B types 1,500.00 on it
         {"doctors' list, the same line", [] { return std::make_unique<DoctorsList>(true, "7000", "6375.00"); }},
         {"doctors' order", [] { return std::make_unique<DoctorOrder>(); }},
+
+        // D002 of 2024000302 served on 02/09/2024; A adds 02/20/2024, B types 03/04/2021 over 02/09/2024
+        {"service dates, a date added meanwhile",
+         [] {
+             return std::make_unique<ServiceDates>(
+                 "2024000302", QStringList{QStringLiteral("D002")},
+                 QList<QStringList>{{QStringLiteral("02/20/2024"), QStringLiteral("2"), QStringLiteral("D002")}},
+                 DateEdit{DateEdit::TypeOver, 0, 1, "03/04/2021"},
+                 db::staleSaveText(QStringLiteral("The list of daily discharges")),
+                 QStringList{QStringLiteral("D002 1 02/09/2024"), QStringLiteral("D002 2 02/20/2024")});
+         }},
+        // the hemodialysis visit 2024000402B: D001 on 03/02, 03/05 and 03/09/2024, D003 on 03/05/2024; A
+        // stores D001's 03/05/2024 again, B types 03/07/2024 over D003's date
+        {"service dates, a date stored again as it was",
+         [] {
+             return std::make_unique<ServiceDates>(
+                 "2024000402B", QStringList{QStringLiteral("D001"), QStringLiteral("D003")},
+                 QList<QStringList>{{QStringLiteral("03/05/2024"), QStringLiteral("2"), QStringLiteral("D001")}},
+                 DateEdit{DateEdit::TypeOver, 1, 1, "03/07/2024"}, QString(),
+                 QStringList{QStringLiteral("D001 1 03/02/2024"), QStringLiteral("D001 2 03/05/2024"),
+                             QStringLiteral("D001 3 03/09/2024"), QStringLiteral("D003 1 03/07/2024")});
+         }},
+        // 2010000201: D003 on 05/10, 05/17 and 05/24/2010; A types 05/18/2010 over 05/17/2010, B saves
+        // untouched
+        {"service dates, an untouched save",
+         [] {
+             return std::make_unique<ServiceDates>(
+                 "2010000201", QStringList{QStringLiteral("D003")},
+                 QList<QStringList>{{QStringLiteral("05/18/2010"), QStringLiteral("2"), QStringLiteral("D003")}},
+                 DateEdit{DateEdit::Untouched}, QString(),
+                 QStringList{QStringLiteral("D003 1 05/10/2010"), QStringLiteral("D003 2 05/18/2010"),
+                             QStringLiteral("D003 3 05/24/2010")});
+         }},
+        // 2024000402B: A types 03/06/2024 over D001's 03/05/2024, which B then deletes
+        {"service dates, a delete of a date changed meanwhile",
+         [] {
+             return std::make_unique<ServiceDates>(
+                 "2024000402B", QStringList{QStringLiteral("D001"), QStringLiteral("D003")},
+                 QList<QStringList>{{QStringLiteral("03/06/2024"), QStringLiteral("2"), QStringLiteral("D001")}},
+                 DateEdit{DateEdit::Delete, 0, 2}, db::deleteRefusedText(QStringLiteral("The service date 03/05/2024")),
+                 QStringList{QStringLiteral("D001 1 03/02/2024"), QStringLiteral("D001 2 03/06/2024"),
+                             QStringLiteral("D001 3 03/09/2024"), QStringLiteral("D003 1 03/07/2024")});
+         }},
+        // 2010000201: A stores D003's 05/10/2010 again, which B then deletes
+        {"service dates, a delete of a date stored again as it was",
+         [] {
+             return std::make_unique<ServiceDates>(
+                 "2010000201", QStringList{QStringLiteral("D003")},
+                 QList<QStringList>{{QStringLiteral("05/10/2010"), QStringLiteral("1"), QStringLiteral("D003")}},
+                 DateEdit{DateEdit::Delete, 0, 1}, QString(),
+                 QStringList{QStringLiteral("D003 2 05/18/2010"), QStringLiteral("D003 3 05/24/2010")});
+         }},
     };
 }
 
