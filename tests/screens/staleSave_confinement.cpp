@@ -1,8 +1,10 @@
+#include "claimSteps.h"
 #include "staleSave.h"
 
 #include "confinement/frmDoctorListPatient.h"
 #include "confinement/frmDoctorServices.h"
 #include "confinement/frmDoctorType.h"
+#include "confinement/frmMaternity.h"
 #include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/flexgrid.h"
@@ -21,7 +23,7 @@
 
 // The confinement's doctors on the demo appendectomy 2024000302: its surgeon D002, listed twice (his fee
 // row and his share of OR-0240320), and its anaesthetist D006, every doctor withholding at the rate 10.
-// Then the doctors' service dates.
+// Then the doctors' service dates and the maternity care package record.
 namespace stalesave {
 
 namespace {
@@ -304,6 +306,85 @@ private:
     frmDoctorServices m_form;
 };
 
+// ---- maternity care package record
+
+// The stored record by column, as the load answers it.
+std::map<QString, QString> maternityRecord(db::Connection &cn, const QString &claim)
+{
+    std::map<QString, QString> out;
+    const db::Recordset r = cn.Call(QStringLiteral("Medic_GetMaternityInfo"), {claim});
+    for (const QString &column : r.fieldNames())
+        out[column.toLower()] = db::Recordset::toText(r.Fields(column));
+    return out;
+}
+
+// B opens a demo mother's record; A stores the record with one value changed (`aColumn`, or none: the
+// record as it stands, stored again), as A's screen sends it; B types into one box (none: untouched) and
+// saves. B's change is stored beside A's, or B is told (`refused`) and A's stands; B's box then shows the
+// value stored.
+class MaternityRecord final : public Meeting
+{
+public:
+    MaternityRecord(const char *claim, const char *aColumn, const char *aValue, const char *bBox, const char *bColumn,
+                    const char *bValue, bool refused)
+        : m_claim(QString::fromLatin1(claim)), m_aColumn(aColumn), m_aValue(aValue), m_bBox(bBox), m_bColumn(bColumn),
+          m_bValue(bValue), m_refused(refused)
+    {}
+
+    void openOnB(Desk &desk) override
+    {
+        m_before = maternityRecord(desk.b, m_claim);
+        ASSERT_EQ(m_before.size(), 31u);
+        m_form.setIdNum(m_claim);
+        support::open(m_form);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        const db::Recordset r = desk.a.Call(QStringLiteral("Medic_GetMaternityInfo"), {m_claim});
+        QVariantList args{m_claim};
+        for (const QString &column : r.fieldNames())
+            args << (m_aColumn && column.compare(QLatin1String(m_aColumn), Qt::CaseInsensitive) == 0
+                         ? QString::fromLatin1(m_aValue)
+                         : db::Recordset::toText(r.Fields(column)));
+        desk.a.Call(QStringLiteral("Medic_SaveMaternity"), args);
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        if (m_bBox) {
+            auto *box = support::child<QLineEdit>(m_form, QString::fromLatin1(m_bBox));
+            box->selectAll();
+            support::type(box, QString::fromLatin1(m_bValue));
+        }
+        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdSave")));
+    }
+    void check(Desk &desk) override
+    {
+        std::map<QString, QString> expected = m_before;
+        if (m_aColumn)
+            expected[QString::fromLatin1(m_aColumn).toLower()] = QString::fromLatin1(m_aValue);
+        if (m_bColumn && !m_refused)
+            expected[QString::fromLatin1(m_bColumn).toLower()] = QString::fromLatin1(m_bValue);
+        EXPECT_EQ(maternityRecord(desk.b, m_claim), expected);
+        EXPECT_EQ(desk.messages.texts(),
+                  QStringList{m_refused ? db::staleSaveText(QStringLiteral("The maternity care package record"))
+                                        : QStringLiteral("Saved successfully!")});
+        EXPECT_EQ(m_screens.shown, m_refused ? QStringList() : QStringList{QStringLiteral("frmView2")});
+        if (m_bBox) {
+            EXPECT_EQ(support::child<QLineEdit>(m_form, QString::fromLatin1(m_bBox))->text(),
+                      expected[QString::fromLatin1(m_bColumn).toLower()]);
+        }
+        m_form.reject();
+    }
+
+private:
+    QString m_claim;
+    const char *m_aColumn, *m_aValue, *m_bBox, *m_bColumn, *m_bValue;
+    bool m_refused;
+    std::map<QString, QString> m_before;
+    screenstest::ScreenScript m_screens; // the printed record's preview, closed at once
+    frmMaternity m_form;
+};
+
 } // namespace
 
 std::vector<Case> confinementCases()
@@ -365,6 +446,30 @@ std::vector<Case> confinementCases()
                  QList<QStringList>{{QStringLiteral("05/10/2010"), QStringLiteral("1"), QStringLiteral("D003")}},
                  DateEdit{DateEdit::Delete, 0, 1}, QString(),
                  QStringList{QStringLiteral("D003 2 05/18/2010"), QStringLiteral("D003 3 05/24/2010")});
+         }},
+
+        // 2024014001, a boy of 3250 G: A corrects the weight, B the obstetric index
+        {"maternity record, another value",
+         [] {
+             return std::make_unique<MaternityRecord>("2024014001", "BirthWeight", "3400 G", "txtObstetricIndex",
+                                                      "ObstetricIndex", "G2P1 (1001)", false);
+         }},
+        // 2024007001, a girl of 3100 G: A and B each correct the weight
+        {"maternity record, the same value",
+         [] {
+             return std::make_unique<MaternityRecord>("2024007001", "BirthWeight", "3150 G", "txtBirthWeight",
+                                                      "BirthWeight", "3120 G", true);
+         }},
+        // A stores 2024007001's record again as it stands; B types the APGAR score
+        {"maternity record, stored again as it was",
+         [] {
+             return std::make_unique<MaternityRecord>("2024007001", nullptr, nullptr, "txtAPGARScore", "APGARScore",
+                                                      "9/9", false);
+         }},
+        {"maternity record, an untouched save",
+         [] {
+             return std::make_unique<MaternityRecord>("2024014001", "APGARScore", "9/10", nullptr, nullptr, nullptr,
+                                                      false);
          }},
     };
 }
