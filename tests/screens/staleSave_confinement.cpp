@@ -1,6 +1,7 @@
 #include "claimSteps.h"
 #include "staleSave.h"
 
+#include "confinement/frmCancellation.h"
 #include "confinement/frmDoctorListPatient.h"
 #include "confinement/frmDoctorServices.h"
 #include "confinement/frmDoctorType.h"
@@ -12,6 +13,7 @@
 #include "platform/values/money.h"
 #include "support/screens.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,7 +25,7 @@
 
 // The confinement's doctors on the demo appendectomy 2024000302: its surgeon D002, listed twice (his fee
 // row and his share of OR-0240320), and its anaesthetist D006, every doctor withholding at the rate 10.
-// Then the doctors' service dates and the maternity care package record.
+// Then the doctors' service dates, the maternity care package record and the Form 1 cancellation.
 namespace stalesave {
 
 namespace {
@@ -385,6 +387,104 @@ private:
     frmMaternity m_form;
 };
 
+// ---- Form 1 cancellation
+
+// "flag reason" of a Form 1 record.
+QString cancellationOf(db::Connection &cn, const QString &claim)
+{
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT Cancelled, CancelledRemarks FROM Solvanta.tbMedForm1 WHERE IDNum = ?"), {claim});
+    return (db::Recordset::toText(r.value(0, 0)).trimmed() + QLatin1Char(' ') +
+            db::Recordset::toText(r.value(0, 1)).trimmed())
+        .trimmed();
+}
+
+// What A's cancellation window writes: a cancel with its reason, or the taking back.
+void cancelOnA(Desk &desk, const QString &claim, const QString &reason)
+{
+    desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, "
+                                  "CancelledBy = 'ADMIN', CancelledDate = {NOW} WHERE IDNum = ?"),
+                   {reason, claim});
+}
+void uncancelOnA(Desk &desk, const QString &claim)
+{
+    desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedForm1 SET Cancelled = '0', CancelledRemarks = '', "
+                                  "UncancelledBy = 'ADMIN', UncancelledDate = {NOW} WHERE IDNum = ?"),
+                   {claim});
+}
+
+// B's cancellation list, cancelled records shown. A cancels the claim's Form 1 (`aReason`), first taking a
+// cancellation back where there is one (an empty `aReason` keeps the stored reason: A stores again what
+// was stored). B then double-clicks the claim's row: a cancellation with `bReason` (Escape on a null
+// reason: abandoned), or the taking back of a cancellation; `stored` is the record afterwards ("flag
+// reason"), `refused` whether B was told.
+class Form1Cancellation final : public Meeting
+{
+public:
+    Form1Cancellation(const char *claim, const char *aReason, const char *bReason, const char *stored, bool refused)
+        : m_claim(QString::fromLatin1(claim)), m_aReason(aReason), m_bReason(bReason), m_stored(stored),
+          m_refused(refused)
+    {}
+
+    void openOnB(Desk &desk) override
+    {
+        m_before = cancellationOf(desk.b, m_claim);
+        support::open(m_form);
+        support::click(support::child<QCheckBox>(m_form, QStringLiteral("ChkHideShow")));
+        m_grid = support::child<ui::FlexGrid>(m_form, QStringLiteral("grdCancel"));
+        for (int r = 1; r < m_grid->Rows() && m_row < 0; ++r)
+            if (m_grid->TextMatrix(r, 2).trimmed() == m_claim)
+                m_row = r;
+        ASSERT_GT(m_row, 0);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        const QString reason = *m_aReason ? QString::fromLatin1(m_aReason) : m_before.section(QLatin1Char(' '), 1);
+        if (m_before.startsWith(QLatin1Char('1')))
+            uncancelOnA(desk, m_claim);
+        cancelOnA(desk, m_claim, reason);
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        m_grid->setRow(m_row);
+        emit m_grid->DblClick();
+        if (m_before.startsWith(QLatin1Char('1')))
+            return; // taken back at once
+        auto *reason = support::child<QLineEdit>(m_form, QStringLiteral("txtRemarks"));
+        if (!m_bReason) {
+            support::pressEscape(reason);
+            return;
+        }
+        support::type(reason, QString::fromLatin1(m_bReason));
+        support::pressEnter(reason);
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_EQ(cancellationOf(desk.b, m_claim), QString::fromLatin1(m_stored));
+        if (m_refused) {
+            EXPECT_EQ(desk.messages.texts(),
+                      QStringList{db::staleSaveText(QStringLiteral("The Form 1 of ") + m_claim)});
+        } else {
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+        }
+        if (m_refused) {
+            // the row shows the record as stored: A's cancellation
+            EXPECT_EQ((m_grid->TextMatrix(m_row, 7) + QLatin1Char(' ') + m_grid->TextMatrix(m_row, 6)).trimmed(),
+                      QString::fromLatin1(m_stored));
+        }
+        m_form.close();
+    }
+
+private:
+    QString m_claim;
+    const char *m_aReason, *m_bReason, *m_stored;
+    bool m_refused;
+    QString m_before;
+    ui::FlexGrid *m_grid = nullptr;
+    int m_row = -1;
+    frmCancellation m_form;
+};
+
 } // namespace
 
 std::vector<Case> confinementCases()
@@ -470,6 +570,29 @@ std::vector<Case> confinementCases()
          [] {
              return std::make_unique<MaternityRecord>("2024014001", "APGARScore", "9/10", nullptr, nullptr, nullptr,
                                                       false);
+         }},
+
+        // 2008000101, not cancelled: A cancels it, B starts its cancellation
+        {"Form 1 cancellation, cancelled meanwhile",
+         [] {
+             return std::make_unique<Form1Cancellation>("2008000101", "WRONG MEMBER NUMBER", "duplicate claim",
+                                                        "1 WRONG MEMBER NUMBER", true);
+         }},
+        // 2010000201, cancelled for lacking contributions: A takes it back and cancels it for another
+        // reason; B takes the cancellation back
+        {"Form 1 cancellation, cancelled again for another reason",
+         [] {
+             return std::make_unique<Form1Cancellation>("2010000201", "NO MEMBER DATA RECORD", "",
+                                                        "1 NO MEMBER DATA RECORD", true);
+         }},
+        // A takes 2010000201's cancellation back and cancels it again for the same reason; B takes it back
+        {"Form 1 cancellation, cancelled again as it was",
+         [] { return std::make_unique<Form1Cancellation>("2010000201", "", "", "0", false); }},
+        // 2024000302, not cancelled: A cancels it, B starts a cancellation and abandons it
+        {"Form 1 cancellation, an abandoned cancellation",
+         [] {
+             return std::make_unique<Form1Cancellation>("2024000302", "TRANSFERRED TO ANOTHER HOSPITAL", nullptr,
+                                                        "1 TRANSFERRED TO ANOTHER HOSPITAL", false);
          }},
     };
 }
