@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <QPixmap>
@@ -14,7 +15,8 @@ class FlexGrid;
 }
 
 // "CANCELLATION OF PHILHEALTH": confinements with their Form 1; a double click cancels one
-// with a reason, or takes a cancellation back.
+// with a reason, or takes a cancellation back, each only while the record holds the cancellation the
+// list shows.
 class frmCancellation final : public ui::Form
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ private:
     void cmdOK_Click();
     void abandonPending();
     void uncancel(int row);
+    void refused(int row);
     void txtSearch_Change();
 
     QComboBox *cmbSearch = nullptr;
@@ -51,6 +54,8 @@ private:
     int m_pendingRow = -1;
     QString m_pendingFlag;
     QString m_pendingRemarks;
+    // Each listed record's cancellation as the list shows it.
+    db::LoadedRows m_shown;
     // The two status pictures, drawn once: a list of tens of thousands of rows shares them.
     QPixmap m_accepted;
     QPixmap m_cancelled;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
 
@@ -22,6 +23,9 @@ class FlexGrid;
 // served the patient, and the confinement's patient group. The dates are kept per doctor code, so a
 // doctor on two lines of the entry (attending physician and surgeon) has two tabs over one list:
 // what is typed, added or deleted on either shows on both, and the save writes the list once.
+// The save writes only while every stored date of the confinement is what the screen loaded, and a
+// delete removes a date only while it is; otherwise the clerk is told and the screen shows what is
+// stored.
 class frmDoctorServices final : public ui::Form
 {
     Q_OBJECT
@@ -55,6 +59,17 @@ private:
     void moveDateRow(int index, int row);
     void cmdSave_Click();
     void cmdDelete_Click(int index);
+    // One statement of a save: a stored procedure's call, or `sql` when `procedure` is empty.
+    struct Write
+    {
+        QString procedure;
+        QString sql;
+        QVariantList values;
+    };
+    // What storing the list of this tab's doctor code writes over the dates as loaded: nothing for a
+    // list as loaded.
+    std::vector<Write> listWrites(int index, const QString &group) const;
+    void showStored();
     void keepTwinsInStep(int index);
     int doctorCount() const;
 
@@ -74,5 +89,7 @@ private:
     std::array<QString, Tabs> m_docCode;
     // The stored OrderNum each date row was loaded with (0: not stored), in grid row order.
     std::array<std::vector<int>, Tabs> m_orderNum;
+    // The confinement's stored dates as the screen loaded them.
+    db::LoadedRows m_rows;
     bool m_placing = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
@@ -33,7 +34,24 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+const QString MaternityTable = QStringLiteral("Solvanta.tbMedMaternity");
+
+// The confinement's record, whether it is stored.
+const db::RowShape &maternityRow()
+{
+    static const db::RowShape shape{MaternityTable, {QStringLiteral("IDNum")}, {}};
+    return shape;
+}
+
+// One stored value of the record: each is written over only while it holds what the screen loaded.
+db::RowShape maternityValue(const QString &column)
+{
+    return {MaternityTable, {QStringLiteral("IDNum")}, {{column, db::Compare::Text}}};
+}
 
 QDateEdit *maternityDatePicker(QWidget *parent, const char *name)
 {
@@ -396,6 +414,11 @@ void frmMaternity::Form_Load()
 {
     clearFields();
     loadHeader();
+    showStored();
+}
+
+void frmMaternity::showStored()
+{
     bool loaded = false;
     bool failed = false;
     try {
@@ -408,6 +431,7 @@ void frmMaternity::Form_Load()
         setDefaults();
     // A stored record that could not be shown must not be replaced by what the screen holds.
     cmdSave->setEnabled(!failed);
+    m_shown = values();
 }
 
 void frmMaternity::loadHeader()
@@ -480,9 +504,19 @@ void frmMaternity::setDefaults()
 
 bool frmMaternity::LoadMaternityInfo()
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetMaternityInfo"), {m_idNum.trimmed()});
-    if (r.Eof())
+    const QString idNum = m_idNum.trimmed();
+    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetMaternityInfo"), {idNum});
+    // What a save may write over. The load answers the values by name, in the order the save takes them.
+    m_loaded.clear();
+    m_columns.clear();
+    if (r.Eof()) {
+        m_loaded.recordAbsent(maternityRow(), {idNum});
         return false;
+    }
+    m_loaded.record(maternityRow(), {idNum}, {});
+    m_columns = r.fieldNames();
+    for (const QString &column : std::as_const(m_columns))
+        m_loaded.record(maternityValue(column), {idNum}, {r.Fields(column)});
     auto text = [&r](const char *column) {
         const QVariant v = r.Fields(QString::fromLatin1(column));
         if (db::Recordset::isNullValue(v))
@@ -608,17 +642,47 @@ QStringList frmMaternity::values() const
 bool frmMaternity::SaveMaternityInfo()
 {
     ClearValues();
+    bool stale = false;
     try {
         m_values = values();
-        QVariantList args{m_idNum};
-        for (const QString &v : m_values)
-            args << v;
-        app::cn().Call(QStringLiteral("Medic_SaveMaternity"), args);
+        const QString idNum = m_idNum.trimmed();
+        const bool stored = m_columns.size() == m_values.size();
+        std::vector<int> changed;
+        for (int i = 0; i < int(m_values.size()); ++i)
+            if (!stored || m_values[i] != m_shown.value(i))
+                changed.push_back(i);
+        if (!changed.empty()) {
+            db::Connection &cn = app::cn();
+            db::Transaction tx(cn);
+            stale = !m_loaded.moved(cn, maternityRow(), {{idNum}}).empty();
+            for (size_t c = 0; stored && c < changed.size() && !stale; ++c)
+                stale = !m_loaded.moved(cn, maternityValue(m_columns[changed[c]]), {{idNum}}).empty();
+            if (!stale) {
+                // The values the clerk left keep what is stored now.
+                QStringList record = m_values;
+                if (stored) {
+                    const db::Recordset now = cn.Call(QStringLiteral("Medic_GetMaternityInfo"), {idNum});
+                    for (int i = 0; i < int(record.size()); ++i)
+                        if (std::find(changed.begin(), changed.end(), i) == changed.end())
+                            record[i] = db::Recordset::toText(now.Fields(m_columns[i]));
+                }
+                QVariantList args{m_idNum};
+                for (const QString &v : std::as_const(record))
+                    args << v;
+                cn.Call(QStringLiteral("Medic_SaveMaternity"), args);
+                tx.commit();
+            }
+        }
     } catch (const std::exception &e) {
         ui::msgBox(db::deskText(e), ui::Critical, QStringLiteral("ERROR"));
         return false;
     }
-    return true;
+    if (stale)
+        ui::msgBox(db::staleSaveText(QStringLiteral("The maternity care package record")), ui::Exclamation);
+    // The screen shows the record as stored now, the clerk's values in it unless refused.
+    clearFields();
+    showStored();
+    return !stale;
 }
 
 void frmMaternity::cmdSave_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -15,6 +16,9 @@ class QTimeEdit;
 
 // The insurer's clinical record of a maternity care package claim: prenatal consultations,
 // delivery outcome, discharge and postpartum care; saved and previewed as its printed form.
+// A save writes only the values the clerk changed, each only while it holds what the screen loaded,
+// and the other values as they are stored then; a record stored by no one when the screen opened is
+// written whole, only while there is still none.
 class frmMaternity final : public ui::Form
 {
     Q_OBJECT
@@ -33,6 +37,8 @@ protected:
 
 private:
     void Form_Load() override;
+    // The record as stored (or the defaults without one), what it loaded recorded.
+    void showStored();
     void loadHeader();
     void clearFields();
     void setDefaults();
@@ -68,4 +74,9 @@ private:
 
     QString m_idNum;
     QStringList m_values; // the working values of a save
+    // What the screen loaded: the record's columns in the order of the values (none without a
+    // record), each stored value, and the values as the screen showed them then.
+    QStringList m_columns;
+    db::LoadedRows m_loaded;
+    QStringList m_shown;
 };

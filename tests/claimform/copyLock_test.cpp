@@ -1,5 +1,7 @@
 #include "claimformfixture.h"
 
+#include "database/procedures.h"
+#include "platform/db/connection.h"
 #include "platform/report/crviewer.h"
 #include "platform/ui/screenRequests.h"
 #include "reports/viewers/frmViewForm2.h"
@@ -129,6 +131,24 @@ TEST_P(CopyLock, a_print_that_did_not_go_out_records_nothing)
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_FALSE(viewer.printed());
     viewer.close();
+}
+
+// Two workstations print copies of one claim at once: the copy 2 another workstation recorded while
+// this one printed copy 1 stays recorded, before it.
+TEST_P(CopyLock, a_copy_recorded_elsewhere_while_this_one_printed_stays_recorded)
+{
+    db::Connection other(&database::procedures());
+    other.open(db().config());
+    record(QVariant(), 0);
+    report::setPrintJobHandler([&](report::Report &, QWidget *) {
+        ++printJobs;
+        other.Execute(QStringLiteral("UPDATE tbMedPatient SET isForm2Printed = 1, Form2Printed = '2' "
+                                     "WHERE IDNum = '2010000201'"));
+        return true;
+    });
+    press();
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_EQ(copies(), QStringLiteral("21"));
 }
 
 TEST_P(CopyLock, without_the_setting_or_for_a_blank_form_every_press_prints)

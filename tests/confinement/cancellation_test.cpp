@@ -95,6 +95,38 @@ TEST_F(Cancellation, uncancel_of_a_shown_row_is_written_at_once)
     EXPECT_EQ(grid->RowHeight(2), 240);
 }
 
+// A row is written only while its record holds what the row shows: what the window wrote itself (a
+// cancellation taken back in the same sitting, then cancelled again), not a cancellation another
+// workstation wrote after the list was read.
+TEST_F(Cancellation, a_row_is_written_only_over_what_it_shows)
+{
+    support::click(support::child<QCheckBox>(form, QStringLiteral("ChkHideShow")));
+    doubleClick(1);
+    support::type(remarks, QStringLiteral("wrong member"));
+    support::pressEnter(remarks);
+    support::click(support::child<QCheckBox>(form, QStringLiteral("ChkHideShow")));
+    support::click(support::child<QCheckBox>(form, QStringLiteral("ChkHideShow")));
+    doubleClick(1);
+    EXPECT_EQ(stored("3001", "Cancelled"), QStringLiteral("0"));
+    doubleClick(1);
+    support::type(remarks, QStringLiteral("no mdr"));
+    support::pressEnter(remarks);
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored("3001", "Cancelled"), QStringLiteral("1"));
+    EXPECT_EQ(stored("3001", "CancelledRemarks"), QStringLiteral("NO MDR"));
+
+    exec(QStringLiteral("UPDATE Solvanta.tbMedForm1 SET Cancelled = '1', CancelledRemarks = 'TRANSFERRED' "
+                        "WHERE IDNum = '3003'"));
+    doubleClick(3);
+    support::type(remarks, QStringLiteral("duplicate"));
+    support::pressEnter(remarks);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The Form 1 of 3003 was changed on another workstation "
+                                                           "after you opened it. Nothing was saved.")});
+    EXPECT_EQ(stored("3003", "CancelledRemarks"), QStringLiteral("TRANSFERRED"));
+    EXPECT_EQ(grid->TextMatrix(3, 6), QStringLiteral("TRANSFERRED"));
+    EXPECT_EQ(grid->TextMatrix(3, 7), QStringLiteral("1"));
+}
+
 TEST_F(Cancellation, abandoning_a_pending_cancellation_restores_the_row_and_writes_nothing)
 {
     doubleClick(3);

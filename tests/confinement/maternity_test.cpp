@@ -202,9 +202,8 @@ TEST_P(Maternity, a_record_that_cannot_be_shown_cannot_be_overwritten)
     EXPECT_EQ(stored("AOG"), QStringLiteral("a;b;c"));
 }
 
-// Dates stored in the 12-hour form and visits stored with four-digit years are shown as they are
-// and an untouched save keeps them: the times in the 24-hour form, the visits as the same dates in
-// "MM/dd/yy".
+// Dates stored in the 12-hour form and visits stored with four-digit years are shown as they are,
+// and an untouched save writes none of them: each keeps its stored text.
 TEST_P(Maternity, an_untouched_save_keeps_the_stored_dates)
 {
     storeRecord(QStringLiteral("1001"), {{"PrenatalDate", QStringLiteral("08/10/2023")},
@@ -228,10 +227,63 @@ TEST_P(Maternity, an_untouched_save_keeps_the_stored_dates)
         script.clear();
         EXPECT_EQ(stored("PrenatalDate"), QStringLiteral("08/10/2023")) << opening;
         EXPECT_EQ(stored("ExpectedDeliveryDate"), QStringLiteral("04/08/2024")) << opening;
-        EXPECT_EQ(stored("DeliveryDate"), QStringLiteral("04/03/2024 03:20:00")) << opening;
-        EXPECT_EQ(stored("DCRDate"), QStringLiteral("04/06/2024 14:00:00")) << opening;
-        EXPECT_EQ(stored("VisitDate"), QStringLiteral("09/12/23;11/14/23;01/16/24;;;;;;;;")) << opening;
+        EXPECT_EQ(stored("DeliveryDate"), QStringLiteral("04/03/2024 03:20 AM")) << opening;
+        EXPECT_EQ(stored("DCRDate"), QStringLiteral("04/06/2024 02:00 PM")) << opening;
+        EXPECT_EQ(stored("VisitDate"), QStringLiteral("09/12/2023;11/14/23;01/16/2024;;;;;;;;")) << opening;
     }
+}
+
+// A changed value is written in the stored form, the values left as shown keep their stored text.
+TEST_P(Maternity, a_changed_value_is_written_and_the_others_keep_their_stored_text)
+{
+    storeRecord(QStringLiteral("1001"), {{"DeliveryDate", QStringLiteral("04/03/2024 03:20 AM")},
+                                         {"VisitDate", QStringLiteral("09/12/2023;;;;;;;;;;")}});
+    frmMaternity &f = open();
+    c<QTimeEdit>(f, QStringLiteral("dtpDcrTime"))->setTime(QTime(15, 30));
+    support::type(c<QLineEdit>(f, QStringLiteral("txtSex")), QStringLiteral("f"));
+    c<QPushButton>(f, QStringLiteral("cmdSave"))->click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Saved successfully!")});
+    EXPECT_EQ(stored("Sex"), QStringLiteral("F"));
+    EXPECT_EQ(stored("DCRDate").right(8), QStringLiteral("15:30:00"));
+    EXPECT_EQ(stored("DeliveryDate"), QStringLiteral("04/03/2024 03:20 AM"));
+    EXPECT_EQ(stored("VisitDate"), QStringLiteral("09/12/2023;;;;;;;;;;"));
+}
+
+// A record stored by another workstation after the screen opened on none is not replaced by the
+// screen's: the clerk is told, and the screen shows the stored record.
+TEST_P(Maternity, a_record_stored_since_the_screen_opened_on_none_is_kept)
+{
+    frmMaternity &f = open();
+    // the record another workstation stored: the 31 values in the save's order
+    QStringList values(31);
+    values[0] = QStringLiteral("01/15/2024");  // initial prenatal consultation
+    values[3] = QStringLiteral("06/01/2023");  // LMP
+    values[5] = QStringLiteral(";;;;;");       // obstetric history
+    values[6] = QStringLiteral("000000000");   // obstetric risks
+    values[7] = QStringLiteral("00000000000"); // medical and surgical risks
+    values[10] = QStringLiteral("03/01/2024"); // expected delivery
+    for (int list = 11; list <= 17; ++list)    // the follow-up consultations
+        values[list] = QString(10, QLatin1Char(';'));
+    values[18] = QStringLiteral("03/02/2024 08:00"); // delivery
+    values[24] = QStringLiteral("M");                // sex
+    values[27] = QStringLiteral("03/09/2024");       // postpartum follow-up
+    values[28] = QStringLiteral("03/04/2024 10:00"); // discharge
+    values[29] = QStringLiteral("0000000");          // postpartum care
+    values[30] = QStringLiteral(";;;;;;");           // its remarks
+    QVariantList args{QStringLiteral("1001")};
+    for (const QString &v : values)
+        args << v;
+    cn().Call(QStringLiteral("Medic_SaveMaternity"), args);
+
+    support::type(c<QLineEdit>(f, QStringLiteral("txtSex")), QStringLiteral("F"));
+    c<QPushButton>(f, QStringLiteral("cmdSave"))->click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("The maternity care package record was changed on another "
+                                                         "workstation after you opened it. Nothing was saved.")});
+    EXPECT_TRUE(previews.empty());
+    EXPECT_EQ(stored("Sex"), QStringLiteral("M"));
+    EXPECT_EQ(stored("PrenatalDate"), QStringLiteral("01/15/2024"));
+    EXPECT_EQ(c<QLineEdit>(f, QStringLiteral("txtSex"))->text(), QStringLiteral("M"));
+    EXPECT_EQ(c<QDateEdit>(f, QStringLiteral("dtpDeliveryDate"))->date(), QDate(2024, 3, 2));
 }
 
 // A stored value the screen cannot read is named, and Save stays off so that nothing is written

@@ -173,6 +173,47 @@ TEST_P(ServiceDates, a_date_typed_added_or_deleted_on_either_tab_of_a_doctor_is_
     }
 }
 
+// A date the clerk leaves as it shows keeps its stored value, its time of day included: when the save
+// writes another doctor's date or a date after it, and when a delete above it moves it up its list.
+TEST_P(ServiceDates, a_date_left_as_shown_keeps_its_stored_time)
+{
+    const struct
+    {
+        Case edit;
+        bool earlierDate; // D002 served on 02/08/2024 08:00 as well, the first of his list
+        QStringList d002; // "place date time" as stored afterwards
+    } cases[] = {
+        {Cases[4], false, {QStringLiteral("1 2024-02-09 16:00:00")}},
+        {Cases[2], false, {QStringLiteral("1 2024-02-09 16:00:00"), QStringLiteral("2 2024-02-10 00:00:00")}},
+        {Cases[3], true, {QStringLiteral("1 2024-02-09 16:00:00")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit.name);
+        storeDemoDates();
+        if (c.earlierDate) {
+            exec(QStringLiteral("UPDATE Solvanta.tbMedicOutDischarges SET OrderNum = 2 WHERE IDNum = ?"),
+                 {Appendectomy});
+            exec(QStringLiteral("INSERT INTO Solvanta.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
+                                "GroupNum) VALUES (?, 'D002', 1, '2024-02-08 08:00:00', 1)"),
+                 {Appendectomy});
+        }
+        onServices([&](QDialog &f) {
+            edit(f, c.edit);
+            support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
+        });
+        messages.clear();
+        QStringList stamped;
+        for (db::Recordset r = cn().Open(QStringLiteral("SELECT OrderNum, DateDischarges FROM "
+                                                        "Solvanta.tbMedicOutDischarges WHERE IDNum = ? AND DocID = "
+                                                        "'D002' ORDER BY OrderNum"),
+                                         {Appendectomy});
+             !r.Eof(); r.MoveNext())
+            stamped << db::Recordset::toText(r.Fields(0)) + QLatin1Char(' ') +
+                           db::toDateTime(r.Fields(1)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        EXPECT_EQ(stamped, c.d002);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, ServiceDates, support::backends(), support::backendName);
 
 } // namespace

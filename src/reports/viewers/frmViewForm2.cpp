@@ -88,14 +88,14 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool &UseDefault)
                                        {{QStringLiteral(":idNum"), m_idNum}});
     const bool recorded = !flag.Eof() && db::toBool(flag.Fields(QStringLiteral("isForm2Printed")));
     if (!(inCopies && recorded)) {
-        const QString copies = m_printedCopies + m_index;
         if (!CRViewer1->PrintReport())
             return;
         m_printed = true;
-        cn.Execute(
-            QStringLiteral("UPDATE tbMedPatient SET isForm2Printed = 1, Form2Printed = :copies WHERE IDNum = :idNum"),
-            {{QStringLiteral(":copies"), copies}, {QStringLiteral(":idNum"), m_idNum}});
-        m_printedCopies = copies;
+        // The copy's number goes to the end of the copies as stored when the statement runs: a copy
+        // another workstation printed meanwhile stays recorded.
+        cn.Execute(QStringLiteral("UPDATE tbMedPatient SET isForm2Printed = 1, "
+                                  "Form2Printed = COALESCE(Form2Printed, '') || :copy WHERE IDNum = :idNum"),
+                   {{QStringLiteral(":copy"), m_index}, {QStringLiteral(":idNum"), m_idNum}});
         close();
         return;
     }
