@@ -521,13 +521,17 @@ void ClaimEntryForm::txtDays_Change()
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     const bool empty = text.isEmpty();
-    const QString colour = empty ? QStringLiteral("color: red;") : QString();
-    fraDays->setStyleSheet(empty ? QStringLiteral("QGroupBox { color: red; }") : QString());
-    lblDays->setStyleSheet(colour);
+    showDaysFailed(empty);
     if (empty) {
         m_daysPassed = false;
         m_daysCheckText = QStringLiteral("(Confinement Days)");
     }
+}
+
+void ClaimEntryForm::showDaysFailed(bool failed)
+{
+    fraDays->setStyleSheet(failed ? QStringLiteral("QGroupBox { color: red; }") : QString());
+    lblDays->setStyleSheet(failed ? QStringLiteral("color: red;") : QString());
 }
 
 void ClaimEntryForm::CheckConfinementDays()
@@ -536,18 +540,24 @@ void ClaimEntryForm::CheckConfinementDays()
     txtDays_Change();
 }
 
-// What Save and Print Form 2 check before anything is written: the confinement days (Save),
-// the two outside amounts, and every "Date Performed" cell that the save converts.
-bool ClaimEntryForm::checkBeforeWriting(bool checkDays)
+// What Save and Print Form 2 check before anything is written: the confinement days (an empty
+// box refuses Save; where the days are stored, a text that is no whole number of days refuses
+// both, and `days` takes what is stored), the two outside amounts, and every "Date Performed"
+// cell that the save converts.
+bool ClaimEntryForm::checkBeforeWriting(bool save, std::optional<int> &days)
 {
     const QString title = QStringLiteral("MESSAGE");
-    if (checkDays) {
+    if (save) {
         CheckConfinementDays();
         if (!m_daysPassed) {
             ui::msgBox(QStringLiteral("Unable to save. Please check ") + m_daysCheckText + QStringLiteral("!"),
                        ui::OKOnly | ui::Information, title);
             return false;
         }
+    }
+    if (!daysToStore(save ? QStringLiteral("Unable to save. Please check ") : QStringLiteral("Please check "), days)) {
+        showDaysFailed(true); // until the clerk changes the days
+        return false;
     }
     if (!checkOwnBoxes())
         return false;
@@ -576,7 +586,8 @@ void ClaimEntryForm::cmdSave_Click()
 {
     if (!app::validateUser(QStringLiteral("Save CF2")))
         return;
-    if (!checkBeforeWriting(true))
+    std::optional<int> days;
+    if (!checkBeforeWriting(true, days))
         return;
     const QString idNum = IdNum();
     const app::HospitalSettings &settings = app::hospital();
@@ -597,8 +608,8 @@ void ClaimEntryForm::cmdSave_Click()
         saveCaseRateCodes();
         const auto [first, second] = chosenPackages();
         entryQueries::setPackages(cn(), idNum.trimmed(), first, second);
-        if (settings.IsAllowEditPatientDays)
-            entryQueries::setPatientDays(cn(), idNum, entry::patientDaysToStore(txtDays->text()));
+        if (days)
+            entryQueries::setPatientDays(cn(), idNum, *days);
         if (app::isClient(QStringLiteral("TWZ")))
             entry::saveTransmittal(*this, idNum);
     });
@@ -629,7 +640,8 @@ void ClaimEntryForm::cmdPrint_Click()
     const app::HospitalSettings &settings = app::hospital();
     if (!app::validateUser(QStringLiteral("Print CF2")))
         return;
-    if (!checkBeforeWriting(false))
+    std::optional<int> days;
+    if (!checkBeforeWriting(false, days))
         return;
     const QString payee =
         optPayee[0]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
@@ -650,8 +662,8 @@ void ClaimEntryForm::cmdPrint_Click()
         storeFooterRemarks(idNum.trimmed(), txtFooter->text().trimmed());
         const auto [first, second] = chosenPackages();
         entryQueries::setPackages(cn(), idNum.trimmed(), first, second);
-        if (settings.IsAllowEditPatientDays)
-            entryQueries::setPatientDays(cn(), idNum, entry::patientDaysToStore(txtDays->text()));
+        if (days)
+            entryQueries::setPatientDays(cn(), idNum, *days);
     });
     if (!stored)
         return;

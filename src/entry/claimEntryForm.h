@@ -149,7 +149,7 @@ private:
     void cmdSave_Click();
     void cmdPrintClaim_Click();
     void cmdPrint_Click();
-    bool checkBeforeWriting(bool checkDays);
+    bool checkBeforeWriting(bool save, std::optional<int> &days);
     void LoadSaveInfo();
     void SavePhysician();
     void SaveCardiologist();
@@ -157,6 +157,8 @@ private:
     void writePendingClaimColumns();
     void CheckConfinementDays();
     void txtDays_Change();
+    // The days frame and its caption in red (the check failed) or black.
+    void showDaysFailed(bool failed);
 
     // E-claims and filed status.
     void cmdChkMDR_Click();

@@ -1,6 +1,7 @@
 #include "entry/claimScreen.h"
 
 #include "app/clsSessionUser.h"
+#include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "entry/entryRules.h"
 #include "entry/entryShared.h"
@@ -232,6 +233,19 @@ bool ClaimScreen::showAdmission(const QString &idNum, QTime &dischargeTime)
 void ClaimScreen::showDaysFromPickers()
 {
     txtDays->setText(QString::number(calendarDays(dtpAdm->date(), dtpDcr->date())));
+}
+
+bool ClaimScreen::daysToStore(const QString &told, std::optional<int> &days)
+{
+    days.reset();
+    if (!app::hospital().IsAllowEditPatientDays)
+        return true;
+    days = patientDaysToStore(txtDays->text());
+    if (days)
+        return true;
+    ui::msgBox(told + QStringLiteral("(Confinement Days)!"), ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+    txtDays->setFocus();
+    return false;
 }
 
 } // namespace entry

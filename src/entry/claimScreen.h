@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <optional>
 
 class QCloseEvent;
 class QGroupBox;
@@ -84,6 +85,11 @@ protected:
     bool showAdmission(const QString &idNum, QTime &dischargeTime);
     // The confinement days as the pickers count them.
     void showDaysFromPickers();
+    // The confinement days a save or print stores, where the hospital stores them
+    // (IsAllowEditPatientDays; elsewhere `days` stays empty): the "Days" box read whole, an empty
+    // box 0. False when the box holds no whole number of days: the clerk was told `told` followed
+    // by "(Confinement Days)!", the focus is on the box, and nothing may be written.
+    bool daysToStore(const QString &told, std::optional<int> &days);
 
     bool m_saved = false; // stored (or printed): the screen closes without its question
     bool m_closingWithoutQuestion = false;

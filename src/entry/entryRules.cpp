@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace entry {
 
@@ -147,13 +148,12 @@ int calendarDays(const QDate &from, const QDate &to)
     return int(from.daysTo(to));
 }
 
-int patientDaysToStore(const QString &text)
+std::optional<int> patientDaysToStore(const QString &text)
 {
-    const QString t = text.trimmed();
-    int i = 0;
-    while (i < t.size() && t.at(i).isDigit())
-        ++i;
-    return i == 0 ? 0 : t.left(i).toInt();
+    const std::optional<qint64> days = values::boxCount(text);
+    if (!days || *days > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*days);
 }
 
 bool daysKeyAccepted(const QString &text, QChar key)

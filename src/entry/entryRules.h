@@ -64,8 +64,10 @@ values::Money chargeAmount(const QString &cell);
 std::optional<values::Money> outsideAmount(const QString &text);
 // Calendar days from one date to another (midnights crossed; negative when backwards).
 int calendarDays(const QDate &from, const QDate &to);
-// The stored patient days: the whole number the "Days" box begins with, 0 when empty.
-int patientDaysToStore(const QString &text);
+// The patient days a save stores: the "Days" box's whole text as a whole number of days (an
+// empty box 0); nothing when it holds anything else ("1O", "2 WEEKS", "1.5") or more days than
+// the stored column holds.
+std::optional<int> patientDaysToStore(const QString &text);
 // A key typed into the "Days" box: digits, Backspace and Delete pass, a "." only while the
 // text holds none; Enter is the caller's.
 bool daysKeyAccepted(const QString &text, QChar key);

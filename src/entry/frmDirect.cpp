@@ -511,7 +511,7 @@ ClaimColumnsWritten frmDirect::claimColumnsWritten() const
     return written;
 }
 
-bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
+bool frmDirect::writeClaim(std::optional<int> patientDays, bool category, bool afterSave)
 {
     ClaimInfo &claim = ClaimInfo::instance();
     const bool isNew = isNewFiling();
@@ -528,8 +528,8 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
         }
         entryQueries::dropEmptyDiagnosisLines(cn(), idNum);
         LoadSaveTBDots(QStringLiteral("B"), idNum);
-        if (patientDays && app::hospital().IsAllowEditPatientDays)
-            entryQueries::setPatientDays(cn(), idNum.trimmed(), entry::patientDaysToStore(txtDays->text()));
+        if (patientDays)
+            entryQueries::setPatientDays(cn(), idNum.trimmed(), *patientDays);
         if (category && app::isClient(QStringLiteral("TWZ")))
             UpdateTransmittalCategory(idNum);
         if (afterSave)
@@ -550,7 +550,10 @@ bool frmDirect::writeClaim(bool patientDays, bool category, bool afterSave)
 
 void frmDirect::cmdSave_Click()
 {
-    if (!writeClaim(true, true, false))
+    std::optional<int> days;
+    if (!daysToStore(QStringLiteral("Unable to save. Please check "), days))
+        return;
+    if (!writeClaim(days, true, false))
         return;
     lblStatus->clear();
     m_saved = true;
@@ -793,7 +796,7 @@ void frmDirect::cmdPrint_Click()
     const bool wasSaved = m_saved;
     m_saved = true;
     ui::BusyCursor busy;
-    if (!writeClaim(false, true, true)) {
+    if (!writeClaim(std::nullopt, true, true)) {
         m_saved = wasSaved; // nothing was stored: closing asks again
         return;
     }
@@ -841,7 +844,7 @@ void frmDirect::optWaiver_Click(int option)
 void frmDirect::cmdPrintWaiver_Click()
 {
     ui::BusyCursor busy;
-    if (!writeClaim(false, false, true))
+    if (!writeClaim(std::nullopt, false, true))
         return;
     lblStatus->setText(QStringLiteral("Loading Waiver..."));
     const int option = waiverOption();

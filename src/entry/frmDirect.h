@@ -75,8 +75,9 @@ private:
     // Saving.
     bool isNewFiling() const;
     void LoadSaveInfo();
-    // The writes of one save or print in one transaction; false after a failure (told).
-    bool writeClaim(bool patientDays, bool category, bool afterSave);
+    // The writes of one save or print in one transaction, the patient days among them when given;
+    // false after a failure (told).
+    bool writeClaim(std::optional<int> patientDays, bool category, bool afterSave);
     void cmdSave_Click();
 
     // Claim flags.

@@ -169,7 +169,11 @@ TEST(EntryAmounts, boxes_and_days_read_as_the_screen_reads_them)
     EXPECT_FALSE(entry::outsideAmount(QStringLiteral("12O")).has_value());
     EXPECT_EQ(entry::chargeAmount(QString()).toText(), QStringLiteral("0.00"));
     EXPECT_EQ(entry::chargeAmount(QStringLiteral("1,000.005")).toText(), QStringLiteral("1000.01"));
-    EXPECT_EQ(entry::patientDaysToStore(QStringLiteral("4.5")), 4);
+    // The days are whole: a half day, a trailing letter or more days than the column holds are none.
+    EXPECT_EQ(entry::patientDaysToStore(QStringLiteral(" 12 ")), 12);
+    EXPECT_FALSE(entry::patientDaysToStore(QStringLiteral("4.5")).has_value());
+    EXPECT_FALSE(entry::patientDaysToStore(QStringLiteral("4D")).has_value());
+    EXPECT_FALSE(entry::patientDaysToStore(QStringLiteral("2147483648")).has_value());
     EXPECT_EQ(entry::patientDaysToStore(QString()), 0);
     EXPECT_EQ(entry::calendarDays(QDate(2024, 3, 1), QDate(2024, 3, 2)), 1);
     EXPECT_TRUE(entry::daysKeyAccepted(QStringLiteral("4"), QLatin1Char('.')));

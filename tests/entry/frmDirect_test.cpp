@@ -255,7 +255,7 @@ TEST_F(DirectScreen, save_writes_the_claim_flags_and_closes)
     EXPECT_TRUE(on(*form, "optTBDotsYes"));
     EXPECT_FALSE(find<QTabWidget>(*form, "stMed")->isTabVisible(4));
     EXPECT_EQ(boxText(*form, "txtDays"), QStringLiteral("14")); // stored days
-    find<QLineEdit>(*form, "txtDays")->setText(QStringLiteral("12.5"));
+    find<QLineEdit>(*form, "txtDays")->setText(QStringLiteral("12"));
     find<QRadioButton>(*form, "optCase(1)")->click();
     grid(*form, "geCharges")->setCellText(1, 2, QStringLiteral("8400.555"));
     click(*form, "cmdSave");

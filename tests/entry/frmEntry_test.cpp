@@ -221,7 +221,7 @@ TEST_F(SinglePackageEntry, a_saved_claim_opens_with_its_package_charges_and_doct
 TEST_F(SinglePackageEntry, save_stores_the_screen_and_the_reopening_shows_it)
 {
     auto form = open(SavedClaim);
-    of<QLineEdit>(*form, "txtDays")->setText(QStringLiteral("6.5"));
+    of<QLineEdit>(*form, "txtDays")->setText(QStringLiteral("6"));
     of<QLineEdit>(*form, "txtFooter")->setText(QStringLiteral("  SEEN BY SURGERY  "));
     grid(*form, "geDx")->setCellText(7, 1, QStringLiteral("ANEMIA"));
     grid(*form, "geDx")->setCellText(7, 2, QStringLiteral("D64.9"));

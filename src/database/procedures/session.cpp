@@ -205,13 +205,29 @@ db::Recordset updatePaymentSplit(db::Connection &cn, const db::ProcArgs &a)
     return {};
 }
 
+// The claim's member type: the claim record's; before the claim has a record, the type its
+// computation chose; where neither chose one, the type of the member on file under the patient's
+// SSS/GSIS number. No row when none of them gives a type.
 db::Recordset memberType(db::Connection &cn, const db::ProcArgs &a)
 {
     db::Recordset r = cn.Open(QStringLiteral("SELECT MemberType FROM tbMedPatient WHERE IDNum = :idNum"),
                               db::Params{{QStringLiteral(":idNum"), a.trimmed(0)}});
-    if (r.Eof()) // a computation may choose the type before the claim has a record
+    if (r.Eof())
         r = cn.Open(QStringLiteral("SELECT MemberType FROM tbMedComputedMemberType WHERE IDNum = :idNum"),
                     db::Params{{QStringLiteral(":idNum"), a.trimmed(0)}});
+    if (r.Eof()) {
+        const db::Recordset patient =
+            cn.Open(QStringLiteral(R"(
+            SELECT m.SSSGSIS FROM Patient_Data.tbMaster m
+            WHERE m.HospNum IN (SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = :id1
+                                UNION SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = :id2))"),
+                    {{QStringLiteral(":id1"), a.trimmed(0)}, {QStringLiteral(":id2"), a.trimmed(0)}});
+        const QString memberNumber = patient.Eof() ? QString() : patient.text(QStringLiteral("SSSGSIS")).trimmed();
+        if (memberNumber.isEmpty())
+            return {};
+        r = cn.Open(QStringLiteral("SELECT MemberType FROM Solvanta.tbMedMember WHERE MemberNumber = :member"),
+                    db::Params{{QStringLiteral(":member"), memberNumber}});
+    }
     if (r.Eof())
         return {};
     return one(QStringLiteral("MemberType"), r.isNull(QStringLiteral("MemberType"))
