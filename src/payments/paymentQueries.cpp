@@ -69,34 +69,6 @@ bool orExists(db::Connection &cn, const QString &idNum, const QString &orNumber)
     return !r.Eof();
 }
 
-Money receiptBalance(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
-                     const QString &changedOrder, bool withDoctors)
-{
-    const QString number = orNumber.trimmed();
-    const QString changed = changedOrder.trimmed();
-    db::Params p{{QStringLiteral(":or"), number}};
-    QString sql = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Used FROM tbMedPayment WHERE ORNumber = :or");
-    if (!changedIdNum.trimmed().isEmpty() && !changed.isEmpty()) {
-        sql += QStringLiteral(" AND NOT (IDNum = :idNum AND PaymentOrder = :paymentOrder)");
-        p.emplace_back(QStringLiteral(":idNum"), changedIdNum.trimmed());
-        p.emplace_back(QStringLiteral(":paymentOrder"), changed.toLongLong());
-    }
-    Money used = money(cn.Open(sql, p), "Used");
-    if (withDoctors)
-        used += money(cn.Open(QStringLiteral("SELECT COALESCE(SUM(Payment), 0) AS Used FROM tbMedDoctors "
-                                             "WHERE ORNumber = :or"),
-                              {{QStringLiteral(":or"), number}}),
-                      "Used");
-    return receiptAmount - used;
-}
-
-Money receiptLeft(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
-                  const QString &changedOrder, bool withDoctors)
-{
-    cn.holdLock(QStringLiteral("receipt"), orNumber.trimmed());
-    return receiptBalance(cn, orNumber, receiptAmount, changedIdNum, changedOrder, withDoctors);
-}
-
 std::optional<PaymentDetails> paymentDetails(db::Connection &cn, const QString &idNum, const QString &orNumber,
                                              const QString &paymentOrder)
 {
