@@ -258,6 +258,10 @@ void frmPayment::Form_Load()
     }
     cmdSave->setEnabled(receiptAccepted());
     cmdAutoAllocate->setEnabled(false);
+    // A new payment starts at its receipt, whatever had the focus when the screen last closed: the
+    // OR number typed and Enter check the receipt, never press a button.
+    if (newMode())
+        txtPayment->setFocus();
 }
 
 // A box's amount: what the clerk meant when the text is a number, grouped by thousands or

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -284,5 +286,48 @@ TEST_P(PaymentList, a_delete_takes_the_payment_only_as_the_list_showed_it)
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, PaymentList, support::backends(), support::backendName);
+
+} // namespace
+
+namespace {
+
+// The demonstration hospital's claims, as the main window's list hands them to the payment list.
+class DemoPaymentList : public PaymentList
+{
+protected:
+    bool onDemo() const override { return true; }
+};
+
+// New opens the entry with the focus in the OR box, on every claim: OR2024-0104 typed key by key and
+// Enter run the receipt check (30,000.00 less the 8,526.00 posted under it leaves 21,474.00), and the
+// entry stays open.
+TEST_P(DemoPaymentList, new_opens_the_entry_with_the_focus_in_the_receipt_box)
+{
+    for (const char *claim : {"2026040001", "2024000302"}) {
+        SCOPED_TRACE(claim);
+        frmPaymentList &list = ui::single<frmPaymentList>();
+        list.setIdNum(QString::fromLatin1(claim));
+        support::open(list);
+        QString focused, receiptLeft;
+        bool open = false;
+        modal.then([&](QDialog &entry) {
+            QApplication::processEvents();
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            focused = focus->objectName();
+            QTest::keyClicks(focus, QStringLiteral("OR2024-0104"));
+            QTest::keyClick(focus, Qt::Key_Return);
+            open = entry.isVisible();
+            receiptLeft = support::child<QLineEdit>(entry, QStringLiteral("txtORAmount"))->text();
+        });
+        button("cmdNew")->click();
+        EXPECT_EQ(focused, QStringLiteral("txtPayment"));
+        EXPECT_TRUE(open);
+        EXPECT_EQ(receiptLeft, QStringLiteral("21474.00"));
+        list.reject();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, DemoPaymentList, support::backends(), support::backendName);
 
 } // namespace
