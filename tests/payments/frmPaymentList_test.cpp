@@ -285,6 +285,37 @@ TEST_P(PaymentList, a_delete_takes_the_payment_only_as_the_list_showed_it)
         });
 }
 
+// "Late!" and "Refunded!" blink in places of their own: the list of payments and the buttons stand
+// where they stand whichever of the two shows.
+TEST_P(PaymentList, the_blinking_notices_move_nothing_else)
+{
+    payment(QStringLiteral("OR1"), 1, 500);
+    frmPaymentList &f = openList();
+    QLabel *notices[] = {support::child<QLabel>(f, QStringLiteral("lblLate")),
+                         support::child<QLabel>(f, QStringLiteral("lblRefunded"))};
+    const auto places = [&] {
+        QApplication::processEvents();
+        QStringList out;
+        for (QWidget *w : {static_cast<QWidget *>(rows()), static_cast<QWidget *>(button("cmdNew")),
+                           static_cast<QWidget *>(button("cmdEdit"))}) {
+            const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+            out << QStringLiteral("%1 %2,%3 %4x%5")
+                       .arg(w->objectName())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height());
+        }
+        return out.join(QStringLiteral("; ")).toStdString();
+    };
+    const std::string hidden = places();
+    for (int shown = 1; shown < 4; ++shown) {
+        notices[0]->setVisible(shown & 1);
+        notices[1]->setVisible(shown & 2);
+        EXPECT_EQ(places(), hidden) << "Late! " << bool(shown & 1) << ", Refunded! " << bool(shown & 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PaymentList, support::backends(), support::backendName);
 
 } // namespace
