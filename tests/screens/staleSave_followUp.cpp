@@ -2,6 +2,7 @@
 
 #include "payments/frmDeferredClaims.h"
 #include "payments/frmDenied.h"
+#include "payments/frmPHICReceived.h"
 #include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/form.h"
@@ -107,6 +108,68 @@ private:
     const QString Remarks = QStringLiteral("LACKING OPERATIVE AND ANESTHESIA RECORDS");
 };
 
+// The insurer's received date of one claim. `fixture` prepares the claim before B opens it; A stores
+// `aDay` in `column` as A's own screen does; B picks `bDay` (none: B leaves the picker as it opened)
+// and saves. Refused, B is told and the picker shows the stored day; otherwise B's day is stored.
+class ReceivedDate : public Meeting
+{
+public:
+    ReceivedDate(const char *claim, const char *column, QDate aDay, QDate bDay, bool refused,
+                 const char *fixture = nullptr)
+        : m_claim(QString::fromLatin1(claim)), m_column(QString::fromLatin1(column)), m_aDay(aDay), m_bDay(bDay),
+          m_refused(refused), m_fixture(fixture)
+    {}
+    void openOnB(Desk &desk) override
+    {
+        if (m_fixture)
+            desk.b.Execute(QString::fromLatin1(m_fixture), QVariantList{m_claim});
+        frmPHICReceived &f = ui::single<frmPHICReceived>();
+        f.setIdNum(m_claim);
+        support::open(f);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(m_column),
+                       QVariantList{QDateTime(m_aDay, QTime(0, 0)), m_claim});
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        frmPHICReceived &f = ui::single<frmPHICReceived>();
+        if (m_bDay.isValid())
+            picker()->setDate(m_bDay);
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
+    }
+    void check(Desk &desk) override
+    {
+        const QDate stored = db::toDate(storedOn(
+            desk, QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = ?").arg(m_column), m_claim));
+        if (m_refused) {
+            EXPECT_EQ(stored, m_aDay);
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')),
+                      db::staleSaveText(QStringLiteral("The claim's received date")));
+            if (m_column == QLatin1String("PHICRefiledReceived")) {
+                EXPECT_EQ(picker()->date(), m_aDay) << "the picker shows the stored day";
+            }
+        } else {
+            EXPECT_EQ(stored, m_bDay);
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+        }
+        ui::single<frmPHICReceived>().reject();
+    }
+
+private:
+    QDateEdit *picker()
+    {
+        return support::child<QDateEdit>(ui::single<frmPHICReceived>(), m_column == QLatin1String("PHICRefiledReceived")
+                                                                            ? QStringLiteral("dtpRefiledDateReceived")
+                                                                            : QStringLiteral("dtpDateReceived"));
+    }
+    QString m_claim, m_column;
+    QDate m_aDay, m_bDay;
+    bool m_refused;
+    const char *m_fixture;
+};
+
 } // namespace
 
 std::vector<Case> followUpCases()
@@ -114,6 +177,27 @@ std::vector<Case> followUpCases()
     return {
         {"denial details", [] { return std::make_unique<DenialDetails>(); }},
         {"returned to the hospital", [] { return std::make_unique<ReturnedToHospital>(); }},
+        // 2024007002, received 05/25/2024: A records 05/27/2024; B, whose screen opened on today, picks
+        // 05/28/2024 and saves
+        {"received date",
+         [] {
+             return std::make_unique<ReceivedDate>("2024007002", "PHICReceived", QDate(2024, 5, 27), QDate(2024, 5, 28),
+                                                   true);
+         }},
+        // 2024007008, received 05/25/2024: A's save stores the same day; B picks 05/26/2024 and saves
+        {"received date stored again elsewhere",
+         [] {
+             return std::make_unique<ReceivedDate>("2024007008", "PHICReceived", QDate(2024, 5, 25), QDate(2024, 5, 26),
+                                                   false);
+         }},
+        // the re-filed 2026003002, its re-filed claim received 03/01/2024: A changes the day to
+        // 03/05/2024; B's screen, open on 03/01/2024, is saved untouched
+        {"re-filed received date, untouched",
+         [] {
+             return std::make_unique<ReceivedDate>(
+                 "2026003002", "PHICRefiledReceived", QDate(2024, 3, 5), QDate(), true,
+                 "UPDATE Solvanta.tbMedPatient SET PHICRefiledReceived = '2024-03-01 00:00:00' WHERE IDNum = ?");
+         }},
     };
 }
 
