@@ -152,22 +152,14 @@ void frmPHICReceived::cmdSave_Click()
     const std::optional<QVariantList> loaded = m_loaded.loaded(receivedDates(), {id});
     const bool isRefiled = loaded && db::toInt(loaded->value(0)) == 1;
     const QDate day = isRefiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
-    bool stale = false;
-    {
-        db::Connection &cn = app::cn();
-        db::Transaction tx(cn);
-        stale = !m_loaded.moved(cn).empty();
-        if (!stale && loaded) {
+    db::Connection &cn = app::cn();
+    const bool saved = m_loaded.writeUnlessMoved(cn, [&] {
+        if (loaded)
             cn.Execute(QStringLiteral("UPDATE tbMedPatient SET %1 = ? WHERE IDNum = ?")
                            .arg(isRefiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
                        QVariantList{QDateTime(day, QTime(0, 0)), id});
-            db::LoadedRows stored = m_loaded; // kept once the commit went through
-            stored.readAgain(cn);
-            tx.commit();
-            m_loaded = std::move(stored);
-        }
-    }
-    if (stale) {
+    });
+    if (!saved) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The claim's received date")), ui::Exclamation | ui::OKOnly);
         showStored();
         return;

@@ -166,28 +166,10 @@ std::vector<LetterFormat> letterFormats(db::Connection &cn)
     return out;
 }
 
-std::optional<QString> letterFormat(db::Connection &cn, const QString &code)
-{
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT Document FROM tbMedDefaultDocument WHERE code = :code"),
-                                    {{QStringLiteral(":code"), code}});
-    if (r.Eof())
-        return std::nullopt;
-    return r.text(QStringLiteral("Document"));
-}
-
 int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &document)
 {
     return cn.Execute(QStringLiteral("UPDATE tbMedDefaultDocument SET Document = :document WHERE code = :code"),
                       {{QStringLiteral(":document"), document}, {QStringLiteral(":code"), code}});
-}
-
-std::optional<QString> savedLetter(db::Connection &cn, const QString &idNum)
-{
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT Document FROM tbMedLetterOfUnderpaid WHERE IDNum = :idNum"),
-                                    {{QStringLiteral(":idNum"), idNum.trimmed()}});
-    if (r.Eof())
-        return std::nullopt;
-    return r.text(QStringLiteral("Document"));
 }
 
 // ---- The rows the payment screens write back, as they loaded them

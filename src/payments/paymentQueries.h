@@ -77,12 +77,8 @@ struct LetterFormat
     QString description;
 };
 std::vector<LetterFormat> letterFormats(db::Connection &cn);
-// The template of the format with that code; nullopt when there is none.
-std::optional<QString> letterFormat(db::Connection &cn, const QString &code);
 // Replaces the template of an existing format; answers the rows changed (0: no such format).
 int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &document);
-// The claim's saved letter; nullopt when none was saved.
-std::optional<QString> savedLetter(db::Connection &cn, const QString &idNum);
 
 // ---- The rows the payment screens write back, as they loaded them
 

@@ -1,16 +1,22 @@
+#include "claimSteps.h"
 #include "staleSave.h"
 
 #include "payments/frmDeferredClaims.h"
 #include "payments/frmDenied.h"
 #include "payments/frmPHICReceived.h"
+#include "payments/frmReason.h"
+#include "platform/components/controls.h"
 #include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/form.h"
 #include "support/screens.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -170,11 +176,177 @@ private:
     const char *m_fixture;
 };
 
+// The underpayment letter screen of a claim, whose letter or letter format B saves as A's workstation
+// may have changed it.
+class OnLetterScreen : public Meeting
+{
+protected:
+    frmReason &form() { return ui::single<frmReason>(); }
+    KorvelTextEditor *editor() { return support::child<KorvelTextEditor>(form(), QStringLiteral("KorvelTextEditor1")); }
+    void open(const char *claim)
+    {
+        form().setIdNum(QString::fromLatin1(claim));
+        support::open(form());
+    }
+    // B's words at the end of the editor's text, typed as the clerk types them; none leaves it as it is.
+    void typeAtEnd(const char *typed)
+    {
+        if (!typed)
+            return;
+        editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor(), QString::fromLatin1(typed));
+    }
+};
+
+// The claim's letter: `fixture` saved before B opens (none: the letter the claim has), A saves `aLetter`,
+// B types `typed` (none: B leaves the letter as it opened) and presses "Print & Save". Refused, B is
+// told, the editor shows A's letter and nothing is printed; otherwise B's letter is saved and printed.
+class Letter final : public OnLetterScreen
+{
+public:
+    Letter(const char *claim, const char *fixture, const char *aLetter, const char *typed, bool refused)
+        : m_claim(claim), m_fixture(fixture), m_aLetter(aLetter), m_typed(typed), m_refused(refused)
+    {}
+    void openOnB(Desk &desk) override
+    {
+        if (m_fixture)
+            save(desk.b, m_fixture);
+        m_loaded = letter(desk);
+        open(m_claim);
+        ASSERT_EQ(editor()->DocumentText(), m_loaded);
+    }
+    void saveOnA(Desk &desk) override { save(desk.a, m_aLetter); }
+    void changeAndSaveOnB(Desk &) override
+    {
+        typeAtEnd(m_typed);
+        screenstest::ScreenScript viewers;
+        support::click(support::child<QPushButton>(form(), QStringLiteral("cmdNew")));
+        m_printed = viewers.shown;
+    }
+    void check(Desk &desk) override
+    {
+        if (m_refused) {
+            EXPECT_EQ(letter(desk), QString::fromLatin1(m_aLetter));
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')),
+                      db::staleSaveText(QStringLiteral("The claim's underpayment letter")));
+            EXPECT_EQ(editor()->DocumentText(), QString::fromLatin1(m_aLetter));
+            EXPECT_TRUE(m_printed.isEmpty()) << m_printed.join(QLatin1Char(' ')).toStdString();
+        } else {
+            EXPECT_EQ(letter(desk), m_loaded + QString::fromLatin1(m_typed ? m_typed : ""));
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+            EXPECT_EQ(m_printed.size(), 1);
+        }
+        form().reject();
+    }
+
+private:
+    void save(db::Connection &cn, const char *text)
+    {
+        cn.Call(QStringLiteral("Medic_SaveLetterUnderPayment"),
+                {QString::fromLatin1(m_claim), QString::fromLatin1(text), QStringLiteral("CLERK")});
+    }
+    QString letter(Desk &desk)
+    {
+        return db::Recordset::toText(
+            storedOn(desk, QStringLiteral("SELECT Document FROM Solvanta.tbMedLetterOfUnderpaid WHERE IDNum = ?"),
+                     QString::fromLatin1(m_claim)));
+    }
+    const char *m_claim, *m_fixture, *m_aLetter, *m_typed;
+    bool m_refused;
+    QString m_loaded;
+    QStringList m_printed;
+};
+
+// A letter format's template: B picks the format of `code`, A's workstation stores `aTemplate` for it,
+// B types `typed` (none: the template as it was given) and presses "Save New Format". Refused, B is
+// told and the editor shows A's template; otherwise B's template is stored.
+class LetterFormat final : public OnLetterScreen
+{
+public:
+    LetterFormat(const char *code, const char *aTemplate, const char *typed, bool refused)
+        : m_code(QString::fromLatin1(code)), m_aTemplate(aTemplate), m_typed(typed), m_refused(refused)
+    {}
+    void openOnB(Desk &desk) override
+    {
+        m_loaded = stored(desk);
+        open("2024008009");
+        auto *formats = support::child<QComboBox>(form(), QStringLiteral("cboFormat"));
+        const int item = formats->findText(m_code + QStringLiteral(" - "), Qt::MatchStartsWith);
+        ASSERT_GE(item, 0);
+        formats->setCurrentIndex(item);
+        ASSERT_EQ(editor()->DocumentText(), m_loaded);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
+                       QVariantList{m_aTemplate ? QString::fromLatin1(m_aTemplate) : m_loaded, m_code});
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        typeAtEnd(m_typed);
+        support::click(support::child<QPushButton>(form(), QStringLiteral("cmdNewFormat")));
+    }
+    void check(Desk &desk) override
+    {
+        if (m_refused) {
+            EXPECT_EQ(stored(desk), QString::fromLatin1(m_aTemplate));
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')),
+                      db::staleSaveText(QStringLiteral("The letter format ") + m_code));
+            EXPECT_EQ(editor()->DocumentText(), QString::fromLatin1(m_aTemplate));
+        } else {
+            EXPECT_EQ(stored(desk), m_loaded + QString::fromLatin1(m_typed ? m_typed : ""));
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')), QStringLiteral("Data successfuly saved."));
+        }
+        form().reject();
+    }
+
+private:
+    QString stored(Desk &desk)
+    {
+        return db::Recordset::toText(storedOn(
+            desk, QStringLiteral("SELECT Document FROM Solvanta.tbMedDefaultDocument WHERE code = ?"), m_code));
+    }
+    QString m_code;
+    const char *m_aTemplate, *m_typed;
+    bool m_refused;
+    QString m_loaded;
+};
+
 } // namespace
 
 std::vector<Case> followUpCases()
 {
+    static const char *const request = "We request the review of the payment of this claim.";
     return {
+        // 2010000201's saved letter: A saves another; B adds a sentence and prints
+        {"underpayment letter",
+         [] {
+             return std::make_unique<Letter>("2010000201", nullptr, "We ask the difference of 2,850.00 be paid.",
+                                             " The computation is enclosed.", true);
+         }},
+        // 2024008006's letter: A saves it again as it was; B adds a sentence and prints
+        {"underpayment letter saved again elsewhere",
+         [] { return std::make_unique<Letter>("2024008006", request, request, " The chart is enclosed.", false); }},
+        // 2024008007's letter: A saves another; B prints the letter as it opened
+        {"underpayment letter, untouched",
+         [] {
+             return std::make_unique<Letter>("2024008007", request, "Please pay the balance of 2,200.00.", nullptr,
+                                             true);
+         }},
+        // format A: A rewords its template; B adds a sentence and saves the format
+        {"letter format",
+         [] {
+             return std::make_unique<LetterFormat>("A", "The room and board paid is below the benefit due.",
+                                                   " Kindly review.", true);
+         }},
+        // format B: A stores its template again as it was; B adds a sentence and saves the format
+        {"letter format stored again elsewhere",
+         [] { return std::make_unique<LetterFormat>("B", nullptr, " Kindly review.", false); }},
+        // format C: A rewords its template; B saves the format as it was given
+        {"letter format, untouched",
+         [] {
+             return std::make_unique<LetterFormat>("C", "We request the reconsideration of this claim.", nullptr, true);
+         }},
         {"denial details", [] { return std::make_unique<DenialDetails>(); }},
         {"returned to the hospital", [] { return std::make_unique<ReturnedToHospital>(); }},
         // 2024007002, received 05/25/2024: A records 05/27/2024; B, whose screen opened on today, picks
