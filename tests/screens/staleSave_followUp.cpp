@@ -1,6 +1,7 @@
 #include "claimSteps.h"
 #include "staleSave.h"
 
+#include "payments/frmBatchUpdateDeniedClaims.h"
 #include "payments/frmDeferredClaims.h"
 #include "payments/frmDenied.h"
 #include "payments/frmPHICReceived.h"
@@ -8,6 +9,7 @@
 #include "platform/components/controls.h"
 #include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "support/screens.h"
 
@@ -15,6 +17,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
 
@@ -312,6 +315,74 @@ private:
     QString m_loaded;
 };
 
+// The batch denial of old claims: B lists `kind` ("Unpaid Claims", or "Underpaid Claims" with the
+// breakdown item `breakdown`), A's workstation runs `aSql` on the claim, and B marks it (or, `untouched`,
+// marks nothing) and runs "Batch Update". Skipped, the claim keeps isDenied 0 and B is told its
+// number and name; denied, it has isDenied 1 and B is told nothing.
+class BatchDenial final : public Meeting
+{
+public:
+    BatchDenial(const char *claim, const char *name, int breakdown, const char *aSql, bool untouched, bool denied)
+        : m_claim(QString::fromLatin1(claim)), m_name(name), m_breakdown(breakdown), m_aSql(aSql),
+          m_untouched(untouched), m_denied(denied)
+    {}
+    void openOnB(Desk &) override
+    {
+        frmBatchUpdateDeniedClaims &f = form();
+        support::open(f);
+        if (m_breakdown < 0) {
+            support::click(support::child<QRadioButton>(f, QStringLiteral("optUnderPaid(1)")));
+        } else {
+            support::click(support::child<QRadioButton>(f, QStringLiteral("optUnderPaid(0)")));
+            auto *kinds = support::child<QComboBox>(f, QStringLiteral("cmbType"));
+            kinds->setCurrentIndex(m_breakdown);
+            emit kinds->activated(m_breakdown);
+        }
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdSearch")));
+        ASSERT_GT(listedRow(), 0) << m_claim.toStdString() << " is not listed";
+    }
+    void saveOnA(Desk &desk) override { desk.a.Execute(QString::fromLatin1(m_aSql), QVariantList{m_claim}); }
+    void changeAndSaveOnB(Desk &) override
+    {
+        if (!m_untouched) {
+            grid()->setRow(listedRow());
+            emit grid()->DblClick();
+        }
+        support::click(support::child<QPushButton>(form(), QStringLiteral("cmdBatchUpdate")));
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_EQ(db::toInt(storedOn(desk, QStringLiteral("SELECT isDenied FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
+                                     m_claim)),
+                  m_denied ? 1 : 0);
+        if (m_denied || m_untouched) {
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+        } else {
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')),
+                      QStringLiteral("The claim %1 (%2) was changed on another workstation after the list was read "
+                                     "and was not denied.")
+                          .arg(m_claim, QString::fromLatin1(m_name)));
+        }
+        form().reject();
+    }
+
+private:
+    frmBatchUpdateDeniedClaims &form() { return ui::single<frmBatchUpdateDeniedClaims>(); }
+    ui::FlexGrid *grid() { return support::child<ui::FlexGrid>(form(), QStringLiteral("grdClaims")); }
+    int listedRow()
+    {
+        for (int r = 1; r < grid()->Rows(); ++r)
+            if (grid()->TextMatrix(r, 4).trimmed() == m_claim)
+                return r;
+        return -1;
+    }
+    QString m_claim;
+    const char *m_name;
+    int m_breakdown;
+    const char *m_aSql;
+    bool m_untouched, m_denied;
+};
+
 } // namespace
 
 std::vector<Case> followUpCases()
@@ -346,6 +417,35 @@ std::vector<Case> followUpCases()
         {"letter format, untouched",
          [] {
              return std::make_unique<LetterFormat>("C", "We request the reconsideration of this claim.", nullptr, true);
+         }},
+        // 2024008006, under paid 8,000.00 with a breakdown on a claim of 12,800.00: A posts the remaining
+        // 4,800.00; B marks the claim and runs the batch update
+        {"batch denial",
+         [] {
+             return std::make_unique<BatchDenial>(
+                 "2024008006", "PANGILINAN, RODRIGO SALAZAR", 0,
+                 "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, "
+                 "DrugAmt, DatePaid, UserID) VALUES (?, 'OR2026-1218', 2, 4704, 96, 0, 4800, '2026-12-18 00:00:00', "
+                 "'ADMIN')",
+                 false, false);
+         }},
+        // 2024008007, under paid 3,000.00 without a breakdown: A stores its payment again as it was; B marks
+        // the claim and runs the batch update
+        {"batch denial, the payment stored again elsewhere",
+         [] {
+             return std::make_unique<BatchDenial>(
+                 "2024008007", "ESPIRITU, NORMA CASTRO", 1,
+                 "UPDATE Solvanta.tbMedPayment SET Amount = 3000, Tax = 0 WHERE IDNum = ? AND PaymentOrder = 1", false,
+                 true);
+         }},
+        // 2024008005, unpaid: A posts 7,600.00; B runs the batch update with nothing marked
+        {"batch denial, nothing marked",
+         [] {
+             return std::make_unique<BatchDenial>(
+                 "2024008005", "BAUTISTA, CONCHITA LEGASPI", -1,
+                 "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, UserID) "
+                 "VALUES (?, 'OR2026-1219', 1, 7448, 152, '2026-12-18 00:00:00', 'ADMIN')",
+                 true, false);
          }},
         {"denial details", [] { return std::make_unique<DenialDetails>(); }},
         {"returned to the hospital", [] { return std::make_unique<ReturnedToHospital>(); }},
