@@ -21,6 +21,7 @@
 #include "payments/paymentQueries.h"
 #include "platform/components/claiminfo.h"
 #include "platform/components/patientlib.h"
+#include "platform/components/receipts.h"
 #include "platform/db/connection.h"
 #include "platform/db/migrations.h"
 #include "platform/ui/flexgrid.h"
@@ -225,8 +226,7 @@ int run(const char *name, const db::Config &config, qint64 payments)
         if (paymentQueries::orExists(cn, s.idNum, remittanceOR))
             continue;
         const double gross = s.part[0] + s.part[1] + s.part[2] + s.part[3];
-        if (values::Money::fromDouble(gross - s.tax) >
-            paymentQueries::receiptLeft(cn, remittanceOR, receipt, QString(), QString(), false))
+        if (values::Money::fromDouble(gross - s.tax) > receipts::receiptLeft(cn, remittanceOR, receipt))
             continue;
         const int order = ClaimInfo::instance().Payments().Add(s.idNum, gross - s.tax, paid, remittanceOR, employee);
         if (!modTemp::UpdatePaymentRoomDrugOthers(s.idNum, remittanceOR, s.part[0], s.part[1], s.part[2], s.part[3],

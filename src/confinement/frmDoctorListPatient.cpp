@@ -4,11 +4,13 @@
 #include "app/clsSessionUser.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "app/hospitalsettings.h"
+#include "app/mdlMembers.h"
 #include "app/remarks.h"
 #include "confinement/doctorRowKey.h"
 #include "confinement/doctorRules.h"
 #include "confinement/overlayEditor.h"
 #include "platform/components/claiminfo.h"
+#include "platform/components/receipts.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/flexgrid.h"
@@ -311,6 +313,11 @@ void frmDoctorListPatient::cmdSave_Click()
     }
     const QString receipt = txtORNumber->text();
     const QString employee = app::session().EmployeeCode();
+    // A receipt the cashier holds limits what its doctors' payments take, with the insurer's payments
+    // under it; one the cashier does not hold is not counted.
+    std::optional<values::Money> receiptAmount;
+    if (mdlMembers::ValidateORNumber(receipt.trimmed()))
+        receiptAmount = values::Money::fromVariant(mdlMembers::state().checkedReceiptAmount);
     // the lines in the order of their rows' keys, the order in which the save locks the rows
     std::vector<int> lines;
     for (int r = 1; r < gridDoctors->Rows(); ++r)
@@ -322,10 +329,13 @@ void frmDoctorListPatient::cmdSave_Click()
     QStringList paidElsewhere; // changed lines of rows paid under another receipt: left as they are
     bool notSaved = false;     // a line whose row is gone, or whose write failed
     bool wrote = false;        // a line the clerk changed, written by this save
+    bool overReceipt = false;  // the payments written would take more than is left of the receipt
     bool committed = false;
     db::operation(QStringLiteral("Saving the doctors' payments"), [&] {
         db::Connection &cn = app::cn();
         db::Transaction tx(cn);
+        if (receiptAmount)
+            receipts::holdReceipt(cn, receipt);
         struct Write
         {
             int row;
@@ -364,7 +374,18 @@ void frmDoctorListPatient::cmdSave_Click()
             else if (!moved.contains(doctorOf(r)))
                 moved << doctorOf(r);
         }
-        if (moved.isEmpty()) {
+        if (moved.isEmpty() && receiptAmount) {
+            // the rows written hold their new payments in place of what they held
+            receipts::Rewritten rewritten;
+            values::Money paying;
+            for (const Write &w : writes) {
+                rewritten.doctorRows.push_back(doctorRowKey::of(*gridDoctors, w.row).toLongLong());
+                if (!w.unchanged)
+                    paying += cellAmount(*gridDoctors, w.row, PaymentCol);
+            }
+            overReceipt = paying > receipts::receiptLeft(cn, receipt, *receiptAmount, rewritten);
+        }
+        if (moved.isEmpty() && !overReceipt) {
             for (const Write &w : writes) {
                 const auto amount = [&](int col) {
                     return w.unchanged ? 0.0 : doctorRules::leadingNumber(gridDoctors->TextMatrix(w.row, col));
@@ -386,6 +407,11 @@ void frmDoctorListPatient::cmdSave_Click()
         // A commit that failed leaves the lines as typed and as loaded, for the clerk to save again.
         LoadDoctors();
         FormatGrid();
+    }
+    if (overReceipt) {
+        // nothing was written: the amounts stay as typed, for the clerk to correct
+        ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
+        return;
     }
     const bool closes = app::isClient(QStringLiteral("KWV"));
     if (!moved.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 class QCheckBox;
@@ -33,6 +34,8 @@ private:
     void cmdBatchUpdate_Click();
     void toggleRow(int row);
     void mark(int row, bool on);
+    // Records what the list shows of each listed claim, as it stands now.
+    void recordListed();
 
     QGroupBox *Frame1 = nullptr;
     QRadioButton *optUnderPaid0 = nullptr;
@@ -50,4 +53,7 @@ private:
     QLabel *lblRemaining = nullptr;
 
     QString m_type;
+    // Each listed claim's denial mark, hospital claim and payments as the list showed them: a run
+    // denies a claim only while they are so.
+    db::LoadedRows m_listed;
 };

@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <optional>
-
 namespace {
 
 QString deferredDateText(const QDateTime &d)
@@ -152,27 +150,19 @@ bool frmDeferredClaims::UpdateRTH()
     if (!app::validateUser(remarks::SaveDeferredClaims))
         return true;
     db::Connection &cn = app::cn();
-    std::optional<int> changed;
-    {
-        db::Transaction tx(cn);
-        if (m_loaded.moved(cn).empty()) {
+    int changed = 0;
+    if (!m_loaded.writeUnlessMoved(cn, [&] {
             changed = cn.Execute(
                 QStringLiteral("UPDATE tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
                 QVariantList{QDateTime(dtpRTH->date(), QTime(0, 0)), txtRTHRemarks->text().trimmed(),
                              m_idNum.trimmed()});
-            db::LoadedRows stored = m_loaded; // kept once the commit went through
-            stored.readAgain(cn);
-            tx.commit();
-            m_loaded = std::move(stored);
-        }
-    }
-    if (!changed) {
+        })) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The claim's return to the hospital")),
                    ui::Exclamation | ui::OKOnly);
         showStoredTag();
         return false;
     }
-    if (*changed == 0)
+    if (changed == 0)
         ui::msgBox(QStringLiteral("No claim record to update."), ui::Information, QStringLiteral("Message"));
     return true;
 }

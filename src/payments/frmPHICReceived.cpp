@@ -19,6 +19,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The claim's re-filed tag and its two received dates, which the save writes one of.
+const db::RowShape &receivedDates()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("TagRefiled"), db::Compare::Number},
+                                     {QStringLiteral("PHICReceived"), db::Compare::Date},
+                                     {QStringLiteral("PHICRefiledReceived"), db::Compare::Date}}};
+    return shape;
+}
+
+} // namespace
+
 frmPHICReceived::frmPHICReceived(QWidget *parent) : ui::Form(parent)
 {
     setWindowTitle(QStringLiteral("PHIC RECEIVED"));
@@ -89,7 +104,12 @@ void frmPHICReceived::Form_Load()
         lblPatInfo[4]->setText(QLatin1Char(' ') + claim.Member().MemberNumber);
         lblPatInfo[5]->setText(QLatin1Char(' ') + QLocale().toString(claim.ClaimDate, QLocale::ShortFormat));
     }
-    const bool isRefiled = refiled(true);
+    showStored();
+}
+
+void frmPHICReceived::showStored()
+{
+    const bool isRefiled = refiled();
     // Only a re-filed claim shows its first received date; the ordinary one opens on today.
     fraRefiled->setVisible(isRefiled);
     if (!isRefiled)
@@ -97,38 +117,53 @@ void frmPHICReceived::Form_Load()
     adjustSize();
 }
 
-bool frmPHICReceived::refiled(bool atOpening)
+bool frmPHICReceived::refiled()
 {
-    const db::Recordset r =
-        app::cn().Open(QStringLiteral("SELECT TagRefiled, PHICReceived, PHICRefiledReceived FROM tbMedPatient "
-                                      "WHERE IDNum = ?"),
-                       QVariantList{m_idNum.trimmed()});
-    m_hasRecord = !r.Eof();
-    if (atOpening)
-        dtpRefiledDateReceived->setDate(QDate::currentDate());
-    if (r.Eof())
+    const QString id = m_idNum.trimmed();
+    const db::Recordset r = app::cn().Open(
+        QStringLiteral("SELECT TagRefiled, PHICReceived, PHICRefiledReceived FROM tbMedPatient WHERE IDNum = ?"),
+        QVariantList{id});
+    dtpRefiledDateReceived->setDate(QDate::currentDate());
+    // what the save may write over: the tag that chooses its column, and both dates
+    m_loaded.clear();
+    if (r.Eof()) {
+        m_loaded.recordAbsent(receivedDates(), {id});
         return false;
-    if (atOpening) {
-        const QDate stored = db::toDate(r.Fields(QStringLiteral("PHICReceived")));
-        dtpDateReceived->setDate(stored.isValid() ? stored : QDate::currentDate());
-        const QDate refiledStored = db::toDate(r.Fields(QStringLiteral("PHICRefiledReceived")));
-        if (refiledStored.isValid())
-            dtpRefiledDateReceived->setDate(refiledStored);
     }
+    m_loaded.record(receivedDates(), {id},
+                    {r.Fields(QStringLiteral("TagRefiled")), r.Fields(QStringLiteral("PHICReceived")),
+                     r.Fields(QStringLiteral("PHICRefiledReceived"))});
+    const QDate stored = db::toDate(r.Fields(QStringLiteral("PHICReceived")));
+    dtpDateReceived->setDate(stored.isValid() ? stored : QDate::currentDate());
+    const QDate refiledStored = db::toDate(r.Fields(QStringLiteral("PHICRefiledReceived")));
+    if (refiledStored.isValid())
+        dtpRefiledDateReceived->setDate(refiledStored);
     return db::toInt(r.Fields(QStringLiteral("TagRefiled"))) == 1;
 }
 
+// The date goes to the column of the claim's tag as the screen loaded it, and only while the tag and
+// both dates are still what the screen loaded: a date another workstation stored meanwhile is never
+// put back, and the clerk is told and shown what is stored.
 void frmPHICReceived::cmdSave_Click()
 {
     if (!app::validateUser(remarks::SavePHICReceived))
         return;
-    const bool isRefiled = refiled(false);
-    if (!m_hasRecord) {
-        ui::msgBox(QStringLiteral("No claim record to update."), ui::Information, QStringLiteral("Message"));
+    const QString id = m_idNum.trimmed();
+    const std::optional<QVariantList> loaded = m_loaded.loaded(receivedDates(), {id});
+    const bool isRefiled = loaded && db::toInt(loaded->value(0)) == 1;
+    const QDate day = isRefiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
+    db::Connection &cn = app::cn();
+    const bool saved = m_loaded.writeUnlessMoved(cn, [&] {
+        if (loaded)
+            cn.Execute(QStringLiteral("UPDATE tbMedPatient SET %1 = ? WHERE IDNum = ?")
+                           .arg(isRefiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
+                       QVariantList{QDateTime(day, QTime(0, 0)), id});
+    });
+    if (!saved) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The claim's received date")), ui::Exclamation | ui::OKOnly);
+        showStored();
         return;
     }
-    const QDate day = isRefiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
-    app::cn().Execute(QStringLiteral("UPDATE tbMedPatient SET %1 = ? WHERE IDNum = ?")
-                          .arg(isRefiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
-                      QVariantList{QDateTime(day, QTime(0, 0)), m_idNum.trimmed()});
+    if (!loaded)
+        ui::msgBox(QStringLiteral("No claim record to update."), ui::Information, QStringLiteral("Message"));
 }

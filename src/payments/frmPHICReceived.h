@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -22,8 +23,10 @@ public:
 
 private:
     void Form_Load() override;
-    // Whether the stored claim is tagged re-filed; at opening it also presets the received date.
-    bool refiled(bool atOpening);
+    // The stored dates in their pickers and the layout of the claim's tag, recorded as shown.
+    void showStored();
+    // Whether the stored claim is tagged re-filed; presets the received dates and records the row.
+    bool refiled();
     void cmdSave_Click();
 
     std::array<QLabel *, 6> lblPatInfo{};
@@ -34,5 +37,5 @@ private:
     QPushButton *cmdExit = nullptr;
 
     QString m_idNum;
-    bool m_hasRecord = false;
+    db::LoadedRows m_loaded; // the claim's tag and received dates as the screen shows them
 };

@@ -13,6 +13,7 @@
 #include "app/modTemp.h"
 #include "app/remarks.h"
 #include "platform/components/claiminfo.h"
+#include "platform/components/receipts.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/msgbox.h"
@@ -257,6 +258,10 @@ void frmPayment::Form_Load()
     }
     cmdSave->setEnabled(receiptAccepted());
     cmdAutoAllocate->setEnabled(false);
+    // A new payment starts at its receipt, whatever had the focus when the screen last closed: the
+    // OR number typed and Enter check the receipt, never press a button.
+    if (newMode())
+        txtPayment->setFocus();
 }
 
 // A box's amount: what the clerk meant when the text is a number, grouped by thousands or
@@ -353,10 +358,11 @@ void frmPayment::LoadORAmount(const Money &receipt)
 Money frmPayment::receiptLeftBefore(db::Connection &cn, const QString &orNumber, const Money &receipt,
                                     bool locked) const
 {
-    const QString idNum = newMode() ? QString() : m_idNum;
-    const QString order = newMode() ? QString() : m_paymentOrder;
-    return locked ? paymentQueries::receiptLeft(cn, orNumber, receipt, idNum, order, true)
-                  : paymentQueries::receiptBalance(cn, orNumber, receipt, idNum, order, true);
+    receipts::Rewritten edited;
+    if (!newMode())
+        edited = {m_idNum, m_paymentOrder, {}};
+    return locked ? receipts::receiptLeft(cn, orNumber, receipt, edited)
+                  : receipts::receiptBalance(cn, orNumber, receipt, edited);
 }
 
 void frmPayment::lockAmounts()

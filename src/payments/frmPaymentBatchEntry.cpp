@@ -15,6 +15,7 @@
 #include "platform/components/claiminfo.h"
 #include "platform/components/controls.h"
 #include "platform/components/patientlib.h"
+#include "platform/components/receipts.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/flexgrid.h"
@@ -234,6 +235,7 @@ void frmPaymentBatchEntry::Form_Load()
     cmdSave->setText(QStringLiteral("&Save"));
     m_idNum.clear();
     m_paymentOrder = QStringLiteral("0");
+    m_receiptAmount = Money{};
     m_picked.clear();
     emptyList();
     if (m_firstActivation) {
@@ -274,7 +276,10 @@ void frmPaymentBatchEntry::cmdOK_Click()
         txtPayment->setFocus();
         return;
     }
-    if (!mdlMembers::ValidateORNumber(QString(number))) {
+    const bool held = mdlMembers::ValidateORNumber(QString(number));
+    // the receipt's amount as the cashier holds it, kept for this receipt's payments
+    m_receiptAmount = paymentRules::typedAmount(mdlMembers::state().checkedReceiptAmount);
+    if (!held) {
         ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::OKOnly);
         return;
     }
@@ -362,10 +367,21 @@ void frmPaymentBatchEntry::ComputeTotal()
     txtTotalAmount->setText(values::formatMask(listedTotal(), QStringLiteral("###,###,#00.00")));
 }
 
+// The payment picked for an update, which the save writes again: the receipt's use leaves it out, as
+// the list does while it is picked.
+receipts::Rewritten frmPaymentBatchEntry::pickedPayment() const
+{
+    if (cmdSave->text() != QLatin1String("Update"))
+        return {};
+    return {m_idNum, m_paymentOrder, {}};
+}
+
+// What is left of the receipt less the payment typed: its amount less every insurer payment and every
+// doctors' payment under it, as the save counts it, whatever the list shows.
 void frmPaymentBatchEntry::LoadORAmount()
 {
-    const Money receipt = paymentRules::typedAmount(mdlMembers::state().checkedReceiptAmount);
-    const Money remaining = receipt - listedTotal() - paymentRules::typedAmount(txtEntry->text());
+    const Money left = receipts::receiptBalance(app::cn(), txtPayment->text(), m_receiptAmount, pickedPayment());
+    const Money remaining = left - paymentRules::typedAmount(txtEntry->text());
     txtORAmount->setText(values::formatMask(remaining, QStringLiteral("#######0.00")));
 }
 
@@ -559,10 +575,12 @@ void frmPaymentBatchEntry::cmdSave_Click()
         parts[i] = *v;
     }
     const Money payment = paymentRules::typedAmount(txtEntry->text());
-    const Money receipt = paymentRules::typedAmount(mdlMembers::state().checkedReceiptAmount);
-    const Money remaining = receipt - listedTotal();
+    const Money receipt = m_receiptAmount;
+    const receipts::Rewritten picked = pickedPayment();
+    const Money remaining = receipts::receiptBalance(app::cn(), txtPayment->text(), receipt, picked);
     if (remaining <= Money{} || payment > remaining) {
         ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
+        showReceiptAgain(txtPayment->text());
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Question | ui::YesNo, QStringLiteral("MESSAGE")) !=
@@ -581,8 +599,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
         db::Transaction tx(cn);
         // What is left of the receipt is read again with the receipt locked: another workstation
         // may have posted to it since the list was loaded.
-        if (payment > paymentQueries::receiptLeft(cn, orNumber, receipt, update ? m_idNum : QString(),
-                                                  update ? m_paymentOrder : QString(), false))
+        if (payment > receipts::receiptLeft(cn, orNumber, receipt, picked))
             return Outcome::OverReceipt;
         // Then the payment updated, locked: a change saved elsewhere since it was picked stands.
         if (update &&
@@ -614,9 +631,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     }
     if (outcome == Outcome::OverReceipt) {
         ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
-        if (LoadORListPayments(orNumber.trimmed()))
-            ComputeTotal();
-        LoadORAmount();
+        showReceiptAgain(orNumber);
         return;
     }
     if (outcome == Outcome::OrExists)
@@ -633,6 +648,14 @@ void frmPaymentBatchEntry::cmdSave_Click()
     letClaimGo(orNumber);
 }
 
+// The receipt's list, total and remainder read again, what other workstations posted under it included.
+void frmPaymentBatchEntry::showReceiptAgain(const QString &orNumber)
+{
+    if (LoadORListPayments(orNumber.trimmed()))
+        ComputeTotal();
+    LoadORAmount();
+}
+
 // The state after a save: the caption "Save" (the next save adds a payment), the claim and its
 // boxes emptied, the receipt's list, total and remainder read again.
 void frmPaymentBatchEntry::letClaimGo(const QString &orNumber)
@@ -642,13 +665,11 @@ void frmPaymentBatchEntry::letClaimGo(const QString &orNumber)
     m_picked.clear();
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         box->clear();
-    if (LoadORListPayments(orNumber.trimmed()))
-        ComputeTotal();
     clearClaimLabels();
     txtEntry->clear();
     txtSearch->clear();
     m_idNum.clear();
-    LoadORAmount();
+    showReceiptAgain(orNumber);
     txtSearch->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/components/receipts.h"
 #include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 #include "platform/values/money.h"
@@ -48,6 +49,7 @@ private:
     bool LoadORListPayments(const QString &orNumber);
     void ComputeTotal();
     void LoadORAmount();
+    receipts::Rewritten pickedPayment() const;
     bool LoadClaim(const QString &idNum);
     void Load_PatientPersonal(const QString &idNum);
     QString GetPaymentOrder(values::Money amount) const;
@@ -57,6 +59,7 @@ private:
     void clearClaimLabels();
     void emptyList();
     void letClaimGo(const QString &orNumber);
+    void showReceiptAgain(const QString &orNumber);
     // The sum of the listed amounts, counted once each time the list changes.
     values::Money listedTotal() const { return m_listedTotal; }
     void countListed();
@@ -91,6 +94,7 @@ private:
     QString m_paymentOrder = QStringLiteral("0");
     bool m_firstActivation = true;
     values::Money m_listedTotal;
-    db::LoadedRows m_listed; // the receipt's payments as the list shows them, which a delete takes
-    db::LoadedRows m_picked; // the listed payment picked for an update, as it was picked
+    values::Money m_receiptAmount; // the accepted receipt's amount, as the cashier holds it
+    db::LoadedRows m_listed;       // the receipt's payments as the list shows them, which a delete takes
+    db::LoadedRows m_picked;       // the listed payment picked for an update, as it was picked
 };

@@ -62,8 +62,13 @@ frmPaymentList::frmPaymentList(QWidget *parent) : ui::Form(parent)
 
     lblLate = ui::make<QLabel>(this, QStringLiteral("lblLate"), QStringLiteral("Late!"));
     lblRefunded = ui::make<QLabel>(this, QStringLiteral("lblRefunded"), QStringLiteral("Refunded!"));
+    // Each notice blinks in a place of its own, kept while it is hidden, so that its blinking moves
+    // nothing else on the screen (a line of the list clicked is the line meant).
     for (QLabel *l : {lblLate, lblRefunded}) {
         l->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 14pt;"));
+        QSizePolicy keep = l->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(keep);
         l->setVisible(false);
     }
     detailGrid->addWidget(lblLate, 4, 0);

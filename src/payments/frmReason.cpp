@@ -8,6 +8,7 @@
 #include "platform/components/controls.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/screenRequests.h"
 #include "platform/values/format.h"
@@ -26,6 +27,33 @@
 
 using paymentRules::PaymentStatus;
 using values::Money;
+
+namespace {
+
+// The claim's saved letter, which "Print & Save" writes again whole.
+const db::RowShape &savedLetter()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedLetterOfUnderpaid"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("Document"), db::Compare::Text}}};
+    return shape;
+}
+
+// A letter format's template, which "Save New Format" writes again whole.
+const db::RowShape &letterTemplate()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedDefaultDocument"),
+                                    {QStringLiteral("code")},
+                                    {{QStringLiteral("Document"), db::Compare::Text}}};
+    return shape;
+}
+
+QString formatCode(const QComboBox *combo)
+{
+    return combo->currentText().left(1).trimmed();
+}
+
+} // namespace
 
 frmReason::frmReason(QWidget *parent) : ui::Form(parent)
 {
@@ -78,7 +106,26 @@ void frmReason::Form_Load()
     }
     showAmounts();
     fillFormats();
-    txtLetter->setDocumentText(paymentQueries::savedLetter(app::cn(), m_idNum).value_or(QString()));
+    showSavedLetter();
+}
+
+void frmReason::showSavedLetter()
+{
+    const QString id = m_idNum.trimmed();
+    m_letter.clear();
+    m_letter.read(app::cn(), savedLetter(), {db::LoadedRows::Key{id}});
+    const std::optional<QVariantList> letter = m_letter.loaded(savedLetter(), {id});
+    txtLetter->setDocumentText(letter ? db::Recordset::toText(letter->value(0)) : QString());
+}
+
+std::optional<QString> frmReason::readFormat(const QString &code)
+{
+    m_format.clear();
+    m_format.read(app::cn(), letterTemplate(), {db::LoadedRows::Key{code}});
+    const std::optional<QVariantList> format = m_format.loaded(letterTemplate(), {code});
+    if (!format)
+        return std::nullopt;
+    return db::Recordset::toText(format->value(0));
 }
 
 void frmReason::showAmounts()
@@ -111,23 +158,34 @@ void frmReason::fillFormats()
         cboFormat->addItem(f.code + QStringLiteral(" - ") + f.description);
     cboFormat->setCurrentIndex(-1);
     cboFormat->setEditText(QString());
+    readFormat(formatCode(cboFormat)); // no format is chosen: the editor keeps the saved letter
 }
 
 void frmReason::cboFormat_Change()
 {
-    const QString code = cboFormat->currentText().left(1).trimmed();
-    if (const auto document = paymentQueries::letterFormat(app::cn(), code))
+    if (const auto document = readFormat(formatCode(cboFormat)))
         txtLetter->setDocumentText(*document);
 }
 
+// The template is written over only while it is the one the editor was given; one changed on another
+// workstation meanwhile is told and shown, and nothing is saved.
 void frmReason::cmdNewFormat_Click()
 {
-    const QString code = cboFormat->currentText().left(1).trimmed();
+    const QString code = formatCode(cboFormat);
     int changed = 0;
+    bool stale = false;
     try {
-        changed = paymentQueries::replaceLetterFormat(app::cn(), code, txtLetter->DocumentText());
+        db::Connection &cn = app::cn();
+        stale = !m_format.writeUnlessMoved(
+            cn, [&] { changed = paymentQueries::replaceLetterFormat(cn, code, txtLetter->DocumentText()); });
     } catch (const std::exception &e) {
         ui::msgBox(QStringLiteral("error : ") + db::deskText(e), ui::Critical, QStringLiteral("Message"));
+        return;
+    }
+    if (stale) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The letter format %1").arg(code)), ui::Exclamation | ui::OKOnly);
+        if (const auto document = readFormat(code))
+            txtLetter->setDocumentText(*document);
         return;
     }
     // Only a format that exists takes the template; no format is added here.
@@ -138,10 +196,19 @@ void frmReason::cmdNewFormat_Click()
                    QStringLiteral("Message"));
 }
 
+// The claim's letter is written over only while it is the one the editor was given; a letter saved on
+// another workstation meanwhile is told and shown, and nothing is saved or printed.
 void frmReason::cmdNew_Click()
 {
-    app::cn().Call(QStringLiteral("Medic_SaveLetterUnderPayment"),
-                   {m_idNum.trimmed(), txtLetter->DocumentText(), app::session().EmployeeCode()});
+    db::Connection &cn = app::cn();
+    if (!m_letter.writeUnlessMoved(cn, [&] {
+            cn.Call(QStringLiteral("Medic_SaveLetterUnderPayment"),
+                    {m_idNum.trimmed(), txtLetter->DocumentText(), app::session().EmployeeCode()});
+        })) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The claim's underpayment letter")), ui::Exclamation | ui::OKOnly);
+        showSavedLetter();
+        return;
+    }
     screenRequests::open(
         {screens::frmView, {{QStringLiteral("WhatReport"), 23}, {QStringLiteral("IdNum"), m_idNum}}, true});
 }

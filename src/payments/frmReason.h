@@ -2,9 +2,11 @@
 
 #include "payments/claimPanels.h"
 #include "payments/paymentRules.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <array>
+#include <optional>
 
 class KorvelTextEditor;
 class QComboBox;
@@ -27,6 +29,11 @@ private:
     void Form_Load() override;
     void showAmounts();
     void fillFormats();
+    // Puts the claim's saved letter in the editor, recorded as shown.
+    void showSavedLetter();
+    // Records the template of the format with that code as read now, and answers it; none when no
+    // format has that code.
+    std::optional<QString> readFormat(const QString &code);
     void cboFormat_Change();
     void cmdNewFormat_Click();
     void cmdNew_Click();
@@ -41,4 +48,6 @@ private:
     QPushButton *cmdClose = nullptr;
 
     QString m_idNum;
+    db::LoadedRows m_letter; // the claim's saved letter as the editor was given it
+    db::LoadedRows m_format; // the template of the format the combo names, as it was read
 };

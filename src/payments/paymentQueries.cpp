@@ -69,34 +69,6 @@ bool orExists(db::Connection &cn, const QString &idNum, const QString &orNumber)
     return !r.Eof();
 }
 
-Money receiptBalance(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
-                     const QString &changedOrder, bool withDoctors)
-{
-    const QString number = orNumber.trimmed();
-    const QString changed = changedOrder.trimmed();
-    db::Params p{{QStringLiteral(":or"), number}};
-    QString sql = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Used FROM tbMedPayment WHERE ORNumber = :or");
-    if (!changedIdNum.trimmed().isEmpty() && !changed.isEmpty()) {
-        sql += QStringLiteral(" AND NOT (IDNum = :idNum AND PaymentOrder = :paymentOrder)");
-        p.emplace_back(QStringLiteral(":idNum"), changedIdNum.trimmed());
-        p.emplace_back(QStringLiteral(":paymentOrder"), changed.toLongLong());
-    }
-    Money used = money(cn.Open(sql, p), "Used");
-    if (withDoctors)
-        used += money(cn.Open(QStringLiteral("SELECT COALESCE(SUM(Payment), 0) AS Used FROM tbMedDoctors "
-                                             "WHERE ORNumber = :or"),
-                              {{QStringLiteral(":or"), number}}),
-                      "Used");
-    return receiptAmount - used;
-}
-
-Money receiptLeft(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
-                  const QString &changedOrder, bool withDoctors)
-{
-    cn.holdLock(QStringLiteral("receipt"), orNumber.trimmed());
-    return receiptBalance(cn, orNumber, receiptAmount, changedIdNum, changedOrder, withDoctors);
-}
-
 std::optional<PaymentDetails> paymentDetails(db::Connection &cn, const QString &idNum, const QString &orNumber,
                                              const QString &paymentOrder)
 {
@@ -194,28 +166,10 @@ std::vector<LetterFormat> letterFormats(db::Connection &cn)
     return out;
 }
 
-std::optional<QString> letterFormat(db::Connection &cn, const QString &code)
-{
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT Document FROM tbMedDefaultDocument WHERE code = :code"),
-                                    {{QStringLiteral(":code"), code}});
-    if (r.Eof())
-        return std::nullopt;
-    return r.text(QStringLiteral("Document"));
-}
-
 int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &document)
 {
     return cn.Execute(QStringLiteral("UPDATE tbMedDefaultDocument SET Document = :document WHERE code = :code"),
                       {{QStringLiteral(":document"), document}, {QStringLiteral(":code"), code}});
-}
-
-std::optional<QString> savedLetter(db::Connection &cn, const QString &idNum)
-{
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT Document FROM tbMedLetterOfUnderpaid WHERE IDNum = :idNum"),
-                                    {{QStringLiteral(":idNum"), idNum.trimmed()}});
-    if (r.Eof())
-        return std::nullopt;
-    return r.text(QStringLiteral("Document"));
 }
 
 // ---- The rows the payment screens write back, as they loaded them

@@ -39,17 +39,6 @@ QString paymentOrderByAmount(db::Connection &cn, const QString &idNum, Money amo
 // Whether the claim has a payment under that receipt number.
 bool orExists(db::Connection &cn, const QString &idNum, const QString &orNumber);
 
-// What is left of a receipt of that amount for one more payment: the receipt's amount less the
-// net amounts of the insurer payments under it, leaving out the claim's payment of that order when
-// one is given (the payment being changed), and less the doctors' payments under it when asked
-// (the individual entry counts them). Read as it stands, for what a screen shows.
-Money receiptBalance(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
-                     const QString &changedOrder, bool withDoctors);
-// The same, read inside the save's transaction: the receipt is locked first, so a second
-// workstation saving on it waits until this save ends and then counts its payment.
-Money receiptLeft(db::Connection &cn, const QString &orNumber, Money receiptAmount, const QString &changedIdNum,
-                  const QString &changedOrder, bool withDoctors);
-
 // One payment's split, found by claim, receipt and order.
 struct PaymentDetails
 {
@@ -88,12 +77,8 @@ struct LetterFormat
     QString description;
 };
 std::vector<LetterFormat> letterFormats(db::Connection &cn);
-// The template of the format with that code; nullopt when there is none.
-std::optional<QString> letterFormat(db::Connection &cn, const QString &code);
 // Replaces the template of an existing format; answers the rows changed (0: no such format).
 int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &document);
-// The claim's saved letter; nullopt when none was saved.
-std::optional<QString> savedLetter(db::Connection &cn, const QString &idNum);
 
 // ---- The rows the payment screens write back, as they loaded them
 

@@ -370,6 +370,45 @@ protected:
     int fee = -1, paid = -1, d006 = -1; // places in stored(); a line of the list is its place + 1
 };
 
+// A receipt the cashier holds pays its doctors no more than is left of it, its insurer payments
+// counted. OR2024-0103 of 06/03/2024, 15,000.00, carries nothing yet: 20,000.00 typed on D006's line is
+// refused and nothing is stored; 15,000.00 takes it whole (net |15000 / 112 x 10 - 15000| = 13660.71),
+// and D002's fee line, left as it was, takes the receipt and date with 0.00. OR2024-0102 of 05/20/2024,
+// 25,000.00, carries the claim's insurer payment of 9,880.00 (10,000.00 less 120.00 tax): 15,200.00
+// on D002's fee line is refused, 15,120.00 is saved (net |15120 / 112 x 10 - 15120| = 13770.00).
+TEST_P(DemoDoctorPayments, a_doctors_payment_takes_no_more_than_is_left_of_its_receipt)
+{
+    const QString over = QStringLiteral("You have already reached the maximum OR Amount!");
+    const QString d006Paid = QStringLiteral("D006 A | OR2024-0103 15000.00 06/03/2024 10.00 13660.71");
+    {
+        frmDoctorListPatient form;
+        open(form, Demo, QStringLiteral("OR2024-0103"), QDate(2024, 6, 3));
+        type(form, {{d006 + 1, QStringLiteral("20000")}});
+        save(form);
+        EXPECT_EQ(text(messages.texts()), text({over}));
+        EXPECT_EQ(text(stored(Demo)), text(before));
+        messages.clear();
+        type(form, {{d006 + 1, QStringLiteral("15000")}});
+        save(form);
+        EXPECT_EQ(text(messages.texts()), "");
+        EXPECT_EQ(
+            text(stored(Demo)),
+            beforeWith({{fee, QStringLiteral("D002 S | OR2024-0103 0.00 06/03/2024 0.00 0.00")}, {d006, d006Paid}}));
+    }
+    frmDoctorListPatient form;
+    open(form, Demo, QStringLiteral("OR2024-0102"), QDate(2024, 5, 20));
+    type(form, {{fee + 1, QStringLiteral("15200")}});
+    save(form);
+    EXPECT_EQ(text(messages.texts()), text({over}));
+    messages.clear();
+    type(form, {{fee + 1, QStringLiteral("15120")}});
+    save(form);
+    EXPECT_EQ(text(messages.texts()), "");
+    EXPECT_EQ(text(stored(Demo)),
+              beforeWith({{fee, QStringLiteral("D002 S | OR2024-0102 15120.00 05/20/2024 10.00 13770.00")},
+                          {d006, d006Paid}}));
+}
+
 // The list is open under OR2024-0101 when another workstation pays D002's fee row 5,000.00 (net
 // 4553.57). 1,500.00 typed on D006 alone (net |1500 / 112 x 10 - 1500| = 1366.07) is saved; D002's
 // fee line, left as it was, no longer labels a row that holds a payment, so the 5,000.00 stands. At

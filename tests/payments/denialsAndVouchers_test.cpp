@@ -265,6 +265,35 @@ TEST_P(Denials, batch_denial_lists_old_claims_by_kind_and_denies_the_marked_ones
     EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM tbMedPatient WHERE isDenied = 1")), QStringLiteral("1"));
 }
 
+// Three under paid claims with a breakdown are listed and all marked. After the list was read another
+// workstation posts the rest of 3002's claim (4,000.00) and corrects 3006's hospital claim to 4,000.00;
+// the run denies 3005 alone and names the two it left, in the list's order.
+TEST_P(Denials, a_batch_denial_leaves_the_claims_changed_after_the_list_was_read)
+{
+    for (const char *idNum : {"3002", "3005", "3006"}) {
+        claim(QString::fromLatin1(idNum), QStringLiteral("BACA") + QString::fromLatin1(idNum), 1200, 5000);
+        payment(QStringLiteral("OR-1"), 1, 1000, 0, 1000, QString::fromLatin1(idNum));
+    }
+    frmBatchUpdateDeniedClaims &f = ui::single<frmBatchUpdateDeniedClaims>();
+    support::open(f);
+    c<QRadioButton>(f, "optUnderPaid(0)")->click();
+    c<QComboBox>(f, "cmbType")->setCurrentIndex(0);
+    emit c<QComboBox>(f, "cmbType")->activated(0);
+    c<QPushButton>(f, "cmdSearch")->click();
+    ASSERT_EQ(c<ui::FlexGrid>(f, "grdClaims")->Rows(), 4);
+    c<QCheckBox>(f, "chkSelectAll")->setChecked(true);
+    elsewhere(QStringLiteral("INSERT INTO tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt) "
+                             "VALUES ('3002', 'OR-2', 2, 4000, 0, 4000)"));
+    elsewhere(QStringLiteral("UPDATE tbMedClaim SET HospitalRoomBoard = 4000 WHERE IDNum = '3006'"));
+    script.clear();
+    c<QPushButton>(f, "cmdBatchUpdate")->click();
+    EXPECT_EQ(text(QStringLiteral("SELECT IDNum FROM tbMedPatient WHERE isDenied = 1")), QStringLiteral("3005"));
+    EXPECT_EQ(shown().toStdString(),
+              QStringLiteral("The claims 3002 (BACA3002, JUAN); 3006 (BACA3006, JUAN) were changed on another "
+                             "workstation after the list was read and were not denied.")
+                  .toStdString());
+}
+
 TEST_P(Denials, the_petty_cash_voucher_loads_saves_and_refuses_without_a_patient)
 {
     cn().Execute(QStringLiteral("UPDATE tbMedPatient SET TotalRefunded = 5.5 WHERE IDNum = '1001'"));

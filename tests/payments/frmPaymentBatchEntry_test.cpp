@@ -144,6 +144,33 @@ TEST_P(BatchEntry, a_payment_posted_by_another_workstation_since_the_list_loaded
     EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("-500.00")) << "5,000.00 - 3,000.00 - 2,500.00 typed";
 }
 
+// OR700, a receipt of 5,000.00, carries 3,000.00 of claim 1002's doctors' payments and no insurer
+// payment yet: 2,000.00 is left. "OR Amount" shows it; 5,000.00 for claim 1001 is refused and nothing
+// is stored; 2,000.00 takes what is left.
+TEST_P(BatchEntry, the_doctors_payments_under_the_receipt_count_against_it)
+{
+    cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedDoctors (IDNum, DocCode, DocType, ORNumber, Payment, "
+                                "DatePaid, WTax, Net) VALUES ('1002', 'D1', 'S', 'OR700', 3000, '05/06/2024', 10, "
+                                "2732.14)"));
+    acceptReceipt();
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("2000.00"));
+    findClaim(QStringLiteral("1001"));
+    split("5000", "0");
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("-3000.00"));
+    script.clear();
+    button("cmdSave")->click();
+    EXPECT_EQ(shown(), QStringLiteral("You have already reached the maximum OR Amount!"));
+    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 0);
+
+    split("2000", "0");
+    script.clear();
+    button("cmdSave")->click();
+    EXPECT_EQ(shown(), QStringLiteral("Are you sure?"));
+    ASSERT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT Amount FROM tbMedPayment WHERE IDNum = '1001'")), 2000.0);
+    EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("0.00"));
+}
+
 TEST_P(BatchEntry, a_grouped_category_amount_is_refused)
 {
     acceptReceipt();

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -283,6 +285,80 @@ TEST_P(PaymentList, a_delete_takes_the_payment_only_as_the_list_showed_it)
         });
 }
 
+// "Late!" and "Refunded!" blink in places of their own: the list of payments and the buttons stand
+// where they stand whichever of the two shows.
+TEST_P(PaymentList, the_blinking_notices_move_nothing_else)
+{
+    payment(QStringLiteral("OR1"), 1, 500);
+    frmPaymentList &f = openList();
+    QLabel *notices[] = {support::child<QLabel>(f, QStringLiteral("lblLate")),
+                         support::child<QLabel>(f, QStringLiteral("lblRefunded"))};
+    const auto places = [&] {
+        QApplication::processEvents();
+        QStringList out;
+        for (QWidget *w : {static_cast<QWidget *>(rows()), static_cast<QWidget *>(button("cmdNew")),
+                           static_cast<QWidget *>(button("cmdEdit"))}) {
+            const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+            out << QStringLiteral("%1 %2,%3 %4x%5")
+                       .arg(w->objectName())
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height());
+        }
+        return out.join(QStringLiteral("; ")).toStdString();
+    };
+    const std::string hidden = places();
+    for (int shown = 1; shown < 4; ++shown) {
+        notices[0]->setVisible(shown & 1);
+        notices[1]->setVisible(shown & 2);
+        EXPECT_EQ(places(), hidden) << "Late! " << bool(shown & 1) << ", Refunded! " << bool(shown & 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, PaymentList, support::backends(), support::backendName);
+
+} // namespace
+
+namespace {
+
+// The demonstration hospital's claims, as the main window's list hands them to the payment list.
+class DemoPaymentList : public PaymentList
+{
+protected:
+    bool onDemo() const override { return true; }
+};
+
+// New opens the entry with the focus in the OR box, on every claim: OR2024-0104 typed key by key and
+// Enter run the receipt check (30,000.00 less the 8,526.00 posted under it leaves 21,474.00), and the
+// entry stays open.
+TEST_P(DemoPaymentList, new_opens_the_entry_with_the_focus_in_the_receipt_box)
+{
+    for (const char *claim : {"2026040001", "2024000302"}) {
+        SCOPED_TRACE(claim);
+        frmPaymentList &list = ui::single<frmPaymentList>();
+        list.setIdNum(QString::fromLatin1(claim));
+        support::open(list);
+        QString focused, receiptLeft;
+        bool open = false;
+        modal.then([&](QDialog &entry) {
+            QApplication::processEvents();
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            focused = focus->objectName();
+            QTest::keyClicks(focus, QStringLiteral("OR2024-0104"));
+            QTest::keyClick(focus, Qt::Key_Return);
+            open = entry.isVisible();
+            receiptLeft = support::child<QLineEdit>(entry, QStringLiteral("txtORAmount"))->text();
+        });
+        button("cmdNew")->click();
+        EXPECT_EQ(focused, QStringLiteral("txtPayment"));
+        EXPECT_TRUE(open);
+        EXPECT_EQ(receiptLeft, QStringLiteral("21474.00"));
+        list.reject();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, DemoPaymentList, support::backends(), support::backendName);
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "support/rows.h"
 
 #include "database/procedures.h"
-#include "payments/paymentQueries.h"
 #include "platform/components/claiminfo.h"
+#include "platform/components/receipts.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "transmittal/transmittalQueries.h"
@@ -199,7 +199,7 @@ TEST_P(ManyWorkstations, a_receipt_is_never_used_past_its_amount)
             // As a payment screen saves: what is left is read with the receipt locked, inside the
             // transaction that stores the payment.
             db::Transaction tx(c);
-            if (Money{30000} > paymentQueries::receiptLeft(c, receipt, Money{500000}, QString(), QString(), false))
+            if (Money{30000} > receipts::receiptLeft(c, receipt, Money{500000}))
                 continue;
             ClaimPayments::Insert(c, {QStringLiteral("C%1-%2").arg(s).arg(k), receipt, Money{30000}, Money{},
                                       QDate(2024, 6, 14), QStringLiteral("CLERK")});

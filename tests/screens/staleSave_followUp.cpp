@@ -1,15 +1,25 @@
+#include "claimSteps.h"
 #include "staleSave.h"
 
+#include "payments/frmBatchUpdateDeniedClaims.h"
 #include "payments/frmDeferredClaims.h"
 #include "payments/frmDenied.h"
+#include "payments/frmPHICReceived.h"
+#include "payments/frmReason.h"
+#include "platform/components/controls.h"
 #include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/form.h"
 #include "support/screens.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -107,13 +117,359 @@ private:
     const QString Remarks = QStringLiteral("LACKING OPERATIVE AND ANESTHESIA RECORDS");
 };
 
+// The insurer's received date of one claim. `fixture` prepares the claim before B opens it; A stores
+// `aDay` in `column` as A's own screen does; B picks `bDay` (none: B leaves the picker as it opened)
+// and saves. Refused, B is told and the picker shows the stored day; otherwise B's day is stored.
+class ReceivedDate : public Meeting
+{
+public:
+    ReceivedDate(const char *claim, const char *column, QDate aDay, QDate bDay, bool refused,
+                 const char *fixture = nullptr)
+        : m_claim(QString::fromLatin1(claim)), m_column(QString::fromLatin1(column)), m_aDay(aDay), m_bDay(bDay),
+          m_refused(refused), m_fixture(fixture)
+    {}
+    void openOnB(Desk &desk) override
+    {
+        if (m_fixture)
+            desk.b.Execute(QString::fromLatin1(m_fixture), QVariantList{m_claim});
+        frmPHICReceived &f = ui::single<frmPHICReceived>();
+        f.setIdNum(m_claim);
+        support::open(f);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(m_column),
+                       QVariantList{QDateTime(m_aDay, QTime(0, 0)), m_claim});
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        frmPHICReceived &f = ui::single<frmPHICReceived>();
+        if (m_bDay.isValid())
+            picker()->setDate(m_bDay);
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
+    }
+    void check(Desk &desk) override
+    {
+        const QDate stored = db::toDate(storedOn(
+            desk, QStringLiteral("SELECT %1 FROM Solvanta.tbMedPatient WHERE IDNum = ?").arg(m_column), m_claim));
+        if (m_refused) {
+            EXPECT_EQ(stored, m_aDay);
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')),
+                      db::staleSaveText(QStringLiteral("The claim's received date")));
+            if (m_column == QLatin1String("PHICRefiledReceived")) {
+                EXPECT_EQ(picker()->date(), m_aDay) << "the picker shows the stored day";
+            }
+        } else {
+            EXPECT_EQ(stored, m_bDay);
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+        }
+        ui::single<frmPHICReceived>().reject();
+    }
+
+private:
+    QDateEdit *picker()
+    {
+        return support::child<QDateEdit>(ui::single<frmPHICReceived>(), m_column == QLatin1String("PHICRefiledReceived")
+                                                                            ? QStringLiteral("dtpRefiledDateReceived")
+                                                                            : QStringLiteral("dtpDateReceived"));
+    }
+    QString m_claim, m_column;
+    QDate m_aDay, m_bDay;
+    bool m_refused;
+    const char *m_fixture;
+};
+
+// The underpayment letter screen of a claim, whose letter or letter format B saves as A's workstation
+// may have changed it.
+class OnLetterScreen : public Meeting
+{
+protected:
+    frmReason &form() { return ui::single<frmReason>(); }
+    KorvelTextEditor *editor() { return support::child<KorvelTextEditor>(form(), QStringLiteral("KorvelTextEditor1")); }
+    void open(const char *claim)
+    {
+        form().setIdNum(QString::fromLatin1(claim));
+        support::open(form());
+    }
+    // B's words at the end of the editor's text, typed as the clerk types them; none leaves it as it is.
+    void typeAtEnd(const char *typed)
+    {
+        if (!typed)
+            return;
+        editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor(), QString::fromLatin1(typed));
+    }
+};
+
+// The claim's letter: `fixture` saved before B opens (none: the letter the claim has), A saves `aLetter`,
+// B types `typed` (none: B leaves the letter as it opened) and presses "Print & Save". Refused, B is
+// told, the editor shows A's letter and nothing is printed; otherwise B's letter is saved and printed.
+class Letter final : public OnLetterScreen
+{
+public:
+    Letter(const char *claim, const char *fixture, const char *aLetter, const char *typed, bool refused)
+        : m_claim(claim), m_fixture(fixture), m_aLetter(aLetter), m_typed(typed), m_refused(refused)
+    {}
+    void openOnB(Desk &desk) override
+    {
+        if (m_fixture)
+            save(desk.b, m_fixture);
+        m_loaded = letter(desk);
+        open(m_claim);
+        ASSERT_EQ(editor()->DocumentText(), m_loaded);
+    }
+    void saveOnA(Desk &desk) override { save(desk.a, m_aLetter); }
+    void changeAndSaveOnB(Desk &) override
+    {
+        typeAtEnd(m_typed);
+        screenstest::ScreenScript viewers;
+        support::click(support::child<QPushButton>(form(), QStringLiteral("cmdNew")));
+        m_printed = viewers.shown;
+    }
+    void check(Desk &desk) override
+    {
+        if (m_refused) {
+            EXPECT_EQ(letter(desk), QString::fromLatin1(m_aLetter));
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')),
+                      db::staleSaveText(QStringLiteral("The claim's underpayment letter")));
+            EXPECT_EQ(editor()->DocumentText(), QString::fromLatin1(m_aLetter));
+            EXPECT_TRUE(m_printed.isEmpty()) << m_printed.join(QLatin1Char(' ')).toStdString();
+        } else {
+            EXPECT_EQ(letter(desk), m_loaded + QString::fromLatin1(m_typed ? m_typed : ""));
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+            EXPECT_EQ(m_printed.size(), 1);
+        }
+        form().reject();
+    }
+
+private:
+    void save(db::Connection &cn, const char *text)
+    {
+        cn.Call(QStringLiteral("Medic_SaveLetterUnderPayment"),
+                {QString::fromLatin1(m_claim), QString::fromLatin1(text), QStringLiteral("CLERK")});
+    }
+    QString letter(Desk &desk)
+    {
+        return db::Recordset::toText(
+            storedOn(desk, QStringLiteral("SELECT Document FROM Solvanta.tbMedLetterOfUnderpaid WHERE IDNum = ?"),
+                     QString::fromLatin1(m_claim)));
+    }
+    const char *m_claim, *m_fixture, *m_aLetter, *m_typed;
+    bool m_refused;
+    QString m_loaded;
+    QStringList m_printed;
+};
+
+// A letter format's template: B picks the format of `code`, A's workstation stores `aTemplate` for it,
+// B types `typed` (none: the template as it was given) and presses "Save New Format". Refused, B is
+// told and the editor shows A's template; otherwise B's template is stored.
+class LetterFormat final : public OnLetterScreen
+{
+public:
+    LetterFormat(const char *code, const char *aTemplate, const char *typed, bool refused)
+        : m_code(QString::fromLatin1(code)), m_aTemplate(aTemplate), m_typed(typed), m_refused(refused)
+    {}
+    void openOnB(Desk &desk) override
+    {
+        m_loaded = stored(desk);
+        open("2024008009");
+        auto *formats = support::child<QComboBox>(form(), QStringLiteral("cboFormat"));
+        const int item = formats->findText(m_code + QStringLiteral(" - "), Qt::MatchStartsWith);
+        ASSERT_GE(item, 0);
+        formats->setCurrentIndex(item);
+        ASSERT_EQ(editor()->DocumentText(), m_loaded);
+    }
+    void saveOnA(Desk &desk) override
+    {
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
+                       QVariantList{m_aTemplate ? QString::fromLatin1(m_aTemplate) : m_loaded, m_code});
+    }
+    void changeAndSaveOnB(Desk &) override
+    {
+        typeAtEnd(m_typed);
+        support::click(support::child<QPushButton>(form(), QStringLiteral("cmdNewFormat")));
+    }
+    void check(Desk &desk) override
+    {
+        if (m_refused) {
+            EXPECT_EQ(stored(desk), QString::fromLatin1(m_aTemplate));
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')),
+                      db::staleSaveText(QStringLiteral("The letter format ") + m_code));
+            EXPECT_EQ(editor()->DocumentText(), QString::fromLatin1(m_aTemplate));
+        } else {
+            EXPECT_EQ(stored(desk), m_loaded + QString::fromLatin1(m_typed ? m_typed : ""));
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')), QStringLiteral("Data successfuly saved."));
+        }
+        form().reject();
+    }
+
+private:
+    QString stored(Desk &desk)
+    {
+        return db::Recordset::toText(storedOn(
+            desk, QStringLiteral("SELECT Document FROM Solvanta.tbMedDefaultDocument WHERE code = ?"), m_code));
+    }
+    QString m_code;
+    const char *m_aTemplate, *m_typed;
+    bool m_refused;
+    QString m_loaded;
+};
+
+// The batch denial of old claims: B lists `kind` ("Unpaid Claims", or "Underpaid Claims" with the
+// breakdown item `breakdown`), A's workstation runs `aSql` on the claim, and B marks it (or, `untouched`,
+// marks nothing) and runs "Batch Update". Skipped, the claim keeps isDenied 0 and B is told its
+// number and name; denied, it has isDenied 1 and B is told nothing.
+class BatchDenial final : public Meeting
+{
+public:
+    BatchDenial(const char *claim, const char *name, int breakdown, const char *aSql, bool untouched, bool denied)
+        : m_claim(QString::fromLatin1(claim)), m_name(name), m_breakdown(breakdown), m_aSql(aSql),
+          m_untouched(untouched), m_denied(denied)
+    {}
+    void openOnB(Desk &) override
+    {
+        frmBatchUpdateDeniedClaims &f = form();
+        support::open(f);
+        if (m_breakdown < 0) {
+            support::click(support::child<QRadioButton>(f, QStringLiteral("optUnderPaid(1)")));
+        } else {
+            support::click(support::child<QRadioButton>(f, QStringLiteral("optUnderPaid(0)")));
+            auto *kinds = support::child<QComboBox>(f, QStringLiteral("cmbType"));
+            kinds->setCurrentIndex(m_breakdown);
+            emit kinds->activated(m_breakdown);
+        }
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdSearch")));
+        ASSERT_GT(listedRow(), 0) << m_claim.toStdString() << " is not listed";
+    }
+    void saveOnA(Desk &desk) override { desk.a.Execute(QString::fromLatin1(m_aSql), QVariantList{m_claim}); }
+    void changeAndSaveOnB(Desk &) override
+    {
+        if (!m_untouched) {
+            grid()->setRow(listedRow());
+            emit grid()->DblClick();
+        }
+        support::click(support::child<QPushButton>(form(), QStringLiteral("cmdBatchUpdate")));
+    }
+    void check(Desk &desk) override
+    {
+        EXPECT_EQ(db::toInt(storedOn(desk, QStringLiteral("SELECT isDenied FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
+                                     m_claim)),
+                  m_denied ? 1 : 0);
+        if (m_denied || m_untouched) {
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+        } else {
+            EXPECT_EQ(desk.messages.texts().join(QLatin1Char('/')),
+                      QStringLiteral("The claim %1 (%2) was changed on another workstation after the list was read "
+                                     "and was not denied.")
+                          .arg(m_claim, QString::fromLatin1(m_name)));
+        }
+        form().reject();
+    }
+
+private:
+    frmBatchUpdateDeniedClaims &form() { return ui::single<frmBatchUpdateDeniedClaims>(); }
+    ui::FlexGrid *grid() { return support::child<ui::FlexGrid>(form(), QStringLiteral("grdClaims")); }
+    int listedRow()
+    {
+        for (int r = 1; r < grid()->Rows(); ++r)
+            if (grid()->TextMatrix(r, 4).trimmed() == m_claim)
+                return r;
+        return -1;
+    }
+    QString m_claim;
+    const char *m_name;
+    int m_breakdown;
+    const char *m_aSql;
+    bool m_untouched, m_denied;
+};
+
 } // namespace
 
 std::vector<Case> followUpCases()
 {
+    static const char *const request = "We request the review of the payment of this claim.";
     return {
+        // 2010000201's saved letter: A saves another; B adds a sentence and prints
+        {"underpayment letter",
+         [] {
+             return std::make_unique<Letter>("2010000201", nullptr, "We ask the difference of 2,850.00 be paid.",
+                                             " The computation is enclosed.", true);
+         }},
+        // 2024008006's letter: A saves it again as it was; B adds a sentence and prints
+        {"underpayment letter saved again elsewhere",
+         [] { return std::make_unique<Letter>("2024008006", request, request, " The chart is enclosed.", false); }},
+        // 2024008007's letter: A saves another; B prints the letter as it opened
+        {"underpayment letter, untouched",
+         [] {
+             return std::make_unique<Letter>("2024008007", request, "Please pay the balance of 2,200.00.", nullptr,
+                                             true);
+         }},
+        // format A: A rewords its template; B adds a sentence and saves the format
+        {"letter format",
+         [] {
+             return std::make_unique<LetterFormat>("A", "The room and board paid is below the benefit due.",
+                                                   " Kindly review.", true);
+         }},
+        // format B: A stores its template again as it was; B adds a sentence and saves the format
+        {"letter format stored again elsewhere",
+         [] { return std::make_unique<LetterFormat>("B", nullptr, " Kindly review.", false); }},
+        // format C: A rewords its template; B saves the format as it was given
+        {"letter format, untouched",
+         [] {
+             return std::make_unique<LetterFormat>("C", "We request the reconsideration of this claim.", nullptr, true);
+         }},
+        // 2024008006, under paid 8,000.00 with a breakdown on a claim of 12,800.00: A posts the remaining
+        // 4,800.00; B marks the claim and runs the batch update
+        {"batch denial",
+         [] {
+             return std::make_unique<BatchDenial>(
+                 "2024008006", "PANGILINAN, RODRIGO SALAZAR", 0,
+                 "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, "
+                 "DrugAmt, DatePaid, UserID) VALUES (?, 'OR2026-1218', 2, 4704, 96, 0, 4800, '2026-12-18 00:00:00', "
+                 "'ADMIN')",
+                 false, false);
+         }},
+        // 2024008007, under paid 3,000.00 without a breakdown: A stores its payment again as it was; B marks
+        // the claim and runs the batch update
+        {"batch denial, the payment stored again elsewhere",
+         [] {
+             return std::make_unique<BatchDenial>(
+                 "2024008007", "ESPIRITU, NORMA CASTRO", 1,
+                 "UPDATE Solvanta.tbMedPayment SET Amount = 3000, Tax = 0 WHERE IDNum = ? AND PaymentOrder = 1", false,
+                 true);
+         }},
+        // 2024008005, unpaid: A posts 7,600.00; B runs the batch update with nothing marked
+        {"batch denial, nothing marked",
+         [] {
+             return std::make_unique<BatchDenial>(
+                 "2024008005", "BAUTISTA, CONCHITA LEGASPI", -1,
+                 "INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, UserID) "
+                 "VALUES (?, 'OR2026-1219', 1, 7448, 152, '2026-12-18 00:00:00', 'ADMIN')",
+                 true, false);
+         }},
         {"denial details", [] { return std::make_unique<DenialDetails>(); }},
         {"returned to the hospital", [] { return std::make_unique<ReturnedToHospital>(); }},
+        // 2024007002, received 05/25/2024: A records 05/27/2024; B, whose screen opened on today, picks
+        // 05/28/2024 and saves
+        {"received date",
+         [] {
+             return std::make_unique<ReceivedDate>("2024007002", "PHICReceived", QDate(2024, 5, 27), QDate(2024, 5, 28),
+                                                   true);
+         }},
+        // 2024007008, received 05/25/2024: A's save stores the same day; B picks 05/26/2024 and saves
+        {"received date stored again elsewhere",
+         [] {
+             return std::make_unique<ReceivedDate>("2024007008", "PHICReceived", QDate(2024, 5, 25), QDate(2024, 5, 26),
+                                                   false);
+         }},
+        // the re-filed 2026003002, its re-filed claim received 03/01/2024: A changes the day to
+        // 03/05/2024; B's screen, open on 03/01/2024, is saved untouched
+        {"re-filed received date, untouched",
+         [] {
+             return std::make_unique<ReceivedDate>(
+                 "2026003002", "PHICRefiledReceived", QDate(2024, 3, 5), QDate(), true,
+                 "UPDATE Solvanta.tbMedPatient SET PHICRefiledReceived = '2024-03-01 00:00:00' WHERE IDNum = ?");
+         }},
     };
 }
 

@@ -580,6 +580,19 @@ void LoadedRows::readAgain(Connection &cn, const RowShape &shape, const std::vec
     read(cn, shape, keys);
 }
 
+bool LoadedRows::writeUnlessMoved(Connection &cn, const std::function<void()> &write)
+{
+    Transaction tx(cn);
+    if (!moved(cn).empty())
+        return false;
+    write();
+    LoadedRows stored = *this;
+    stored.readAgain(cn);
+    tx.commit();
+    *this = std::move(stored);
+    return true;
+}
+
 QString staleSaveText(const QString &what)
 {
     return QStringLiteral("%1 was changed on another workstation after you opened it. Nothing was saved.").arg(what);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -138,6 +139,12 @@ public:
     // again (or the rows of `keys`) as what was loaded.
     void readAgain(Connection &cn);
     void readAgain(Connection &cn, const RowShape &shape, const std::vector<Key> &keys);
+
+    // The whole save of a screen that refuses it when any recorded row moved: in one transaction,
+    // reads every recorded row again locked, runs `write` only when none moved, and takes what is
+    // stored then as loaded once the commit went through. Answers false, having written nothing and
+    // kept the record as it was, when a row moved.
+    bool writeUnlessMoved(Connection &cn, const std::function<void()> &write);
 
     // Whether two values of a column are the same under its comparison.
     static bool same(Compare compare, const QVariant &loaded, const QVariant &now);

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/loadedRows.h"
+#include "platform/db/recordset.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +306,34 @@ TEST_P(LoadedRows, a_save_undoes_another_workstations_change_only_where_it_wrote
         cn().Execute(QString::fromLatin1(c.save));
         EXPECT_EQ(rows.overwritten(cn(), found).size(), c.undone);
     }
+}
+
+// A save refused whole when a recorded row moved: the payment of order 1 corrected elsewhere stops the
+// write and leaves the record as loaded; a save of rows as loaded writes, and takes what it wrote as
+// loaded, so the second save of the sitting goes through.
+TEST_P(LoadedRows, a_whole_save_writes_only_while_nothing_moved_and_starts_the_next_from_what_it_wrote)
+{
+    db::LoadedRows rows;
+    rows.readWhere(cn(), Payment, QStringLiteral("IDNum = ?"), {QStringLiteral("C1")});
+    const auto write = [this](const char *receipt) {
+        return [this, receipt] {
+            cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPayment SET ORNumber = ? WHERE PaymentOrder = 2"),
+                         {QString::fromLatin1(receipt)});
+        };
+    };
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 4000 WHERE PaymentOrder = 1"));
+    EXPECT_FALSE(rows.writeUnlessMoved(cn(), write("OR-8")));
+    EXPECT_EQ(db::Recordset::toText(
+                  db().scalar(QStringLiteral("SELECT ORNumber FROM Solvanta.tbMedPayment WHERE PaymentOrder = 2"))),
+              QStringLiteral("OR-2"));
+    EXPECT_EQ(moved(rows).size(), 1u) << "the record stays as loaded";
+
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 5000 WHERE PaymentOrder = 1"));
+    EXPECT_TRUE(rows.writeUnlessMoved(cn(), write("OR-8")));
+    EXPECT_TRUE(rows.writeUnlessMoved(cn(), write("OR-9")));
+    EXPECT_EQ(db::Recordset::toText(
+                  db().scalar(QStringLiteral("SELECT ORNumber FROM Solvanta.tbMedPayment WHERE PaymentOrder = 2"))),
+              QStringLiteral("OR-9"));
 }
 
 TEST(LoadedRowsCompare, each_kind_reads_null_as_its_empty_value_but_the_billed_null)
