@@ -437,6 +437,8 @@ void frmForm1Entry::LoadMemberInfo()
 
 void frmForm1Entry::LoadPatientInfo()
 {
+    // The admitting type the code box is filled with, recorded before it is read.
+    m_admittingType.remember(app::cn(), pickedPatient::idNum().trimmed());
     const db::Recordset rs =
         app::cn().Call(QStringLiteral("Medic_GetForm1PatientInfo"), {pickedPatient::idNum().trimmed()});
     if (rs.Eof())
@@ -984,26 +986,28 @@ void frmForm1Entry::cmdHelp_Click()
     cmdUpdateSolvanta_Click();
 }
 
-void frmForm1Entry::UpdateSolvantaType(const QString &idNum, const QString &code)
+// The code is written only when the clerk changed it, and only over the type the box was filled with.
+bool frmForm1Entry::UpdateSolvantaType(const QString &idNum, const QString &code)
 {
-    app::cn().Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {idNum, code});
+    return m_admittingType.update(app::cn(), idNum, code) == AdmittingTypeBox::Outcome::Updated;
 }
 
 void frmForm1Entry::LoadAdmSolvantaType()
 {
-    const db::Recordset rs =
-        app::cn().Call(QStringLiteral("Medic_GetAdmSolvantaType"), {txtPatInfo[0]->text().trimmed()});
+    const AdmittingTypeBox::Type type = m_admittingType.load(app::cn(), txtPatInfo[0]->text().trimmed());
     const QSignalBlocker block(txtMedCode);
-    txtMedCode->setText(rs.Eof() ? QString() : rs.text(QStringLiteral("code")));
-    txtMedDescription->setText(rs.Eof() ? QString() : rs.text(QStringLiteral("Description")));
+    txtMedCode->setText(type.code);
+    txtMedDescription->setText(type.description);
 }
 
 void frmForm1Entry::cmdUpdateSolvanta_Click()
 {
     if (txtPatInfo[0]->text().isEmpty())
         return;
-    UpdateSolvantaType(txtPatInfo[0]->text().trimmed(), txtMedCode->text().trimmed().toUpper());
-    ui::msgBox(QStringLiteral("Membership updated."), ui::Information, QStringLiteral("MESSAGE"));
+    if (UpdateSolvantaType(txtPatInfo[0]->text().trimmed(), txtMedCode->text()))
+        ui::msgBox(QStringLiteral("Membership updated."), ui::Information, QStringLiteral("MESSAGE"));
+    else
+        ui::msgBox(AdmittingTypeBox::refusedText(), ui::Exclamation, QStringLiteral("MESSAGE"));
     LoadAdmSolvantaType();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/components/admittingtype.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -51,7 +52,7 @@ private:
     void cmdZipList_Click();
     void zipChanged();
     void LoadSolvantaType(const QString &code);
-    void UpdateSolvantaType(const QString &idNum, const QString &code);
+    bool UpdateSolvantaType(const QString &idNum, const QString &code);
     void LoadAdmSolvantaType();
     void txtMedCode_Change();
     void cmdHelp_Click();
@@ -111,4 +112,6 @@ private:
     QPushButton *cmdCalculator = nullptr;
     QPushButton *cmdCheckMDR = nullptr;
     QPushButton *cmdClose = nullptr;
+
+    AdmittingTypeBox m_admittingType;
 };
