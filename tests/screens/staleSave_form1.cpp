@@ -34,6 +34,93 @@ QString stored(db::Connection &cn, const char *sql, const QVariantList &values)
     return r.Eof() ? QString() : db::Recordset::toText(r.value(0, 0)).trimmed();
 }
 
+// What A's Form 1 stores of a member on file, the street as given and every other value as the file
+// holds it: the member with the employer's name and address.
+void saveMemberOnA(db::Connection &a, const QString &member, const QString &newStreet, const QString &hospNum)
+{
+    const db::Recordset m = a.Open(
+        QStringLiteral("SELECT m.MemberType, m.LastName, m.FirstName, m.MiddleName, m.Barangay, m.ZipCode, "
+                       "m.EmployerNum, m.BirthDate, e.EmployerName, e.EmployerAddress FROM Solvanta.tbMedMember m "
+                       "LEFT JOIN Solvanta.tbMedEmployer e ON e.EmployerNum = m.EmployerNum WHERE m.MemberNumber = ?"),
+        {member});
+    ASSERT_FALSE(m.Eof()) << member.toStdString();
+    const auto text = [&m](const char *column) { return m.text(QString::fromLatin1(column)); };
+    a.Call(QStringLiteral("Medic_SaveMemberInfo"),
+           {member, text("MemberType"), text("LastName"), text("FirstName"), text("MiddleName"), newStreet,
+            text("Barangay"), text("ZipCode"), text("EmployerNum"),
+            db::toDate(m.Fields(QStringLiteral("BirthDate"))).toString(QStringLiteral("MM/dd/yyyy")),
+            text("EmployerName"), text("EmployerAddress"), hospNum});
+}
+
+// B lists the members (`deleteType` true) or employers found by `search` to delete the one of
+// `number`; A then `a` on it. B deletes it and answers Yes: `refused`, B is told and it stays as A
+// left it (`left`: a query of it and its value), else it is deleted.
+struct Deletion
+{
+    bool deleteType;
+    const char *search, *number;
+    std::function<void(db::Connection &)> a;
+    bool refused;
+    const char *left, *leftValue;
+};
+
+class FileDeletion final : public Meeting
+{
+public:
+    explicit FileDeletion(Deletion d) : m_d(std::move(d)) {}
+    ~FileDeletion() override { m_form.close(); }
+
+    void openOnB(Desk &) override
+    {
+        m_form.setDeleteType(m_d.deleteType);
+        support::open(m_form);
+        support::type(support::child<QLineEdit>(m_form, QStringLiteral("txtSearch")), QString::fromLatin1(m_d.search));
+        ASSERT_GT(row(), 0);
+    }
+    void saveOnA(Desk &desk) override { m_d.a(desk.a); }
+    void changeAndSaveOnB(Desk &) override
+    {
+        list()->setRow(row());
+        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdDelete")));
+    }
+    void check(Desk &desk) override
+    {
+        const QString number = QString::fromLatin1(m_d.number);
+        const QString question = m_d.deleteType
+                                     ? QStringLiteral("Are you sure you want to delete this PhilHealth member?")
+                                     : QStringLiteral("Are you sure you want to delete this employer?");
+        const char *table = m_d.deleteType ? "SELECT COUNT(*) FROM Solvanta.tbMedMember WHERE MemberNumber = ?"
+                                           : "SELECT COUNT(*) FROM Solvanta.tbMedEmployer WHERE EmployerNum = ?";
+        if (m_d.refused) {
+            EXPECT_EQ(desk.messages.texts(),
+                      (QStringList{question, (m_d.deleteType ? QStringLiteral("The PhilHealth member ")
+                                                             : QStringLiteral("The employer ")) +
+                                                 number +
+                                                 QStringLiteral(" was changed or deleted on another workstation "
+                                                                "after you opened it. Nothing was deleted.")}));
+            EXPECT_EQ(stored(desk.b, m_d.left, {number}).toStdString(), m_d.leftValue);
+            EXPECT_GT(row(), 0) << "listed again as stored";
+        } else {
+            EXPECT_EQ(desk.messages.texts(), QStringList{question});
+            EXPECT_EQ(stored(desk.b, table, {number}), QStringLiteral("0"));
+            EXPECT_EQ(row(), -1);
+        }
+    }
+
+private:
+    ui::FlexGrid *list() { return support::child<ui::FlexGrid>(m_form, QStringLiteral("flexMSHList")); }
+    int row()
+    {
+        for (int r = 1; r < list()->Rows(); ++r)
+            if (list()->TextMatrix(r, 0) == QLatin1String(m_d.number))
+                return r;
+        return -1;
+    }
+
+    Deletion m_d;
+    frmDeleteMember m_form;
+};
+
 // The admitting membership type's box of B's screen on the confinement, as stored when B opened it
 // (`loaded`, "" for none); A then stores `onA`; B types `typed` over the box (nullptr: untouched) and
 // presses "Update". Where A's code differs from the one loaded, B is told and A's code stands, with A's
@@ -119,12 +206,37 @@ private:
     QString m_storedOnA;
 };
 
+// A deletes the employer E004 (SOUTHERN TRANSPORT LINES, INC.) on its deletion screen and files
+// another employer under the number on its Form 1.
+void refileEmployer(db::Connection &a)
+{
+    a.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedEmployer WHERE EmployerNum = 'E004'"));
+    a.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                             "VALUES ('E004', 'CALAUAN RICE MILL', 'NATIONAL ROAD, CALAUAN, LAGUNA')"));
+}
+
 } // namespace
 
 std::vector<Case> form1Cases()
 {
     return {
 
+        {"member deletion after a correction",
+         [] {
+             return std::make_unique<FileDeletion>(
+                 Deletion{true, "190123", "1901234567",
+                          [](db::Connection &a) {
+                              saveMemberOnA(a, QStringLiteral("1901234567"), QStringLiteral("21 DEL PILAR ST."),
+                                            QStringLiteral("100006"));
+                          },
+                          true, "SELECT Street FROM Solvanta.tbMedMember WHERE MemberNumber = ?", "21 DEL PILAR ST."});
+         }},
+        {"employer deletion after another employer is filed under its number",
+         [] {
+             return std::make_unique<FileDeletion>(Deletion{
+                 false, "E004", "E004", refileEmployer, true,
+                 "SELECT EmployerName FROM Solvanta.tbMedEmployer WHERE EmployerNum = ?", "CALAUAN RICE MILL"});
+         }},
         // the gastroenteritis 2007012002 was stored as self-employed
         {"entry, the admitting type untouched",
          [] {
@@ -133,6 +245,16 @@ std::vector<Case> form1Cases()
         {"Form 1, the admitting type typed",
          [] {
              return std::make_unique<AdmittingTypeUpdate<frmForm1Entry>>(TypeUpdate{"2024000301", "", "SP", "I"});
+         }},
+        {"member deletion after a save alike",
+         [] {
+             return std::make_unique<FileDeletion>(Deletion{true, "200123", "2001234567",
+                                                            [](db::Connection &a) {
+                                                                saveMemberOnA(a, QStringLiteral("2001234567"),
+                                                                              QStringLiteral("8 BONIFACIO AVE."),
+                                                                              QStringLiteral("100003"));
+                                                            },
+                                                            false, nullptr, nullptr});
          }},
         {"direct filing, the admitting type stored alike",
          [] {
