@@ -4,6 +4,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "app/modTemp.h"
 #include "app/remarks.h"
+#include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
@@ -100,6 +101,11 @@ void frmDeleteMember::txtSearch_Change()
     flexMSHList->setRows(2);
     const db::Recordset rs = app::cn().Call(
         m_deleteType ? QStringLiteral("Medic_MembersList") : QStringLiteral("Medic_EmployersList"), {text});
+    std::vector<db::LoadedRows::Key> listed;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        listed.push_back({rs.value(i, 0)});
+    m_listed.clear();
+    m_listed.read(app::cn(), fileRow(), listed);
     if (rs.rowCount() > 0) {
         flexMSHList->fillRecordset(rs);
         if (!text.isEmpty())
@@ -130,11 +136,29 @@ void frmDeleteMember::cmdDelete_Click()
                                           : QStringLiteral("Are you sure you want to delete this employer?");
     if (ui::msgBox(question, ui::YesNo | ui::Critical, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
-    if (m_deleteType)
-        app::cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedMember WHERE MemberNumber = ?"),
-                          QVariantList{number});
-    else
-        app::cn().Execute(QStringLiteral("DELETE FROM Solvanta.tbMedEmployer WHERE EmployerNum = ?"),
-                          QVariantList{number});
+    db::Connection &cn = app::cn();
+    bool deleted = false;
+    {
+        // Only while the row holds what it held when the list was filled: a correction saved on another
+        // workstation since, or another record filed under the number, stays.
+        db::Transaction tx(cn);
+        if (m_listed.moved(cn, fileRow(), {{number}}).empty()) {
+            cn.Execute(m_deleteType ? QStringLiteral("DELETE FROM Solvanta.tbMedMember WHERE MemberNumber = ?")
+                                    : QStringLiteral("DELETE FROM Solvanta.tbMedEmployer WHERE EmployerNum = ?"),
+                       QVariantList{number});
+            tx.commit();
+            deleted = true;
+        }
+    }
+    if (!deleted)
+        ui::msgBox(
+            db::deleteRefusedText(
+                (m_deleteType ? QStringLiteral("The PhilHealth member ") : QStringLiteral("The employer ")) + number),
+            ui::Exclamation, QStringLiteral("MESSAGE"));
     txtSearch_Change();
+}
+
+const db::RowShape &frmDeleteMember::fileRow() const
+{
+    return m_deleteType ? ClaimMember::FileRow() : ClaimEmployer::FileRow();
 }

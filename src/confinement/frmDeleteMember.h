@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 class QGroupBox;
@@ -26,6 +27,8 @@ protected:
 private:
     void txtSearch_Change();
     void cmdDelete_Click();
+    // The file the screen deletes from, as its rows are recorded.
+    const db::RowShape &fileRow() const;
 
     QGroupBox *fraSearch = nullptr;
     QGroupBox *fraList = nullptr;
@@ -35,4 +38,7 @@ private:
     QPushButton *cmdClose = nullptr;
 
     bool m_deleteType = true;
+    // The listed members' or employers' rows as they stood when the list was filled: a delete
+    // removes the chosen one only while it holds that.
+    db::LoadedRows m_listed;
 };

@@ -88,6 +88,80 @@ bool isEnter(QEvent *event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// The confinement's Form 1 record: the member it names, the one column the save writes, then its
+// cancellation, which "&Refresh" deletes with it.
+const db::RowShape &form1Row()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedForm1"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("MemberNumber")},
+                                     {QStringLiteral("Cancelled"), db::Compare::Number},
+                                     {QStringLiteral("CancelledRemarks")}}};
+    return shape;
+}
+constexpr int Form1ColumnsSaved = 1;
+
+// The relationship of the patient to the member, which the save writes and "&Refresh" deletes.
+const db::RowShape &relationshipRow()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedRelationship"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("MemberNumber")}, {QStringLiteral("Relationship")}}};
+    return shape;
+}
+
+// A member's confinement in another hospital, as the grid shows it and the save writes it.
+const db::RowShape &otherHospitalRow()
+{
+    static const db::RowShape shape = [] {
+        db::RowShape s{QStringLiteral("Solvanta.tbPHICOtherHospital"),
+                       {QStringLiteral("MemberNumber"), QStringLiteral("OrderNum")},
+                       {{QStringLiteral("ConfinementPeriod")}, {QStringLiteral("HospitalName")}}};
+        for (const char *amount : {"RoomAndBoard", "Drugs", "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"})
+            s.columns.push_back({QString::fromLatin1(amount), db::Compare::Money});
+        return s;
+    }();
+    return shape;
+}
+
+// What a look-up recorded of the shape, in place of what `into` held of it.
+void takeRecorded(db::LoadedRows &into, const db::LoadedRows &from, const db::RowShape &shape)
+{
+    into.clear(shape);
+    for (const db::LoadedRows::Key &key : from.keys(shape)) {
+        if (const std::optional<QVariantList> row = from.loaded(shape, key))
+            into.record(shape, key, *row);
+        else
+            into.recordAbsent(shape, key);
+    }
+}
+
+enum class FileRow {
+    AsShown,  // the row holds what the screen showed of it, or the file has none under a number never shown
+    Moved,    // shown, and changed, deleted or filed since
+    NotShown, // on file, and never shown by this screen
+};
+
+// Inside the save's transaction, locked: the member's or employer's row of the file under the number.
+FileRow fileRowNow(db::Connection &cn, const db::LoadedRows &shown, const db::RowShape &shape, const QString &number)
+{
+    const db::LoadedRows::Key key{number};
+    if (shown.isRecorded(shape, key))
+        return shown.moved(cn, shape, {key}).empty() ? FileRow::AsShown : FileRow::Moved;
+    db::LoadedRows none;
+    none.recordAbsent(shape, key);
+    return none.moved(cn, shape, {key}).empty() ? FileRow::AsShown : FileRow::NotShown;
+}
+
+// What the save tells when the number typed names a member or employer on file that the screen does
+// not show: it would write the boxes' names over that one's.
+QString notShownText(const char *whom, const QString &number, const char *box)
+{
+    return QStringLiteral("The %1 %2 is on file under a name and address this screen does not show. Press Enter in "
+                          "the %3 box, or choose the %1 from the list, to show them before you save.")
+        .arg(QLatin1String(whom), number, QLatin1String(box));
+}
+
 } // namespace form1_impl
 
 using namespace form1_impl;
@@ -414,7 +488,7 @@ void frmForm1Entry::Form_Load()
         dtpReceived->setDate(QDate::currentDate());
         LoadMemberInfo();
         if (!pickedPatient::hospNum().isEmpty()) {
-            LoadPatientInfo();
+            LoadPatientInfo(pickedPatient::idNum().trimmed());
             loadMemberInformation(pickedPatient::idNum().trimmed(), txtPatInfo[1]->text().trimmed());
         }
         if (!txtMemNumber->text().isEmpty())
@@ -435,10 +509,11 @@ void frmForm1Entry::LoadMemberInfo()
     txtMember[15]->setText(modTemp::GetUserName(app::session().EmployeeCode()));
 }
 
-void frmForm1Entry::LoadPatientInfo()
+void frmForm1Entry::LoadPatientInfo(const QString &idNum)
 {
-    const db::Recordset rs =
-        app::cn().Call(QStringLiteral("Medic_GetForm1PatientInfo"), {pickedPatient::idNum().trimmed()});
+    // The admitting type the code box is filled with, recorded before it is read.
+    m_admittingType.remember(app::cn(), idNum);
+    const db::Recordset rs = app::cn().Call(QStringLiteral("Medic_GetForm1PatientInfo"), {idNum});
     if (rs.Eof())
         return;
     txtPatInfo[0]->setText(rs.text(QStringLiteral("IdNum")));
@@ -453,8 +528,22 @@ void frmForm1Entry::LoadPatientInfo()
     fraEmployer->setEnabled(true);
 }
 
+// The rows the save and "&Refresh" write, recorded before the fill reads them: the confinement's
+// Form 1 and relationship, the member its Form 1 names and that member's employer.
+void frmForm1Entry::recordForm1(const QString &idNum)
+{
+    db::Connection &cn = app::cn();
+    const db::LoadedRows::Key id{idNum};
+    m_shown.clear();
+    m_shown.read(cn, form1Row(), {id});
+    m_shown.read(cn, relationshipRow(), {id});
+    if (const std::optional<QVariantList> form1 = m_shown.loaded(form1Row(), id))
+        ClaimMember::recordFileRows(m_shown, cn, db::Recordset::toText(form1->value(0)));
+}
+
 void frmForm1Entry::loadMemberInformation(const QString &idNum, const QString &hospNum)
 {
+    recordForm1(idNum);
     const db::Recordset rs = app::cn().Call(QStringLiteral("Medic_GetForm1"), {idNum, hospNum});
     if (rs.Eof())
         return;
@@ -581,9 +670,20 @@ void frmForm1Entry::cmdSearch_Click()
     ClearMemberFields();
     if (pickedPatient::hospNum().isEmpty())
         return;
-    LoadPatientInfo();
+    LoadPatientInfo(pickedPatient::idNum().trimmed());
     loadMemberInformation(pickedPatient::idNum().trimmed(), txtPatInfo[1]->text().trimmed());
     LoadRelationship();
+}
+
+// After a refusal: the confinement on screen as stored now, loaded as the opening loads it.
+void frmForm1Entry::showStored()
+{
+    const QString idNum = txtPatInfo[0]->text().trimmed();
+    ClearMemberFields();
+    LoadPatientInfo(idNum);
+    loadMemberInformation(idNum, txtPatInfo[1]->text().trimmed());
+    if (!txtMemNumber->text().isEmpty())
+        LoadRelationship();
 }
 
 // The member record found: its fields and its employer's.
@@ -606,14 +706,46 @@ void frmForm1Entry::fillMember()
     txtMember[13]->setText(m.Employer().EmployerAddress);
 }
 
+// A member looked up in the file: found, the boxes show the member and its employer, which the
+// save then writes only as shown; not found, the number is recorded as filed under no one.
+bool frmForm1Entry::lookUpMember(const QString &number)
+{
+    db::LoadedRows looked;
+    const bool found = ClaimInfo::instance().Member().Load(number, &looked);
+    takeRecorded(m_shown, looked, ClaimMember::FileRow());
+    if (found) {
+        takeRecorded(m_shown, looked, ClaimEmployer::FileRow());
+        fillMember();
+    }
+    return found;
+}
+
+// An employer looked up in the file, as lookUpMember. Not found, the name and address are emptied
+// where `emptiedUnlessFound` (Enter in the number), or left as they are with what they showed (a pick).
+bool frmForm1Entry::lookUpEmployer(const QString &number, bool emptiedUnlessFound)
+{
+    db::LoadedRows looked;
+    ClaimEmployer &e = ClaimInfo::instance().Member().Employer();
+    const bool found = e.Load(number, &looked);
+    if (found || emptiedUnlessFound)
+        takeRecorded(m_shown, looked, ClaimEmployer::FileRow());
+    if (found) {
+        txtEmplrNumber->setText(e.EmployerNumber);
+        txtMember[14]->setText(e.EmployerName);
+        txtMember[13]->setText(e.EmployerAddress);
+    } else if (emptiedUnlessFound) {
+        txtMember[14]->clear();
+        txtMember[13]->clear();
+    }
+    return found;
+}
+
 void frmForm1Entry::txtMemNumber_Enter()
 {
-    if (ClaimInfo::instance().Member().Load(txtMemNumber->text())) {
-        fillMember();
+    if (lookUpMember(txtMemNumber->text()))
         txtEmplrNumber->setFocus();
-    } else {
+    else
         dtpBday->setFocus();
-    }
 }
 
 void frmForm1Entry::cmdMemberList_Click()
@@ -627,25 +759,17 @@ void frmForm1Entry::cmdMemberList_Click()
         cmdMemberList->setFocus();
         return;
     }
-    if (ClaimInfo::instance().Member().Load(key))
-        fillMember();
+    lookUpMember(key);
 }
 
 void frmForm1Entry::txtEmplrNumber_Enter()
 {
     if (txtEmplrNumber->text().isEmpty())
         return;
-    ClaimEmployer &e = ClaimInfo::instance().Member().Employer();
-    if (e.Load(txtEmplrNumber->text())) {
-        txtEmplrNumber->setText(e.EmployerNumber);
-        txtMember[14]->setText(e.EmployerName);
-        txtMember[13]->setText(e.EmployerAddress);
+    if (lookUpEmployer(txtEmplrNumber->text(), true))
         txtMember[13]->setFocus();
-    } else {
-        txtMember[14]->clear();
-        txtMember[13]->clear();
+    else
         txtMember[14]->setFocus();
-    }
 }
 
 void frmForm1Entry::cmdEmployerList_Click()
@@ -655,12 +779,7 @@ void frmForm1Entry::cmdEmployerList_Click()
         cmdEmployerList->setFocus();
         return;
     }
-    ClaimEmployer &e = ClaimInfo::instance().Member().Employer();
-    if (e.Load(key)) {
-        txtEmplrNumber->setText(e.EmployerNumber);
-        txtMember[14]->setText(e.EmployerName);
-        txtMember[13]->setText(e.EmployerAddress);
-    }
+    lookUpEmployer(key, false);
 }
 
 void frmForm1Entry::cmdZipList_Click()
@@ -716,11 +835,16 @@ void frmForm1Entry::LoadOtherHospital()
 {
     txtEntry->hide();
     txtMBCondate->hide();
+    // The rows of the member the save writes under, recorded before they are read for the grid; a
+    // row stored under the member later counts as moved as well.
+    m_otherMember = txtMemNumber->text().trimmed();
+    m_otherRows.clear();
+    m_otherRows.readWhere(app::cn(), otherHospitalRow(), QStringLiteral("MemberNumber = ?"), {m_otherMember});
     const db::Recordset rs = app::cn().Open(
         QStringLiteral("SELECT MemberNumber, OrderNum, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others, "
                        "ORFee, PhysicianFee, SurgeonFee, AnesFee FROM Solvanta.tbPHICOtherHospital "
                        "WHERE MemberNumber = ? ORDER BY OrderNum"),
-        QVariantList{txtMemNumber->text()});
+        QVariantList{m_otherMember});
     const QSignalBlocker block(geList);
     geList->setRows(std::max(2, rs.rowCount() + 1));
     geList->gridModel()->clearCells();
@@ -845,15 +969,18 @@ bool frmForm1Entry::otherHospitalKey(QObject *editor, int key)
     }
 }
 
+// The stored row a grid row shows: the member and order number of a loaded row (columns 10 and 11);
+// a row typed in has no member there.
+db::LoadedRows::Key frmForm1Entry::otherRowKey(int row) const
+{
+    return {geList->TextMatrix(row, 10).trimmed(), geList->TextMatrix(row, 11).trimmed().toInt()};
+}
+
+// Whether the current row shows a stored row, as the grid was filled.
 bool frmForm1Entry::CheckConfinementOtherHospital()
 {
-    const int row = geList->Row();
-    return !app::cn()
-                .Open(
-                    QStringLiteral("SELECT MemberNumber FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? "
-                                   "AND OrderNum = ?"),
-                    QVariantList{geList->TextMatrix(row, 10).trimmed(), geList->TextMatrix(row, 11).trimmed().toInt()})
-                .Eof();
+    const db::LoadedRows::Key key = otherRowKey(geList->Row());
+    return !key.value(0).toString().isEmpty() && m_otherRows.loaded(otherHospitalRow(), key).has_value();
 }
 
 void frmForm1Entry::cmdDelete_Click()
@@ -863,17 +990,35 @@ void frmForm1Entry::cmdDelete_Click()
         return;
     const bool stored = CheckConfinementOtherHospital();
     if (stored) {
-        const QString member = geList->TextMatrix(row, 10).trimmed();
+        const db::LoadedRows::Key key = otherRowKey(row);
         db::Connection &cn = app::cn();
-        // The delete and the renumbering of the rows below go together.
-        db::Transaction tx(cn);
-        cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
-                   QVariantList{member, geList->TextMatrix(row, 11).trimmed().toInt()});
-        for (int k = row + 1; k < geList->Rows(); ++k)
-            cn.Execute(QStringLiteral("UPDATE Solvanta.tbPHICOtherHospital SET OrderNum = ? WHERE MemberNumber = ? "
-                                      "AND OrderNum = ?"),
-                       QVariantList{k - 1, member, k});
-        tx.commit();
+        bool refused = false;
+        {
+            // The delete and the renumbering of the rows below go together, and only while the
+            // member's rows hold what the grid showed: the order number the clerk chose may name
+            // another row now.
+            db::Transaction tx(cn);
+            refused = !m_otherRows.moved(cn).empty();
+            if (!refused) {
+                cn.Execute(
+                    QStringLiteral("DELETE FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
+                    key);
+                for (int k = row + 1; k < geList->Rows(); ++k)
+                    cn.Execute(QStringLiteral("UPDATE Solvanta.tbPHICOtherHospital SET OrderNum = ? "
+                                              "WHERE MemberNumber = ? AND OrderNum = ?"),
+                               QVariantList{k - 1, key.value(0), k});
+                db::LoadedRows rows = m_otherRows; // kept once the commit went through
+                rows.readAgain(cn);
+                tx.commit();
+                m_otherRows = std::move(rows);
+            }
+        }
+        if (refused) {
+            ui::msgBox(db::deleteRefusedText(QStringLiteral("The confinement in another hospital")), ui::Exclamation,
+                       QStringLiteral("MESSAGE"));
+            LoadOtherHospital();
+            return;
+        }
     }
     txtEntry->hide();
     txtMBCondate->hide();
@@ -984,26 +1129,28 @@ void frmForm1Entry::cmdHelp_Click()
     cmdUpdateSolvanta_Click();
 }
 
-void frmForm1Entry::UpdateSolvantaType(const QString &idNum, const QString &code)
+// The code is written only when the clerk changed it, and only over the type the box was filled with.
+bool frmForm1Entry::UpdateSolvantaType(const QString &idNum, const QString &code)
 {
-    app::cn().Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {idNum, code});
+    return m_admittingType.update(app::cn(), idNum, code) == AdmittingTypeBox::Outcome::Updated;
 }
 
 void frmForm1Entry::LoadAdmSolvantaType()
 {
-    const db::Recordset rs =
-        app::cn().Call(QStringLiteral("Medic_GetAdmSolvantaType"), {txtPatInfo[0]->text().trimmed()});
+    const AdmittingTypeBox::Type type = m_admittingType.load(app::cn(), txtPatInfo[0]->text().trimmed());
     const QSignalBlocker block(txtMedCode);
-    txtMedCode->setText(rs.Eof() ? QString() : rs.text(QStringLiteral("code")));
-    txtMedDescription->setText(rs.Eof() ? QString() : rs.text(QStringLiteral("Description")));
+    txtMedCode->setText(type.code);
+    txtMedDescription->setText(type.description);
 }
 
 void frmForm1Entry::cmdUpdateSolvanta_Click()
 {
     if (txtPatInfo[0]->text().isEmpty())
         return;
-    UpdateSolvantaType(txtPatInfo[0]->text().trimmed(), txtMedCode->text().trimmed().toUpper());
-    ui::msgBox(QStringLiteral("Membership updated."), ui::Information, QStringLiteral("MESSAGE"));
+    if (UpdateSolvantaType(txtPatInfo[0]->text().trimmed(), txtMedCode->text()))
+        ui::msgBox(QStringLiteral("Membership updated."), ui::Information, QStringLiteral("MESSAGE"));
+    else
+        ui::msgBox(AdmittingTypeBox::refusedText(), ui::Exclamation, QStringLiteral("MESSAGE"));
     LoadAdmSolvantaType();
 }
 
@@ -1041,25 +1188,97 @@ bool frmForm1Entry::SaveForm1()
         return false;
     }
     const QString idNum = txtPatInfo[0]->text();
+    const db::LoadedRows::Key id{idNum.trimmed()};
     const QString member = txtMemNumber->text().trimmed();
+    const QString employer = txtEmplrNumber->text().trimmed();
+    // A blank name and address leave the employer file as it is (Medic_SaveMemberInfo).
+    const bool employerWritten = !employer.isEmpty() && !(txtMember[14]->text().trimmed().isEmpty() &&
+                                                          txtMember[13]->text().trimmed().isEmpty());
     const QString employee = app::session().EmployeeCode();
     db::Connection &cn = app::cn();
-    // The Form 1, its member and employer and the relationship are saved whole or not at all.
-    db::Transaction tx(cn);
-    if (app::isClient(QStringLiteral("TWK")))
-        cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                {idNum, modTemp::GetUserName(employee), QStringLiteral("1"), member, employee});
-    cn.Call(QStringLiteral("Medic_InsertUpdateForm1"), {idNum, member, employee});
-    cn.Call(QStringLiteral("Medic_SaveMemberInfo"),
-            {member, QString::number(cmbType->currentIndex() + 1), txtMember[12]->text().trimmed(),
-             txtMember[5]->text().trimmed(), txtMember[8]->text().trimmed(), txtMember[11]->text().trimmed(),
-             txtMember[10]->text().trimmed(), txtMember[9]->text().trimmed(), txtEmplrNumber->text().trimmed(),
-             dtpBday->date().toString(QStringLiteral("MM/dd/yyyy")), txtMember[14]->text().trimmed(),
-             txtMember[13]->text().trimmed(), txtPatInfo[1]->text().trimmed()});
-    SaveOtherInfo();
-    cn.Call(QStringLiteral("Medic_SaveMemberRelationship"), {idNum.trimmed(), member, relationshipCode()});
-    tx.commit();
-    return true;
+    QStringList moved;
+    bool form1Moved = false;
+    QString notShown;
+    QLineEdit *notShownBox = nullptr;
+    const auto check = [&](const db::RowShape &shape, const QString &number, const char *whom, const char *box,
+                           QLineEdit *numberBox) {
+        switch (fileRowNow(cn, m_shown, shape, number)) {
+        case FileRow::AsShown:
+            break;
+        case FileRow::Moved:
+            moved << QStringLiteral("%1 %2").arg(QLatin1String(whom), number);
+            break;
+        case FileRow::NotShown:
+            if (notShown.isEmpty()) {
+                notShown = notShownText(whom, number, box);
+                notShownBox = numberBox;
+            }
+            break;
+        }
+    };
+    {
+        // The Form 1, its member and employer, the confinements in other hospitals and the
+        // relationship are saved whole or not at all, and only while every row the save writes holds
+        // what the screen showed of it (read again locked, table by table in the order of their names).
+        db::Transaction tx(cn);
+        if (employerWritten)
+            check(ClaimEmployer::FileRow(), employer, "employer", "Employer #", txtEmplrNumber);
+        form1Moved = !m_shown.moved(cn, form1Row(), {id}, Form1ColumnsSaved).empty();
+        check(ClaimMember::FileRow(), member, "member", "Philhealth #", txtMemNumber);
+        form1Moved = !m_shown.moved(cn, relationshipRow(), {id}).empty() || form1Moved;
+        if (!m_otherRows.moved(cn).empty())
+            moved << QStringLiteral("the confinements in other hospitals");
+        if (!form1Moved && moved.isEmpty() && notShown.isEmpty()) {
+            if (app::isClient(QStringLiteral("TWK")))
+                cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                        {idNum, modTemp::GetUserName(employee), QStringLiteral("1"), member, employee});
+            cn.Call(QStringLiteral("Medic_InsertUpdateForm1"), {idNum, member, employee});
+            cn.Call(QStringLiteral("Medic_SaveMemberInfo"),
+                    {member, QString::number(cmbType->currentIndex() + 1), txtMember[12]->text().trimmed(),
+                     txtMember[5]->text().trimmed(), txtMember[8]->text().trimmed(), txtMember[11]->text().trimmed(),
+                     txtMember[10]->text().trimmed(), txtMember[9]->text().trimmed(), employer,
+                     dtpBday->date().toString(QStringLiteral("MM/dd/yyyy")), txtMember[14]->text().trimmed(),
+                     txtMember[13]->text().trimmed(), txtPatInfo[1]->text().trimmed()});
+            SaveOtherInfo();
+            cn.Call(QStringLiteral("Medic_SaveMemberRelationship"), {idNum.trimmed(), member, relationshipCode()});
+            // What the screen shows now, as stored: kept once the commit went through. An employer
+            // left blank shows nothing of the file.
+            db::LoadedRows shown;
+            shown.read(cn, form1Row(), {id});
+            shown.read(cn, relationshipRow(), {id});
+            shown.read(cn, ClaimMember::FileRow(), {{member}});
+            if (employerWritten)
+                shown.read(cn, ClaimEmployer::FileRow(), {{employer}});
+            db::LoadedRows otherRows = m_otherRows;
+            otherRows.readAgain(cn);
+            tx.commit();
+            m_shown = std::move(shown);
+            m_otherRows = std::move(otherRows);
+            // The grid's rows name the stored rows they were saved as, so that a Delete of a row
+            // typed in this sitting deletes what the save stored of it.
+            const QSignalBlocker block(geList);
+            for (int r = 1; r < geList->Rows(); ++r) {
+                if (geList->TextMatrix(r, 2).trimmed().isEmpty())
+                    continue;
+                if (geList->TextMatrix(r, 11).trimmed().isEmpty())
+                    geList->setTextMatrix(r, 11, QString::number(r));
+                geList->setTextMatrix(r, 10, member);
+            }
+            return true;
+        }
+    }
+    if (form1Moved || !moved.isEmpty()) {
+        const QString what =
+            QStringLiteral("The Form 1 of ") + idNum.trimmed() +
+            (moved.isEmpty() ? QString() : QStringLiteral(" (") + moved.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        ui::msgBox(db::staleSaveText(what), ui::Exclamation, QStringLiteral("MESSAGE"));
+        showStored();
+        return false;
+    }
+    ui::msgBox(notShown, ui::Information, QStringLiteral("MESSAGE"));
+    tabForm1->setCurrentIndex(0);
+    notShownBox->setFocus();
+    return false;
 }
 
 void frmForm1Entry::cmdCheckMDR_Click()
@@ -1126,7 +1345,26 @@ void frmForm1Entry::btnRefresh_Click()
         return;
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::YesNo, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
-    app::cn().Call(QStringLiteral("Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
+    const QString idNum = txtPatInfo[0]->text().trimmed();
+    db::Connection &cn = app::cn();
+    bool deleted = false;
+    {
+        // Only while the Form 1 and the relationship hold what the screen showed: a Form 1, a
+        // cancellation or a relationship saved on another workstation since stays.
+        db::Transaction tx(cn);
+        const db::LoadedRows::Key id{idNum};
+        if (m_shown.moved(cn, form1Row(), {id}).empty() && m_shown.moved(cn, relationshipRow(), {id}).empty()) {
+            cn.Call(QStringLiteral("Medic_DeleteForm1Entry"), {idNum});
+            tx.commit();
+            deleted = true;
+        }
+    }
+    if (!deleted) {
+        ui::msgBox(db::deleteRefusedText(QStringLiteral("The Form 1 of ") + idNum), ui::Exclamation,
+                   QStringLiteral("MESSAGE"));
+        showStored();
+        return;
+    }
     close();
 }
 

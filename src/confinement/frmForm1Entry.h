@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/components/admittingtype.h"
+#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -34,14 +36,18 @@ protected:
 
 private:
     void LoadMemberInfo();
-    void LoadPatientInfo();
+    void LoadPatientInfo(const QString &idNum);
     void loadMemberInformation(const QString &idNum, const QString &hospNum);
+    void recordForm1(const QString &idNum);
+    void showStored();
     void LoadRelationship();
     void ClearMemberFields();
     void LoadConfinementList();
     void FormatConfinementList();
     void LoadPatientAsMember();
     void fillMember();
+    bool lookUpMember(const QString &number);
+    bool lookUpEmployer(const QString &number, bool emptiedUnlessFound);
     void optRelative_Click(int index);
     void cmdSearch_Click();
     void txtMemNumber_Enter();
@@ -51,7 +57,7 @@ private:
     void cmdZipList_Click();
     void zipChanged();
     void LoadSolvantaType(const QString &code);
-    void UpdateSolvantaType(const QString &idNum, const QString &code);
+    bool UpdateSolvantaType(const QString &idNum, const QString &code);
     void LoadAdmSolvantaType();
     void txtMedCode_Change();
     void cmdHelp_Click();
@@ -67,6 +73,7 @@ private:
     bool CheckFormatDate(int row) const;
     void MoveToNextCell();
     bool CompleteRow(int row) const;
+    db::LoadedRows::Key otherRowKey(int row) const;
     bool CheckConfinementOtherHospital();
     void cmdDelete_Click();
     void SaveOtherInfo();
@@ -111,4 +118,13 @@ private:
     QPushButton *cmdCalculator = nullptr;
     QPushButton *cmdCheckMDR = nullptr;
     QPushButton *cmdClose = nullptr;
+
+    // What the boxes show of the rows the save and "&Refresh" write: the confinement's Form 1 and
+    // relationship, and the member and employer as the last fill showed them from their files.
+    db::LoadedRows m_shown;
+    // The member's confinements in other hospitals as the grid shows them, by the member's condition,
+    // and the member number (trimmed) the grid was filled for.
+    db::LoadedRows m_otherRows;
+    QString m_otherMember;
+    AdmittingTypeBox m_admittingType;
 };

@@ -236,7 +236,7 @@ template<class F> auto guarded(F handler)
 
 void storeAdmittingType(ClaimWidgets &w, const QString &idNum)
 {
-    entry::updateAdmittingType(app::cn(), idNum, w.txtMedCode->text());
+    entry::updateAdmittingType(app::cn(), w.admittingTypeShown, idNum, w.txtMedCode->text());
     showAdmittingType(w, idNum);
 }
 
@@ -326,7 +326,7 @@ void saveTransmittal(ClaimWidgets &w, const QString &idNum)
 
 void showAdmittingType(ClaimWidgets &w, const QString &idNum)
 {
-    const AdmittingType type = admittingType(app::cn(), idNum);
+    const AdmittingType type = w.admittingTypeShown.load(app::cn(), idNum);
     w.txtMedCode->setText(type.code);
     w.txtMedDescription->setText(type.description);
 }

@@ -79,6 +79,8 @@ struct ClaimWidgets
     QLineEdit *txtMedDescription = nullptr;
     QPushButton *cmdHelp = nullptr;
     QPushButton *cmdUpdateSolvanta = nullptr;
+    // The stored admitting type the box was filled with, which "Update" writes over only as loaded.
+    AdmittingTypeBox admittingTypeShown;
 
     // Diagnosis, charges and doctors pages.
     QLineEdit *txtAdmDx = nullptr;

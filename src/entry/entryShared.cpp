@@ -61,18 +61,12 @@ QString saveFooterRemarksOrFailure(db::Connection &cn, const QString &idNum, con
     return {};
 }
 
-AdmittingType admittingType(db::Connection &cn, const QString &idNum)
+void updateAdmittingType(db::Connection &cn, AdmittingTypeBox &box, const QString &idNum, const QString &code)
 {
-    const db::Recordset r = cn.Call(QStringLiteral("Medic_GetAdmSolvantaType"), {idNum.trimmed()});
-    if (r.Eof())
-        return {};
-    return {r.text(QStringLiteral("code")), r.text(QStringLiteral("Description"))};
-}
-
-void updateAdmittingType(db::Connection &cn, const QString &idNum, const QString &code)
-{
-    cn.Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {idNum.trimmed(), code.trimmed().toUpper()});
-    ui::msgBox(QStringLiteral("Membership updated."), ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+    if (box.update(cn, idNum, code) == AdmittingTypeBox::Outcome::Refused)
+        ui::msgBox(AdmittingTypeBox::refusedText(), ui::OKOnly | ui::Exclamation, QStringLiteral("MESSAGE"));
+    else
+        ui::msgBox(QStringLiteral("Membership updated."), ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
 }
 
 AdmittingType pickAdmittingType()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/components/admittingtype.h"
 #include "platform/values/money.h"
 
 #include <QDate>
@@ -53,13 +54,11 @@ void saveFooterRemarks(db::Connection &cn, const QString &idNum, const QString &
 // ("Error occured while saving Footer remarks. " and the reason); empty when they were stored.
 QString saveFooterRemarksOrFailure(db::Connection &cn, const QString &idNum, const QString &remarks);
 
-struct AdmittingType
-{
-    QString code, description; // both empty when none is stored
-};
-AdmittingType admittingType(db::Connection &cn, const QString &idNum);
-// Stores the code (trimmed, in capitals) for the confinement and says "Membership updated.".
-void updateAdmittingType(db::Connection &cn, const QString &idNum, const QString &code);
+using AdmittingType = AdmittingTypeBox::Type;
+// "Update" of the box's code for the confinement (AdmittingTypeBox::update), then tells the clerk
+// "Membership updated." or, when the stored type moved since the box was filled, that nothing was
+// written; the caller fills the box again either way.
+void updateAdmittingType(db::Connection &cn, AdmittingTypeBox &box, const QString &idNum, const QString &code);
 // The admitting type list: the chosen code and description, both "" when none was chosen.
 AdmittingType pickAdmittingType();
 

@@ -433,14 +433,15 @@ void frmDirect::UpdateTransmittalCategory(const QString &idNum)
                                                                 cmbType->currentText().trimmed()));
 }
 
+// A new filing's type, stored with the filing's first save under the number it has just drawn.
 void frmDirect::UpdateSolvantaType(const QString &idNum, const QString &code)
 {
-    cn().Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {idNum, code});
+    admittingTypeShown.store(cn(), idNum, code);
 }
 
 void frmDirect::LoadAdmSolvantaType()
 {
-    const entry::AdmittingType type = entry::admittingType(cn(), m_idNum.trimmed());
+    const entry::AdmittingType type = admittingTypeShown.load(cn(), m_idNum.trimmed());
     txtMedCode->setText(type.code);
     txtMedDescription->setText(type.description);
 }
@@ -762,8 +763,7 @@ void frmDirect::cmdUpdateSolvanta_Click()
         ui::msgBox(QStringLiteral("Membership updated."), ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
         return;
     }
-    UpdateSolvantaType(m_idNum.trimmed(), code);
-    ui::msgBox(QStringLiteral("Membership updated."), ui::OKOnly | ui::Information, QStringLiteral("MESSAGE"));
+    entry::updateAdmittingType(cn(), admittingTypeShown, m_idNum, code);
     LoadAdmSolvantaType();
 }
 

@@ -23,6 +23,29 @@ namespace {
 
 using confinementTest::Screen;
 
+// The other-hospital grid's first row typed through its cell editors (a double click on the period
+// cell opens the first): the period, Enter, the hospital, Enter, the room and board, Enter.
+void typeOtherHospital(frmForm1Entry &form)
+{
+    support::child<QTabWidget>(form, QStringLiteral("tabForm1"))->setCurrentIndex(1);
+    auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
+    grid->setCol(1);
+    grid->setRow(1);
+    emit grid->DblClick();
+    auto *period = support::child<QLineEdit>(form, QStringLiteral("txtMBCondate"));
+    ASSERT_TRUE(period->isVisible());
+    period->selectAll();
+    support::type(period, QStringLiteral("0102202301052023"));
+    support::pressEnter(period);
+    auto *entry = support::child<QLineEdit>(form, QStringLiteral("txtEntry"));
+    ASSERT_TRUE(entry->isVisible());
+    ASSERT_EQ(grid->Col(), 2);
+    support::type(entry, QStringLiteral("SAN PABLO DOCTORS HOSPITAL"));
+    support::pressEnter(entry);
+    support::type(entry, QStringLiteral("2000"));
+    support::pressEnter(entry);
+}
+
 class Form1 : public Screen
 {
 protected:
@@ -218,6 +241,24 @@ TEST_F(Form1, deleting_a_stored_row_renumbers_the_rest_and_the_save_sends_them_i
               1500.75);
 }
 
+// With the online check on, the screen stays open after a save: a row typed in and saved in the
+// sitting is a stored row, which Delete deletes from the list, and a second save leaves deleted.
+TEST_F(Form1, a_row_saved_in_the_sitting_is_deleted_by_delete)
+{
+    typeMember(QStringLiteral("77-2"));
+    app::hospital().ActivatePhase1 = true;
+    typeOtherHospital(form);
+    saveButton();
+    ASSERT_EQ(db.count(QStringLiteral("Solvanta.tbPHICOtherHospital")), 1);
+    auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
+    grid->setRow(1);
+    grid->setCol(2);
+    support::click(support::child<QPushButton>(form, QStringLiteral("cmdDelete")));
+    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbPHICOtherHospital")), 0);
+    saveButton();
+    EXPECT_EQ(db.count(QStringLiteral("Solvanta.tbPHICOtherHospital")), 0);
+}
+
 } // namespace
 
 namespace {
@@ -261,6 +302,16 @@ protected:
         support::type(box, typed);
     }
     void save() { support::click(support::child<QPushButton>(form, QStringLiteral("cmdCheckMDR"))); }
+    // The employer's name and address selected and erased, as the clerk does.
+    void emptyEmployerNameAndAddress()
+    {
+        for (const char *box : {"txtMember(14)", "txtMember(13)"}) {
+            QLineEdit *b = text(QString::fromLatin1(box));
+            b->setFocus();
+            b->selectAll();
+            support::pressKey(b, Qt::Key_Backspace);
+        }
+    }
     // The member accounts tab's rows.
     QStringList accounts()
     {
@@ -325,12 +376,7 @@ TEST_P(DemoForm1, an_employer_name_without_its_number_stops_the_save)
     EXPECT_EQ(text(QStringLiteral("txtMember(14)"))->text(), QStringLiteral("CALAUAN RICE MILL"));
 
     // without an employer the save goes through
-    for (const char *box : {"txtMember(14)", "txtMember(13)"}) {
-        QLineEdit *b = text(QString::fromLatin1(box));
-        b->setFocus();
-        b->selectAll();
-        support::pressKey(b, Qt::Key_Backspace);
-    }
+    emptyEmployerNameAndAddress();
     save();
     EXPECT_EQ(lines(messages.texts()), told.toStdString());
     EXPECT_FALSE(form.isVisible());
@@ -345,6 +391,104 @@ TEST_P(DemoForm1, an_employer_name_without_its_number_stops_the_save)
     save();
     EXPECT_EQ(lines(messages.texts()), told.toStdString());
     EXPECT_FALSE(form.isVisible());
+    const db::Recordset e = cn().Open(
+        QStringLiteral("SELECT EmployerName, EmployerAddress FROM Solvanta.tbMedEmployer WHERE EmployerNum = 'E001'"));
+    EXPECT_EQ(e.text(QStringLiteral("EmployerName")), QStringLiteral("SAN PABLO MILLS CORPORATION"));
+    EXPECT_EQ(e.text(QStringLiteral("EmployerAddress")), QStringLiteral("KM 85 MAHARLIKA HIGHWAY, SAN PABLO CITY"));
+}
+
+// A member or an employer number typed over the one shown, without Enter or a pick, names a record on
+// file whose name and address the boxes do not show: the save would write the boxes' over it. It
+// refuses, naming the number, and writes nothing; Enter in the number then shows the record on file,
+// and the save goes through without changing it.
+TEST_P(DemoForm1, a_number_typed_without_its_look_up_never_writes_over_the_record_on_file)
+{
+    const auto member = [this](const char *number) {
+        const db::Recordset r = cn().Open(QStringLiteral("SELECT LastName, FirstName, Street, EmployerNum FROM "
+                                                         "Solvanta.tbMedMember WHERE MemberNumber = ?"),
+                                          {QString::fromLatin1(number)});
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << db::Recordset::toText(r.value(0, c));
+        return cells.join(QLatin1Char('|')).toStdString();
+    };
+    const auto employer = [this](const char *number) {
+        const db::Recordset r = cn().Open(
+            QStringLiteral("SELECT EmployerName, EmployerAddress FROM Solvanta.tbMedEmployer WHERE EmployerNum = ?"),
+            {QString::fromLatin1(number)});
+        return (r.text(QStringLiteral("EmployerName")) + QLatin1Char('|') + r.text(QStringLiteral("EmployerAddress")))
+            .toStdString();
+    };
+    const auto form1Member = [this] {
+        return db()
+            .scalar(QStringLiteral("SELECT MemberNumber FROM Solvanta.tbMedForm1 WHERE IDNum = '2024000302'"))
+            .toString()
+            .toStdString();
+    };
+
+    // The number typed over the box's and saved: refused, told, the focus on the number, and what is
+    // stored as `unchanged` finds it; then Enter in the number fills `filled` with the record on file,
+    // and the save goes through.
+    const auto typedThenEntered = [this](const char *box, const char *typed, const char *told,
+                                         const std::function<void()> &unchanged, const char *filled,
+                                         const char *filledValue) {
+        open("2024000302");
+        QLineEdit *number = text(QString::fromLatin1(box));
+        typeOver(number, QString::fromLatin1(typed));
+        save();
+        EXPECT_EQ(lines(messages.texts()), told);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(number->hasFocus());
+        unchanged();
+        messages.clear();
+        support::pressEnter(number);
+        EXPECT_EQ(text(QString::fromLatin1(filled))->text().toStdString(), filledValue);
+        save();
+        EXPECT_EQ(lines(messages.texts()), "");
+        EXPECT_FALSE(form.isVisible());
+    };
+
+    // E002 over MENDOZA's E001: the file's E002 would take SAN PABLO MILLS CORPORATION's name and address.
+    typedThenEntered(
+        "txtEmplrNumber", "E002",
+        "The employer E002 is on file under a name and address this screen does not show. Press Enter in "
+        "the Employer # box, or choose the employer from the list, to show them before you save.",
+        [&] {
+            EXPECT_EQ(employer("E002"), "LAGUNA POWER COOPERATIVE|RIZAL AVE., SAN PABLO CITY");
+            EXPECT_EQ(member("0345678901"), "MENDOZA|RAMON|5 JACINTO ST.|E001");
+        },
+        "txtMember(14)", "LAGUNA POWER COOPERATIVE");
+    EXPECT_EQ(employer("E002"), "LAGUNA POWER COOPERATIVE|RIZAL AVE., SAN PABLO CITY");
+    EXPECT_EQ(member("0345678901"), "MENDOZA|RAMON|5 JACINTO ST.|E002");
+
+    // SANTOS's number over MENDOZA's: SANTOS would become MENDOZA, RAMON of 5 JACINTO ST.
+    typedThenEntered(
+        "txtMemNumber", "0312345678",
+        "The member 0312345678 is on file under a name and address this screen does not show. Press Enter "
+        "in the Philhealth # box, or choose the member from the list, to show them before you save.",
+        [&] {
+            EXPECT_EQ(member("0312345678"), "SANTOS|JUAN|12 RIZAL ST.|E001");
+            EXPECT_EQ(form1Member(), "0345678901");
+        },
+        "txtMember(12)", "SANTOS");
+    EXPECT_EQ(member("0312345678"), "SANTOS|JUAN|12 RIZAL ST.|E001");
+    EXPECT_EQ(form1Member(), "0312345678");
+    EXPECT_EQ(member("0345678901"), "MENDOZA|RAMON|5 JACINTO ST.|E002");
+}
+
+// The employer's name and address left blank under its number: the member keeps the number, and the
+// employer on file keeps its name and address.
+TEST_P(DemoForm1, a_blank_employer_name_and_address_never_blank_the_employer_on_file)
+{
+    open("2024000302");
+    emptyEmployerNameAndAddress();
+    save();
+    EXPECT_EQ(lines(messages.texts()), "");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT EmployerNum FROM Solvanta.tbMedMember WHERE MemberNumber = "
+                                         "'0345678901'"))
+                  .toString(),
+              QStringLiteral("E001"));
     const db::Recordset e = cn().Open(
         QStringLiteral("SELECT EmployerName, EmployerAddress FROM Solvanta.tbMedEmployer WHERE EmployerNum = 'E001'"));
     EXPECT_EQ(e.text(QStringLiteral("EmployerName")), QStringLiteral("SAN PABLO MILLS CORPORATION"));
@@ -424,29 +568,6 @@ protected:
         return shown;
     }
 
-    // The other-hospital grid's first row typed through its cell editors (a double click on the period
-    // cell opens the first): the period, Enter, the hospital, Enter, the room and board, Enter.
-    void typeOtherHospital()
-    {
-        support::child<QTabWidget>(form, QStringLiteral("tabForm1"))->setCurrentIndex(1);
-        auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
-        grid->setCol(1);
-        grid->setRow(1);
-        emit grid->DblClick();
-        QLineEdit *period = text(QStringLiteral("txtMBCondate"));
-        ASSERT_TRUE(period->isVisible());
-        period->selectAll();
-        support::type(period, QStringLiteral("0102202301052023"));
-        support::pressEnter(period);
-        QLineEdit *entry = text(QStringLiteral("txtEntry"));
-        ASSERT_TRUE(entry->isVisible());
-        ASSERT_EQ(grid->Col(), 2);
-        support::type(entry, QStringLiteral("SAN PABLO DOCTORS HOSPITAL"));
-        support::pressEnter(entry);
-        support::type(entry, QStringLiteral("2000"));
-        support::pressEnter(entry);
-    }
-
     void overtype(const Overtyping &o)
     {
         const QString box = QString::fromLatin1(o.box);
@@ -458,7 +579,7 @@ protected:
         else if (box == QLatin1String("optRelative"))
             support::click(support::child<QRadioButton>(form, QStringLiteral("optRelative(1)")));
         else if (box == QLatin1String("geList"))
-            typeOtherHospital();
+            typeOtherHospital(form);
         else
             typeOver(text(box), typed);
     }

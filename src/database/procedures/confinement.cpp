@@ -421,7 +421,9 @@ db::Recordset insertUpdateForm1(db::Connection &cn, const db::ProcArgs &a)
 }
 
 // The 13 values: member, type, last, first, middle, street, barangay, zip, employer number,
-// birth date, employer name, employer address, hospital number.
+// birth date, employer name, employer address, hospital number. The member holds the employer's
+// number; the employer file takes the name and address given with it, but a blank name and address
+// leave the employer file as it is.
 db::Recordset saveMemberInfo(db::Connection &cn, const db::ProcArgs &a)
 {
     const QString member = a.trimmed(0);
@@ -442,7 +444,7 @@ db::Recordset saveMemberInfo(db::Connection &cn, const db::ProcArgs &a)
                                   "Street, Barangay, ZipCode, BirthDate, EmployerNum, MemberNumber) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    values);
-    if (!employer.isEmpty()) {
+    if (!employer.isEmpty() && !(a.trimmed(10).isEmpty() && a.trimmed(11).isEmpty())) {
         const QVariantList e{a.trimmed(10), a.trimmed(11), employer};
         if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedEmployer SET EmployerName = ?, EmployerAddress = ? "
                                       "WHERE EmployerNum = ?"),

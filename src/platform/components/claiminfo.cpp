@@ -64,12 +64,45 @@ db::Connection &ClaimContext::cn() const
 
 // ---- employer and member -------------------------------------------------------------------
 
-bool ClaimEmployer::Load(const QString &employerNumber)
+namespace claiminfo_impl {
+
+// The values of the shape's columns in the first row read.
+QVariantList fileValues(const db::RowShape &shape, const db::Recordset &r)
+{
+    QVariantList values;
+    for (const db::Column &c : shape.columns)
+        values << r.Fields(c.name);
+    return values;
+}
+
+// The row read under that number, or its absence, as `shown` records it.
+void recordFileRow(db::LoadedRows *shown, const db::RowShape &shape, const QString &number, const db::Recordset &r)
+{
+    if (!shown)
+        return;
+    if (r.Eof())
+        shown->recordAbsent(shape, {number});
+    else
+        shown->record(shape, {number}, fileValues(shape, r));
+}
+
+} // namespace claiminfo_impl
+
+const db::RowShape &ClaimEmployer::FileRow()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedEmployer"),
+                                    {QStringLiteral("EmployerNum")},
+                                    {{QStringLiteral("EmployerName")}, {QStringLiteral("EmployerAddress")}}};
+    return shape;
+}
+
+bool ClaimEmployer::Load(const QString &employerNumber, db::LoadedRows *shown)
 {
     const db::Recordset r = m_context.cn().Open(
         QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM Solvanta.tbMedEmployer "
                        "WHERE EmployerNum = ?"),
         QVariantList{employerNumber.trimmed()});
+    claiminfo_impl::recordFileRow(shown, FileRow(), employerNumber.trimmed(), r);
     if (r.Eof())
         return false;
     EmployerNumber = r.text(QStringLiteral("EmployerNum"));
@@ -91,12 +124,40 @@ void ClaimEmployer::clear()
     EmployerAddress.clear();
 }
 
-bool ClaimMember::Load(const QString &memberNumber)
+const db::RowShape &ClaimMember::FileRow()
+{
+    using db::Compare;
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedMember"),
+                                    {QStringLiteral("MemberNumber")},
+                                    {{QStringLiteral("MemberType")},
+                                     {QStringLiteral("LastName")},
+                                     {QStringLiteral("FirstName")},
+                                     {QStringLiteral("MiddleName")},
+                                     {QStringLiteral("Street")},
+                                     {QStringLiteral("Barangay")},
+                                     {QStringLiteral("ZipCode")},
+                                     {QStringLiteral("BirthDate"), Compare::Date},
+                                     {QStringLiteral("EmployerNum")}}};
+    return shape;
+}
+
+void ClaimMember::recordFileRows(db::LoadedRows &shown, db::Connection &cn, const QString &memberNumber)
+{
+    const db::LoadedRows::Key key{memberNumber.trimmed()};
+    shown.read(cn, FileRow(), {key});
+    const std::optional<QVariantList> member = shown.loaded(FileRow(), key);
+    const QString employer = member ? db::Recordset::toText(member->constLast()).trimmed() : QString();
+    if (!employer.isEmpty())
+        shown.read(cn, ClaimEmployer::FileRow(), {{employer}});
+}
+
+bool ClaimMember::Load(const QString &memberNumber, db::LoadedRows *shown)
 {
     const db::Recordset r = m_context.cn().Open(
         QStringLiteral("SELECT MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, "
                        "ZipCode, BirthDate, EmployerNum FROM Solvanta.tbMedMember WHERE MemberNumber = ?"),
         QVariantList{memberNumber.trimmed()});
+    claiminfo_impl::recordFileRow(shown, FileRow(), memberNumber.trimmed(), r);
     if (r.Eof())
         return false;
     MemberNumber = r.text(QStringLiteral("MemberNumber"));
@@ -109,7 +170,7 @@ bool ClaimMember::Load(const QString &memberNumber)
     ZipCode = r.text(QStringLiteral("ZipCode"));
     BirthDate = db::toDate(r.Fields(QStringLiteral("BirthDate")));
     const QString employer = r.text(QStringLiteral("EmployerNum"));
-    if (employer.trimmed().isEmpty() || !m_employer.Load(employer))
+    if (employer.trimmed().isEmpty() || !m_employer.Load(employer, shown))
         m_employer.clear();
     return true;
 }

@@ -34,9 +34,13 @@ class ClaimEmployer
 {
 public:
     explicit ClaimEmployer(const ClaimContext &context) : m_context(context) {}
+    // The employer file's row (Solvanta.tbMedEmployer by EmployerNum): the name and address Form 1
+    // writes and the deletion of an employer removes.
+    static const db::RowShape &FileRow();
     // Replaces the employer with the one stored under that number; false (nothing changed)
-    // when there is none.
-    bool Load(const QString &employerNumber);
+    // when there is none. With `shown`, records the row read (or its absence) there as the screen
+    // that shows it loaded it.
+    bool Load(const QString &employerNumber, db::LoadedRows *shown = nullptr);
     void clear();
 
     QString EmployerNumber, EmployerName, EmployerAddress;
@@ -49,9 +53,16 @@ class ClaimMember
 {
 public:
     explicit ClaimMember(const ClaimContext &context) : m_context(context), m_employer(context) {}
+    // The member file's row (Solvanta.tbMedMember by MemberNumber): every column Form 1 writes and
+    // the deletion of a member removes.
+    static const db::RowShape &FileRow();
+    // Records, as a screen that shows them loads them, the member's row of the file (or its absence)
+    // and the row of the employer it names.
+    static void recordFileRows(db::LoadedRows &shown, db::Connection &cn, const QString &memberNumber);
     // Replaces the member (and the member's employer) with the one stored under that member
     // number, the number a patient's SSS/GSIS field holds; false (nothing changed) when none.
-    bool Load(const QString &memberNumber);
+    // With `shown`, records the rows read (or the member's absence) there, as recordFileRows does.
+    bool Load(const QString &memberNumber, db::LoadedRows *shown = nullptr);
     void clear();
 
     QString MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode;
