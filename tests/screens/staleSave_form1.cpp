@@ -25,7 +25,8 @@
 // no Form 1; 0356789012 and 0367890123 of 2024000304 and 2024000305, without a Form 1 either.
 namespace stalesave {
 
-namespace {
+// Named, not anonymous: the area files are compiled together, and each keeps its own helpers.
+namespace form1 {
 
 // The first value the statement reads, as trimmed text; "" without a row.
 QString stored(db::Connection &cn, const char *sql, const QVariantList &values)
@@ -513,10 +514,11 @@ void refileEmployer(db::Connection &a)
                              "VALUES ('E004', 'CALAUAN RICE MILL', 'NATIONAL ROAD, CALAUAN, LAGUNA')"));
 }
 
-} // namespace
+} // namespace form1
 
 std::vector<Case> form1Cases()
 {
+    using namespace form1;
     return {
         {"Form 1, the member untouched", [] { return std::make_unique<UntouchedMember>(); }},
         {"Form 1, a row added to the confinements in other hospitals",
