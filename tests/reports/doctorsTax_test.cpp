@@ -67,7 +67,13 @@ protected:
 TEST_P(DoctorsTax, a_payment_posted_on_the_doctors_list_prints_the_payment_less_its_net_as_its_tax)
 {
     // 2024013003, paid by the insurer under OR-2024-13003 on 12 May 2024; D002 is its one doctor.
-    // 5,000.00 at 10: net |5,000.00 / 112 x 10 - 5,000.00| = |446.43 - 5,000.00| = 4,553.57.
+    // 5,000.00 at 10: net |5,000.00 / 112 x 10 - 5,000.00| = |446.43 - 5,000.00| = 4,553.57. The
+    // insurer's cheque covers the claim's 6,762.00 and this fee: 11,762.00.
+    for (const char *table : {"Billing.tbBillOPDailyOut", "Billing.tbCashORMaster"})
+        cn().Execute(
+            QStringLiteral("UPDATE %1 SET Amount = 11762 WHERE RefNum = 'OR-2024-13003'").arg(QLatin1String(table)));
+    cn().Execute(
+        QStringLiteral("UPDATE Billing.tbCashORMaster SET CheckAmount = 11762 WHERE RefNum = 'OR-2024-13003'"));
     const QStringList line = postOnTheDoctorsList(QStringLiteral("2024013003"), QStringLiteral("OR-2024-13003"),
                                                   QDate(2024, 5, 12), QStringLiteral("5000"));
     ASSERT_EQ(line.size(), 6);
