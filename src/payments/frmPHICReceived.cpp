@@ -21,15 +21,9 @@
 
 namespace {
 
-// The claim's re-filed tag and its two received dates, which the save writes one of.
 const db::RowShape &receivedDates()
 {
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("TagRefiled"), db::Compare::Number},
-                                     {QStringLiteral("PHICReceived"), db::Compare::Date},
-                                     {QStringLiteral("PHICRefiledReceived"), db::Compare::Date}}};
-    return shape;
+    return ClaimInfo::ReceivedRow();
 }
 
 } // namespace

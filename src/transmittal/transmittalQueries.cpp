@@ -1,5 +1,6 @@
 #include "transmittal/transmittalQueries.h"
 
+#include "platform/components/claiminfo.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/loadedRows.h"
@@ -475,15 +476,9 @@ void setReceived(db::Connection &cn, const QString &idNum, bool refiled, const Q
 
 namespace transmittalQueries_impl {
 
-// A claim's received dates and the tag that says which of them Save writes.
 const db::RowShape &receivedShape()
 {
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("TagRefiled"), db::Compare::Number},
-                                     {QStringLiteral("PHICReceived"), db::Compare::Date},
-                                     {QStringLiteral("PHICRefiledReceived"), db::Compare::Date}}};
-    return shape;
+    return ClaimInfo::ReceivedRow();
 }
 
 } // namespace transmittalQueries_impl

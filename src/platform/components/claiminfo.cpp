@@ -124,6 +124,16 @@ void ClaimEmployer::clear()
     EmployerAddress.clear();
 }
 
+const db::RowShape &ClaimInfo::ReceivedRow()
+{
+    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
+                                    {QStringLiteral("IDNum")},
+                                    {{QStringLiteral("TagRefiled"), db::Compare::Number},
+                                     {QStringLiteral("PHICReceived"), db::Compare::Date},
+                                     {QStringLiteral("PHICRefiledReceived"), db::Compare::Date}}};
+    return shape;
+}
+
 const db::RowShape &ClaimMember::FileRow()
 {
     using db::Compare;

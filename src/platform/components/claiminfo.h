@@ -395,6 +395,9 @@ public:
     // After a save stored the claim's charges: the computation's shares recorded by recordLoaded are
     // forgotten, since what the screen shows is the claim's own charges now.
     static void forgetComputedShares(db::LoadedRows &rows);
+    // The claim's re-filed tag and its two insurer received dates (Solvanta.tbMedPatient by IDNum): a
+    // received-date save writes one of the dates, the tag choosing which.
+    static const db::RowShape &ReceivedRow();
     // The claim's tbMedDoctors rows (code, role, order and the two fees, never the payment columns)
     // and its tbMedActualDoctor rows, read into `rows` afresh by the claim.
     void recordDoctors(db::LoadedRows &rows, const QString &idNum) const;
