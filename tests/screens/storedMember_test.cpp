@@ -268,6 +268,20 @@ TEST_P(StoredMember, a_member_name_corrected_on_the_entry_prints_on_claim_forms_
     }
 }
 
+// Claim Form 3's attending physician is the claim's physician, else its surgeon, never a doctor
+// chosen by name: 2024000302 has the surgeon SALVADOR, the anaesthetist MARCOS and the cardiologist
+// OSMENA, and no physician line.
+TEST_P(StoredMember, claim_form_3_names_the_attending_physician)
+{
+    const auto before = [](const QStringList &printed, const char *caption) {
+        const qsizetype at = printed.indexOf(QString::fromLatin1(caption));
+        return at < 1 ? QStringLiteral("<no %1>").arg(QLatin1String(caption)) : printed.at(at - 1);
+    };
+    const screenstest::ClaimForm3 form3 = screenstest::printClaimForm3(QStringLiteral("2024000302"));
+    for (const QStringList *printed : {&form3.front, &form3.back, &form3.maternity, &form3.nonMaternity})
+        EXPECT_EQ(before(*printed, "Attending physician"), QStringLiteral("DR. MIGUEL SALVADOR"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, StoredMember, support::backends(), support::backendName);
 
 } // namespace stored_member_test
