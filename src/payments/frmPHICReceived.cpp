@@ -19,15 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const db::RowShape &receivedDates()
-{
-    return ClaimInfo::ReceivedRow();
-}
-
-} // namespace
-
 frmPHICReceived::frmPHICReceived(QWidget *parent) : ui::Form(parent)
 {
     setWindowTitle(QStringLiteral("PHIC RECEIVED"));
@@ -121,10 +112,10 @@ bool frmPHICReceived::refiled()
     // what the save may write over: the tag that chooses its column, and both dates
     m_loaded.clear();
     if (r.Eof()) {
-        m_loaded.recordAbsent(receivedDates(), {id});
+        m_loaded.recordAbsent(ClaimInfo::ReceivedRow(), {id});
         return false;
     }
-    m_loaded.record(receivedDates(), {id},
+    m_loaded.record(ClaimInfo::ReceivedRow(), {id},
                     {r.Fields(QStringLiteral("TagRefiled")), r.Fields(QStringLiteral("PHICReceived")),
                      r.Fields(QStringLiteral("PHICRefiledReceived"))});
     const QDate stored = db::toDate(r.Fields(QStringLiteral("PHICReceived")));
@@ -143,7 +134,7 @@ void frmPHICReceived::cmdSave_Click()
     if (!app::validateUser(remarks::SavePHICReceived))
         return;
     const QString id = m_idNum.trimmed();
-    const std::optional<QVariantList> loaded = m_loaded.loaded(receivedDates(), {id});
+    const std::optional<QVariantList> loaded = m_loaded.loaded(ClaimInfo::ReceivedRow(), {id});
     const bool isRefiled = loaded && db::toInt(loaded->value(0)) == 1;
     const QDate day = isRefiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
     db::Connection &cn = app::cn();

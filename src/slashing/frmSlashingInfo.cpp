@@ -146,14 +146,10 @@ QString frmSlashingInfo::caseType() const
 bool frmSlashingInfo::recordCaseType(const QString &code)
 {
     db::Connection &cn = app::cn();
-    db::Transaction t(cn);
-    if (!m_loaded.moved(cn).empty())
+    if (!m_loaded.writeUnlessMoved(cn, [&] {
+            cn.Call(QStringLiteral("Medic_InsertUpdatePatientCase"), {m_idNum, code});
+        }))
         return false;
-    cn.Call(QStringLiteral("Medic_InsertUpdatePatientCase"), {m_idNum, code});
-    db::LoadedRows written = m_loaded; // kept once the commit went through
-    written.readAgain(cn);
-    t.commit();
-    m_loaded = std::move(written);
     m_shownCaseType = code;
     return true;
 }

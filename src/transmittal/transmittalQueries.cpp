@@ -474,15 +474,6 @@ void setReceived(db::Connection &cn, const QString &idNum, bool refiled, const Q
                QVariantList{dayStart(received), idNum.trimmed()});
 }
 
-namespace transmittalQueries_impl {
-
-const db::RowShape &receivedShape()
-{
-    return ClaimInfo::ReceivedRow();
-}
-
-} // namespace transmittalQueries_impl
-
 void ListedReceived::read(db::Connection &cn, const QStringList &ids)
 {
     m_rows.clear();
@@ -490,12 +481,12 @@ void ListedReceived::read(db::Connection &cn, const QStringList &ids)
     for (const QString &id : ids)
         if (!id.trimmed().isEmpty())
             keys.push_back({id.trimmed()});
-    m_rows.read(cn, receivedShape(), keys);
+    m_rows.read(cn, ClaimInfo::ReceivedRow(), keys);
 }
 
 ListedClaims::Locked ListedReceived::lock(db::Connection &cn, const QStringList &ids) const
 {
-    return partListed(cn, m_rows, receivedShape(), ids, {});
+    return partListed(cn, m_rows, ClaimInfo::ReceivedRow(), ids, {});
 }
 
 db::Recordset membershipTypes(db::Connection &cn)

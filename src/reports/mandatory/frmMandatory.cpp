@@ -492,9 +492,7 @@ bool frmMandatory::SaveStatisticsReport()
     {
         ui::BusyCursor busy;
         // The deletion and the rows of the record go in together: a failure keeps the earlier record.
-        db::Transaction t(cn);
-        moved = !record.moved(cn).empty();
-        if (!moved) {
+        moved = !record.writeUnlessMoved(cn, [&] {
             cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
                        {start, end});
             auto count = counts->begin();
@@ -509,16 +507,14 @@ bool frmMandatory::SaveStatisticsReport()
                             {start, end, QString::fromLatin1(SavedSections[s].code), description, nhip, nonNhip, row});
                 }
             }
-            // kept once the commit went through
-            record.readAgain(cn);
-            t.commit();
-            m_loaded = std::move(record);
-            m_loadedStart = start;
-            m_loadedEnd = end;
-        }
+        });
     }
-    if (!moved)
+    if (!moved) {
+        m_loaded = std::move(record);
+        m_loadedStart = start;
+        m_loadedEnd = end;
         return true;
+    }
     const QString period = QStringLiteral("%1 - %2").arg(start, end);
     ui::msgBox(shown ? db::staleSaveText(QStringLiteral("The mandatory report of ") + period)
                      : QStringLiteral("A mandatory report of %1 is already saved. Nothing was saved: the screen "
