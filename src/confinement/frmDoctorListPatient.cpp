@@ -65,7 +65,7 @@ constexpr int ReceiptField = 3;
 constexpr int DateField = 4;
 // A row that held no payment is held to its amounts alone (the first columns): it may take another
 // receipt's number and date meanwhile without a change of this line being refused.
-constexpr int AmountFields = 3;
+const QStringList AmountFields{QStringLiteral("Payment"), QStringLiteral("WTax"), QStringLiteral("Net")};
 
 db::LoadedRows::Key rowKey(const ui::FlexGrid &grid, int row)
 {
@@ -366,7 +366,7 @@ void frmDoctorListPatient::cmdSave_Click()
                 continue;
             }
             const std::vector<db::LoadedRows::Moved> changed =
-                m_rows.moved(cn, feeRow(), {key}, heldPayment ? -1 : AmountFields);
+                m_rows.moved(cn, feeRow(), {key}, heldPayment ? QStringList() : AmountFields);
             if (changed.empty())
                 writes.push_back({r, false});
             else if (changed.front().gone)

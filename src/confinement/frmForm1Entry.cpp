@@ -99,7 +99,6 @@ const db::RowShape &form1Row()
                                      {QStringLiteral("CancelledRemarks")}}};
     return shape;
 }
-constexpr int Form1ColumnsSaved = 1;
 
 // The relationship of the patient to the member, which the save writes and "&Refresh" deletes.
 const db::RowShape &relationshipRow()
@@ -1223,7 +1222,7 @@ bool frmForm1Entry::SaveForm1()
         db::Transaction tx(cn);
         if (employerWritten)
             check(ClaimEmployer::FileRow(), employer, "employer", "Employer #", txtEmplrNumber);
-        form1Moved = !m_shown.moved(cn, form1Row(), {id}, Form1ColumnsSaved).empty();
+        form1Moved = !m_shown.moved(cn, form1Row(), {id}, {QStringLiteral("MemberNumber")}).empty();
         check(ClaimMember::FileRow(), member, "member", "Philhealth #", txtMemNumber);
         form1Moved = !m_shown.moved(cn, relationshipRow(), {id}).empty() || form1Moved;
         if (!m_otherRows.moved(cn).empty())

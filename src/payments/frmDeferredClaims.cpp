@@ -151,12 +151,19 @@ bool frmDeferredClaims::UpdateRTH()
         return true;
     db::Connection &cn = app::cn();
     int changed = 0;
-    if (!m_loaded.writeUnlessMoved(cn, [&] {
-            changed = cn.Execute(
-                QStringLiteral("UPDATE tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
-                QVariantList{QDateTime(dtpRTH->date(), QTime(0, 0)), txtRTHRemarks->text().trimmed(),
-                             m_idNum.trimmed()});
-        })) {
+    if (!m_loaded
+             .save(
+                 cn,
+                 {.write =
+                      [&] {
+                          changed = cn.Execute(
+                              QStringLiteral(
+                                  "UPDATE tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
+                              QVariantList{QDateTime(dtpRTH->date(), QTime(0, 0)), txtRTHRemarks->text().trimmed(),
+                                           m_idNum.trimmed()});
+                          return true;
+                      }})
+             .written()) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The claim's return to the hospital")),
                    ui::Exclamation | ui::OKOnly);
         showStoredTag();

@@ -138,12 +138,18 @@ void frmPHICReceived::cmdSave_Click()
     const bool isRefiled = loaded && db::toInt(loaded->value(0)) == 1;
     const QDate day = isRefiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
     db::Connection &cn = app::cn();
-    const bool saved = m_loaded.writeUnlessMoved(cn, [&] {
-        if (loaded)
-            cn.Execute(QStringLiteral("UPDATE tbMedPatient SET %1 = ? WHERE IDNum = ?")
-                           .arg(isRefiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
-                       QVariantList{QDateTime(day, QTime(0, 0)), id});
-    });
+    const bool saved =
+        m_loaded
+            .save(cn, {.write =
+                           [&] {
+                               if (loaded)
+                                   cn.Execute(QStringLiteral("UPDATE tbMedPatient SET %1 = ? WHERE IDNum = ?")
+                                                  .arg(isRefiled ? QStringLiteral("PHICRefiledReceived")
+                                                                 : QStringLiteral("PHICReceived")),
+                                              QVariantList{QDateTime(day, QTime(0, 0)), id});
+                               return true;
+                           }})
+            .written();
     if (!saved) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The claim's received date")), ui::Exclamation | ui::OKOnly);
         showStored();

@@ -176,8 +176,14 @@ void frmReason::cmdNewFormat_Click()
     bool stale = false;
     try {
         db::Connection &cn = app::cn();
-        stale = !m_format.writeUnlessMoved(
-            cn, [&] { changed = paymentQueries::replaceLetterFormat(cn, code, txtLetter->DocumentText()); });
+        stale = !m_format
+                     .save(cn, {.write =
+                                    [&] {
+                                        changed =
+                                            paymentQueries::replaceLetterFormat(cn, code, txtLetter->DocumentText());
+                                        return true;
+                                    }})
+                     .written();
     } catch (const std::exception &e) {
         ui::msgBox(QStringLiteral("error : ") + db::deskText(e), ui::Critical, QStringLiteral("Message"));
         return;
@@ -201,10 +207,14 @@ void frmReason::cmdNewFormat_Click()
 void frmReason::cmdNew_Click()
 {
     db::Connection &cn = app::cn();
-    if (!m_letter.writeUnlessMoved(cn, [&] {
-            cn.Call(QStringLiteral("Medic_SaveLetterUnderPayment"),
-                    {m_idNum.trimmed(), txtLetter->DocumentText(), app::session().EmployeeCode()});
-        })) {
+    if (!m_letter
+             .save(cn, {.write =
+                            [&] {
+                                cn.Call(QStringLiteral("Medic_SaveLetterUnderPayment"),
+                                        {m_idNum.trimmed(), txtLetter->DocumentText(), app::session().EmployeeCode()});
+                                return true;
+                            }})
+             .written()) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The claim's underpayment letter")), ui::Exclamation | ui::OKOnly);
         showSavedLetter();
         return;

@@ -146,9 +146,13 @@ QString frmSlashingInfo::caseType() const
 bool frmSlashingInfo::recordCaseType(const QString &code)
 {
     db::Connection &cn = app::cn();
-    if (!m_loaded.writeUnlessMoved(cn, [&] {
-            cn.Call(QStringLiteral("Medic_InsertUpdatePatientCase"), {m_idNum, code});
-        }))
+    if (!m_loaded
+             .save(cn, {.write =
+                            [&] {
+                                cn.Call(QStringLiteral("Medic_InsertUpdatePatientCase"), {m_idNum, code});
+                                return true;
+                            }})
+             .written())
         return false;
     m_shownCaseType = code;
     return true;

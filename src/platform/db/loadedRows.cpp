@@ -152,6 +152,8 @@ QString comparedValue(Compare compare, const QVariant &v)
     case Compare::NullIsBilled:
         return Recordset::isNullValue(v) || Recordset::toText(v).trimmed().isEmpty() ? QStringLiteral("billed")
                                                                                      : number(v);
+    case Compare::Ignored:
+        return {};
     }
     return {};
 }
@@ -324,14 +326,14 @@ QStringList LoadedRows::comparedValues(const RowShape &shape, const QVariantList
     return out;
 }
 
-bool LoadedRows::holds(const RowShape &shape, int compared, const std::optional<QVariantList> &loaded,
+bool LoadedRows::holds(const RowShape &shape, const QStringList &columns, const std::optional<QVariantList> &loaded,
                        const std::optional<QVariantList> &now)
 {
     if (!loaded || !now)
         return !loaded && !now;
-    const size_t count = compared < 0 ? shape.columns.size() : std::min(size_t(compared), shape.columns.size());
-    for (size_t i = 0; i < count; ++i)
-        if (!same(shape.columns[i].compare, loaded->value(qsizetype(i)), now->value(qsizetype(i))))
+    for (size_t i = 0; i < shape.columns.size(); ++i)
+        if ((columns.isEmpty() || columns.contains(shape.columns[i].name, Qt::CaseInsensitive)) &&
+            !same(shape.columns[i].compare, loaded->value(qsizetype(i)), now->value(qsizetype(i))))
             return false;
     return true;
 }
@@ -422,7 +424,15 @@ std::vector<LoadedRows::Key> LoadedRows::keys(const RowShape &shape) const
 std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn) const
 {
     std::vector<Moved> out;
-    for (const auto &[name, r] : m_shapes) {
+    for (const auto &[name, r] : m_shapes)
+        movedIn(cn, r, out);
+    return out;
+}
+
+void LoadedRows::movedIn(Connection &cn, const Recorded &r, std::vector<Moved> &out)
+{
+    const QString name = signature(r.shape);
+    {
         // Every key a condition took is read by the condition; the others by key.
         std::map<Key, std::optional<QVariantList>, KeyLess> found;
         std::set<Key, KeyLess> byCondition;
@@ -471,17 +481,16 @@ std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn) const
                 loadedRow == r.rows.end() ? std::nullopt : std::optional<QVariantList>(loadedRow->second);
             if (loadedRow == r.rows.end() && now)
                 out.push_back(Moved{r.shape.table, key, false, now, name}); // taken now under a key not loaded
-            else if (!holds(r.shape, -1, was, now))
+            else if (!holds(r.shape, {}, was, now))
                 out.push_back(Moved{r.shape.table, key, was.has_value() && !now.has_value(), now, name});
         }
         for (const auto &[values, key] : loadedByValues)
             out.push_back(Moved{r.shape.table, key, true, std::nullopt, name}); // loaded values no row holds now
     }
-    return out;
 }
 
 std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn, const RowShape &shape, const std::vector<Key> &keys,
-                                                 int compared) const
+                                                 const QStringList &columns) const
 {
     std::map<Key, std::optional<QVariantList>, KeyLess> wanted;
     for (const Key &key : keys)
@@ -492,7 +501,7 @@ std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn, const RowShape 
         const auto found = now.find(key);
         const std::optional<QVariantList> stored =
             found == now.end() ? std::nullopt : std::optional<QVariantList>(found->second);
-        if (!holds(shape, compared, row, stored))
+        if (!holds(shape, columns, row, stored))
             out.push_back(Moved{shape.table, key, row.has_value() && !stored.has_value(), stored, signature(shape)});
     }
     return out;
@@ -527,7 +536,7 @@ std::vector<LoadedRows::Moved> LoadedRows::overwritten(Connection &cn, const std
             bool undone = false;
             if (!was || !m->now || !written) {
                 // a row added or taken away elsewhere stands only as the save leaves it the same
-                undone = !holds(shape, -1, m->now, written);
+                undone = !holds(shape, {}, m->now, written);
             } else {
                 // a column changed elsewhere stands only where the save wrote that value as well
                 for (size_t i = 0; i < shape.columns.size() && !undone; ++i) {
@@ -580,17 +589,127 @@ void LoadedRows::readAgain(Connection &cn, const RowShape &shape, const std::vec
     read(cn, shape, keys);
 }
 
-bool LoadedRows::writeUnlessMoved(Connection &cn, const std::function<void()> &write)
+std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn, const Part &part) const
+{
+    if (part.keys)
+        return moved(cn, part.shape, *part.keys, part.columns);
+    std::vector<Moved> out;
+    if (const Recorded *r = find(part.shape)) {
+        if (part.columns.isEmpty()) {
+            movedIn(cn, *r, out);
+        } else {
+            // Only some columns count: the shape's rows read again with the other columns as loaded.
+            Recorded narrowed = *r;
+            for (Column &c : narrowed.shape.columns)
+                if (!part.columns.contains(c.name, Qt::CaseInsensitive))
+                    c.compare = Compare::Ignored;
+            movedIn(cn, narrowed, out);
+        }
+    }
+    return out;
+}
+
+std::vector<LoadedRows::Moved> LoadedRows::moved(Connection &cn, const std::vector<Part> &parts) const
+{
+    if (parts.empty())
+        return moved(cn);
+    std::vector<const Part *> inOrder;
+    for (const Part &p : parts)
+        inOrder.push_back(&p);
+    // Tables one after the other in name order, as the whole record's check reads them.
+    std::stable_sort(inOrder.begin(), inOrder.end(),
+                     [](const Part *a, const Part *b) { return signature(a->shape) < signature(b->shape); });
+    std::vector<Moved> out;
+    for (const Part *p : inOrder) {
+        std::vector<Moved> m = moved(cn, *p);
+        out.insert(out.end(), std::make_move_iterator(m.begin()), std::make_move_iterator(m.end()));
+    }
+    return out;
+}
+
+void LoadedRows::keepAsStored(Connection &cn, const std::vector<Part> &parts)
+{
+    if (parts.empty()) {
+        readAgain(cn);
+        return;
+    }
+    for (const Part &p : parts) {
+        if (p.keys) {
+            read(cn, p.shape, *p.keys);
+        } else if (const auto r = m_shapes.find(signature(p.shape)); r != m_shapes.end()) {
+            readAgain(cn, r->second);
+        }
+    }
+}
+
+LoadedRows::Outcome LoadedRows::save(Connection &cn, const Save &step)
 {
     Transaction tx(cn);
-    if (!moved(cn).empty())
-        return false;
-    write();
-    LoadedRows stored = *this;
-    stored.readAgain(cn);
+    if (step.lock)
+        step.lock();
+    Outcome out;
+    out.moved = moved(cn, step.parts);
+    if (!out.moved.empty()) {
+        out.saved = Saved::Moved;
+        return out;
+    }
+    if (step.write && !step.write()) {
+        out.saved = Saved::Declined;
+        return out;
+    }
+    LoadedRows stored = *this; // kept once the commit went through
+    stored.keepAsStored(cn, step.parts);
     tx.commit();
     *this = std::move(stored);
-    return true;
+    out.saved = Saved::Written;
+    return out;
+}
+
+LoadedRows::Outcome LoadedRows::saveHeld(Connection &cn, const Part &part,
+                                         const std::function<bool(const std::vector<Key> &held)> &write,
+                                         const std::function<void()> &lock)
+{
+    Transaction tx(cn);
+    if (lock)
+        lock();
+    Outcome out;
+    out.moved = moved(cn, part);
+    std::set<Key, KeyLess> movedKeys;
+    for (const Moved &m : out.moved)
+        movedKeys.insert(keyOf(m.key));
+    std::vector<Key> held;
+    for (const Key &key : part.keys ? *part.keys : keys(part.shape))
+        if (!movedKeys.count(keyOf(key)))
+            held.push_back(key);
+    if (write && !write(held)) {
+        out.saved = Saved::Declined;
+        return out;
+    }
+    LoadedRows stored = *this; // kept once the commit went through
+    stored.read(cn, part.shape, held);
+    tx.commit();
+    *this = std::move(stored);
+    out.saved = Saved::Written;
+    return out;
+}
+
+QVariant LoadedRows::loadedValue(const RowShape &shape, const Key &key, const QString &column) const
+{
+    const std::optional<QVariantList> row = loaded(shape, key);
+    if (!row)
+        return {};
+    for (size_t i = 0; i < shape.columns.size(); ++i)
+        if (shape.columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
+            return row->value(qsizetype(i));
+    return {};
+}
+
+bool LoadedRows::shows(const RowShape &shape, const Key &key, const QString &column, const QVariant &shown) const
+{
+    for (const Column &c : shape.columns)
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return loaded(shape, key).has_value() && same(c.compare, loadedValue(shape, key, column), shown);
+    return false;
 }
 
 QString staleSaveText(const QString &what)

@@ -20,6 +20,7 @@ enum class Compare {
     Text,         // trimmed; Null is ""
     Number,       // as a number; Null is 0
     NullIsBilled, // as a number, but Null (the billed value) equals only Null
+    Ignored,      // never differs: a check of some named columns leaves the others out so
 };
 
 struct Column
@@ -122,9 +123,10 @@ public:
     // rows of `keys` of one shape) and answers those that no longer hold what was loaded, gone, or
     // taken now by a kept condition under a key not loaded, shape by shape in key order. With
     // `compared`, only the shape's first `compared` columns count.
+    // With `columns`, only the shape's columns of these names count.
     std::vector<Moved> moved(Connection &cn) const;
     std::vector<Moved> moved(Connection &cn, const RowShape &shape, const std::vector<Key> &keys,
-                             int compared = -1) const;
+                             const QStringList &columns = {}) const;
 
     // After the writes of a save that found rows moved (moved(), inside the same transaction): the
     // moved rows whose change the writes undid: a column another workstation changed since the
@@ -140,11 +142,64 @@ public:
     void readAgain(Connection &cn);
     void readAgain(Connection &cn, const RowShape &shape, const std::vector<Key> &keys);
 
-    // The whole save of a screen that refuses it when any recorded row moved: in one transaction,
-    // reads every recorded row again locked, runs `write` only when none moved, and takes what is
-    // stored then as loaded once the commit went through. Answers false, having written nothing and
-    // kept the record as it was, when a row moved.
-    bool writeUnlessMoved(Connection &cn, const std::function<void()> &write);
+    // ---- The checked save ------------------------------------------------------------------------
+    //
+    // Every save of rows a screen recorded goes through save() or saveHeld(): one transaction; the
+    // lock, when given, taken first; the recorded rows read again, locked; the write run only when
+    // they hold; and what is stored then taken as loaded once the commit went through, so a second
+    // save of the same sitting starts from it. Nothing else of a screen opens the transaction or
+    // reads the rows again.
+
+    // Which recorded rows a save reads again: of one shape, these keys (every row and condition
+    // recorded of the shape when `keys` is nullopt), and of its columns only those named (every
+    // column when `columns` is empty).
+    struct Part
+    {
+        RowShape shape;
+        std::optional<std::vector<Key>> keys{};
+        QStringList columns{};
+    };
+
+    struct Save
+    {
+        // Taken first, inside the transaction, before the rows are read again: a hold on a receipt,
+        // the allocations' lock. It may throw as any statement does.
+        std::function<void()> lock{};
+        // What is read again; empty: every row and condition recorded.
+        std::vector<Part> parts{};
+        // Runs inside the transaction when every part held. Answers false to decline: the
+        // transaction is rolled back, nothing of the record changes, and the caller, which knows
+        // why, tells the clerk.
+        std::function<bool()> write{};
+    };
+
+    enum class Saved {
+        Written,  // the rows held, the write ran and was committed; what it stored is the record now
+        Moved,    // a row moved: nothing was written and the record is as it was
+        Declined, // the write declined: rolled back, the record as it was
+    };
+    struct Outcome
+    {
+        Saved saved = Saved::Moved;
+        std::vector<Moved> moved; // the rows that moved (save(): only when it answers Moved)
+        bool written() const { return saved == Saved::Written; }
+    };
+
+    Outcome save(Connection &cn, const Save &step);
+
+    // The batch save, which writes what held and names what moved: in one transaction (the lock
+    // first), reads the part's rows again, locked, and runs `write` with the keys that held, in key
+    // order (it may decline as above). Answers Written with the rows that moved, which the write
+    // left alone and the caller names to the clerk; the rows that held are taken as stored once
+    // the commit went through.
+    Outcome saveHeld(Connection &cn, const Part &part, const std::function<bool(const std::vector<Key> &held)> &write,
+                     const std::function<void()> &lock = {});
+
+    // A named column of a row as loaded (an invalid value when the row was absent, never recorded
+    // or has no such column), and whether a value a screen shows is that value under the column's
+    // comparison: how a screen tells what the clerk changed.
+    QVariant loadedValue(const RowShape &shape, const Key &key, const QString &column) const;
+    bool shows(const RowShape &shape, const Key &key, const QString &column, const QVariant &shown) const;
 
     // Whether two values of a column are the same under its comparison.
     static bool same(Compare compare, const QVariant &loaded, const QVariant &now);
@@ -178,7 +233,11 @@ private:
     static Rows readCondition(Connection &cn, const RowShape &shape, const QString &where, const QVariantList &values,
                               const std::vector<Key> &loadedKeys, bool locked);
     static void readAgain(Connection &cn, Recorded &r);
-    static bool holds(const RowShape &shape, int compared, const std::optional<QVariantList> &loaded,
+    static void movedIn(Connection &cn, const Recorded &r, std::vector<Moved> &out);
+    std::vector<Moved> moved(Connection &cn, const Part &part) const;
+    std::vector<Moved> moved(Connection &cn, const std::vector<Part> &parts) const;
+    void keepAsStored(Connection &cn, const std::vector<Part> &parts);
+    static bool holds(const RowShape &shape, const QStringList &columns, const std::optional<QVariantList> &loaded,
                       const std::optional<QVariantList> &now);
     // A row's compared columns, each as one text under its comparison: equal lists hold the same.
     static QStringList comparedValues(const RowShape &shape, const QVariantList &row);

@@ -492,22 +492,32 @@ bool frmMandatory::SaveStatisticsReport()
     {
         ui::BusyCursor busy;
         // The deletion and the rows of the record go in together: a failure keeps the earlier record.
-        moved = !record.writeUnlessMoved(cn, [&] {
-            cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
-                       {start, end});
-            auto count = counts->begin();
-            for (size_t s = 0; s < std::size(SavedSections); ++s) {
-                ui::GridEntry *g = grids[s];
-                for (int row = 1; row <= SavedSections[s].rows; ++row) {
-                    QString description = g->cellText(row, 1);
-                    description.replace(QLatin1Char('\''), QLatin1Char('`'));
-                    const qint64 nhip = *count++;
-                    const qint64 nonNhip = *count++;
-                    cn.Call(QStringLiteral("Medic_SaveMandatoryData"),
-                            {start, end, QString::fromLatin1(SavedSections[s].code), description, nhip, nonNhip, row});
-                }
-            }
-        });
+        moved =
+            !record
+                 .save(
+                     cn,
+                     {.write =
+                          [&] {
+                              cn.Execute(
+                                  QStringLiteral(
+                                      "DELETE FROM Solvanta.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
+                                  {start, end});
+                              auto count = counts->begin();
+                              for (size_t s = 0; s < std::size(SavedSections); ++s) {
+                                  ui::GridEntry *g = grids[s];
+                                  for (int row = 1; row <= SavedSections[s].rows; ++row) {
+                                      QString description = g->cellText(row, 1);
+                                      description.replace(QLatin1Char('\''), QLatin1Char('`'));
+                                      const qint64 nhip = *count++;
+                                      const qint64 nonNhip = *count++;
+                                      cn.Call(QStringLiteral("Medic_SaveMandatoryData"),
+                                              {start, end, QString::fromLatin1(SavedSections[s].code), description,
+                                               nhip, nonNhip, row});
+                                  }
+                              }
+                              return true;
+                          }})
+                 .written();
     }
     if (!moved) {
         m_loaded = std::move(record);

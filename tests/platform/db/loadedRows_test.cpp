@@ -316,24 +316,97 @@ TEST_P(LoadedRows, a_whole_save_writes_only_while_nothing_moved_and_starts_the_n
     db::LoadedRows rows;
     rows.readWhere(cn(), Payment, QStringLiteral("IDNum = ?"), {QStringLiteral("C1")});
     const auto write = [this](const char *receipt) {
-        return [this, receipt] {
+        return db::LoadedRows::Save{.write = [this, receipt] {
             cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPayment SET ORNumber = ? WHERE PaymentOrder = 2"),
                          {QString::fromLatin1(receipt)});
-        };
+            return true;
+        }};
     };
     elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 4000 WHERE PaymentOrder = 1"));
-    EXPECT_FALSE(rows.writeUnlessMoved(cn(), write("OR-8")));
+    EXPECT_EQ(rows.save(cn(), write("OR-8")).saved, db::LoadedRows::Saved::Moved);
     EXPECT_EQ(db::Recordset::toText(
                   db().scalar(QStringLiteral("SELECT ORNumber FROM Solvanta.tbMedPayment WHERE PaymentOrder = 2"))),
               QStringLiteral("OR-2"));
     EXPECT_EQ(moved(rows).size(), 1u) << "the record stays as loaded";
 
     elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 5000 WHERE PaymentOrder = 1"));
-    EXPECT_TRUE(rows.writeUnlessMoved(cn(), write("OR-8")));
-    EXPECT_TRUE(rows.writeUnlessMoved(cn(), write("OR-9")));
+    EXPECT_TRUE(rows.save(cn(), write("OR-8")).written());
+    EXPECT_TRUE(rows.save(cn(), write("OR-9")).written());
     EXPECT_EQ(db::Recordset::toText(
                   db().scalar(QStringLiteral("SELECT ORNumber FROM Solvanta.tbMedPayment WHERE PaymentOrder = 2"))),
               QStringLiteral("OR-9"));
+}
+
+// A save of some keys and named columns: a change elsewhere to a column not named, or to a row not
+// asked for, lets it write; one to a named column refuses it. The lock is taken before the rows are
+// read again, and a write that declines rolls back what it wrote and keeps the record as it was.
+TEST_P(LoadedRows, a_save_of_some_rows_and_columns_takes_its_lock_first_and_may_decline)
+{
+    db::LoadedRows rows;
+    rows.read(cn(), Payment, {{QStringLiteral("C1"), 1}, {QStringLiteral("C1"), 2}});
+    const db::LoadedRows::Key first{QStringLiteral("C1"), 1};
+    const auto receiptOf = [this](int order) {
+        return db::Recordset::toText(
+            db().scalar(QStringLiteral("SELECT ORNumber FROM Solvanta.tbMedPayment WHERE PaymentOrder = ?"), {order}));
+    };
+    QStringList steps;
+    const auto step = [&](QStringList columns, bool accept) {
+        return db::LoadedRows::Save{
+            .lock = [&] { steps << QStringLiteral("lock"); },
+            .parts = {{Payment, std::vector<db::LoadedRows::Key>{first}, std::move(columns)}},
+            .write =
+                [&, accept] {
+                    steps << QStringLiteral("write");
+                    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPayment SET ORNumber = 'OR-7' WHERE "
+                                                "PaymentOrder = 1"));
+                    return accept;
+                }};
+    };
+
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET APVNum = 'APV-1' WHERE PaymentOrder = 1"));
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET Amount = 1 WHERE PaymentOrder = 2"));
+    EXPECT_EQ(rows.save(cn(), step({QStringLiteral("Amount")}, false)).saved, db::LoadedRows::Saved::Declined);
+    EXPECT_EQ(steps, QStringList({QStringLiteral("lock"), QStringLiteral("write")}));
+    EXPECT_EQ(receiptOf(1), QStringLiteral("OR-1")) << "a declined write is rolled back";
+
+    const db::LoadedRows::Outcome refused = rows.save(cn(), step({}, true));
+    EXPECT_EQ(refused.saved, db::LoadedRows::Saved::Moved) << "every column counts";
+    ASSERT_EQ(refused.moved.size(), 1u);
+    EXPECT_EQ(receiptOf(1), QStringLiteral("OR-1"));
+
+    EXPECT_TRUE(rows.save(cn(), step({QStringLiteral("Amount"), QStringLiteral("ORNumber")}, true)).written());
+    EXPECT_EQ(receiptOf(1), QStringLiteral("OR-7"));
+    EXPECT_TRUE(rows.shows(Payment, first, QStringLiteral("ORNumber"), QStringLiteral(" OR-7")))
+        << "what the save stored is what was loaded";
+    EXPECT_TRUE(rows.shows(Payment, first, QStringLiteral("APVNum"), QStringLiteral("APV-1")));
+    EXPECT_FALSE(rows.shows(Payment, {QStringLiteral("C1"), 2}, QStringLiteral("Amount"), QStringLiteral("1")))
+        << "a row the save did not check keeps what was loaded";
+}
+
+// The batch save writes the rows that held and names those that moved; the held ones are stored
+// as loaded afterwards, the moved ones stay as they were recorded.
+TEST_P(LoadedRows, a_batch_save_writes_what_held_and_names_what_moved)
+{
+    db::LoadedRows rows;
+    rows.readWhere(cn(), Payment, QStringLiteral("IDNum = ?"), {QStringLiteral("C1")});
+    elsewhere(QStringLiteral("UPDATE Solvanta.tbMedPayment SET DatePaid = '2024-06-01 00:00:00' WHERE "
+                             "PaymentOrder = 2"));
+    std::vector<db::LoadedRows::Key> written;
+    const db::LoadedRows::Outcome out =
+        rows.saveHeld(cn(), {Payment, std::nullopt, {}}, [&](const std::vector<db::LoadedRows::Key> &held) {
+            written = held;
+            for (const db::LoadedRows::Key &k : held)
+                cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedPayment SET APVNum = 'APV' WHERE PaymentOrder = ?"),
+                             {k.value(1)});
+            return true;
+        });
+    EXPECT_TRUE(out.written());
+    ASSERT_EQ(out.moved.size(), 1u);
+    EXPECT_EQ(out.moved.front().key.value(1).toInt(), 2);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written.front().value(1).toInt(), 1);
+    EXPECT_TRUE(rows.shows(Payment, {QStringLiteral("C1"), 1}, QStringLiteral("APVNum"), QStringLiteral("APV")));
+    EXPECT_EQ(moved(rows).size(), 1u) << "the moved row is still recorded as loaded";
 }
 
 TEST(LoadedRowsCompare, each_kind_reads_null_as_its_empty_value_but_the_billed_null)
