@@ -495,6 +495,90 @@ TEST_P(DemoForm1, a_blank_employer_name_and_address_never_blank_the_employer_on_
     EXPECT_EQ(e.text(QStringLiteral("EmployerAddress")), QStringLiteral("KM 85 MAHARLIKA HIGHWAY, SAN PABLO CITY"));
 }
 
+// "Received By" and "Date" are who first saved the confinement's Form 1 and when; later saves, by
+// anyone, changed or untouched, keep them. The appendectomy 2024000302 was received 02/11/2024 09:00 by
+// CLERK (MARIA REYES); 2024000303 (TORRES) has no Form 1. Demo users: ADMIN (SYSTEM ADMINISTRATOR),
+// SUPER (JOSE CRUZ).
+TEST_P(DemoForm1, received_by_and_date_are_those_of_the_first_save)
+{
+    const auto signIn = [this](const char *user) {
+        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QString::fromLatin1(user)));
+    };
+    // The stored user and moment, "user yyyy-MM-dd HH:mm:ss".
+    const auto received = [this](const char *idNum) {
+        const db::Recordset r =
+            cn().Open(QStringLiteral("SELECT UserID, EntryDate FROM Solvanta.tbMedForm1 WHERE IDNum = ?"),
+                      {QString::fromLatin1(idNum)});
+        return r.text(QStringLiteral("UserID")).trimmed() + QLatin1Char(' ') +
+               db::toDateTime(r.Fields(QStringLiteral("EntryDate"))).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    // What the opened screen shows, "name MM/dd/yyyy".
+    const auto shown = [this] {
+        return (text(QStringLiteral("txtMember(15)"))->text() + QLatin1Char(' ') +
+                support::child<QDateEdit>(form, QStringLiteral("dtpReceived"))
+                    ->date()
+                    .toString(QStringLiteral("MM/dd/yyyy")))
+            .toStdString();
+    };
+    const auto saved = [this] {
+        save();
+        EXPECT_EQ(lines(messages.texts()), "");
+        EXPECT_FALSE(form.isVisible());
+    };
+    // Saved for the first time by `user` (named `name`) on a screen opened on `idNum`, the member
+    // entered: stored with the user and the moment of the save, and shown so at the next opening, by
+    // another user.
+    const auto firstSave = [&](const char *user, const char *idNum, const char *member, const std::string &name) {
+        signIn(user);
+        open(idNum);
+        const std::string today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")).toStdString();
+        EXPECT_EQ(shown(), name + ' ' + today) << "before the first save";
+        typeOver(text(QStringLiteral("txtMemNumber")), QString::fromLatin1(member));
+        support::pressEnter(text(QStringLiteral("txtMemNumber")));
+        const QDateTime before = cn().serverNow();
+        saved();
+        const QDateTime after = cn().serverNow();
+        const QString stored = received(idNum);
+        EXPECT_EQ(stored.section(QLatin1Char(' '), 0, 0).toStdString(), user);
+        const QDateTime at =
+            QDateTime::fromString(stored.section(QLatin1Char(' '), 1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        EXPECT_TRUE(before <= at && at <= after) << stored.toStdString();
+        signIn("CLERK");
+        open(idNum);
+        EXPECT_EQ(shown(), name + ' ' + at.date().toString(QStringLiteral("MM/dd/yyyy")).toStdString());
+        form.close();
+    };
+
+    ASSERT_EQ(received("2024000302").toStdString(), "CLERK 2024-02-11 09:00:00");
+    signIn("ADMIN");
+    open("2024000302");
+    EXPECT_EQ(shown(), "MARIA REYES 02/11/2024");
+    typeOver(text(QStringLiteral("txtMember(11)")), QStringLiteral("7 JACINTO ST."));
+    saved();
+    signIn("SUPER");
+    open("2024000302");
+    saved(); // untouched
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Street FROM Solvanta.tbMedMember WHERE MemberNumber = '0345678901'"))
+                  .toString(),
+              QStringLiteral("7 JACINTO ST."));
+    EXPECT_EQ(received("2024000302").toStdString(), "CLERK 2024-02-11 09:00:00");
+    open("2024000302");
+    EXPECT_EQ(shown(), "MARIA REYES 02/11/2024");
+    form.close();
+
+    firstSave("SUPER", "2024000303", "2002345678", "JOSE CRUZ");
+
+    // "&Refresh" deletes the Form 1: the next save is its first again.
+    signIn("SUPER");
+    open("2024000302");
+    messages.answer(ui::Answer::Yes);
+    support::click(support::child<QPushButton>(form, QStringLiteral("btnRefresh")));
+    EXPECT_EQ(lines(messages.texts()), "Are you sure?");
+    EXPECT_FALSE(form.isVisible());
+    messages.clear();
+    firstSave("ADMIN", "2024000302", "0345678901", "SYSTEM ADMINISTRATOR");
+}
+
 // A clerk types over one box of Form 1 at a time: the value typed (for the birth date, the type list
 // and the relationship: the one picked; for the other-hospital grid: the row typed through its cell
 // editors, as the grid shows it), and, for a box whose value the next opening does not show, why.

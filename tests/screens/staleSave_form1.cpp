@@ -160,7 +160,7 @@ const QString Mendoza = QStringLiteral("0345678901");
 // A, on Form 1 on another workstation, saves MENDOZA's street; B presses "&Save/Check MDR" on the
 // Form 1 of the appendectomy with the member untouched. B is told and nothing of B's save is written:
 // A's street stands, and the Form 1 keeps the day it was received. B's screen shows A's street, and
-// B's next save, of what it now shows, goes through.
+// B's next save, of what it now shows, goes through, keeping who received the Form 1 and when.
 class UntouchedMember final : public Form1Meeting
 {
 public:
@@ -184,8 +184,7 @@ public:
         EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
         EXPECT_FALSE(m_form.isVisible());
         EXPECT_EQ(street(desk.b, Mendoza).toStdString(), "STREET SAVED BY A");
-        EXPECT_EQ(form1(desk.b, Appendectomy),
-                  QStringLiteral("0345678901 CLERK ") + desk.b.serverNow().date().toString(Qt::ISODate));
+        EXPECT_EQ(form1(desk.b, Appendectomy).toStdString(), "0345678901 CLERK 2024-02-11");
     }
 };
 
