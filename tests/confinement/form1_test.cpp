@@ -241,6 +241,66 @@ TEST_F(Form1, deleting_a_stored_row_renumbers_the_rest_and_the_save_sends_them_i
               1500.75);
 }
 
+// A Delete that goes through lists the member's lines again as stored, keeping what the clerk typed
+// and has not saved: an amount changed on a line below, and a line typed in after the last. The next
+// save stores them under the new order numbers.
+TEST_F(Form1, a_delete_keeps_what_the_clerk_typed_and_has_not_saved)
+{
+    for (int n = 1; n <= 3; ++n)
+        exec(QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+                            "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES ('77-3', ?, "
+                            "'01/01/2010-01/05/2010', ?, 100, 0, 0, 0)"),
+             {n, QStringLiteral("HOSPITAL %1").arg(n)});
+    typeMember(QStringLiteral("77-3"));
+    support::child<QTabWidget>(form, QStringLiteral("tabForm1"))->setCurrentIndex(1);
+    auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
+    auto *entry = support::child<QLineEdit>(form, QStringLiteral("txtEntry"));
+    ASSERT_EQ(grid->Rows(), 4);
+    // line 3's room and board typed over
+    grid->setRow(3);
+    grid->setCol(3);
+    ASSERT_TRUE(entry->isVisible());
+    entry->selectAll();
+    support::type(entry, QStringLiteral("250"));
+    support::pressEnter(entry);
+    // a line typed after the last: Enter past line 3's last amount opens it on its period
+    grid->setRow(3);
+    grid->setCol(9);
+    support::pressEnter(entry);
+    ASSERT_EQ(grid->Row(), 4);
+    auto *period = support::child<QLineEdit>(form, QStringLiteral("txtMBCondate"));
+    period->selectAll();
+    support::type(period, QStringLiteral("0102202301052023"));
+    support::pressEnter(period);
+    support::type(entry, QStringLiteral("SAN PABLO DOCTORS HOSPITAL"));
+    support::pressEnter(entry);
+
+    grid->setRow(1);
+    grid->setCol(2);
+    support::click(support::child<QPushButton>(form, QStringLiteral("cmdDelete")));
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    QStringList shown;
+    for (int r = 1; r < grid->Rows(); ++r)
+        shown << QStringList{grid->TextMatrix(r, 0), grid->TextMatrix(r, 2), grid->TextMatrix(r, 3),
+                             grid->TextMatrix(r, 11)}
+                     .join(QLatin1Char('|'));
+    EXPECT_EQ(confinementTest::lines(shown), "1|HOSPITAL 2|100.00|1\n"
+                                             "2|HOSPITAL 3|250.00|2\n"
+                                             "3|SAN PABLO DOCTORS HOSPITAL||");
+
+    saveButton();
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    const db::Recordset stored = db.cn().Open(QStringLiteral(
+        "SELECT OrderNum, HospitalName, RoomAndBoard FROM Solvanta.tbPHICOtherHospital ORDER BY OrderNum"));
+    QStringList rows;
+    for (int i = 0; i < stored.rowCount(); ++i)
+        rows << db::Recordset::toText(stored.value(i, 0)) + QLatin1Char('|') +
+                    db::Recordset::toText(stored.value(i, 1)) + QLatin1Char('|') +
+                    QString::number(db::toDouble(stored.value(i, 2)), 'f', 2);
+    EXPECT_EQ(confinementTest::lines(rows),
+              "1|HOSPITAL 2|100.00\n2|HOSPITAL 3|250.00\n3|SAN PABLO DOCTORS HOSPITAL|0.00");
+}
+
 // With the online check on, the screen stays open after a save: a row typed in and saved in the
 // sitting is a stored row, which Delete deletes from the list, and a second save leaves deleted.
 TEST_F(Form1, a_row_saved_in_the_sitting_is_deleted_by_delete)
