@@ -79,6 +79,16 @@ protected:
         text("txtMember(14)")->setText(QStringLiteral("O'HARA TRADING"));
     }
     void saveButton() { support::click(support::child<QPushButton>(form, QStringLiteral("cmdCheckMDR"))); }
+    // The member's confinements in other hospitals 1 to n, "HOSPITAL 1" ..., each with room and board
+    // 100 and no fees.
+    void storeLines(const QString &member, int n)
+    {
+        for (int order = 1; order <= n; ++order)
+            exec(QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+                                "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES (?, ?, "
+                                "'01/01/2010-01/05/2010', ?, 100, 0, 0, 0)"),
+                 {member, order, QStringLiteral("HOSPITAL %1").arg(order)});
+    }
 
     frmForm1Entry form;
 };
@@ -206,11 +216,7 @@ TEST(OtherHospitalRules, periods_amounts_and_complete_rows)
 
 TEST_F(Form1, deleting_a_stored_row_renumbers_the_rest_and_the_save_sends_them_in_order)
 {
-    for (int n = 1; n <= 4; ++n)
-        exec(QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
-                            "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES ('77-1', ?, "
-                            "'01/01/2010-01/05/2010', ?, 100, 0, 0, 0)"),
-             {n, QStringLiteral("HOSPITAL %1").arg(n)});
+    storeLines(QStringLiteral("77-1"), 4);
     typeMember(QStringLiteral("77-1"));
     auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
     ASSERT_EQ(grid->Rows(), 5);
@@ -246,11 +252,7 @@ TEST_F(Form1, deleting_a_stored_row_renumbers_the_rest_and_the_save_sends_them_i
 // save stores them under the new order numbers.
 TEST_F(Form1, a_delete_keeps_what_the_clerk_typed_and_has_not_saved)
 {
-    for (int n = 1; n <= 3; ++n)
-        exec(QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
-                            "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES ('77-3', ?, "
-                            "'01/01/2010-01/05/2010', ?, 100, 0, 0, 0)"),
-             {n, QStringLiteral("HOSPITAL %1").arg(n)});
+    storeLines(QStringLiteral("77-3"), 3);
     typeMember(QStringLiteral("77-3"));
     support::child<QTabWidget>(form, QStringLiteral("tabForm1"))->setCurrentIndex(1);
     auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
