@@ -8,6 +8,7 @@
 #include "app/pickedPatient.h"
 #include "app/remarks.h"
 #include "confinement/accountGrids.h"
+#include "confinement/form1Queries.h"
 #include "confinement/otherHospitalRules.h"
 #include "confinement/overlayEditor.h"
 #include "platform/components/benefittypes.h"
@@ -86,70 +87,6 @@ bool isEnter(QEvent *event)
         return false;
     const int key = static_cast<QKeyEvent *>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// The confinement's Form 1 record: the member it names, the one column the save writes, then its
-// cancellation, which "&Refresh" deletes with it.
-const db::RowShape &form1Row()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedForm1"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("MemberNumber")},
-                                     {QStringLiteral("Cancelled"), db::Compare::Number},
-                                     {QStringLiteral("CancelledRemarks")}}};
-    return shape;
-}
-
-// The relationship of the patient to the member, which the save writes and "&Refresh" deletes.
-const db::RowShape &relationshipRow()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedRelationship"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("MemberNumber")}, {QStringLiteral("Relationship")}}};
-    return shape;
-}
-
-// A member's confinement in another hospital, as the grid shows it and the save writes it.
-const db::RowShape &otherHospitalRow()
-{
-    static const db::RowShape shape = [] {
-        db::RowShape s{QStringLiteral("Solvanta.tbPHICOtherHospital"),
-                       {QStringLiteral("MemberNumber"), QStringLiteral("OrderNum")},
-                       {{QStringLiteral("ConfinementPeriod")}, {QStringLiteral("HospitalName")}}};
-        for (const char *amount : {"RoomAndBoard", "Drugs", "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"})
-            s.columns.push_back({QString::fromLatin1(amount), db::Compare::Money});
-        return s;
-    }();
-    return shape;
-}
-
-// What a look-up recorded of the shape, in place of what `into` held of it.
-void takeRecorded(db::LoadedRows &into, const db::LoadedRows &from, const db::RowShape &shape)
-{
-    into.clear(shape);
-    for (const db::LoadedRows::Key &key : from.keys(shape)) {
-        if (const std::optional<QVariantList> row = from.loaded(shape, key))
-            into.record(shape, key, *row);
-        else
-            into.recordAbsent(shape, key);
-    }
-}
-
-enum class FileRow {
-    AsShown,  // the row holds what the screen showed of it, or the file has none under a number never shown
-    Moved,    // shown, and changed, deleted or filed since
-    NotShown, // on file, and never shown by this screen
-};
-
-// Inside the save's transaction, locked: the member's or employer's row of the file under the number.
-FileRow fileRowNow(db::Connection &cn, const db::LoadedRows &shown, const db::RowShape &shape, const QString &number)
-{
-    const db::LoadedRows::Key key{number};
-    if (shown.isRecorded(shape, key))
-        return shown.moved(cn, shape, {key}).empty() ? FileRow::AsShown : FileRow::Moved;
-    db::LoadedRows none;
-    none.recordAbsent(shape, key);
-    return none.moved(cn, shape, {key}).empty() ? FileRow::AsShown : FileRow::NotShown;
 }
 
 // What the save tells when the number typed names a member or employer on file that the screen does
@@ -531,13 +468,7 @@ void frmForm1Entry::LoadPatientInfo(const QString &idNum)
 // Form 1 and relationship, the member its Form 1 names and that member's employer.
 void frmForm1Entry::recordForm1(const QString &idNum)
 {
-    db::Connection &cn = app::cn();
-    const db::LoadedRows::Key id{idNum};
-    m_shown.clear();
-    m_shown.read(cn, form1Row(), {id});
-    m_shown.read(cn, relationshipRow(), {id});
-    if (const std::optional<QVariantList> form1 = m_shown.loaded(form1Row(), id))
-        ClaimMember::recordFileRows(m_shown, cn, db::Recordset::toText(form1->value(0)));
+    form1Queries::recordForm1(m_loaded, app::cn(), idNum);
 }
 
 void frmForm1Entry::loadMemberInformation(const QString &idNum, const QString &hospNum)
@@ -709,13 +640,9 @@ void frmForm1Entry::fillMember()
 // save then writes only as shown; not found, the number is recorded as filed under no one.
 bool frmForm1Entry::lookUpMember(const QString &number)
 {
-    db::LoadedRows looked;
-    const bool found = ClaimInfo::instance().Member().Load(number, &looked);
-    takeRecorded(m_shown, looked, ClaimMember::FileRow());
-    if (found) {
-        takeRecorded(m_shown, looked, ClaimEmployer::FileRow());
+    const bool found = form1Queries::lookUpMember(m_loaded, ClaimInfo::instance().Member(), number);
+    if (found)
         fillMember();
-    }
     return found;
 }
 
@@ -723,11 +650,8 @@ bool frmForm1Entry::lookUpMember(const QString &number)
 // where `emptiedUnlessFound` (Enter in the number), or left as they are with what they showed (a pick).
 bool frmForm1Entry::lookUpEmployer(const QString &number, bool emptiedUnlessFound)
 {
-    db::LoadedRows looked;
     ClaimEmployer &e = ClaimInfo::instance().Member().Employer();
-    const bool found = e.Load(number, &looked);
-    if (found || emptiedUnlessFound)
-        takeRecorded(m_shown, looked, ClaimEmployer::FileRow());
+    const bool found = form1Queries::lookUpEmployer(m_loaded, e, number, emptiedUnlessFound);
     if (found) {
         txtEmplrNumber->setText(e.EmployerNumber);
         txtMember[14]->setText(e.EmployerName);
@@ -836,14 +760,7 @@ void frmForm1Entry::LoadOtherHospital()
     txtMBCondate->hide();
     // The rows of the member the save writes under, recorded before they are read for the grid; a
     // row stored under the member later counts as moved as well.
-    m_otherMember = txtMemNumber->text().trimmed();
-    m_otherRows.clear();
-    m_otherRows.readWhere(app::cn(), otherHospitalRow(), QStringLiteral("MemberNumber = ?"), {m_otherMember});
-    const db::Recordset rs = app::cn().Open(
-        QStringLiteral("SELECT MemberNumber, OrderNum, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others, "
-                       "ORFee, PhysicianFee, SurgeonFee, AnesFee FROM Solvanta.tbPHICOtherHospital "
-                       "WHERE MemberNumber = ? ORDER BY OrderNum"),
-        QVariantList{m_otherMember});
+    const db::Recordset rs = form1Queries::recordOtherHospitals(m_loaded, app::cn(), txtMemNumber->text());
     const QSignalBlocker block(geList);
     geList->setRows(std::max(2, rs.rowCount() + 1));
     geList->gridModel()->clearCells();
@@ -968,18 +885,73 @@ bool frmForm1Entry::otherHospitalKey(QObject *editor, int key)
     }
 }
 
-// The stored row a grid row shows: the member and order number of a loaded row (columns 10 and 11);
-// a row typed in has no member there.
-db::LoadedRows::Key frmForm1Entry::otherRowKey(int row) const
-{
-    return {geList->TextMatrix(row, 10).trimmed(), geList->TextMatrix(row, 11).trimmed().toInt()};
-}
-
-// Whether the current row shows a stored row, as the grid was filled.
+// Whether the current row shows a stored row, as the grid was filled: the member and order number of
+// a loaded row (columns 10 and 11); a row typed in has no member there.
 bool frmForm1Entry::CheckConfinementOtherHospital()
 {
-    const db::LoadedRows::Key key = otherRowKey(geList->Row());
-    return !key.value(0).toString().isEmpty() && m_otherRows.loaded(otherHospitalRow(), key).has_value();
+    const int row = geList->Row();
+    return form1Queries::isStoredLine(m_loaded, geList->TextMatrix(row, 10), geList->TextMatrix(row, 11).toInt());
+}
+
+// A line of the grid the clerk typed or changed and has not saved: a stored line by its order number,
+// with what was loaded of it, or a line typed in (order 0); the period, hospital and seven amounts shown.
+struct frmForm1Entry::UnsavedLine
+{
+    int order = 0;
+    std::optional<QVariantList> loaded;
+    QVariantList cells;
+};
+
+std::vector<frmForm1Entry::UnsavedLine> frmForm1Entry::unsavedLines(int deletedRow) const
+{
+    std::vector<UnsavedLine> lines;
+    for (int r = 1; r < geList->Rows(); ++r) {
+        if (r == deletedRow || geList->TextMatrix(r, 2).trimmed().isEmpty())
+            continue;
+        UnsavedLine line;
+        for (int c = 1; c <= 9; ++c)
+            line.cells << geList->TextMatrix(r, c);
+        const QString member = geList->TextMatrix(r, 10);
+        const int order = geList->TextMatrix(r, 11).toInt();
+        if (form1Queries::isStoredLine(m_loaded, member, order)) {
+            if (form1Queries::lineShows(m_loaded, member, order, line.cells))
+                continue; // shown again as stored
+            line.order = order;
+            line.loaded = form1Queries::loadedLine(m_loaded, member, order);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// After the grid was filled again: a changed stored line shows the clerk's values again where it still
+// holds what was loaded (under its new order number), and the lines typed in follow the stored ones.
+void frmForm1Entry::showUnsaved(const std::vector<UnsavedLine> &lines, const std::map<int, int> &renumbered)
+{
+    const QSignalBlocker block(geList);
+    const QString member = txtMemNumber->text().trimmed();
+    const auto show = [this](int r, const QVariantList &cells) {
+        for (int c = 1; c <= 9; ++c)
+            geList->setTextMatrix(r, c, cells.value(c - 1).toString());
+    };
+    for (const UnsavedLine &line : lines) {
+        if (line.order > 0) {
+            const auto moved = renumbered.find(line.order);
+            const int order = moved == renumbered.end() ? line.order : moved->second;
+            for (int r = 1; r < geList->Rows(); ++r)
+                if (geList->TextMatrix(r, 11).toInt() == order && !geList->TextMatrix(r, 10).isEmpty() && line.loaded &&
+                    form1Queries::lineShows(m_loaded, member, order, *line.loaded))
+                    show(r, line.cells);
+            continue;
+        }
+        int r = geList->Rows() - 1;
+        if (!geList->TextMatrix(r, 2).isEmpty() || !geList->TextMatrix(r, 10).isEmpty()) {
+            geList->setRows(geList->Rows() + 1);
+            r = geList->Rows() - 1;
+            geList->setTextMatrix(r, 0, QString::number(r));
+        }
+        show(r, line.cells);
+    }
 }
 
 void frmForm1Entry::cmdDelete_Click()
@@ -987,37 +959,19 @@ void frmForm1Entry::cmdDelete_Click()
     const int row = geList->Row();
     if (row < 1 || row >= geList->Rows())
         return;
-    const bool stored = CheckConfinementOtherHospital();
-    if (stored) {
-        const db::LoadedRows::Key key = otherRowKey(row);
-        db::Connection &cn = app::cn();
-        bool refused = false;
-        {
-            // The delete and the renumbering of the rows below go together, and only while the
-            // member's rows hold what the grid showed: the order number the clerk chose may name
-            // another row now.
-            db::Transaction tx(cn);
-            refused = !m_otherRows.moved(cn).empty();
-            if (!refused) {
-                cn.Execute(
-                    QStringLiteral("DELETE FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
-                    key);
-                for (int k = row + 1; k < geList->Rows(); ++k)
-                    cn.Execute(QStringLiteral("UPDATE Solvanta.tbPHICOtherHospital SET OrderNum = ? "
-                                              "WHERE MemberNumber = ? AND OrderNum = ?"),
-                               QVariantList{k - 1, key.value(0), k});
-                db::LoadedRows rows = m_otherRows; // kept once the commit went through
-                rows.readAgain(cn);
-                tx.commit();
-                m_otherRows = std::move(rows);
-            }
-        }
-        if (refused) {
+    if (CheckConfinementOtherHospital()) {
+        // Only while the chosen line holds what the grid showed; the lines below, another
+        // workstation's included, move up one. The grid then shows what is stored, with what the
+        // clerk typed and has not saved.
+        const std::vector<UnsavedLine> unsaved = unsavedLines(row);
+        const form1Queries::LineDeleted out = form1Queries::deleteOtherHospital(
+            app::cn(), m_loaded, geList->TextMatrix(row, 10), geList->TextMatrix(row, 11).toInt());
+        if (!out.deleted)
             ui::msgBox(db::deleteRefusedText(QStringLiteral("The confinement in another hospital")), ui::Exclamation,
                        QStringLiteral("MESSAGE"));
-            LoadOtherHospital();
-            return;
-        }
+        LoadOtherHospital();
+        showUnsaved(unsaved, out.renumbered);
+        return;
     }
     txtEntry->hide();
     txtMBCondate->hide();
@@ -1028,17 +982,16 @@ void frmForm1Entry::cmdDelete_Click()
         return;
     }
     geList->RemoveItem(row);
-    for (int r = row; r < geList->Rows(); ++r) {
+    for (int r = row; r < geList->Rows(); ++r)
         geList->setTextMatrix(r, 0, QString::number(r));
-        const QString order = geList->TextMatrix(r, 11);
-        if (stored && !order.isEmpty())
-            geList->setTextMatrix(r, 11, QString::number(order.toInt() - 1));
-    }
 }
 
-void frmForm1Entry::SaveOtherInfo()
+// Every line of the grid with a hospital name, as sp_PHIC_OtherHospital takes it: the member, the
+// period, hospital and first four amounts, the order number (the line's position for a line typed
+// in), then the three fees.
+std::vector<QVariantList> frmForm1Entry::SaveOtherInfo() const
 {
-    db::Connection &cn = app::cn();
+    std::vector<QVariantList> lines;
     for (int r = 1; r < geList->Rows(); ++r) {
         if (geList->TextMatrix(r, 2).trimmed().isEmpty())
             continue;
@@ -1049,8 +1002,9 @@ void frmForm1Entry::SaveOtherInfo()
         args << (order.isEmpty() ? r : order.toInt());
         for (int c = 7; c <= 9; ++c)
             args << geList->TextMatrix(r, c).trimmed();
-        cn.Call(QStringLiteral("sp_PHIC_OtherHospital"), args);
+        lines.push_back(std::move(args));
     }
+    return lines;
 }
 
 // ---- member account tab
@@ -1187,96 +1141,62 @@ bool frmForm1Entry::SaveForm1()
         return false;
     }
     const QString idNum = txtPatInfo[0]->text();
-    const db::LoadedRows::Key id{idNum.trimmed()};
     const QString member = txtMemNumber->text().trimmed();
-    const QString employer = txtEmplrNumber->text().trimmed();
+    form1Queries::Form1Save save;
+    save.idNum = idNum;
+    save.member = member;
+    save.employer = txtEmplrNumber->text().trimmed();
     // A blank name and address leave the employer file as it is (Medic_SaveMemberInfo).
-    const bool employerWritten = !employer.isEmpty() && !(txtMember[14]->text().trimmed().isEmpty() &&
-                                                          txtMember[13]->text().trimmed().isEmpty());
-    const QString employee = app::session().EmployeeCode();
-    db::Connection &cn = app::cn();
-    QStringList moved;
-    bool form1Moved = false;
-    QString notShown;
-    QLineEdit *notShownBox = nullptr;
-    const auto check = [&](const db::RowShape &shape, const QString &number, const char *whom, const char *box,
-                           QLineEdit *numberBox) {
-        switch (fileRowNow(cn, m_shown, shape, number)) {
-        case FileRow::AsShown:
-            break;
-        case FileRow::Moved:
-            moved << QStringLiteral("%1 %2").arg(QLatin1String(whom), number);
-            break;
-        case FileRow::NotShown:
-            if (notShown.isEmpty()) {
-                notShown = notShownText(whom, number, box);
-                notShownBox = numberBox;
-            }
-            break;
+    save.employerWritten = !save.employer.isEmpty() &&
+                           !(txtMember[14]->text().trimmed().isEmpty() && txtMember[13]->text().trimmed().isEmpty());
+    save.employee = app::session().EmployeeCode();
+    save.qualityObjective = app::isClient(QStringLiteral("TWK"));
+    if (save.qualityObjective)
+        save.qualityObjectiveBy = modTemp::GetUserName(save.employee);
+    save.memberInfo = {member,
+                       QString::number(cmbType->currentIndex() + 1),
+                       txtMember[12]->text().trimmed(),
+                       txtMember[5]->text().trimmed(),
+                       txtMember[8]->text().trimmed(),
+                       txtMember[11]->text().trimmed(),
+                       txtMember[10]->text().trimmed(),
+                       txtMember[9]->text().trimmed(),
+                       save.employer,
+                       dtpBday->date().toString(QStringLiteral("MM/dd/yyyy")),
+                       txtMember[14]->text().trimmed(),
+                       txtMember[13]->text().trimmed(),
+                       txtPatInfo[1]->text().trimmed()};
+    save.otherHospitals = SaveOtherInfo();
+    save.relationship = relationshipCode();
+    const form1Queries::Form1Saved saved = form1Queries::saveForm1(app::cn(), m_loaded, save);
+    if (saved.written) {
+        // The grid's rows name the stored rows they were saved as, so that a Delete of a row typed
+        // in this sitting deletes what the save stored of it.
+        const QSignalBlocker block(geList);
+        for (int r = 1; r < geList->Rows(); ++r) {
+            if (geList->TextMatrix(r, 2).trimmed().isEmpty())
+                continue;
+            if (geList->TextMatrix(r, 11).trimmed().isEmpty())
+                geList->setTextMatrix(r, 11, QString::number(r));
+            geList->setTextMatrix(r, 10, member);
         }
-    };
-    {
-        // The Form 1, its member and employer, the confinements in other hospitals and the
-        // relationship are saved whole or not at all, and only while every row the save writes holds
-        // what the screen showed of it (read again locked, table by table in the order of their names).
-        db::Transaction tx(cn);
-        if (employerWritten)
-            check(ClaimEmployer::FileRow(), employer, "employer", "Employer #", txtEmplrNumber);
-        form1Moved = !m_shown.moved(cn, form1Row(), {id}, {QStringLiteral("MemberNumber")}).empty();
-        check(ClaimMember::FileRow(), member, "member", "Philhealth #", txtMemNumber);
-        form1Moved = !m_shown.moved(cn, relationshipRow(), {id}).empty() || form1Moved;
-        if (!m_otherRows.moved(cn).empty())
-            moved << QStringLiteral("the confinements in other hospitals");
-        if (!form1Moved && moved.isEmpty() && notShown.isEmpty()) {
-            if (app::isClient(QStringLiteral("TWK")))
-                cn.Call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
-                        {idNum, modTemp::GetUserName(employee), QStringLiteral("1"), member, employee});
-            cn.Call(QStringLiteral("Medic_InsertUpdateForm1"), {idNum, member, employee});
-            cn.Call(QStringLiteral("Medic_SaveMemberInfo"),
-                    {member, QString::number(cmbType->currentIndex() + 1), txtMember[12]->text().trimmed(),
-                     txtMember[5]->text().trimmed(), txtMember[8]->text().trimmed(), txtMember[11]->text().trimmed(),
-                     txtMember[10]->text().trimmed(), txtMember[9]->text().trimmed(), employer,
-                     dtpBday->date().toString(QStringLiteral("MM/dd/yyyy")), txtMember[14]->text().trimmed(),
-                     txtMember[13]->text().trimmed(), txtPatInfo[1]->text().trimmed()});
-            SaveOtherInfo();
-            cn.Call(QStringLiteral("Medic_SaveMemberRelationship"), {idNum.trimmed(), member, relationshipCode()});
-            // What the screen shows now, as stored: kept once the commit went through. An employer
-            // left blank shows nothing of the file.
-            db::LoadedRows shown;
-            shown.read(cn, form1Row(), {id});
-            shown.read(cn, relationshipRow(), {id});
-            shown.read(cn, ClaimMember::FileRow(), {{member}});
-            if (employerWritten)
-                shown.read(cn, ClaimEmployer::FileRow(), {{employer}});
-            db::LoadedRows otherRows = m_otherRows;
-            otherRows.readAgain(cn);
-            tx.commit();
-            m_shown = std::move(shown);
-            m_otherRows = std::move(otherRows);
-            // The grid's rows name the stored rows they were saved as, so that a Delete of a row
-            // typed in this sitting deletes what the save stored of it.
-            const QSignalBlocker block(geList);
-            for (int r = 1; r < geList->Rows(); ++r) {
-                if (geList->TextMatrix(r, 2).trimmed().isEmpty())
-                    continue;
-                if (geList->TextMatrix(r, 11).trimmed().isEmpty())
-                    geList->setTextMatrix(r, 11, QString::number(r));
-                geList->setTextMatrix(r, 10, member);
-            }
-            return true;
-        }
+        return true;
     }
-    if (form1Moved || !moved.isEmpty()) {
+    if (saved.form1Moved || !saved.moved.isEmpty()) {
         const QString what =
             QStringLiteral("The Form 1 of ") + idNum.trimmed() +
-            (moved.isEmpty() ? QString() : QStringLiteral(" (") + moved.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            (saved.moved.isEmpty() ? QString()
+                                   : QStringLiteral(" (") + saved.moved.join(QStringLiteral(", ")) + QLatin1Char(')'));
         ui::msgBox(db::staleSaveText(what), ui::Exclamation, QStringLiteral("MESSAGE"));
         showStored();
         return false;
     }
-    ui::msgBox(notShown, ui::Information, QStringLiteral("MESSAGE"));
+    const bool employer = saved.notShown == QLatin1String("employer");
+    ui::msgBox(employer ? notShownText("employer", saved.notShownNumber, "Employer #")
+                        : notShownText("member", saved.notShownNumber, "Philhealth #"),
+               ui::Information, QStringLiteral("MESSAGE"));
     tabForm1->setCurrentIndex(0);
-    notShownBox->setFocus();
+    (employer ? txtEmplrNumber : txtMemNumber)->setFocus();
     return false;
 }
 
@@ -1345,19 +1265,9 @@ void frmForm1Entry::btnRefresh_Click()
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::YesNo, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
     const QString idNum = txtPatInfo[0]->text().trimmed();
-    db::Connection &cn = app::cn();
-    bool deleted = false;
-    {
-        // Only while the Form 1 and the relationship hold what the screen showed: a Form 1, a
-        // cancellation or a relationship saved on another workstation since stays.
-        db::Transaction tx(cn);
-        const db::LoadedRows::Key id{idNum};
-        if (m_shown.moved(cn, form1Row(), {id}).empty() && m_shown.moved(cn, relationshipRow(), {id}).empty()) {
-            cn.Call(QStringLiteral("Medic_DeleteForm1Entry"), {idNum});
-            tx.commit();
-            deleted = true;
-        }
-    }
+    // Only while the Form 1 and the relationship hold what the screen showed: a Form 1, a
+    // cancellation or a relationship saved on another workstation since stays.
+    const bool deleted = form1Queries::deleteForm1(app::cn(), m_loaded, idNum);
     if (!deleted) {
         ui::msgBox(db::deleteRefusedText(QStringLiteral("The Form 1 of ") + idNum), ui::Exclamation,
                    QStringLiteral("MESSAGE"));

@@ -5,6 +5,8 @@
 #include "platform/ui/form.h"
 
 #include <array>
+#include <map>
+#include <vector>
 
 class QComboBox;
 class QDateEdit;
@@ -73,10 +75,12 @@ private:
     bool CheckFormatDate(int row) const;
     void MoveToNextCell();
     bool CompleteRow(int row) const;
-    db::LoadedRows::Key otherRowKey(int row) const;
     bool CheckConfinementOtherHospital();
     void cmdDelete_Click();
-    void SaveOtherInfo();
+    struct UnsavedLine;
+    std::vector<UnsavedLine> unsavedLines(int deletedRow) const;
+    void showUnsaved(const std::vector<UnsavedLine> &lines, const std::map<int, int> &renumbered);
+    std::vector<QVariantList> SaveOtherInfo() const;
     void geList_EnterCell();
     bool otherHospitalKey(QObject *editor, int key);
     void initGridMember();
@@ -120,11 +124,8 @@ private:
     QPushButton *cmdClose = nullptr;
 
     // What the boxes show of the rows the save and "&Refresh" write: the confinement's Form 1 and
-    // relationship, and the member and employer as the last fill showed them from their files.
-    db::LoadedRows m_shown;
-    // The member's confinements in other hospitals as the grid shows them, by the member's condition,
-    // and the member number (trimmed) the grid was filled for.
-    db::LoadedRows m_otherRows;
-    QString m_otherMember;
+    // relationship, the member and employer as the last fill showed them from their files, and the
+    // member's confinements in other hospitals as the grid was filled.
+    db::LoadedRows m_loaded;
     AdmittingTypeBox m_admittingType;
 };

@@ -79,6 +79,16 @@ protected:
         text("txtMember(14)")->setText(QStringLiteral("O'HARA TRADING"));
     }
     void saveButton() { support::click(support::child<QPushButton>(form, QStringLiteral("cmdCheckMDR"))); }
+    // The member's confinements in other hospitals 1 to n, "HOSPITAL 1" ..., each with room and board
+    // 100 and no fees.
+    void storeLines(const QString &member, int n)
+    {
+        for (int order = 1; order <= n; ++order)
+            exec(QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+                                "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES (?, ?, "
+                                "'01/01/2010-01/05/2010', ?, 100, 0, 0, 0)"),
+                 {member, order, QStringLiteral("HOSPITAL %1").arg(order)});
+    }
 
     frmForm1Entry form;
 };
@@ -206,11 +216,7 @@ TEST(OtherHospitalRules, periods_amounts_and_complete_rows)
 
 TEST_F(Form1, deleting_a_stored_row_renumbers_the_rest_and_the_save_sends_them_in_order)
 {
-    for (int n = 1; n <= 4; ++n)
-        exec(QStringLiteral("INSERT INTO Solvanta.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
-                            "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES ('77-1', ?, "
-                            "'01/01/2010-01/05/2010', ?, 100, 0, 0, 0)"),
-             {n, QStringLiteral("HOSPITAL %1").arg(n)});
+    storeLines(QStringLiteral("77-1"), 4);
     typeMember(QStringLiteral("77-1"));
     auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
     ASSERT_EQ(grid->Rows(), 5);
@@ -239,6 +245,62 @@ TEST_F(Form1, deleting_a_stored_row_renumbers_the_rest_and_the_save_sends_them_i
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT RoomAndBoard FROM Solvanta.tbPHICOtherHospital WHERE OrderNum = 3"))
                   .toDouble(),
               1500.75);
+}
+
+// A Delete that goes through lists the member's lines again as stored, keeping what the clerk typed
+// and has not saved: an amount changed on a line below, and a line typed in after the last. The next
+// save stores them under the new order numbers.
+TEST_F(Form1, a_delete_keeps_what_the_clerk_typed_and_has_not_saved)
+{
+    storeLines(QStringLiteral("77-3"), 3);
+    typeMember(QStringLiteral("77-3"));
+    support::child<QTabWidget>(form, QStringLiteral("tabForm1"))->setCurrentIndex(1);
+    auto *grid = support::child<ui::FlexGrid>(form, QStringLiteral("geList"));
+    auto *entry = support::child<QLineEdit>(form, QStringLiteral("txtEntry"));
+    ASSERT_EQ(grid->Rows(), 4);
+    // line 3's room and board typed over
+    grid->setRow(3);
+    grid->setCol(3);
+    ASSERT_TRUE(entry->isVisible());
+    entry->selectAll();
+    support::type(entry, QStringLiteral("250"));
+    support::pressEnter(entry);
+    // a line typed after the last: Enter past line 3's last amount opens it on its period
+    grid->setRow(3);
+    grid->setCol(9);
+    support::pressEnter(entry);
+    ASSERT_EQ(grid->Row(), 4);
+    auto *period = support::child<QLineEdit>(form, QStringLiteral("txtMBCondate"));
+    period->selectAll();
+    support::type(period, QStringLiteral("0102202301052023"));
+    support::pressEnter(period);
+    support::type(entry, QStringLiteral("SAN PABLO DOCTORS HOSPITAL"));
+    support::pressEnter(entry);
+
+    grid->setRow(1);
+    grid->setCol(2);
+    support::click(support::child<QPushButton>(form, QStringLiteral("cmdDelete")));
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    QStringList shown;
+    for (int r = 1; r < grid->Rows(); ++r)
+        shown << QStringList{grid->TextMatrix(r, 0), grid->TextMatrix(r, 2), grid->TextMatrix(r, 3),
+                             grid->TextMatrix(r, 11)}
+                     .join(QLatin1Char('|'));
+    EXPECT_EQ(confinementTest::lines(shown), "1|HOSPITAL 2|100.00|1\n"
+                                             "2|HOSPITAL 3|250.00|2\n"
+                                             "3|SAN PABLO DOCTORS HOSPITAL||");
+
+    saveButton();
+    EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
+    const db::Recordset stored = db.cn().Open(QStringLiteral(
+        "SELECT OrderNum, HospitalName, RoomAndBoard FROM Solvanta.tbPHICOtherHospital ORDER BY OrderNum"));
+    QStringList rows;
+    for (int i = 0; i < stored.rowCount(); ++i)
+        rows << db::Recordset::toText(stored.value(i, 0)) + QLatin1Char('|') +
+                    db::Recordset::toText(stored.value(i, 1)) + QLatin1Char('|') +
+                    QString::number(db::toDouble(stored.value(i, 2)), 'f', 2);
+    EXPECT_EQ(confinementTest::lines(rows),
+              "1|HOSPITAL 2|100.00\n2|HOSPITAL 3|250.00\n3|SAN PABLO DOCTORS HOSPITAL|0.00");
 }
 
 // With the online check on, the screen stays open after a save: a row typed in and saved in the
@@ -493,6 +555,90 @@ TEST_P(DemoForm1, a_blank_employer_name_and_address_never_blank_the_employer_on_
         QStringLiteral("SELECT EmployerName, EmployerAddress FROM Solvanta.tbMedEmployer WHERE EmployerNum = 'E001'"));
     EXPECT_EQ(e.text(QStringLiteral("EmployerName")), QStringLiteral("SAN PABLO MILLS CORPORATION"));
     EXPECT_EQ(e.text(QStringLiteral("EmployerAddress")), QStringLiteral("KM 85 MAHARLIKA HIGHWAY, SAN PABLO CITY"));
+}
+
+// "Received By" and "Date" are who first saved the confinement's Form 1 and when; later saves, by
+// anyone, changed or untouched, keep them. The appendectomy 2024000302 was received 02/11/2024 09:00 by
+// CLERK (MARIA REYES); 2024000303 (TORRES) has no Form 1. Demo users: ADMIN (SYSTEM ADMINISTRATOR),
+// SUPER (JOSE CRUZ).
+TEST_P(DemoForm1, received_by_and_date_are_those_of_the_first_save)
+{
+    const auto signIn = [this](const char *user) {
+        app::setSession(UserSession::clsSessionUser::signedIn(cn(), QString::fromLatin1(user)));
+    };
+    // The stored user and moment, "user yyyy-MM-dd HH:mm:ss".
+    const auto received = [this](const char *idNum) {
+        const db::Recordset r =
+            cn().Open(QStringLiteral("SELECT UserID, EntryDate FROM Solvanta.tbMedForm1 WHERE IDNum = ?"),
+                      {QString::fromLatin1(idNum)});
+        return r.text(QStringLiteral("UserID")).trimmed() + QLatin1Char(' ') +
+               db::toDateTime(r.Fields(QStringLiteral("EntryDate"))).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    // What the opened screen shows, "name MM/dd/yyyy".
+    const auto shown = [this] {
+        return (text(QStringLiteral("txtMember(15)"))->text() + QLatin1Char(' ') +
+                support::child<QDateEdit>(form, QStringLiteral("dtpReceived"))
+                    ->date()
+                    .toString(QStringLiteral("MM/dd/yyyy")))
+            .toStdString();
+    };
+    const auto saved = [this] {
+        save();
+        EXPECT_EQ(lines(messages.texts()), "");
+        EXPECT_FALSE(form.isVisible());
+    };
+    // Saved for the first time by `user` (named `name`) on a screen opened on `idNum`, the member
+    // entered: stored with the user and the moment of the save, and shown so at the next opening, by
+    // another user.
+    const auto firstSave = [&](const char *user, const char *idNum, const char *member, const std::string &name) {
+        signIn(user);
+        open(idNum);
+        const std::string today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")).toStdString();
+        EXPECT_EQ(shown(), name + ' ' + today) << "before the first save";
+        typeOver(text(QStringLiteral("txtMemNumber")), QString::fromLatin1(member));
+        support::pressEnter(text(QStringLiteral("txtMemNumber")));
+        const QDateTime before = cn().serverNow();
+        saved();
+        const QDateTime after = cn().serverNow();
+        const QString stored = received(idNum);
+        EXPECT_EQ(stored.section(QLatin1Char(' '), 0, 0).toStdString(), user);
+        const QDateTime at =
+            QDateTime::fromString(stored.section(QLatin1Char(' '), 1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        EXPECT_TRUE(before <= at && at <= after) << stored.toStdString();
+        signIn("CLERK");
+        open(idNum);
+        EXPECT_EQ(shown(), name + ' ' + at.date().toString(QStringLiteral("MM/dd/yyyy")).toStdString());
+        form.close();
+    };
+
+    ASSERT_EQ(received("2024000302").toStdString(), "CLERK 2024-02-11 09:00:00");
+    signIn("ADMIN");
+    open("2024000302");
+    EXPECT_EQ(shown(), "MARIA REYES 02/11/2024");
+    typeOver(text(QStringLiteral("txtMember(11)")), QStringLiteral("7 JACINTO ST."));
+    saved();
+    signIn("SUPER");
+    open("2024000302");
+    saved(); // untouched
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Street FROM Solvanta.tbMedMember WHERE MemberNumber = '0345678901'"))
+                  .toString(),
+              QStringLiteral("7 JACINTO ST."));
+    EXPECT_EQ(received("2024000302").toStdString(), "CLERK 2024-02-11 09:00:00");
+    open("2024000302");
+    EXPECT_EQ(shown(), "MARIA REYES 02/11/2024");
+    form.close();
+
+    firstSave("SUPER", "2024000303", "2002345678", "JOSE CRUZ");
+
+    // "&Refresh" deletes the Form 1: the next save is its first again.
+    signIn("SUPER");
+    open("2024000302");
+    messages.answer(ui::Answer::Yes);
+    support::click(support::child<QPushButton>(form, QStringLiteral("btnRefresh")));
+    EXPECT_EQ(lines(messages.texts()), "Are you sure?");
+    EXPECT_FALSE(form.isVisible());
+    messages.clear();
+    firstSave("ADMIN", "2024000302", "0345678901", "SYSTEM ADMINISTRATOR");
 }
 
 // A clerk types over one box of Form 1 at a time: the value typed (for the birth date, the type list

@@ -80,6 +80,14 @@ void saveOtherHospitalOnA(db::Connection &a, const QString &member, int order, c
             QStringLiteral("0.00"), QStringLiteral("0.00")});
 }
 
+// The member's confinements in other hospitals as A leaves them: these hospitals, in order from 1.
+void setOtherHospitalsOnA(db::Connection &a, const QString &member, const QStringList &hospitals)
+{
+    a.Execute(QStringLiteral("DELETE FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ?"), {member});
+    for (int i = 0; i < hospitals.size(); ++i)
+        saveOtherHospitalOnA(a, member, i + 1, hospitals[i].toLatin1().constData());
+}
+
 // A's Form 1 of a confinement, naming the member with the patient as himself.
 void saveForm1OnA(db::Connection &a, const QString &idNum, const QString &member, const char *user)
 {
@@ -124,6 +132,24 @@ protected:
         for (const QString &row : QString::fromLatin1(list).split(QStringLiteral(", ")))
             hospitals << row.section(QLatin1Char(':'), 1);
         EXPECT_EQ(shownHospitals(), hospitals.join(QStringLiteral(", ")));
+    }
+    // A line typed on the other-hospital grid after its last line: Enter past the last line's last
+    // amount opens a new line on its period; the period, Enter, the hospital, Enter.
+    void typeLine(const char *hospital)
+    {
+        support::child<QTabWidget>(m_form, QStringLiteral("tabForm1"))->setCurrentIndex(1);
+        const int last = otherGrid()->Rows() - 1;
+        otherGrid()->setRow(last);
+        otherGrid()->setCol(9);
+        ASSERT_TRUE(box("txtEntry")->isVisible());
+        support::pressEnter(box("txtEntry"));
+        ASSERT_EQ(otherGrid()->Row(), last + 1);
+        ASSERT_TRUE(box("txtMBCondate")->isVisible());
+        box("txtMBCondate")->selectAll();
+        support::type(box("txtMBCondate"), QStringLiteral("0301202403042024"));
+        support::pressEnter(box("txtMBCondate"));
+        support::type(box("txtEntry"), QString::fromLatin1(hospital));
+        support::pressEnter(box("txtEntry"));
     }
     // The hospital names the other-hospital grid shows, in its order.
     QString shownHospitals()
@@ -184,8 +210,7 @@ public:
         EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
         EXPECT_FALSE(m_form.isVisible());
         EXPECT_EQ(street(desk.b, Mendoza).toStdString(), "STREET SAVED BY A");
-        EXPECT_EQ(form1(desk.b, Appendectomy),
-                  QStringLiteral("0345678901 CLERK ") + desk.b.serverNow().date().toString(Qt::ISODate));
+        EXPECT_EQ(form1(desk.b, Appendectomy).toStdString(), "0345678901 CLERK 2024-02-11");
     }
 };
 
@@ -220,26 +245,15 @@ class OtherHospitalAdded final : public Form1Meeting
 public:
     void openOnB(Desk &desk) override
     {
-        saveOtherHospitalOnA(desk.a, Garcia, 1, "HOSP ONE");
+        setOtherHospitalsOnA(desk.a, Garcia, {QStringLiteral("HOSP ONE")});
         openForm1(QStringLiteral("2010000201"));
         ASSERT_EQ(shownHospitals().toStdString(), "HOSP ONE");
     }
     void saveOnA(Desk &desk) override { saveOtherHospitalOnA(desk.a, Garcia, 2, "HOSP TWO"); }
     void changeAndSaveOnB(Desk &) override
     {
-        // Enter past the last amount of row 1 opens row 2 on its period.
-        support::child<QTabWidget>(m_form, QStringLiteral("tabForm1"))->setCurrentIndex(1);
-        otherGrid()->setRow(1);
-        otherGrid()->setCol(9);
-        ASSERT_TRUE(box("txtEntry")->isVisible());
-        support::pressEnter(box("txtEntry"));
-        ASSERT_EQ(otherGrid()->Row(), 2);
-        ASSERT_TRUE(box("txtMBCondate")->isVisible());
-        box("txtMBCondate")->selectAll();
-        support::type(box("txtMBCondate"), QStringLiteral("0301202403042024"));
-        support::pressEnter(box("txtMBCondate"));
-        support::type(box("txtEntry"), QStringLiteral("HOSP THREE"));
-        support::pressEnter(box("txtEntry"));
+        // B's grid shows line 1 alone: the new line is its line 2
+        typeLine("HOSP THREE");
         press("cmdCheckMDR");
     }
     void check(Desk &desk) override
@@ -254,30 +268,38 @@ private:
     const QString Garcia = QStringLiteral("0323456789");
 };
 
-// TORRES's list holds 1:HOSP ONE and 2:HOSP TWO when B, on the Form 1 of 2024000303, enters her number;
-// A deletes line 1 (HOSP TWO moves up to 1); B deletes its line 1, HOSP ONE. B is told, nothing is
-// deleted, and B's grid shows HOSP TWO alone.
+// The Delete of a line on the other-hospital grid. The member's list holds `loaded` (hospitals in
+// order from 1) when B, on the Form 1 of 2024000303, enters the member's number; A then `a` on the
+// list; B deletes its line 1. Where A changed or took away that line, B is told and nothing is
+// deleted; else it is deleted and the lines below, A's included, move up one, keeping what A stored.
+// Either way B's grid then shows the list as stored (`left`, "order:hospital"). Then, with `typed`, B
+// types that hospital on a new line after the last and saves: it is stored beside the others (`saved`).
+struct LineDelete
+{
+    const char *member;
+    const char *loaded;
+    std::function<void(db::Connection &, const QString &member)> a;
+    bool refused;
+    const char *left;
+    const char *typed = nullptr;
+    const char *saved = nullptr;
+};
+
 class OtherHospitalDeleted final : public Form1Meeting
 {
 public:
+    explicit OtherHospitalDeleted(LineDelete d) : m_d(std::move(d)), m_member(QString::fromLatin1(m_d.member)) {}
+
     void openOnB(Desk &desk) override
     {
-        saveOtherHospitalOnA(desk.a, Torres, 1, "HOSP ONE");
-        saveOtherHospitalOnA(desk.a, Torres, 2, "HOSP TWO");
+        const QStringList loaded = QString::fromLatin1(m_d.loaded).split(QStringLiteral(", "));
+        setOtherHospitalsOnA(desk.a, m_member, loaded);
         openForm1(QStringLiteral("2024000303"));
-        typeOver("txtMemNumber", Torres);
+        typeOver("txtMemNumber", m_member);
         support::pressEnter(box("txtMemNumber"));
-        ASSERT_EQ(shownHospitals().toStdString(), "HOSP ONE, HOSP TWO");
+        ASSERT_EQ(shownHospitals(), loaded.join(QStringLiteral(", ")));
     }
-    void saveOnA(Desk &desk) override
-    {
-        desk.a.Execute(
-            QStringLiteral("DELETE FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = 1"),
-            {Torres});
-        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbPHICOtherHospital SET OrderNum = 1 WHERE MemberNumber = ? "
-                                      "AND OrderNum = 2"),
-                       {Torres});
-    }
+    void saveOnA(Desk &desk) override { m_d.a(desk.a, m_member); }
     void changeAndSaveOnB(Desk &) override
     {
         otherGrid()->setRow(1);
@@ -286,14 +308,46 @@ public:
     }
     void check(Desk &desk) override
     {
-        expectTold(desk, "The confinement in another hospital was changed or deleted on another workstation after "
-                         "you opened it. Nothing was deleted.");
-        expectList(desk, Torres, "1:HOSP TWO");
+        expectTold(desk, m_d.refused ? "The confinement in another hospital was changed or deleted on another "
+                                       "workstation after you opened it. Nothing was deleted."
+                                     : "");
+        expectList(desk, m_member, m_d.left);
+        if (!m_d.typed)
+            return;
+        typeLine(m_d.typed);
+        press("cmdCheckMDR");
+        EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+        EXPECT_FALSE(m_form.isVisible());
+        EXPECT_EQ(otherHospitals(desk.b, m_member).toStdString(), m_d.saved);
     }
 
 private:
-    const QString Torres = QStringLiteral("2002345678");
+    LineDelete m_d;
+    QString m_member;
 };
+
+// A deletes line 1 and moves line 2 up to 1.
+void deleteFirstLineOnA(db::Connection &a, const QString &member)
+{
+    a.Execute(QStringLiteral("DELETE FROM Solvanta.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = 1"),
+              {member});
+    a.Execute(QStringLiteral("UPDATE Solvanta.tbPHICOtherHospital SET OrderNum = 1 WHERE MemberNumber = ? "
+                             "AND OrderNum = 2"),
+              {member});
+}
+
+// A stores the member's line of that order number as this hospital.
+std::function<void(db::Connection &, const QString &)> lineSavedOnA(int order, const char *hospital)
+{
+    return [order, hospital](db::Connection &a, const QString &member) {
+        saveOtherHospitalOnA(a, member, order, hospital);
+    };
+}
+
+std::function<std::unique_ptr<Meeting>()> lineDeleted(const LineDelete &d)
+{
+    return [d] { return std::make_unique<OtherHospitalDeleted>(d); };
+}
 
 // A Form 1 of a confinement, stored by A before B opens it; A then cancels it with its reason
 // (`cancelled`) or saves it again as it was, by another user. B presses "&Refresh" and answers Yes:
@@ -523,8 +577,11 @@ std::vector<Case> form1Cases()
         {"Form 1, the member untouched", [] { return std::make_unique<UntouchedMember>(); }},
         {"Form 1, a row added to the confinements in other hospitals",
          [] { return std::make_unique<OtherHospitalAdded>(); }},
-        {"Form 1, a confinement in another hospital deleted after a delete",
-         [] { return std::make_unique<OtherHospitalDeleted>(); }},
+        {"Form 1, a confinement in another hospital deleted after a delete", // TORRES
+         lineDeleted({"2002345678", "HOSP ONE, HOSP TWO", deleteFirstLineOnA, true, "1:HOSP TWO"})},
+        {"Form 1, a confinement in another hospital deleted after a change of it", // AQUINO
+         lineDeleted({"1902345678", "HOSP ONE, HOSP TWO", lineSavedOnA(1, "HOSP ONE SAVED BY A"), true,
+                      "1:HOSP ONE SAVED BY A, 2:HOSP TWO"})},
         {"Form 1, refreshed after a cancellation",
          [] { return std::make_unique<Refresh>("2024000304", "0356789012", true); }},
         {"member deletion after a correction",
@@ -554,6 +611,15 @@ std::vector<Case> form1Cases()
          }},
         // not refused
         {"Form 1, the member saved alike", [] { return std::make_unique<MemberSavedAlike>(); }},
+        {"Form 1, a confinement in another hospital deleted after a line was added", // BAUTISTA
+         lineDeleted({"0334567890", "HOSP ONE", lineSavedOnA(2, "HOSP TWO"), false, "1:HOSP TWO", "HOSP THREE",
+                      "1:HOSP TWO, 2:HOSP THREE"})},
+        {"Form 1, a confinement in another hospital deleted after it was saved alike", // NAVARRO
+         lineDeleted({"0356789012", "HOSP ONE, HOSP TWO", lineSavedOnA(1, "HOSP ONE"), false, "1:HOSP TWO"})},
+        // RAMOS: the line below the one deleted moves up with what A stored
+        {"Form 1, a confinement in another hospital deleted after a change of the line below",
+         lineDeleted({"0367890123", "HOSP ONE, HOSP TWO, HOSP THREE", lineSavedOnA(2, "HOSP TWO SAVED BY A"), false,
+                      "1:HOSP TWO SAVED BY A, 2:HOSP THREE"})},
         {"Form 1, refreshed after a save alike",
          [] { return std::make_unique<Refresh>("2024000305", "0367890123", false); }},
         {"member deletion after a save alike",

@@ -403,19 +403,19 @@ db::Recordset barSearchPatient(db::Connection &cn, const db::ProcArgs &a)
                          std::move(rows));
 }
 
-// (confinement, member number, employee code): the Form 1 record, with who saved it and when.
+// (confinement, member number, employee code): the Form 1 record. Who received it and when ("Received
+// By", "Date") are the user and the moment of its first save; later saves, by anyone, keep them.
 db::Recordset insertUpdateForm1(db::Connection &cn, const db::ProcArgs &a)
 {
-    const db::Params p{{QStringLiteral(":member"), a.trimmed(1)},
-                       {QStringLiteral(":user"), a.trimmed(2)},
-                       {QStringLiteral(":idNum"), a.trimmed(0)}};
+    const QString member = a.trimmed(1), idNum = a.trimmed(0);
     db::Transaction tx(cn);
-    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedForm1 SET MemberNumber = :member, UserID = :user, "
-                                  "EntryDate = {NOW} WHERE IDNum = :idNum"),
-                   p) == 0)
+    if (cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"),
+                   QVariantList{member, idNum}) == 0)
         cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedForm1 (MemberNumber, UserID, IDNum, EntryDate, Cancelled) "
                                   "VALUES (:member, :user, :idNum, {NOW}, '0')"),
-                   p);
+                   {{QStringLiteral(":member"), member},
+                    {QStringLiteral(":user"), a.trimmed(2)},
+                    {QStringLiteral(":idNum"), idNum}});
     tx.commit();
     return {};
 }
