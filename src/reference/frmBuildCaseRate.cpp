@@ -422,6 +422,9 @@ bool frmBuildCaseRate::eventFilter(QObject *watched, QEvent *event)
             focusNextChild();
             return true;
         }
+        // the platform's editing shortcuts reach the box: what they put in is read whole at Save
+        if (ui::editingShortcut(ke))
+            return ui::Form::eventFilter(watched, event);
         const QString text = ke->text();
         if (!text.isEmpty() && text.at(0).isPrint() && !caseRateRules::amountKeyPasses(text.at(0), box->text()))
             return true;

@@ -680,6 +680,9 @@ bool frmManualComputation::eventFilter(QObject *watched, QEvent *event)
             ui::guard([this, ke] { moveRow(ke->key() == Qt::Key_Down ? 1 : -1); });
             return true;
         }
+        // the platform's editing shortcuts reach the box: what they put in is read whole at the store
+        if (ui::editingShortcut(ke))
+            return ui::Form::eventFilter(watched, event);
         const QString text = ke->text();
         if (!text.isEmpty()) {
             const QChar c = text.at(0);
