@@ -100,6 +100,18 @@ SavedPackage savedPackage(db::Connection &cn, const QString &idNum)
     return {true, id.isEmpty() ? QStringLiteral("1") : id, r.text(QStringLiteral("Package"))};
 }
 
+void saveDistribution(db::Connection &cn, const QString &idNum, const std::vector<DistributedItem> &items,
+                      const QString &employeeId)
+{
+    db::Transaction tx(cn);
+    for (const DistributedItem &item : items)
+        cn.Execute(QStringLiteral("UPDATE Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE IDNum = ? "
+                                  "AND Code = ? AND RevenueID = ? AND isCompensable = 0"),
+                   QVariantList{item.amount.toVariant(), idNum, item.code, item.revenueId});
+    cn.Call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, employeeId});
+    tx.commit();
+}
+
 // ---- The manual allocation's stores -----------------------------------------------------------
 
 namespace {

@@ -46,6 +46,17 @@ struct SavedPackage
 };
 SavedPackage savedPackage(db::Connection &cn, const QString &idNum);
 
+// The insurer amount's distribution over the claim's items: each item's amount (Medic_Compensable,
+// its rows not slashed) and the statement of account it makes, stored together or not at all.
+struct DistributedItem
+{
+    QString code;
+    QString revenueId;
+    values::Money amount;
+};
+void saveDistribution(db::Connection &cn, const QString &idNum, const std::vector<DistributedItem> &items,
+                      const QString &employeeId);
+
 // ---- The manual allocation's stores -------------------------------------------------------------
 //
 // An item's allocation is the admission's rows of Medic_DumpCompensable under its code, every user's:
