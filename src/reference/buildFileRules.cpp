@@ -46,46 +46,6 @@ QString logText(const QString &k, bool covered)
     return prefix + categoryName(k);
 }
 
-const db::RowShape &shownClassification(Variant variant)
-{
-    static const auto shape = [](const char *categories) {
-        return db::RowShape{
-            QStringLiteral("Build_File.tbcoBuildFileItem"),
-            {QStringLiteral("SectionCode"), QStringLiteral("ItemID")},
-            {{QStringLiteral("CASE WHEN isCovered = 1 THEN 'M' WHEN isCovered = 0 THEN 'NM' ELSE '' END"),
-              db::Compare::Text},
-             {QStringLiteral("CASE WHEN SolvantaType IN ('1', '2', '3', '4') THEN SolvantaType ELSE '' END"),
-              db::Compare::Text},
-             {QStringLiteral("CASE WHEN Category IN (%1) THEN Category ELSE '' END").arg(QLatin1String(categories)),
-              db::Compare::Text}}};
-    };
-    static const db::RowShape newer = shape("'A', 'B', 'C', 'D'");
-    static const db::RowShape older = shape("'A', 'B', 'C'");
-    return variant == Variant::Newer ? newer : older;
-}
-
-QVariantList shownValues(Variant variant, const QStringList &marks)
-{
-    const auto marked = [&](int column) { return marks.value(column) == X; };
-    const QString coverage = marked(M) ? QStringLiteral("M") : marked(NM) ? QStringLiteral("NM") : QString();
-    QString type, category;
-    for (int c = RB; c <= OR; ++c)
-        if (marked(c))
-            type = QString::number(c - RB + 1);
-    for (int c = A; c <= (variant == Variant::Newer ? D : C); ++c)
-        if (marked(c))
-            category = QString(QLatin1Char(char('A' + (c - A))));
-    return {coverage, type, category};
-}
-
-const db::RowShape &shownCompensable()
-{
-    static const db::RowShape shape{QStringLiteral("Build_File.tbcoOtherRevenue"),
-                                    {QStringLiteral("OtherRevenueID")},
-                                    {{QStringLiteral("COALESCE(NM_Compensable, 'N')"), db::Compare::Text}}};
-    return shape;
-}
-
 ClickResult click(const ClickInput &in)
 {
     ClickResult out;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/db/loadedRows.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -48,15 +46,6 @@ struct ClickResult
 };
 
 ClickResult click(const ClickInput &in);
-
-// An item's classification as a list row shows it: its coverage ("M", "NM" or none), its type ("1" to
-// "4" or none) and its category ("A" to "D", or "A" to "C" on the older screen, whose list shows no
-// D), each compared as the list marks it, so that a click writes only while the item holds what
-// its row shows (a stored value the list marks as none is none alike).
-const db::RowShape &shownClassification(Variant variant);
-QVariantList shownValues(Variant variant, const QStringList &marks);
-// The older screen's compensable flag of an Others item as its NC cell shows it ("N" when none).
-const db::RowShape &shownCompensable();
 
 // The change log's description of a type or category change.
 QString logText(const QString &k, bool covered);

@@ -2,12 +2,10 @@
 
 #include "app/clsSessionUser.h"
 #include "platform/db/connection.h"
-#include "platform/db/error.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/numberBoxes.h"
 #include "platform/values/format.h"
-
-#include <algorithm>
+#include "reference/referenceQueries.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -50,22 +48,6 @@ bool amountKeyPasses(QChar key, const QString &boxText)
 namespace buildcaserate_impl {
 
 const QColor FoundColor(247, 216, 157);
-
-// The package row as Save writes it back: every column it writes.
-const db::RowShape &packageRow()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPackage"),
-                                    {QStringLiteral("PackageID")},
-                                    {{QStringLiteral("Package"), db::Compare::Text},
-                                     {QStringLiteral("PF"), db::Compare::Money},
-                                     {QStringLiteral("Amount"), db::Compare::Money},
-                                     {QStringLiteral("Status"), db::Compare::Number},
-                                     {QStringLiteral("Type"), db::Compare::Text},
-                                     {QStringLiteral("isAllowSlashing"), db::Compare::Number},
-                                     {QStringLiteral("isZBenefit"), db::Compare::Number},
-                                     {QStringLiteral("isAllowSecondCR"), db::Compare::Number}}};
-    return shape;
-}
 
 QGroupBox *pairFrame(QWidget *parent, const QString &caption, std::array<QRadioButton *, 2> &pair, const char *name,
                      const char *first, const char *second)
@@ -198,20 +180,14 @@ void frmBuildCaseRate::LoadCaseRateList()
 
 void frmBuildCaseRate::LoadCaseRate(const QString &packageId)
 {
-    const db::Recordset r = app::cn().Open(QStringLiteral("SELECT * FROM tbMedPackage WHERE PackageID = :id"),
-                                           {{QStringLiteral(":id"), packageId}});
-    m_loaded.clear();
-    if (r.Eof()) {
-        m_loaded.recordAbsent(packageRow(), {packageId});
+    const std::optional<db::Recordset> found = referenceQueries::readPackage(m_loaded, app::cn(), packageId);
+    if (!found) {
         txtCaseRate->clear();
         txtPF->clear();
         txtHospital->clear();
         return;
     }
-    QVariantList shown;
-    for (const db::Column &c : packageRow().columns)
-        shown << r.Fields(c.name);
-    m_loaded.record(packageRow(), {packageId}, shown);
+    const db::Recordset &r = *found;
     const values::Money pf = values::Money::fromVariant(r.Fields(QStringLiteral("PF")));
     const values::Money amount = values::Money::fromVariant(r.Fields(QStringLiteral("Amount")));
     txtCaseRate->setText(r.text(QStringLiteral("Package")));
@@ -311,51 +287,6 @@ std::optional<frmBuildCaseRate::Entry> frmBuildCaseRate::entry()
     return e;
 }
 
-void frmBuildCaseRate::insertPackage(const Entry &e)
-{
-    db::Connection &cn = app::cn();
-    const auto insertOnce = [&] {
-        // The next ID is read and taken in one transaction; a workstation that took the same ID first
-        // makes the key refuse the insert.
-        db::Transaction tx(cn);
-        const db::Recordset ids = cn.Open(QStringLiteral("SELECT PackageID FROM tbMedPackage"));
-        QStringList all;
-        for (int i = 0; i < ids.rowCount(); ++i)
-            all << db::Recordset::toText(ids.value(i, 0));
-        const QString id = QString::number(caseRateRules::nextPackageId(all));
-        cn.Execute(QStringLiteral("INSERT INTO tbMedPackage (PackageID, Package, PF, Amount, Status, Type, "
-                                  "isAllowSlashing, isZBenefit, isAllowSecondCR, isACR, HCIPercentage, PFPercentage, "
-                                  "canMultiple, MedRoomBoard, MedDrugs, MedOthers, MedOR) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0, 0, 0, 0, 0, 0, 0)"),
-                   QVariantList{id} + e.columns());
-        tx.commit();
-    };
-    try {
-        insertOnce();
-    } catch (const db::Error &) {
-        insertOnce(); // the ID was taken meanwhile: read the next one again
-    }
-}
-
-// The package is written only while it holds what the entries were loaded from: a change another
-// workstation saved after the pick is never undone.
-frmBuildCaseRate::Update frmBuildCaseRate::updatePackage(const Entry &e)
-{
-    db::Connection &cn = app::cn();
-    db::Transaction tx(cn);
-    const std::vector<db::LoadedRows::Moved> moved = m_loaded.moved(cn);
-    if (!moved.empty())
-        return std::all_of(moved.begin(), moved.end(), [](const db::LoadedRows::Moved &m) { return m.gone; })
-                   ? Update::Gone
-                   : Update::Moved;
-    const int changed =
-        cn.Execute(QStringLiteral("UPDATE tbMedPackage SET Package = ?, PF = ?, Amount = ?, Status = ?, Type = ?, "
-                                  "isAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE PackageID = ?"),
-                   e.columns() + QVariantList{m_selected});
-    tx.commit();
-    return changed > 0 ? Update::Updated : Update::Gone;
-}
-
 void frmBuildCaseRate::cmdAdd_Click()
 {
     const QString typedName = txtCaseRate->text();
@@ -367,22 +298,24 @@ void frmBuildCaseRate::cmdAdd_Click()
         if (!e)
             return;
         if (m_selected.isEmpty()) {
-            insertPackage(*e);
+            referenceQueries::insertPackage(app::cn(), e->columns());
             lblMessage->setText(typedName + QStringLiteral(" has been added."));
         } else {
-            const std::optional<QVariantList> loaded = m_loaded.loaded(packageRow(), {m_selected});
-            switch (updatePackage(*e)) {
-            case Update::Updated:
+            // The package is written only while it holds what the entries were loaded from: a change
+            // another workstation saved after the pick is never undone.
+            QString loadedName = referenceQueries::recordedPackageName(m_loaded, m_selected);
+            if (loadedName.isEmpty())
+                loadedName = m_selected;
+            switch (referenceQueries::updatePackage(app::cn(), m_loaded, m_selected, e->columns())) {
+            case referenceQueries::PackageUpdate::Updated:
                 lblMessage->setText(typedName + QStringLiteral(" has been updated."));
                 break;
-            case Update::Gone:
+            case referenceQueries::PackageUpdate::Gone:
                 lblMessage->setText(typedName + QStringLiteral(" no longer exists."));
                 break;
-            case Update::Moved:
+            case referenceQueries::PackageUpdate::Moved:
                 // Nothing written: the entries show the package as stored now, still picked.
-                lblMessage->setText(
-                    db::staleSaveText(QStringLiteral("The case rate %1")
-                                          .arg(loaded ? loaded->value(0).toString().trimmed() : m_selected)));
+                lblMessage->setText(db::staleSaveText(QStringLiteral("The case rate %1").arg(loadedName)));
                 LoadCaseRate(m_selected);
                 LoadCaseRateList();
                 return;
@@ -422,6 +355,9 @@ bool frmBuildCaseRate::eventFilter(QObject *watched, QEvent *event)
             focusNextChild();
             return true;
         }
+        // the platform's editing shortcuts reach the box: what they put in is read whole at Save
+        if (ui::editingShortcut(ke))
+            return ui::Form::eventFilter(watched, event);
         const QString text = ke->text();
         if (!text.isEmpty() && text.at(0).isPrint() && !caseRateRules::amountKeyPasses(text.at(0), box->text()))
             return true;

@@ -58,9 +58,6 @@ private:
     };
     std::optional<Entry> entry();
     std::optional<values::Money> boxAmount(QLineEdit *box, const QString &caption);
-    void insertPackage(const Entry &e);
-    enum class Update { Updated, Gone, Moved };
-    Update updatePackage(const Entry &e);
     static void choose(const std::array<QRadioButton *, 2> &pair, bool first);
 
     QLineEdit *txtCaseRate = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/tabrows.h"
+#include "reference/referenceQueries.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,32 +265,18 @@ void BuildFilesScreen::flexMSHList_Click(int tabIndex)
     if (out.writeTo == WriteTo::Nothing)
         return;
     // A click writes only while the item holds the classification its row shows: a change another
-    // workstation saved after the list was loaded is never undone. Decided inside, told after.
-    db::Connection &cn = app::cn();
-    bool moved = false;
-    {
-        db::Transaction tx(cn);
-        db::LoadedRows shown;
-        shown.record(shownClassification(m_variant), {section(tabIndex).sectionCode(), code},
-                     shownValues(m_variant, in.marks));
-        if (out.compensable)
-            shown.record(shownCompensable(), {code}, {in.marks.value(NC)});
-        moved = !shown.moved(cn).empty();
-        if (!moved) {
-            if (out.writeTo == WriteTo::SectionObject)
-                section(tabIndex).SetCategory(code, out.k);
-            else
-                cn.Call(QString::fromLatin1(tab(tabIndex).nonSolvantaProcedure), {code, out.k});
-            if (out.compensable)
-                cn.Execute(QStringLiteral("UPDATE Build_File.tbcoOtherRevenue SET NM_Compensable = :flag "
-                                          "WHERE OtherRevenueID = :code"),
-                           {{QStringLiteral(":flag"), *out.compensable}, {QStringLiteral(":code"), code}});
-            if (out.logText)
-                cn.Call(QStringLiteral("Medic_InsertBuildFileLog"),
-                        {code, logSection(tabIndex, code), app::session().EmployeeCode(), *out.logText});
-            tx.commit();
-        }
-    }
+    // workstation saved after the list was loaded is never undone.
+    referenceQueries::ClassificationClick clicked;
+    clicked.variant = m_variant;
+    clicked.section = &section(tabIndex);
+    clicked.code = code;
+    clicked.marks = in.marks;
+    clicked.out = out;
+    clicked.nonSolvantaProcedure = QString::fromLatin1(tab(tabIndex).nonSolvantaProcedure);
+    if (out.logText)
+        clicked.logSection = logSection(tabIndex, code);
+    clicked.employeeId = app::session().EmployeeCode();
+    const bool moved = !referenceQueries::saveClassification(app::cn(), clicked);
     if (moved) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The classification of %1").arg(code.trimmed())), ui::Exclamation);
         // the list shows what is stored, on the same item

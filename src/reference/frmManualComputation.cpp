@@ -59,27 +59,6 @@ Money cellMoney(const QString &text, values::Rounding rounding = values::Roundin
 
 const QString AmountCaption = QStringLiteral("PHIC Amount");
 
-// The allocation rows the screen writes over, matched by their values: the database hands out the
-// key, and a Save deletes an item's rows and inserts them again.
-const db::RowShape &allocationRows()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.Medic_DumpCompensable"),
-                                    {QStringLiteral("DumpID")},
-                                    {{QStringLiteral("RevenueID"), db::Compare::Text},
-                                     {QStringLiteral("Code"), db::Compare::Text},
-                                     {QStringLiteral("LocationID"), db::Compare::Text},
-                                     {QStringLiteral("Amount"), db::Compare::Money}},
-                                    true};
-    return shape;
-}
-
-// Two stores of one admission's allocations run one after the other, so that each tests the
-// package amount against what the other stored.
-void holdAllocations(db::Connection &cn, const QString &idNum)
-{
-    cn.holdLock(QStringLiteral("manual allocation"), idNum.trimmed());
-}
-
 } // namespace manualcomputation_impl
 
 using namespace manualcomputation_impl;
@@ -294,28 +273,17 @@ void frmManualComputation::LoadItems(const QString &revenueId)
 
 void frmManualComputation::recordAllocations(const QString &revenueId)
 {
-    // Save writes the centre's rows of the listed items; the single-item store finds an item's rows
+    // Save replaces the centre's rows of the changed items; the single-item store finds an item's rows
     // by its code and location: the centre's rows and those of the listed locations are recorded.
-    QString where = QStringLiteral("IDNum = ? AND (RevenueID = ?");
-    QVariantList values{m_idNum, revenueId};
     QStringList locations;
-    m_loadedAmounts.clear();
     for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
-        const bool item = hasItemRow(r) && !grdManualAllocation->TextMatrix(r, Code).isEmpty();
-        m_loadedAmounts << (item ? grdManualAllocation->TextMatrix(r, PHIC) : QString());
-        const QString location = item ? grdManualAllocation->TextMatrix(r, Location) : QString();
-        if (item && !locations.contains(location))
+        if (!hasItemRow(r) || grdManualAllocation->TextMatrix(r, Code).isEmpty())
+            continue;
+        const QString location = grdManualAllocation->TextMatrix(r, Location);
+        if (!locations.contains(location))
             locations << location;
     }
-    if (!locations.isEmpty()) {
-        where += QStringLiteral(" OR COALESCE(LocationID, '') IN (") +
-                 QStringList(locations.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
-        for (const QString &l : locations)
-            values << l;
-    }
-    where += QLatin1Char(')');
-    m_loaded.clear();
-    m_loaded.readWhere(app::cn(), allocationRows(), where, values);
+    referenceQueries::recordAllocations(m_loaded, app::cn(), m_idNum, revenueId, locations);
 }
 
 std::optional<Money> frmManualComputation::cellAmount(int row) const
@@ -341,7 +309,15 @@ bool frmManualComputation::rowChanged(int row) const
     if (!hasItemRow(row) || grdManualAllocation->TextMatrix(row, Code).isEmpty())
         return false;
     const std::optional<Money> now = values::boxAmount(grdManualAllocation->TextMatrix(row, PHIC));
-    return !now || now != values::boxAmount(m_loadedAmounts.value(row - 1));
+    return !now || *now != referenceQueries::recordedAllocation(m_loaded, currentCentre(),
+                                                                grdManualAllocation->TextMatrix(row, Code));
+}
+
+Money frmManualComputation::fittedAmount(int row) const
+{
+    const std::optional<Money> amount = cellAmount(row);
+    const Money item = cellMoney(grdManualAllocation->TextMatrix(row, ItemAmount));
+    return amount && item < *amount ? item : amount.value_or(Money{});
 }
 
 QString frmManualComputation::allocationName() const
@@ -485,8 +461,8 @@ void frmManualComputation::txtPHICAmount_Enter()
     grdManualAllocation->setFocus();
 }
 
-// Stores the current row only while the centre's allocations hold what the screen loaded: a change
-// another workstation stored meanwhile is never undone. Decided inside the transaction, told after.
+// Stores the current row when the clerk changed it, and only while the item's rows hold what the grid
+// was filled from: a change another workstation stored meanwhile is never undone.
 bool frmManualComputation::SaveCurrentItem()
 {
     const int row = grdManualAllocation->Row();
@@ -495,65 +471,31 @@ bool frmManualComputation::SaveCurrentItem()
     const std::optional<Money> typed = cellAmount(row);
     if (!typed)
         return refuseCell(row);
-    db::Connection &cn = app::cn();
-    const QString code = grdManualAllocation->TextMatrix(row, Code);
-    const QString location = grdManualAllocation->TextMatrix(row, Location);
-    enum class Outcome { Stored, Insufficient, Moved } outcome = Outcome::Stored;
-    {
-        db::Transaction tx(cn);
-        holdAllocations(cn, m_idNum);
-        if (!m_loaded.moved(cn).empty()) {
-            outcome = Outcome::Moved;
-        } else if (!moneyRules::itemFitsPackage(packageLabelAmount(),
-                                                Money::fromDouble(GetAllocatedAmount(QStringLiteral("1"))), *typed)) {
-            outcome = Outcome::Insufficient;
-        } else {
-            const db::Params key{{QStringLiteral(":idNum"), m_idNum},
-                                 {QStringLiteral(":code"), code},
-                                 {QStringLiteral(":location"), location}};
-            if (*typed == Money{}) {
-                cn.Execute(QStringLiteral("DELETE FROM Medic_DumpCompensable WHERE IDNum = :idNum AND Code = :code AND "
-                                          "COALESCE(LocationID, '') = :location"),
-                           key);
-            } else {
-                db::Params update = key;
-                update.push_back({QStringLiteral(":amount"), typed->toVariant()});
-                const int changed =
-                    cn.Execute(QStringLiteral("UPDATE Medic_DumpCompensable SET Amount = :amount WHERE IDNum = "
-                                              ":idNum AND Code = :code AND COALESCE(LocationID, '') = :location"),
-                               update);
-                if (changed == 0)
-                    cn.Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, "
-                                              "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
-                               QVariantList{currentCentre(), typed->toVariant(), m_idNum, code, location,
-                                            app::session().EmployeeCode()});
-            }
-            // the record takes what was written only once it is committed
-            db::LoadedRows written = m_loaded;
-            written.readAgain(cn);
-            tx.commit();
-            m_loaded = std::move(written);
-            if (row - 1 < m_loadedAmounts.size())
-                m_loadedAmounts[row - 1] = grdManualAllocation->TextMatrix(row, PHIC);
-        }
-    }
-    if (outcome == Outcome::Moved) {
+    if (!rowChanged(row))
+        return true; // the amount as loaded: nothing to store
+    const referenceQueries::AllocatedItem item{grdManualAllocation->TextMatrix(row, Code),
+                                               grdManualAllocation->TextMatrix(row, Location), *typed};
+    switch (referenceQueries::storeItemAllocation(app::cn(), m_loaded, m_idNum, currentCentre(), item,
+                                                  packageLabelAmount())) {
+    case referenceQueries::AllocationStored::Moved:
         ui::msgBox(db::staleSaveText(allocationName()), ui::Exclamation);
         showStored();
         return false;
-    }
-    if (outcome == Outcome::Insufficient) {
+    case referenceQueries::AllocationStored::Insufficient:
         ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Information, QStringLiteral("MESSAGE"));
         grdManualAllocation->setTextMatrix(row, PHIC, values::plainNumber(GetAllocatedAmount(QStringLiteral("3"))));
         return true;
+    case referenceQueries::AllocationStored::Written:
+        break;
     }
     alert(QStringLiteral("Successfully updated an item.."));
     ShowAllocatableAmount();
     return true;
 }
 
-// Stores the centre's amounts only while its allocations hold what the screen loaded; otherwise
-// nothing is written, the clerk is told and the centre shows what is stored.
+// Stores the amounts of the centre's items the clerk changed, each only while the item's rows hold
+// what the grid was filled from; otherwise nothing is written, the clerk is told and the centre shows
+// what is stored. An item left as loaded is neither written nor checked.
 void frmManualComputation::cmdSave_Click()
 {
     for (int r = 1; r < grdManualAllocation->Rows(); ++r)
@@ -561,51 +503,30 @@ void frmManualComputation::cmdSave_Click()
             refuseCell(r);
             return;
         }
-    db::Connection &cn = app::cn();
     const QString centre = currentCentre();
-    enum class Outcome { Saved, Insufficient, Moved } outcome = Outcome::Saved;
-    {
-        db::Transaction tx(cn);
-        holdAllocations(cn, m_idNum);
-        if (!m_loaded.moved(cn).empty()) {
-            outcome = Outcome::Moved;
-        } else if (!moneyRules::centreFitsPackage(packageLabelAmount(), Money::fromDouble(GetGridTotal()),
-                                                  Money::fromDouble(GetAllocatedAmount(QStringLiteral("2"))))) {
-            outcome = Outcome::Insufficient;
-        } else {
-            for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
-                fitToItem(r);
-                const QString code = grdManualAllocation->TextMatrix(r, Code);
-                if (code.isEmpty())
-                    continue;
-                const Money amount = cellAmount(r).value_or(Money{});
-                if (amount == Money{})
-                    continue;
-                cn.Execute(
-                    QStringLiteral("DELETE FROM Medic_DumpCompensable WHERE IDNum = ? AND RevenueID = ? AND Code = ?"),
-                    QVariantList{m_idNum, centre, code});
-                cn.Execute(QStringLiteral("INSERT INTO Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, "
-                                          "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
-                           QVariantList{centre, amount.toVariant(), m_idNum, code,
-                                        grdManualAllocation->TextMatrix(r, Location), app::session().EmployeeCode()});
-            }
-            db::LoadedRows written = m_loaded;
-            written.readAgain(cn);
-            tx.commit();
-            m_loaded = std::move(written);
-            for (int r = 1; r < grdManualAllocation->Rows() && r - 1 < m_loadedAmounts.size(); ++r)
-                m_loadedAmounts[r - 1] = grdManualAllocation->TextMatrix(r, PHIC);
-        }
+    std::vector<referenceQueries::AllocatedItem> changed;
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
+        const QString code = grdManualAllocation->TextMatrix(r, Code);
+        if (!hasItemRow(r) || code.isEmpty())
+            continue;
+        const Money amount = fittedAmount(r);
+        if (amount != Money{} && amount != referenceQueries::recordedAllocation(m_loaded, centre, code))
+            changed.push_back({code, grdManualAllocation->TextMatrix(r, Location), amount});
     }
-    if (outcome == Outcome::Moved) {
+    switch (referenceQueries::saveCentreAllocations(app::cn(), m_loaded, m_idNum, centre, changed, packageLabelAmount(),
+                                                    Money::fromDouble(GetGridTotal()))) {
+    case referenceQueries::AllocationStored::Moved:
         ui::msgBox(db::staleSaveText(allocationName()), ui::Exclamation);
         showStored();
         return;
-    }
-    if (outcome == Outcome::Insufficient) {
+    case referenceQueries::AllocationStored::Insufficient:
         ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Information, QStringLiteral("MESSAGE"));
         return;
+    case referenceQueries::AllocationStored::Written:
+        break;
     }
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r)
+        fitToItem(r);
     alert(QStringLiteral("Successfully saved items.."));
     ShowAllocatableAmount();
 }
@@ -680,6 +601,9 @@ bool frmManualComputation::eventFilter(QObject *watched, QEvent *event)
             ui::guard([this, ke] { moveRow(ke->key() == Qt::Key_Down ? 1 : -1); });
             return true;
         }
+        // the platform's editing shortcuts reach the box: what they put in is read whole at the store
+        if (ui::editingShortcut(ke))
+            return ui::Form::eventFilter(watched, event);
         const QString text = ke->text();
         if (!text.isEmpty()) {
             const QChar c = text.at(0);

@@ -76,6 +76,8 @@ private:
     std::optional<values::Money> cellAmount(int row) const;
     bool refuseCell(int row);
     bool rowChanged(int row) const;
+    // The amount Save stores of the row: the cell's, lowered to the item's amount.
+    values::Money fittedAmount(int row) const;
     void showStored();
     QString allocationName() const;
 
@@ -99,8 +101,6 @@ private:
     QString m_packageIdSecondary;
     QString m_package;
     double m_packageAmount = 0;
-    // The allocation rows of the centre shown, which Save and the single-item store write over,
-    // and the amount cells as loaded.
+    // The allocation rows of the centre shown, which Save and the single-item store replace.
     db::LoadedRows m_loaded;
-    QStringList m_loadedAmounts;
 };

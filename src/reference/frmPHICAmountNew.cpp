@@ -12,6 +12,7 @@
 #include "platform/values/dates.h"
 #include "platform/values/format.h"
 #include "platform/values/number.h"
+#include "reference/referenceQueries.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -458,19 +459,12 @@ PHICAmountScreen::SaveOutcome PHICAmountScreen::Save()
                    ui::Information, QStringLiteral("MESSAGE"));
         return SaveOutcome::AmountLeft;
     }
-    db::Connection &cn = app::cn();
-    {
-        // The item amounts and the statement of account are stored together or not at all.
-        db::Transaction tx(cn);
-        for (int r = 1; r < grdPHICAmount->Rows(); ++r)
-            cn.Execute(QStringLiteral("UPDATE Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE IDNum = ? "
-                                      "AND Code = ? AND RevenueID = ? AND isCompensable = 0"),
-                       QVariantList{Money::fromDouble(values::val(grdPHICAmount->TextMatrix(r, PHIC))).toVariant(),
-                                    m_idNum, grdPHICAmount->TextMatrix(r, ItemID).trimmed(),
-                                    grdPHICAmount->TextMatrix(r, Revenue).trimmed()});
-        cn.Call(QStringLiteral("Medic_SavePHICSOANew"), {m_idNum, app::session().EmployeeCode()});
-        tx.commit();
-    }
+    std::vector<referenceQueries::DistributedItem> items;
+    for (int r = 1; r < grdPHICAmount->Rows(); ++r)
+        items.push_back({grdPHICAmount->TextMatrix(r, ItemID).trimmed(),
+                         grdPHICAmount->TextMatrix(r, Revenue).trimmed(),
+                         Money::fromDouble(values::val(grdPHICAmount->TextMatrix(r, PHIC)))});
+    referenceQueries::saveDistribution(app::cn(), m_idNum, items, app::session().EmployeeCode());
     if (m_older) {
         accept();
         return SaveOutcome::Saved;

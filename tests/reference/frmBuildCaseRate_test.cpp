@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -59,6 +62,18 @@ protected:
     QString message(frmBuildCaseRate &f) { return support::child<QLabel>(f, QStringLiteral("lblMessage"))->text(); }
     void save(frmBuildCaseRate &f) { support::child<QPushButton>(f, QStringLiteral("cmdAdd"))->click(); }
     ui::FlexGrid *list(frmBuildCaseRate &f) { return support::child<ui::FlexGrid>(f, QStringLiteral("flxPackage")); }
+    // The package of this name as stored: "name PF pf Amount amount", empty when there is none.
+    QString storedPackage(const char *name)
+    {
+        const db::Recordset r = cn().Open(QStringLiteral("SELECT Package, PF, Amount FROM Solvanta.tbMedPackage "
+                                                         "WHERE Package = ?"),
+                                          {QString::fromLatin1(name)});
+        return r.Eof() ? QString()
+                       : QStringLiteral("%1 PF %2 Amount %3")
+                             .arg(r.text(QStringLiteral("Package")),
+                                  values::Money::fromVariant(r.Fields(QStringLiteral("PF"))).toText(),
+                                  values::Money::fromVariant(r.Fields(QStringLiteral("Amount"))).toText());
+    }
     void fill(frmBuildCaseRate &f, const char *name, const char *hospital, const char *pf)
     {
         box(f, "txtCaseRate")->setText(QString::fromLatin1(name));
@@ -215,16 +230,6 @@ TEST_P(CaseRates, an_amount_box_is_read_whole_and_text_that_is_no_amount_is_refu
         {"txtHospital", false, "11000", true, QStringLiteral("PNEUMONIA has been updated."),
          "PNEUMONIA PF 4500.00 Amount 15500.00", "11000 4500"},
     };
-    const auto storedPackage = [this](const char *name) {
-        const db::Recordset r = cn().Open(QStringLiteral("SELECT Package, PF, Amount FROM Solvanta.tbMedPackage "
-                                                         "WHERE Package = ?"),
-                                          {QString::fromLatin1(name)});
-        return r.Eof() ? QString()
-                       : QStringLiteral("%1 PF %2 Amount %3")
-                             .arg(r.text(QStringLiteral("Package")),
-                                  values::Money::fromVariant(r.Fields(QStringLiteral("PF"))).toText(),
-                                  values::Money::fromVariant(r.Fields(QStringLiteral("Amount"))).toText());
-    };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.text + (c.picked ? " picked" : " new"));
         exec("DELETE FROM Solvanta.tbMedPackage");
@@ -272,6 +277,98 @@ TEST_P(CaseRates, an_amount_box_is_read_whole_and_text_that_is_no_amount_is_refu
         emit list(again)->DblClick();
         EXPECT_EQ(box(again, "txtHospital")->text() + QLatin1Char(' ') + box(again, "txtPF")->text(),
                   QString::fromLatin1(c.shown));
+    }
+}
+
+// The amount boxes drop the characters no amount has, never the platform's editing shortcuts: the
+// clerk selects all and types over a fee, cuts, copies, pastes and undoes as in any box. What a paste
+// puts in shows in the box and is read whole at Save: text that is no amount is refused naming the box
+// and nothing is stored. DENGUE HEMORRHAGIC FEVER as the demo file has it: amount 16000, PF 4800.
+TEST_P(CaseRates, the_amount_boxes_take_the_editing_shortcuts)
+{
+    const QString pfRefused = QStringLiteral("Please enter a valid amount in Professional Fee.");
+    const QString updated = QStringLiteral("DENGUE HEMORRHAGIC FEVER has been updated.");
+    // A key pressed in the box, or text typed key by key (no key).
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *text = "";
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Step selectAll{Qt::Key_A, ctrl}, paste{Qt::Key_V, ctrl};
+    const struct
+    {
+        const char *name;
+        const char *box;
+        const char *clipboard; // on the clipboard before the steps
+        std::vector<Step> steps;
+        const char *shown; // the box before Save
+        QString told;
+        const char *stored; // "pf Amount amount" after Save
+    } cases[] = {
+        {"select-all and type over",
+         "txtPF",
+         "",
+         {selectAll, {Qt::Key_unknown, {}, "2500"}},
+         "2500",
+         updated,
+         "2500.00 Amount 13700.00"},
+        {"select-all, cut, type, paste",
+         "txtPF",
+         "",
+         {selectAll, {Qt::Key_X, ctrl}, {Qt::Key_unknown, {}, "1"}, paste},
+         "14800",
+         updated,
+         "14800.00 Amount 26000.00"},
+        {"select-all, copy, end, paste",
+         "txtPF",
+         "",
+         {selectAll, {Qt::Key_C, ctrl}, {Qt::Key_End, {}}, paste},
+         "48004800",
+         updated,
+         "48004800.00 Amount 48016000.00"},
+        {"typing undone",
+         "txtPF",
+         "",
+         {{Qt::Key_End, {}}, {Qt::Key_unknown, {}, "9"}, {Qt::Key_Z, ctrl}},
+         "4800",
+         updated,
+         "4800.00 Amount 16000.00"},
+        {"a pasted letter O", "txtPF", "3O00", {selectAll, paste}, "3O00", pfRefused, "4800.00 Amount 16000.00"},
+        {"a pasted letter O in the hospital fee",
+         "txtHospital",
+         "11O00",
+         {selectAll, paste},
+         "11O00",
+         QStringLiteral("Please enter a valid amount in Hospital Care Institution Fee."),
+         "4800.00 Amount 16000.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM Solvanta.tbMedPackage");
+        package("1", "NONE", 0, 0);
+        package("3", "DENGUE HEMORRHAGIC FEVER", 16000, 4800);
+        support::MessageScript messages;
+        frmBuildCaseRate f;
+        support::open(f);
+        list(f)->setRow(2);
+        emit list(f)->DblClick();
+        ASSERT_EQ(box(f, "txtPF")->text(), QStringLiteral("4800"));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        QLineEdit *b = box(f, c.box);
+        b->setFocus();
+        b->setCursorPosition(0);
+        for (const Step &step : c.steps)
+            if (step.key == Qt::Key_unknown)
+                support::type(b, QString::fromLatin1(step.text));
+            else
+                QTest::keyClick(b, step.key, step.modifiers);
+        EXPECT_EQ(b->text(), QString::fromLatin1(c.shown));
+        save(f);
+        EXPECT_EQ(message(f), c.told);
+        EXPECT_EQ(storedPackage("DENGUE HEMORRHAGIC FEVER"),
+                  QStringLiteral("DENGUE HEMORRHAGIC FEVER PF ") + QString::fromLatin1(c.stored));
     }
 }
 

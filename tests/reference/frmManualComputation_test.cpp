@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -219,9 +222,9 @@ TEST_P(ManualAllocation, recompute_after_validation_deletes_every_users_rows)
 }
 
 // An amount cell is read whole at every store (Enter, Save, Exit): text that is no amount (a letter O
-// for a zero, pasted; a sign) is refused naming the column, nothing is stored and the screen stays
-// open. Typed, a letter never gets into the box; a plain or grouped amount is stored as the clerk
-// meant it.
+// for a zero, pasted with the platform's paste, which the box's key filter lets through; a sign) is
+// refused naming the column, nothing is stored and the screen stays open. Typed, a letter never gets
+// into the box; a plain or grouped amount is stored as the clerk meant it.
 TEST_P(ManualAllocation, an_amount_cell_is_read_whole_and_text_that_is_no_amount_is_refused)
 {
     const QString refused = QStringLiteral("Please enter a valid amount in PHIC Amount.");
@@ -258,10 +261,13 @@ TEST_P(ManualAllocation, an_amount_cell_is_read_whole_and_text_that_is_no_amount
         f.ShowAmountBox();
         auto *box = support::child<QLineEdit>(f, QStringLiteral("txtPHICAmount"));
         box->selectAll();
-        if (c.typed)
+        if (c.typed) {
             support::type(box, QString::fromLatin1(c.text));
-        else
-            box->insert(QString::fromLatin1(c.text)); // as a paste inserts
+        } else {
+            // the platform's paste reaches the box; the store reads what it put in
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.text));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
         if (QLatin1String(c.store) == QLatin1String("Enter"))
             support::pressEnter(box);
         else

@@ -55,25 +55,31 @@ int rowOf(ui::FlexGrid *g, int col, const QString &text)
 
 // ---- Manual allocation -------------------------------------------------------------------------
 //
-// Each case on a case-rate confinement of its own (2024001001 and on), whose bill charges PH-CEFTR
-// (4250.75) and PH-IVF (1380.00) under PHARMACY; an earlier sitting allocated 100.00 to PH-CEFTR.
-// The screen opens as a case-rate computation opens it without a package ("1"), its hospital
-// amount 10000.
+// Each case on a case-rate confinement (2024001001 and on) whose bill charges PH-CEFTR (4250.75) and
+// PH-IVF (1380.00) under PHARMACY; the case's sitting allocated 100.00 to PH-CEFTR. The screen opens
+// as a case-rate computation opens it without a package ("1"), its hospital amount 10000. A store
+// writes only the items the clerk changed, each only while that item's rows hold, in every column,
+// what the grid was filled from: what A did to another item refuses no one.
 
 // What A's workstation stores meanwhile.
 enum class AllocationOnA {
-    Enter700, // A's Enter stores 700 on PH-CEFTR: the item's rows updated
-    Save700,  // A's Save stores 700 on PH-CEFTR: the item's row deleted and inserted again
-    Save100,  // A's Save stores PH-CEFTR's 100 as it was, in a row of a new number
-    Cleared,  // A's computation opens the confinement afresh and clears its allocation rows
+    Enter700,   // A's Enter stores 700 on PH-CEFTR: the item's rows updated
+    Save700,    // A's Save stores 700 on PH-CEFTR: the item's row deleted and inserted again
+    Enter100,   // A's Enter stores PH-CEFTR's 100 as it was
+    Tagged,     // the pharmacy slashing tags PH-CEFTR's rows: compensable, nothing allowed
+    EnterOnIVF, // A's Enter stores 500 on PH-IVF, which had no allocation: a row inserted
+    Cleared,    // A's computation opens the confinement afresh and clears its allocation rows
 };
-// What B does then, on PH-IVF's row or PH-CEFTR's.
+// What B does then, on the item's row the case names.
 enum class AllocationOnB {
-    TypeAndSave,  // types 300 on PH-IVF and presses Save
-    TypeAndEnter, // types 300 on PH-IVF and presses Enter
+    TypeAndSave,  // types 300 and presses Save
+    TypeAndEnter, // types 300 and presses Enter
+    TypeAndExit,  // types 300 and presses Exit
     Save,         // presses Save with nothing typed
-    Exit,         // presses Exit on PH-CEFTR's row, untouched
+    Exit,         // presses Exit on the row, untouched
 };
+
+constexpr int Ceftr = 1, Ivf = 2; // the items' rows of the grid
 
 struct AllocationCase
 {
@@ -81,51 +87,107 @@ struct AllocationCase
     const char *idNum;
     AllocationOnA a;
     AllocationOnB b;
+    int row;               // the item B acts on
     bool refused;          // B is told and nothing of B's is written; the screen shows what is stored
-    QStringList stored;    // "code amount" of the allocation rows after both
-    QStringList afterward; // after a refusal, B's 300 typed on PH-IVF again and saved: what is stored
+    QStringList stored;    // "code amount", "tagged" after it when compensable, of the rows after both
+    QStringList afterward; // after a refusal, B's 300 typed on the item again and saved: what is stored
 };
 
 const AllocationCase allocationCases[] = {
-    {"the manual allocation's Save",
+    {"the manual allocation's Save, a tag stored on another item",
      "2024001001",
+     AllocationOnA::Tagged,
+     AllocationOnB::TypeAndSave,
+     Ivf,
+     false,
+     {QStringLiteral("PH-CEFTR 100.00 tagged"), QStringLiteral("PH-IVF 300.00")},
+     {}},
+    {"the manual allocation's Save, the item's amount changed",
+     "2024001003",
      AllocationOnA::Enter700,
      AllocationOnB::TypeAndSave,
+     Ceftr,
      true,
      {QStringLiteral("PH-CEFTR 700.00")},
-     {QStringLiteral("PH-CEFTR 700.00"), QStringLiteral("PH-IVF 300.00")}},
-    {"the manual allocation's Save, the same values stored",
-     "2024001003",
-     AllocationOnA::Save100,
-     AllocationOnB::TypeAndSave,
-     false,
-     {QStringLiteral("PH-CEFTR 100.00"), QStringLiteral("PH-IVF 300.00")},
-     {}},
-    {"the manual allocation's Exit, untouched",
+     {QStringLiteral("PH-CEFTR 300.00")}},
+    // a changed item's rows are replaced: the tag goes with them once B saves what B now saw
+    {"the manual allocation's Save, the item tagged",
      "2024001004",
-     AllocationOnA::Enter700,
-     AllocationOnB::Exit,
+     AllocationOnA::Tagged,
+     AllocationOnB::TypeAndSave,
+     Ceftr,
+     true,
+     {QStringLiteral("PH-CEFTR 100.00 tagged")},
+     {QStringLiteral("PH-CEFTR 300.00")}},
+    {"the manual allocation's Save, the same values stored",
+     "2024001005",
+     AllocationOnA::Enter100,
+     AllocationOnB::TypeAndSave,
+     Ceftr,
      false,
-     {QStringLiteral("PH-CEFTR 700.00")},
+     {QStringLiteral("PH-CEFTR 300.00")},
      {}},
-    {"the manual allocation's Save, untouched",
+    {"the manual allocation's Save, an allocation stored on the item",
      "2024001006",
+     AllocationOnA::EnterOnIVF,
+     AllocationOnB::TypeAndSave,
+     Ivf,
+     true,
+     {QStringLiteral("PH-CEFTR 100.00"), QStringLiteral("PH-IVF 500.00")},
+     {QStringLiteral("PH-CEFTR 100.00"), QStringLiteral("PH-IVF 300.00")}},
+    {"the manual allocation's Save, untouched",
+     "2024001007",
      AllocationOnA::Enter700,
      AllocationOnB::Save,
-     true,
+     Ceftr,
+     false,
      {QStringLiteral("PH-CEFTR 700.00")},
      {}},
-    {"the manual allocation's Enter",
-     "2024001007",
+    {"the manual allocation's Enter, another item saved",
+     "2024001001",
      AllocationOnA::Save700,
      AllocationOnB::TypeAndEnter,
+     Ivf,
+     false,
+     {QStringLiteral("PH-CEFTR 700.00"), QStringLiteral("PH-IVF 300.00")},
+     {}},
+    {"the manual allocation's Enter, the item saved",
+     "2024001003",
+     AllocationOnA::Save700,
+     AllocationOnB::TypeAndEnter,
+     Ceftr,
      true,
      {QStringLiteral("PH-CEFTR 700.00")},
      {}},
-    {"the manual allocation, its rows cleared",
+    {"the manual allocation's Enter, an allocation stored on the item",
+     "2024001004",
+     AllocationOnA::EnterOnIVF,
+     AllocationOnB::TypeAndEnter,
+     Ivf,
+     true,
+     {QStringLiteral("PH-CEFTR 100.00"), QStringLiteral("PH-IVF 500.00")},
+     {}},
+    {"the manual allocation's Exit, untouched",
      "2024001005",
+     AllocationOnA::Enter700,
+     AllocationOnB::Exit,
+     Ceftr,
+     false,
+     {QStringLiteral("PH-CEFTR 700.00")},
+     {}},
+    {"the manual allocation's Exit, the item tagged",
+     "2024001006",
+     AllocationOnA::Tagged,
+     AllocationOnB::TypeAndExit,
+     Ceftr,
+     true,
+     {QStringLiteral("PH-CEFTR 100.00 tagged")},
+     {}},
+    {"the manual allocation, its rows cleared",
+     "2024001007",
      AllocationOnA::Cleared,
      AllocationOnB::TypeAndSave,
+     Ceftr,
      true,
      {},
      {}},
@@ -138,6 +200,9 @@ public:
 
     void openOnB(Desk &desk) override
     {
+        // the case's own sitting: whatever an earlier case left on the confinement goes
+        desk.b.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"),
+                       QVariantList{m_idNum});
         desk.b.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, "
                                       "LocationID, Quantity, UserID) VALUES ('PH', 100, ?, 'PH-CEFTR', 'PH', 0, "
                                       "'CLERK')"),
@@ -148,31 +213,43 @@ public:
         m_form.setPackageAmount(10000);
         m_form.resize(1100, 600);
         support::open(m_form);
-        ASSERT_EQ(items()->TextMatrix(1, 1), QStringLiteral("PH-CEFTR"));
-        ASSERT_EQ(items()->TextMatrix(1, 3), QStringLiteral("100.00"));
-        ASSERT_EQ(items()->TextMatrix(2, 1), QStringLiteral("PH-IVF"));
+        ASSERT_EQ(items()->TextMatrix(Ceftr, 1), QStringLiteral("PH-CEFTR"));
+        ASSERT_EQ(items()->TextMatrix(Ceftr, 3), QStringLiteral("100.00"));
+        ASSERT_EQ(items()->TextMatrix(Ivf, 1), QStringLiteral("PH-IVF"));
     }
     void saveOnA(Desk &desk) override
     {
+        const QVariantList id{m_idNum};
         switch (m_case.a) {
         case AllocationOnA::Enter700:
-            desk.a.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET Amount = 700 WHERE IDNum = ? "
+        case AllocationOnA::Enter100:
+            desk.a.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET Amount = ? WHERE IDNum = ? "
                                           "AND Code = 'PH-CEFTR' AND COALESCE(LocationID, '') = 'PH'"),
-                           QVariantList{m_idNum});
+                           QVariantList{m_case.a == AllocationOnA::Enter700 ? 700 : 100, m_idNum});
             break;
         case AllocationOnA::Save700:
-        case AllocationOnA::Save100:
             desk.a.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? AND "
                                           "RevenueID = 'PH' AND Code = 'PH-CEFTR'"),
-                           QVariantList{m_idNum});
+                           id);
             desk.a.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (RevenueID, Amount, IDNum, "
-                                          "Code, LocationID, Quantity, UserID) VALUES ('PH', ?, ?, 'PH-CEFTR', 'PH', "
+                                          "Code, LocationID, Quantity, UserID) VALUES ('PH', 700, ?, 'PH-CEFTR', "
+                                          "'PH', 0, 'ADMIN')"),
+                           id);
+            break;
+        case AllocationOnA::Tagged:
+            desk.a.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET isCompensable = 1, QtyAllowed = "
+                                          "0, AmountAllowed = 0 WHERE IDNum = ? AND Code = 'PH-CEFTR' AND "
+                                          "RevenueID = 'PH'"),
+                           id);
+            break;
+        case AllocationOnA::EnterOnIVF:
+            desk.a.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (RevenueID, Amount, IDNum, "
+                                          "Code, LocationID, Quantity, UserID) VALUES ('PH', 500, ?, 'PH-IVF', 'PH', "
                                           "0, 'ADMIN')"),
-                           QVariantList{m_case.a == AllocationOnA::Save700 ? 700 : 100, m_idNum});
+                           id);
             break;
         case AllocationOnA::Cleared:
-            desk.a.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"),
-                           QVariantList{m_idNum});
+            desk.a.Execute(QStringLiteral("DELETE FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ?"), id);
             break;
         }
     }
@@ -180,18 +257,22 @@ public:
     {
         switch (m_case.b) {
         case AllocationOnB::TypeAndSave:
-            typeAmount(2, "300");
+            typeAmount(m_case.row, "300");
             press("cmdSave");
             break;
         case AllocationOnB::TypeAndEnter:
-            typeAmount(2, "300");
+            typeAmount(m_case.row, "300");
             support::pressEnter(amountBox());
+            break;
+        case AllocationOnB::TypeAndExit:
+            typeAmount(m_case.row, "300");
+            press("cmdExit");
             break;
         case AllocationOnB::Save:
             press("cmdSave");
             break;
         case AllocationOnB::Exit:
-            items()->setRow(1);
+            items()->setRow(m_case.row);
             items()->setCol(3);
             emit items()->Click();
             press("cmdExit");
@@ -203,21 +284,16 @@ public:
         const QString refusal = db::staleSaveText(QStringLiteral("The allocation of PHARMACY"));
         EXPECT_EQ(desk.messages.texts(), m_case.refused ? QStringList{refusal} : QStringList());
         EXPECT_EQ(allocations(desk), m_case.stored);
-        if (m_case.b == AllocationOnB::Exit) {
-            EXPECT_FALSE(m_form.isVisible());
-            return;
-        }
+        EXPECT_EQ(m_form.isVisible(), m_case.b != AllocationOnB::Exit);
         if (!m_case.refused)
             return;
         // the centre shows what is stored
-        const QString ceftr =
-            m_case.stored.isEmpty() ? QStringLiteral("0.00") : m_case.stored.first().section(QLatin1Char(' '), 1);
-        EXPECT_EQ(items()->TextMatrix(1, 3), ceftr);
-        EXPECT_EQ(items()->TextMatrix(2, 3), QStringLiteral("0.00"));
+        EXPECT_EQ(items()->TextMatrix(Ceftr, 3), storedAmount("PH-CEFTR"));
+        EXPECT_EQ(items()->TextMatrix(Ivf, 3), storedAmount("PH-IVF"));
         if (m_case.afterward.isEmpty())
             return;
         desk.messages.clear();
-        typeAmount(2, "300");
+        typeAmount(m_case.row, "300");
         press("cmdSave");
         EXPECT_EQ(desk.messages.texts(), QStringList());
         EXPECT_EQ(allocations(desk), m_case.afterward);
@@ -237,13 +313,27 @@ private:
         support::type(amountBox(), QString::fromLatin1(amount));
     }
     void press(const char *button) { support::click(support::child<QPushButton>(m_form, QString::fromLatin1(button))); }
-    // "code amount" of each allocation row of the confinement, in code order
+    // The item's amount as the case stores it, as its cell shows it ("0.00" when none).
+    QString storedAmount(const char *code) const
+    {
+        for (const QString &row : m_case.stored)
+            if (row.section(QLatin1Char(' '), 0, 0) == QLatin1String(code))
+                return row.section(QLatin1Char(' '), 1, 1);
+        return QStringLiteral("0.00");
+    }
+    // "code amount" of each allocation row of the confinement, in code order, "tagged" after a
+    // compensable one
     QStringList allocations(Desk &desk)
     {
-        return rowsAsText(desk,
-                          QStringLiteral("SELECT Code, Amount FROM Solvanta.Medic_DumpCompensable WHERE IDNum = ? "
-                                         "ORDER BY Code, Amount"),
-                          {m_idNum}, {1});
+        QStringList out;
+        for (const QString &row : rowsAsText(desk,
+                                             QStringLiteral("SELECT Code, Amount, CASE WHEN isCompensable = 1 THEN "
+                                                            "'tagged' ELSE '' END FROM "
+                                                            "Solvanta.Medic_DumpCompensable WHERE IDNum = ? "
+                                                            "ORDER BY Code, Amount"),
+                                             {m_idNum}, {1}))
+            out << row.trimmed();
+        return out;
     }
 
     const AllocationCase &m_case;
