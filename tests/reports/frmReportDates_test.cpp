@@ -6,6 +6,7 @@
 
 #include <QDateEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -219,13 +220,19 @@ TEST_P(LogDialogs, laboratory_logbook_prepares_the_employees_lines_of_the_period
     EXPECT_EQ(rows, (QStringList{"2024004922B UA GO, ROY", "2024004921 CBC TAN, LEA"}));
     EXPECT_EQ(db().count(QStringLiteral("tbMedRepSectionLogBook"), QStringLiteral("UserID = 'EMP2'")), 1);
 
-    // A starting number of zeros becomes 1; letters and Backspace change nothing.
+    // A starting number of zeros becomes 1; letters and Backspace change nothing, but select-all
+    // and undo work as in every box.
     d.txtNumber->setText(QStringLiteral("000"));
     support::click(d.cmdGenerate);
     EXPECT_EQ(d.txtNumber->text(), QStringLiteral("1"));
     EXPECT_EQ(handed.back().values.value("StartCount").toString(), QStringLiteral("1"));
     support::type(d.txtNumber, QStringLiteral("a2b"));
     support::pressKey(d.txtNumber, Qt::Key_Backspace);
+    EXPECT_EQ(d.txtNumber->text(), QStringLiteral("12"));
+    QTest::keyClick(d.txtNumber, Qt::Key_A, Qt::ControlModifier);
+    support::type(d.txtNumber, QStringLiteral("5"));
+    EXPECT_EQ(d.txtNumber->text(), QStringLiteral("5"));
+    QTest::keyClick(d.txtNumber, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(d.txtNumber->text(), QStringLiteral("12"));
 }
 

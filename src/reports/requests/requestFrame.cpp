@@ -5,6 +5,7 @@
 #include "app/hospitalsettings.h"
 #include "app/modTemp.h"
 #include "platform/components/benefittypes.h"
+#include "platform/ui/numberBoxes.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -117,8 +118,9 @@ bool RequestDialog::eventFilter(QObject *watched, QEvent *event)
         if (m_digitsOnly.contains(watched)) {
             const QString t = key->text();
             const bool digit = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
-            if (key->key() == Qt::Key_Backspace || (!t.isEmpty() && !digit && key->key() != Qt::Key_Escape &&
-                                                    key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            if (key->key() == Qt::Key_Backspace ||
+                (!t.isEmpty() && !digit && !ui::editingShortcut(key) && key->key() != Qt::Key_Escape &&
+                 key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
                 return true;
         }
     }
