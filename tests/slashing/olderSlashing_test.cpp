@@ -35,6 +35,13 @@ protected:
         support::open(f);
         return f;
     }
+    // The late-charge screen opened and activated, as the clerk starts the slashing: the user's work rows made.
+    frmNewSlashing &activated(Opener &opener)
+    {
+        frmNewSlashing &f = open<frmNewSlashing>(opener.widget.get());
+        press(f, "cmdActivate");
+        return f;
+    }
     int rowOf(QWidget &f, const char *code)
     {
         return rowOf(support::child<ui::FlexGrid>(f, QStringLiteral("grdCompensable")), 1, code);
@@ -210,8 +217,7 @@ TEST_P(OlderSlashing, LateChargeScreenLeavesAnotherWorkstationsLimitAndRefusesAF
     a.open(db().config());
     Opener opener;
     support::MessageScript boxes;
-    frmNewSlashing &f = open<frmNewSlashing>(opener.widget.get());
-    press(f, "cmdActivate");
+    frmNewSlashing &f = activated(opener);
     // Billing limits the laboratory test on every user's rows.
     a.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = 1, AmountAllowed = 400 "
                              "WHERE IDNum = ? AND Code = 'LB01'"),
@@ -246,8 +252,7 @@ TEST_P(OlderSlashing, LateChargeScreenRefusesALineUnderWhichARowCameAndNamesEver
     a.open(db().config());
     Opener opener;
     support::MessageScript boxes;
-    frmNewSlashing &f = open<frmNewSlashing>(opener.widget.get());
-    press(f, "cmdActivate");
+    frmNewSlashing &f = activated(opener);
     const auto addRow = [&](const char *code, const char *revenue, const char *refNum) {
         a.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
                                  "Description, Quantity, Amount, isCompensable, Position) "
