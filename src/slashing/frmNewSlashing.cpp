@@ -233,23 +233,14 @@ void frmNewSlashing::showItems(const db::Recordset &rows)
 void frmNewSlashing::recordLoaded()
 {
     db::Connection &cn = app::cn();
-    const db::RowShape shape = slashing::work::workRowShape(true, false);
     const QString employee = app::session().EmployeeCode();
     m_loaded.clear();
-    m_lines.assign(size_t(grdCompensable->Rows()), LoadedLine{});
     for (int row = 1; row < grdCompensable->Rows(); ++row) {
         const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c).trimmed(); };
         if (cell(Code).isEmpty() && cell(RevenueID).isEmpty())
             continue;
         // Save's own rows of the line: the session user's.
-        LoadedLine &line = m_lines[size_t(row)];
-        line.slashed = slashedLine(*grdCompensable, row);
-        line.rows = {QStringLiteral("IDNum = ? AND UserID = ? AND Code = ? AND RevenueID = ? "
-                                    "AND COALESCE(RefNum, '') = ?"),
-                     {m_idNum, employee, cell(Code), cell(RevenueID), cell(RefNum)},
-                     slashing::work::itemText(cell(Description), cell(Code)),
-                     {}};
-        slashing::work::recordLine(cn, m_loaded, shape, line.rows);
+        m_loaded.record(cn, row, m_idNum, employee, cell(Code), cell(RevenueID), cell(RefNum), cell(Description));
     }
 }
 
@@ -417,38 +408,19 @@ void frmNewSlashing::cmdSave_Click()
     QStringList moved;
     {
         const ui::BusyCursor busy;
-        db::Connection &cn = app::cn();
-        const QString employee = app::session().EmployeeCode();
-        const db::RowShape shape = slashing::work::workRowShape(true, false);
         // The lines whose slashed flag the clerk changed; the others are not written.
-        std::vector<int> rows;
-        std::vector<const slashing::work::LineRows *> lines;
-        for (int row = 1; row < grdCompensable->Rows() && size_t(row) < m_lines.size(); ++row) {
+        std::vector<slashing::work::SlashedLines::Tag> tags;
+        for (int row = 1; row < grdCompensable->Rows(); ++row) {
             const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
-            if (cell(Code).isEmpty() && cell(RevenueID).isEmpty())
+            if ((cell(Code).isEmpty() && cell(RevenueID).isEmpty()) || !m_loaded.recorded(row))
                 continue;
-            if (slashedLine(*grdCompensable, row) == m_lines[size_t(row)].slashed)
+            const bool slashed = slashedLine(*grdCompensable, row);
+            if (slashed == m_loaded.slashedAsLoaded(row))
                 continue;
-            rows.push_back(row);
-            lines.push_back(&m_lines[size_t(row)].rows);
+            tags.push_back({row, cell(Code), cell(RevenueID), cell(RefNum), slashed, values::val(cell(Quantity)),
+                            Money::fromDouble(values::val(cell(Amount)))});
         }
-        db::Transaction tx(cn);
-        moved = slashing::work::movedItems(cn, m_loaded, shape, lines);
-        if (moved.isEmpty()) {
-            for (const int row : rows) {
-                const auto cell = [&](int c) { return grdCompensable->TextMatrix(row, c); };
-                slashing::work::tag(cn, m_idNum, cell(Code), cell(RevenueID), cell(RefNum),
-                                    slashedLine(*grdCompensable, row), values::val(cell(Quantity)),
-                                    Money::fromDouble(values::val(cell(Amount))), employee);
-            }
-            db::LoadedRows stored = m_loaded; // kept once the commit went through
-            stored.readAgain(cn, shape, slashing::work::keysOf(lines));
-            tx.commit();
-            m_loaded = std::move(stored);
-            for (const int row : rows)
-                m_lines[size_t(row)].slashed = slashedLine(*grdCompensable, row);
-            slashing::work::refreshChargeFill(cn, m_idNum, employee);
-        }
+        moved = m_loaded.saveTags(app::cn(), m_idNum, app::session().EmployeeCode(), tags);
     }
     if (!moved.isEmpty()) {
         ui::msgBox(slashing::work::changedItemsText(QStringLiteral("The slashing"), moved), ui::Exclamation,

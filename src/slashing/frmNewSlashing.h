@@ -5,8 +5,6 @@
 #include "slashing/handBack.h"
 #include "slashing/slashingWork.h"
 
-#include <vector>
-
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -71,8 +69,8 @@ private:
     void cmdDx_Click();
     void handBack();
     QString workingUser() const;
-    // Records the grid's lines as loaded: each slashed flag, and the work rows Save writes with their
-    // values. Run after every load of the grid and after ACTIVATE, which makes the work rows.
+    // Records the grid's lines as loaded: the work rows Save writes, with their values. Run after every
+    // load of the grid and after ACTIVATE, which makes the work rows.
     void recordLoaded();
     // Loads again what the grid shows: the items of the chosen search option.
     void reloadShown();
@@ -104,12 +102,6 @@ private:
     QString m_slashedDate;
     QString m_owner;
     slashing::OpenerLink m_opener;
-    // Each grid line as loaded (by grid row): whether slashed, and the work rows Save writes.
-    struct LoadedLine
-    {
-        bool slashed = false;
-        slashing::work::LineRows rows;
-    };
-    std::vector<LoadedLine> m_lines;
-    db::LoadedRows m_loaded;
+    // The work rows Save writes, by grid line, as the grid loaded them.
+    slashing::work::SlashedLines m_loaded;
 };

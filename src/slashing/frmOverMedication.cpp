@@ -36,7 +36,8 @@ QString quantityText(double value)
 
 } // namespace
 
-OverMedicationForm::OverMedicationForm(Variant variant, QWidget *parent) : ui::Form(parent), m_variant(variant)
+OverMedicationForm::OverMedicationForm(Variant variant, QWidget *parent)
+    : ui::Form(parent), m_variant(variant), m_loaded(variant == Variant::ByDepartment)
 {
     setObjectName(byUser() ? QStringLiteral("frmOverMedicationNew") : QStringLiteral("frmOverMedication"));
     setWindowTitle(byUser() ? QStringLiteral("Update Over Medication") : QStringLiteral("Updates Over Medication"));
@@ -173,49 +174,34 @@ void OverMedicationForm::Load_Grid()
     grdMedication->setRedraw(true);
 }
 
-slashing::work::LineRows OverMedicationForm::lineRows(int row) const
-{
-    const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c).trimmed(); };
-    // By user: that user's rows of the item; by department: every user's rows of the item and place.
-    if (byUser())
-        return {QStringLiteral("IDNum = ? AND Code = ? AND RevenueID = ? AND UserID = ?"),
-                {m_idNum, cell(ItemID), cell(Revenue), m_userId},
-                slashing::work::itemText(cell(Description), cell(ItemID)),
-                {}};
-    return {QStringLiteral("IDNum = ? AND Code = ? AND RevenueID = ? AND COALESCE(LocationID, '') = ?"),
-            {m_idNum, cell(ItemID), cell(Revenue), cell(Location)},
-            slashing::work::itemText(cell(Description), cell(ItemID)),
-            {}};
-}
-
 void OverMedicationForm::recordLoaded()
 {
     db::Connection &cn = app::cn();
-    const db::RowShape shape = slashing::work::workRowShape(false, !byUser());
     m_loaded.clear();
-    m_lines.assign(size_t(grdMedication->Rows()), LoadedLine{});
     for (int row = 1; row < grdMedication->Rows(); ++row) {
-        if (grdMedication->TextMatrix(row, ItemID).isEmpty())
+        const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c).trimmed(); };
+        if (cell(ItemID).isEmpty())
             continue;
-        LoadedLine &line = m_lines[size_t(row)];
-        line.numbers = shownNumbers(row);
-        line.rows = lineRows(row);
-        slashing::work::recordLine(cn, m_loaded, shape, line.rows);
+        // By user: that user's rows of the item; by department: every user's rows of the item and place.
+        m_loaded.record(cn, row, m_idNum, byUser() ? m_userId : QString(), cell(ItemID), cell(Revenue), cell(Location),
+                        cell(Description));
     }
 }
 
-OverMedicationForm::LineNumbers OverMedicationForm::shownNumbers(int row) const
+slashing::work::AllowanceLines::Allowance OverMedicationForm::shownAllowance(int row) const
 {
     const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c); };
     return {values::val(cell(MedQty)), values::Money::fromDouble(values::val(cell(MedAmount))),
-            byUser() ? QString() : cell(Hmo)};
+            !byUser() && cell(Hmo) == QLatin1String("Y")};
 }
 
 bool OverMedicationForm::lineChanged(int row) const
 {
-    if (grdMedication->TextMatrix(row, ItemID).isEmpty() || size_t(row) >= m_lines.size())
+    const auto cell = [&](int c) { return grdMedication->TextMatrix(row, c); };
+    if (cell(ItemID).isEmpty() || !m_loaded.recorded(row))
         return false;
-    return shownNumbers(row) != m_lines[size_t(row)].numbers;
+    return !m_loaded.showsAsLoaded(row, shownAllowance(row), values::val(cell(Quantity)),
+                                   values::Money::fromDouble(values::val(cell(Amount))));
 }
 
 void OverMedicationForm::reload()
@@ -383,49 +369,19 @@ bool OverMedicationForm::writeRows()
     if (!app::validateUser(byUser() ? QStringLiteral("Updated Over Medication")
                                     : QStringLiteral("Update Over Medication")))
         return false;
-    std::vector<int> rows;
-    std::vector<const slashing::work::LineRows *> lines;
+    std::vector<std::pair<int, slashing::work::AllowanceLines::Allowance>> changed;
     for (int row = 1; row < grdMedication->Rows(); ++row)
-        if (lineChanged(row)) {
-            rows.push_back(row);
-            lines.push_back(&m_lines[size_t(row)].rows);
-        }
-    if (rows.empty())
+        if (lineChanged(row))
+            changed.emplace_back(row, shownAllowance(row));
+    if (changed.empty())
         return true;
-    const db::RowShape shape = slashing::work::workRowShape(false, !byUser());
-    db::Connection &cn = app::cn();
-    QStringList moved;
-    {
-        db::Transaction tx(cn);
-        moved = slashing::work::movedItems(cn, m_loaded, shape, lines);
-        if (moved.isEmpty()) {
-            for (const int row : rows) {
-                const LineNumbers shown = shownNumbers(row);
-                QVariantList allowed{shown.quantity, shown.amount.toVariant()};
-                if (!byUser())
-                    allowed << (shown.hmo == QLatin1String("Y") ? 1 : 0);
-                for (const db::LoadedRows::Key &key : m_lines[size_t(row)].rows.keys)
-                    cn.Execute(byUser() ? QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = ?, "
-                                                         "AmountAllowed = ? WHERE DumpID = ?")
-                                        : QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = ?, "
-                                                         "AmountAllowed = ?, isHMO = ? WHERE DumpID = ?"),
-                               QVariantList(allowed) << key.value(0));
-            }
-            db::LoadedRows stored = m_loaded; // kept once the commit went through
-            stored.readAgain(cn, shape, slashing::work::keysOf(lines));
-            tx.commit();
-            m_loaded = std::move(stored);
-        }
-    }
+    const QStringList moved = m_loaded.saveAllowances(app::cn(), changed);
     if (!moved.isEmpty()) {
         ui::msgBox(slashing::work::changedItemsText(QStringLiteral("The over-medication"), moved), ui::Exclamation,
                    QStringLiteral("MESSAGE"));
         reload();
         return false;
     }
-    // What was stored is what is loaded now.
-    for (const int row : rows)
-        m_lines[size_t(row)].numbers = shownNumbers(row);
     return true;
 }
 

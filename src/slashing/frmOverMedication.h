@@ -54,10 +54,11 @@ private:
     void toggleHmo();
     bool txtEntry_KeyDown(int key);
     void storeEntry();
-    // Records each line as loaded: its numbers, and the work rows its save writes with their values.
+    // Records each line as loaded: the work rows its save writes, with their values.
     void recordLoaded();
     void reload();
-    slashing::work::LineRows lineRows(int row) const;
+    // The allowance the line shows.
+    slashing::work::AllowanceLines::Allowance shownAllowance(int row) const;
     // Whether the line's numbers (not their texts) differ from what was loaded.
     bool lineChanged(int row) const;
     // Writes the lines the clerk changed, in one transaction, while their work rows hold what was
@@ -82,24 +83,8 @@ private:
 
     QString m_idNum, m_department, m_userId;
     std::vector<bool> m_locked;
-    // Each grid line as loaded (by grid row): its allowed quantity and amount, its HMO flag and the
-    // work rows its save writes. A line shows the least allowance over several rows.
-    struct LineNumbers
-    {
-        double quantity = 0;
-        values::Money amount;
-        QString hmo; // by department only
-        bool operator==(const LineNumbers &) const = default;
-    };
-    struct LoadedLine
-    {
-        LineNumbers numbers;
-        slashing::work::LineRows rows;
-    };
-    // The numbers the line shows.
-    LineNumbers shownNumbers(int row) const;
-    std::vector<LoadedLine> m_lines;
-    db::LoadedRows m_loaded;
+    // The work rows each line's save writes, as the grid loaded them.
+    slashing::work::AllowanceLines m_loaded;
 };
 
 class frmOverMedication final : public OverMedicationForm

@@ -99,26 +99,20 @@ void frmSlashingInfo::LoadInfo()
 
 namespace {
 
-// The case type recorded for a confinement, the one column SLASHING writes.
-const db::RowShape &recordedCase()
+// The option a recorded case type shows: Ordinary for none, or for one no option has.
+QString optionOf(const QString &recorded)
 {
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedSlashingCase"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("CaseType"), db::Compare::Text}}};
-    return shape;
+    for (const char *code : {"I", "C", "D"})
+        if (recorded == QLatin1String(code))
+            return recorded;
+    return QStringLiteral("O");
 }
 
 } // namespace
 
 void frmSlashingInfo::LoadCaseType()
 {
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetPatientCaseType"), {m_idNum});
-    m_loaded.clear();
-    if (r.Eof())
-        m_loaded.recordAbsent(recordedCase(), {m_idNum.trimmed()});
-    else
-        m_loaded.record(recordedCase(), {m_idNum.trimmed()}, {r.Fields(QStringLiteral("CaseType"))});
-    const QString c = r.Eof() ? QStringLiteral("O") : r.text(QStringLiteral("CaseType")).trimmed();
+    const QString c = optionOf(m_loaded.load(app::cn(), m_idNum));
     if (c == QLatin1String("I"))
         optIntensive->setChecked(true);
     else if (c == QLatin1String("C"))
@@ -127,7 +121,6 @@ void frmSlashingInfo::LoadCaseType()
         optD->setChecked(true);
     else
         optOrdinary->setChecked(true);
-    m_shownCaseType = caseType();
 }
 
 QString frmSlashingInfo::caseType() const
@@ -143,30 +136,15 @@ QString frmSlashingInfo::caseType() const
     return QStringLiteral("O");
 }
 
-bool frmSlashingInfo::recordCaseType(const QString &code)
-{
-    db::Connection &cn = app::cn();
-    if (!m_loaded
-             .save(cn, {.write =
-                            [&] {
-                                cn.Call(QStringLiteral("Medic_InsertUpdatePatientCase"), {m_idNum, code});
-                                return true;
-                            }})
-             .written())
-        return false;
-    m_shownCaseType = code;
-    return true;
-}
-
 // A case type chosen on the screen is recorded only while the recorded one is what the screen
 // showed; otherwise the clerk is told, nothing is written or opened, and the screen shows the
 // recorded case type. Options left as loaded write nothing: the slashing goes on with the case
 // type recorded now.
 void frmSlashingInfo::cmdSlashing_Click()
 {
-    if (caseType() == m_shownCaseType) {
+    if (caseType() == optionOf(m_loaded.loaded())) {
         LoadCaseType();
-    } else if (!recordCaseType(caseType())) {
+    } else if (!m_loaded.record(app::cn(), caseType())) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The case type of %1").arg(m_idNum.trimmed())), ui::Exclamation,
                    QStringLiteral("MESSAGE"));
         LoadCaseType();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
+#include "slashing/slashingWork.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,9 +31,6 @@ private:
     void LoadInfo();
     // Shows the recorded case type and keeps it as read: what SLASHING may write over.
     void LoadCaseType();
-    // Records the case type the clerk chose, only while the recorded one is what the screen
-    // loaded; false, having written nothing, when another workstation changed it.
-    bool recordCaseType(const QString &code);
 
     QLabel *lblPatInfo[5] = {};
     QRadioButton *optOrdinary = nullptr;
@@ -45,6 +42,5 @@ private:
     QPushButton *cmdSlashing = nullptr;
     QPushButton *cmdExit = nullptr;
     QString m_idNum;
-    db::LoadedRows m_loaded; // the recorded case type as loaded
-    QString m_shownCaseType; // the code of the option the loading chose
+    slashing::work::LoadedCaseType m_loaded; // the recorded case type as loaded
 };

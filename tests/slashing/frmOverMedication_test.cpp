@@ -192,6 +192,59 @@ TEST_P(OverMedication, UpdateSavesAgainInOneSittingAndWritesOnlyNewNumbers)
     EXPECT_DOUBLE_EQ(allowed("AmountAllowed", "MS01").toDouble(), 35.0);
 }
 
+// An item billed on three lines of one user: one limited to 1 of 4, one at its billed values, one slashed.
+// The grid shows the two not slashed as lines of their own, each with its own allowance, and a save of
+// another line leaves the item's rows as they stand: neither of its lines is what the clerk changed.
+TEST_P(OverMedication, AnItemBilledTwiceShowsEachLineItsOwnAllowanceAndASaveElsewhereLeavesBoth)
+{
+    for (const bool byUser : {true, false}) {
+        SCOPED_TRACE(byUser ? "by user" : "by department");
+        exec("DELETE FROM Solvanta.Medic_DumpCompensable WHERE Code = 'MS02'");
+        exec("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = Quantity, AmountAllowed = Amount");
+        const struct
+        {
+            const char *refNum, *quantity, *amount;
+            QVariant qtyAllowed, amountAllowed;
+            int slashed;
+        } lines[] = {{"M2A", "4", "400.00", 1, QStringLiteral("100.00"), 0},
+                     {"M2B", "2", "200.00", QVariant(), QVariant(), 0},
+                     {"M2C", "3", "300.00", 0, QStringLiteral("0.00"), 1}};
+        for (const auto &l : lines)
+            exec("INSERT INTO Solvanta.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, "
+                 "Description, Quantity, Amount, isCompensable, QtyAllowed, AmountAllowed, isHMO, Position) "
+                 "VALUES (?, 'E1', 'MS02', 'MS', ?, '30', 'GAUZE', ?, ?, ?, ?, ?, 0, '2')",
+                 {Adm, QString::fromLatin1(l.refNum), QString::fromLatin1(l.quantity), QString::fromLatin1(l.amount),
+                  l.slashed, l.qtyAllowed, l.amountAllowed});
+        support::MessageScript boxes;
+        OverMedicationForm &f = open(byUser);
+        ui::FlexGrid *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdMedication"));
+        const int first = rowOf(g, "MS02");
+        ASSERT_GT(first, 0);
+        ASSERT_EQ(g->TextMatrix(first + 1, 2), QStringLiteral("MS02"));
+        EXPECT_EQ(g->TextMatrix(first, 7), QStringLiteral("1"));
+        EXPECT_EQ(g->TextMatrix(first, 8), QStringLiteral("100.00"));
+        EXPECT_EQ(g->TextMatrix(first + 1, 7), QStringLiteral("2"));
+        EXPECT_EQ(g->TextMatrix(first + 1, 8), QStringLiteral("200.00"));
+
+        typeInto(f, "LB01", 7, QStringLiteral("1"));
+        support::click(support::child<QPushButton>(f, QStringLiteral("cmdUpdate")));
+        EXPECT_EQ(boxes.shownCount(), 0);
+        EXPECT_DOUBLE_EQ(allowed("AmountAllowed", "LB01").toDouble(), 400.0);
+        const auto stored = [&](const char *column, const char *refNum) {
+            return db().scalar(QStringLiteral("SELECT %1 FROM Solvanta.Medic_DumpCompensable WHERE RefNum = ?")
+                                   .arg(QLatin1String(column)),
+                               {QString::fromLatin1(refNum)});
+        };
+        EXPECT_DOUBLE_EQ(stored("QtyAllowed", "M2A").toDouble(), 1.0);
+        EXPECT_DOUBLE_EQ(stored("AmountAllowed", "M2A").toDouble(), 100.0);
+        EXPECT_TRUE(db::Recordset::isNullValue(stored("QtyAllowed", "M2B")));
+        EXPECT_TRUE(db::Recordset::isNullValue(stored("AmountAllowed", "M2B")));
+        EXPECT_DOUBLE_EQ(stored("QtyAllowed", "M2C").toDouble(), 0.0);
+        EXPECT_DOUBLE_EQ(stored("AmountAllowed", "M2C").toDouble(), 0.0);
+        f.close();
+    }
+}
+
 TEST_P(OverMedication, TypedLimitsFollowTheRuleAndUpdateEveryUsersRows)
 {
     frmOverMedication &f = ui::single<frmOverMedication>();

@@ -35,6 +35,13 @@ protected:
         support::open(f);
         return f;
     }
+    // The late-charge screen opened and activated, as the clerk starts the slashing: the user's work rows made.
+    frmNewSlashing &activated(Opener &opener)
+    {
+        frmNewSlashing &f = open<frmNewSlashing>(opener.widget.get());
+        press(f, "cmdActivate");
+        return f;
+    }
     int rowOf(QWidget &f, const char *code)
     {
         return rowOf(support::child<ui::FlexGrid>(f, QStringLiteral("grdCompensable")), 1, code);
@@ -210,8 +217,7 @@ TEST_P(OlderSlashing, LateChargeScreenLeavesAnotherWorkstationsLimitAndRefusesAF
     a.open(db().config());
     Opener opener;
     support::MessageScript boxes;
-    frmNewSlashing &f = open<frmNewSlashing>(opener.widget.get());
-    press(f, "cmdActivate");
+    frmNewSlashing &f = activated(opener);
     // Billing limits the laboratory test on every user's rows.
     a.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET QtyAllowed = 1, AmountAllowed = 400 "
                              "WHERE IDNum = ? AND Code = 'LB01'"),
@@ -235,6 +241,43 @@ TEST_P(OlderSlashing, LateChargeScreenLeavesAnotherWorkstationsLimitAndRefusesAF
     auto *g = support::child<ui::FlexGrid>(f, QStringLiteral("grdCompensable"));
     EXPECT_EQ(g->TextMatrix(rowOf(g, 1, "PH01"), 7), QStringLiteral("1")); // loaded again
     EXPECT_EQ(g->TextMatrix(rowOf(g, 1, "MS01"), 7), QStringLiteral("1"));
+}
+
+// A work row that came under a tagged line since the load (the user's own row of the same bill line,
+// made on another workstation) stops the save as a changed row does, and the clerk is told of every
+// line that moved, in the grid's order.
+TEST_P(OlderSlashing, LateChargeScreenRefusesALineUnderWhichARowCameAndNamesEveryLineThatMoved)
+{
+    db::Connection a(&database::procedures());
+    a.open(db().config());
+    Opener opener;
+    support::MessageScript boxes;
+    frmNewSlashing &f = activated(opener);
+    const auto addRow = [&](const char *code, const char *revenue, const char *refNum) {
+        a.Execute(QStringLiteral("INSERT INTO Solvanta.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
+                                 "Description, Quantity, Amount, isCompensable, Position) "
+                                 "VALUES (?, 'E1', ?, ?, ?, 'ITEM', 1, 100, 0, '3')"),
+                  {Adm, QString::fromLatin1(code), QString::fromLatin1(revenue), QString::fromLatin1(refNum)});
+    };
+    addRow("LB01", "LB", "L1");
+    tag(f, "LB01");
+    tag(f, "MS01");
+    press(f, "cmdSave");
+    EXPECT_EQ(boxes.lastText(), db::staleSaveText(QStringLiteral("The slashing of LABORATORY (LB01)")));
+    EXPECT_EQ(stored("isCompensable", "MS01").toInt(), 0); // nothing of the save written
+
+    // The grid loaded again: a row changed under one line and a row come under another.
+    a.Execute(QStringLiteral("UPDATE Solvanta.Medic_DumpCompensable SET AmountAllowed = 100 "
+                             "WHERE IDNum = ? AND Code = 'MS01'"),
+              QVariantList{Adm});
+    addRow("PH01", "PH", "P1");
+    tag(f, "MS01");
+    tag(f, "PH01");
+    tag(f, "OR01");
+    press(f, "cmdSave");
+    EXPECT_EQ(boxes.lastText(),
+              db::staleSaveText(QStringLiteral("The slashing of PHARMACY (PH01), PATIENT'S KIT (MS01)")));
+    EXPECT_EQ(slashedRows("E1"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, OlderSlashing, support::backends(), support::backendName);

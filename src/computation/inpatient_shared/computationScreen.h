@@ -189,7 +189,7 @@ protected:
     // goes no further.
     bool refusedAsStale() const { return m_record.refusedAsStale(); }
 
-    // What the opening loaded of the rows the save writes back (computation::recordLoaded).
+    // What the opening loaded of the rows the save writes back (computationQueries::recordLoaded).
     computation::LoadedComputation m_record;
 
     QString m_idNum;

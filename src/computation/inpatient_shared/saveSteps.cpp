@@ -189,40 +189,33 @@ computation::SaveOutcome saveComputation(const ComputationRecord &r, db::LoadedR
     if (form.validateUser && !app::validateUser(QStringLiteral("IP Computation - Save")))
         return SaveOutcome::Refused;
     // A refusal is told once the transaction has let go of the rows it locked.
-    bool stale = false, endorsed = false, unpaid = false;
+    bool endorsed = false, unpaid = false;
     QString notANumber;
-    {
-        db::Transaction tx(cn);
-        stale = computation::movedSinceOpening(cn, loaded);
-        if (!stale)
-            notANumber = amountNotANumber(grid);
-        if (!stale && notANumber.isEmpty()) {
-            const auto e = computationQueries::endorsement(cn, r.admission);
-            if (!e.found)
-                throw db::Error(QStringLiteral("The confinement %1 has no patient record.").arg(r.admission), {});
-            endorsed = e.endorsed;
-        }
-        if (!stale && notANumber.isEmpty() && !endorsed) {
-            writeLogLine(cn, r.idNum, refreshedSlashed);
-            status(QStringLiteral("Saving Solvanta Computations..."));
-            unpaid = !store(cn, r, form);
-            if (!unpaid) {
-                // what the save stored is what the sitting's next save checks, once it is committed
-                db::LoadedRows stored = loaded;
-                stored.readAgain(cn);
-                tx.commit();
-                loaded = std::move(stored);
-                status(QString());
-                return SaveOutcome::Saved;
-            }
-        }
+    const db::LoadedRows::Saved saved = computationQueries::saveLoaded(cn, loaded, [&] {
+        notANumber = amountNotANumber(grid);
+        if (!notANumber.isEmpty())
+            return false;
+        const auto e = computationQueries::endorsement(cn, r.admission);
+        if (!e.found)
+            throw db::Error(QStringLiteral("The confinement %1 has no patient record.").arg(r.admission), {});
+        endorsed = e.endorsed;
+        if (endorsed)
+            return false;
+        writeLogLine(cn, r.idNum, refreshedSlashed);
+        status(QStringLiteral("Saving Solvanta Computations..."));
+        unpaid = !store(cn, r, form);
+        return !unpaid;
+    });
+    if (saved == db::LoadedRows::Saved::Written) {
+        status(QString());
+        return SaveOutcome::Saved;
     }
     if (unpaid) {
         status(QString());
         ui::msgBox(UnpaidBillText, ui::OKOnly);
         return SaveOutcome::Refused;
     }
-    if (stale) {
+    if (saved == db::LoadedRows::Saved::Moved) {
         computation::showStaleRefusal(r.idNum);
         return SaveOutcome::Stale;
     }

@@ -73,7 +73,7 @@ struct SaveForm
 };
 
 // The whole save: the user's validation, then in one transaction the check of what the screen loaded
-// (`loaded`, computation::recordLoaded), the grid's numbers, the endorsement, the log line and every
+// (`loaded`, computationQueries::recordLoaded), the grid's numbers, the endorsement, the log line and every
 // other write, and what was loaded read again; a refusal (a moved row, an amount that is no number, an
 // endorsed account, an unpaid bill) leaves nothing written, not even the log line. `remarks` of the
 // validation dialog: "IP Computation - Save".

@@ -146,33 +146,26 @@ computation::SaveOutcome saveComputation(const SaveRequest &q, const ui::GridEnt
     using computation::SaveOutcome;
     db::Connection &cn = app::cn();
     // A refusal is told once the transaction has let go of the rows it locked.
-    bool stale = false, endorsed = false;
+    bool endorsed = false;
     QString notANumber;
-    {
-        db::Transaction tx(cn);
-        stale = computation::movedSinceOpening(cn, loaded);
-        if (!stale) {
-            const computationQueries::Endorsement e = computationQueries::endorsement(cn, q.shown);
-            if (!e.found)
-                throw db::Error(QStringLiteral("The visit %1 has no patient record.").arg(q.shown));
-            endorsed = e.endorsed;
-        }
-        if (!stale && !endorsed)
+    const db::LoadedRows::Saved saved = computationQueries::saveLoaded(cn, loaded, [&] {
+        const computationQueries::Endorsement e = computationQueries::endorsement(cn, q.shown);
+        if (!e.found)
+            throw db::Error(QStringLiteral("The visit %1 has no patient record.").arg(q.shown));
+        endorsed = e.endorsed;
+        if (!endorsed)
             notANumber = amountNotANumber(grid);
-        if (!stale && !endorsed && notANumber.isEmpty()) {
-            status(QStringLiteral("Saving Solvanta Computations..."));
-            StatusReset clearStatus;
-            writeSaveLog(cn, q.idNum, recomputeTicked);
-            store(cn, q);
-            // what the save stored is what the sitting's next save checks, once it is committed
-            db::LoadedRows stored = loaded;
-            stored.readAgain(cn);
-            tx.commit();
-            loaded = std::move(stored);
-            return SaveOutcome::Saved;
-        }
-    }
-    if (stale) {
+        if (endorsed || !notANumber.isEmpty())
+            return false;
+        status(QStringLiteral("Saving Solvanta Computations..."));
+        StatusReset clearStatus;
+        writeSaveLog(cn, q.idNum, recomputeTicked);
+        store(cn, q);
+        return true;
+    });
+    if (saved == db::LoadedRows::Saved::Written)
+        return SaveOutcome::Saved;
+    if (saved == db::LoadedRows::Saved::Moved) {
         computation::showStaleRefusal(q.idNum);
         return SaveOutcome::Stale;
     }

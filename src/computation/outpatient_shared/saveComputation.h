@@ -56,7 +56,7 @@ std::vector<SaveRequest::Doctor> readDoctors(const ui::GridEntry &doctors);
 void showEndorsedRefusal();
 
 // The save after the user's validation, in one transaction: the check of what the screen loaded
-// (`loaded`, computation::recordLoaded), the endorsement of the visit, the grid's numbers, the log line
+// (`loaded`, computationQueries::recordLoaded), the endorsement of the visit, the grid's numbers, the log line
 // (new, or saved again by the same or another user), then the stored computation with its flags, case
 // and membership types, credit memo, late flag, statement of account, non-compensable items and doctors,
 // and what was loaded read again. A refusal leaves nothing written, not even the log line; an error rolls

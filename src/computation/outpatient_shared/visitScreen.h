@@ -216,7 +216,7 @@ protected:
     bool m_savedCataract = false;
     QString m_storedCase;
     QString m_visitNumber, m_visitHospNum;
-    // what the opening loaded of the rows the save writes back (computation::recordLoaded)
+    // what the opening loaded of the rows the save writes back (computationQueries::recordLoaded)
     computation::LoadedComputation m_record;
 
     // controls

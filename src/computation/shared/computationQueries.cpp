@@ -1,6 +1,7 @@
 #include "computation/shared/computationQueries.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
 #include "platform/values/format.h"
 #include "reference/clsNewRates.h"
@@ -29,6 +30,67 @@ CaseRateEntry entryOf(const db::Recordset &r, int row)
 }
 
 const char *packageColumns = "SELECT PackageID, Package, Amount, PF, isAllowSlashing FROM Solvanta.tbMedPackage ";
+
+using db::Compare;
+
+const std::vector<db::RowShape> &recordedShapes()
+{
+    static const std::vector<db::RowShape> shapes{
+        {QStringLiteral("Solvanta.tbMedActual"),
+         {QStringLiteral("IDNum")},
+         {{QStringLiteral("HospNum"), Compare::Text},
+          {QStringLiteral("FilingCode"), Compare::Number},
+          {QStringLiteral("PatientKind"), Compare::Number},
+          {QStringLiteral("RUV"), Compare::Money},
+          {QStringLiteral("RVS"), Compare::Text},
+          {QStringLiteral("CaseType"), Compare::Text},
+          {QStringLiteral("isPTB"), Compare::Text},
+          {QStringLiteral("isCataract"), Compare::Number},
+          {QStringLiteral("PackageID"), Compare::Text},
+          {QStringLiteral("PackageIDSecondary"), Compare::Text},
+          {QStringLiteral("isMaximize"), Compare::Number},
+          {QStringLiteral("OperationType"), Compare::Text},
+          {QStringLiteral("ActualRoomBoard"), Compare::Money},
+          {QStringLiteral("ActualDrug"), Compare::Money},
+          {QStringLiteral("ActualOthers"), Compare::Money},
+          {QStringLiteral("ActualOR"), Compare::Money},
+          {QStringLiteral("MedRoomBoard"), Compare::Money},
+          {QStringLiteral("MedDrug"), Compare::Money},
+          {QStringLiteral("MedOthers"), Compare::Money},
+          {QStringLiteral("MedOR"), Compare::Money},
+          {QStringLiteral("PatientRoomBoard"), Compare::Money},
+          {QStringLiteral("PatientDrug"), Compare::Money},
+          {QStringLiteral("PatientOthers"), Compare::Money},
+          {QStringLiteral("PatientOR"), Compare::Money}}},
+        {QStringLiteral("Solvanta.tbMedPatient"),
+         {QStringLiteral("IDNum")},
+         {{QStringLiteral("MemberType"), Compare::Text}, {QStringLiteral("CaseType"), Compare::Text}}},
+        {QStringLiteral("Solvanta.tbMedCM"),
+         {QStringLiteral("IdNum")},
+         {{QStringLiteral("CMNumber"), Compare::Text},
+          {QStringLiteral("RoomBoard"), Compare::Money},
+          {QStringLiteral("Drug"), Compare::Money},
+          {QStringLiteral("Others"), Compare::Money},
+          {QStringLiteral("ORFee"), Compare::Money}}},
+        {QStringLiteral("Solvanta.tbMedLateSubmission"),
+         {QStringLiteral("IDNum")},
+         {{QStringLiteral("LateSubmission"), Compare::Number}}},
+        // the payment columns are the payment desk's: a payment posted meanwhile refuses nothing
+        {QStringLiteral("Solvanta.tbMedDoctors"),
+         {QStringLiteral("DoctorsID")},
+         {{QStringLiteral("DocCode"), Compare::Text},
+          {QStringLiteral("DocType"), Compare::Text},
+          {QStringLiteral("ActualPF"), Compare::Money},
+          {QStringLiteral("SolvantaPF"), Compare::Money}},
+         true},
+        // written afresh by every computation's save, each row under a new number
+        {QStringLiteral("Solvanta.tbMedActualDoctor"),
+         {QStringLiteral("ActualDoctorID")},
+         {{QStringLiteral("DoctorID"), Compare::Text}, {QStringLiteral("Actual"), Compare::Money}},
+         true},
+    };
+    return shapes;
+}
 
 } // namespace
 
@@ -238,6 +300,18 @@ std::optional<moneyRules::RateSet> scheduleRates(db::Connection &cn, const QStri
     for (int k = 1; k <= 4; ++k)
         set.orByBand[size_t(k)] = rates.ORRate(k);
     return set;
+}
+
+void recordLoaded(db::LoadedRows &rows, db::Connection &cn, const QString &claim)
+{
+    rows.clear();
+    for (const db::RowShape &shape : recordedShapes())
+        rows.readWhere(cn, shape, QStringLiteral("IDNum = ?"), {claim.trimmed()});
+}
+
+db::LoadedRows::Saved saveLoaded(db::Connection &cn, db::LoadedRows &loaded, const std::function<bool()> &write)
+{
+    return loaded.save(cn, {.write = write}).saved;
 }
 
 } // namespace computationQueries

@@ -3,10 +3,12 @@
 #include "computation/core/caseRateRules.h"
 #include "computation/core/scheduleRules.h"
 #include "computation/shared/saveRules.h"
+#include "platform/db/loadedRows.h"
 #include "platform/values/money.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -94,5 +96,20 @@ void markTentative(db::Connection &cn, const QString &idNum, const QString &user
 // none when the schedule holds no rates for them.
 std::optional<moneyRules::RateSet> scheduleRates(db::Connection &cn, const QString &code, const QString &memberType,
                                                  const QString &appliedDate);
+
+// ---- What a computation screen loaded, and the checked save -------------------------------------------
+
+// Records, by the claim's number (one statement per table), the rows its computation save writes back:
+// the claim's computation row on every column the save writes but its stamps (who computed it and when),
+// the claim record's membership and case types, its credit memo and late-submission mark, its doctors'
+// fee rows on the doctor, role and both fees, and its doctors' actual fee rows. Not the work rows of
+// slashing and the statement rebuilt from them: every opening writes those afresh.
+void recordLoaded(db::LoadedRows &rows, db::Connection &cn, const QString &claim);
+
+// Every computation save: in one transaction, what recordLoaded recorded read again, locked; `write`
+// runs only while all of it holds what was loaded, and may decline (false: rolled back, and the caller
+// tells why); once the commit went through, what is stored is the record the sitting's next save
+// checks. Answers Written, Moved (nothing written) or Declined.
+db::LoadedRows::Saved saveLoaded(db::Connection &cn, db::LoadedRows &loaded, const std::function<bool()> &write);
 
 } // namespace computationQueries

@@ -6,14 +6,10 @@
 
 #include <functional>
 
-namespace db {
-class Connection;
-} // namespace db
-
 // What a computation screen loaded of the rows its save writes back, so that the save writes them only
 // while they still hold it. Every computation screen keeps one record, emptied at each opening and taken
-// once at its end, after the opening's own writes and questions; the shared save steps check it inside
-// their transaction before any write and read it again after their writes.
+// once at its end, after the opening's own writes and questions (computationQueries::recordLoaded); the
+// shared save steps write through computationQueries::saveLoaded, which checks it.
 namespace computation {
 
 // How a computation save ended.
@@ -22,17 +18,6 @@ enum class SaveOutcome {
     Refused, // the user's validation, an endorsed account, an amount that is no number or an unpaid bill
     Stale,   // a recorded row was changed on another workstation after the screen opened: nothing written
 };
-
-// Records, by the claim's number (one statement per table), the rows its computation save writes back:
-// the claim's computation row on every column the save writes but its stamps (who computed it and when),
-// the claim record's membership and case types, its credit memo and late-submission mark, its doctors'
-// fee rows on the doctor, role and both fees, and its doctors' actual fee rows. Not the work rows of
-// slashing and the statement rebuilt from them: every opening writes those afresh.
-void recordLoaded(db::LoadedRows &rows, db::Connection &cn, const QString &claim);
-
-// Inside the save's transaction, its first step: whether a recorded row changed, went or came since the
-// screen opened.
-bool movedSinceOpening(db::Connection &cn, const db::LoadedRows &rows);
 
 // What the clerk is told of a save refused as stale.
 void showStaleRefusal(const QString &claim);
