@@ -268,9 +268,7 @@ void frmPayment::Form_Load()
 // not (a pasted "1,500.00" is 1500.00); any other text by the number it begins with.
 Money frmPayment::value(const QLineEdit *box) const
 {
-    if (const auto amount = values::boxAmount(box->text()))
-        return *amount;
-    return paymentRules::typedAmount(box->text());
+    return paymentRules::boxValue(box->text());
 }
 
 Money frmPayment::categoriesTotal() const
@@ -446,7 +444,9 @@ void frmPayment::txtPayment_Enter()
         if (ui::msgBox(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
                        ui::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes)
             return;
-        focusNextChild();
+        // On to room and board, as when the search button gets the focus with a receipt typed: the
+        // amounts the clerk types next land there.
+        txtRoomBoard->setFocus();
         // The receipt is looked up again: the amount the last check kept may be another receipt's,
         // from this opening or an earlier one. One the cashier does not hold counts as 0.00 (a new
         // payment under it is refused at the save).
@@ -533,80 +533,84 @@ void frmPayment::cmdSave_Click()
     // issued; an edit under the receipt it opened with keeps it, known or not.
     const bool issuedReceiptOnly = newMode() || orNumber.trimmed() != m_orNumber.trimmed();
 
-    enum class Outcome { Saved, Refused, UnknownReceipt, OverReceipt, Stale };
-    QString splitFailure; // told once the transaction is rolled back
-    const Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
-        // The payment and its split are one: a split that fails leaves no payment row or change.
-        db::Transaction tx(cn);
-        const std::optional<Money> receipt = receiptAmount(orNumber);
-        if (issuedReceiptOnly && !receipt)
-            return Outcome::UnknownReceipt;
-        // No payment takes more than is left of its receipt, counted with the receipt locked so
-        // that two workstations posting to it at once cannot both take the same remainder.
-        if (receipt && amount > receiptLeftBefore(cn, orNumber, *receipt, true))
-            return Outcome::OverReceipt;
-        // Then the payment itself, locked: a change saved elsewhere since it opened is never undone.
-        if (!newMode() &&
-            !paymentQueries::paymentAsLoaded(cn, m_loaded, paymentQueries::paymentShape(), m_idNum, m_paymentOrder))
-            return Outcome::Stale;
-        QString order = m_paymentOrder;
-        if (newMode()) {
-            if (app::isClient(QStringLiteral("TJX"))) {
-                const db::Recordset r =
-                    cn.Call(QStringLiteral("Medic_InsertPayment"),
-                            {m_idNum, amount.toText(), paid, orNumber, employee, value(txtTax).toText()});
-                order = QString::number(r.Eof() ? 0 : db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
-            } else {
-                order = QString::number(
-                    ClaimInfo::instance().Payments().Add(m_idNum, amount.toDouble(), paid, orNumber, employee));
-            }
-            if (updateAll)
-                cn.Call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"),
-                        {paid.toString(QStringLiteral("MM/dd/yyyy")), orNumber});
-        } else {
-            QVariantList args{m_idNum, amount.toText(), paid, orNumber, m_orNumber, employee, m_paymentOrder};
-            if (app::isClient(QStringLiteral("TJX")))
-                args.push_back(txtTax->text());
-            cn.Call(QStringLiteral("Medic_EditPayment"), args);
-        }
-        splitFailure = modTemp::UpdatePaymentRoomDrugOthers(
-            m_idNum.trimmed(), orNumber.trimmed(), value(txtRoomBoard).toDouble(), value(txtDrugs).toDouble(),
-            value(txtOthers).toDouble(), value(txtORAmt).toDouble(), value(txtTax).toDouble(),
-            paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order, txtAPVNum->text().trimmed());
-        if (!splitFailure.isEmpty())
-            return Outcome::Refused; // rolled back; the boxes keep their values and the screen stays open
-        // What is stored is what a second save of this sitting starts from.
-        db::LoadedRows stored = m_loaded; // kept once the commit went through
-        if (!newMode())
-            stored.readAgain(cn);
-        tx.commit();
-        m_loaded = std::move(stored);
-        m_paymentOrder = order;
-        return Outcome::Saved;
+    // Why a save wrote nothing though the payment held: told once the transaction is rolled back.
+    enum class Declined { No, UnknownReceipt, OverReceipt, Split };
+    Declined declined = Declined::No;
+    QString splitFailure;
+    QString order = m_paymentOrder;
+    std::optional<paymentQueries::EditedPayment> edited;
+    if (!newMode())
+        edited = paymentQueries::EditedPayment{m_idNum, m_paymentOrder};
+    const db::LoadedRows::Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
+        return paymentQueries::savePayment(
+            cn, m_loaded, edited,
+            [&] {
+                // No payment takes more than is left of its receipt, counted with the receipt locked
+                // so that two workstations posting to it at once cannot both take the same remainder.
+                const std::optional<Money> receipt = receiptAmount(orNumber);
+                if (issuedReceiptOnly && !receipt)
+                    declined = Declined::UnknownReceipt;
+                else if (receipt && amount > receiptLeftBefore(cn, orNumber, *receipt, true))
+                    declined = Declined::OverReceipt;
+            },
+            [&] {
+                if (declined != Declined::No)
+                    return false;
+                if (newMode()) {
+                    if (app::isClient(QStringLiteral("TJX"))) {
+                        const db::Recordset r =
+                            cn.Call(QStringLiteral("Medic_InsertPayment"),
+                                    {m_idNum, amount.toText(), paid, orNumber, employee, value(txtTax).toText()});
+                        order = QString::number(r.Eof() ? 0 : db::toInt(r.Fields(QStringLiteral("PaymentOrder"))));
+                    } else {
+                        order = QString::number(
+                            ClaimInfo::instance().Payments().Add(m_idNum, amount.toDouble(), paid, orNumber, employee));
+                    }
+                    if (updateAll)
+                        cn.Call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"),
+                                {paid.toString(QStringLiteral("MM/dd/yyyy")), orNumber});
+                } else {
+                    QVariantList args{m_idNum, amount.toText(), paid, orNumber, m_orNumber, employee, m_paymentOrder};
+                    if (app::isClient(QStringLiteral("TJX")))
+                        args.push_back(txtTax->text());
+                    cn.Call(QStringLiteral("Medic_EditPayment"), args);
+                }
+                // The payment and its split are one: a split that fails leaves no payment row or change.
+                splitFailure = modTemp::UpdatePaymentRoomDrugOthers(
+                    m_idNum.trimmed(), orNumber.trimmed(), value(txtRoomBoard).toDouble(), value(txtDrugs).toDouble(),
+                    value(txtOthers).toDouble(), value(txtORAmt).toDouble(), value(txtTax).toDouble(),
+                    paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order, txtAPVNum->text().trimmed());
+                if (!splitFailure.isEmpty())
+                    declined = Declined::Split; // the boxes keep their values and the screen stays open
+                return declined == Declined::No;
+            });
     });
-    if (!splitFailure.isEmpty()) {
+    // The receipt's refusals come first: it is held and counted before the payment is read again.
+    if (declined == Declined::Split) {
         ui::msgBox(splitFailure, ui::Critical, QStringLiteral("Error"));
         return;
     }
-    if (outcome == Outcome::UnknownReceipt) {
+    if (declined == Declined::UnknownReceipt) {
         m_acceptedReceipt.clear();
         ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::OKOnly);
         cmdSave->setEnabled(false);
         txtPayment->setFocus();
         return;
     }
-    if (outcome == Outcome::OverReceipt) {
+    if (declined == Declined::OverReceipt) {
         ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
         return;
     }
-    if (outcome == Outcome::Stale) {
+    if (outcome.saved == db::LoadedRows::Saved::Moved) {
         // The payment list beneath reads the payment again when this screen closes.
         ui::msgBox(db::staleSaveText(QStringLiteral("The payment")), ui::Information, QStringLiteral("MESSAGE"));
         reject();
         return;
     }
-    if (outcome != Outcome::Saved)
+    if (!outcome.written())
         return;
+    // What is stored is what a second save of this sitting starts from.
+    m_paymentOrder = order;
     if (!newMode()) {
         m_orNumber = orNumber.trimmed();
         m_datePaid = paid;

@@ -336,7 +336,8 @@ bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
     // The listed total from the same rows, read once here rather than cell by cell; each line is
     // recorded as shown, so that a delete takes it only while it is still that payment.
     Money total;
-    m_listed.clear();
+    std::vector<paymentQueries::ListedLine> lines;
+    lines.reserve(size_t(r.rowCount()));
     for (const QVariantList &row : r.rows()) {
         const QString adm = db::Recordset::toText(row.value(AdmCol - FirstField)).trimmed();
         if (adm.isEmpty())
@@ -344,11 +345,12 @@ bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
         const Money amount =
             Money::fromDouble(values::leadingAmount(db::Recordset::toText(row.value(AmountCol - FirstField))));
         total += amount;
-        paymentQueries::recordListedPayment(
-            m_listed, adm, db::Recordset::toText(row.value(OrderCol - FirstField)), orNumber,
-            QDate::fromString(db::Recordset::toText(row.value(DateCol - FirstField)), QStringLiteral("MM/dd/yyyy")),
-            amount);
+        lines.push_back(
+            {adm, db::Recordset::toText(row.value(OrderCol - FirstField)), orNumber,
+             QDate::fromString(db::Recordset::toText(row.value(DateCol - FirstField)), QStringLiteral("MM/dd/yyyy")),
+             amount});
     }
+    paymentQueries::recordListedPayments(m_listed, app::cn(), paymentQueries::ListedBy::Receipt, orNumber, lines);
     m_listedTotal = total;
     return true;
 }
@@ -381,7 +383,7 @@ receipts::Rewritten frmPaymentBatchEntry::pickedPayment() const
 void frmPaymentBatchEntry::LoadORAmount()
 {
     const Money left = receipts::receiptBalance(app::cn(), txtPayment->text(), m_receiptAmount, pickedPayment());
-    const Money remaining = left - paymentRules::typedAmount(txtEntry->text());
+    const Money remaining = left - paymentRules::boxValue(txtEntry->text());
     txtORAmount->setText(values::formatMask(remaining, QStringLiteral("#######0.00")));
 }
 
@@ -447,7 +449,7 @@ bool frmPaymentBatchEntry::LoadClaim(const QString &idNum)
     lblPayment[0]->setText(QLatin1Char(' ') + values::formatMask(hospital, QStringLiteral("#########0.00")));
     lblPayment[1]->setText(QLatin1Char(' ') + values::formatMask(Money::fromDouble(claim.Payments().Total()),
                                                                  QStringLiteral("#########0.00")));
-    m_paymentOrder = GetPaymentOrder(paymentRules::typedAmount(txtEntry->text()));
+    m_paymentOrder = GetPaymentOrder(paymentRules::boxValue(txtEntry->text()));
     LoadPaymentDetails(m_idNum, txtPayment->text().trimmed());
     return true;
 }
@@ -502,11 +504,11 @@ void frmPaymentBatchEntry::LoadPaymentDetails(const QString &idNum, const QStrin
 
 void frmPaymentBatchEntry::ComputeTotalEntry()
 {
-    using paymentRules::typedAmount;
-    Money payment = typedAmount(txtRoomBoard->text()) + typedAmount(txtDrugs->text()) + typedAmount(txtOthers->text()) +
-                    typedAmount(txtORAmt->text());
+    using paymentRules::boxValue;
+    Money payment = boxValue(txtRoomBoard->text()) + boxValue(txtDrugs->text()) + boxValue(txtOthers->text()) +
+                    boxValue(txtORAmt->text());
     if (!app::isClient(QStringLiteral("VTKR")))
-        payment -= typedAmount(txtTax->text());
+        payment -= boxValue(txtTax->text());
     txtEntry->setText(values::formatMask(payment, QStringLiteral("######0.00")));
     LoadORAmount();
 }
@@ -563,10 +565,12 @@ void frmPaymentBatchEntry::cmdSave_Click()
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::OKOnly);
         return;
     }
-    Money parts[5];
-    QLineEdit *boxes[] = {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax};
-    for (int i = 0; i < 5; ++i) {
-        const auto v = paymentRules::plainAmount(boxes[i]->text());
+    // Every box read whole: a pasted "1,500.00" is 1,500.00; a text that is no amount is refused
+    // with the focus in its box, and nothing is written.
+    Money parts[6];
+    QLineEdit *boxes[] = {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry};
+    for (int i = 0; i < 6; ++i) {
+        const auto v = values::boxAmount(boxes[i]->text());
         if (!v) {
             ui::msgBox(QStringLiteral("Please enter a valid amount."), ui::Information, QStringLiteral("MESSAGE"));
             boxes[i]->setFocus();
@@ -574,7 +578,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
         }
         parts[i] = *v;
     }
-    const Money payment = paymentRules::typedAmount(txtEntry->text());
+    const Money payment = parts[5];
     const Money receipt = m_receiptAmount;
     const receipts::Rewritten picked = pickedPayment();
     const Money remaining = receipts::receiptBalance(app::cn(), txtPayment->text(), receipt, picked);
@@ -592,59 +596,69 @@ void frmPaymentBatchEntry::cmdSave_Click()
     const QString employee = app::session().EmployeeCode();
     const QDate paid = dtPayment->date();
     const bool update = cmdSave->text() == QLatin1String("Update");
-    enum class Outcome { Saved, Refused, OrExists, OverReceipt, Stale };
-    QString splitFailure; // told once the transaction is rolled back
-    const Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
-        // The payment and its split are one: a split that fails leaves no payment row or change.
-        db::Transaction tx(cn);
-        // What is left of the receipt is read again with the receipt locked: another workstation
-        // may have posted to it since the list was loaded.
-        if (payment > receipts::receiptLeft(cn, orNumber, receipt, picked))
-            return Outcome::OverReceipt;
-        // Then the payment updated, locked: a change saved elsewhere since it was picked stands.
-        if (update &&
-            !paymentQueries::paymentAsLoaded(cn, m_picked, paymentQueries::paymentShape(), m_idNum, m_paymentOrder))
-            return Outcome::Stale;
-        QString order = m_paymentOrder;
-        if (!update) {
-            if (paymentQueries::orExists(cn, m_idNum, orNumber))
-                return Outcome::OrExists;
-            order = QString::number(
-                ClaimInfo::instance().Payments().Add(m_idNum, payment.toDouble(), paid, orNumber, employee));
-        } else {
-            cn.Call(QStringLiteral("Medic_EditPayment"), {m_idNum, payment.toText(), paid, orNumber.trimmed(),
-                                                          orNumber.trimmed(), employee, m_paymentOrder});
-        }
-        splitFailure = modTemp::UpdatePaymentRoomDrugOthers(
-            m_idNum.trimmed(), orNumber.trimmed(), parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble(),
-            parts[3].toDouble(), parts[4].toDouble(), paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order,
-            txtAPVNum->text().trimmed());
-        if (!splitFailure.isEmpty())
-            return Outcome::Refused; // rolled back; the boxes keep their values
-        tx.commit();
-        m_paymentOrder = order;
-        return Outcome::Saved;
+    // Why a save wrote nothing though the payment held: told once the transaction is rolled back.
+    enum class Declined { No, OverReceipt, OrExists, Split };
+    Declined declined = Declined::No;
+    QString splitFailure;
+    QString order = m_paymentOrder;
+    std::optional<paymentQueries::EditedPayment> edited;
+    if (update)
+        edited = paymentQueries::EditedPayment{m_idNum, m_paymentOrder};
+    const db::LoadedRows::Outcome outcome = db::operation(QStringLiteral("Saving the payment"), [&] {
+        return paymentQueries::savePayment(
+            cn, m_picked, edited,
+            [&] {
+                // What is left of the receipt is read again with the receipt locked: another
+                // workstation may have posted to it since the list was loaded.
+                if (payment > receipts::receiptLeft(cn, orNumber, receipt, picked))
+                    declined = Declined::OverReceipt;
+            },
+            [&] {
+                if (declined != Declined::No)
+                    return false;
+                if (!update) {
+                    if (paymentQueries::orExists(cn, m_idNum, orNumber)) {
+                        declined = Declined::OrExists;
+                        return false;
+                    }
+                    order = QString::number(
+                        ClaimInfo::instance().Payments().Add(m_idNum, payment.toDouble(), paid, orNumber, employee));
+                } else {
+                    cn.Call(QStringLiteral("Medic_EditPayment"), {m_idNum, payment.toText(), paid, orNumber.trimmed(),
+                                                                  orNumber.trimmed(), employee, m_paymentOrder});
+                }
+                // The payment and its split are one: a split that fails leaves no payment row or change.
+                splitFailure = modTemp::UpdatePaymentRoomDrugOthers(
+                    m_idNum.trimmed(), orNumber.trimmed(), parts[0].toDouble(), parts[1].toDouble(),
+                    parts[2].toDouble(), parts[3].toDouble(), parts[4].toDouble(),
+                    paid.toString(QStringLiteral("MM/dd/yyyy")), employee, order, txtAPVNum->text().trimmed());
+                if (!splitFailure.isEmpty())
+                    declined = Declined::Split; // the boxes keep their values
+                return declined == Declined::No;
+            });
     });
-    if (!splitFailure.isEmpty()) {
+    if (declined == Declined::Split) {
         ui::msgBox(splitFailure, ui::Critical, QStringLiteral("Error"));
         return;
     }
-    if (outcome == Outcome::OverReceipt) {
+    // The receipt is told first: it is held and counted before the payment is read again.
+    if (declined == Declined::OverReceipt) {
         ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::OKOnly);
         showReceiptAgain(orNumber);
         return;
     }
-    if (outcome == Outcome::OrExists)
+    if (declined == Declined::OrExists)
         ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."), ui::Information,
                    QStringLiteral("MESSAGE"));
-    if (outcome == Outcome::Stale) {
+    if (outcome.saved == db::LoadedRows::Saved::Moved) {
         // As after a save: the list shows the payment as it now stands, to be picked again.
         ui::msgBox(db::staleSaveText(QStringLiteral("The payment")), ui::Information, QStringLiteral("MESSAGE"));
         letClaimGo(orNumber);
         return;
     }
-    if (outcome != Outcome::Saved)
+    if (!outcome.written())
         return;
+    m_paymentOrder = order;
     letClaimGo(orNumber);
 }
 

@@ -220,8 +220,7 @@ void frmPaymentList::Form_Load()
     for (QLineEdit *box : {txtRefund, txtVoucherNum, txtDebitMemo, txtDoctorRefunded})
         box->clear();
     // The refund panel writes the claim's refund back only while it holds what was read here.
-    m_refund.clear();
-    m_refund.read(app::cn(), paymentQueries::refundShape(), {{m_idNum.trimmed()}});
+    paymentQueries::recordRefund(m_refund, app::cn(), m_idNum);
 
     ClaimInfo &claim = ClaimInfo::instance();
     if (claim.Load(m_idNum)) {
@@ -281,10 +280,10 @@ void frmPaymentList::LoadList()
     ClaimInfo &claim = ClaimInfo::instance();
     if (claim.Load(m_idNum)) {
         PaymentList &items = claim.Payments().Items();
+        std::vector<paymentQueries::ListedLine> lines;
         for (int i = 1; i <= items.Count(); ++i) {
             const PaymentItem &p = items.Item(i);
-            paymentQueries::recordListedPayment(m_listed, m_idNum, QString::number(p.PaymentOrder), p.ORNumber,
-                                                p.DatePaid, p.Amount);
+            lines.push_back({m_idNum, QString::number(p.PaymentOrder), p.ORNumber, p.DatePaid, p.Amount});
             auto *row = new QTreeWidgetItem(lvPayment);
             row->setText(0, p.ORNumber);
             row->setText(1, values::dateText(p.DatePaid));
@@ -294,6 +293,8 @@ void frmPaymentList::LoadList()
             row->setData(0, DateRole, p.DatePaid);
             row->setData(0, AmountRole, QVariant::fromValue(p.Amount.centavos));
         }
+        // Each listed payment whole, as stored now: a delete takes it only while it still holds it.
+        paymentQueries::recordListedPayments(m_listed, app::cn(), paymentQueries::ListedBy::Claim, m_idNum, lines);
         Money deduction;
         if (items.Count() > 0) {
             lblDetails[1]->setText(paymentRules::amountLabel(m_solvantaPaymentAmount));
@@ -498,8 +499,8 @@ void frmPaymentList::cmdSaveRefunded_Click()
 {
     if (!app::validateUser(remarks::Refunded))
         return;
-    const auto refunded = paymentRules::plainAmount(txtRefund->text());
-    const auto doctor = paymentRules::plainAmount(txtDoctorRefunded->text());
+    const auto refunded = values::boxAmount(txtRefund->text());
+    const auto doctor = values::boxAmount(txtDoctorRefunded->text());
     if (!refunded || !doctor) {
         ui::msgBox(QStringLiteral("Please enter a valid amount."), ui::Information, QStringLiteral("Message"));
         picRefunded->setVisible(true);
@@ -507,21 +508,11 @@ void frmPaymentList::cmdSaveRefunded_Click()
         return;
     }
     const bool ticked = chkRefund->isChecked();
-    db::Connection &cn = app::cn();
+    // A refund corrected elsewhere since the list opened is never written over.
     const bool saved = db::operation(QStringLiteral("Saving the refund"), [&] {
-        db::Transaction tx(cn);
-        // A refund corrected elsewhere since the list opened is never written over.
-        if (!m_refund.moved(cn).empty())
-            return false;
-        cn.Call(QStringLiteral("Medic_UpdatePaymentRefund"),
-                {claimNumber(lblPatInfo[1]), ticked ? 1 : 0, dpRefund->date().toString(QStringLiteral("MM/dd/yyyy")),
-                 refunded->toText(), txtVoucherNum->text().trimmed(), txtDebitMemo->text().trimmed(),
-                 doctor->toText()});
-        db::LoadedRows stored = m_refund; // kept once the commit went through
-        stored.readAgain(cn);
-        tx.commit();
-        m_refund = std::move(stored);
-        return true;
+        return paymentQueries::saveRefund(
+            app::cn(), m_refund, claimNumber(lblPatInfo[1]),
+            {ticked, dpRefund->date(), *refunded, txtVoucherNum->text(), txtDebitMemo->text(), *doctor});
     });
     if (!saved) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The refund")), ui::Information, QStringLiteral("Message"));

@@ -5,6 +5,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
+#include <map>
+
 namespace paymentQueries {
 
 namespace {
@@ -175,40 +177,40 @@ int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &
 // ---- The rows the payment screens write back, as they loaded them
 
 namespace {
-db::LoadedRows::Key paymentKey(const QString &idNum, const QString &order)
+using Key = db::LoadedRows::Key;
+
+Key paymentKey(const QString &idNum, const QString &order)
 {
     return {idNum.trimmed(), order.trimmed().toLongLong()};
 }
-// The receipt, date and amount lead both payment shapes, in this order.
+
+// The receipt, date and amount lead the payment's shape, in this order: what a list shows of it.
+constexpr qsizetype ShownColumns = 3;
 QVariantList shown(const QString &orNumber, const QDate &datePaid, Money amount)
 {
     return {orNumber.trimmed(), datePaid.isValid() ? QVariant(datePaid) : QVariant(), amount.toVariant()};
 }
-} // namespace
 
-const db::RowShape &listedPaymentShape()
+// A payment as its edit writes it back and its delete takes it (the individual entry, the batch
+// screen, the payment list): by claim and order, its receipt, date, amount, tax, split and voucher.
+const db::RowShape &paymentShape()
 {
     using db::Compare;
     static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPayment"),
                                     {QStringLiteral("IDNum"), QStringLiteral("PaymentOrder")},
                                     {{QStringLiteral("ORNumber"), Compare::Text},
                                      {QStringLiteral("DatePaid"), Compare::Date},
-                                     {QStringLiteral("Amount"), Compare::Money}}};
+                                     {QStringLiteral("Amount"), Compare::Money},
+                                     {QStringLiteral("Tax"), Compare::Money},
+                                     {QStringLiteral("RoomBoardAmt"), Compare::Money},
+                                     {QStringLiteral("DrugAmt"), Compare::Money},
+                                     {QStringLiteral("OthersAmt"), Compare::Money},
+                                     {QStringLiteral("ORAmt"), Compare::Money},
+                                     {QStringLiteral("APVNum"), Compare::Text}}};
     return shape;
 }
 
-const db::RowShape &paymentShape()
-{
-    static const db::RowShape shape = [] {
-        db::RowShape s = listedPaymentShape();
-        for (const char *money : {"Tax", "RoomBoardAmt", "DrugAmt", "OthersAmt", "ORAmt"})
-            s.columns.push_back({QString::fromLatin1(money), db::Compare::Money});
-        s.columns.push_back({QStringLiteral("APVNum"), db::Compare::Text});
-        return s;
-    }();
-    return shape;
-}
-
+// The claim's refund as the payment list's refund panel writes it back, by claim.
 const db::RowShape &refundShape()
 {
     using db::Compare;
@@ -222,47 +224,101 @@ const db::RowShape &refundShape()
                                      {QStringLiteral("DoctorRefunded"), Compare::Money}}};
     return shape;
 }
+} // namespace
 
 void recordEditedPayment(db::LoadedRows &loaded, db::Connection &cn, const QString &idNum, const QString &order,
                          const QString &orNumber, const std::optional<ListedPayment> &listed)
 {
     const db::RowShape &shape = paymentShape();
-    const db::LoadedRows::Key key = paymentKey(idNum, order);
+    const Key key = paymentKey(idNum, order);
     loaded.read(cn, shape, {key});
     const std::optional<QVariantList> stored = loaded.loaded(shape, key);
     QVariantList values = stored.value_or(QVariantList(qsizetype(shape.columns.size())));
     const QVariantList screen = shown(orNumber, listed ? listed->datePaid : QDate(), listed ? listed->amount : Money{});
-    const qsizetype taken = listed || !stored ? screen.size() : 1; // the receipt alone, or with the list's
+    const qsizetype taken = listed || !stored ? ShownColumns : 1; // the receipt alone, or with the list's
     for (qsizetype i = 0; i < taken; ++i)
         values[i] = screen[i];
     loaded.record(shape, key, values);
 }
 
-void recordListedPayment(db::LoadedRows &listed, const QString &idNum, const QString &order, const QString &orNumber,
-                         const QDate &datePaid, Money amount)
+void recordListedPayments(db::LoadedRows &listed, db::Connection &cn, ListedBy by, const QString &claimOrReceipt,
+                          const std::vector<ListedLine> &lines)
 {
-    listed.record(listedPaymentShape(), paymentKey(idNum, order), shown(orNumber, datePaid, amount));
+    const db::RowShape &shape = paymentShape();
+    listed.clear();
+    if (lines.empty())
+        return;
+    QStringList columns = shape.key;
+    for (const db::Column &c : shape.columns)
+        columns << c.name;
+    const QString where = by == ListedBy::Claim ? QStringLiteral("IDNum") : QStringLiteral("ORNumber");
+    const db::Recordset r = cn.Open(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(columns.join(QStringLiteral(", ")), shape.table, where),
+        QVariantList{claimOrReceipt.trimmed()});
+    std::map<std::pair<QString, qint64>, QVariantList> stored; // by claim and order
+    const int keyCount = int(shape.key.size());
+    for (int row = 0; row < r.rowCount(); ++row) {
+        QVariantList values;
+        for (int i = 0; i < int(shape.columns.size()); ++i)
+            values << r.value(row, keyCount + i);
+        stored[{db::Recordset::toText(r.value(row, 0)).trimmed(), db::toInt(r.value(row, 1))}] = std::move(values);
+    }
+    db::LoadedRows::Loaded rows;
+    rows.reserve(lines.size());
+    for (const ListedLine &line : lines) {
+        const Key key = paymentKey(line.idNum, line.order);
+        const auto row = stored.find({key.value(0).toString(), key.value(1).toLongLong()});
+        QVariantList values = row == stored.end() ? QVariantList(qsizetype(shape.columns.size())) : row->second;
+        const QVariantList screen = shown(line.orNumber, line.datePaid, line.amount);
+        for (qsizetype i = 0; i < ShownColumns; ++i)
+            values[i] = screen[i];
+        rows.emplace_back(key, std::move(values));
+    }
+    listed.record(shape, std::move(rows));
 }
 
-bool paymentAsLoaded(db::Connection &cn, const db::LoadedRows &loaded, const db::RowShape &shape, const QString &idNum,
-                     const QString &order)
+bool deleteListedPayment(db::Connection &cn, db::LoadedRows &listed, const QString &idNum, const QString &orNumber,
+                         const QString &order)
 {
-    return loaded.moved(cn, shape, {paymentKey(idNum, order)}).empty();
-}
-
-bool deleteListedPayment(db::Connection &cn, const db::LoadedRows &listed, const QString &idNum,
-                         const QString &orNumber, const QString &order)
-{
-    db::Transaction tx(cn);
-    if (!paymentAsLoaded(cn, listed, listedPaymentShape(), idNum, order))
-        return false;
-    cn.Call(QStringLiteral("Medic_DeletePayments"), {idNum.trimmed(), orNumber, order});
-    tx.commit();
-    return true;
+    const db::LoadedRows::Outcome out =
+        listed.save(cn, {.parts = {{paymentShape(), std::vector<Key>{paymentKey(idNum, order)}}}, .write = [&] {
+                             cn.Call(QStringLiteral("Medic_DeletePayments"), {idNum.trimmed(), orNumber, order});
+                             return true;
+                         }});
+    return out.written();
 }
 
 QString deleteRefusedText()
 {
     return db::deleteRefusedText(QStringLiteral("The payment"));
+}
+
+db::LoadedRows::Outcome savePayment(db::Connection &cn, db::LoadedRows &loaded,
+                                    const std::optional<EditedPayment> &edited,
+                                    const std::function<void()> &holdReceipt, const std::function<bool()> &write)
+{
+    std::vector<Key> keys;
+    if (edited)
+        keys.push_back(paymentKey(edited->idNum, edited->order));
+    return loaded.save(cn, {.lock = holdReceipt, .parts = {{paymentShape(), std::move(keys)}}, .write = write});
+}
+
+void recordRefund(db::LoadedRows &loaded, db::Connection &cn, const QString &idNum)
+{
+    loaded.clear(refundShape());
+    loaded.read(cn, refundShape(), {{idNum.trimmed()}});
+}
+
+bool saveRefund(db::Connection &cn, db::LoadedRows &loaded, const QString &idNum, const RefundEntry &refund)
+{
+    const db::LoadedRows::Outcome out = loaded.save(
+        cn, {.parts = {{refundShape()}}, .write = [&] {
+                 cn.Call(QStringLiteral("Medic_UpdatePaymentRefund"),
+                         {idNum, refund.refunded ? 1 : 0, refund.refundDate.toString(QStringLiteral("MM/dd/yyyy")),
+                          refund.totalRefunded.toText(), refund.voucherNum.trimmed(), refund.debitMemo.trimmed(),
+                          refund.doctorRefunded.toText()});
+                 return true;
+             }});
+    return out.written();
 }
 } // namespace paymentQueries

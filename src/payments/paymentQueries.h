@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -81,15 +82,10 @@ std::vector<LetterFormat> letterFormats(db::Connection &cn);
 int replaceLetterFormat(db::Connection &cn, const QString &code, const QString &document);
 
 // ---- The rows the payment screens write back, as they loaded them
-
-// A payment as its edit writes it back (the individual entry and the batch screen's Update): by
-// claim and order, its amount, tax, receipt, date, split and voucher.
-const db::RowShape &paymentShape();
-// A listed payment as its delete takes it (the payment list and the batch screen): by claim and
-// order, the receipt, date and amount the list showed. Its split is not compared.
-const db::RowShape &listedPaymentShape();
-// The claim's refund as the payment list's refund panel writes it back, by claim.
-const db::RowShape &refundShape();
+//
+// A payment screen records what it shows through the record... functions below and writes through
+// save... and delete..., each one checked save of db::LoadedRows: the rows' shapes and the checks are
+// this unit's own, never the screen's.
 
 // Records the payment an edit screen opened on (claim and order) as stored now, but for the receipt
 // the screen opened with and, when it was picked from a list that showed them, the list's date and
@@ -101,18 +97,61 @@ struct ListedPayment
 };
 void recordEditedPayment(db::LoadedRows &loaded, db::Connection &cn, const QString &idNum, const QString &order,
                          const QString &orNumber, const std::optional<ListedPayment> &listed = std::nullopt);
-// Records one payment line of a list as the list shows it.
-void recordListedPayment(db::LoadedRows &listed, const QString &idNum, const QString &order, const QString &orNumber,
-                         const QDate &datePaid, Money amount);
-// Inside the save's transaction, after the receipt is locked: whether the payment (claim and
-// order) still holds what the screen recorded of it, read with its row locked.
-bool paymentAsLoaded(db::Connection &cn, const db::LoadedRows &loaded, const db::RowShape &shape, const QString &idNum,
-                     const QString &order);
-// Deletes the listed payment, in one transaction, only while its row holds the receipt, date and
-// amount its list showed; answers false, deleting nothing, when it does not.
-bool deleteListedPayment(db::Connection &cn, const db::LoadedRows &listed, const QString &idNum,
-                         const QString &orNumber, const QString &order);
+
+// One payment line of a list: claim, order, and the receipt, date and amount the line shows.
+struct ListedLine
+{
+    QString idNum;
+    QString order;
+    QString orNumber;
+    QDate datePaid;
+    Money amount;
+};
+// Where a list's payments are read from: one claim's (the payment list) or one receipt's (the batch
+// entry).
+enum class ListedBy { Claim, Receipt };
+// Records, in place of what was recorded, the payments a list shows: each line's whole row (tax,
+// split and voucher too) as stored when the list fills, read in one statement by the claim or the
+// receipt `listedBy` names, with the receipt, date and amount as the line shows them.
+void recordListedPayments(db::LoadedRows &listed, db::Connection &cn, ListedBy by, const QString &claimOrReceipt,
+                          const std::vector<ListedLine> &lines);
+
+// Deletes a listed payment (claim, receipt and order) in one transaction, only while its row holds
+// all that recordListedPayments recorded of it; answers false, deleting nothing, when it does not.
+bool deleteListedPayment(db::Connection &cn, db::LoadedRows &listed, const QString &idNum, const QString &orNumber,
+                         const QString &order);
 // What the clerk is told when a delete took nothing: the payment was changed or is gone.
 QString deleteRefusedText();
+
+// The payment a save writes again: an edit's claim and order. A new payment has none.
+struct EditedPayment
+{
+    QString idNum;
+    QString order;
+};
+// A payment's save under its receipt, in one transaction: `holdReceipt` first (it holds the receipt
+// and reads what is left of it), then the edited payment read again, locked, and `write` run only
+// while it holds what recordEditedPayment recorded (a new payment checks nothing); `write` answers
+// false to decline, and the screen, which knows why, tells the clerk. Once written, the payment as
+// stored is what the screen's record holds.
+db::LoadedRows::Outcome savePayment(db::Connection &cn, db::LoadedRows &loaded,
+                                    const std::optional<EditedPayment> &edited,
+                                    const std::function<void()> &holdReceipt, const std::function<bool()> &write);
+
+// The refund panel's values, as the payment list saves them.
+struct RefundEntry
+{
+    bool refunded = false;
+    QDate refundDate;
+    Money totalRefunded;
+    QString voucherNum;
+    QString debitMemo;
+    Money doctorRefunded;
+};
+// Records the claim's refund as stored now, which the refund panel writes back.
+void recordRefund(db::LoadedRows &loaded, db::Connection &cn, const QString &idNum);
+// Writes the claim's refund only while its refund columns hold what recordRefund read; answers false,
+// writing nothing, when they moved. Once written, the refund as stored is the record.
+bool saveRefund(db::Connection &cn, db::LoadedRows &loaded, const QString &idNum, const RefundEntry &refund);
 
 } // namespace paymentQueries

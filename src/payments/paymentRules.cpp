@@ -5,7 +5,6 @@
 #include "platform/values/rounding.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 namespace paymentRules {
 
@@ -62,26 +61,11 @@ Money typedAmount(const QString &text)
     return Money::fromDouble(values::val(text), values::Rounding::HalfAwayFromZero);
 }
 
-namespace {
-
-// A box's amount when its trimmed text has the given form (empty is 0), thousands separators
-// dropped; nullopt otherwise.
-std::optional<Money> amountOfForm(const QString &text, const QRegularExpression &form)
+Money boxValue(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return Money{};
-    if (!form.match(t).hasMatch())
-        return std::nullopt;
-    return Money::fromDouble(values::val(QString(t).remove(QLatin1Char(','))), values::Rounding::HalfAwayFromZero);
-}
-
-} // namespace
-
-std::optional<Money> plainAmount(const QString &text)
-{
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    return amountOfForm(text, plain);
+    if (const auto amount = values::boxAmount(text))
+        return *amount;
+    return typedAmount(text);
 }
 
 bool PressedDecimal(const QString &text)

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 // The money and key rules of the payment screens: plain functions over values::Money, no
 // widgets, no SQL, no session.
 namespace paymentRules {
@@ -34,9 +32,10 @@ Money liveTax(Money base);
 // An amount typed into the payment entry: the number the text begins with (0 when none), in
 // centavos, halves away from zero, so what the "0.00" masks show is what is stored.
 Money typedAmount(const QString &text);
-// An amount box that takes only a plain number (digits, an optional sign, one decimal point;
-// empty is 0): nullopt for any other text, so "1,500.00" is refused, never read as 1.
-std::optional<Money> plainAmount(const QString &text);
+// What a payment box's text amounts to as the clerk types: its amount when the whole text is one
+// (values::boxAmount: a pasted "1,500.00" is 1,500.00), else the number it begins with. A save reads
+// the box through values::boxAmount and refuses a text that is no amount.
+Money boxValue(const QString &text);
 
 // The payment box's key tests.
 bool PressedDecimal(const QString &text);           // the trimmed text holds "."

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -171,15 +172,41 @@ TEST_P(BatchEntry, the_doctors_payments_under_the_receipt_count_against_it)
     EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("0.00"));
 }
 
-TEST_P(BatchEntry, a_grouped_category_amount_is_refused)
+// Every box reads an amount whole: "1,500.00" pasted into room and board is 1,500.00, and the
+// payment it makes is 1,500.00. A text that is no amount ("1,50"), in a category or in the payment,
+// is refused with the focus in its box, and nothing is stored.
+TEST_P(BatchEntry, a_box_reads_a_grouped_amount_whole_and_refuses_text_that_is_no_amount)
 {
     acceptReceipt();
-    findClaim(QStringLiteral("1001"));
-    split("1,500.00", "0");
-    box("txtEntry")->setText(QStringLiteral("1500"));
-    button("cmdSave")->click();
-    EXPECT_EQ(script.lastText(), QStringLiteral("Please enter a valid amount."));
-    EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 0);
+    const struct
+    {
+        const char *room, *payment; // pasted; no payment: as the split makes it
+        const char *refusedIn;      // the box named; none when stored
+    } cases[] = {
+        {"1,50", nullptr, "txtRoomBoard"},
+        {"1000", "1,50", "txtEntry"},
+        {"1,500.00", nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.room);
+        findClaim(QStringLiteral("1001"));
+        split(c.room, "0");
+        if (c.payment)
+            box("txtEntry")->setText(QString::fromLatin1(c.payment));
+        script.clear();
+        button("cmdSave")->click();
+        if (c.refusedIn) {
+            EXPECT_EQ(shown(), QStringLiteral("Please enter a valid amount."));
+            EXPECT_EQ(QApplication::focusWidget(), box(c.refusedIn));
+            EXPECT_EQ(db().count(QStringLiteral("tbMedPayment")), 0);
+            continue;
+        }
+        EXPECT_EQ(shown(), QStringLiteral("Are you sure?"));
+        ASSERT_EQ(db().count(QStringLiteral("tbMedPayment")), 1);
+        EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment")), 1500.0);
+        EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT Amount FROM tbMedPayment")), 1500.0);
+        EXPECT_EQ(list()->TextMatrix(1, 5), QStringLiteral("1500.00"));
+    }
 }
 
 TEST_P(BatchEntry, updating_one_of_two_equal_payments_keeps_the_other_split)
@@ -282,8 +309,8 @@ TEST_P(BatchEntry, the_receipt_limit_is_told_before_a_change_saved_elsewhere)
     EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT RoomBoardAmt FROM tbMedPayment WHERE IDNum = '1001'")), 600.0);
 }
 
-// A delete takes the listed payment only while it holds the receipt, date and amount the list
-// showed.
+// A delete takes the listed payment only while its row holds what the list read of it: the
+// receipt, date and amount shown, its tax, split and voucher.
 TEST_P(BatchEntry, a_delete_takes_the_payment_only_as_the_list_showed_it)
 {
     deleteAfterEachCorrection(

@@ -101,18 +101,47 @@ TEST_P(PaymentList, an_over_paid_claim_shows_the_refund_still_due_after_a_saved_
     EXPECT_EQ(db().count(QStringLiteral("tbMedPatient"), QStringLiteral("isRefunded = 1 AND TotalRefunded = 200")), 1);
 }
 
-TEST_P(PaymentList, a_grouped_refund_amount_is_refused_and_nothing_is_written)
+// The refund's boxes read an amount whole, as every payment box does: "1,500.00" pasted is 1,500.00.
+// A text that is no amount ("1,50") is refused with the focus in its box, and nothing is written.
+TEST_P(PaymentList, a_refund_amount_is_read_whole_and_text_that_is_no_amount_is_refused_in_its_box)
 {
     hospitalClaim(1000);
     payment(QStringLiteral("OR1"), 1, 2500);
-    frmPaymentList &f = openList();
-    button("cmdActivate")->click();
-    support::click(box("chkRefund"));
-    support::child<QLineEdit>(f, QStringLiteral("txtRefund"))->setText(QStringLiteral("1,500.00"));
-    button("cmdSaveRefunded")->click();
-    EXPECT_EQ(script.lastText(), QStringLiteral("Please enter a valid amount."));
-    EXPECT_EQ(db().count(QStringLiteral("tbMedPatient"), QStringLiteral("isRefunded = 1")), 0);
-    EXPECT_TRUE(button("cmdSaveRefunded")->isEnabled());
+    const struct
+    {
+        const char *box, *pasted;
+        bool stored;
+        double refunded, doctor; // as stored
+    } cases[] = {
+        {"txtRefund", "1,500.00", true, 1500, 0},
+        {"txtDoctorRefunded", "1,200.50", true, 0, 1200.50},
+        {"txtRefund", "1,50", false, 0, 0},
+        {"txtDoctorRefunded", "1,50", false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.pasted);
+        cn().Execute(QStringLiteral("UPDATE tbMedPatient SET isRefunded = 0, TotalRefunded = 0, DoctorRefunded = 0"));
+        script.clear();
+        frmPaymentList &f = openList();
+        button("cmdActivate")->click();
+        support::click(box("chkRefund"));
+        auto *pastedInto = support::child<QLineEdit>(f, QString::fromLatin1(c.box));
+        pastedInto->setText(QString::fromLatin1(c.pasted));
+        button("cmdSaveRefunded")->click();
+        if (c.stored) {
+            EXPECT_EQ(script.shownCount(), 0) << script.lastText().toStdString();
+            EXPECT_EQ(db().count(QStringLiteral("tbMedPatient"), QStringLiteral("isRefunded = 1")), 1);
+            EXPECT_FALSE(button("cmdSaveRefunded")->isEnabled());
+        } else {
+            EXPECT_EQ(shown(), QStringLiteral("Please enter a valid amount."));
+            EXPECT_EQ(db().count(QStringLiteral("tbMedPatient"), QStringLiteral("isRefunded = 1")), 0);
+            EXPECT_TRUE(button("cmdSaveRefunded")->isEnabled());
+            EXPECT_EQ(QApplication::focusWidget(), pastedInto);
+        }
+        EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT TotalRefunded FROM tbMedPatient")), c.refunded);
+        EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT DoctorRefunded FROM tbMedPatient")), c.doctor);
+        f.reject();
+    }
 }
 
 TEST_P(PaymentList, opening_a_denied_and_refunded_claim_ticks_both_and_writes_nothing)
@@ -273,7 +302,8 @@ TEST_P(PaymentList, a_refused_edit_closes_and_the_list_shows_the_payment_as_it_n
     EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT OthersAmt FROM tbMedPayment")), 0.0);
 }
 
-// A payment is deleted only while it holds the receipt, date and amount the list showed.
+// A payment is deleted only while its row holds what the list read of it: the receipt, date and
+// amount shown, its tax, split and voucher.
 TEST_P(PaymentList, a_delete_takes_the_payment_only_as_the_list_showed_it)
 {
     deleteAfterEachCorrection(

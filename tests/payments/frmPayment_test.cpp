@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -231,6 +233,44 @@ TEST_P(PaymentEntry, the_claims_own_receipt_confirmed_shows_its_own_balance)
         EXPECT_EQ(box("txtORAmount")->text(), QStringLiteral("2100.00"));
         f.reject();
     }
+}
+
+// A new payment under a receipt the claim already has: after the clerk's Yes to "OR # already
+// exists", the focus is in room and board, so the amount typed next lands there. The question is a
+// window of its own, which takes the activation while it is open, as the clerk's message box does:
+// the screen's focus moves while the screen is not active, and stays where it was put.
+TEST_P(PaymentEntry, the_claims_own_receipt_confirmed_moves_on_to_room_and_board)
+{
+    receipt(QStringLiteral("OR500"), 5000);
+    payment(QStringLiteral("OR500"), 1, 1000, 20);
+    frmPayment &f = openEntry();
+    f.activateWindow();
+    QApplication::processEvents();
+    QStringList asked;
+    ui::setMessageHandler([&asked](const ui::Message &m) {
+        asked << m.text;
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QApplication::processEvents();
+        return ui::Answer::Yes;
+    });
+    QTest::keyClicks(box("txtPayment"), QStringLiteral("OR500"));
+    QTest::keyClick(box("txtPayment"), Qt::Key_Return);
+    ui::setMessageHandler({});
+    ASSERT_EQ(asked, QStringList{QStringLiteral("OR # already exists. Do you want to insert the new payment with the "
+                                                "same OR #")});
+    // The screen's focus as the question closes, which the screen has again once it is active.
+    EXPECT_EQ(f.focusWidget(), box("txtRoomBoard"));
+    f.activateWindow();
+    QApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus, box("txtRoomBoard")) << focus->objectName().toStdString();
+    QTest::keyClicks(focus, QStringLiteral("1000"));
+    EXPECT_EQ(box("txtRoomBoard")->text(), QStringLiteral("1000"));
+    EXPECT_EQ(box("txtEntry")->text(), QStringLiteral("1000.00"));
+    f.reject();
 }
 
 TEST_P(PaymentEntry, a_statement_the_database_refuses_is_told_in_the_desks_words)

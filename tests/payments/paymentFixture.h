@@ -111,9 +111,10 @@ protected:
                                                  "you opened it. Nothing was deleted.");
 
     // A delete of the claim's payment of 500.00 (room and board 500.00) under the receipt, after
-    // another workstation corrected or deleted it: `open` lists it, `remove` deletes it. The delete
-    // takes it only while it holds the receipt, date and amount listed; a corrected split does not
-    // stop it. A delete that takes nothing is told, also when the payment was already deleted.
+    // another workstation corrected, deleted or stored it again: `open` lists it, `remove` deletes
+    // it. The delete takes it only while its whole row holds what the list read: the receipt, date
+    // and amount listed, and its tax, split and voucher; the same values stored again do not stop
+    // it. A delete that takes nothing is told, also when the payment was already deleted.
     void deleteAfterEachCorrection(const QString &receipt, const std::function<void()> &open,
                                    const std::function<void()> &remove)
     {
@@ -127,7 +128,11 @@ protected:
             {"date corrected", "UPDATE tbMedPayment SET DatePaid = '2024-05-07 00:00:00'", 1, true},
             {"receipt corrected", "UPDATE tbMedPayment SET ORNumber = 'OR2'", 1, true},
             {"deleted elsewhere", "DELETE FROM tbMedPayment", 0, true},
-            {"split corrected", "UPDATE tbMedPayment SET RoomBoardAmt = 300, DrugAmt = 200", 0, false},
+            {"split corrected", "UPDATE tbMedPayment SET RoomBoardAmt = 300, DrugAmt = 200", 1, true},
+            {"tax corrected", "UPDATE tbMedPayment SET Tax = 10", 1, true},
+            {"voucher stored", "UPDATE tbMedPayment SET APVNum = 'APV-1'", 1, true},
+            {"the same values stored", "UPDATE tbMedPayment SET RoomBoardAmt = 500, Tax = 0, UserID = 'OTHER'", 0,
+             false},
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(c.what);

@@ -38,19 +38,25 @@ TEST(TaxRule, two_percent_half_even_on_enter_half_away_live)
     EXPECT_EQ(withholdingTax(Money{1200000}), Money{24000}); // a package: 10,000 plus 2,000 of doctors
 }
 
-TEST(AmountReading, typed_boxes_take_the_leading_number_plain_boxes_refuse_other_text)
+TEST(AmountReading, typed_boxes_take_the_leading_number_a_box_reads_a_whole_amount_first)
 {
     EXPECT_EQ(typedAmount(QStringLiteral("1715.49")), Money{171549});
     EXPECT_EQ(typedAmount(QStringLiteral("12.345")), Money{1235});
     EXPECT_EQ(typedAmount(QStringLiteral("abc")), Money{});
     EXPECT_EQ(typedAmount(QStringLiteral(".00")), Money{});
 
-    EXPECT_EQ(plainAmount(QString()), Money{});
-    EXPECT_EQ(plainAmount(QStringLiteral(" 200 ")), Money{20000});
-    EXPECT_EQ(plainAmount(QStringLiteral("-0.5")), Money{-50});
-    EXPECT_EQ(plainAmount(QStringLiteral(".75")), Money{75});
-    for (const char *bad : {"1,500.00", "12a", "1.2.3", "--1", "."})
-        EXPECT_FALSE(plainAmount(QString::fromLatin1(bad)).has_value()) << bad;
+    // A whole amount, grouped or not, is that amount; while the clerk types anything else, the
+    // number it begins with (a save refuses it).
+    const struct
+    {
+        const char *text;
+        qint64 centavos;
+    } boxes[] = {
+        {"", 0},       {" 200 ", 20000}, {"-0.5", -50},  {".75", 75}, {"1,500.00", 150000}, {"12,345", 1234500},
+        {"1,50", 100}, {"12a", 1200},    {"1.2.3", 120}, {"ONE", 0},
+    };
+    for (const auto &b : boxes)
+        EXPECT_EQ(boxValue(QString::fromLatin1(b.text)), Money{b.centavos}) << b.text;
 }
 
 TEST(PaymentKeys, decimal_point_and_two_decimals)

@@ -38,6 +38,20 @@ template<class T> T *control(QWidget &form, const char *name)
     return support::child<T>(form, QString::fromLatin1(name));
 }
 
+// Presses the screen's Delete, the supervisor giving the password.
+void deleteUnderSupervisor(QWidget &form)
+{
+    support::ModalScript supervisor;
+    supervisor.then([](QDialog &d) {
+        control<QLineEdit>(d, "txtUserID")->setText(QStringLiteral("ADMIN"));
+        auto *password = control<QLineEdit>(d, "txtPassword");
+        password->setText(QStringLiteral("admin123"));
+        support::pressEnter(password);
+    });
+    control<QPushButton>(form, "cmdDelete")->click();
+    EXPECT_EQ(supervisor.shownCount(), 1);
+}
+
 // A opens the payment's split and corrects room and board (3,000.00 to 3,500.00); B, whose edit
 // opened before, lowers X-ray/Lab/Others (1,000.00 to 900.00) and saves.
 class PaymentEdit final : public Meeting
@@ -179,18 +193,7 @@ public:
         : OnPaymentList("2024013003", "UPDATE Solvanta.tbMedPayment SET Amount = 6700, Tax = 200 "
                                       "WHERE IDNum = '2024013003' AND PaymentOrder = 1")
     {}
-    void changeAndSaveOnB(Desk &) override
-    {
-        support::ModalScript supervisor;
-        supervisor.then([](QDialog &d) {
-            control<QLineEdit>(d, "txtUserID")->setText(QStringLiteral("ADMIN"));
-            auto *password = control<QLineEdit>(d, "txtPassword");
-            password->setText(QStringLiteral("admin123"));
-            support::pressEnter(password);
-        });
-        control<QPushButton>(form(), "cmdDelete")->click();
-        EXPECT_EQ(supervisor.shownCount(), 1);
-    }
+    void changeAndSaveOnB(Desk &) override { deleteUnderSupervisor(form()); }
     void check(Desk &desk) override
     {
         EXPECT_TRUE(desk.messages.contains(QStringLiteral("The payment was changed or deleted on another workstation "
@@ -248,6 +251,139 @@ private:
     bool m_editOpen = true;
 };
 
+// ---- Deleting a listed payment
+//
+// Each case posts a payment of its own on 2024013001, as 2024013003's stands under OR-2024-13003:
+// 6,762.00 net of 138.00 tax, no split, no APV number, paid 05/12/2024. B's payment list of the claim
+// (under a receipt of the case's own) or B's batch entry of OR-2024-13001 lists it. A then stores
+// its tax, split and voucher through the split's own procedure: tax 200.00, room and board 4,000.00
+// and APV "APV-SAVED-BY-A" (changed), or the tax, split and voucher as they stand (the same values).
+// B deletes the listed payment under the supervisor's password.
+//   - Changed: B is told in the delete's words and the payment stays as A stored it. The list reads
+//     the rows again, so B, now told, deletes what is stored now: the second delete goes through.
+//   - The same values: the delete goes through and nothing is said.
+
+enum class DeletingOn { PaymentList, BatchEntry };
+
+struct DeleteCase
+{
+    const char *name;
+    DeletingOn screen;
+    bool changedByA;
+    int order;           // the case's payment of 2024013001
+    const char *receipt; // its receipt
+};
+
+const DeleteCase deleteCases[] = {
+    {"payment list delete after A stored its tax, split and APV", DeletingOn::PaymentList, true, 2, "OR-2024-13012"},
+    {"payment list delete after A stored the same values", DeletingOn::PaymentList, false, 3, "OR-2024-13013"},
+    {"batch entry delete after A stored its tax, split and APV", DeletingOn::BatchEntry, true, 4, "OR-2024-13001"},
+    {"batch entry delete after A stored the same values", DeletingOn::BatchEntry, false, 5, "OR-2024-13001"},
+};
+
+class ListedPaymentDelete final : public Meeting
+{
+    const DeleteCase &m_case;
+
+    QString row(const char *column) const
+    {
+        return QStringLiteral("SELECT %1 FROM Solvanta.tbMedPayment WHERE IDNum = '2024013001' AND PaymentOrder = %2")
+            .arg(QLatin1String(column))
+            .arg(m_case.order);
+    }
+    QDialog &form()
+    {
+        if (m_case.screen == DeletingOn::PaymentList)
+            return ui::single<frmPaymentList>();
+        return ui::single<frmPaymentBatchEntry>();
+    }
+    // Selects the case's payment in B's list; false when the list does not show it.
+    bool select()
+    {
+        if (m_case.screen == DeletingOn::PaymentList) {
+            auto *list = control<QTreeWidget>(form(), "lvPayment");
+            const QList<QTreeWidgetItem *> lines =
+                list->findItems(QString::fromLatin1(m_case.receipt), Qt::MatchExactly, 0);
+            if (lines.size() != 1)
+                return false;
+            list->setCurrentItem(lines.first());
+            return true;
+        }
+        auto *list = control<ui::FlexGrid>(form(), "flexMSHList");
+        for (int line = 1; line < list->Rows(); ++line)
+            if (list->TextMatrix(line, 1).trimmed() == QLatin1String("2024013001") &&
+                list->TextMatrix(line, 8).trimmed() == QString::number(m_case.order)) {
+                list->setRow(line);
+                return true;
+            }
+        return false;
+    }
+    // Selects the payment and deletes it.
+    void deleteListed()
+    {
+        ASSERT_TRUE(select());
+        deleteUnderSupervisor(form());
+    }
+    int count(Desk &desk) { return int(amount(desk.b, row("COUNT(*)"))); }
+
+public:
+    explicit ListedPaymentDelete(const DeleteCase &c) : m_case(c) {}
+
+    void openOnB(Desk &desk) override
+    {
+        desk.b.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedPayment WHERE IDNum = '2024013001' AND "
+                                      "PaymentOrder = ?"),
+                       QVariantList{m_case.order});
+        desk.b.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, "
+                                      "DatePaid, UserID, DateEntered) VALUES ('2024013001', ?, ?, 6762, 138, ?, "
+                                      "'CLERK', ?)"),
+                       QVariantList{QString::fromLatin1(m_case.receipt), m_case.order,
+                                    QDateTime(QDate(2024, 5, 12), QTime(0, 0)),
+                                    QDateTime(QDate(2024, 5, 12), QTime(0, 0))});
+        if (m_case.screen == DeletingOn::PaymentList) {
+            auto &list = ui::single<frmPaymentList>();
+            list.setIdNum(QStringLiteral("2024013001"));
+            support::open(list);
+        } else {
+            auto &batch = ui::single<frmPaymentBatchEntry>();
+            support::open(batch);
+            control<QLineEdit>(batch, "txtPayment")->setText(QStringLiteral("OR-2024-13001"));
+            control<QPushButton>(batch, "cmdOK")->click();
+        }
+        ASSERT_TRUE(select());
+    }
+    void saveOnA(Desk &desk) override
+    {
+        const bool changed = m_case.changedByA;
+        desk.a.Call(QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"),
+                    {QStringLiteral("2024013001"), QString::fromLatin1(m_case.receipt), changed ? 4000 : 0, 0, 0, 0,
+                     changed ? 200 : 138, QStringLiteral("05/12/2024"), QStringLiteral("OTHER"),
+                     QString::number(m_case.order), changed ? QStringLiteral("APV-SAVED-BY-A") : QString()});
+    }
+    void changeAndSaveOnB(Desk &) override { deleteListed(); }
+    void check(Desk &desk) override
+    {
+        const QString refused = QStringLiteral("The payment was changed or deleted on another workstation after you "
+                                               "opened it. Nothing was deleted.");
+        if (!m_case.changedByA) {
+            EXPECT_FALSE(desk.messages.contains(refused));
+            EXPECT_EQ(count(desk), 0);
+            form().reject();
+            return;
+        }
+        EXPECT_TRUE(desk.messages.contains(refused));
+        ASSERT_EQ(count(desk), 1);
+        EXPECT_DOUBLE_EQ(amount(desk.b, row("Tax")), 200.0);
+        EXPECT_DOUBLE_EQ(amount(desk.b, row("RoomBoardAmt")), 4000.0);
+        EXPECT_EQ(db::Recordset::toText(stored(desk.b, row("APVNum"))), QStringLiteral("APV-SAVED-BY-A"));
+        desk.messages.clear();
+        deleteListed();
+        EXPECT_FALSE(desk.messages.contains(refused));
+        EXPECT_EQ(count(desk), 0) << "the list read the payment again";
+        form().reject();
+    }
+};
+
 template<class M> Case meeting(const char *name)
 {
     return Case{name, [] { return std::unique_ptr<Meeting>(new M); }};
@@ -257,9 +393,12 @@ template<class M> Case meeting(const char *name)
 
 std::vector<Case> paymentCases()
 {
-    return {meeting<PaymentEdit>("payment edit"), meeting<BatchUpdate>("batch payment update"),
-            meeting<RefundPanel>("refund panel"), meeting<PaymentDelete>("payment delete"),
-            meeting<EditFromStaleList>("payment edit from a list that went stale")};
+    std::vector<Case> cases{meeting<PaymentEdit>("payment edit"), meeting<BatchUpdate>("batch payment update"),
+                            meeting<RefundPanel>("refund panel"), meeting<PaymentDelete>("payment delete"),
+                            meeting<EditFromStaleList>("payment edit from a list that went stale")};
+    for (const DeleteCase &c : deleteCases)
+        cases.push_back(Case{c.name, [&c] { return std::unique_ptr<Meeting>(new ListedPaymentDelete(c)); }});
+    return cases;
 }
 
 } // namespace stalesave

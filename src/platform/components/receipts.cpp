@@ -8,30 +8,29 @@ namespace receipts {
 
 Money receiptBalance(db::Connection &cn, const QString &orNumber, Money receiptAmount, const Rewritten &rewritten)
 {
+    // One statement: the insurer payments under the receipt, then the doctors' payments under it.
     const QString number = orNumber.trimmed();
     const QString order = rewritten.paymentOrder.trimmed();
-    QVariantList insurer{number};
-    QString sql = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM Solvanta.tbMedPayment WHERE ORNumber = ?");
+    QVariantList values{number};
+    QString insurer = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM Solvanta.tbMedPayment WHERE ORNumber = ?");
     if (!rewritten.idNum.trimmed().isEmpty() && !order.isEmpty()) {
-        sql += QStringLiteral(" AND NOT (IDNum = ? AND PaymentOrder = ?)");
-        insurer << rewritten.idNum.trimmed() << order.toLongLong();
+        insurer += QStringLiteral(" AND NOT (IDNum = ? AND PaymentOrder = ?)");
+        values << rewritten.idNum.trimmed() << order.toLongLong();
     }
-    Money used = Money::fromVariant(cn.Open(sql, insurer).value(0, 0));
-
-    QVariantList doctors{number};
-    QString doctorsSql =
-        QStringLiteral("SELECT COALESCE(SUM(Payment), 0) FROM Solvanta.tbMedDoctors WHERE ORNumber = ?");
+    values << number;
+    QString doctors = QStringLiteral("SELECT COALESCE(SUM(Payment), 0) FROM Solvanta.tbMedDoctors WHERE ORNumber = ?");
     if (!rewritten.doctorRows.empty()) {
         QVariantList keys;
         for (const qint64 key : rewritten.doctorRows)
             keys << key;
-        doctorsSql += QStringLiteral(" AND NOT (") +
-                      db::LoadedRows::keysIn(cn, QStringLiteral("Solvanta.tbMedDoctors"), QStringLiteral("DoctorsID"),
-                                             keys, doctors) +
-                      QLatin1Char(')');
+        doctors += QStringLiteral(" AND NOT (") +
+                   db::LoadedRows::keysIn(cn, QStringLiteral("Solvanta.tbMedDoctors"), QStringLiteral("DoctorsID"),
+                                          keys, values) +
+                   QLatin1Char(')');
     }
-    used += Money::fromVariant(cn.Open(doctorsSql, doctors).value(0, 0));
-    return receiptAmount - used;
+    const db::Recordset r =
+        cn.Open(QStringLiteral("SELECT (%1) AS Insurer, (%2) AS Doctors").arg(insurer, doctors), values);
+    return receiptAmount - Money::fromVariant(r.value(0, 0)) - Money::fromVariant(r.value(0, 1));
 }
 
 void holdReceipt(db::Connection &cn, const QString &orNumber)
