@@ -1,5 +1,7 @@
 #include "payments/frmBatchUpdateDeniedClaims.h"
 
+#include "payments/followUpQueries.h"
+
 #include "app/clsSessionUser.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -19,40 +21,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <set>
+#include <map>
 
 namespace {
 
 enum { DeniedNameCol = 1, DeniedAdmCol = 4, DeniedMarkCol = 13 };
-
-// What the list shows of a claim, by which a run judges whether it is still the claim listed: its
-// denial mark, its hospital claim and its payments (paid, and with the claim the balance).
-const db::RowShape &deniedMark()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("isDenied"), db::Compare::Number}}};
-    return shape;
-}
-const db::RowShape &hospitalClaim()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedClaim"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("HospitalRoomBoard"), db::Compare::Money},
-                                     {QStringLiteral("HospitalDrug"), db::Compare::Money},
-                                     {QStringLiteral("HospitalOthers"), db::Compare::Money},
-                                     {QStringLiteral("HospitalOR"), db::Compare::Money}}};
-    return shape;
-}
-const db::RowShape &claimPayments()
-{
-    static const db::RowShape shape{
-        QStringLiteral("Solvanta.tbMedPayment"),
-        {QStringLiteral("IDNum"), QStringLiteral("PaymentOrder")},
-        {{QStringLiteral("Amount"), db::Compare::Money}, {QStringLiteral("Tax"), db::Compare::Money}}};
-    return shape;
-}
 
 QPixmap deniedMarkPicture(bool checked)
 {
@@ -219,22 +192,11 @@ void frmBatchUpdateDeniedClaims::GetList()
 
 void frmBatchUpdateDeniedClaims::recordListed()
 {
-    db::Connection &cn = app::cn();
-    std::vector<db::LoadedRows::Key> keys;
+    std::vector<QString> claims;
     for (int r = 1; r < grdClaims->Rows(); ++r)
         if (const QString adm = grdClaims->TextMatrix(r, DeniedAdmCol).trimmed(); !adm.isEmpty())
-            keys.push_back({adm});
-    m_listed.read(cn, deniedMark(), keys);
-    m_listed.read(cn, hospitalClaim(), keys);
-    // every payment of the listed claims, so that one posted later counts as a change of its claim
-    for (size_t from = 0; from < keys.size(); from += db::LoadedRows::KeysPerStatement) {
-        QVariantList claims, values;
-        for (size_t k = from; k < std::min(keys.size(), from + db::LoadedRows::KeysPerStatement); ++k)
-            claims << keys[k].value(0);
-        m_listed.readWhere(cn, claimPayments(),
-                           db::LoadedRows::keysIn(cn, claimPayments().table, QStringLiteral("IDNum"), claims, values),
-                           values);
-    }
+            claims.push_back(adm);
+    followUpQueries::recordListedDenials(m_listed, app::cn(), claims);
 }
 
 void frmBatchUpdateDeniedClaims::LoadInfo()
@@ -256,28 +218,19 @@ void frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click()
         procedure = QStringLiteral("Medic_UpdatePaymentDenied");
     else if (m_type == QLatin1String("0"))
         procedure = QStringLiteral("Medic_UpdatePDWithoutBreakDown");
-    std::vector<int> marked;
+    std::vector<QString> marked;
+    std::map<QString, QString> names;
     for (int r = 1; r < grdClaims->Rows(); ++r)
-        if (grdClaims->TextMatrix(r, DeniedMarkCol) == QLatin1String("1"))
-            marked.push_back(r);
-    QStringList skipped; // marked claims changed on another workstation since the list was read
-    if (!procedure.isEmpty() && !marked.empty()) {
-        db::Connection &cn = app::cn();
-        // The marked claims are denied together or not at all, each only while it is as listed.
-        db::Transaction tx(cn);
-        std::set<QString> changed;
-        for (const db::LoadedRows::Moved &m : m_listed.moved(cn))
-            changed.insert(db::Recordset::toText(m.key.value(0)).trimmed());
-        for (const int r : marked) {
+        if (grdClaims->TextMatrix(r, DeniedMarkCol) == QLatin1String("1")) {
             const QString adm = grdClaims->TextMatrix(r, DeniedAdmCol).trimmed();
-            if (changed.count(adm))
-                skipped << adm + QStringLiteral(" (") + grdClaims->TextMatrix(r, DeniedNameCol).trimmed() +
-                               QLatin1Char(')');
-            else
-                cn.Call(procedure, {adm, 1, Frame1->title(), app::session().EmployeeCode()});
+            marked.push_back(adm);
+            names.emplace(adm, grdClaims->TextMatrix(r, DeniedNameCol).trimmed());
         }
-        tx.commit();
-    }
+    QStringList skipped; // marked claims changed on another workstation since the list was read
+    if (!procedure.isEmpty() && !marked.empty())
+        for (const QString &adm : followUpQueries::denyListed(app::cn(), m_listed, procedure, marked, Frame1->title(),
+                                                              app::session().EmployeeCode()))
+            skipped << adm + QStringLiteral(" (") + names[adm] + QLatin1Char(')');
     if (!skipped.isEmpty())
         ui::msgBox((skipped.size() == 1 ? QStringLiteral("The claim %1 was changed on another workstation after the "
                                                          "list was read and was not denied.")

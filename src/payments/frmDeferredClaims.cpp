@@ -1,5 +1,7 @@
 #include "payments/frmDeferredClaims.h"
 
+#include "payments/followUpQueries.h"
+
 #include "app/clsSessionUser.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "app/mdlMembers.h"
@@ -22,17 +24,6 @@ namespace {
 QString deferredDateText(const QDateTime &d)
 {
     return d.isValid() && d.date() > QDate(1899, 12, 30) ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-}
-
-// The claim's returned-to-hospital tag: the flag, the day returned and the remarks.
-const db::RowShape &returnedTag()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("isTagRTH"), db::Compare::Number},
-                                     {QStringLiteral("RTHDate"), db::Compare::Date},
-                                     {QStringLiteral("RTHRemarks"), db::Compare::Text}}};
-    return shape;
 }
 
 QString deferredPersonName(const PatientLib::PatientPerson &p)
@@ -124,23 +115,13 @@ void frmDeferredClaims::LoadInfo()
 
 bool frmDeferredClaims::CheckRTH()
 {
-    const QString id = m_idNum.trimmed();
-    const db::Recordset r = app::cn().Open(
-        QStringLiteral("SELECT isTagRTH, RTHDate, RTHRemarks FROM tbMedPatient WHERE IDNum = ?"), QVariantList{id});
-    m_loaded.clear();
-    if (r.Eof()) {
-        m_loaded.recordAbsent(returnedTag(), {id});
+    const std::optional<followUpQueries::ReturnedTag> tag =
+        followUpQueries::recordReturnedTag(m_loaded, app::cn(), m_idNum.trimmed());
+    if (!tag || !tag->tagged)
         return false;
-    }
-    m_loaded.record(returnedTag(), {id},
-                    {r.Fields(QStringLiteral("isTagRTH")), r.Fields(QStringLiteral("RTHDate")),
-                     r.Fields(QStringLiteral("RTHRemarks"))});
-    if (db::toInt(r.Fields(QStringLiteral("isTagRTH"))) != 1)
-        return false;
-    const QDate returned = db::toDate(r.Fields(QStringLiteral("RTHDate")));
-    if (returned.isValid())
-        dtpRTH->setDate(returned);
-    txtRTHRemarks->setText(r.text(QStringLiteral("RTHRemarks")));
+    if (tag->returned.isValid())
+        dtpRTH->setDate(tag->returned);
+    txtRTHRemarks->setText(tag->remarks);
     cmdSave->setText(QStringLiteral("&Update"));
     return true;
 }
@@ -149,27 +130,15 @@ bool frmDeferredClaims::UpdateRTH()
 {
     if (!app::validateUser(remarks::SaveDeferredClaims))
         return true;
-    db::Connection &cn = app::cn();
-    int changed = 0;
-    if (!m_loaded
-             .save(
-                 cn,
-                 {.write =
-                      [&] {
-                          changed = cn.Execute(
-                              QStringLiteral(
-                                  "UPDATE tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
-                              QVariantList{QDateTime(dtpRTH->date(), QTime(0, 0)), txtRTHRemarks->text().trimmed(),
-                                           m_idNum.trimmed()});
-                          return true;
-                      }})
-             .written()) {
+    const std::optional<int> changed = followUpQueries::saveReturnedTag(
+        app::cn(), m_loaded, m_idNum.trimmed(), dtpRTH->date(), txtRTHRemarks->text().trimmed());
+    if (!changed) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The claim's return to the hospital")),
                    ui::Exclamation | ui::OKOnly);
         showStoredTag();
         return false;
     }
-    if (changed == 0)
+    if (*changed == 0)
         ui::msgBox(QStringLiteral("No claim record to update."), ui::Information, QStringLiteral("Message"));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "payments/frmDenied.h"
 
+#include "payments/followUpQueries.h"
 #include "payments/paymentRules.h"
 
 #include "app/clsSessionUser.h"
@@ -22,20 +23,6 @@
 namespace {
 
 const QString DeniedDateMask = QStringLiteral("99/99/9999");
-
-// The claim's denial details as the screen shows and stores them, in the order of the boxes.
-const db::RowShape &deniedDetails()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedDenied"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("DateDenied"), db::Compare::Date},
-                                     {QStringLiteral("ReasonDenied"), db::Compare::Text},
-                                     {QStringLiteral("DateAppealMain"), db::Compare::Date},
-                                     {QStringLiteral("DateApproved"), db::Compare::Date},
-                                     {QStringLiteral("DateDeniedMain"), db::Compare::Date},
-                                     {QStringLiteral("ReasonDeniedMain"), db::Compare::Text}}};
-    return shape;
-}
 
 } // namespace
 
@@ -128,27 +115,19 @@ void frmDenied::ClearAll()
 
 void frmDenied::LoadInfo()
 {
-    const QString id = lblPatInfo[1]->text().trimmed();
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_DeniedInfo"), {id});
-    m_loaded.clear();
-    if (r.Eof()) {
-        m_loaded.recordAbsent(deniedDetails(), {id});
+    const std::optional<followUpQueries::Denial> d =
+        followUpQueries::recordDenial(m_loaded, app::cn(), lblPatInfo[1]->text().trimmed());
+    if (!d)
         return;
-    }
-    auto date = [&](QLineEdit *box, const char *column) {
-        const QDate d = db::toDate(r.Fields(QString::fromLatin1(column)));
-        box->setText(d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString());
+    auto date = [](QLineEdit *box, const QDate &day) {
+        box->setText(day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString());
     };
-    date(dtDenied, "DateDenied");
-    date(dtAppeal, "DateAppealMain");
-    date(dtApproved, "DateApproved");
-    date(dtDeniedMan, "DateDeniedMain");
-    txtReasonForDenial->setText(r.text(QStringLiteral("ReasonDenied")));
-    txtReasonDenied->setText(r.text(QStringLiteral("ReasonDeniedMain")));
-    QVariantList loaded;
-    for (const db::Column &c : deniedDetails().columns)
-        loaded << r.Fields(c.name);
-    m_loaded.record(deniedDetails(), {id}, loaded);
+    date(dtDenied, d->denied);
+    date(dtAppeal, d->appealed);
+    date(dtApproved, d->approved);
+    date(dtDeniedMan, d->deniedMain);
+    txtReasonForDenial->setText(d->reason);
+    txtReasonDenied->setText(d->reasonMain);
 }
 
 QVariantList frmDenied::shownDetails() const
@@ -164,14 +143,7 @@ QVariantList frmDenied::shownDetails() const
 
 bool frmDenied::unchanged() const
 {
-    const db::RowShape &shape = deniedDetails();
-    const std::optional<QVariantList> loaded = m_loaded.loaded(shape, {lblPatInfo[1]->text().trimmed()});
-    const QVariantList shown = shownDetails();
-    for (qsizetype i = 0; i < qsizetype(shape.columns.size()); ++i)
-        if (!db::LoadedRows::same(shape.columns[size_t(i)].compare, loaded ? loaded->value(i) : QVariant(),
-                                  shown.value(i)))
-            return false;
-    return true;
+    return followUpQueries::showsDenial(m_loaded, lblPatInfo[1]->text().trimmed(), shownDetails());
 }
 
 bool frmDenied::ValidDate(const QString &text)
@@ -202,21 +174,12 @@ bool frmDenied::mayWrite()
 
 bool frmDenied::write()
 {
-    db::Connection &cn = app::cn();
     auto date = [](QLineEdit *box) { return paymentRules::dateBoxEmpty(box->text()) ? QString() : box->text(); };
-    {
-        db::Transaction tx(cn);
-        if (m_loaded.moved(cn).empty()) {
-            cn.Call(QStringLiteral("Medic_UpdateINFODenied"),
-                    {lblPatInfo[1]->text().trimmed(), date(dtDenied), txtReasonForDenial->text(), date(dtAppeal),
-                     date(dtApproved), date(dtDeniedMan), txtReasonDenied->text(), app::session().EmployeeCode()});
-            db::LoadedRows stored = m_loaded; // kept once the commit went through
-            stored.readAgain(cn);
-            tx.commit();
-            m_loaded = std::move(stored);
-            return true;
-        }
-    }
+    if (followUpQueries::saveDenial(app::cn(), m_loaded, lblPatInfo[1]->text().trimmed(),
+                                    {date(dtDenied), txtReasonForDenial->text(), date(dtAppeal), date(dtApproved),
+                                     date(dtDeniedMan), txtReasonDenied->text()},
+                                    app::session().EmployeeCode()))
+        return true;
     ui::msgBox(db::staleSaveText(QStringLiteral("The claim's denial")), ui::Exclamation | ui::OKOnly);
     ClearAll();
     LoadInfo();

@@ -1,5 +1,7 @@
 #include "payments/frmPHICReceived.h"
 
+#include "payments/followUpQueries.h"
+
 #include "app/clsSessionUser.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "app/remarks.h"
@@ -104,26 +106,16 @@ void frmPHICReceived::showStored()
 
 bool frmPHICReceived::refiled()
 {
-    const QString id = m_idNum.trimmed();
-    const db::Recordset r = app::cn().Open(
-        QStringLiteral("SELECT TagRefiled, PHICReceived, PHICRefiledReceived FROM tbMedPatient WHERE IDNum = ?"),
-        QVariantList{id});
-    dtpRefiledDateReceived->setDate(QDate::currentDate());
     // what the save may write over: the tag that chooses its column, and both dates
-    m_loaded.clear();
-    if (r.Eof()) {
-        m_loaded.recordAbsent(ClaimInfo::ReceivedRow(), {id});
+    const std::optional<followUpQueries::ReceivedDates> stored =
+        followUpQueries::recordReceivedDates(m_loaded, app::cn(), m_idNum.trimmed());
+    dtpRefiledDateReceived->setDate(QDate::currentDate());
+    if (!stored)
         return false;
-    }
-    m_loaded.record(ClaimInfo::ReceivedRow(), {id},
-                    {r.Fields(QStringLiteral("TagRefiled")), r.Fields(QStringLiteral("PHICReceived")),
-                     r.Fields(QStringLiteral("PHICRefiledReceived"))});
-    const QDate stored = db::toDate(r.Fields(QStringLiteral("PHICReceived")));
-    dtpDateReceived->setDate(stored.isValid() ? stored : QDate::currentDate());
-    const QDate refiledStored = db::toDate(r.Fields(QStringLiteral("PHICRefiledReceived")));
-    if (refiledStored.isValid())
-        dtpRefiledDateReceived->setDate(refiledStored);
-    return db::toInt(r.Fields(QStringLiteral("TagRefiled"))) == 1;
+    dtpDateReceived->setDate(stored->received.isValid() ? stored->received : QDate::currentDate());
+    if (stored->refiledReceived.isValid())
+        dtpRefiledDateReceived->setDate(stored->refiledReceived);
+    return stored->refiled;
 }
 
 // The date goes to the column of the claim's tag as the screen loaded it, and only while the tag and
@@ -134,27 +126,13 @@ void frmPHICReceived::cmdSave_Click()
     if (!app::validateUser(remarks::SavePHICReceived))
         return;
     const QString id = m_idNum.trimmed();
-    const std::optional<QVariantList> loaded = m_loaded.loaded(ClaimInfo::ReceivedRow(), {id});
-    const bool isRefiled = loaded && db::toInt(loaded->value(0)) == 1;
-    const QDate day = isRefiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
-    db::Connection &cn = app::cn();
-    const bool saved =
-        m_loaded
-            .save(cn, {.write =
-                           [&] {
-                               if (loaded)
-                                   cn.Execute(QStringLiteral("UPDATE tbMedPatient SET %1 = ? WHERE IDNum = ?")
-                                                  .arg(isRefiled ? QStringLiteral("PHICRefiledReceived")
-                                                                 : QStringLiteral("PHICReceived")),
-                                              QVariantList{QDateTime(day, QTime(0, 0)), id});
-                               return true;
-                           }})
-            .written();
-    if (!saved) {
+    const std::optional<bool> isRefiled = followUpQueries::recordedRefiled(m_loaded, id);
+    const QDate day = isRefiled.value_or(false) ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
+    if (!followUpQueries::saveReceivedDate(app::cn(), m_loaded, id, day)) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The claim's received date")), ui::Exclamation | ui::OKOnly);
         showStored();
         return;
     }
-    if (!loaded)
+    if (!isRefiled)
         ui::msgBox(QStringLiteral("No claim record to update."), ui::Information, QStringLiteral("Message"));
 }

@@ -1,6 +1,7 @@
 #include "payments/frmReason.h"
 
 #include "payments/claimPanels.h"
+#include "payments/followUpQueries.h"
 #include "payments/paymentQueries.h"
 
 #include "app/clsSessionUser.h"
@@ -29,24 +30,6 @@ using paymentRules::PaymentStatus;
 using values::Money;
 
 namespace {
-
-// The claim's saved letter, which "Print & Save" writes again whole.
-const db::RowShape &savedLetter()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedLetterOfUnderpaid"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("Document"), db::Compare::Text}}};
-    return shape;
-}
-
-// A letter format's template, which "Save New Format" writes again whole.
-const db::RowShape &letterTemplate()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedDefaultDocument"),
-                                    {QStringLiteral("code")},
-                                    {{QStringLiteral("Document"), db::Compare::Text}}};
-    return shape;
-}
 
 QString formatCode(const QComboBox *combo)
 {
@@ -111,21 +94,13 @@ void frmReason::Form_Load()
 
 void frmReason::showSavedLetter()
 {
-    const QString id = m_idNum.trimmed();
-    m_letter.clear();
-    m_letter.read(app::cn(), savedLetter(), {db::LoadedRows::Key{id}});
-    const std::optional<QVariantList> letter = m_letter.loaded(savedLetter(), {id});
-    txtLetter->setDocumentText(letter ? db::Recordset::toText(letter->value(0)) : QString());
+    txtLetter->setDocumentText(
+        followUpQueries::recordLetter(m_letter, app::cn(), m_idNum.trimmed()).value_or(QString()));
 }
 
 std::optional<QString> frmReason::readFormat(const QString &code)
 {
-    m_format.clear();
-    m_format.read(app::cn(), letterTemplate(), {db::LoadedRows::Key{code}});
-    const std::optional<QVariantList> format = m_format.loaded(letterTemplate(), {code});
-    if (!format)
-        return std::nullopt;
-    return db::Recordset::toText(format->value(0));
+    return followUpQueries::recordLetterFormat(m_format, app::cn(), code);
 }
 
 void frmReason::showAmounts()
@@ -172,30 +147,21 @@ void frmReason::cboFormat_Change()
 void frmReason::cmdNewFormat_Click()
 {
     const QString code = formatCode(cboFormat);
-    int changed = 0;
-    bool stale = false;
+    std::optional<int> changed;
     try {
-        db::Connection &cn = app::cn();
-        stale = !m_format
-                     .save(cn, {.write =
-                                    [&] {
-                                        changed =
-                                            paymentQueries::replaceLetterFormat(cn, code, txtLetter->DocumentText());
-                                        return true;
-                                    }})
-                     .written();
+        changed = followUpQueries::saveLetterFormat(app::cn(), m_format, code, txtLetter->DocumentText());
     } catch (const std::exception &e) {
         ui::msgBox(QStringLiteral("error : ") + db::deskText(e), ui::Critical, QStringLiteral("Message"));
         return;
     }
-    if (stale) {
+    if (!changed) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The letter format %1").arg(code)), ui::Exclamation | ui::OKOnly);
         if (const auto document = readFormat(code))
             txtLetter->setDocumentText(*document);
         return;
     }
     // Only a format that exists takes the template; no format is added here.
-    if (changed > 0)
+    if (*changed > 0)
         ui::msgBox(QStringLiteral("Data successfuly saved."), ui::Information, QStringLiteral("Message"));
     else
         ui::msgBox(QStringLiteral("No format with code %1 was found; nothing was saved.").arg(code), ui::Information,
@@ -206,15 +172,8 @@ void frmReason::cmdNewFormat_Click()
 // another workstation meanwhile is told and shown, and nothing is saved or printed.
 void frmReason::cmdNew_Click()
 {
-    db::Connection &cn = app::cn();
-    if (!m_letter
-             .save(cn, {.write =
-                            [&] {
-                                cn.Call(QStringLiteral("Medic_SaveLetterUnderPayment"),
-                                        {m_idNum.trimmed(), txtLetter->DocumentText(), app::session().EmployeeCode()});
-                                return true;
-                            }})
-             .written()) {
+    if (!followUpQueries::saveLetter(app::cn(), m_letter, m_idNum.trimmed(), txtLetter->DocumentText(),
+                                     app::session().EmployeeCode())) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The claim's underpayment letter")), ui::Exclamation | ui::OKOnly);
         showSavedLetter();
         return;

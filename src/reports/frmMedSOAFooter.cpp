@@ -1,5 +1,7 @@
 #include "reports/frmMedSOAFooter.h"
 
+#include "reports/reportQueries.h"
+
 #include "app/clsSessionUser.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -27,30 +29,15 @@ frmMedSOAFooter::frmMedSOAFooter(QWidget *parent) : ui::Form(parent)
     connect(cmdOK, &QPushButton::clicked, this, ui::slot(this, &frmMedSOAFooter::cmdOK_Click));
 }
 
-namespace {
-
-// The claim's footnote, the one column OK writes back.
-const db::RowShape &footnote()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedPatient"),
-                                    {QStringLiteral("IDNum")},
-                                    {{QStringLiteral("SOAFooter"), db::Compare::Text}}};
-    return shape;
-}
-
-} // namespace
-
 void frmMedSOAFooter::GetLastRemarks(const QString &idNum)
 {
-    const db::Recordset rs =
-        app::cn().Open(QStringLiteral("SELECT SOAFooter FROM tbMedPatient WHERE IDNum = ?"), QVariantList{idNum});
-    m_footer = rs.Eof() ? QString() : rs.text(QStringLiteral("SOAFooter"));
     // what OK may write over: the footnote as this dialog read it
-    m_loaded.clear();
-    if (rs.Eof())
-        m_loaded.recordAbsent(footnote(), {idNum});
-    else
-        m_loaded.record(footnote(), {idNum}, {rs.Fields(QStringLiteral("SOAFooter"))});
+    reportQueries::recordFootnote(m_loaded, app::cn(), idNum);
+}
+
+QVariant frmMedSOAFooter::Footer() const
+{
+    return reportQueries::recordedFootnote(m_loaded, m_idNum);
 }
 
 // Read when the dialog opens, not at each activation: coming back to it from another
@@ -62,11 +49,11 @@ void frmMedSOAFooter::Form_Load()
         GetLastRemarks(m_idNum);
     } catch (const std::exception &e) {
         m_error = db::deskText(e);
-        m_footer.clear();
+        m_loaded.clear();
         reject();
         return;
     }
-    txtFootNotes->setPlainText(m_footer);
+    txtFootNotes->setPlainText(Footer().toString());
 }
 
 // A footnote left as it was loaded writes nothing: the statement prints the footnote as stored now.
@@ -75,29 +62,13 @@ void frmMedSOAFooter::Form_Load()
 void frmMedSOAFooter::cmdOK_Click()
 {
     const QString text = txtFootNotes->toPlainText();
-    bool stale = false;
     try {
-        if (text == m_footer) {
+        if (text == Footer().toString()) {
             GetLastRemarks(m_idNum);
-        } else {
-            db::Connection &cn = app::cn();
-            db::Transaction tx(cn);
-            stale = !m_loaded.moved(cn).empty();
-            if (!stale) {
-                cn.Execute(QStringLiteral("UPDATE tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
-                           QVariantList{text, m_idNum});
-                // the record takes what was written only once it is committed
-                db::LoadedRows written = m_loaded;
-                written.readAgain(cn);
-                tx.commit();
-                m_loaded = std::move(written);
-                m_footer = text;
-            }
-        }
-        if (stale) {
+        } else if (!reportQueries::saveFootnote(app::cn(), m_loaded, m_idNum, text)) {
             ui::msgBox(db::staleSaveText(QStringLiteral("The statement's footnote")), ui::Exclamation | ui::OKOnly);
             GetLastRemarks(m_idNum);
-            txtFootNotes->setPlainText(m_footer);
+            txtFootNotes->setPlainText(Footer().toString());
             return;
         }
     } catch (const std::exception &e) {

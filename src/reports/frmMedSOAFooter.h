@@ -20,8 +20,8 @@ public:
 
     QVariant IdNum() const { return m_idNum; }
     void setIdNum(const QVariant &idNum) { m_idNum = idNum.toString(); }
-    QVariant Footer() const { return m_footer; }
-    void setFooter(const QVariant &footer) { m_footer = footer.toString(); }
+    // The footnote as last read or stored: what the statement prints.
+    QVariant Footer() const;
 
     // Reads the stored footnote of the claim into Footer, and keeps it as what OK may write
     // over; a claim without a row gives empty text (never the footnote of the claim shown
@@ -42,7 +42,6 @@ private:
     void cmdOK_Click();
 
     QString m_idNum;
-    QString m_footer;
     QString m_error;
-    db::LoadedRows m_loaded; // the stored footnote as last read
+    db::LoadedRows m_loaded; // the stored footnote as last read or stored
 };

@@ -32,29 +32,36 @@ QVariant storedOn(Desk &desk, const QString &sql, const QString &claim)
     return desk.b.Open(sql, QVariantList{claim}).value(0, 0);
 }
 
-// 2024013002, denied on 05/02/2024 for no chest X-ray result. A enters the appeal of 05/15/2024; B, whose
-// denial details were open before, types the main office's reason and saves: B is told, and the appeal
-// stands without B's reason.
+// The denial details of one claim: A stores `aDetails` (the six details as A's own screen sends them:
+// the dates as MM/dd/yyyy text, empty for none); B, whose denial details were open before, types
+// `bReason` as the main office's reason and saves. Refused, B is told and A's appeal date stands
+// without B's reason; otherwise B's reason is stored beside A's details.
 class DenialDetails : public Meeting
 {
 public:
+    DenialDetails(const char *claim, const char *name, QStringList aDetails, const char *bReason, bool refused)
+        : m_claim(QString::fromLatin1(claim)), m_name(QString::fromLatin1(name)), m_aDetails(std::move(aDetails)),
+          m_bReason(QString::fromLatin1(bReason)), m_refused(refused)
+    {}
     void openOnB(Desk &) override
     {
         frmDenied &f = ui::single<frmDenied>();
-        f.setIdNum(Claim);
-        f.setPatientName(QStringLiteral("SANTOS, ROSA"));
+        f.setIdNum(m_claim);
+        f.setPatientName(m_name);
         support::open(f);
     }
     void saveOnA(Desk &desk) override
     {
-        desk.a.Call(QStringLiteral("Medic_UpdateINFODenied"),
-                    {Claim, QStringLiteral("05/02/2024"), QStringLiteral("NO CHEST X-RAY RESULT ATTACHED"),
-                     QStringLiteral("05/15/2024"), QString(), QString(), QString(), QStringLiteral("ADMIN")});
+        QVariantList values{m_claim};
+        for (const QString &d : m_aDetails)
+            values << d;
+        values << QStringLiteral("ADMIN");
+        desk.a.Call(QStringLiteral("Medic_UpdateINFODenied"), values);
     }
     void changeAndSaveOnB(Desk &) override
     {
         frmDenied &f = ui::single<frmDenied>();
-        support::child<QLineEdit>(f, QStringLiteral("txtReasonDenied"))->setText(QStringLiteral("STILL NO X-RAY"));
+        support::child<QLineEdit>(f, QStringLiteral("txtReasonDenied"))->setText(m_bReason);
         support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
     }
     void check(Desk &desk) override
@@ -63,58 +70,77 @@ public:
             return storedOn(
                 desk,
                 QStringLiteral("SELECT %1 FROM Solvanta.tbMedDenied WHERE IDNum = ?").arg(QString::fromLatin1(column)),
-                Claim);
+                m_claim);
         };
-        EXPECT_EQ(db::toDate(stored("DateAppealMain")), QDate(2024, 5, 15));
-        EXPECT_EQ(db::Recordset::toText(stored("ReasonDeniedMain")), QString());
-        EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The claim's denial"))))
-            << desk.messages.texts().join(QLatin1Char('/')).toStdString();
-        ui::single<frmDenied>().reject();
+        EXPECT_EQ(db::toDate(stored("DateAppealMain")), QDate::fromString(m_aDetails[2], QStringLiteral("MM/dd/yyyy")));
+        if (m_refused) {
+            EXPECT_EQ(db::Recordset::toText(stored("ReasonDeniedMain")), QString());
+            EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The claim's denial"))))
+                << desk.messages.texts().join(QLatin1Char('/')).toStdString();
+            ui::single<frmDenied>().reject();
+        } else {
+            EXPECT_EQ(db::Recordset::toText(stored("ReasonDeniedMain")), m_bReason);
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+            EXPECT_FALSE(ui::single<frmDenied>().isVisible()) << "the screen closes after its save";
+        }
     }
 
 private:
-    const QString Claim = QStringLiteral("2024013002");
+    QString m_claim, m_name;
+    QStringList m_aDetails;
+    QString m_bReason;
+    bool m_refused;
 };
 
-// 2024007004, returned on 08/01/2024 lacking its operative record. A adds the anaesthesia record to
-// the remarks; B, whose return was open before, changes the day to 08/05/2024 and saves: B is told, and
-// A's remarks stand beside the day as it was.
+// The return to the hospital of one claim, open on B: A stores `aRemarks` with the tag as A's own
+// screen does; B changes the day to `bDay` and saves. Refused, B is told and A's remarks stand beside
+// the day as it was (`loadedDay`); otherwise B's day is stored beside A's remarks.
 class ReturnedToHospital : public Meeting
 {
 public:
+    ReturnedToHospital(const char *claim, const char *aRemarks, QDate loadedDay, QDate bDay, bool refused)
+        : m_claim(QString::fromLatin1(claim)), m_remarks(QString::fromLatin1(aRemarks)), m_loadedDay(loadedDay),
+          m_bDay(bDay), m_refused(refused)
+    {}
     void openOnB(Desk &) override
     {
         frmDeferredClaims &f = ui::single<frmDeferredClaims>();
-        f.setIdNum(Claim);
+        f.setIdNum(m_claim);
         support::open(f);
+        ASSERT_EQ(support::child<QDateEdit>(f, QStringLiteral("dtpRTH"))->date(), m_loadedDay);
     }
     void saveOnA(Desk &desk) override
     {
         desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET isTagRTH = 1, RTHRemarks = ? WHERE IDNum = ?"),
-                       QVariantList{Remarks, Claim});
+                       QVariantList{m_remarks, m_claim});
     }
     void changeAndSaveOnB(Desk &) override
     {
         frmDeferredClaims &f = ui::single<frmDeferredClaims>();
-        support::child<QDateEdit>(f, QStringLiteral("dtpRTH"))->setDate(QDate(2024, 8, 5));
+        support::child<QDateEdit>(f, QStringLiteral("dtpRTH"))->setDate(m_bDay);
         support::click(support::child<QPushButton>(f, QStringLiteral("cmdSave")));
     }
     void check(Desk &desk) override
     {
         EXPECT_EQ(db::Recordset::toText(storedOn(
-                      desk, QStringLiteral("SELECT RTHRemarks FROM Solvanta.tbMedPatient WHERE IDNum = ?"), Claim)),
-                  Remarks);
+                      desk, QStringLiteral("SELECT RTHRemarks FROM Solvanta.tbMedPatient WHERE IDNum = ?"), m_claim)),
+                  m_remarks);
         EXPECT_EQ(db::toDate(storedOn(desk, QStringLiteral("SELECT RTHDate FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
-                                      Claim)),
-                  QDate(2024, 8, 1));
-        EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The claim's return to the hospital"))))
-            << desk.messages.texts().join(QLatin1Char('/')).toStdString();
-        ui::single<frmDeferredClaims>().reject();
+                                      m_claim)),
+                  m_refused ? m_loadedDay : m_bDay);
+        if (m_refused) {
+            EXPECT_TRUE(desk.messages.contains(db::staleSaveText(QStringLiteral("The claim's return to the hospital"))))
+                << desk.messages.texts().join(QLatin1Char('/')).toStdString();
+            ui::single<frmDeferredClaims>().reject();
+        } else {
+            EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+        }
     }
 
 private:
-    const QString Claim = QStringLiteral("2024007004");
-    const QString Remarks = QStringLiteral("LACKING OPERATIVE AND ANESTHESIA RECORDS");
+    QString m_claim, m_remarks;
+    QDate m_loadedDay, m_bDay;
+    bool m_refused;
 };
 
 // The insurer's received date of one claim. `fixture` prepares the claim before B opens it; A stores
@@ -315,19 +341,23 @@ private:
     QString m_loaded;
 };
 
-// The batch denial of old claims: B lists `kind` ("Unpaid Claims", or "Underpaid Claims" with the
-// breakdown item `breakdown`), A's workstation runs `aSql` on the claim, and B marks it (or, `untouched`,
-// marks nothing) and runs "Batch Update". Skipped, the claim keeps isDenied 0 and B is told its
-// number and name; denied, it has isDenied 1 and B is told nothing.
+// The batch denial of old claims: `fixture` prepares the claim, B lists `kind` ("Unpaid Claims", or
+// "Underpaid Claims" with the breakdown item `breakdown`), A's workstation runs `aSql` on the claim, and B
+// marks it (or, `untouched`, marks nothing) and runs "Batch Update". Skipped, the claim keeps isDenied 0
+// (or, `deniedByA`, A's denial: the mark and A as the one who updated it) and B is told its number and
+// name; denied, it has isDenied 1 and B is told nothing.
 class BatchDenial final : public Meeting
 {
 public:
-    BatchDenial(const char *claim, const char *name, int breakdown, const char *aSql, bool untouched, bool denied)
+    BatchDenial(const char *claim, const char *name, int breakdown, const char *aSql, bool untouched, bool denied,
+                const char *fixture = nullptr, bool deniedByA = false)
         : m_claim(QString::fromLatin1(claim)), m_name(name), m_breakdown(breakdown), m_aSql(aSql),
-          m_untouched(untouched), m_denied(denied)
+          m_untouched(untouched), m_denied(denied), m_fixture(fixture), m_deniedByA(deniedByA)
     {}
-    void openOnB(Desk &) override
+    void openOnB(Desk &desk) override
     {
+        if (m_fixture)
+            desk.b.Execute(QString::fromLatin1(m_fixture), QVariantList{m_claim});
         frmBatchUpdateDeniedClaims &f = form();
         support::open(f);
         if (m_breakdown < 0) {
@@ -354,7 +384,13 @@ public:
     {
         EXPECT_EQ(db::toInt(storedOn(desk, QStringLiteral("SELECT isDenied FROM Solvanta.tbMedPatient WHERE IDNum = ?"),
                                      m_claim)),
-                  m_denied ? 1 : 0);
+                  m_denied || m_deniedByA ? 1 : 0);
+        if (m_deniedByA) {
+            EXPECT_EQ(
+                db::Recordset::toText(storedOn(
+                    desk, QStringLiteral("SELECT UpdateUserID FROM Solvanta.tbMedPatient WHERE IDNum = ?"), m_claim)),
+                QStringLiteral("ADMIN"));
+        }
         if (m_denied || m_untouched) {
             EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
         } else {
@@ -381,6 +417,8 @@ private:
     int m_breakdown;
     const char *m_aSql;
     bool m_untouched, m_denied;
+    const char *m_fixture;
+    bool m_deniedByA;
 };
 
 } // namespace
@@ -447,8 +485,65 @@ std::vector<Case> followUpCases()
                  "VALUES (?, 'OR2026-1219', 1, 7448, 152, '2026-12-18 00:00:00', 'ADMIN')",
                  true, false);
          }},
-        {"denial details", [] { return std::make_unique<DenialDetails>(); }},
-        {"returned to the hospital", [] { return std::make_unique<ReturnedToHospital>(); }},
+        // 2024008001 transmitted in 2023 and unpaid, its hospital claim 8,200.00 (drugs 5,200.00): A corrects
+        // the drugs to 5,000.00; B marks the claim and runs the batch update
+        {"batch denial, the hospital claim corrected elsewhere",
+         [] {
+             return std::make_unique<BatchDenial>(
+                 "2024008001", "SANTIAGO, ROSARIO VELASCO", -1,
+                 "UPDATE Solvanta.tbMedClaim SET HospitalDrug = 5000 WHERE IDNum = ?", false, false,
+                 "UPDATE Solvanta.tbMedPatient SET TransDate = '2023-06-01 00:00:00', TagTransmittal = 1 "
+                 "WHERE IDNum = ?");
+         }},
+        // 2024008002 transmitted in 2023 and unpaid: A's batch update denies it first; B marks the claim and
+        // runs the batch update
+        {"batch denial, denied elsewhere first",
+         [] {
+             return std::make_unique<BatchDenial>(
+                 "2024008002", "VILLANUEVA, ERNESTO PADILLA", -1,
+                 "UPDATE Solvanta.tbMedPatient SET isDenied = 1, UpdateUserID = 'ADMIN' WHERE IDNum = ?", false, false,
+                 "UPDATE Solvanta.tbMedPatient SET TransDate = '2023-06-01 00:00:00', TagTransmittal = 1 "
+                 "WHERE IDNum = ?",
+                 true);
+         }},
+        // 2024013002, denied 05/02/2024 for no chest X-ray result: A enters the appeal of 05/15/2024; B types
+        // the main office's reason and saves
+        {"denial details",
+         [] {
+             return std::make_unique<DenialDetails>(
+                 "2024013002", "SANTOS, ROSA",
+                 QStringList{QStringLiteral("05/02/2024"), QStringLiteral("NO CHEST X-RAY RESULT ATTACHED"),
+                             QStringLiteral("05/15/2024"), QString(), QString(), QString()},
+                 "STILL NO X-RAY", true);
+         }},
+        // 2024008008, denied 80 days ago as a confinement below 24 hours and appealed 70 days ago: A stores the
+        // same details again; B types the main office's reason and saves
+        {"denial details stored again elsewhere",
+         [] {
+             const auto daysAgo = [](int n) {
+                 return QDate::currentDate().addDays(-n).toString(QStringLiteral("MM/dd/yyyy"));
+             };
+             return std::make_unique<DenialDetails>("2024008008", "FLORES, BENIGNO AQUINO",
+                                                    QStringList{daysAgo(80),
+                                                                QStringLiteral("Confinement below 24 hours"),
+                                                                daysAgo(70), QString(), QString(), QString()},
+                                                    "APPEAL DENIED, BELOW 24 HOURS", false);
+         }},
+        // 2024007004, returned on 08/01/2024 lacking its operative record: A adds the anaesthesia record to the
+        // remarks; B changes the day to 08/05/2024 and saves
+        {"returned to the hospital",
+         [] {
+             return std::make_unique<ReturnedToHospital>("2024007004", "LACKING OPERATIVE AND ANESTHESIA RECORDS",
+                                                         QDate(2024, 8, 1), QDate(2024, 8, 5), true);
+         }},
+        // 2024008004, returned 6 days ago lacking the member's data record: A stores the same remarks again;
+        // B changes the day to 2 days ago and saves
+        {"returned to the hospital, stored again elsewhere",
+         [] {
+             return std::make_unique<ReturnedToHospital>("2024008004", "Lacks the member's data record",
+                                                         QDate::currentDate().addDays(-6),
+                                                         QDate::currentDate().addDays(-2), false);
+         }},
         // 2024007002, received 05/25/2024: A records 05/27/2024; B, whose screen opened on today, picks
         // 05/28/2024 and saves
         {"received date",

@@ -20,6 +20,7 @@ namespace stalesave {
 namespace {
 
 const QString FootnotedClaim = QStringLiteral("2024000302");
+const QString DemoFootnote = QStringLiteral("Balance payable upon discharge. Please settle at the cashier's window.");
 const QString SavedOnA = QStringLiteral("Balance covered by the insurer's payment of 05/06/2024.");
 
 std::string storedFootnote(Desk &desk)
@@ -32,11 +33,16 @@ std::string storedFootnote(Desk &desk)
         .toStdString();
 }
 
+// A saves `aFootnote` (the footnote of the case, SavedOnA unless given) while B's dialog, opened on the
+// demo's footnote, is open.
 class Footnote : public Meeting
 {
 public:
-    void openOnB(Desk &) override
+    explicit Footnote(QString aFootnote = SavedOnA) : m_aFootnote(std::move(aFootnote)) {}
+    void openOnB(Desk &desk) override
     {
+        desk.b.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
+                       QVariantList{DemoFootnote, FootnotedClaim});
         frmMedSOAFooter &f = ui::single<frmMedSOAFooter>();
         f.setIdNum(FootnotedClaim);
         support::open(f);
@@ -44,7 +50,7 @@ public:
     void saveOnA(Desk &desk) override
     {
         desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
-                       QVariantList{SavedOnA, FootnotedClaim});
+                       QVariantList{m_aFootnote, FootnotedClaim});
     }
 
 protected:
@@ -57,6 +63,9 @@ protected:
         support::type(box, text);
         support::click(support::child<QPushButton>(dialog(), QStringLiteral("cmdOK")));
     }
+
+private:
+    QString m_aFootnote;
 };
 
 // B types a footnote of B's own and presses OK: B is told, A's footnote stands, and the dialog stays
@@ -104,6 +113,22 @@ public:
     }
 };
 
+// A saves the demo's footnote again as it was; B types a footnote of B's own and presses OK: B's
+// footnote is stored and the statement is handed it.
+class FootnoteStoredAgain : public Footnote
+{
+public:
+    FootnoteStoredAgain() : Footnote(DemoFootnote) {}
+    void changeAndSaveOnB(Desk &) override { overtypeAndOK(QStringLiteral("Balance payable in two installments.")); }
+    void check(Desk &desk) override
+    {
+        EXPECT_EQ(storedFootnote(desk), "Balance payable in two installments.");
+        EXPECT_EQ(desk.messages.texts(), QStringList());
+        EXPECT_FALSE(dialog().isVisible());
+        EXPECT_EQ(dialog().Footer().toString().toStdString(), "Balance payable in two installments.");
+    }
+};
+
 } // namespace
 
 std::vector<Case> statementCases()
@@ -111,6 +136,7 @@ std::vector<Case> statementCases()
     return {
         {"the statement's footnote", [] { return std::make_unique<ChangedFootnote>(); }},
         {"the statement's footnote, OK untouched", [] { return std::make_unique<UntouchedFootnote>(); }},
+        {"the statement's footnote stored again elsewhere", [] { return std::make_unique<FootnoteStoredAgain>(); }},
     };
 }
 

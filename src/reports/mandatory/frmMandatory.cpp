@@ -9,6 +9,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/numberBoxes.h"
 #include "platform/values/number.h"
+#include "reports/reportQueries.h"
 #include "reports/viewers/frmView.h"
 
 #include <QCheckBox>
@@ -30,14 +31,6 @@ constexpr int RowPixels = 19;
 constexpr int CausesPixels = 500; // the causes of confinement's grid: its columns are given
 constexpr int GridPixels = 470;   // every other section's grid, so the screen fits 1024 pixels
 
-// The sections in the order of their codes in the save: code, rows saved.
-struct Saved
-{
-    const char *code;
-    int rows;
-};
-constexpr Saved SavedSections[] = {{"A", 10}, {"B", 10}, {"H", 2}, {"I", 2}, {"E", 5}, {"F", 5}, {"G", 5}};
-
 QString restoreApostrophes(const QString &text)
 {
     QString out = text;
@@ -55,28 +48,6 @@ QString savedText(const QVariant &v)
 {
     const double n = db::toDouble(v);
     return n == 0 ? QString() : QString::number(n, 'g', 15);
-}
-
-// A row of the saved record, by the period and its code and row number: the columns a save
-// writes back.
-const db::RowShape &recordRow()
-{
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedStatisticsReport"),
-                                    {QStringLiteral("StartDate"), QStringLiteral("EndDate"),
-                                     QStringLiteral("TransType"), QStringLiteral("RowNumber")},
-                                    {{QStringLiteral("Description"), db::Compare::Text},
-                                     {QStringLiteral("NHIP"), db::Compare::Number},
-                                     {QStringLiteral("NONNHIP"), db::Compare::Number}}};
-    return shape;
-}
-
-// Every row a save of the period writes, as not there: what the screen knows of a period
-// without a record.
-void recordNoRecord(db::LoadedRows &record, const QString &start, const QString &end)
-{
-    for (const Saved &s : SavedSections)
-        for (int row = 1; row <= s.rows; ++row)
-            record.recordAbsent(recordRow(), {start, end, QString::fromLatin1(s.code), row});
 }
 
 QGroupBox *section(QWidget *parent, const QString &name, const QString &caption, ui::GridEntry *&grid,
@@ -345,16 +316,7 @@ void frmMandatory::writeNewborn()
 
 void frmMandatory::recordLoaded(const db::Recordset &saved)
 {
-    m_loaded.clear();
-    m_loadedStart = startText();
-    m_loadedEnd = endText();
-    recordNoRecord(m_loaded, m_loadedStart, m_loadedEnd);
-    for (int i = 0; i < saved.rowCount(); ++i)
-        m_loaded.record(recordRow(),
-                        {m_loadedStart, m_loadedEnd, saved.value(i, QStringLiteral("TransType")),
-                         saved.value(i, QStringLiteral("RowNumber"))},
-                        {saved.value(i, QStringLiteral("Description")), saved.value(i, QStringLiteral("NHIP")),
-                         saved.value(i, QStringLiteral("NONNHIP"))});
+    reportQueries::recordMandatoryRecord(m_loaded, startText(), endText(), saved);
 }
 
 void frmMandatory::LoadMandatoryData()
@@ -440,7 +402,6 @@ void frmMandatory::cmdSearch_Click()
 
 std::array<ui::GridEntry *, 7> frmMandatory::savedGrids() const
 {
-    static_assert(std::size(SavedSections) == 7);
     return {geConfinement, geSurgical, geSterilization, geObstetrical, geCeasarian, geMortality, geReferrals};
 }
 
@@ -448,9 +409,9 @@ std::optional<std::vector<qint64>> frmMandatory::savedCounts()
 {
     const auto grids = savedGrids();
     std::vector<qint64> counts;
-    for (size_t s = 0; s < std::size(SavedSections); ++s) {
+    for (size_t s = 0; s < grids.size(); ++s) {
         ui::GridEntry *g = grids[s];
-        for (int row = 1; row <= SavedSections[s].rows; ++row)
+        for (int row = 1; row <= reportQueries::mandatorySections()[s].rows; ++row)
             for (int col = 2; col <= 3; ++col) {
                 const std::optional<qint64> count = values::boxCount(g->cellText(row, col));
                 if (!count) {
@@ -481,50 +442,28 @@ bool frmMandatory::SaveStatisticsReport()
     db::Connection &cn = app::session().SQLConnection();
     const QString start = startText();
     const QString end = endText();
-    // What the save writes over: the record the screen loaded, or, for a period the screen never
-    // showed, no record at all.
-    const bool shown = start == m_loadedStart && end == m_loadedEnd;
-    db::LoadedRows record = shown ? m_loaded : db::LoadedRows();
-    if (!shown)
-        recordNoRecord(record, start, end);
+    const bool shown = reportQueries::recordsMandatoryPeriod(m_loaded, start, end);
+    std::vector<reportQueries::MandatoryRow> rows;
     const auto grids = savedGrids();
-    bool moved = false;
+    auto count = counts->begin();
+    for (size_t s = 0; s < grids.size(); ++s) {
+        const reportQueries::MandatorySection &section = reportQueries::mandatorySections()[s];
+        for (int row = 1; row <= section.rows; ++row) {
+            QString description = grids[s]->cellText(row, 1);
+            description.replace(QLatin1Char('\''), QLatin1Char('`'));
+            const qint64 nhip = *count++;
+            const qint64 nonNhip = *count++;
+            rows.push_back({QString::fromLatin1(section.code), row, description, nhip, nonNhip});
+        }
+    }
+    bool saved = false;
     {
         ui::BusyCursor busy;
         // The deletion and the rows of the record go in together: a failure keeps the earlier record.
-        moved =
-            !record
-                 .save(
-                     cn,
-                     {.write =
-                          [&] {
-                              cn.Execute(
-                                  QStringLiteral(
-                                      "DELETE FROM Solvanta.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
-                                  {start, end});
-                              auto count = counts->begin();
-                              for (size_t s = 0; s < std::size(SavedSections); ++s) {
-                                  ui::GridEntry *g = grids[s];
-                                  for (int row = 1; row <= SavedSections[s].rows; ++row) {
-                                      QString description = g->cellText(row, 1);
-                                      description.replace(QLatin1Char('\''), QLatin1Char('`'));
-                                      const qint64 nhip = *count++;
-                                      const qint64 nonNhip = *count++;
-                                      cn.Call(QStringLiteral("Medic_SaveMandatoryData"),
-                                              {start, end, QString::fromLatin1(SavedSections[s].code), description,
-                                               nhip, nonNhip, row});
-                                  }
-                              }
-                              return true;
-                          }})
-                 .written();
+        saved = reportQueries::saveMandatoryRecord(cn, m_loaded, start, end, rows);
     }
-    if (!moved) {
-        m_loaded = std::move(record);
-        m_loadedStart = start;
-        m_loadedEnd = end;
+    if (saved)
         return true;
-    }
     const QString period = QStringLiteral("%1 - %2").arg(start, end);
     ui::msgBox(shown ? db::staleSaveText(QStringLiteral("The mandatory report of ") + period)
                      : QStringLiteral("A mandatory report of %1 is already saved. Nothing was saved: the screen "

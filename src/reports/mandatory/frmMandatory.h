@@ -90,7 +90,6 @@ private:
     QPushButton *cmdBack = nullptr;
     // The record of the period last loaded or saved, as it was read then.
     db::LoadedRows m_loaded;
-    QString m_loadedStart, m_loadedEnd;
     bool m_checkingDates = false;
     bool m_dateMessageShown = false; // by leaving a picker, for the button that took the focus
 };
