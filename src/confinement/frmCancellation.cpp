@@ -1,7 +1,7 @@
 #include "confinement/frmCancellation.h"
 
 #include "app/clsSessionUser.h"
-#include "app/hospitalsettings.h"
+#include "confinement/confinementQueries.h"
 #include "platform/db/connection.h"
 #include "platform/db/loadedRows.h"
 #include "platform/db/recordset.h"
@@ -46,52 +46,6 @@ QPixmap statusPicture(bool cancelled)
 bool flagSet(const QString &flag)
 {
     return flag.trimmed().toInt() != 0;
-}
-
-// A Form 1 record's cancellation as the list shows it.
-const db::RowShape &cancellation()
-{
-    static const db::RowShape shape{
-        QStringLiteral("Solvanta.tbMedForm1"),
-        {QStringLiteral("IDNum")},
-        {{QStringLiteral("Cancelled"), db::Compare::Number}, {QStringLiteral("CancelledRemarks"), db::Compare::Text}}};
-    return shape;
-}
-
-// Cancels the Form 1 (flag "1") or takes its cancellation back, only while the record holds the
-// cancellation the list showed; answers false, having written nothing, otherwise. What is stored then
-// is what the list shows from now on.
-bool writeCancel(db::Connection &cn, db::LoadedRows &shown, const QString &idNum, const QString &reason,
-                 const QString &flag)
-{
-    const db::LoadedRows::Key key{idNum};
-    db::LoadedRows written;
-    {
-        // The quality-objective row and the Form 1 record change together.
-        db::Transaction tx(cn);
-        if (!shown.moved(cn, cancellation(), {key}).empty())
-            return false;
-        if (app::isClient(QStringLiteral("TWK")))
-            cn.Execute(
-                QStringLiteral("UPDATE Solvanta.tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"),
-                QVariantList{reason, flag, idNum});
-        const QString employee = app::session().EmployeeCode();
-        if (flag == QLatin1String("1"))
-            cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, "
-                                      "CancelledBy = ?, CancelledDate = {NOW} WHERE IDNum = ?"),
-                       QVariantList{reason, employee, idNum});
-        else
-            cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedForm1 SET Cancelled = '0', CancelledRemarks = '', "
-                                      "UncancelledBy = ?, UncancelledDate = {NOW} WHERE IDNum = ?"),
-                       QVariantList{employee, idNum});
-        written.read(cn, cancellation(), {key});
-        tx.commit();
-    }
-    if (const std::optional<QVariantList> row = written.loaded(cancellation(), key))
-        shown.record(cancellation(), key, *row);
-    else
-        shown.recordAbsent(cancellation(), key);
-    return true;
 }
 
 void typedUpper(QLineEdit *box, bool quoteToBlank)
@@ -206,20 +160,8 @@ void frmCancellation::Form_Load()
 
 void frmCancellation::LoadGridInfo(const QString &search)
 {
+    // Nothing is recorded of the rows listed: the row the clerk acts on is, as it shows then.
     const db::Recordset rs = app::cn().Call(QStringLiteral("Medic_SearchListWithPHIC"), {search});
-    // Each record's cancellation as listed, which a cancel or its taking back writes over.
-    db::LoadedRows::Loaded listed;
-    listed.reserve(size_t(rs.rowCount()));
-    const int idCol = rs.fieldIndex(QStringLiteral("IDNum"));
-    const int flagCol = rs.fieldIndex(QStringLiteral("Cancelled"));
-    const int remarksCol = rs.fieldIndex(QStringLiteral("Remarks"));
-    for (int r = 0; r < rs.rowCount(); ++r)
-        listed.push_back(
-            {{rs.value(r, idCol).toString().trimmed()}, QVariantList{rs.value(r, flagCol), rs.value(r, remarksCol)}});
-    std::sort(listed.begin(), listed.end(),
-              [](const auto &a, const auto &b) { return a.first.value(0).toString() < b.first.value(0).toString(); });
-    m_shown.clear();
-    m_shown.record(cancellation(), std::move(listed));
     grdCancel->setRedraw(false);
     grdCancel->setFixedRows(1);
     grdCancel->setFixedCols(1);
@@ -286,19 +228,19 @@ void frmCancellation::refused(int row)
 {
     const QString idNum = grdCancel->TextMatrix(row, 2);
     ui::msgBox(db::staleSaveText(QStringLiteral("The Form 1 of %1").arg(idNum.trimmed())), ui::Exclamation);
-    const db::LoadedRows::Key key{idNum.trimmed()};
-    m_shown.read(app::cn(), cancellation(), {key});
-    const std::optional<QVariantList> stored = m_shown.loaded(cancellation(), key);
-    const bool cancelled = stored && db::toInt(stored->value(0)) != 0;
+    const std::optional<confinementQueries::Cancellation> stored =
+        confinementQueries::storedCancellation(app::cn(), idNum);
+    const bool cancelled = stored && stored->cancelled;
     grdCancel->setTextMatrix(row, FlagCol, cancelled ? QStringLiteral("1") : QStringLiteral("0"));
-    grdCancel->setTextMatrix(row, RemarksCol, stored ? db::Recordset::toText(stored->value(1)) : QString());
+    grdCancel->setTextMatrix(row, RemarksCol, stored ? stored->remarks : QString());
     setPicture(row);
     grdCancel->setRowHeight(row, !cancelled || ChkHideShow->isChecked() ? 240 : 0);
 }
 
 void frmCancellation::uncancel(int row)
 {
-    if (!writeCancel(app::cn(), m_shown, grdCancel->TextMatrix(row, 2).trimmed(), QString(), QStringLiteral("0"))) {
+    if (!confinementQueries::saveCancellation(app::cn(), m_acted, grdCancel->TextMatrix(row, 2), false, QString(),
+                                              app::session().EmployeeCode())) {
         refused(row);
         return;
     }
@@ -319,6 +261,10 @@ void frmCancellation::grdCancel_DblClick()
         return;
     }
     abandonPending();
+    // The Form 1 as its row shows it: the cancel or its taking back writes only while it holds that.
+    confinementQueries::recordListedCancellation(m_acted, grdCancel->TextMatrix(row, 2),
+                                                 grdCancel->TextMatrix(row, FlagCol),
+                                                 grdCancel->TextMatrix(row, RemarksCol));
     if (grdCancel->TextMatrix(row, FlagCol) == QLatin1String("1")) {
         uncancel(row);
         return;
@@ -339,7 +285,8 @@ void frmCancellation::cmdOK_Click()
         return;
     const int row = m_pendingRow;
     const QString reason = txtRemarks->text().trimmed();
-    if (!writeCancel(app::cn(), m_shown, grdCancel->TextMatrix(row, 2).trimmed(), reason, QStringLiteral("1"))) {
+    if (!confinementQueries::saveCancellation(app::cn(), m_acted, grdCancel->TextMatrix(row, 2), true, reason,
+                                              app::session().EmployeeCode())) {
         m_pendingRow = -1;
         pc1->hide();
         refused(row);

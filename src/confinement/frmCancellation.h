@@ -54,8 +54,8 @@ private:
     int m_pendingRow = -1;
     QString m_pendingFlag;
     QString m_pendingRemarks;
-    // Each listed record's cancellation as the list shows it.
-    db::LoadedRows m_shown;
+    // The record the clerk acts on, as its row showed it at the double click.
+    db::LoadedRows m_acted;
     // The two status pictures, drawn once: a list of tens of thousands of rows shares them.
     QPixmap m_accepted;
     QPixmap m_cancelled;

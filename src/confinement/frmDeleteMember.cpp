@@ -4,7 +4,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "app/modTemp.h"
 #include "app/remarks.h"
-#include "platform/components/claiminfo.h"
+#include "confinement/confinementQueries.h"
 #include "platform/db/connection.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/msgbox.h"
@@ -101,11 +101,6 @@ void frmDeleteMember::txtSearch_Change()
     flexMSHList->setRows(2);
     const db::Recordset rs = app::cn().Call(
         m_deleteType ? QStringLiteral("Medic_MembersList") : QStringLiteral("Medic_EmployersList"), {text});
-    std::vector<db::LoadedRows::Key> listed;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        listed.push_back({rs.value(i, 0)});
-    m_listed.clear();
-    m_listed.read(app::cn(), fileRow(), listed);
     if (rs.rowCount() > 0) {
         flexMSHList->fillRecordset(rs);
         if (!text.isEmpty())
@@ -132,33 +127,17 @@ void frmDeleteMember::cmdDelete_Click()
         ui::msgBox(QStringLiteral("Select a patient first!"), ui::Information);
         return;
     }
+    // The member or employer as its row shows it: the delete takes it only while it still shows that.
+    confinementQueries::recordListedFile(m_chosen, m_deleteType, number, flexMSHList->TextMatrix(row, 1));
     const QString question = m_deleteType ? QStringLiteral("Are you sure you want to delete this PhilHealth member?")
                                           : QStringLiteral("Are you sure you want to delete this employer?");
     if (ui::msgBox(question, ui::YesNo | ui::Critical, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
-    db::Connection &cn = app::cn();
-    bool deleted = false;
-    {
-        // Only while the row holds what it held when the list was filled: a correction saved on another
-        // workstation since, or another record filed under the number, stays.
-        db::Transaction tx(cn);
-        if (m_listed.moved(cn, fileRow(), {{number}}).empty()) {
-            cn.Execute(m_deleteType ? QStringLiteral("DELETE FROM Solvanta.tbMedMember WHERE MemberNumber = ?")
-                                    : QStringLiteral("DELETE FROM Solvanta.tbMedEmployer WHERE EmployerNum = ?"),
-                       QVariantList{number});
-            tx.commit();
-            deleted = true;
-        }
-    }
+    const bool deleted = confinementQueries::deleteListedFile(app::cn(), m_chosen, m_deleteType, number);
     if (!deleted)
         ui::msgBox(
             db::deleteRefusedText(
                 (m_deleteType ? QStringLiteral("The PhilHealth member ") : QStringLiteral("The employer ")) + number),
             ui::Exclamation, QStringLiteral("MESSAGE"));
     txtSearch_Change();
-}
-
-const db::RowShape &frmDeleteMember::fileRow() const
-{
-    return m_deleteType ? ClaimMember::FileRow() : ClaimEmployer::FileRow();
 }

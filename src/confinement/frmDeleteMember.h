@@ -27,8 +27,6 @@ protected:
 private:
     void txtSearch_Change();
     void cmdDelete_Click();
-    // The file the screen deletes from, as its rows are recorded.
-    const db::RowShape &fileRow() const;
 
     QGroupBox *fraSearch = nullptr;
     QGroupBox *fraList = nullptr;
@@ -38,7 +36,7 @@ private:
     QPushButton *cmdClose = nullptr;
 
     bool m_deleteType = true;
-    // The listed members' or employers' rows as they stood when the list was filled: a delete
-    // removes the chosen one only while it holds that.
-    db::LoadedRows m_listed;
+    // The member or employer chosen, as its row showed it at Delete: the delete removes it only while
+    // it still shows that.
+    db::LoadedRows m_chosen;
 };

@@ -6,11 +6,10 @@
 #include "app/hospitalsettings.h"
 #include "app/mdlMembers.h"
 #include "app/remarks.h"
+#include "confinement/confinementQueries.h"
 #include "confinement/doctorRowKey.h"
 #include "confinement/doctorRules.h"
 #include "confinement/overlayEditor.h"
-#include "platform/components/claiminfo.h"
-#include "platform/components/receipts.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/flexgrid.h"
@@ -48,48 +47,16 @@ values::Money cellAmount(const ui::FlexGrid &grid, int row, int col)
     return values::Money::fromDouble(doctorRules::leadingNumber(grid.TextMatrix(row, col)));
 }
 
-// A line's fee row as the list loaded it: its amounts, then the receipt and the date they were paid
-// under (the grid shows neither). DatePaid holds the date as the list wrote it, "MM/dd/yyyy".
-const db::RowShape &feeRow()
+qint64 rowKey(const ui::FlexGrid &grid, int row)
 {
-    static const db::RowShape shape{QStringLiteral("Solvanta.tbMedDoctors"),
-                                    {QStringLiteral("DoctorsID")},
-                                    {{QStringLiteral("Payment"), db::Compare::Money},
-                                     {QStringLiteral("WTax"), db::Compare::Money},
-                                     {QStringLiteral("Net"), db::Compare::Money},
-                                     {QStringLiteral("ORNumber"), db::Compare::Text},
-                                     {QStringLiteral("DatePaid"), db::Compare::Date}}};
-    return shape;
-}
-constexpr int ReceiptField = 3;
-constexpr int DateField = 4;
-// A row that held no payment is held to its amounts alone (the first columns): it may take another
-// receipt's number and date meanwhile without a change of this line being refused.
-const QStringList AmountFields{QStringLiteral("Payment"), QStringLiteral("WTax"), QStringLiteral("Net")};
-
-db::LoadedRows::Key rowKey(const ui::FlexGrid &grid, int row)
-{
-    return {doctorRowKey::of(grid, row).toLongLong()};
-}
-
-// Whether the row holds a payment as it stands, the row locked until the save ends; nullopt when it is
-// gone.
-std::optional<bool> holdsPaymentNow(db::Connection &cn, const db::LoadedRows::Key &key)
-{
-    const db::Recordset r = cn.Open(QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END FROM %2 WHERE DoctorsID = ? "
-                                                   "{FOR UPDATE}")
-                                        .arg(doctorFeeRowHoldsPayment(), feeRow().table),
-                                    key);
-    if (r.Eof())
-        return std::nullopt;
-    return db::toInt(r.Fields(0)) != 0;
+    return doctorRowKey::of(grid, row).toLongLong();
 }
 
 // "D002 SALVADOR, MIGUEL C.: paid under receipt OR-0240320 on 03/20/2024"
-QString paidUnder(const QString &doctor, const QVariantList &loaded)
+QString paidUnder(const QString &doctor, const confinementQueries::LoadedFee &loaded)
 {
-    const QString receipt = db::Recordset::toText(loaded.value(ReceiptField)).trimmed();
-    const QString date = db::Recordset::toText(loaded.value(DateField)).trimmed();
+    const QString &receipt = loaded.receipt;
+    const QString &date = loaded.datePaid;
     return QStringLiteral("Payment Not Saved for %1: paid under %2%3.")
         .arg(doctor, receipt.isEmpty() ? QStringLiteral("no receipt") : QStringLiteral("receipt ") + receipt,
              date.isEmpty() ? QString() : QStringLiteral(" on ") + date);
@@ -197,15 +164,12 @@ void frmDoctorListPatient::LoadDoctors()
     } else {
         gridDoctors->setRows(1);
     }
-    // what each line showed, so that a save tells the lines the clerk changed, and its row as stored
-    m_loaded.clear();
-    m_rows.clear();
-    std::vector<db::LoadedRows::Key> keys;
-    for (int r = 1; r < gridDoctors->Rows(); ++r) {
-        m_loaded.push_back(lineAmounts(r));
+    // each line's row as stored, so that a save tells the lines the clerk changed and writes them
+    // only while their rows hold what was loaded
+    std::vector<qint64> keys;
+    for (int r = 1; r < gridDoctors->Rows(); ++r)
         keys.push_back(rowKey(*gridDoctors, r));
-    }
-    m_rows.read(app::cn(), feeRow(), keys);
+    confinementQueries::recordDoctorFees(app::cn(), m_rows, keys);
 }
 
 QString frmDoctorListPatient::doctorOf(int row) const
@@ -318,88 +282,53 @@ void frmDoctorListPatient::cmdSave_Click()
     std::optional<values::Money> receiptAmount;
     if (mdlMembers::ValidateORNumber(receipt.trimmed()))
         receiptAmount = values::Money::fromVariant(mdlMembers::state().checkedReceiptAmount);
-    // the lines in the order of their rows' keys, the order in which the save locks the rows
+    // The lines the clerk changed, in the order of their rows' keys. A line left as it was is neither
+    // written nor checked, whatever became of its row.
     std::vector<int> lines;
-    for (int r = 1; r < gridDoctors->Rows(); ++r)
-        lines.push_back(r);
-    std::stable_sort(lines.begin(), lines.end(), [this](int a, int b) {
-        return doctorRowKey::of(*gridDoctors, a).toLongLong() < doctorRowKey::of(*gridDoctors, b).toLongLong();
-    });
+    for (int r = 1; r < gridDoctors->Rows(); ++r) {
+        const std::array<values::Money, 3> shown = lineAmounts(r);
+        if (!confinementQueries::doctorLineAsLoaded(m_rows, rowKey(*gridDoctors, r), shown[0], shown[1], shown[2]))
+            lines.push_back(r);
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [this](int a, int b) { return rowKey(*gridDoctors, a) < rowKey(*gridDoctors, b); });
     QStringList moved;         // doctors whose changed line's row another workstation changed
     QStringList paidElsewhere; // changed lines of rows paid under another receipt: left as they are
     bool notSaved = false;     // a line whose row is gone, or whose write failed
     bool wrote = false;        // a line the clerk changed, written by this save
     bool overReceipt = false;  // the payments written would take more than is left of the receipt
     bool committed = false;
+    confinementQueries::DoctorPaymentsSave save{
+        m_idNumber, receipt, dtdate->date().toString(QStringLiteral("MM/dd/yyyy")), employee, receiptAmount, {}};
+    for (const int r : lines) {
+        const qint64 key = rowKey(*gridDoctors, r);
+        const std::optional<confinementQueries::LoadedFee> loaded = confinementQueries::loadedDoctorFee(m_rows, key);
+        if (loaded && loaded->heldPayment && loaded->receipt != receipt.trimmed()) {
+            paidElsewhere << paidUnder(doctorOf(r), *loaded);
+            continue;
+        }
+        const auto amount = [&](int col) { return doctorRules::leadingNumber(gridDoctors->TextMatrix(r, col)); };
+        save.lines.push_back(
+            {key, gridDoctors->TextMatrix(r, 0).trimmed(), amount(PaymentCol), amount(TaxCol), amount(NetCol)});
+    }
     db::operation(QStringLiteral("Saving the doctors' payments"), [&] {
-        db::Connection &cn = app::cn();
-        db::Transaction tx(cn);
-        if (receiptAmount)
-            receipts::holdReceipt(cn, receipt);
-        struct Write
-        {
-            int row;
-            bool unchanged;
-        };
-        std::vector<Write> writes;
-        for (const int r : lines) {
-            // a line whose payment, W/Tax and NET show what the list loaded is one the clerk left as it was
-            const bool unchanged = size_t(r - 1) < m_loaded.size() && lineAmounts(r) == m_loaded[size_t(r - 1)];
-            const db::LoadedRows::Key key = rowKey(*gridDoctors, r);
-            const std::optional<QVariantList> loaded = m_rows.loaded(feeRow(), key);
-            if (!loaded) {
-                notSaved = true;
-                continue;
-            }
-            if (unchanged) {
-                // it labels its row with this receipt only while the row holds no payment
-                const std::optional<bool> holds = holdsPaymentNow(cn, key);
-                if (!holds)
-                    notSaved = true;
-                else if (!*holds)
-                    writes.push_back({r, true});
-                continue;
-            }
-            const bool heldPayment = values::Money::fromVariant(loaded->value(0)) != values::Money{};
-            if (heldPayment && db::Recordset::toText(loaded->value(ReceiptField)).trimmed() != receipt.trimmed()) {
-                paidElsewhere << paidUnder(doctorOf(r), *loaded);
-                continue;
-            }
-            const std::vector<db::LoadedRows::Moved> changed =
-                m_rows.moved(cn, feeRow(), {key}, heldPayment ? QStringList() : AmountFields);
-            if (changed.empty())
-                writes.push_back({r, false});
-            else if (changed.front().gone)
-                notSaved = true;
-            else if (!moved.contains(doctorOf(r)))
-                moved << doctorOf(r);
-        }
-        if (moved.isEmpty() && receiptAmount) {
-            // the rows written hold their new payments in place of what they held
-            receipts::Rewritten rewritten;
-            values::Money paying;
-            for (const Write &w : writes) {
-                rewritten.doctorRows.push_back(doctorRowKey::of(*gridDoctors, w.row).toLongLong());
-                if (!w.unchanged)
-                    paying += cellAmount(*gridDoctors, w.row, PaymentCol);
-            }
-            overReceipt = paying > receipts::receiptLeft(cn, receipt, *receiptAmount, rewritten);
-        }
-        if (moved.isEmpty() && !overReceipt) {
-            for (const Write &w : writes) {
-                const auto amount = [&](int col) {
-                    return w.unchanged ? 0.0 : doctorRules::leadingNumber(gridDoctors->TextMatrix(w.row, col));
-                };
-                const bool saved = additionalClass().SavePaymentDoctor(
-                    m_idNumber, receipt, gridDoctors->TextMatrix(w.row, 0).trimmed(), amount(PaymentCol),
-                    dtdate->date().toString(QStringLiteral("MM/dd/yyyy")), amount(TaxCol), amount(NetCol), employee,
-                    doctorRowKey::of(*gridDoctors, w.row), w.unchanged);
-                // a line left as it was that takes the receipt is no line the clerk saved
-                wrote = wrote || (saved && !w.unchanged);
-                notSaved = notSaved || !saved;
-            }
-            tx.commit();
+        const confinementQueries::DoctorPaymentsSaved saved =
+            confinementQueries::saveDoctorPayments(app::cn(), m_rows, save);
+        notSaved = saved.notSaved;
+        switch (saved.outcome) {
+        case confinementQueries::DoctorPaymentsSaved::Written:
             committed = true;
+            wrote = saved.wrote;
+            break;
+        case confinementQueries::DoctorPaymentsSaved::Moved:
+            for (const qint64 key : saved.moved)
+                for (int r = 1; r < gridDoctors->Rows(); ++r)
+                    if (rowKey(*gridDoctors, r) == key && !moved.contains(doctorOf(r)))
+                        moved << doctorOf(r);
+            break;
+        case confinementQueries::DoctorPaymentsSaved::OverReceipt:
+            overReceipt = true;
+            break;
         }
     });
     if (committed) {

@@ -63,6 +63,5 @@ private:
     QString m_orNumber;
     QDate m_datePaid;
     bool m_placing = false;
-    std::vector<std::array<values::Money, 3>> m_loaded; // each line's amounts as the list loaded them
-    db::LoadedRows m_rows;                              // each line's row as the list loaded it
+    db::LoadedRows m_rows; // each line's row as the list loaded it
 };

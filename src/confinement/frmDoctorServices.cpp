@@ -3,6 +3,7 @@
 #include "app/clsSessionUser.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "app/remarks.h"
+#include "confinement/confinementQueries.h"
 #include "confinement/overlayEditor.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -22,8 +23,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <set>
-
 namespace services_impl {
 
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
@@ -32,18 +31,6 @@ bool isDate(const QString &text)
 {
     return QDate::fromString(text.trimmed(), DateFormat).isValid();
 }
-
-// A stored date of a doctor of the confinement, by its place in his list, with the patient group.
-const db::RowShape &dateRow()
-{
-    static const db::RowShape shape{
-        QStringLiteral("Solvanta.tbMedicOutDischarges"),
-        {QStringLiteral("IDNum"), QStringLiteral("DocID"), QStringLiteral("OrderNum")},
-        {{QStringLiteral("DateDischarges"), db::Compare::Date}, {QStringLiteral("GroupNum"), db::Compare::Number}}};
-    return shape;
-}
-
-const QString AtPlace = QStringLiteral(" WHERE IDNum = ? AND DocID = ? AND OrderNum = ?");
 
 } // namespace services_impl
 
@@ -242,9 +229,8 @@ void frmDoctorServices::LoadDataGrid()
 {
     // Every stored date of the confinement, as the save and the deletes may write over them; the keys
     // come in key order, each code's dates by their places.
-    m_rows.clear();
-    const std::vector<db::LoadedRows::Key> stored =
-        m_rows.readWhere(app::cn(), dateRow(), QStringLiteral("IDNum = ?"), {m_idNum.trimmed()});
+    const std::vector<confinementQueries::ServiceDate> stored =
+        confinementQueries::recordServiceDates(app::cn(), m_rows, m_idNum);
     for (int row = 1; row <= Tabs && row < geDoctors1->Rows(); ++row) {
         const QString code = geDoctors1->cellText(row, 1).trimmed();
         if (code.isEmpty())
@@ -252,10 +238,9 @@ void frmDoctorServices::LoadDataGrid()
         const size_t k = size_t(row - 1);
         m_docCode[k] = code;
         std::vector<std::pair<int, QDate>> dates;
-        for (const db::LoadedRows::Key &key : stored)
-            if (key.value(1).toString() == code)
-                dates.emplace_back(int(key.value(2).toLongLong()),
-                                   db::toDate(m_rows.loaded(dateRow(), key).value_or(QVariantList()).value(0)));
+        for (const confinementQueries::ServiceDate &date : stored)
+            if (date.doctor == code)
+                dates.emplace_back(date.place, date.date);
         if (dates.empty())
             continue;
         ui::FlexGrid *g = grdDoctor[k];
@@ -394,89 +379,33 @@ void frmDoctorServices::cmdSave_Click()
             }
         }
     }
-    const QString group = QString::number(cmbPatientType->currentIndex() + 1);
     // The tabs of one code hold one list, written once.
-    std::vector<Write> writes;
+    std::vector<confinementQueries::DoctorDates> lists;
     QStringList listed;
     for (int row = 1; row <= n; ++row) {
         const QString code = geDoctors1->cellText(row, 1).trimmed();
         if (listed.contains(code))
             continue;
         listed << code;
-        const std::vector<Write> list = listWrites(row - 1, group);
-        writes.insert(writes.end(), list.begin(), list.end());
+        lists.push_back(shownDates(row - 1));
     }
-    if (!writes.empty()) {
-        db::Connection &cn = app::cn();
-        bool stale = false;
-        {
-            // All doctors or none, and only while every stored date is as loaded; the saves and
-            // deletes of one confinement's dates take turns.
-            db::Transaction tx(cn);
-            cn.holdLock(QStringLiteral("service dates"), m_idNum.trimmed());
-            stale = !m_rows.moved(cn).empty();
-            if (!stale) {
-                for (const Write &w : writes) {
-                    if (w.procedure.isEmpty())
-                        cn.Execute(w.sql, w.values);
-                    else
-                        cn.Call(w.procedure, w.values);
-                }
-                tx.commit();
-            }
-        }
-        if (stale) {
-            ui::msgBox(db::staleSaveText(QStringLiteral("The list of daily discharges")), ui::Exclamation);
-            showStored();
-            return;
-        }
+    const confinementQueries::DatesSaved saved =
+        confinementQueries::saveServiceDates(app::cn(), m_rows, m_idNum, cmbPatientType->currentIndex() + 1, lists);
+    if (saved == confinementQueries::DatesSaved::Moved) {
+        ui::msgBox(db::staleSaveText(QStringLiteral("The list of daily discharges")), ui::Exclamation);
+        showStored();
+        return;
     }
     close();
 }
 
-std::vector<frmDoctorServices::Write> frmDoctorServices::listWrites(int index, const QString &group) const
+confinementQueries::DoctorDates frmDoctorServices::shownDates(int index) const
 {
-    const QString id = m_idNum.trimmed();
-    const QString &code = m_docCode[size_t(index)];
     const ui::FlexGrid *g = grdDoctor[size_t(index)];
     const std::vector<int> &orders = m_orderNum[size_t(index)];
-    const auto orderOf = [&orders](int row) { return size_t(row - 1) < orders.size() ? orders[size_t(row - 1)] : 0; };
-    const QString table = QStringLiteral("Solvanta.tbMedicOutDischarges");
-    std::vector<Write> out;
-
-    // The stored dates no row shows any more (emptied, or their row left) go first.
-    std::set<int> shown;
+    confinementQueries::DoctorDates out{m_docCode[size_t(index)], {}};
     for (int i = 1; i < g->Rows(); ++i)
-        if (!g->TextMatrix(i, 1).trimmed().isEmpty() && orderOf(i) > 0)
-            shown.insert(orderOf(i));
-    for (const db::LoadedRows::Key &key : m_rows.keys(dateRow()))
-        if (key.value(1).toString() == code && m_rows.loaded(dateRow(), key) &&
-            !shown.count(int(key.value(2).toLongLong())))
-            out.push_back({{}, QStringLiteral("DELETE FROM ") + table + AtPlace, key});
-
-    // Then each row from the top: the rows above have left the places below theirs, and a row only
-    // ever moves up, so the place a row takes is free.
-    for (int i = 1; i < g->Rows(); ++i) {
-        const QString text = g->TextMatrix(i, 1).trimmed();
-        if (text.isEmpty())
-            continue;
-        const int order = orderOf(i);
-        const QVariantList place{id, code, order};
-        const std::optional<QVariantList> loaded = order > 0 ? m_rows.loaded(dateRow(), place) : std::nullopt;
-        if (loaded && db::toDate(loaded->value(0)).toString(DateFormat) == text) {
-            // A date shown as loaded keeps its stored value; it takes its row's number and the group.
-            const QVariant stored = loaded->value(1);
-            if (order != i || db::Recordset::isNullValue(stored) || QString::number(db::toInt(stored)) != group)
-                out.push_back(
-                    {{},
-                     QStringLiteral("UPDATE ") + table + QStringLiteral(" SET OrderNum = ?, GroupNum = ?") + AtPlace,
-                     {i, group.toInt(), id, code, order}});
-            continue;
-        }
-        if (loaded && order != i)
-            out.push_back({{}, QStringLiteral("DELETE FROM ") + table + AtPlace, place});
-        out.push_back({QStringLiteral("Medic_SaveOPServices"), {}, {m_idNum, text, QString::number(i), code, group}});
-    }
+        out.rows.emplace_back(g->TextMatrix(i, 1), size_t(i - 1) < orders.size() ? orders[size_t(i - 1)] : 0);
     return out;
 }
 
@@ -492,26 +421,14 @@ void frmDoctorServices::cmdDelete_Click(int index)
     const int stored = size_t(row - 1) < orders.size() ? orders[size_t(row - 1)] : 0;
     if (stored > 0) {
         // The stored date goes only while it is the date and group loaded.
-        const db::LoadedRows::Key place{m_idNum.trimmed(), m_docCode[size_t(index)], stored};
-        db::Connection &cn = app::cn();
-        bool held = false;
-        {
-            db::Transaction tx(cn);
-            cn.holdLock(QStringLiteral("service dates"), m_idNum.trimmed());
-            held = m_rows.moved(cn, dateRow(), {place}).empty();
-            if (held) {
-                cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedicOutDischarges") + AtPlace, place);
-                tx.commit();
-            }
-        }
-        if (!held) {
-            const QDate shown = db::toDate(m_rows.loaded(dateRow(), place).value_or(QVariantList()).value(0));
+        const QString &code = m_docCode[size_t(index)];
+        if (!confinementQueries::deleteServiceDate(app::cn(), m_rows, m_idNum, code, stored)) {
+            const QDate shown = confinementQueries::loadedServiceDate(m_rows, m_idNum, code, stored);
             ui::msgBox(db::deleteRefusedText(QStringLiteral("The service date %1").arg(shown.toString(DateFormat))),
                        ui::Exclamation);
             showStored();
             return;
         }
-        m_rows.forget(dateRow(), place);
     }
     txtDate[size_t(index)]->hide();
     const QSignalBlocker block(g);

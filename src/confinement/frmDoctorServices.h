@@ -1,5 +1,6 @@
 #pragma once
 
+#include "confinement/confinementQueries.h"
 #include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridentry.h"
@@ -59,16 +60,8 @@ private:
     void moveDateRow(int index, int row);
     void cmdSave_Click();
     void cmdDelete_Click(int index);
-    // One statement of a save: a stored procedure's call, or `sql` when `procedure` is empty.
-    struct Write
-    {
-        QString procedure;
-        QString sql;
-        QVariantList values;
-    };
-    // What storing the list of this tab's doctor code writes over the dates as loaded: nothing for a
-    // list as loaded.
-    std::vector<Write> listWrites(int index, const QString &group) const;
+    // The list of this tab's doctor code as the tab shows it.
+    confinementQueries::DoctorDates shownDates(int index) const;
     void showStored();
     void keepTwinsInStep(int index);
     int doctorCount() const;

@@ -4,8 +4,8 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "app/mdlMembers.h"
 #include "app/remarks.h"
+#include "confinement/confinementQueries.h"
 #include "confinement/doctorRowKey.h"
-#include "confinement/doctorRules.h"
 #include "confinement/overlayEditor.h"
 #include "platform/components/patientlib.h"
 #include "platform/db/connection.h"
@@ -26,25 +26,6 @@ QString patientName(const PatientLib::PatientPerson &p)
 {
     return p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') +
            p.MiddleName.trimmed();
-}
-
-// A doctor's row as the screen loaded its role and order.
-const db::RowShape &roleRow()
-{
-    static const db::RowShape shape{
-        QStringLiteral("Solvanta.tbMedDoctors"),
-        {QStringLiteral("DoctorsID")},
-        {{QStringLiteral("DocType"), db::Compare::Text}, {QStringLiteral("OrderNum"), db::Compare::Text}}};
-    return shape;
-}
-
-// The rows of a doctor of the confinement: for one listed with an actual fee only, none at load, so a
-// row another workstation gave him meanwhile counts as changed.
-const db::RowShape &doctorRows()
-{
-    static const db::RowShape shape{
-        roleRow().table, {QStringLiteral("IDNum"), QStringLiteral("DocCode")}, roleRow().columns};
-    return shape;
 }
 
 } // namespace doctortype_impl
@@ -149,20 +130,18 @@ void frmDoctorType::Load_Grid()
     } else {
         grdOrder->setRows(1);
     }
-    // what each line loaded, so that UPDATE writes only the orders the clerk changed, each only while
-    // its row still holds the role and order loaded
-    m_orders.clear();
-    m_rows.clear();
-    std::vector<db::LoadedRows::Key> keys;
-    for (int r = 1; r < grdOrder->Rows(); ++r) {
-        m_orders.push_back(grdOrder->TextMatrix(r, OrderCol).trimmed());
-        const QString key = doctorRowKey::of(*grdOrder, r);
-        if (key.isEmpty())
-            m_rows.recordAbsent(doctorRows(), {m_idNum.trimmed(), grdOrder->TextMatrix(r, 1).trimmed()});
-        else
-            keys.push_back({key.toLongLong()});
-    }
-    m_rows.read(app::cn(), roleRow(), keys);
+    // each line's row as loaded, so that UPDATE writes only the orders the clerk changed, each only
+    // while its row still holds the role and order loaded
+    std::vector<confinementQueries::OrderLine> lines;
+    for (int r = 1; r < grdOrder->Rows(); ++r)
+        lines.push_back(line(r));
+    confinementQueries::recordDoctorOrders(app::cn(), m_rows, m_idNum, lines);
+}
+
+confinementQueries::OrderLine frmDoctorType::line(int row) const
+{
+    return {grdOrder->TextMatrix(row, 1).trimmed(), doctorRowKey::of(*grdOrder, row),
+            grdOrder->TextMatrix(row, OrderCol)};
 }
 
 void frmDoctorType::Grid_Init()
@@ -241,36 +220,12 @@ void frmDoctorType::cmdUpdate_Click()
 {
     if (!app::validateUser(remarks::UpdateDoctorType))
         return;
-    db::Connection &cn = app::cn();
-    bool moved = false;
-    {
-        // The orders the clerk changed, all or none: a failure leaves the stored roles as they were.
-        db::Transaction tx(cn);
-        std::vector<int> changed;
-        std::vector<db::LoadedRows::Key> keys, rowless;
-        for (int r = 1; r < grdOrder->Rows(); ++r) {
-            if (size_t(r - 1) < m_orders.size() &&
-                grdOrder->TextMatrix(r, OrderCol).trimmed() == m_orders[size_t(r - 1)])
-                continue;
-            changed.push_back(r);
-            const QString key = doctorRowKey::of(*grdOrder, r);
-            if (key.isEmpty())
-                rowless.push_back({m_idNum.trimmed(), grdOrder->TextMatrix(r, 1).trimmed()});
-            else
-                keys.push_back({key.toLongLong()});
-        }
-        moved = !m_rows.moved(cn, roleRow(), keys).empty() || !m_rows.moved(cn, doctorRows(), rowless).empty();
-        if (!moved) {
-            for (const int r : changed) {
-                const QString order = grdOrder->TextMatrix(r, OrderCol);
-                cn.Call(QStringLiteral("Medic_UpdateDoctorType"),
-                        {m_idNum, grdOrder->TextMatrix(r, 1).trimmed(), doctorRules::roleSlot(order), order.trimmed(),
-                         doctorRowKey::of(*grdOrder, r)});
-            }
-            tx.commit();
-            m_orderSaved = m_orderSaved || !changed.empty();
-        }
-    }
+    std::vector<confinementQueries::OrderLine> changed;
+    for (int r = 1; r < grdOrder->Rows(); ++r)
+        if (!confinementQueries::orderAsLoaded(m_rows, m_idNum, line(r)))
+            changed.push_back(line(r));
+    const bool moved = !confinementQueries::saveDoctorOrders(app::cn(), m_rows, m_idNum, changed);
+    m_orderSaved = m_orderSaved || (!moved && !changed.empty());
     if (moved) {
         ui::msgBox(db::staleSaveText(QStringLiteral("The doctors' order")), ui::Exclamation);
         txtEntry->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "confinement/confinementQueries.h"
 #include "platform/db/loadedRows.h"
 #include "platform/ui/form.h"
 
@@ -37,6 +38,7 @@ private:
     void txtEntry_KeyDown(int key);
     void moveTo(int row, int col);
     void cmdUpdate_Click();
+    confinementQueries::OrderLine line(int row) const; // the doctor, row key and order the line shows
 
     QLineEdit *txtPatientName = nullptr;
     QLineEdit *txtIDNum = nullptr;
@@ -49,7 +51,6 @@ private:
     QString m_idNum;
     bool m_orderSaved = false;
     std::array<bool, 11> m_readOnly{}; // columns 0 to 10
-    std::vector<QString> m_orders;     // each line's order as the list loaded it
     // the role and order of each line's row as loaded; a doctor listed without a row (an actual
     // fee only) is recorded by claim and code as absent
     db::LoadedRows m_rows;

@@ -1,5 +1,6 @@
 #include "confinement/frmMaternity.h"
 
+#include "confinement/confinementQueries.h"
 #include "confinement/maternityRecord.h"
 
 #include "app/clsSessionUser.h"
@@ -38,21 +39,6 @@
 
 namespace {
 
-const QString MaternityTable = QStringLiteral("Solvanta.tbMedMaternity");
-
-// The confinement's record, whether it is stored.
-const db::RowShape &maternityRow()
-{
-    static const db::RowShape shape{MaternityTable, {QStringLiteral("IDNum")}, {}};
-    return shape;
-}
-
-// One stored value of the record: each is written over only while it holds what the screen loaded.
-db::RowShape maternityValue(const QString &column)
-{
-    return {MaternityTable, {QStringLiteral("IDNum")}, {{column, db::Compare::Text}}};
-}
-
 QDateEdit *maternityDatePicker(QWidget *parent, const char *name)
 {
     auto *d = ui::make<QDateEdit>(parent, QString::fromLatin1(name));
@@ -88,13 +74,6 @@ QString maternityPersonName(const PatientLib::PatientPerson &p)
 QString maternityDateText(const QDateTime &d)
 {
     return d.isValid() && d.date() > QDate(1899, 12, 30) ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-}
-
-// The follow-up column i: the 2nd to the 12th consultation.
-QString maternityConsultation(int i)
-{
-    const int n = i + 2;
-    return QString::number(n) + QLatin1String(n == 2 ? "nd" : n == 3 ? "rd" : "th");
 }
 
 template<size_t N> QStringList maternityBoxTexts(const std::array<QLineEdit *, N> &boxes, bool trim = true)
@@ -252,7 +231,8 @@ frmMaternity::frmMaternity(QWidget *parent) : ui::Form(parent)
     auto *g2 = new QGridLayout(fraFollowUp);
     g2->addWidget(maternityCaption(fraFollowUp, "a. Prenatal Consultation No."), 0, 0);
     for (int i = 0; i < 11; ++i) {
-        g2->addWidget(maternityCaption(fraFollowUp, maternityConsultation(i).toLatin1()), 0, i + 1, Qt::AlignCenter);
+        g2->addWidget(maternityCaption(fraFollowUp, maternityRecord::consultation(i).toLatin1()), 0, i + 1,
+                      Qt::AlignCenter);
     }
     struct FollowUpRow
     {
@@ -431,7 +411,6 @@ void frmMaternity::showStored()
         setDefaults();
     // A stored record that could not be shown must not be replaced by what the screen holds.
     cmdSave->setEnabled(!failed);
-    m_shown = values();
 }
 
 void frmMaternity::loadHeader()
@@ -504,83 +483,50 @@ void frmMaternity::setDefaults()
 
 bool frmMaternity::LoadMaternityInfo()
 {
-    const QString idNum = m_idNum.trimmed();
-    const db::Recordset r = app::cn().Call(QStringLiteral("Medic_GetMaternityInfo"), {idNum});
-    // What a save may write over. The load answers the values by name, in the order the save takes them.
-    m_loaded.clear();
-    m_columns.clear();
-    if (r.Eof()) {
-        m_loaded.recordAbsent(maternityRow(), {idNum});
+    // What a save may write over, recorded; the values by column, in the order the save takes them.
+    const std::optional<QVariantList> stored = confinementQueries::recordMaternity(app::cn(), m_loaded, m_idNum);
+    if (!stored)
         return false;
-    }
-    m_loaded.record(maternityRow(), {idNum}, {});
-    m_columns = r.fieldNames();
-    for (const QString &column : std::as_const(m_columns))
-        m_loaded.record(maternityValue(column), {idNum}, {r.Fields(column)});
-    auto text = [&r](const char *column) {
-        const QVariant v = r.Fields(QString::fromLatin1(column));
-        if (db::Recordset::isNullValue(v))
-            throw std::runtime_error(std::string("The stored value ") + column + " is missing.");
-        return db::Recordset::toText(v);
+    const QStringList &columns = confinementQueries::maternityColumns();
+    // Each value as the screen shows it; one the screen cannot show stops the load.
+    auto text = [&](const char *column) {
+        const int field = int(columns.indexOf(QLatin1String(column)));
+        return maternityRecord::shownText(field, stored->value(field));
     };
-    // A stored date the screen cannot read stops the load: the picker would keep what it held
-    // and a save would write that over the stored value.
-    auto readDate = [&](const char *column) {
-        const QString stored = text(column);
-        const QDateTime d = maternityRecord::readDateTime(stored);
-        if (!d.isValid())
-            throw std::runtime_error(QStringLiteral("The stored value %1 \"%2\" cannot be read as a date.")
-                                         .arg(QLatin1String(column), stored.trimmed())
-                                         .toStdString());
-        return d;
+    auto date = [&](QDateEdit *picker, const char *column) {
+        picker->setDate(QDate::fromString(text(column), QStringLiteral("MM/dd/yyyy")));
     };
-    auto date = [&](QDateEdit *picker, const char *column) { picker->setDate(readDate(column).date()); };
     auto dateTime = [&](QDateEdit *day, QTimeEdit *time, const char *column) {
-        const QDateTime d = readDate(column);
+        const QDateTime d = QDateTime::fromString(text(column), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
         day->setDate(d.date());
-        time->setTime(QTime(d.time().hour(), d.time().minute()));
+        time->setTime(d.time());
     };
-    auto flag = [&](const char *column) {
-        const QString t = text(column).trimmed();
-        return t == QLatin1String("1") || (t.toInt() != 0);
-    };
+    auto flag = [&](const char *column) { return text(column) == QLatin1String("1"); };
     date(dtpPrenatalDate, "PrenatalDate");
     chkVitalSigns->setChecked(flag("PrenatalVitalSigns"));
     chkAscertain->setChecked(flag("PrenatalAscertain"));
     date(dtpLMPDate, "MenstrualHistLMP");
-    txtMenarcheAge->setText(text("MenarcheAge").trimmed());
-    txtAdmDiagnosis->setPlainText(text("AdmDiagnosis").trimmed());
+    txtMenarcheAge->setText(text("MenarcheAge"));
+    txtAdmDiagnosis->setPlainText(text("AdmDiagnosis"));
     (flag("BenefitsAvailment") ? optYesNo[0] : optYesNo[1])->setChecked(true);
     date(dtpExpectedDeliveryDate, "ExpectedDeliveryDate");
     dateTime(dtpDeliveryDate, dtpDeliveryTime, "DeliveryDate");
-    txtObstetricIndex->setText(text("ObstetricIndex").trimmed());
-    txtAOGbyLMP->setText(text("AOGbyLMP").trimmed());
-    txtDeliveryManner->setText(text("DeliveryManner").trimmed());
-    txtPresentation->setText(text("Presentation").trimmed());
-    txtfetalOutcome->setText(text("FetalOutcome").trimmed());
-    txtSex->setText(text("Sex").trimmed());
-    txtBirthWeight->setText(text("BirthWeight").trimmed());
-    txtAPGARScore->setText(text("APGARScore").trimmed());
+    txtObstetricIndex->setText(text("ObstetricIndex"));
+    txtAOGbyLMP->setText(text("AOGbyLMP"));
+    txtDeliveryManner->setText(text("DeliveryManner"));
+    txtPresentation->setText(text("Presentation"));
+    txtfetalOutcome->setText(text("FetalOutcome"));
+    txtSex->setText(text("Sex"));
+    txtBirthWeight->setText(text("BirthWeight"));
+    txtAPGARScore->setText(text("APGARScore"));
     date(dtpPostpartumDate, "PostpartumDate");
     dateTime(dtpDcrDate, dtpDcrTime, "DCRDate");
     maternityFillBoxes(txtObstetricHist, text("ObstetricHist"));
     maternityFillTicks(chkObstetric, text("ObstetricRisk"));
     maternityFillTicks(chkMedSurg, text("MedSurgRisk"));
     const QStringList visits = maternityRecord::splitList(text("VisitDate"), 11);
-    for (int i = 0; i < 11; ++i) {
-        if (visits[i].isEmpty()) {
-            txtVisitDate[i]->setText(maternityRecord::BlankVisit);
-            continue;
-        }
-        // The mask would cut what does not fit it, and a save would write the cut text back.
-        const std::optional<QString> shown = maternityRecord::visitBoxText(visits[i]);
-        if (!shown)
-            throw std::runtime_error(QStringLiteral("The stored value VisitDate of the %1 consultation \"%2\" "
-                                                    "cannot be read as a visit date (mm/dd/yy).")
-                                         .arg(maternityConsultation(i), visits[i])
-                                         .toStdString());
-        txtVisitDate[i]->setText(*shown);
-    }
+    for (int i = 0; i < 11; ++i)
+        txtVisitDate[i]->setText(visits[i].isEmpty() ? maternityRecord::BlankVisit : visits[i]);
     maternityFillBoxes(txtAOG, text("AOG"));
     maternityFillBoxes(txtWeight, text("Weight"));
     maternityFillBoxes(txtCR, text("CR"));
@@ -645,34 +591,7 @@ bool frmMaternity::SaveMaternityInfo()
     bool stale = false;
     try {
         m_values = values();
-        const QString idNum = m_idNum.trimmed();
-        const bool stored = m_columns.size() == m_values.size();
-        std::vector<int> changed;
-        for (int i = 0; i < int(m_values.size()); ++i)
-            if (!stored || m_values[i] != m_shown.value(i))
-                changed.push_back(i);
-        if (!changed.empty()) {
-            db::Connection &cn = app::cn();
-            db::Transaction tx(cn);
-            stale = !m_loaded.moved(cn, maternityRow(), {{idNum}}).empty();
-            for (size_t c = 0; stored && c < changed.size() && !stale; ++c)
-                stale = !m_loaded.moved(cn, maternityValue(m_columns[changed[c]]), {{idNum}}).empty();
-            if (!stale) {
-                // The values the clerk left keep what is stored now.
-                QStringList record = m_values;
-                if (stored) {
-                    const db::Recordset now = cn.Call(QStringLiteral("Medic_GetMaternityInfo"), {idNum});
-                    for (int i = 0; i < int(record.size()); ++i)
-                        if (std::find(changed.begin(), changed.end(), i) == changed.end())
-                            record[i] = db::Recordset::toText(now.Fields(m_columns[i]));
-                }
-                QVariantList args{m_idNum};
-                for (const QString &v : std::as_const(record))
-                    args << v;
-                cn.Call(QStringLiteral("Medic_SaveMaternity"), args);
-                tx.commit();
-            }
-        }
+        stale = !confinementQueries::saveMaternity(app::cn(), m_loaded, m_idNum, m_values);
     } catch (const std::exception &e) {
         ui::msgBox(db::deskText(e), ui::Critical, QStringLiteral("ERROR"));
         return false;

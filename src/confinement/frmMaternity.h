@@ -74,9 +74,6 @@ private:
 
     QString m_idNum;
     QStringList m_values; // the working values of a save
-    // What the screen loaded: the record's columns in the order of the values (none without a
-    // record), each stored value, and the values as the screen showed them then.
-    QStringList m_columns;
+    // The record as the screen loaded it (none without one).
     db::LoadedRows m_loaded;
-    QStringList m_shown;
 };

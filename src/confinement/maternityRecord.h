@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -33,5 +34,30 @@ QDateTime readDateTime(const QString &text);
 // nothing was typed), a date stored with a four-digit year as the same date in "MM/dd/yy";
 // none when the box cannot show the text.
 std::optional<QString> visitBoxText(const QString &stored);
+
+// The follow-up visit i (0 to 10): "2nd" to "12th", the consultation it records.
+QString consultation(int i);
+
+// The record's values, in the order of the save, and how the screen shows each.
+enum class Kind {
+    Date,     // a date picker: "MM/dd/yyyy"
+    DateTime, // a date and a time picker: "MM/dd/yyyy HH:mm:00"
+    Flag,     // a check box or the Yes/No pair: "1" or "0"
+    Text,     // a box: the text trimmed
+    List,     // `count` boxes: their texts trimmed, joined by ";"
+    Flags,    // `count` check boxes: flagString
+    Visits,   // the visit-date boxes: each as visitBoxText shows it, a box left blank empty
+};
+struct Field
+{
+    const char *column;
+    Kind kind;
+    int count = 1;
+};
+const std::vector<Field> &fields(); // 31 of them
+// What the screen's boxes give back of a stored value (a field of fields()), as values() of the
+// screen reads them. Throws std::runtime_error naming the value when the screen cannot show it: a
+// missing value, a date it cannot read, fewer parts or flags than its boxes.
+QString shownText(int field, const QVariant &stored);
 
 } // namespace maternityRecord

@@ -141,19 +141,20 @@ protected:
 
 // 5,000.00 and 2,000.00 typed on D1's two lines under OR-1 of 05/06/2024 are each stored on its own
 // row, with the rate 10 and the net |P / 112 x 10 - P|: 4553.57 and 1821.43. D2's line, left as it
-// was and paid nothing, takes the receipt and the date. 6,000.00 typed then on the first line alone
-// (net 5464.29) leaves the second line's 2,000.00 under the same receipt.
+// was, is not written: it takes neither the receipt nor the date. 6,000.00 typed then on the first
+// line alone (net 5464.29) leaves the second line's 2,000.00 under the same receipt.
 TEST_P(DoctorPayments, each_line_of_a_doctor_listed_twice_pays_its_own_row)
 {
     struct Step
     {
         std::vector<std::pair<int, QString>> typed; // line, amount
-        const char *amounts[3];                     // "payment tax net" of each row after the save
+        const char *stored[3];                      // "receipt payment date tax net" of each row after the save
     };
     const Step steps[] = {
         {{{1, QStringLiteral("5000")}, {2, QStringLiteral("2000")}},
-         {"5000.00 10.00 4553.57", "2000.00 10.00 1821.43", "0.00 0.00 0.00"}},
-        {{{1, QStringLiteral("6000")}}, {"6000.00 10.00 5464.29", "2000.00 10.00 1821.43", "0.00 0.00 0.00"}},
+         {"OR-1 5000.00 05/06/2024 10.00 4553.57", "OR-1 2000.00 05/06/2024 10.00 1821.43", " 0.00  0.00 0.00"}},
+        {{{1, QStringLiteral("6000")}},
+         {"OR-1 6000.00 05/06/2024 10.00 5464.29", "OR-1 2000.00 05/06/2024 10.00 1821.43", " 0.00  0.00 0.00"}},
     };
     const char *rows[] = {"D1 P", "D1 S", "D2 A"};
     for (const Step &step : steps) {
@@ -161,11 +162,11 @@ TEST_P(DoctorPayments, each_line_of_a_doctor_listed_twice_pays_its_own_row)
         EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
         QStringList expectedRows, expectedLines;
         for (int r = 0; r < 3; ++r) {
-            const QString amounts = QString::fromLatin1(step.amounts[r]);
-            expectedRows << QString::fromLatin1(rows[r]) + QStringLiteral(" | OR-1 ") +
-                                amounts.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" 05/06/2024 ") +
-                                amounts.section(QLatin1Char(' '), 1);
-            expectedLines << QString::fromLatin1(rows[r]).left(2) + QLatin1Char(' ') + amounts;
+            const QString stored = QString::fromLatin1(step.stored[r]);
+            expectedRows << QString::fromLatin1(rows[r]) + QStringLiteral(" | ") + stored;
+            const QStringList fields = stored.split(QLatin1Char(' '));
+            expectedLines << QString::fromLatin1(rows[r]).left(2) + QLatin1Char(' ') + fields[1] + QLatin1Char(' ') +
+                                 fields[3] + QLatin1Char(' ') + fields[4];
         }
         EXPECT_EQ(text(stored(Claim)), text(expectedRows));
         EXPECT_EQ(text(listed(Claim)), text(expectedLines));
@@ -173,10 +174,14 @@ TEST_P(DoctorPayments, each_line_of_a_doctor_listed_twice_pays_its_own_row)
 }
 
 // A receipt stamped on a row that was paid nothing is no payment: a purge of the claim takes D1's
-// surgeon row and D2's row, stamped OR-1 with 0.00, and keeps the row paid 5,000.00.
+// surgeon row and D2's row, stamped OR-1 with 0.00 (as the list's saves once left the lines a clerk
+// had not changed), and keeps the row paid 5,000.00.
 TEST_P(DoctorPayments, a_purge_leaves_no_doctor_row_without_a_payment)
 {
     post(Claim, QStringLiteral("OR-1"), QDate(2024, 5, 6), {{1, QStringLiteral("5000")}});
+    cn().Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ORNumber = 'OR-1', Payment = 0, DatePaid = "
+                                "'05/06/2024', WTax = 0, Net = 0 WHERE IDNum = ? AND Payment IS NULL"),
+                 {Claim});
     ASSERT_EQ(stored(Claim).filter(QStringLiteral("| OR-1 ")).size(), 3);
     cn().Execute(QStringLiteral("INSERT INTO Solvanta.tbMedPatient (IDNum, ForPurging) VALUES (?, '1')"), {Claim});
     ASSERT_TRUE(additionalClass().PurgeData(Claim));
@@ -184,8 +189,8 @@ TEST_P(DoctorPayments, a_purge_leaves_no_doctor_row_without_a_payment)
 }
 
 // The list is open when another workstation's recompute removes D1's surgeon row. The save writes the
-// lines whose rows stand, says once that a payment was not saved, and adds no row: the clerk opens
-// the list again.
+// changed lines whose rows stand, says once that a payment was not saved, and adds no row: the clerk
+// opens the list again. D2's line, left as it was, is not written.
 TEST_P(DoctorPayments, a_line_whose_row_is_gone_writes_nothing_and_says_so)
 {
     frmDoctorListPatient form;
@@ -208,14 +213,13 @@ TEST_P(DoctorPayments, a_line_whose_row_is_gone_writes_nothing_and_says_so)
     }
     support::click(support::child<QPushButton>(form, QStringLiteral("cmdSave")));
     EXPECT_EQ(text(messages.texts()), "Payment Not Saved.. check your entries!");
-    EXPECT_EQ(text(stored(Claim)),
-              "D1 P | OR-1 5000.00 05/06/2024 10.00 4553.57\nD2 A | OR-1 0.00 05/06/2024 0.00 0.00");
+    EXPECT_EQ(text(stored(Claim)), "D1 P | OR-1 5000.00 05/06/2024 10.00 4553.57\nD2 A |  0.00  0.00 0.00");
 }
 
 // 5,000.00 typed on D1's first line under OR-1 of 05/06/2024, and the server refuses the save's commit:
 // nothing is stored, the clerk is told in the desk's words, and the line still shows the 5,000.00
 // typed. Save again once the server takes it: the line is stored with 5,000.00 (net 4553.57), the
-// other two take the receipt and date with 0.00.
+// other two, left as they were, are not written.
 TEST_P(DoctorPayments, a_save_after_a_commit_that_failed_stores_the_payment_typed)
 {
     if (db().backend() != support::Backend::PostgreSQL)
@@ -237,14 +241,14 @@ TEST_P(DoctorPayments, a_save_after_a_commit_that_failed_stores_the_payment_type
     save(form);
     EXPECT_EQ(text(messages.texts()), "");
     EXPECT_EQ(text(stored(Claim)), "D1 P | OR-1 5000.00 05/06/2024 10.00 4553.57\n"
-                                   "D1 S | OR-1 0.00 05/06/2024 0.00 0.00\n"
-                                   "D2 A | OR-1 0.00 05/06/2024 0.00 0.00");
+                                   "D1 S |  0.00  0.00 0.00\n"
+                                   "D2 A |  0.00  0.00 0.00");
 }
 
 // The demo appendectomy 2024000302 lists its surgeon D002 twice: his fee row and the row of his share
 // of receipt OR-0240320 (6,000.00 paid 03/20/2024). 4,000.00 typed on his first line under OR2024-0101
 // of 05/06/2024 pays that row (net |4000 / 112 x 10 - 4000| = 3642.86); his second line, left as it
-// was, keeps its receipt, date and amounts, and D006's row, paid nothing, takes the receipt and date.
+// was, keeps its receipt, date and amounts, and so does D006's line, left as it was and paid nothing.
 // A second receipt, OR2024-0102 of 05/20/2024, pays D006 2,000.00 (net 1821.43) and leaves the rows of
 // the first two as they were. Each receipt's posted total grows by its own payment only.
 TEST_P(DoctorPayments, a_second_receipt_leaves_the_rows_of_the_first_as_they_were)
@@ -277,7 +281,6 @@ TEST_P(DoctorPayments, a_second_receipt_leaves_the_rows_of_the_first_as_they_wer
     EXPECT_EQ(messages.shownCount(), 0) << messages.lastText().toStdString();
     QStringList expected = before;
     expected[fee] = QStringLiteral("D002 S | OR2024-0101 4000.00 05/06/2024 10.00 3642.86");
-    expected[d006] = QStringLiteral("D006 A | OR2024-0101 0.00 05/06/2024 0.00 0.00");
     EXPECT_EQ(text(stored(claim)), text(expected));
     const QStringList shown = listed(claim);
     ASSERT_EQ(shown.size(), before.size());
@@ -373,7 +376,7 @@ protected:
 // A receipt the cashier holds pays its doctors no more than is left of it, its insurer payments
 // counted. OR2024-0103 of 06/03/2024, 15,000.00, carries nothing yet: 20,000.00 typed on D006's line is
 // refused and nothing is stored; 15,000.00 takes it whole (net |15000 / 112 x 10 - 15000| = 13660.71),
-// and D002's fee line, left as it was, takes the receipt and date with 0.00. OR2024-0102 of 05/20/2024,
+// and D002's fee line, left as it was, is not written. OR2024-0102 of 05/20/2024,
 // 25,000.00, carries the claim's insurer payment of 9,880.00 (10,000.00 less 120.00 tax): 15,200.00
 // on D002's fee line is refused, 15,120.00 is saved (net |15120 / 112 x 10 - 15120| = 13770.00).
 TEST_P(DemoDoctorPayments, a_doctors_payment_takes_no_more_than_is_left_of_its_receipt)
@@ -391,9 +394,7 @@ TEST_P(DemoDoctorPayments, a_doctors_payment_takes_no_more_than_is_left_of_its_r
         type(form, {{d006 + 1, QStringLiteral("15000")}});
         save(form);
         EXPECT_EQ(text(messages.texts()), "");
-        EXPECT_EQ(
-            text(stored(Demo)),
-            beforeWith({{fee, QStringLiteral("D002 S | OR2024-0103 0.00 06/03/2024 0.00 0.00")}, {d006, d006Paid}}));
+        EXPECT_EQ(text(stored(Demo)), beforeWith({{d006, d006Paid}}));
     }
     frmDoctorListPatient form;
     open(form, Demo, QStringLiteral("OR2024-0102"), QDate(2024, 5, 20));
@@ -411,9 +412,9 @@ TEST_P(DemoDoctorPayments, a_doctors_payment_takes_no_more_than_is_left_of_its_r
 
 // The list is open under OR2024-0101 when another workstation pays D002's fee row 5,000.00 (net
 // 4553.57). 1,500.00 typed on D006 alone (net |1500 / 112 x 10 - 1500| = 1366.07) is saved; D002's
-// fee line, left as it was, no longer labels a row that holds a payment, so the 5,000.00 stands. At
-// ZURKA only D006's payment is sent.
-TEST_P(DemoDoctorPayments, a_line_left_as_it_was_labels_only_a_row_that_holds_no_payment)
+// fee line, left as it was, is neither written nor checked, so the 5,000.00 stands and nothing is
+// said of it. At ZURKA only D006's payment is sent.
+TEST_P(DemoDoctorPayments, a_line_left_as_it_was_is_not_written_though_its_row_was_paid_meanwhile)
 {
     app::run().ClientCode = QStringLiteral("ZURKA");
     frmDoctorListPatient form;
@@ -506,12 +507,10 @@ TEST_P(DemoDoctorPayments, a_line_paid_under_another_receipt_is_left_as_it_was_a
 
 // The clerk is told a line was left for another receipt, and that the other lines were saved only when
 // another line the clerk changed was saved. First 900.00 on D002's line paid under OR-0240320 alone:
-// D002's fee line and D006's, left as they were and paid nothing, take the receipt and date with 0.00,
-// which is no line of the clerk's. Then 900.00 on that line and 1,500.00 on D006's (net |1500 / 112 x
-// 10 - 1500| = 1366.07): D006's line is saved. Then, with D002's fee row and D006's row each already
-// paid under OR-0240320 of 03/20/2024 (2,000.00, net 1821.43; 1,000.00, net 910.71), 900.00 on the
-// paid line alone: no other line is written, since a line left as it was labels only a row that holds
-// no payment.
+// nothing is written, D002's fee line and D006's being left as they were. Then 900.00 on that line and
+// 1,500.00 on D006's (net |1500 / 112 x 10 - 1500| = 1366.07): D006's line is saved. Then, with
+// D002's fee row and D006's row each already paid under OR-0240320 of 03/20/2024 (2,000.00, net
+// 1821.43; 1,000.00, net 910.71), 900.00 on the paid line alone: no other line is written.
 TEST_P(DemoDoctorPayments, a_line_left_for_another_receipt_says_whether_the_other_lines_were_saved)
 {
     const QString leftAsItWas =
@@ -530,14 +529,12 @@ TEST_P(DemoDoctorPayments, a_line_left_for_another_receipt_says_whether_the_othe
          false,
          {{paid + 1, QStringLiteral("900")}},
          leftAsItWas,
-         {{fee, QStringLiteral("D002 S | OR2024-0101 0.00 05/06/2024 0.00 0.00")},
-          {d006, QStringLiteral("D006 A | OR2024-0101 0.00 05/06/2024 0.00 0.00")}}},
+         {}},
         {"two lines, one left for another receipt",
          false,
          {{paid + 1, QStringLiteral("900")}, {d006 + 1, QStringLiteral("1500")}},
          leftAsItWas + QStringLiteral(" The other lines were saved."),
-         {{fee, QStringLiteral("D002 S | OR2024-0101 0.00 05/06/2024 0.00 0.00")},
-          {d006, QStringLiteral("D006 A | OR2024-0101 1500.00 05/06/2024 10.00 1366.07")}}},
+         {{d006, QStringLiteral("D006 A | OR2024-0101 1500.00 05/06/2024 10.00 1366.07")}}},
         {"the line left for another receipt alone, the others paid before",
          true,
          {{paid + 1, QStringLiteral("900")}},
@@ -579,6 +576,40 @@ TEST_P(DemoDoctorPayments, two_receipts_in_one_sitting_each_keep_their_own_lines
     EXPECT_EQ(text(stored(Demo)),
               beforeWith({{fee, QStringLiteral("D002 S | OR2024-0101 4000.00 05/06/2024 10.00 3642.86")},
                           {d006, QStringLiteral("D006 A | OR2024-0102 2500.00 05/20/2024 10.00 2276.79")}}));
+}
+
+// Save pressed with no line changed writes nothing, at ZURKA sends nothing, and says nothing, even where
+// another workstation paid D002's fee row (5,000.00, net 4553.57) or deleted D006's row after the list
+// opened. The anaesthetist D006, paid nothing, carries no receipt and no date.
+TEST_P(DemoDoctorPayments, an_untouched_save_writes_nothing)
+{
+    app::run().ClientCode = QStringLiteral("ZURKA");
+    const struct
+    {
+        const char *name;
+        bool feePaid, d006Deleted; // on another workstation, after the list opened
+    } cases[] = {{"nothing changed meanwhile", false, false},
+                 {"the fee row paid and the anaesthetist's deleted meanwhile", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        frmDoctorListPatient form;
+        open(form, Demo, First, QDate(2024, 5, 6));
+        const QVariant d006Key = keyAt(d006);
+        if (c.feePaid)
+            paidOnOtherWorkstation(fee, "5000", "4553.57");
+        if (c.d006Deleted)
+            onOtherWorkstation(QStringLiteral("DELETE FROM Solvanta.tbMedDoctors WHERE DoctorsID = ?"), {d006Key});
+        const QStringList meanwhile = stored(Demo);
+        type(form, {});
+        save(form);
+        EXPECT_EQ(text(messages.texts()), "");
+        EXPECT_EQ(text(stored(Demo)), text(meanwhile));
+        EXPECT_EQ(sentAtZurka(), "");
+        if (!c.d006Deleted) {
+            EXPECT_EQ(text(stored(Demo)), beforeWith({})) << "D006 carries no receipt and no date";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoDoctorPayments, support::backends(), support::backendName);

@@ -95,17 +95,11 @@ private:
     }
 };
 
-// B's doctors' list under OR2024-0101 of 05/06/2024; A pays D002's fee line (the first) under the same
-// receipt. B then pays D006's line (`sameLine` false: stored beside A's payment), or D002's fee line
-// (B is told, and nothing of B's is written).
-class DoctorsList final : public DoctorLines
+// B's doctors' list under OR2024-0101 of 05/06/2024.
+class DoctorsListMeeting : public DoctorLines
 {
-public:
-    DoctorsList(bool sameLine, const char *payment, const char *net)
-        : m_sameLine(sameLine), m_payment(payment), m_net(net)
-    {}
-
-    void openOnB(Desk &desk) override
+protected:
+    void openList(Desk &desk)
     {
         m_form.setIDNumber(Claim);
         m_form.setORNumber(QStringLiteral("OR2024-0101"));
@@ -113,23 +107,42 @@ public:
         support::open(m_form);
         find(desk, support::child<ui::FlexGrid>(m_form, QStringLiteral("gridDoctors")), 0);
     }
+    // Add Payment, 1,500.00 typed on the line (none: nothing typed), and Save
+    void payAndSave(int line)
+    {
+        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdAddPayment")));
+        if (line > 0) {
+            m_grid->setRow(line);
+            m_grid->setCol(3);
+            auto *editor = support::child<QLineEdit>(m_form, QStringLiteral("txtDocAmount"));
+            ASSERT_TRUE(editor->isVisible());
+            editor->setText(QStringLiteral("1500"));
+            support::pressEnter(editor);
+        }
+        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdSave")));
+    }
+
+    frmDoctorListPatient m_form;
+};
+
+// B's doctors' list under OR2024-0101 of 05/06/2024; A pays D002's fee line (the first) under the same
+// receipt. B then pays D006's line (`sameLine` false: stored beside A's payment), or D002's fee line
+// (B is told, and nothing of B's is written).
+class DoctorsList final : public DoctorsListMeeting
+{
+public:
+    DoctorsList(bool sameLine, const char *payment, const char *net)
+        : m_sameLine(sameLine), m_payment(payment), m_net(net)
+    {}
+
+    void openOnB(Desk &desk) override { openList(desk); }
     void saveOnA(Desk &desk) override
     {
         desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ORNumber = 'OR2024-0101', Payment = ?, "
                                       "DatePaid = '05/06/2024', WTax = 10, Net = ? WHERE DoctorsID = ?"),
                        {QString::fromLatin1(m_payment), QString::fromLatin1(m_net), key(m_d002)});
     }
-    void changeAndSaveOnB(Desk &) override
-    {
-        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdAddPayment")));
-        m_grid->setRow(m_sameLine ? m_d002 : m_d006);
-        m_grid->setCol(3);
-        auto *editor = support::child<QLineEdit>(m_form, QStringLiteral("txtDocAmount"));
-        ASSERT_TRUE(editor->isVisible());
-        editor->setText(QStringLiteral("1500"));
-        support::pressEnter(editor);
-        support::click(support::child<QPushButton>(m_form, QStringLiteral("cmdSave")));
-    }
+    void changeAndSaveOnB(Desk &) override { payAndSave(m_sameLine ? m_d002 : m_d006); }
     void check(Desk &desk) override
     {
         std::vector<std::pair<int, QString>> changed{
@@ -153,7 +166,60 @@ public:
 private:
     bool m_sameLine;
     const char *m_payment, *m_net;
-    frmDoctorListPatient m_form;
+};
+
+// B's doctors' list under OR2024-0101 of 05/06/2024; A then labels D006's unpaid line with another
+// receipt by a statement of its own ("OR-SAVED-BY-A", 07/07/2024), or stores it again as it stands
+// (`sameValues`). B presses Add Payment: untouched, B saves at once, and D006 keeps A's values; else B
+// types 1,500.00 on D006's line (net |1500 / 112 x 10 - 1500| = 1366.07) and saves it. B is told
+// nothing, and no other row changes.
+class DoctorLineLabelled final : public DoctorsListMeeting
+{
+public:
+    explicit DoctorLineLabelled(bool sameValues) : m_sameValues(sameValues) {}
+
+    void openOnB(Desk &desk) override
+    {
+        // D006 paid nothing, whatever an earlier meeting stored
+        desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ORNumber = NULL, Payment = NULL, DatePaid = "
+                                      "NULL, WTax = NULL, Net = NULL WHERE IDNum = ? AND DocCode = 'D006'"),
+                       QVariantList{Claim});
+        openList(desk);
+        ASSERT_TRUE(m_before[key(m_d006)].startsWith(QStringLiteral("D006  0.00  "))) << "D006 paid nothing";
+    }
+    void saveOnA(Desk &desk) override
+    {
+        if (m_sameValues)
+            desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ORNumber = ORNumber, Payment = Payment, "
+                                          "DatePaid = DatePaid, WTax = WTax, Net = Net WHERE DoctorsID = ?"),
+                           QVariantList{key(m_d006)});
+        else
+            desk.a.Execute(QStringLiteral("UPDATE Solvanta.tbMedDoctors SET ORNumber = 'OR-SAVED-BY-A', "
+                                          "DatePaid = '07/07/2024' WHERE DoctorsID = ?"),
+                           QVariantList{key(m_d006)});
+    }
+    void changeAndSaveOnB(Desk &) override { payAndSave(m_sameValues ? m_d006 : 0); }
+    void check(Desk &desk) override
+    {
+        EXPECT_EQ(desk.messages.shownCount(), 0) << desk.messages.lastText().toStdString();
+        QStringList d006 =
+            m_before[key(m_d006)].split(QLatin1Char(' ')); // code receipt payment date tax net role order
+        if (m_sameValues) {
+            d006[1] = QStringLiteral("OR2024-0101");
+            d006[2] = QStringLiteral("1500.00");
+            d006[3] = QStringLiteral("05/06/2024");
+            d006[4] = QStringLiteral("10.00");
+            d006[5] = QStringLiteral("1366.07");
+        } else {
+            d006[1] = QStringLiteral("OR-SAVED-BY-A");
+            d006[3] = QStringLiteral("07/07/2024");
+        }
+        expectStored(desk, {{m_d006, d006.join(QLatin1Char(' '))}});
+        m_form.close();
+    }
+
+private:
+    bool m_sameValues;
 };
 
 // B's doctors' order; A's UPDATE gives D006 the order 6 (the second anaesthetist), then B types 1 (the
@@ -494,6 +560,11 @@ std::vector<Case> confinementCases()
         {"doctors' list, another line", [] { return std::make_unique<DoctorsList>(false, "5000", "4553.57"); }},
         // A pays 7,000.00 (net 6375.00) on D002's fee line; B types 1,500.00 on it
         {"doctors' list, the same line", [] { return std::make_unique<DoctorsList>(true, "7000", "6375.00"); }},
+        // A labels D006's unpaid line with another receipt; B saves the list untouched
+        {"doctors' list, an untouched save after a line was labelled",
+         [] { return std::make_unique<DoctorLineLabelled>(false); }},
+        // A stores D006's line again as it stands; B pays it
+        {"doctors' list, a line stored again as it was", [] { return std::make_unique<DoctorLineLabelled>(true); }},
         {"doctors' order", [] { return std::make_unique<DoctorOrder>(); }},
 
         // D002 of 2024000302 served on 02/09/2024; A adds 02/20/2024, B types 03/04/2021 over 02/09/2024

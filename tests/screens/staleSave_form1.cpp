@@ -589,10 +589,11 @@ std::vector<Case> form1Cases()
              return std::make_unique<FileDeletion>(
                  Deletion{true, "190123", "1901234567",
                           [](db::Connection &a) {
-                              saveMemberOnA(a, QStringLiteral("1901234567"), QStringLiteral("21 DEL PILAR ST."),
-                                            QStringLiteral("100006"));
+                              // the name the list shows corrected
+                              a.Execute(QStringLiteral("UPDATE Solvanta.tbMedMember SET LastName = 'DE LEON-CRUZ' "
+                                                       "WHERE MemberNumber = '1901234567'"));
                           },
-                          true, "SELECT Street FROM Solvanta.tbMedMember WHERE MemberNumber = ?", "21 DEL PILAR ST."});
+                          true, "SELECT LastName FROM Solvanta.tbMedMember WHERE MemberNumber = ?", "DE LEON-CRUZ"});
          }},
         {"employer deletion after another employer is filed under its number",
          [] {
