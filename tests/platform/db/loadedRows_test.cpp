@@ -105,7 +105,7 @@ TEST_P(LoadedRows, a_save_compares_the_recorded_columns_of_the_rows_it_writes)
 }
 
 // Two shapes of one table stand side by side, each compared on its own columns; a save may hold a
-// row to the first of them only.
+// row to some of its columns, named.
 TEST_P(LoadedRows, two_shapes_of_one_table_are_recorded_apart)
 {
     const db::RowShape split{Payment.table, Payment.key, {{QStringLiteral("RoomBoardAmt"), db::Compare::Money}}};
@@ -117,7 +117,10 @@ TEST_P(LoadedRows, two_shapes_of_one_table_are_recorded_apart)
     db::Transaction tx(cn());
     EXPECT_EQ(rows.moved(cn()).size(), 2u) << "the payment by its voucher, the split by its room and board";
     EXPECT_EQ(rows.moved(cn(), split, {{QStringLiteral("C1"), 1}}).size(), 1u);
-    EXPECT_TRUE(rows.moved(cn(), Payment, {{QStringLiteral("C1"), 1}}, 3).empty()) << "amount, date and receipt";
+    EXPECT_TRUE(rows.moved(cn(), Payment, {{QStringLiteral("C1"), 1}},
+                           {QStringLiteral("Amount"), QStringLiteral("DatePaid"), QStringLiteral("ORNumber")})
+                    .empty())
+        << "amount, date and receipt";
 }
 
 // A save's check reads its keys in sets, as many a statement as the bound values allow (499 keys of
