@@ -126,29 +126,36 @@ bool holdsNoRights(const db::LoadedRows &loaded)
     return true;
 }
 
-bool saveRights(db::Connection &cn, const db::LoadedRows &loaded, const QString &employeeId,
+bool grantedAsLoaded(const db::LoadedRows &loaded, const QString &employeeId, const QString &menuId)
+{
+    return db::toInt(loaded.loadedValue(rightShape(), {employeeId.trimmed(), menuId}, QStringLiteral("Status"))) == 1;
+}
+
+bool saveRights(db::Connection &cn, db::LoadedRows &loaded, const QString &employeeId,
                 const std::vector<RightWritten> &rights)
 {
     const QString employee = employeeId.trimmed();
     std::vector<db::LoadedRows::Key> keys;
     for (const RightWritten &r : rights)
         keys.push_back({employee, r.menuId});
-    db::Transaction tx(cn);
-    // Two first settings of one employee wait for each other: a right not stored yet has no row to lock.
-    cn.holdLock(QStringLiteral("userRights"), employee);
-    std::set<QString> moved;
-    for (const db::LoadedRows::Moved &m : loaded.moved(cn, rightShape(), keys))
-        moved.insert(m.key.value(1).toString());
-    for (const RightWritten &r : rights)
-        if (r.changed && moved.count(r.menuId.trimmed()))
-            return false;
-    for (const RightWritten &r : rights)
-        if (!moved.count(r.menuId.trimmed()))
-            saveUserRight(cn, employee, r.menuId, r.granted);
-    tx.commit();
-    return true;
+    const db::LoadedRows::Outcome out = loaded.saveHeld(
+        cn, {rightShape(), keys},
+        [&](const std::vector<db::LoadedRows::Key> &held) {
+            std::set<QString> kept;
+            for (const db::LoadedRows::Key &key : held)
+                kept.insert(key.value(1).toString().trimmed());
+            for (const RightWritten &r : rights)
+                if (r.changed && !kept.count(r.menuId.trimmed()))
+                    return false;
+            for (const RightWritten &r : rights)
+                if (kept.count(r.menuId.trimmed()))
+                    saveUserRight(cn, employee, r.menuId, r.granted);
+            return true;
+        },
+        // Two first settings of one employee wait for each other: a right not stored yet has no row to lock.
+        [&] { cn.holdLock(QStringLiteral("userRights"), employee); });
+    return out.written();
 }
-
 std::optional<QVariantList> readHospitalInfo(db::LoadedRows &loaded, db::Connection &cn)
 {
     loaded.clear(hospitalShape());
@@ -158,14 +165,15 @@ std::optional<QVariantList> readHospitalInfo(db::LoadedRows &loaded, db::Connect
     return loaded.loaded(hospitalShape(), keys.front());
 }
 
-bool updateHospitalInfo(db::Connection &cn, const db::LoadedRows &loaded, const QVariantList &values)
+bool updateHospitalInfo(db::Connection &cn, db::LoadedRows &loaded, const QVariantList &values)
 {
-    db::Transaction tx(cn);
-    if (!loaded.moved(cn).empty())
-        return false;
-    cn.Call(QStringLiteral("Medic_UpdateHospitalInfo"), values);
-    tx.commit();
-    return true;
+    return loaded
+        .save(cn, {.write =
+                       [&] {
+                           cn.Call(QStringLiteral("Medic_UpdateHospitalInfo"), values);
+                           return true;
+                       }})
+        .written();
 }
 
 db::Recordset signatoryList(db::Connection &cn)
@@ -211,25 +219,32 @@ void recordListedSignatory(db::LoadedRows &listed, const QString &code, const QS
         listed.record(listedSignatoryShape(), *key, {name, capacity, active.trimmed().isEmpty() ? 0 : 1});
 }
 
-bool editRecordedSignatory(db::Connection &cn, const db::LoadedRows &loaded, const QString &name,
-                           const QString &capacity, int code)
+bool editRecordedSignatory(db::Connection &cn, db::LoadedRows &loaded, const QString &name, const QString &capacity,
+                           int code)
 {
-    db::Transaction tx(cn);
-    if (!loaded.moved(cn, signatoryShape(), {{qlonglong(code)}}).empty())
-        return false;
-    editSignatory(cn, name, capacity, code);
-    tx.commit();
-    return true;
+    return loaded
+        .save(cn, {.parts = {{signatoryShape(), std::vector<db::LoadedRows::Key>{{qlonglong(code)}}}},
+                   .write =
+                       [&] {
+                           editSignatory(cn, name, capacity, code);
+                           return true;
+                       }})
+        .written();
 }
 
-bool deleteListedSignatory(db::Connection &cn, const db::LoadedRows &listed, const QString &code)
+bool deleteListedSignatory(db::Connection &cn, db::LoadedRows &listed, const QString &code)
 {
-    db::Transaction tx(cn);
-    if (const auto key = signatoryKey(code); key && !listed.moved(cn, listedSignatoryShape(), {*key}).empty())
-        return false;
-    deleteSignatory(cn, code.trimmed());
-    tx.commit();
-    return true;
+    // A code that is no whole number (the empty list's row) names no signatory to check.
+    const std::optional<db::LoadedRows::Key> key = signatoryKey(code);
+    return listed
+        .save(cn, {.parts = {{listedSignatoryShape(),
+                              key ? std::vector<db::LoadedRows::Key>{*key} : std::vector<db::LoadedRows::Key>{}}},
+                   .write =
+                       [&] {
+                           deleteSignatory(cn, code.trimmed());
+                           return true;
+                       }})
+        .written();
 }
 
 } // namespace adminQueries

@@ -30,6 +30,9 @@ void saveUserRight(db::Connection &cn, const QString &employeeId, const QString 
 void recordStoredRights(db::LoadedRows &loaded, db::Connection &cn, const QString &employeeId);
 // Whether the record holds no stored right of the employee.
 bool holdsNoRights(const db::LoadedRows &loaded);
+// Whether the right was granted as the record loaded it (a right without a row is not): what the
+// grid showed, to tell what the administrator changed.
+bool grantedAsLoaded(const db::LoadedRows &loaded, const QString &employeeId, const QString &menuId);
 struct RightWritten
 {
     QString menuId; // as the grid shows it
@@ -38,8 +41,8 @@ struct RightWritten
 };
 // Writes the rights in one transaction, each only while its row holds what was loaded: a changed
 // right whose row moved refuses the whole save (answers false, writing nothing); an unchanged one
-// whose row moved is left as stored.
-bool saveRights(db::Connection &cn, const db::LoadedRows &loaded, const QString &employeeId,
+// whose row moved is left as stored. The rights written are then recorded as stored.
+bool saveRights(db::Connection &cn, db::LoadedRows &loaded, const QString &employeeId,
                 const std::vector<RightWritten> &rights);
 
 // The columns the hospital information screen shows and saves, in the order of the call of
@@ -69,7 +72,7 @@ enum Column : int {
 std::optional<QVariantList> readHospitalInfo(db::LoadedRows &loaded, db::Connection &cn);
 // The sixteen values of the hospital information screen, in the order of the call, stored only
 // while the settings rows hold what was read; answers false, storing nothing, when they moved.
-bool updateHospitalInfo(db::Connection &cn, const db::LoadedRows &loaded, const QVariantList &values);
+bool updateHospitalInfo(db::Connection &cn, db::LoadedRows &loaded, const QVariantList &values);
 
 db::Recordset signatoryList(db::Connection &cn);
 void addSignatory(db::Connection &cn, const QString &name, const QString &capacity);
@@ -84,8 +87,8 @@ void recordListedSignatory(db::LoadedRows &listed, const QString &code, const QS
                            const QString &active);
 // The edit and the delete, each only while the signatory holds what was recorded of it; false,
 // writing nothing, when it was changed or deleted since.
-bool editRecordedSignatory(db::Connection &cn, const db::LoadedRows &loaded, const QString &name,
-                           const QString &capacity, int code);
-bool deleteListedSignatory(db::Connection &cn, const db::LoadedRows &listed, const QString &code);
+bool editRecordedSignatory(db::Connection &cn, db::LoadedRows &loaded, const QString &name, const QString &capacity,
+                           int code);
+bool deleteListedSignatory(db::Connection &cn, db::LoadedRows &listed, const QString &code);
 
 } // namespace adminQueries

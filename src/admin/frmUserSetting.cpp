@@ -165,7 +165,6 @@ void frmUserSetting::Form_Load()
     m_loaded.clear();
     lblName->clear();
     for (int t = 0; t < RightsTabs; ++t) {
-        m_loadedStates[size_t(t)].clear();
         m_grids[size_t(t)]->setRows(1);
         layoutRightsGrid(t);
     }
@@ -343,10 +342,6 @@ void frmUserSetting::LoadMenus()
             m_grids[size_t(t)]->setRows(1);
         const Init init = inits[t]; // taken first: GCC's bounds check misreads an indexed member call
         (this->*init)();
-        QStringList &loaded = m_loadedStates[size_t(t)];
-        loaded.clear();
-        for (int r = 1; r < m_grids[size_t(t)]->Rows(); ++r)
-            loaded << m_grids[size_t(t)]->TextMatrix(r, usersetting_form::StateCol);
     }
     LoadGridImage();
 }
@@ -414,7 +409,7 @@ void frmUserSetting::cmdSave_Click()
             if (menuId.trimmed().isEmpty())
                 continue;
             const bool grant = grid->TextMatrix(r, usersetting_form::StateCol) == granted();
-            const bool changed = grant != (m_loadedStates[size_t(t)].value(r - 1) == granted());
+            const bool changed = grant != adminQueries::grantedAsLoaded(m_loaded, m_employeeId, menuId);
             if (changed || firstSetting)
                 rights.push_back({menuId, grant, changed});
         }

@@ -77,6 +77,5 @@ private:
     std::array<ui::FlexGrid *, RightsTabs> m_grids{};
     std::array<bool, RightsTabs> m_selectAll{};
     QString m_employeeId;
-    db::LoadedRows m_loaded;                            // the employee's rights as stored at the load
-    std::array<QStringList, RightsTabs> m_loadedStates; // each grid's states as loaded, by row
+    db::LoadedRows m_loaded; // the employee's rights as stored at the load
 };

@@ -314,14 +314,16 @@ void recordListedFiling(db::LoadedRows &shown, const ListedFiling &row)
                  {row.patientName, row.memberNumber, row.admitted, row.discharged, row.transmitted, row.refiled});
 }
 
-bool deleteListedFiling(db::Connection &cn, const db::LoadedRows &shown, const QString &idNum)
+bool deleteListedFiling(db::Connection &cn, db::LoadedRows &shown, const QString &idNum)
 {
-    db::Transaction tx(cn);
-    if (!shown.moved(cn, listedFilingShape(), {{idNum.trimmed()}}).empty())
-        return false;
-    cn.Call(QStringLiteral("Medic_DeleteDirectFiling"), {idNum.trimmed()});
-    tx.commit();
-    return true;
+    return shown
+        .save(cn, {.parts = {{listedFilingShape(), std::vector<db::LoadedRows::Key>{{idNum.trimmed()}}}},
+                   .write =
+                       [&] {
+                           cn.Call(QStringLiteral("Medic_DeleteDirectFiling"), {idNum.trimmed()});
+                           return true;
+                       }})
+        .written();
 }
 
 QString filingDeleteRefusedText()

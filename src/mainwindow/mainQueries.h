@@ -103,7 +103,7 @@ void recordListedFiling(db::LoadedRows &shown, const ListedFiling &row);
 // Deletes the direct filing with its claim rows only while its claim still holds what the list
 // showed (read again locked, in the delete's transaction); answers false, deleting nothing, when
 // it was changed or deleted since.
-bool deleteListedFiling(db::Connection &cn, const db::LoadedRows &shown, const QString &idNum);
+bool deleteListedFiling(db::Connection &cn, db::LoadedRows &shown, const QString &idNum);
 // What the clerk is told when the delete found the filing changed or gone.
 QString filingDeleteRefusedText();
 

@@ -69,19 +69,10 @@ void frmGenerateQO::cmdGenerate_Click()
     pb1->setValue(0);
     pb1->setVisible(true);
     const QList<QDate> all = months(dtpStartDate->date(), dtpEndDate->date());
-    db::Connection &cn = app::cn();
-    {
-        // One run's rows at a time: a print never meets a half-filled table, and a failure keeps
-        // the rows of the last run.
-        db::Transaction tx(cn);
-        transmittalQueries::clearQualityObjective(cn);
-        for (int i = 0; i < all.size(); ++i) {
-            cn.Call(QStringLiteral("MedicRep_GenerateQualityObjective"),
-                    {all[i].toString(QStringLiteral("MM/01/yyyy"))});
-            pb1->setValue(int(10000LL * (i + 1) / all.size()));
-        }
-        tx.commit();
-    }
+    // One run's rows at a time: a print never meets a half-filled table, and a failure keeps the
+    // rows of the last run.
+    transmittalQueries::generateQualityObjective(app::cn(), all,
+                                                 [&](int done) { pb1->setValue(int(10000LL * done / all.size())); });
     pb1->setValue(10000);
     pb1->setVisible(false);
 }

@@ -416,18 +416,15 @@ void frmTransmittalByBatch::cmdUpdate_Click()
     for (int r = 1; r < grdTransmittalList2->Rows(); ++r)
         if (grdTransmittalList2->TextMatrix(r, ListMark) == QLatin1String("1"))
             chosen << grdTransmittalList2->TextMatrix(r, 1).trimmed();
-    tq::ListedClaims::Locked locked;
-    {
-        // A number goes only on a claim that still carries the date's tag without a number, as
-        // it was listed.
-        db::Transaction tx(cn());
-        locked = m_unnumbered.lock(cn(), chosen, m_refiled == 1);
-        for (const QString &id : locked.unchanged)
-            tq::writeNumber(cn(), id, m_refiled == 1, number);
-        tx.commit();
-    }
-    if (!locked.changed.isEmpty())
-        ui::msgBox(notNumberedMessage(locked.changed), ui::Information, QStringLiteral("MESSAGE"));
+    // A number goes only on a claim that still carries the date's tag without a number, as it was
+    // listed.
+    const tq::ListedClaims::Written written =
+        m_unnumbered.save(cn(), chosen, m_refiled == 1, [&](const QStringList &unchanged) {
+            for (const QString &id : unchanged)
+                tq::writeNumber(cn(), id, m_refiled == 1, number);
+        });
+    if (!written.changed.isEmpty())
+        ui::msgBox(notNumberedMessage(written.changed), ui::Information, QStringLiteral("MESSAGE"));
     for (int r = 1; r < grdBatch->Rows(); ++r)
         mark(grdBatch, r, BatchMark, r == marked);
     LoadTransmittalList2();
@@ -448,18 +445,16 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     if (!caseTypes)
         BenefitTypes::instance().Load(QString::number(cmbType->currentIndex() + 1));
     const QStringList ids = heldGrid::ids(grdTransmittalList);
-    tq::ListedClaims::Locked locked;
-    {
-        // The log rows go only to claims still in the chosen batch as listed: one that another
-        // workstation took off or changed since keeps what it has.
-        db::Transaction tx(cn());
-        ClaimInfo::instance().TransmittalRun(user, date);
-        locked = m_listed.lockBatch(cn(), ids, refiled, batch);
-        for (const QString &id : locked.unchanged)
-            tq::logTransmittal(cn(), id, user, date, refiled, type);
-        tx.commit();
-    }
-    const QStringList &kept = locked.unchanged;
+    // The log rows go only to claims still in the chosen batch as listed: one that another
+    // workstation took off or changed since keeps what it has.
+    const tq::ListedClaims::Written written = m_listed.saveBatch(
+        cn(), ids, refiled, batch,
+        [&](const QStringList &unchanged) {
+            for (const QString &id : unchanged)
+                tq::logTransmittal(cn(), id, user, date, refiled, type);
+        },
+        [&] { ClaimInfo::instance().TransmittalRun(user, date); });
+    const QStringList &kept = written.unchanged;
     LetterChoices choices;
     choices.count = patientCount(kept, grpAll->checkedId());
     choices.cancerChoice = transmittalFrames::letterBatchChoice(OptCancer);
@@ -475,8 +470,8 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     choices.transmittalNum = batch;
     choices.patientType = kept.isEmpty() ? QStringLiteral("0") : QString::number(type);
     choices.trackingNumber = chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    if (!locked.changed.isEmpty()) {
-        ui::msgBox(leftOutOfLetterMessage(locked.changed), ui::Information, QStringLiteral("MESSAGE"));
+    if (!written.changed.isEmpty()) {
+        ui::msgBox(leftOutOfLetterMessage(written.changed), ui::Information, QStringLiteral("MESSAGE"));
         LoadTransmittalList();
         Grid_InitTransmittal();
         // With no claim left, no letter: a list that held none still gives its letter.

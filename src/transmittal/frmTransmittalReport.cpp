@@ -857,68 +857,62 @@ void frmTransmittalReport::cmdGenerate_Click()
     const bool handOver = severalNumbers && client != FJXQW;
     const int type = patientType();
     const QString batchLetter = tagBatchLetter();
-    QStringList ids, leftOut;
     QString letterNumber;
-    // What the run draws and reads inside its transaction is the screen's only once the commit went
-    // through: a run that fails leaves the index number and the listed claims as they were, so the
-    // next run draws again and finds the claims as listed.
+    // What the run draws inside its transaction is the screen's only once the commit went through:
+    // a run that fails leaves the index number as it was, so the next run draws again.
     QString indexNumber = m_batchIndexNumber;
     QString lastFound;
-    tq::ListedClaims listed = m_listed;
-    {
-        // The claims' tags, numbers, index numbers and log rows are written together or not at all.
-        db::Transaction tx(cn());
-        ClaimInfo::instance().TransmittalRun(user, date);
-        // A claim that another workstation has transmitted, numbered or taken back since this
-        // grid listed it keeps what it has.
-        const tq::ListedClaims::Locked locked = m_listed.lock(cn(), heldRows(), refiled);
-        ids = locked.unchanged;
-        leftOut = locked.changed;
-        // A number is drawn only for a run that writes it on a claim, so no number is used up
-        // by a run that numbers nothing; the draw commits with the run.
-        const bool numbersClaims = m_batchStatus == QLatin1String("NEW") || (numberingAgreed && !handOver);
-        if (numbersClaims && !ids.isEmpty())
-            runNumber = TransNumber();
-        if (app::hospital().IsAllowIndexNumber && indexNumber.isEmpty() && !ids.isEmpty())
-            indexNumber = GetNewIndexNumber();
-        const bool fromShownBatch = m_batchStatus.isEmpty() && CheckRow();
-        if (fromShownBatch) {
-            // Claims above the first numbered one take the first number found further down.
-            for (const QString &id : ids) {
-                const QString n = tq::storedNumber(cn(), id, false);
-                if (!n.isEmpty()) {
-                    lastFound = n;
-                    break;
+    // The claims' tags, numbers, index numbers and log rows are written together or not at all. A
+    // claim that another workstation has transmitted, numbered or taken back since this grid listed
+    // it keeps what it has; what the run stored is what the grid lists, so a Delete in the same
+    // sitting is not refused.
+    const tq::ListedClaims::Written run = m_listed.save(
+        cn(), heldRows(), refiled,
+        [&](const QStringList &ids) {
+            // A number is drawn only for a run that writes it on a claim, so no number is used up
+            // by a run that numbers nothing; the draw commits with the run.
+            const bool numbersClaims = m_batchStatus == QLatin1String("NEW") || (numberingAgreed && !handOver);
+            if (numbersClaims && !ids.isEmpty())
+                runNumber = TransNumber();
+            if (app::hospital().IsAllowIndexNumber && indexNumber.isEmpty() && !ids.isEmpty())
+                indexNumber = GetNewIndexNumber();
+            const bool fromShownBatch = m_batchStatus.isEmpty() && CheckRow();
+            if (fromShownBatch) {
+                // Claims above the first numbered one take the first number found further down.
+                for (const QString &id : ids) {
+                    const QString n = tq::storedNumber(cn(), id, false);
+                    if (!n.isEmpty()) {
+                        lastFound = n;
+                        break;
+                    }
                 }
             }
-        }
-        for (const QString &id : ids) {
-            tq::tagTransmittal(cn(), id, user, date, refiled, type, batchLetter);
-            if (m_batchStatus.isEmpty() && severalNumbers && client != FJXQW)
-                continue;
-            if (m_batchStatus == QLatin1String("NEW")) {
-                tq::writeNumber(cn(), id, refiled, runNumber);
-            } else if (fromShownBatch) {
-                const QString own = tq::storedNumber(cn(), id, false);
-                if (!own.isEmpty())
-                    lastFound = own;
-                runNumber = lastFound;
-                if (own.isEmpty())
+            for (const QString &id : ids) {
+                tq::tagTransmittal(cn(), id, user, date, refiled, type, batchLetter);
+                if (m_batchStatus.isEmpty() && severalNumbers && client != FJXQW)
+                    continue;
+                if (m_batchStatus == QLatin1String("NEW")) {
                     tq::writeNumber(cn(), id, refiled, runNumber);
-            } else if (numberingAgreed) {
-                tq::writeNumber(cn(), id, refiled, runNumber);
+                } else if (fromShownBatch) {
+                    const QString own = tq::storedNumber(cn(), id, false);
+                    if (!own.isEmpty())
+                        lastFound = own;
+                    runNumber = lastFound;
+                    if (own.isEmpty())
+                        tq::writeNumber(cn(), id, refiled, runNumber);
+                } else if (numberingAgreed) {
+                    tq::writeNumber(cn(), id, refiled, runNumber);
+                }
+                if (app::hospital().IsAllowIndexNumber)
+                    tq::writeIndexNumber(cn(), id, indexNumber);
+                letterNumber = runNumber;
+                tq::logTransmittal(cn(), id, user, date, refiled, type);
             }
-            if (app::hospital().IsAllowIndexNumber)
-                tq::writeIndexNumber(cn(), id, indexNumber);
-            letterNumber = runNumber;
-            tq::logTransmittal(cn(), id, user, date, refiled, type);
-        }
-        // What the run stored is what the grid lists: a Delete in the same sitting is not refused.
-        listed.read(cn(), ids);
-        tx.commit();
-    }
+        },
+        [&] { ClaimInfo::instance().TransmittalRun(user, date); });
+    const QStringList &ids = run.unchanged;
+    const QStringList &leftOut = run.changed;
     m_batchIndexNumber = indexNumber;
-    m_listed = std::move(listed);
     if (!leftOut.isEmpty())
         ui::msgBox(leftOutMessage(leftOut), ui::Information, Message);
     if (ids.isEmpty()) {
@@ -982,17 +976,8 @@ void frmTransmittalReport::cmdGenerateNew_Click()
     // a run whose program ends while the letter is open is given back by the next program that
     // starts or opens a transmittal screen (abandonedRuns.h).
     tq::TentativeRun run(cn());
-    {
-        db::Transaction tx(cn());
-        run.begin({user, refiled, dpTransDate->date(), type, batchLetter}, ids);
-        ClaimInfo::instance().TransmittalRun(user, date);
-        for (const QString &id : ids) {
-            tq::tagTransmittal(cn(), id, user, date, refiled, type, batchLetter);
-            tq::logTransmittal(cn(), id, user, date, refiled, type);
-            run.logged(id, user);
-        }
-        tx.commit();
-    }
+    run.tagAndLog({user, refiled, dpTransDate->date(), type, batchLetter}, ids,
+                  [&] { ClaimInfo::instance().TransmittalRun(user, date); });
     screenRequests::open({screens::frmView, letterRequest(ids, QString(), true)});
     ClaimInfo::instance().TransmittalRun(user, date);
     run.giveBack();

@@ -184,24 +184,21 @@ void frmTransmittalTBDots::cmdGenerate_Click()
     db::Connection &cn = app::cn();
     const QString d = dpTransDate->date().toString(DateFormat);
     const QString u = app::session().EmployeeCode().trimmed();
-    transmittalQueries::ListedClaims::Locked locked;
-    {
-        // The tags and log rows of the run are written together, before the letter reads them; a
-        // claim another workstation has changed since it was listed keeps what it has.
-        db::Transaction tx(cn);
-        ClaimInfo::instance().TransmittalRun(u, d);
-        locked = m_listed.lock(cn, heldGrid::ids(flexMSHEntry), false);
-        for (const QString &a : locked.unchanged) {
-            transmittalQueries::tagTransmittal(cn, a, u, d, false, 1, QStringLiteral("O"));
-            transmittalQueries::logTransmittal(cn, a, u, d, false, 1);
-        }
-        tx.commit();
-    }
-    // The grid keeps its claims: the next run finds them as this one left them.
-    m_listed.read(cn, locked.unchanged);
-    if (!locked.changed.isEmpty())
-        ui::msgBox(transmittal::leftOutMessage(locked.changed), ui::Information, Message);
-    if (locked.unchanged.isEmpty())
+    // The tags and log rows of the run are written together, before the letter reads them; a claim
+    // another workstation has changed since it was listed keeps what it has. The grid keeps its
+    // claims: the next run finds them as this one left them.
+    const transmittalQueries::ListedClaims::Written written = m_listed.save(
+        cn, heldGrid::ids(flexMSHEntry), false,
+        [&](const QStringList &unchanged) {
+            for (const QString &a : unchanged) {
+                transmittalQueries::tagTransmittal(cn, a, u, d, false, 1, QStringLiteral("O"));
+                transmittalQueries::logTransmittal(cn, a, u, d, false, 1);
+            }
+        },
+        [&] { ClaimInfo::instance().TransmittalRun(u, d); });
+    if (!written.changed.isEmpty())
+        ui::msgBox(transmittal::leftOutMessage(written.changed), ui::Information, Message);
+    if (written.unchanged.isEmpty())
         return;
     const ClaimSignatory &s = ClaimInfo::instance().Signatory();
     screenRequests::open({screens::frmView2,

@@ -328,15 +328,14 @@ void frmViewTransmittal::cmdSave_Click()
         if (grdPHICReceived->TextMatrix(r, SelectedFlag) == QLatin1String("1") && rowInView(r))
             selected << grdPHICReceived->TextMatrix(r, 1);
     db::Connection &cn = app::cn();
-    QStringList changed;
-    {
-        db::Transaction tx(cn);
-        const tq::ListedClaims::Locked locked = m_listed.lock(cn, selected);
-        for (const QString &idNum : locked.unchanged)
-            tq::setReceived(cn, idNum, IsRefiledTagged(idNum), dtpReceived->date());
-        tx.commit();
-        changed = locked.changed;
-    }
+    const QStringList changed =
+        m_listed
+            .save(cn, selected,
+                  [&](const QStringList &unchanged) {
+                      for (const QString &idNum : unchanged)
+                          tq::setReceived(cn, idNum, IsRefiledTagged(idNum), dtpReceived->date());
+                  })
+            .changed;
     if (!changed.isEmpty())
         ui::msgBox(transmittal::notDatedMessage(changed), ui::Information, QStringLiteral("MESSAGE"));
     cmdSearch3_Click();

@@ -1,5 +1,6 @@
 #include "transmittal/transmittalLetter.h"
 
+#include "transmittal/transmittalQueries.h"
 #include "transmittal/transmittalRules.h"
 
 #include "app/clsSessionUser.h"
@@ -62,12 +63,7 @@ void printLetter(const QVariantMap &request, const QString &user, const QString 
     ClaimInfo::instance().TransmittalRun(user, date);
     if (app::clientCode() != TWK)
         return;
-    const QString userName = modTemp::GetUserName(user);
-    db::Connection &cn = app::cn();
-    db::Transaction tx(cn);
-    for (const QString &id : ids)
-        cn.Call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, transDate});
-    tx.commit();
+    transmittalQueries::stampQualityObjective(app::cn(), ids, modTemp::GetUserName(user), transDate);
 }
 
 } // namespace transmittal

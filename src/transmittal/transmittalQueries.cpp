@@ -148,18 +148,11 @@ void clearStoredNumber(db::Connection &cn, const QString &idNum, bool refiled)
 
 bool clearForRefiling(db::Connection &cn, const QString &idNum)
 {
-    static const db::RowShape refiling{QStringLiteral("Solvanta.tbMedPatient"),
-                                       {QStringLiteral("IDNum")},
-                                       {{QStringLiteral("TagRefiled"), db::Compare::Number}}};
-    db::LoadedRows listed;
-    listed.record(refiling, {idNum.trimmed()}, {0}); // the ready list lists claims not yet re-filed
-    db::Transaction tx(cn);
-    if (!listed.moved(cn).empty())
-        return false;
-    if (!storedNumber(cn, idNum, true).trimmed().isEmpty())
-        clearStoredNumber(cn, idNum, true);
-    tx.commit();
-    return true;
+    // The ready list lists claims not yet re-filed: the number is cleared only while the claim is
+    // still so, and no row changed means another workstation re-filed it (or took it away) since.
+    return cn.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET RefiledNum = NULL "
+                                     "WHERE IDNum = ? AND COALESCE(TagRefiled, 0) = 0"),
+                      QVariantList{idNum.trimmed()}) > 0;
 }
 
 void writeNumber(db::Connection &cn, const QString &idNum, bool refiled, const QString &number)
@@ -272,43 +265,71 @@ void ListedClaims::read(db::Connection &cn, const QStringList &ids)
     }
 }
 
-ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled) const
-{
-    return lock(cn, ids, refiled, nullptr);
-}
-
-ListedClaims::Locked ListedClaims::lockBatch(db::Connection &cn, const QStringList &ids, bool refiled,
-                                             const QString &number) const
-{
-    return lock(cn, ids, refiled, &number);
-}
-
 namespace transmittalQueries_impl {
 
-// Parts `ids`, keeping their order, into the claims whose recorded rows of `shape` still hold what
-// was read, locked, and the others: a claim never read, or one `alsoChanged` names, among them.
-ListedClaims::Locked partListed(db::Connection &cn, const db::LoadedRows &rows, const db::RowShape &shape,
-                                const QStringList &ids, const std::function<bool(const QString &)> &alsoChanged)
+// The checked run of a list: writes the claims of `ids` whose recorded rows of `shape` still hold
+// what was read (saveHeld), and answers them, keeping their order, and the others: a claim never
+// read, or one `alsoChanged` names, among them. A shape `alsoShown` that shares columns with
+// `shape` is read again of the claims written before the commit and taken as listed with it.
+ListedClaims::Written saveListed(db::Connection &cn, db::LoadedRows &rows, const db::RowShape &shape,
+                                 const QStringList &ids, const std::function<bool(const QString &)> &alsoChanged,
+                                 const ListedClaims::Write &write, const std::function<void()> &first,
+                                 const db::RowShape *alsoShown = nullptr)
 {
     std::vector<db::LoadedRows::Key> keys;
-    std::set<QString> changed;
+    std::set<QString> checked;
     for (const QString &id : ids) {
-        keys.push_back({id.trimmed()});
-        if (!rows.isRecorded(shape, {id.trimmed()}) || (alsoChanged && alsoChanged(id.trimmed())))
-            changed.insert(id.trimmed());
+        const QString key = id.trimmed();
+        if (rows.isRecorded(shape, {key}) && !(alsoChanged && alsoChanged(key)) && checked.insert(key).second)
+            keys.push_back({key});
     }
-    for (const db::LoadedRows::Moved &m : rows.moved(cn, shape, keys))
-        changed.insert(m.key.value(0).toString());
-    ListedClaims::Locked out;
+    std::set<QString> held;
+    db::LoadedRows shown;
+    const db::LoadedRows::Outcome out = rows.saveHeld(
+        cn, {shape, keys},
+        [&](const std::vector<db::LoadedRows::Key> &heldKeys) {
+            for (const db::LoadedRows::Key &key : heldKeys)
+                held.insert(key.value(0).toString());
+            QStringList unchanged;
+            for (const QString &id : ids)
+                if (held.count(id.trimmed()))
+                    unchanged << id;
+            write(unchanged);
+            if (alsoShown)
+                shown.read(cn, *alsoShown, heldKeys);
+            return true;
+        },
+        first);
+    if (alsoShown && out.written())
+        for (const QString &key : held) {
+            if (const std::optional<QVariantList> row = shown.loaded(*alsoShown, {key}))
+                rows.record(*alsoShown, {key}, *row);
+            else
+                rows.recordAbsent(*alsoShown, {key});
+        }
+    ListedClaims::Written parted;
     for (const QString &id : ids)
-        (changed.count(id.trimmed()) ? out.changed : out.unchanged) << id;
-    return out;
+        (held.count(id.trimmed()) ? parted.unchanged : parted.changed) << id;
+    return parted;
 }
 
 } // namespace transmittalQueries_impl
 
-ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &ids, bool refiled,
-                                        const QString *number) const
+ListedClaims::Written ListedClaims::save(db::Connection &cn, const QStringList &ids, bool refiled, const Write &write,
+                                         const std::function<void()> &first)
+{
+    return save(cn, ids, refiled, nullptr, write, first);
+}
+
+ListedClaims::Written ListedClaims::saveBatch(db::Connection &cn, const QStringList &ids, bool refiled,
+                                              const QString &number, const Write &write,
+                                              const std::function<void()> &first)
+{
+    return save(cn, ids, refiled, &number, write, first);
+}
+
+ListedClaims::Written ListedClaims::save(db::Connection &cn, const QStringList &ids, bool refiled,
+                                         const QString *number, const Write &write, const std::function<void()> &first)
 {
     const db::RowShape &shape = tagShape(refiled);
     // The number as listed, which the locked read finds unchanged or counts as changed.
@@ -316,21 +337,30 @@ ListedClaims::Locked ListedClaims::lock(db::Connection &cn, const QStringList &i
         return number && db::Recordset::toText(m_rows.loaded(shape, {id}).value_or(QVariantList()).value(NumberColumn))
                                  .trimmed() != number->trimmed();
     };
-    return partListed(cn, m_rows, shape, ids, notListedUnder);
+    // Both kinds of run share the batch type, which a run writes.
+    return saveListed(cn, m_rows, shape, ids, notListedUnder, write, first, &tagShape(!refiled));
 }
 
 bool ListedClaims::untag(db::Connection &cn, const QString &idNum, bool refiled, const QString &logUser)
 {
-    db::Transaction tx(cn);
-    if (!lock(cn, {idNum}, refiled).changed.isEmpty())
+    const db::RowShape &shape = tagShape(refiled);
+    const db::LoadedRows::Key key{idNum.trimmed()};
+    if (!m_rows.isRecorded(shape, key))
         return false;
-    untagTransmittal(cn, idNum, refiled);
-    if (!logUser.isEmpty())
-        deleteLogRows(cn, idNum, logUser, refiled);
-    tx.commit();
-    for (const bool kind : {false, true})
-        m_rows.forget(tagShape(kind), {idNum.trimmed()});
-    return true;
+    const bool untagged = m_rows
+                              .save(cn, {.parts = {{shape, std::vector<db::LoadedRows::Key>{key}}},
+                                         .write =
+                                             [&] {
+                                                 untagTransmittal(cn, idNum, refiled);
+                                                 if (!logUser.isEmpty())
+                                                     deleteLogRows(cn, idNum, logUser, refiled);
+                                                 return true;
+                                             }})
+                              .written();
+    if (untagged)
+        for (const bool kind : {false, true})
+            m_rows.forget(tagShape(kind), key);
+    return untagged;
 }
 
 db::Recordset caseTypes(db::Connection &cn)
@@ -484,9 +514,9 @@ void ListedReceived::read(db::Connection &cn, const QStringList &ids)
     m_rows.read(cn, ClaimInfo::ReceivedRow(), keys);
 }
 
-ListedClaims::Locked ListedReceived::lock(db::Connection &cn, const QStringList &ids) const
+ListedClaims::Written ListedReceived::save(db::Connection &cn, const QStringList &ids, const ListedClaims::Write &write)
 {
-    return partListed(cn, m_rows, ClaimInfo::ReceivedRow(), ids, {});
+    return saveListed(cn, m_rows, ClaimInfo::ReceivedRow(), ids, {}, write, {});
 }
 
 db::Recordset membershipTypes(db::Connection &cn)
@@ -507,6 +537,28 @@ void clearQualityObjective(db::Connection &cn)
     if (cn.driver() == db::Driver::PostgreSQL)
         cn.Execute(QStringLiteral("LOCK TABLE Solvanta.tbmedQO IN EXCLUSIVE MODE"));
     cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbmedQO"));
+}
+
+void generateQualityObjective(db::Connection &cn, const QList<QDate> &months,
+                              const std::function<void(int done)> &progress)
+{
+    db::Transaction tx(cn);
+    clearQualityObjective(cn);
+    for (int i = 0; i < months.size(); ++i) {
+        cn.Call(QStringLiteral("MedicRep_GenerateQualityObjective"),
+                {months[i].toString(QStringLiteral("MM/01/yyyy"))});
+        if (progress)
+            progress(i + 1);
+    }
+    tx.commit();
+}
+
+void stampQualityObjective(db::Connection &cn, const QStringList &ids, const QString &userName, const QDate &transDate)
+{
+    db::Transaction tx(cn);
+    for (const QString &id : ids)
+        cn.Call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, transDate});
+    tx.commit();
 }
 
 } // namespace transmittalQueries
@@ -710,6 +762,21 @@ void TentativeRun::logged(const QString &idNum, const QString &user)
                                 "Solvanta.tbMedTransmittalLog WHERE IDNum = ? AND UserID = ?) "
                                 "WHERE RunID = ? AND IDNum = ?"),
                  QVariantList{idNum.trimmed(), user.trimmed(), m_id, idNum.trimmed()});
+}
+
+void TentativeRun::tagAndLog(const TentativeTags &tags, const QStringList &ids, const std::function<void()> &first)
+{
+    const QString date = tags.date.toString(QStringLiteral("MM/dd/yyyy"));
+    db::Transaction tx(m_cn);
+    begin(tags, ids);
+    if (first)
+        first();
+    for (const QString &id : ids) {
+        tagTransmittal(m_cn, id, tags.user, date, tags.refiled, tags.patientType, tags.batchLetter);
+        logTransmittal(m_cn, id, tags.user, date, tags.refiled, tags.patientType);
+        logged(id, tags.user);
+    }
+    tx.commit();
 }
 
 void TentativeRun::giveBack()

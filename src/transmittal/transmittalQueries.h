@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -59,8 +60,9 @@ ClaimFacts claimFacts(db::Connection &cn, const QString &idNum);
 QString storedNumber(db::Connection &cn, const QString &idNum, bool refiled);
 void clearStoredNumber(db::Connection &cn, const QString &idNum, bool refiled);
 // A claim picked from the ready list of re-filings is taken into a new run only while it is still
-// not re-filed, as the list showed it: read locked with the clearing of its stored re-filing number,
-// in one transaction. False, and nothing cleared, when another workstation re-filed it since.
+// not re-filed, as the list showed it: its stored re-filing number is cleared by one statement that
+// takes the claim only while it is so. False, and nothing cleared, when another workstation re-filed
+// it since.
 bool clearForRefiling(db::Connection &cn, const QString &idNum);
 void writeNumber(db::Connection &cn, const QString &idNum, bool refiled, const QString &number);
 // Tags a claim transmitted by `user` on `date` (MM/dd/yyyy) with its patient type and batch letter.
@@ -92,25 +94,34 @@ public:
     // Reads the claims' columns as they stand now, in place of what was read of them before: both
     // kinds of run from one statement per 500 claims.
     void read(db::Connection &cn, const QStringList &ids);
-    // Inside the run's transaction: locks the claims' rows (in key order, so that two runs
-    // never wait for each other crosswise) and parts `ids`, keeping their order, into those
-    // whose columns of a run (refiled or not) still hold what they held when listed and the
-    // others. A claim never read counts as changed.
-    struct Locked
+    // The claims of a run parted, keeping their order, into those it wrote and the others.
+    struct Written
     {
         QStringList unchanged, changed;
     };
-    Locked lock(db::Connection &cn, const QStringList &ids, bool refiled) const;
-    // As lock(), and a claim that was not listed under the batch `number` (its number of the
-    // run, trimmed) counts as changed too.
-    Locked lockBatch(db::Connection &cn, const QStringList &ids, bool refiled, const QString &number) const;
+    // What a run writes on the claims that still hold what was listed, in the order of `ids`.
+    using Write = std::function<void(const QStringList &unchanged)>;
+    // A run over the listed claims, in one transaction: `first` (the run's own stamp, taken before
+    // anything else), then the claims' rows read again, locked (in key order, so that two runs
+    // never wait for each other crosswise), and `write` with those whose columns of a run (refiled
+    // or not) still hold what they held when listed. A claim never read counts as changed and is
+    // left alone. Once the commit went through, what the claims written hold is what was listed,
+    // so a Delete in the same sitting is not refused. Answers which claims were written and which
+    // were left as another workstation stored them.
+    Written save(db::Connection &cn, const QStringList &ids, bool refiled, const Write &write,
+                 const std::function<void()> &first = {});
+    // As save(), and a claim that was not listed under the batch `number` (its number of the run,
+    // trimmed) counts as changed too.
+    Written saveBatch(db::Connection &cn, const QStringList &ids, bool refiled, const QString &number,
+                      const Write &write, const std::function<void()> &first = {});
     // Takes a listed claim off its transmittal (its tag, or its refiled tag), with `logUser`'s log
     // rows of it when named, in one transaction and only while its columns of that run still hold
     // what was listed, and forgets it. Answers false, having written nothing, when they do not.
     bool untag(db::Connection &cn, const QString &idNum, bool refiled, const QString &logUser = {});
 
 private:
-    Locked lock(db::Connection &cn, const QStringList &ids, bool refiled, const QString *number) const;
+    Written save(db::Connection &cn, const QStringList &ids, bool refiled, const QString *number, const Write &write,
+                 const std::function<void()> &first);
 
     // The transmittal's columns, and the refiling's.
     db::LoadedRows m_rows;
@@ -171,9 +182,10 @@ public:
     void clear() { m_rows.clear(); }
     // Reads the claims' columns as they stand now, in place of what was read before.
     void read(db::Connection &cn, const QStringList &ids);
-    // Inside the save's transaction: locks the claims' rows and parts `ids`, keeping their order,
-    // into those that still hold what was listed and the others (a claim never read among them).
-    ListedClaims::Locked lock(db::Connection &cn, const QStringList &ids) const;
+    // In one transaction, runs `write` with those of `ids` (in their order) whose rows, read again
+    // locked, still hold what was listed, and answers them and the others (a claim never read
+    // among them), which keep what another workstation stored.
+    ListedClaims::Written save(db::Connection &cn, const QStringList &ids, const ListedClaims::Write &write);
 
 private:
     db::LoadedRows m_rows;
@@ -187,6 +199,13 @@ bool isTBDotsPatient(db::Connection &cn, const QString &idNum);
 // ---- quality objective
 
 void clearQualityObjective(db::Connection &cn);
+// Rebuilds the quality objective's report table whole, one month after the other (the first of
+// each month), in one transaction: a print never meets a half-filled table, a second generation
+// waits for this one, and a failure keeps the rows of the last run. `done` is told after each month.
+void generateQualityObjective(db::Connection &cn, const QList<QDate> &months,
+                              const std::function<void(int done)> &progress = {});
+// The quality objective's stamp of the claims of a printed letter (TWK), in one transaction.
+void stampQualityObjective(db::Connection &cn, const QStringList &ids, const QString &userName, const QDate &transDate);
 
 } // namespace transmittalQueries
 
@@ -227,6 +246,9 @@ public:
     void begin(const TentativeTags &tags, const QStringList &ids);
     // After a claim's log row is written: records it as the run's own.
     void logged(const QString &idNum, const QString &user);
+    // The whole run in one transaction: begin(), `first` (the user's run stamp), then each claim's
+    // tags and log row, each recorded as the run's own.
+    void tagAndLog(const TentativeTags &tags, const QStringList &ids, const std::function<void()> &first = {});
     // Gives back what the run changed and forgets the run, in one transaction.
     void giveBack();
 

@@ -268,18 +268,33 @@ TEST_P(StoredMember, a_member_name_corrected_on_the_entry_prints_on_claim_forms_
     }
 }
 
-// Claim Form 3's attending physician is the claim's physician, else its surgeon, never a doctor
-// chosen by name: 2024000302 has the surgeon SALVADOR, the anaesthetist MARCOS and the cardiologist
-// OSMENA, and no physician line.
+// Claim Form 3's attending physician is the claim's physician, else its surgeon, else its
+// cardiologist, never a doctor chosen by name or by line.
+struct Attending
+{
+    const char *idNum, *physician;
+};
+const Attending AttendingPhysicians[] = {
+    // the physicians DELA ROSA and OSMENA (a cardiac clearance), the surgeons CRUZ (line 1),
+    // SALVADOR and VILLANUEVA, the anaesthetist MARCOS: the physician over the surgeon
+    {"2024003002D", "DR. ANTONIO DELA ROSA"},
+    // the surgeon SALVADOR, the anaesthetist MARCOS and the cardiologist OSMENA, and no physician
+    // line: the surgeon over the cardiologist
+    {"2024000302", "DR. MIGUEL SALVADOR"},
+};
+
 TEST_P(StoredMember, claim_form_3_names_the_attending_physician)
 {
     const auto before = [](const QStringList &printed, const char *caption) {
         const qsizetype at = printed.indexOf(QString::fromLatin1(caption));
         return at < 1 ? QStringLiteral("<no %1>").arg(QLatin1String(caption)) : printed.at(at - 1);
     };
-    const screenstest::ClaimForm3 form3 = screenstest::printClaimForm3(QStringLiteral("2024000302"));
-    for (const QStringList *printed : {&form3.front, &form3.back, &form3.maternity, &form3.nonMaternity})
-        EXPECT_EQ(before(*printed, "Attending physician"), QStringLiteral("DR. MIGUEL SALVADOR"));
+    for (const Attending &claim : AttendingPhysicians) {
+        SCOPED_TRACE(claim.idNum);
+        const screenstest::ClaimForm3 form3 = screenstest::printClaimForm3(QString::fromLatin1(claim.idNum));
+        for (const QStringList *printed : {&form3.front, &form3.back, &form3.maternity, &form3.nonMaternity})
+            EXPECT_EQ(before(*printed, "Attending physician"), QString::fromLatin1(claim.physician));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, StoredMember, support::backends(), support::backendName);

@@ -36,21 +36,22 @@ AdmittingTypeBox::Type AdmittingTypeBox::load(db::Connection &cn, const QString 
 
 AdmittingTypeBox::Outcome AdmittingTypeBox::update(db::Connection &cn, const QString &idNum, const QString &code)
 {
+    using admittingtype_impl::codeOf;
+    using admittingtype_impl::storedType;
     const db::LoadedRows::Key key{idNum.trimmed()};
-    const std::optional<QVariantList> loaded = m_loaded.loaded(admittingtype_impl::storedType(), key);
-    const QString shown = loaded ? admittingtype_impl::codeOf(db::Recordset::toText(loaded->value(0))) : QString();
-    db::Transaction tx(cn);
+    const QString typed = codeOf(code);
+    const bool changed =
+        typed != codeOf(db::Recordset::toText(m_loaded.loadedValue(storedType(), key, QStringLiteral("Code"))));
     // A confinement the box never loaded counts as loaded without a type.
-    if (!m_loaded.moved(cn, admittingtype_impl::storedType(), {key}).empty())
-        return Outcome::Refused;
-    if (admittingtype_impl::codeOf(code) == shown)
-        return Outcome::Updated;
-    cn.Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {key.value(0), admittingtype_impl::codeOf(code)});
-    db::LoadedRows stored = m_loaded; // kept once the commit went through
-    stored.readAgain(cn, admittingtype_impl::storedType(), {key});
-    tx.commit();
-    m_loaded = std::move(stored);
-    return Outcome::Updated;
+    const auto write = [&] {
+        if (changed)
+            cn.Call(QStringLiteral("Medic_UpdateAdmSolvantaType"), {key.value(0), typed});
+        return true;
+    };
+    return m_loaded.save(cn, {.parts = {{storedType(), std::vector<db::LoadedRows::Key>{key}}}, .write = write})
+                   .written()
+               ? Outcome::Updated
+               : Outcome::Refused;
 }
 
 void AdmittingTypeBox::store(db::Connection &cn, const QString &idNum, const QString &code)
