@@ -271,7 +271,8 @@ TEST_P(Computation, a_stored_case_rate_split_shows_totals_of_its_rows_at_each_op
 // save of the computation, also at KWV, which clears the doctors' rows before writing them again.
 // 2024007002 lists its surgeon D002 (given order 2), paid 4,000.00 under OR-2024-7002 on 06/14/2024;
 // D006 is added as attending physician (order 1) and anaesthetist (order 3). The clerk posts 1,000.00
-// for D006 as attending physician under receipt OR-2024-7099 on 07/01/2024, then saves the
+// for D006 as attending physician under receipt OR-2024-7099 on 07/01/2024 (the anaesthetist's line,
+// left as it was, stays unpaid and takes no receipt), then saves the
 // computation with D002's insurer fee changed to 3,500.00.
 TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
 {
@@ -310,7 +311,8 @@ TEST_P(Computation, a_saved_computation_keeps_the_doctors_payments_and_orders)
     EXPECT_TRUE(posted[0].endsWith(QStringLiteral(" | 2"))) << posted[0].toStdString();
     EXPECT_TRUE(posted[1].startsWith(QStringLiteral("D006 P | OR-2024-7099 1000.00 07/01/2024 ")))
         << posted[1].toStdString();
-    EXPECT_TRUE(posted[2].startsWith(QStringLiteral("D006 A | OR-2024-7099 0.00 "))) << posted[2].toStdString();
+    EXPECT_EQ(posted[2], QStringLiteral("D006 A |  0.00  0.00 0.00 | 3"))
+        << "a line the clerk left as it was is not written";
     EXPECT_EQ(mdlMembers::GetORPaymentTotal(receipt, QString()), 1000.00);
 
     for (const char *client : {"", "KWV"}) {
