@@ -10,6 +10,7 @@
 #include "platform/ui/screenRequests.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
