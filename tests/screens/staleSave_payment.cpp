@@ -248,11 +248,6 @@ private:
     bool m_editOpen = true;
 };
 
-template<class M> Case meeting(const char *name)
-{
-    return Case{name, [] { return std::unique_ptr<Meeting>(new M); }};
-}
-
 } // namespace
 
 std::vector<Case> paymentCases()

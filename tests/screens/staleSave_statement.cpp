@@ -20,6 +20,7 @@ namespace stalesave {
 namespace {
 
 const QString FootnotedClaim = QStringLiteral("2024000302");
+const QString DemoFootnote = QStringLiteral("Balance payable upon discharge. Please settle at the cashier's window.");
 const QString SavedOnA = QStringLiteral("Balance covered by the insurer's payment of 05/06/2024.");
 
 std::string storedFootnote(Desk &desk)
@@ -35,8 +36,11 @@ std::string storedFootnote(Desk &desk)
 class Footnote : public Meeting
 {
 public:
-    void openOnB(Desk &) override
+    void openOnB(Desk &desk) override
     {
+        // the demo's footnote, which the other case leaves as A's
+        desk.b.Execute(QStringLiteral("UPDATE Solvanta.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
+                       QVariantList{DemoFootnote, FootnotedClaim});
         frmMedSOAFooter &f = ui::single<frmMedSOAFooter>();
         f.setIdNum(FootnotedClaim);
         support::open(f);
