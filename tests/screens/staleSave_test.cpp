@@ -15,10 +15,10 @@
 // Every screen that writes back rows it loaded, on two workstations: see staleSave.h. Each case is a
 // test of its own, "Db/StaleSave<Area>.<case>/<backend>", so that one case runs alone:
 //   --gtest_filter='Db/StaleSavePayment.payment_edit/SQLite'
-// The cases of an area share one demo database per backend, built for the area's first case and
-// dropped when the area's cases are done; the signed-in desk, its main window and screens are
-// started again for each case. So a case finds the demo rows as the cases before it left them, in
-// whatever order they ran, and sets up what it needs itself.
+// The cases of an area share one demo database per backend, and the other workstation's connection
+// to it, made for the area's first case and dropped when the area's cases are done; the signed-in
+// desk, its main window and screens are started again for each case. So a case finds the demo rows as the cases before
+// it left them, in whatever order they ran, and sets up what it needs itself.
 namespace {
 
 using support::Backend;
@@ -37,18 +37,21 @@ protected:
 
     std::shared_ptr<support::TempDatabase> database(Backend backend) override
     {
-        std::shared_ptr<support::TempDatabase> &db = shared()[{m_area, backend}];
-        if (!db)
-            db = ClaimDesk::database(backend);
-        return db;
+        Shared &area = shared()[{m_area, backend}];
+        if (!area.db)
+            area.db = ClaimDesk::database(backend);
+        return area.db;
     }
 
     void TestBody() override
     {
-        db::Connection other(&database::procedures());
-        other.open(db().config());
+        Shared &area = shared()[{m_area, m_backend}];
+        if (!area.other) {
+            area.other = std::make_unique<db::Connection>(&database::procedures());
+            area.other->open(db().config());
+        }
         support::MessageScript boxes; // what B's screen shows from its opening on
-        stalesave::Desk desk{cn(), other, boxes};
+        stalesave::Desk desk{cn(), *area.other, boxes};
         const std::unique_ptr<stalesave::Meeting> meeting = m_case.make();
         meeting->openOnB(desk);
         meeting->saveOnA(desk);
@@ -57,11 +60,16 @@ protected:
     }
 
 private:
-    // The demo databases of the area whose cases run, by area and backend.
-    static std::map<std::pair<std::string, Backend>, std::shared_ptr<support::TempDatabase>> &shared()
+    // An area's demo database and the other workstation's connection to it, kept while its cases run.
+    struct Shared
     {
-        static std::map<std::pair<std::string, Backend>, std::shared_ptr<support::TempDatabase>> databases;
-        return databases;
+        std::shared_ptr<support::TempDatabase> db;
+        std::unique_ptr<db::Connection> other; // closed before the database is dropped
+    };
+    static std::map<std::pair<std::string, Backend>, Shared> &shared()
+    {
+        static std::map<std::pair<std::string, Backend>, Shared> areas;
+        return areas;
     }
 
     std::string m_area;
