@@ -4,12 +4,12 @@
 #include "platform/db/error.h"
 #include "platform/db/loadedRows.h"
 #include "support/database.h"
+#include "support/lockWait.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 
-#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -103,21 +103,18 @@ TEST_P(AdminProcedures, two_first_settings_of_one_employee_at_once_store_the_fir
     ASSERT_TRUE(adminQueries::saveRights(other, loadedA, employee, {{QStringLiteral("1"), false, true}}));
     std::optional<bool> second;
     std::string failure;
+    support::LockWait waits;
     std::thread b([&] {
         db::Connection mine(&database::procedures());
         try {
             mine.open(db().config());
+            waits.named(mine);
             second = adminQueries::saveRights(mine, loadedB, employee, {{QStringLiteral("1"), true, true}});
         } catch (const std::exception &e) {
             failure = e.what();
         }
     });
-    for (int tries = 0; tries < 600; ++tries) {
-        if (db::toInt(db().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
-                                                 "current_database() AND wait_event_type = 'Lock'"))) > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    EXPECT_TRUE(waits.seen(cn())) << "B's save never waited on A's";
     first->commit();
     b.join();
     EXPECT_TRUE(failure.empty()) << failure;

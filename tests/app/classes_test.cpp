@@ -4,10 +4,10 @@
 #include "database/procedures.h"
 #include "platform/db/connection.h"
 #include "platform/values/money.h"
+#include "support/lockWait.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -83,10 +83,12 @@ TEST_P(SharedClasses, an_untag_committed_while_the_purge_waits_keeps_the_claim)
 
     bool purged = true;
     std::string failure;
+    support::LockWait waits;
     std::thread purge([&] {
         db::Connection mine(&database::procedures());
         try {
             mine.open(db().config());
+            waits.named(mine);
             const db::Recordset r = mine.Call(QStringLiteral("Medic_PurgeMarkedPermanently"),
                                               {QStringLiteral("2001"), QStringLiteral("EMP1")});
             purged = !r.Eof() && db::toBool(r.Fields(QStringLiteral("Purged")));
@@ -94,14 +96,7 @@ TEST_P(SharedClasses, an_untag_committed_while_the_purge_waits_keeps_the_claim)
             failure = e.what();
         }
     });
-    // the purge waits on the untick's row lock (at most a minute, then the test goes on and fails)
-    for (int tries = 0; tries < 600; ++tries) {
-        const QVariant waiting = db().scalar(QStringLiteral(
-            "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock'"));
-        if (db::toInt(waiting) > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    EXPECT_TRUE(waits.seen(cn())) << "the purge never waited on the untick's row lock";
     untag->commit();
     purge.join();
     EXPECT_TRUE(failure.empty()) << failure;

@@ -41,13 +41,18 @@ inline std::function<void(QDialog &)> signIn(const QString &user, const QString 
     };
 }
 
-// The program's own start on the demonstration rows with the real start-up parts, the user signing
-// in; the main window stands open afterwards (the caller resets app::startupParts()).
-inline void startOnDemo(db::Connection &cn, const QString &user, const QString &password)
+// The demonstration rows, the users' passwords enciphered with the test cipher.
+inline void fillDemo(db::Connection &cn)
 {
     database::fillDemoData(cn, [](const QString &text) {
         return modEncryption::PasswordCipher(QStringLiteral("E"), TestKey, text, TestStart);
     });
+}
+
+// The program's own start with the real start-up parts, the user signing in; the main window stands
+// open afterwards (the caller resets app::startupParts()).
+inline void startSignedIn(const QString &user, const QString &password)
+{
     app::setSession(nullptr);
     app::StartupParts &parts = app::startupParts();
     parts.components = app::standardComponents();
@@ -56,6 +61,13 @@ inline void startOnDemo(db::Connection &cn, const QString &user, const QString &
     support::ModalScript modal;
     modal.then(signIn(user, password));
     modTemp::Main();
+}
+
+// The program's own start on the demonstration rows, as startSignedIn.
+inline void startOnDemo(db::Connection &cn, const QString &user, const QString &password)
+{
+    fillDemo(cn);
+    startSignedIn(user, password);
 }
 
 // A fresh database, a signed-in session of user EMP1 on it and the program's values back

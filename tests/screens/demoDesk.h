@@ -11,13 +11,17 @@ namespace screenstest {
 class DemoDesk : public apptest::SessionTest
 {
 protected:
+    std::shared_ptr<support::TempDatabase> database(support::Backend backend) override
+    {
+        return std::make_shared<support::TempDatabase>(backend, apptest::fillDemo);
+    }
     void SetUp() override
     {
         apptest::SessionTest::SetUp();
         if (IsSkipped())
             return;
         admin::installMenuProcedures(); // the signed-in user's menu rights, as the program applies them
-        apptest::startOnDemo(cn(), QStringLiteral("CLERK"), QStringLiteral("clerk123"));
+        apptest::startSignedIn(QStringLiteral("CLERK"), QStringLiteral("clerk123"));
     }
     void TearDown() override
     {

@@ -33,9 +33,15 @@ public:
 
 struct Case
 {
-    const char *name;
+    const char *name; // its test is named so: letters and digits kept, every other run one "_"
     std::function<std::unique_ptr<Meeting>()> make;
 };
+
+// A case whose meeting is a class of its own, made afresh each time the case runs.
+template<class M> Case meeting(const char *name)
+{
+    return Case{name, [] { return std::unique_ptr<Meeting>(new M); }};
+}
 
 // Each subsystem's cases, in a file of its own beside staleSave_test.cpp.
 std::vector<Case> confinementCases();

@@ -484,27 +484,21 @@ private:
     SignatoryAfter m_after;
 };
 
-template<class M> Case meeting(const char *name)
-{
-    return Case{name, [] { return std::unique_ptr<Meeting>(new M); }};
-}
-
 } // namespace admin_meetings
 
 std::vector<Case> adminCases()
 {
     using namespace admin_meetings;
     return {
-        admin_meetings::meeting<HospitalPcfMeanwhile>("hospital information, the PCF saved meanwhile"),
-        admin_meetings::meeting<HospitalSameValuesMeanwhile>("hospital information, the same values saved meanwhile"),
-        admin_meetings::meeting<HospitalUntouched>("hospital information, saved untouched"),
-        admin_meetings::meeting<HospitalCopyOlderThanTheRow>(
-            "hospital information, the header saved before the screen opened"),
-        admin_meetings::meeting<RightsAnotherRight>("user rights, another right"),
-        admin_meetings::meeting<RightsTheSameRight>("user rights, the same right"),
-        admin_meetings::meeting<RightsSameValueMeanwhile>("user rights, the same value saved meanwhile"),
-        admin_meetings::meeting<RightsUntouched>("user rights, saved untouched"),
-        admin_meetings::meeting<RightsOfANewEmployee>("user rights of an employee without stored rights"),
+        meeting<HospitalPcfMeanwhile>("hospital information, the PCF saved meanwhile"),
+        meeting<HospitalSameValuesMeanwhile>("hospital information, the same values saved meanwhile"),
+        meeting<HospitalUntouched>("hospital information, saved untouched"),
+        meeting<HospitalCopyOlderThanTheRow>("hospital information, the header saved before the screen opened"),
+        meeting<RightsAnotherRight>("user rights, another right"),
+        meeting<RightsTheSameRight>("user rights, the same right"),
+        meeting<RightsSameValueMeanwhile>("user rights, the same value saved meanwhile"),
+        meeting<RightsUntouched>("user rights, saved untouched"),
+        meeting<RightsOfANewEmployee>("user rights of an employee without stored rights"),
         // A changes the capacity; B corrects the name.
         {"signatory edit",
          [] {

@@ -279,6 +279,28 @@ QStringList storedDates(db::Connection &cn, const QString &claim)
     return out;
 }
 
+// The claim's dates stored again as the demo stores them ("code place" and the stored time), so that
+// a case starts from them whatever the cases before it stored on the same claim.
+void storeDemoDates(db::Connection &cn, const QString &claim)
+{
+    const struct
+    {
+        const char *claim, *code;
+        int place;
+        const char *at;
+    } demo[] = {{"2024000302", "D002", 1, "2024-02-09T16:00:00"},  {"2024000402B", "D001", 1, "2024-03-02T00:00:00"},
+                {"2024000402B", "D001", 2, "2024-03-05T00:00:00"}, {"2024000402B", "D001", 3, "2024-03-09T00:00:00"},
+                {"2024000402B", "D003", 1, "2024-03-05T00:00:00"}, {"2010000201", "D003", 1, "2010-05-10T09:00:00"},
+                {"2010000201", "D003", 2, "2010-05-17T09:00:00"},  {"2010000201", "D003", 3, "2010-05-24T09:00:00"}};
+    cn.Execute(QStringLiteral("DELETE FROM Solvanta.tbMedicOutDischarges WHERE IDNum = ?"), QVariantList{claim});
+    for (const auto &d : demo)
+        if (claim == QLatin1String(d.claim))
+            cn.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedicOutDischarges (IDNum, DocID, OrderNum, "
+                                      "DateDischarges, GroupNum) VALUES (?, ?, ?, ?, 1)"),
+                       QVariantList{claim, QString::fromLatin1(d.code), d.place,
+                                    QDateTime::fromString(QString::fromLatin1(d.at), Qt::ISODate)});
+}
+
 // What B does on the services screen: types a date over a row, deletes a row, or saves it untouched.
 struct DateEdit
 {
@@ -300,8 +322,9 @@ public:
           m_told(std::move(told)), m_stored(std::move(stored))
     {}
 
-    void openOnB(Desk &) override
+    void openOnB(Desk &desk) override
     {
+        storeDemoDates(desk.b, m_claim);
         m_opener.setCols(8);
         m_opener.setRows(11);
         for (int r = 0; r < m_codes.size(); ++r)
@@ -607,7 +630,7 @@ std::vector<Case> confinementCases()
                  QList<QStringList>{{QStringLiteral("03/06/2024"), QStringLiteral("2"), QStringLiteral("D001")}},
                  DateEdit{DateEdit::Delete, 0, 2}, db::deleteRefusedText(QStringLiteral("The service date 03/05/2024")),
                  QStringList{QStringLiteral("D001 1 03/02/2024"), QStringLiteral("D001 2 03/06/2024"),
-                             QStringLiteral("D001 3 03/09/2024"), QStringLiteral("D003 1 03/07/2024")});
+                             QStringLiteral("D001 3 03/09/2024"), QStringLiteral("D003 1 03/05/2024")});
          }},
         // 2010000201: A stores D003's 05/10/2010 again, which B then deletes
         {"service dates, a delete of a date stored again as it was",
@@ -616,7 +639,7 @@ std::vector<Case> confinementCases()
                  "2010000201", QStringList{QStringLiteral("D003")},
                  QList<QStringList>{{QStringLiteral("05/10/2010"), QStringLiteral("1"), QStringLiteral("D003")}},
                  DateEdit{DateEdit::Delete, 0, 1}, QString(),
-                 QStringList{QStringLiteral("D003 2 05/18/2010"), QStringLiteral("D003 3 05/24/2010")});
+                 QStringList{QStringLiteral("D003 2 05/17/2010"), QStringLiteral("D003 3 05/24/2010")});
          }},
 
         // 2024014001, a boy of 3250 G: A corrects the weight, B the obstetric index

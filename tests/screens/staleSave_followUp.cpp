@@ -433,9 +433,10 @@ std::vector<Case> followUpCases()
              return std::make_unique<Letter>("2010000201", nullptr, "We ask the difference of 2,850.00 be paid.",
                                              " The computation is enclosed.", true);
          }},
-        // 2024008006's letter: A saves it again as it was; B adds a sentence and prints
+        // 2024008007's letter: A saves it again as it was; B adds a sentence and prints (2024008006 is
+        // fully paid once the batch denial's case ran)
         {"underpayment letter saved again elsewhere",
-         [] { return std::make_unique<Letter>("2024008006", request, request, " The chart is enclosed.", false); }},
+         [] { return std::make_unique<Letter>("2024008007", request, request, " The chart is enclosed.", false); }},
         // 2024008007's letter: A saves another; B prints the letter as it opened
         {"underpayment letter, untouched",
          [] {

@@ -153,19 +153,14 @@ public:
     }
 };
 
-template<class M> Case meeting(const char *name)
-{
-    return Case{name, [] { return std::unique_ptr<Meeting>(new M); }};
-}
-
 } // namespace mainlist_meetings
 
 std::vector<Case> mainListCases()
 {
     using namespace mainlist_meetings;
-    return {mainlist_meetings::meeting<TransmittedMeanwhile>("direct filing delete, transmitted meanwhile"),
-            mainlist_meetings::meeting<SameValuesMeanwhile>("direct filing delete, the same values stored meanwhile"),
-            mainlist_meetings::meeting<AnsweredNo>("direct filing delete, No on a stale list")};
+    return {meeting<TransmittedMeanwhile>("direct filing delete, transmitted meanwhile"),
+            meeting<SameValuesMeanwhile>("direct filing delete, the same values stored meanwhile"),
+            meeting<AnsweredNo>("direct filing delete, No on a stale list")};
 }
 
 } // namespace stalesave

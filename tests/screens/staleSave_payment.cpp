@@ -384,11 +384,6 @@ public:
     }
 };
 
-template<class M> Case meeting(const char *name)
-{
-    return Case{name, [] { return std::unique_ptr<Meeting>(new M); }};
-}
-
 } // namespace
 
 std::vector<Case> paymentCases()

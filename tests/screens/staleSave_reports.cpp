@@ -73,10 +73,12 @@ public:
 
     void openOnB(Desk &desk) override
     {
+        // the copy keeps the demo's first referral count, which the refused print's case changes in May
         if (m_copied)
             desk.b.Execute(QStringLiteral("INSERT INTO Solvanta.tbMedStatisticsReport (StartDate, EndDate, TransType, "
                                           "RowNumber, Description, NHIP, NONNHIP) SELECT ?, ?, TransType, RowNumber, "
-                                          "Description, NHIP, NONNHIP FROM Solvanta.tbMedStatisticsReport "
+                                          "Description, NHIP, CASE WHEN TransType = 'G' AND RowNumber = 1 THEN 1 "
+                                          "ELSE NONNHIP END FROM Solvanta.tbMedStatisticsReport "
                                           "WHERE StartDate = '05/01/2024' AND EndDate = '05/31/2024'"),
                            {QString::fromLatin1(m_period.start), QString::fromLatin1(m_period.end)});
         m_form = &ui::single<frmMandatory>();

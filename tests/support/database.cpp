@@ -215,9 +215,10 @@ void RefusedCommits::refuse(bool on)
 
 void DatabaseTest::SetUp()
 {
-    if (GetParam() == Backend::PostgreSQL && postgresKeywords().isEmpty())
+    const Backend on = backend();
+    if (on == Backend::PostgreSQL && postgresKeywords().isEmpty())
         GTEST_SKIP() << "no PostgreSQL server given (SOLVANTA_TEST_PG)";
-    m_db = std::make_unique<TempDatabase>(GetParam());
+    m_db = database(on);
 }
 
 std::vector<TableColumns> allTables(db::Connection &cn)

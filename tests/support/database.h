@@ -88,8 +88,14 @@ protected:
     TempDatabase &db() { return *m_db; }
     db::Connection &cn() { return m_db->cn(); }
 
+    // The backend the test runs on: its parameter, unless the test is made for a backend.
+    virtual Backend backend() const { return GetParam(); }
+    // The test's database: a fresh one of its own, unless a fixture fills it or shares one among
+    // several of its tests.
+    virtual std::shared_ptr<TempDatabase> database(Backend backend) { return std::make_shared<TempDatabase>(backend); }
+
 private:
-    std::unique_ptr<TempDatabase> m_db;
+    std::shared_ptr<TempDatabase> m_db;
 };
 
 } // namespace support

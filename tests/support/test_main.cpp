@@ -3,6 +3,7 @@
 #include "platform/db/error.h"
 #include "platform/ui/msgbox.h"
 #include "registration.h"
+#include "support/laterTests.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("SOLVANTA"));
     program::installDatabaseParts(); // as the program: a session's database gets schema and demo
     testing::InitGoogleTest(&argc, argv);
+    support::registerLaterTests();
     // Nothing waits for the clerk while a save holds rows: another workstation's write to them would
     // wait until the clerk answered.
     ui::setShowingCheck([](const QString &what) {

@@ -4,8 +4,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
-
-#include <QThread>
+#include "support/lockWait.h"
 
 #include <future>
 
@@ -45,15 +44,14 @@ TEST_P(Numbering, two_workstations_never_get_the_same_number)
     const db::ProcedureRegistry *procedures = cn().procedures();
     db::Transaction held(cn());
     const QString first = tq::drawTransmittalNumber(cn(), QStringLiteral("ZQ"), 1, false);
-    std::promise<void> started;
+    support::LockWait waits;
     auto second = std::async(std::launch::async, [&] {
         db::Connection other(procedures);
         other.open(config);
-        started.set_value();
+        waits.named(other);
         return tq::drawTransmittalNumber(other, QStringLiteral("ZQ"), 1, false);
     });
-    started.get_future().wait();
-    QThread::msleep(300); // the second draw is waiting for the row now
+    EXPECT_TRUE(waits.seen(cn())) << "the second draw never waited for the row";
     held.commit();
     EXPECT_EQ(first, QStringLiteral("125"));
     EXPECT_EQ(second.get(), QStringLiteral("126"));

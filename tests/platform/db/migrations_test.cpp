@@ -1,10 +1,9 @@
 #include "support/database.h"
+#include "support/lockWait.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/migrations.h"
-
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -94,10 +93,13 @@ TEST_P(Migrations, two_workstations_starting_together_both_start_and_apply_each_
     const db::Config config = db().config();
     int applied[2] = {-1, -1};
     std::string failure[2];
+    support::LockWait secondWaits;
     const auto workstation = [&](int n) {
         try {
             db::Connection c;
             c.open(config);
+            if (n == 1)
+                secondWaits.named(c);
             applied[n] = db::migrate(c, steps);
         } catch (const std::exception &e) {
             failure[n] = e.what();
@@ -110,18 +112,10 @@ TEST_P(Migrations, two_workstations_starting_together_both_start_and_apply_each_
         FAIL() << "the first workstation did not reach its second step: " << failure[0];
     }
     std::thread second(workstation, 1);
-    // Give the second workstation the time to reach its wait (on PostgreSQL, until the server
-    // shows it waiting) before the first goes on.
-    if (GetParam() == support::Backend::PostgreSQL) {
-        for (int i = 0; i < 200 && db::toInt(db().scalar(QStringLiteral(
-                                       "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
-                                       "AND database = (SELECT oid FROM pg_database WHERE datname = "
-                                       "current_database())"))) == 0;
-             ++i)
-            QThread::msleep(50);
-    } else {
-        QThread::msleep(500);
-    }
+    // The second workstation reaches its wait (on PostgreSQL, until the server shows it waiting)
+    // before the first goes on.
+    EXPECT_TRUE(secondWaits.seen(cn(), std::chrono::seconds(10), std::chrono::milliseconds(500)))
+        << "the second workstation never waited on the first";
     go.count_down();
     first.join();
     second.join();
